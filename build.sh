@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds TALVO on a Debian machine, installing the distribution packages it needs when missing.
+#
+#   ./build.sh run    build the program and start it
+#   ./build.sh test   build everything with warnings as errors and run every test
+#                     (then the core's tests once more under AddressSanitizer and UBSan)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libzip-dev
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+case "${1:-}" in
+  run)
+    install_missing
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --target talvo -j "$(jobs)"
+    shift
+    exec ./build/talvo "$@"
+    ;;
+  test)
+    install_missing
+    cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVO_WERROR=ON
+    cmake --build build-ci -j "$(jobs)"
+    (cd build-ci && ctest --output-on-failure -j "$(jobs)")
+    # The core once more under the sanitizers: uninitialised values and divisions by zero on rare
+    # paths show up here.
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_WERROR=ON \
+      -DTALVO_SANITIZE=ON -DTALVO_BUILD_UI=OFF -DTALVO_BUILD_BENCH=OFF
+    cmake --build build-asan --target talvo_core_tests -j "$(jobs)"
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j "$(jobs)" -L core)
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

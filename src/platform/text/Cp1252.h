@@ -1,0 +1,15 @@
+// Windows-1252 <-> UTF-8 at the file boundary.
+//
+// Project files and the other text files the program writes for its users are Windows-1252
+// bytes (one byte a character: "ó" is 0xF3, "ñ" 0xF1, "º" 0xBA); inside the program every text
+// is UTF-8. The five bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D have no character in Windows-1252 and
+// are read as the C1 control of the same number, so a file always reads. A character with no
+// Windows-1252 byte is written as "?"; a byte sequence that is not valid UTF-8 is taken to be
+// Windows-1252 already and passes unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+std::string Utf8ToCp1252(std::string_view text);

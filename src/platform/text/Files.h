@@ -1,0 +1,64 @@
+// Text files and paths as the program's users see them.
+//
+// - Text files are read as lines: a line ends at LF, a CR before it is dropped (files written
+//   on the original platform end their lines with CR LF; files edited elsewhere may have LF
+//   only). Bytes are Windows-1252 and come back as UTF-8.
+// - A file the program writes for a user is written whole or not at all: AtomicTextFile writes
+//   into a temporary file in the same folder, and only Commit() flushes it to the disk and
+//   renames it over the target. A writer destroyed without Commit() removes its temporary file
+//   and leaves the old file as it was.
+// - Paths the program forms as folder + "\bmp\X.bmp" name files whose case differs from one
+//   caller to the next ("\Bmp\", ".BMP"); NativePath turns "\" into "/" and finds each part of
+//   the path without regard to case.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Reads the whole file as Windows-1252 lines converted to UTF-8. Returns false, with a message
+// in `error`, when the file cannot be read.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
+// The same for bytes already in memory.
+std::vector<std::string> SplitTextLines(const std::string& bytes);
+
+class AtomicTextFile {
+ public:
+  AtomicTextFile() = default;
+  ~AtomicTextFile();
+  AtomicTextFile(const AtomicTextFile&) = delete;
+  AtomicTextFile& operator=(const AtomicTextFile&) = delete;
+
+  // Creates the temporary file beside `path`. False (and a message in Error()) when the folder
+  // cannot be written.
+  bool Open(const std::string& path);
+  // Writes the UTF-8 text as Windows-1252 followed by CR LF.
+  void WriteLine(const std::string& text);
+  // Writes the bytes as they are.
+  void WriteRaw(const std::string& bytes);
+  // Flushes, syncs and renames over the target; false (and Error()) when any write failed.
+  bool Commit();
+  // Drops the temporary file.
+  void Abandon();
+  const std::string& Error() const { return error_; }
+  bool Failed() const { return failed_; }
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+  std::string error_;
+};
+
+// folder + a path written with "\" or "/" separators, each part found without regard to case
+// when the exact name does not exist (the first existing match wins). Parts that are found
+// nowhere are kept as written.
+std::string NativePath(const std::string& folder, const std::string& relative);
+// Whether a regular file exists at the path.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Creates the folder and its parents; true when it exists afterwards.
+bool ForceDirectories(const std::string& path);
+// Removes a file; true when it is gone afterwards.
+bool DeleteFile(const std::string& path);
