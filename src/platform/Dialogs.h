@@ -1,0 +1,63 @@
+// Message boxes asked for by code that must not know about windows.
+//
+// The core (the value checker, the calculation's callers, the project readers) tells the user
+// things through MessageBox(). The window layer installs the handler that shows a real modal box
+// (and the test driver installs one that answers from a script). Without a handler, as in the
+// core's own tests and tools, the text goes to the standard error stream and the default button
+// (the first of the set) is the answer.
+//
+// The flags and answers have the values of the original platform's message boxes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum : int {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_ICONERROR = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40,
+};
+
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Buttons named by the original's confirmation dialogs (MessageDlg): OK, No and Cancel together
+// are not a MB_ set, so they get their own flag.
+enum : int { MB_OKNOCANCEL = 0x100000 };
+
+using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, int flags)>;
+
+// Shows the box and returns the button pressed (IDOK, IDCANCEL, IDYES, IDNO).
+int MessageBox(const std::string& text, const std::string& caption, int flags = MB_OK);
+// Installs a handler; returns the previous one.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// One box as the user saw it.
+struct ShownMessage {
+  std::string text;
+  std::string caption;
+  int flags = 0;
+};
+
+// For tests and tools: records every box shown while it lives and answers each with the next
+// entry of `answers` (IDOK once they run out).
+class ScopedMessageRecorder {
+ public:
+  explicit ScopedMessageRecorder(std::vector<int> answers = {});
+  ~ScopedMessageRecorder();
+  ScopedMessageRecorder(const ScopedMessageRecorder&) = delete;
+  ScopedMessageRecorder& operator=(const ScopedMessageRecorder&) = delete;
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  void Clear() { messages_.clear(); }
+
+ private:
+  std::vector<ShownMessage> messages_;
+  std::vector<int> answers_;
+  size_t next_ = 0;
+  MessageBoxHandler previous_;
+};
