@@ -13,22 +13,22 @@
 #include <string>
 #include <vector>
 
-enum : int {
-  MB_OK = 0x0,
-  MB_OKCANCEL = 0x1,
-  MB_YESNOCANCEL = 0x3,
-  MB_YESNO = 0x4,
-  MB_ICONERROR = 0x10,
-  MB_ICONQUESTION = 0x20,
-  MB_ICONWARNING = 0x30,
-  MB_ICONINFORMATION = 0x40,
-};
+constexpr int MB_OK = 0x0;
+constexpr int MB_OKCANCEL = 0x1;
+constexpr int MB_YESNOCANCEL = 0x3;
+constexpr int MB_YESNO = 0x4;
+constexpr int MB_ICONERROR = 0x10;
+constexpr int MB_ICONQUESTION = 0x20;
+constexpr int MB_ICONWARNING = 0x30;
+constexpr int MB_ICONINFORMATION = 0x40;
+// Buttons of the original's confirmation dialogs: OK, No and Cancel together are not one of the
+// sets above, so they have a flag of their own.
+constexpr int MB_OKNOCANCEL = 0x100000;
 
-enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
-
-// Buttons named by the original's confirmation dialogs (MessageDlg): OK, No and Cancel together
-// are not a MB_ set, so they get their own flag.
-enum : int { MB_OKNOCANCEL = 0x100000 };
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
 using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, int flags)>;
 
