@@ -150,4 +150,6 @@ struct BaseCalculo {
   // U-value of element slot `slot` (0 "MuroExt1" .. 45 "SueloInt2"), W/m2K.
   float& UComposicion(int slot);
   float UComposicion(int slot) const;
+
+  bool operator==(const BaseCalculo&) const = default;
 };

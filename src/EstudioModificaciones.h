@@ -22,4 +22,6 @@ struct EstudioModificaciones {
   std::string Textos1[kNumCasos];  // class letter of the case
   std::string Textos2[kNumCasos];  // rating text of the case as the report shows it
   float Resumen[14] = {};          // working values of a study run
+
+  bool operator==(const EstudioModificaciones&) const = default;
 };

@@ -9,8 +9,9 @@
 // Representation: plain members in the record's own order, texts as std::string, physical values
 // as single-precision floats, choices as int indexes or Spanish texts compared by equality ("Si"/
 // "No" flags). Every record is default-constructible with all numbers 0 and all texts empty; the
-// values a new building stores are set by the building's constructor. Records copy member by
-// member and travel whole: callers get a copy from the building, change members and set it back.
+// values a new building stores are set by the building's constructor. Records copy and compare
+// (==) member by member and travel whole: callers get a copy from the building, change members
+// and set it back.
 //
 // Pitfalls: the member order is the records' own, not the order in which windows or project files
 // present the items; address members by name. Members named Reservado* are kept for the readers
@@ -111,6 +112,8 @@ struct DatosGenerales {
   float Reservado2 = 0;
   float Reservado3 = 0;
   float AporteSolar = 0;  // % of the hot-water demand covered by the installed solar system
+
+  bool operator==(const DatosGenerales&) const = default;
 };
 
 // Where the building stands.
@@ -122,6 +125,8 @@ struct Localizacion {
   float Latitud = 0;          // degrees north
   std::string ZonaClimatica;  // winter letter and summer digit, "A3" .. "E1"
   int ZonaRadiacion = 0;      // solar-radiation zone 0..4 for "I" .. "V"
+
+  bool operator==(const Localizacion&) const = default;
 };
 
 // Climate summary of the location, written by the calculation object's table loaders.
@@ -142,6 +147,8 @@ struct DatosClimaticos {
   // The annual reference mains-water temperature, degC (entry 0 of TempAguaRed).
   float& TempAguaRedMedia() { return TempAguaRed[0]; }
   float TempAguaRedMedia() const { return TempAguaRed[0]; }
+
+  bool operator==(const DatosClimaticos&) const = default;
 };
 
 // Remote obstacles in front of the west, south-west, south, south-east and east facades:
@@ -157,6 +164,8 @@ struct ObstaculosRemotos {
   float SombraSEd = 0;
   float SombraEh = 0;
   float SombraEd = 0;
+
+  bool operator==(const ObstaculosRemotos&) const = default;
 };
 
 // Thermal-bridge, pillar, hygrometry, ground-contact and element-type options of the building.
@@ -232,6 +241,8 @@ struct Construccion {
   int NumTiposCubiertasHz = 0;     // horizontal roofs, 0..2
   int NumTiposCubiertasInc = 0;    // inclined roofs, 0..2
   int NumTiposCubiertasOtras = 0;  // other roofs, 0..1
+
+  bool operator==(const Construccion&) const = default;
 };
 
 // One dwelling typology of a residential building.
@@ -242,6 +253,8 @@ struct TipologiaVivienda {
   int NumSalasEstar = 0;          // living-dining rooms per dwelling
   int NumBanos = 0;               // bathrooms per dwelling
   float SuperficieCocinas = 0;    // kitchen area per dwelling, m2
+
+  bool operator==(const TipologiaVivienda&) const = default;
 };
 
 // Dwelling typologies and air changes.
@@ -259,6 +272,8 @@ struct Ventilacion {
   // Typology t (1..6); throws std::out_of_range for any other t.
   TipologiaVivienda& Tipologia(int t);
   const TipologiaVivienda& Tipologia(int t) const;
+
+  bool operator==(const Ventilacion&) const = default;
 };
 
 // One equipment record: 61 members of four bytes each in the original layout. Flags are "Si"/
@@ -330,4 +345,6 @@ struct Instalaciones {
   int NumEquiposCalefaccion = 0;
   int NumEquiposRefrigeracion = 0;
   int NumEquiposCalefRefrig = 0;
+
+  bool operator==(const Instalaciones&) const = default;
 };
