@@ -11,7 +11,6 @@
 // rounds to zero is written "0", never "-0". An empty field stands for no value (NULL).
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
