@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 
-#include "ClimateTables.h"
 #include "CommittedTables.h"
 #include "MetFile.h"
 
@@ -82,7 +81,7 @@ const struct {
 
 std::map<std::string, std::string> Views() {
   std::map<std::string, std::string> views;
-  const CsvTable& t = CommittedTable("_vistas");
+  const TableCsv& t = CommittedTable("_vistas");
   EXPECT_EQ(t.header, (std::vector<std::string>{"NOMBRE", "TABLA"}));
   for (size_t r = 0; r < t.rows.size(); ++r) {
     EXPECT_TRUE(views.emplace(TextAt(t, r, "NOMBRE"), TextAt(t, r, "TABLA")).second)
@@ -92,7 +91,7 @@ std::map<std::string, std::string> Views() {
 }
 
 // The table a data set name opens: name + "M" through the views.
-const CsvTable* ClimateOf(const std::string& dataSet) {
+const TableCsv* ClimateOf(const std::string& dataSet) {
   static const std::map<std::string, std::string> views = Views();
   auto it = views.find(dataSet + "M");
   if (it == views.end()) return nullptr;
@@ -121,7 +120,7 @@ TEST(ClimateTables, EveryZoneTableHasTheFieldsAndAFullYear) {
       "CLIGERON", "CLIGEROO", "CLIGEROSO", "CLIGEROSS", "SUELOEXT", "IRADS",     "IRADSE",
       "IRADE",    "IRADN",    "IRADO",     "IRADSO",    "IRADH"};
   for (const auto& [name, table] : Views()) {
-    const CsvTable& t = CommittedTable(table);
+    const TableCsv& t = CommittedTable(table);
     EXPECT_EQ(t.header, fields) << table;
     EXPECT_EQ(t.rows.size(), 8760u) << table;
     for (size_t r = 0; r < t.rows.size(); r += 97) {
@@ -134,7 +133,7 @@ TEST(ClimateTables, EveryZoneTableHasTheFieldsAndAFullYear) {
 }
 
 TEST(ClimateTables, ValenciaYearGivesTheAnnualMeanAndLargestMonthlyDeviation) {
-  const CsvTable* t = ClimateOf("VALENCIA");
+  const TableCsv* t = ClimateOf("VALENCIA");
   ASSERT_NE(t, nullptr);
   ASSERT_EQ(t->rows.size(), 8760u);
   double sum[13] = {};
@@ -154,7 +153,7 @@ TEST(ClimateTables, ValenciaYearGivesTheAnnualMeanAndLargestMonthlyDeviation) {
 
 TEST(ClimateTables, SouthWallBeatsTheHorizontalAtClearWinterNoons) {
   for (const char* dataSet : {"VALENCIA", "MADRID", "BURGOS", "LAS_PALMAS"}) {
-    const CsvTable* t = ClimateOf(dataSet);
+    const TableCsv* t = ClimateOf(dataSet);
     ASSERT_NE(t, nullptr);
     int clearNoons = 0;
     for (int day = 0; day < 31; ++day) {
@@ -172,7 +171,7 @@ TEST(ClimateTables, SouthWallBeatsTheHorizontalAtClearWinterNoons) {
 
 TEST(ClimateTables, WithoutSunTheLightElementsFollowTheDryBulbLess22_5) {
   for (const char* dataSet : {"VALENCIA", "BURGOS", "SANTA_CRUZ_DE_TENERIFE"}) {
-    const CsvTable* t = ClimateOf(dataSet);
+    const TableCsv* t = ClimateOf(dataSet);
     ASSERT_NE(t, nullptr);
     for (size_t r = 0; r < t->rows.size(); ++r) {
       if (NumberAt(*t, r, "IRADH") != 0) continue;
@@ -194,7 +193,7 @@ TEST(ClimateTables, WithoutSunTheLightElementsFollowTheDryBulbLess22_5) {
 }
 
 TEST(ClimateTables, HumidityAndWetBulbAreConsistent) {
-  const CsvTable* t = ClimateOf("MADRID");
+  const TableCsv* t = ClimateOf("MADRID");
   ASSERT_NE(t, nullptr);
   for (size_t r = 0; r < t->rows.size(); ++r) {
     const double te = NumberAt(*t, r, "TSE");

@@ -7,7 +7,7 @@
 
 namespace {
 
-const CsvTable& Uses() { return CommittedTable("NuevoUsoControlM"); }
+const TableCsv& Uses() { return CommittedTable("NuevoUsoControlM"); }
 
 // Row of hour h (1..8760) of day d (1..365): ((d - 1) x 24 + h) - 1.
 size_t Row(int day, int hour) { return static_cast<size_t>((day - 1) * 24 + hour - 1); }
@@ -26,7 +26,7 @@ TEST(UseTable, HasTheFieldsOfEveryProfileAndAFullYear) {
 }
 
 TEST(UseTable, NightVentilationFromJuneToSeptemberBeforeEight) {
-  const CsvTable& t = Uses();
+  const TableCsv& t = Uses();
   ASSERT_EQ(t.rows.size(), 8760u);
   for (int k = 1; k <= 8760; ++k) {
     const int month = MonthOfHour(k);
@@ -39,7 +39,7 @@ TEST(UseTable, NightVentilationFromJuneToSeptemberBeforeEight) {
 }
 
 TEST(UseTable, ResidentialGainsAndSetPointsOfKnownHours) {
-  const CsvTable& t = Uses();
+  const TableCsv& t = Uses();
   struct Case {
     int day, hour;
     double occupancy, lighting, equipment, heating, cooling;
@@ -61,7 +61,7 @@ TEST(UseTable, ResidentialGainsAndSetPointsOfKnownHours) {
 }
 
 TEST(UseTable, TertiaryProfilesFollowTheWeekStartingOnMonday) {
-  const CsvTable& t = Uses();
+  const TableCsv& t = Uses();
   // Open (true) or closed for the 12 h period: weekdays 07-14 and 17-20 h, Saturday 07-14 h,
   // Sunday closed. 1 January is a Monday, 6 January a Saturday, 7 January a Sunday.
   struct Case {

@@ -75,12 +75,12 @@ const struct {
 
 const std::set<std::string> kZones = {"A3", "A4", "B3", "B4", "C1", "C2", "C3", "C4", "D1", "D2", "D3", "E1"};
 
-const CsvTable& Zones() { return CommittedTable("zonaclimaticaM"); }
+const TableCsv& Zones() { return CommittedTable("zonaclimaticaM"); }
 
 // Row numbers of the capital records, by province index.
 std::vector<size_t> CapitalRows() {
   std::vector<size_t> rows;
-  const CsvTable& t = Zones();
+  const TableCsv& t = Zones();
   for (size_t r = 0; r < t.rows.size(); ++r) {
     if (TextAt(t, r, "CAPITAL") == "S") rows.push_back(r);
   }
@@ -99,7 +99,7 @@ TEST(ZoneTable, HasTheFieldsTheProgramReads) {
 }
 
 TEST(ZoneTable, CapitalsStandInProvinceOrderAtTheirCityIndex) {
-  const CsvTable& t = Zones();
+  const TableCsv& t = Zones();
   const std::vector<size_t> capitals = CapitalRows();
   ASSERT_EQ(capitals.size(), 52u);
   size_t row = 0;
@@ -120,7 +120,7 @@ TEST(ZoneTable, CapitalsStandInProvinceOrderAtTheirCityIndex) {
 }
 
 TEST(ZoneTable, CityNamesAreUniqueAndOtherLocalitiesAreInAlphabeticalOrder) {
-  const CsvTable& t = Zones();
+  const TableCsv& t = Zones();
   std::set<std::string> names;
   for (size_t r = 0; r < t.rows.size(); ++r) {
     const std::string city = TextAt(t, r, "CIUDAD");
@@ -141,7 +141,7 @@ TEST(ZoneTable, CityNamesAreUniqueAndOtherLocalitiesAreInAlphabeticalOrder) {
 }
 
 TEST(ZoneTable, CapitalRecordsHoldTheProvinceFigures) {
-  const CsvTable& t = Zones();
+  const TableCsv& t = Zones();
   const std::vector<size_t> capitals = CapitalRows();
   ASSERT_EQ(capitals.size(), 52u);
   const char* months[12] = {"TRENE", "TRFEB", "TRMAR", "TRABR", "TRMAY", "TRJUN",
@@ -171,7 +171,7 @@ TEST(ZoneTable, CapitalRecordsHoldTheProvinceFigures) {
 }
 
 TEST(ZoneTable, KnownCapitals) {
-  const CsvTable& t = Zones();
+  const TableCsv& t = Zones();
   const std::vector<size_t> capitals = CapitalRows();
   ASSERT_EQ(capitals.size(), 52u);
   struct Case {
@@ -205,7 +205,7 @@ TEST(ZoneTable, KnownCapitals) {
 }
 
 TEST(ZoneTable, EveryLocalityHasAnAltitudeALatitudeAndZones) {
-  const CsvTable& t = Zones();
+  const TableCsv& t = Zones();
   const std::set<std::string> radiation = {"I", "II", "III", "IV", "V"};
   for (size_t r = 0; r < t.rows.size(); ++r) {
     const std::string city = TextAt(t, r, "CIUDAD");
@@ -223,7 +223,7 @@ TEST(ZoneTable, EveryLocalityHasAnAltitudeALatitudeAndZones) {
 TEST(ZoneTable, LocalityZoneFollowsItsHeightAboveTheCapital) {
   // What the building editor does with a locality's altitude, applied to the table's own
   // localities, must give the zone the table states.
-  const CsvTable& t = Zones();
+  const TableCsv& t = Zones();
   std::map<std::string, size_t> capitalOf;
   for (size_t r = 0; r < t.rows.size(); ++r) {
     if (TextAt(t, r, "CAPITAL") == "S") capitalOf[TextAt(t, r, "PROVINCIA")] = r;
