@@ -7,6 +7,8 @@
 // it was (no calculation object, climate summary unchanged).
 #include "engine/calculo.h"
 
+#include <cmath>
+
 #include "Edificio.h"
 #include "Huecos.h"
 #include "Programa.h"
@@ -86,6 +88,25 @@ int calculo::GetMesDeHora(float hora) {
   return 12;
 }
 
+namespace {
+
+// Month of every hour of the year, index 1..8760.
+struct MesesDelAnio {
+  unsigned char mes[calculo::kNumHoras];
+  MesesDelAnio() : mes() {
+    for (int h = 0; h < calculo::kNumHoras; ++h)
+      mes[h] = static_cast<unsigned char>(calculo::GetMesDeHora(static_cast<float>(h)));
+  }
+};
+
+}  // namespace
+
+int MesDeHora(int hora) {
+  static const MesesDelAnio kMeses;
+  if (hora < 1 || hora > calculo::kHorasAnio) return calculo::GetMesDeHora(static_cast<float>(hora));
+  return kMeses.mes[hora];
+}
+
 // ---- context of a run ---------------------------------------------------------------------------
 
 const calculo::ContextoRun& calculo::Contexto() {
@@ -109,6 +130,11 @@ const calculo::ContextoRun& calculo::Contexto() {
   c.renov[3] = construccion.RenovOtroLocal2;
   c.renov[4] = construccion.RenovSueloOtroLocal1;
   c.renov[5] = construccion.RenovSueloOtroLocal2;
+  c.presion = 101325.0f * std::exp(-0.0001184f * static_cast<float>(c.altitud));
+  c.densidad20 = DensidadAireInterior(c.presion, 20.0f);
+  c.densidad25 = DensidadAireInterior(c.presion, 25.0f);
+  c.densidad225 = DensidadAireInterior(c.presion, 22.5f);
+  c.factorZona = FactorZonaClimatica(c.zonaClimatica);
   return c;
 }
 
@@ -117,7 +143,10 @@ const calculo::ContextoRun& calculo::Contexto() {
 void calculo::LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& cache) const {
   cache = CacheRecinto();
   const std::string prefijo = std::to_string(zona);
-  for (int k = 0; k < 68; ++k) cache.opacos[k] = registro.Find(prefijo + kSufijosOpacos[k]);
+  cache.recinto = Edif->GetRecinto(zona);
+  for (int k = 0; k < 68; ++k) {
+    if (Valores* serie = registro.Find(prefijo + kSufijosOpacos[k])) cache.opacos.push_back({k, serie});
+  }
   cache.cargaInterna = registro.Find(prefijo + "-CargaInterna");
   cache.puentes = registro.Find(prefijo + "-PuentesT");
   cache.ventilacion = registro.Find(prefijo + "-Ventilacion");
@@ -137,10 +166,12 @@ void calculo::LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& c
   }
 }
 
-const calculo::CacheRecinto& calculo::Cache(Registrador& registro, int zona, CacheRecinto& temporal) const {
+const calculo::CacheRecinto& calculo::Cache(Registrador& registro, int zona,
+                                            std::unique_ptr<CacheRecinto>& temporal) const {
   if (m_cacheActiva && zona >= 0 && zona < static_cast<int>(m_cache.size())) return m_cache[zona];
-  LlenaCacheRecinto(registro, zona, temporal);
-  return temporal;
+  temporal = std::make_unique<CacheRecinto>();
+  LlenaCacheRecinto(registro, zona, *temporal);
+  return *temporal;
 }
 
 const calculo::CacheRecinto* calculo::GetCacheRecinto(int zona) const {

@@ -31,6 +31,7 @@
 // from Programa::Actual().Modos.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -330,8 +331,13 @@ class calculo {
     Huecos* grupo;           // group of Valores::Tipo, or null when Tipo names no group
     ColumnaHuecos* columna;  // column of Valores::Orientacion, or null when it names none
   };
+  struct SerieOpaca {
+    int elemento;    // opaque element kind 0..67, in the order of handling of the opaque step
+    Valores* serie;  // its entry "<zone>" + suffix
+  };
   struct CacheRecinto {
-    Valores* opacos[68] = {};            // the 68 opaque kinds in their order of handling, null if absent
+    Recinto* recinto = nullptr;
+    std::vector<SerieOpaca> opacos;      // the opaque kinds whose series exist, in order of handling
     std::vector<Valores*> seriesOpacos;  // the zone's "Opacos" entries in key order
     std::vector<SerieHueco> huecos;      // the zone's "SemiTransp." entries in key order
     std::vector<Valores*> todas;         // every entry of the zone (heating penalty)
@@ -360,16 +366,22 @@ class calculo {
     // Air-change classes 0..4 of the non-habitable spaces: RenovBuhardilla1, 2, RenovOtroLocal1, 2,
     // RenovSueloOtroLocal1, 2.
     int renov[6] = {};
+    // Worked out once from the above: outdoor pressure (Pa), indoor air densities (kg/m3) at 20,
+    // 25 and 22.5 degC, the climate-zone factor of the "Tf (aire=paredes)" balance.
+    float presion = 0;
+    float densidad20 = 0, densidad25 = 0, densidad225 = 0;
+    float factorZona = 1;
   };
 
   void CargaTablas();             // construction steps 4 to 7
   const ContextoRun& Contexto();  // the run's context, or read afresh outside a run
   // The registry entries of zone `zona`: the run's lists during its hours, else `temporal`
   // filled from the registry.
-  const CacheRecinto& Cache(Registrador& registro, int zona, CacheRecinto& temporal) const;
+  const CacheRecinto& Cache(Registrador& registro, int zona, std::unique_ptr<CacheRecinto>& temporal) const;
   void LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& cache) const;
   void FlujosOpacos(int hora, int zona, const CacheRecinto& cache);
-  void PreparaBalance(Registrador& registro, int zona, int hora, CacheRecinto& temporal, EstadoBalance& e);
+  void PreparaBalance(Registrador& registro, int zona, int hora, std::unique_ptr<CacheRecinto>& temporal,
+                      EstadoBalance& e);
   void TerminaBalance(EstadoBalance& e, float temperatura, float cargaInterna, float ventilacion,
                       float infiltracion, float& calefaccion, float& refrigeracion);
   // Months of small demand, kWh, the heating penalty; writes the annual demands into `base`.

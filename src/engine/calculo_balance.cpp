@@ -39,7 +39,8 @@ constexpr float kPesado[24] = {0.36f, 0.15f, 0.10f, 0.07f, 0.05f, 0.04f, 0.03f, 
 constexpr float kInmediata = 0.54f;  // share of a flow that acts in its own hour
 constexpr float kRetardada = 0.46f;
 
-// Climate-zone factor of the opaque flows and the ventilation in method "Tf (aire=paredes)".
+}  // namespace
+
 float FactorZonaClimatica(const std::string& zona) {
   if (zona == "E1" || zona == "D1") return 0.95f;
   if (zona == "D3" || zona == "C4" || zona == "D2") return 0.975f;
@@ -47,7 +48,20 @@ float FactorZonaClimatica(const std::string& zona) {
   return 1.0f;
 }
 
-}  // namespace
+// With mass 10 the weights are the light series.
+float PonderaCompleto(const float v[24]) {
+  float suma = kInmediata * v[0];
+  for (int i = 0; i < 24; ++i) suma += kRetardada * v[i] * kLigero[i];
+  return suma;
+}
+
+float PonderaParcial(const float v[24]) {
+  float suma = 0;
+  for (int i = 1; i < 24; ++i) suma += kRetardada * v[i] * kLigero[i];
+  return suma;
+}
+
+float PonderaInicial() { return kInmediata + kRetardada * kLigero[0]; }
 
 float calculo::ApplyPonderacion(const float v[24], float masa, const std::string& modo) {
   const float f = masa * 0.01f;
@@ -86,20 +100,22 @@ int calculo::GetIndiceOrientacion(const std::string& orientacion) {
   return -1;
 }
 
-void calculo::PreparaBalance(Registrador& registro, int zona, int hora, CacheRecinto& temporal,
-                             EstadoBalance& e) {
+void calculo::PreparaBalance(Registrador& registro, int zona, int hora,
+                             std::unique_ptr<CacheRecinto>& temporal, EstadoBalance& e) {
   e.cache = &Cache(registro, zona, temporal);
-  e.recinto = Edif->GetRecinto(zona);
+  e.recinto = e.cache->recinto;
   const Recinto& r = *e.recinto;
   e.hora = hora;
   e.horaDia = (hora - 1) % 24 + 1;
-  const int mes = GetMesDeHora(static_cast<float>(hora));
+  const int mes = MesDeHora(hora);
   e.verano = mes >= 6 && mes <= 9;
   e.UAw = e.verano ? r.UHuecosVerano[e.horaDia] : r.UHuecosInvierno[e.horaDia];
-  e.Qsol = 0;
-  for (const SerieHueco& h : e.cache->huecos) e.Qsol += h.serie->Valor[hora];
-  e.Qop = 0;
-  for (const Valores* v : e.cache->seriesOpacos) e.Qop += v->Valor[hora];
+  float qsol = 0;
+  for (const SerieHueco& h : e.cache->huecos) qsol += h.serie->Valor[hora];
+  e.Qsol = qsol;
+  float qop = 0;
+  for (const Valores* v : e.cache->seriesOpacos) qop += v->Valor[hora];
+  e.Qop = qop;
   e.Te = TSE[hora];
   e.Af = r.Superficie;
   e.G = r.CoeficientesRespuesta[0];
@@ -137,11 +153,13 @@ void calculo::TerminaBalance(EstadoBalance& e, float temperatura, float cargaInt
 void calculo::CalcBalanceRecintoTf(Registrador& registro, const std::string& zonaClimatica, int zona,
                                    int hora, float ventilacion, float infiltracion, float capacidad,
                                    float& calefaccion, float& refrigeracion) {
-  CacheRecinto temporal;
+  std::unique_ptr<CacheRecinto> temporal;
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   Recinto& r = *e.recinto;
-  const float factor = FactorZonaClimatica(zonaClimatica);
+  const float factor = m_cacheActiva && zonaClimatica == m_contexto.zonaClimatica
+                           ? m_contexto.factorZona
+                           : FactorZonaClimatica(zonaClimatica);
   const float qop = e.Qop * factor;
   const float v = ventilacion * factor;
   const float i = infiltracion;

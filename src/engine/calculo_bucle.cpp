@@ -92,7 +92,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
   const Balance balance = kBalances[modo];
 
   for (int h = 1; h <= kHorasAnio; ++h) {
-    const int m = GetMesDeHora(static_cast<float>(h));
+    const int m = MesDeHora(h);
     if (m != mesAnterior) {
       CalcSombrasHuecosMes(m, registro);
       CalcSombrasMurosMes(m, registro);
@@ -130,11 +130,11 @@ void calculo::CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& 
   base.DemandaCalef[0] = -calefAnual * 0.001f;
   base.DemandaRefrig[0] = refrigAnual * 0.001f;
 
-  const int numRecintos = Edif->GetNumRecintos();
-  for (int h = 1; h <= kHorasAnio; ++h) {
-    const int m = GetMesDeHora(static_cast<float>(h));
-    for (int z = 0; z < numRecintos; ++z) {
-      Recinto* r = Edif->GetRecinto(z);
+  const int numRecintos = static_cast<int>(m_cache.size());
+  for (int z = 0; z < numRecintos; ++z) {
+    Recinto* r = m_cache[z].recinto;
+    for (int h = 1; h <= kHorasAnio; ++h) {
+      const int m = MesDeHora(h);
       r->DemandaCalefaccion[h] = calefMes[m] != 0 ? r->DemandaCalefaccion[h] * 0.001f : 0.0f;
       r->DemandaRefrigeracion[h] = refrigMes[m] != 0 ? r->DemandaRefrigeracion[h] * 0.001f : 0.0f;
     }
@@ -149,9 +149,9 @@ void calculo::CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& 
   const float ratio = anual > 0 ? penalizada / anual : 0.0f;
   for (int m = 1; m <= 12; ++m) calefMes[m] = 0;
   for (int h = 1; h <= kHorasAnio; ++h) {
-    const int m = GetMesDeHora(static_cast<float>(h));
+    const int m = MesDeHora(h);
     for (int z = 0; z < numRecintos; ++z) {
-      Recinto* r = Edif->GetRecinto(z);
+      Recinto* r = m_cache[z].recinto;
       if (!(r->DemandaCalefaccion[h] < 0)) continue;
       r->DemandaCalefaccion[h] *= ratio;
       if (r->Superficie > 0) calefMes[m] += r->DemandaCalefaccion[h] / r->Superficie;

@@ -14,6 +14,20 @@ inline int ModoTrabajoCalculo() {
   return modo >= 0 && modo <= 4 ? modo : 0;
 }
 
+// Month 1..12 of an hour 1..8760 of the year (calculo::GetMesDeHora for whole hours).
+int MesDeHora(int hora);
+
+// Density of indoor air at `ti` (degC) under the outdoor pressure `p` (Pa), kg/m3.
+float DensidadAireInterior(float p, float ti);
+
+// Climate-zone factor of the opaque flows and the ventilation in "Tf (aire=paredes)".
+float FactorZonaClimatica(const std::string& zona);
+
+// ApplyPonderacion with the thermal mass 10 that every balance passes (the light weights).
+float PonderaCompleto(const float v[24]);
+float PonderaParcial(const float v[24]);
+float PonderaInicial();
+
 // Suffixes of the 68 opaque element series, in their order of handling.
 extern const char* const kSufijosOpacos[68];
 

@@ -146,7 +146,7 @@ static_assert(SufijosEnOrden());
 
 // Ground flow of the month of `hora`, W.
 float FlujoTerreno(float hg, float hpi, float hpe, float tMedia, float ai, float ae, int hora) {
-  const float m = static_cast<float>(calculo::GetMesDeHora(static_cast<float>(hora)));
+  const float m = static_cast<float>(MesDeHora(hora));
   const float c1 = std::cos((m - 1.0f) * 6.2832f / 12.0f);
   const float c2 = std::cos((m - 2.0f) * 6.2832f / 12.0f);
   return -(hg * (22.0f - tMedia) - hpi * ai * c1 + hpe * ae * c2);
@@ -174,19 +174,19 @@ const char* const kSufijosOpacos[68] = {
 };
 
 void calculo::CalcFlujosOpacosHora(int hora, int zona, Registrador& registro) {
-  CacheRecinto temporal;
+  std::unique_ptr<CacheRecinto> temporal;
   FlujosOpacos(hora, zona, Cache(registro, zona, temporal));
 }
 
 void calculo::FlujosOpacos(int hora, int zona, const CacheRecinto& cache) {
+  if (cache.opacos.empty()) return;
   const ContextoRun& ctx = Contexto();
-  const Recinto* recinto = Edif->GetRecinto(zona);
-  const DatosRecinto& r = *recinto;
+  const DatosRecinto& r = *cache.recinto;
   const BaseCalculo& base = Base;
   const float sueloExt = SUELOEXT[hora];
-  for (int k = 0; k < 68; ++k) {
-    const Elemento& e = kElementos[k];
-    Valores* serie = cache.opacos[k];
+  for (const SerieOpaca& o : cache.opacos) {
+    const Elemento& e = kElementos[o.elemento];
+    Valores* serie = o.serie;
     const float a = r.*e.area;
     float valor = 0;
     switch (e.clase) {
@@ -206,7 +206,6 @@ void calculo::FlujosOpacos(int hora, int zona, const CacheRecinto& cache) {
         if (a * (base.*e.u) + (r.*e.areaExterior) * (base.*e.uExterior) == 0) continue;
         break;
     }
-    if (serie == nullptr) continue;  // no series for this element: nothing to write
     const float ar = serie->Area;
     const float as = serie->AreaSombra;
     switch (e.clase) {

@@ -161,13 +161,24 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
     }
     return;
   }
+  // Delayed part: (1 + c'0) Q[h] + the sum over the lags 1..47 of c'j Q[h - j], the hours before
+  // the year taking Q[1]. The three sums run side by side, each in lag order.
   const float* c = kNormalizada.c;
+  const float* const qo = QOcupacion;
+  const float* const ql = QIluminacion;
+  const float* const qe = QEquipos;
+  float so = 0, sl = 0, se = 0;
+  for (int j = 1; j < 48; ++j) {
+    const int k = std::max(hora - j, 1);
+    so += c[j] * qo[k];
+    sl += c[j] * ql[k];
+    se += c[j] * qe[k];
+  }
+  const float suma[3] = {so, sl, se};
   for (int i = 0; i < 3; ++i) {
     const float f = kFraccionConvectiva[i];
-    const float* serie = q[i];
-    float retardada = (1.0f + c[0]) * serie[hora];
-    for (int j = 1; j < 48; ++j) retardada += c[j] * serie[std::max(hora - j, 1)];
-    *ganancia[i] = f * serie[hora];
+    const float retardada = (1.0f + c[0]) * q[i][hora] + suma[i];
+    *ganancia[i] = f * q[i][hora];
     *radiante[i] = (1.0f - f) * retardada;
   }
 }

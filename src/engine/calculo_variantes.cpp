@@ -34,21 +34,21 @@ int Control(float t, float th, float tc) {
   return 0;
 }
 
-float Completo(const float h[24]) { return calculo::ApplyPonderacion(h, 10.0f, "Completo"); }
-float Parcial(const float h[24]) { return calculo::ApplyPonderacion(h, 10.0f, "Parcial"); }
+float Completo(const float h[24]) { return PonderaCompleto(h); }
+float Parcial(const float h[24]) { return PonderaParcial(h); }
 
 // Sums of the response rows over the past temperatures tp[1..23].
 struct SumasRespuesta {
   float s0 = 0, s19 = 0, s20 = 0;
 };
 SumasRespuesta Sumas(const calculo::EstadoBalance& e, const float tp[24]) {
-  SumasRespuesta s;
+  float s0 = 0, s19 = 0, s20 = 0;
   for (int k = 1; k <= 23; ++k) {
-    s.s0 += e.R0[k] * tp[k];
-    s.s19 += e.R19[k] * tp[k];
-    s.s20 += e.R20[k] * tp[k];
+    s0 += e.R0[k] * tp[k];
+    s19 += e.R19[k] * tp[k];
+    s20 += e.R20[k] * tp[k];
   }
-  return s;
+  return {s0, s19, s20};
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ SumasRespuesta Sumas(const calculo::EstadoBalance& e, const float tp[24]) {
 void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zonaClimatica, int zona,
                                     int hora, float ventilacion, float infiltracion, float capacidad,
                                     float& calefaccion, float& refrigeracion) {
-  CacheRecinto temporal;
+  std::unique_ptr<CacheRecinto> temporal;
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   Recinto& r = *e.recinto;
@@ -113,12 +113,12 @@ void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zo
 void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zonaClimatica, int zona,
                                     int hora, float ventilacion, float infiltracion, float capacidad,
                                     float& calefaccion, float& refrigeracion) {
-  CacheRecinto temporal;
+  std::unique_ptr<CacheRecinto> temporal;
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   Recinto& r = *e.recinto;
   const float v = ventilacion, i = infiltracion, c = capacidad;
-  const float phi0 = ApplyPonderacion(HistTf3Opacos, 10.0f, "Inicial");
+  const float phi0 = PonderaInicial();
   float tp[24] = {};
   for (int k = 1; k <= 23; ++k) tp[k] = hora - k >= 1 ? r.Tf[hora - k] : 20.0f;
   const SumasRespuesta s = Sumas(e, tp);
@@ -216,7 +216,7 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoBalance& e, bool segun
     n.ts1 = r.Tx[hora - 1];
     n.t1 = r.Tf[hora - 1];
   }
-  n.phi0 = calculo::ApplyPonderacion(calc.HistTRSFlujos, 10.0f, "Inicial");
+  n.phi0 = PonderaInicial();
   n.ka = 0.46f * e.UAw + i + v + e.Kb;
   n.kw = 0.54f * n.phi0 * e.UAw + n.ka;
   n.rs = e.R20[0] + e.R19[0] + e.R0[0];
@@ -290,7 +290,7 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoBalance& e, bool segun
 void calculo::CalcBalanceRecintoTRS(Registrador& registro, const std::string& zonaClimatica, int zona,
                                     int hora, float ventilacion, float infiltracion, float capacidad,
                                     float& calefaccion, float& refrigeracion) {
-  CacheRecinto temporal;
+  std::unique_ptr<CacheRecinto> temporal;
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   float t = 0, demanda = 0;
@@ -304,7 +304,7 @@ void calculo::CalcBalanceRecintoTRS(Registrador& registro, const std::string& zo
 void calculo::CalcBalanceRecintoTRS2(Registrador& registro, const std::string& zonaClimatica, int zona,
                                      int hora, float ventilacion, float infiltracion, float capacidad,
                                      float& calefaccion, float& refrigeracion) {
-  CacheRecinto temporal;
+  std::unique_ptr<CacheRecinto> temporal;
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   float t = 0, demanda = 0;

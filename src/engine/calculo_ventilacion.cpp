@@ -43,20 +43,19 @@ int GrupoZonaNocturna(const std::string& zona) {
   return 3;
 }
 
-// Density of indoor air at `ti` (degC) and outdoor pressure `p` (Pa), kg/m3.
-float DensidadInterior(float p, float ti) {
+}  // namespace
+
+float DensidadAireInterior(float p, float ti) {
   return (p - 0.5f * static_cast<float>(calculo::CalcPresionSaturacion(ti))) / (287.0f * (ti + 273.15f));
 }
-
-}  // namespace
 
 void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float& ventilacion,
                                   float& capacidad) {
   const ContextoRun& ctx = Contexto();
-  const Recinto* recinto = Edif->GetRecinto(zona);
+  const Recinto* recinto = m_cacheActiva ? m_cache[zona].recinto : Edif->GetRecinto(zona);
 
-  // Outdoor air.
-  const float p = 101325.0f * std::exp(-0.0001184f * static_cast<float>(ctx.altitud));
+  // Outdoor air (the pressure at the building's altitude is worked out once per run).
+  const float p = ctx.presion;
   const float w = WE[hora] * 0.001f;
   const float pv = p * w / (w + 0.62198f);
   const float densidadExterior = (p - pv) / ((TSE[hora] + 273.15f) * 287.0f);
@@ -69,7 +68,7 @@ void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float
   float densidadInterior = 0;
   if (hora == 1) m_horaInfiltracionVerano = 0;
   if (ctx.tipo > 1) {
-    densidadInterior = DensidadInterior(p, 22.5f);
+    densidadInterior = ctx.densidad225;
     qv = recinto->CaudalAireExterior;
     n = v > 0 ? qv / v : 0.0f;
     if (hora == 1) {
@@ -78,9 +77,8 @@ void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float
     }
     qt = InfiltracionBase;
   } else {
-    const int mes = GetMesDeHora(static_cast<float>(hora));
-    const float ti = mes >= 6 && mes <= 9 ? 25.0f : 20.0f;
-    densidadInterior = DensidadInterior(p, ti);
+    const int mes = MesDeHora(hora);
+    densidadInterior = mes >= 6 && mes <= 9 ? ctx.densidad25 : ctx.densidad20;  // indoors at 25 or 20 degC
     n = (1.0f - Base.RecuperacionCalorMejora) * ctx.renovacionesHora;
     const float s = Renovaciones[hora];
     const bool nocturna = s == 400.0f;

@@ -1,0 +1,72 @@
+// One annual calculation of a residential one-zone building: calculo::Run in mode "Todo", 8760
+// hours, in each of the five calculation modes (argument = RGModoTrabajo item).
+//
+// The building is the default one (one zone of 300 m3 and 100 m2) with a synthetic climate year
+// and schedule filled into its calculation object (no tables are read), response coefficients,
+// bridges and window conductances set by hand. The run goes through whatever envelope, solar,
+// systems and rating steps the build holds; while those are empty steps the figure is the loop,
+// loads, air flows and balance alone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "Edificio.h"
+#include "Programa.h"
+#include "Recinto.h"
+#include "Registrador.h"
+#include "engine/calculo.h"
+
+namespace {
+
+void PreparaEdificio(Edificio& edificio, calculo& c) {
+  Localizacion l = edificio.GetLocalizacion();
+  l.IndiceProvincia = 47;
+  l.IndiceCiudad = 18;
+  l.ZonaClimatica = "B3";
+  l.Altitud = 8;
+  edificio.SetLocalizacion(l);
+  Recinto& z = *edificio.GetRecinto(0);
+  z.AMURON1 = 30;
+  z.AMUROS1 = 30;
+  z.ACUBIERTAH1 = 100;
+  z.ASUELOTE1 = 100;
+  z.AreaTotal = 260;
+  z.CoeficientePuentes = 15;
+  z.CoeficientesRespuesta[0] = 80;
+  for (int k = 0; k < 24; ++k) {
+    z.FactoresRespuesta[0][k] = k == 0 ? -60.0f : -20.0f / 23;
+    z.FactoresRespuesta[19][k] = k == 0 ? -200.0f : 200.0f / 23;
+  }
+  for (int hd = 1; hd <= 24; ++hd) z.UHuecosInvierno[hd] = z.UHuecosVerano[hd] = 40;
+  for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+    const float dia = static_cast<float>((h - 1) % 24);
+    const float estacion = -std::cos((h - 1) * 6.2832f / 8760);
+    c.TSE[h] = 17 + 8 * estacion + 5 * std::sin(dia * 6.2832f / 24);
+    c.WE[h] = 8;
+    c.CLIGEROH[h] = c.TSE[h] - 20;
+    c.MLIGERON[h] = c.MLIGEROS[h] = c.SUELOEXT[h] = c.TSE[h] - 22.5f;
+    c.QOcupacion[h] = dia > 7 && dia < 23 ? 3.0f : 1.5f;
+    c.QIluminacion[h] = dia > 18 ? 4.0f : 0.5f;
+    c.QEquipos[h] = 2;
+    c.Renovaciones[h] = h > 3624 && h <= 6552 && (dia < 8) ? 400.0f : 100.0f;
+    c.TConsignaCalef[h] = dia > 7 && dia < 23 ? 20.0f : 17.0f;
+    c.TConsignaRefrig[h] = 25;
+  }
+}
+
+void BM_CalculoAnualResidencial(benchmark::State& state) {
+  ModosTrabajo anteriores = Programa::Actual().Modos;
+  Programa::Actual().Modos.RGModoTrabajo = static_cast<int>(state.range(0));
+  Edificio edificio;
+  calculo* c = new calculo(&edificio);  // owned by the building
+  PreparaEdificio(edificio, *c);
+  Registrador registro;
+  for (auto _ : state) {
+    c->Run(registro, "Todo");
+    benchmark::DoNotOptimize(c->Base.DemandaCalef[0]);
+  }
+  Programa::Actual().Modos = anteriores;
+}
+BENCHMARK(BM_CalculoAnualResidencial)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
