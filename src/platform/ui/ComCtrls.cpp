@@ -59,7 +59,11 @@ void TPageControl::ChangeActivePage(TTabSheet* page) {
   if (page == active_) return;
   TTabSheet* old = active_;
   TForm* form = ParentForm();
-  if (form && old && old->ContainsControl(form->ActiveControl())) form->FocusControl(this);
+  if (form && old && old->ContainsControl(form->ActiveControl())) {
+    // As the original did, the focus first goes to the page control itself.
+    form->FocusControl(this);
+    if (tabs_->isVisible()) tabs_->setFocus(Qt::OtherFocusReason);
+  }
   active_ = page;
   {
     CodeChange change(*this);

@@ -45,7 +45,8 @@ class TControl::EventFilter : public QObject {
 
 TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget) {
   widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
-  widget->installEventFilter(new EventFilter(this, widget));
+  filter_ = new EventFilter(this, widget);
+  widget->installEventFilter(filter_);
   font_.OnChange = [this] {
     fontSet_ = true;
     ApplyFont();
@@ -58,7 +59,7 @@ TControl::~TControl() {
     // Whatever Qt does while the widget goes (moving the focus, hiding) is no user's doing.
     TApplication::QuietScope quiet;
     widget_->setProperty(kControlProperty, QVariant());
-    for (EventFilter* filter : widget_->findChildren<EventFilter*>(Qt::FindDirectChildrenOnly)) delete filter;
+    delete filter_.data();
     delete widget_.data();
   }
 }
@@ -113,6 +114,8 @@ int TControl::ClientHeight() const { return Height(); }
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (!widget_) return;
   widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+  // A hidden widget hears of its new size only when shown; its children are laid out now.
+  Resized();
   if (parent_ && align_ != alNone) parent_->Realign();
 }
 

@@ -16,7 +16,9 @@
 //     ENExpediente->SetHint("Referencia para el autor, cualquier conjunto de caracteres");
 //
 // The owner is the parent's form; the fourth argument is the caption, or the text of edit-like
-// controls. Nothing fires while a form is being built: no handler is bound yet.
+// controls. Long rows of alike controls (the 75 edits of a title page) go in a table of
+// {name, &TForm1::member, bounds, label} looped over with Create<T>. Nothing fires while a form
+// is being built: no handler is bound yet.
 //
 // Events of every control (each class documents its own):
 // - OnClick, OnDblClick, OnMouseMove: from the mouse, on the controls that have them. Click()
@@ -187,6 +189,7 @@ class TControl : public TComponent {
   bool WidgetEvent(QEvent* event);
 
   QPointer<QWidget> widget_;
+  QPointer<QObject> filter_;  // child of the widget
   TWinControl* parent_ = nullptr;
   TAlign align_ = alNone;
   bool visible_ = true;

@@ -57,9 +57,9 @@ QMessageBox::Icon IconOf(int flags) {
   }
 }
 
-// The real box, on the screen, over the active form. Escape or the close box answer Cancel, or
-// the last button of a set without one (No, or OK alone).
-int ShowMessageBoxOnScreen(const std::string& text, const std::string& caption, int flags) {
+}  // namespace
+
+int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags) {
   TForm* owner = Application->ActiveForm();
   QMessageBox box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::NoButton, owner && owner->Showing() ? owner->Widget() : nullptr);
@@ -77,6 +77,8 @@ int ShowMessageBoxOnScreen(const std::string& text, const std::string& caption, 
   }
   return buttons.back().answer;
 }
+
+namespace {
 
 void DestroyFormsAtExit() { Application->DestroyForms(); }
 
@@ -160,6 +162,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   if (!Widget()) return;
   Widget()->move(left, top);
   Widget()->resize(std::max(0, width), std::max(0, height));
+  Resized();
 }
 
 void TForm::SetWindowState(TWindowState state) {
@@ -395,7 +398,7 @@ void TApplication::Initialize() {
   interactive_ = true;
   InstallFontSubstitutes();
   QApplication::setQuitOnLastWindowClosed(false);
-  SetMessageBoxHandler(ShowMessageBoxOnScreen);
+  SetMessageBoxHandler(MessageBoxOnScreen);
 }
 
 void TApplication::InstallQtHooks() {

@@ -132,6 +132,11 @@ class TForm : public TWinControl {
 // added when it ends in a character after "." in the character table (a letter or a digit).
 std::string ExceptionMessage(const std::string& message);
 
+// The message box on the screen, over the active form, with the buttons in Spanish ("Aceptar",
+// "Cancelar", "Sí", "No"); Escape or the close box answer Cancel, or the last button of a set
+// without one. Initialize installs it as the handler of MessageBox.
+int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags);
+
 class TApplication : public TComponent {
  public:
   TApplication();

@@ -111,7 +111,7 @@ class TEdit::LengthLimit : public QValidator {
   LengthLimit(TEdit* edit, QObject* parent) : QValidator(parent), edit_(edit) {}
   State validate(QString& input, int&) const override {
     const int limit = edit_->MaxLength();
-    if (limit > 0 && input.size() > limit && input.size() > edit_->Edit()->text().size()) return Invalid;
+    if (limit > 0 && input.size() > limit && input.size() > edit_->shownLength_) return Invalid;
     return Acceptable;
   }
 
@@ -124,7 +124,8 @@ TEdit::TEdit(TComponent* Owner) : TWinControl(Owner, new QLineEdit) {
   QLineEdit* edit = Edit();
   edit->resize(121, 21);
   edit->setValidator(new LengthLimit(this, edit));
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString&) {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) {
+    shownLength_ = static_cast<int>(text.size());
     if (!FromCode()) Fire(OnChange, true, this);
   });
 }

@@ -83,6 +83,7 @@ class TEdit : public TWinControl {
   QLineEdit* Edit() const;
   bool readOnly_ = false;
   int maxLength_ = 0;
+  int shownLength_ = 0;  // characters of the text before the change being typed
   TAlignment alignment_ = taLeftJustify;
 };
 
