@@ -21,17 +21,20 @@
 // is being built: no handler is bound yet.
 //
 // Events of every control (each class documents its own):
-// - OnClick, OnDblClick, OnMouseMove: from the mouse, on the controls that have them. Click()
-//   runs what a click does, inside the call.
+// - OnClick: labels, images and panels click on a mouse press and release over them; buttons,
+//   check boxes and radio buttons as their classes say. OnDblClick and OnMouseMove (X, Y in the
+//   control's pixels) come from the mouse. Click() runs what a click does, inside the call.
 // - OnEnter / OnExit (TWinControl): the form keeps one active control. When it changes, by the
 //   user or by SetFocus, the old control and each of its parents that does not hold the new one
 //   get OnExit (innermost first), then the new one's parents that did not hold the old one and the
 //   new control get OnEnter (outermost first). Focus leaving the window (a message box, a dialog,
-//   another program) and coming back to the same control fires nothing.
+//   another program) and coming back to the same control fires nothing. A handler that moves the
+//   focus on stops the rest of the sequence.
 // - Handlers started by the windowing system (the user's clicks, keys and focus moves, windows
-//   shown) are guarded: an exception goes to the exception box (see Forms.h). Handlers fired by a
-//   setter called from code run inside that call, and their exceptions reach the caller, except
-//   where a class says otherwise.
+//   shown) are guarded: an exception goes to the exception box (see Forms.h) and the program goes
+//   on. OnEnter and OnExit are guarded even when SetFocus started them, as in the original.
+//   Other handlers fired by a setter called from code run inside that call, and their exceptions
+//   reach the caller, except where a class says otherwise.
 #pragma once
 
 #include <QPointer>

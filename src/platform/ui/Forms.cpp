@@ -118,8 +118,10 @@ class TForm::Window : public QWidget {
     if (!form_->Destroying() && !TApplication::Quiet()) Guarded([this] { form_->Close(); });
   }
   bool event(QEvent* event) override {
+    // The user brought the window to the front. Under an open modal form only that form can be
+    // the active one, whatever late activation the window system still delivers for another.
     if (event->type() == QEvent::WindowActivate && !form_->Destroying() && !TApplication::Quiet() &&
-        form_->Visible()) {
+        form_->Visible() && form_->MayTakeActivation()) {
       Application->ActivateForm(form_);
     }
     return QWidget::event(event);
@@ -251,6 +253,11 @@ void TForm::ControlGone(TControl* control) {
   if (gone && activeControl_ && gone->ContainsControl(activeControl_)) activeControl_ = nullptr;
 }
 
+bool TForm::MayTakeActivation() const {
+  const auto& open = Application->modal_;
+  return open.empty() || open.back() == this;
+}
+
 void TForm::Activated() { Fire(OnActivate, true, this); }
 
 void TForm::Created() { Fire(OnCreate, true, this); }
@@ -326,6 +333,8 @@ bool TForm::CloseModal() {
 }
 
 void TForm::EndModal() {
+  auto& open = Application->modal_;
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
   modal_ = false;
   modalDone_ = false;
   HideWindow();
@@ -345,6 +354,7 @@ TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
   modal_ = true;
   modalDone_ = false;
+  application.modal_.push_back(this);
   modalCloseAction_ = caHide;
   Widget()->setWindowModality(Qt::ApplicationModal);
   try {
@@ -448,6 +458,7 @@ void TApplication::DestroyForms() {
   mainForm_ = nullptr;
   active_ = nullptr;
   shown_.clear();
+  modal_.clear();
   terminated_ = false;
 }
 
@@ -491,6 +502,7 @@ void TApplication::ActivateForm(TForm* form) {
 
 void TApplication::FormGone(TForm* form) {
   if (mainForm_ == form) mainForm_ = nullptr;
+  modal_.erase(std::remove(modal_.begin(), modal_.end(), form), modal_.end());
   shown_.erase(std::remove(shown_.begin(), shown_.end(), form), shown_.end());
   if (active_ == form) active_ = nullptr;
 }

@@ -20,9 +20,10 @@
 // Events of a form:
 // - OnCreate: once, at the end of CreateForm. Guarded: an exception goes to the exception box and
 //   the form is created all the same.
-// - OnActivate: when the form becomes the program's active window: when it is shown, and when a
-//   form that was over it (a modal form) closes. Message boxes and file dialogs are no forms:
-//   when they close, OnActivate does not fire again. Guarded.
+// - OnActivate: when the form becomes the program's active window: when it is shown, when a
+//   form that was over it (a modal form) closes, and when the user brings it to the front from
+//   another of the program's windows (while a modal form is open, only that one). Message boxes
+//   and file dialogs are no forms: when they close, OnActivate does not fire again. Guarded.
 // - OnCloseQuery(Sender, CanClose) then OnClose(Sender, Action) when the form is asked to close:
 //   Close() from code (they run inside the call), the window's close box (guarded), or a modal
 //   form's ModalResult set (after the running handler returns). CanClose false or Action caNone
@@ -39,12 +40,11 @@
 // for a user who is not there.
 //
 // The exception box: every exception that a guarded handler throws (and main's own catch) is
-// shown by Application->ShowException as a message box with the exception's text, a full stop
-// added when the text ends in a letter or digit, under the application's Title, with the error
-// icon; the program then goes on.
+// shown by Application->ShowException as a message box with the exception's text (a full stop
+// added when its last character comes after "." in the character table: a letter, a digit, "?"),
+// under the application's Title, with the error icon; the program then goes on.
 #pragma once
 
-#include <QPointer>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -116,6 +116,7 @@ class TForm : public TWinControl {
   void EndModal();
   void Activated();
   void Created();
+  bool MayTakeActivation() const;
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   TWinControl* activeControl_ = nullptr;
@@ -129,7 +130,7 @@ class TForm : public TWinControl {
 };
 
 // The text the exception box shows for an exception's message: the message with a full stop
-// added when it ends in a character after "." in the character table (a letter or a digit).
+// added when it ends in a character after "." in the character table (a letter, a digit, "?").
 std::string ExceptionMessage(const std::string& message);
 
 // The message box on the screen, over the active form, with the buttons in Spanish ("Aceptar",
@@ -211,6 +212,7 @@ class TApplication : public TComponent {
   TForm* mainForm_ = nullptr;
   TForm* active_ = nullptr;
   std::vector<TForm*> shown_;  // visible forms, the most recently activated last
+  std::vector<TForm*> modal_;  // forms shown modally, the innermost last
   QEventLoop* mainLoop_ = nullptr;
   std::string title_ = "TALVO";
   ModalHook modalHook_;
