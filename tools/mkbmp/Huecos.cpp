@@ -194,7 +194,7 @@ void DibujaObstaculos(QPainter& p, const Imagen& im) {
   p.drawLine(hueco + perp * 14, hueco - perp * 14);
   p.restore();
   const QPointF rotulo = hueco - dir * 50;
-  Texto(p, rotulo.x(), rotulo.y(), QStringLiteral("Edificio"), 12, Qt::AlignCenter, true);
+  TextoConFondo(p, rotulo, QStringLiteral("Edificio"), 12);
   // The separation entry points at the column.
   if (e.rotuloDerecha) {
     Texto(p, e.separacion.x() + 48, e.separacion.y() - 1, QStringLiteral("Separación entre huecos"), 10,
@@ -298,7 +298,7 @@ void DibujaVuelo(QPainter& p, const Imagen& im) {
   Cota(p, hueco, QPointF(ala.left(), ala.bottom() - 6), QStringLiteral("d"), 12);
   Texto(p, ala.center().x(), ala.bottom() + 2, QStringLiteral("h: altura del cuerpo"), 9,
         Qt::AlignHCenter | Qt::AlignTop, false, kGris);
-  Texto(p, 140, 72, QStringLiteral("Edificio (planta)"), 10, Qt::AlignHCenter | Qt::AlignVCenter, true);
+  TextoConFondo(p, QPointF(140, 72), QStringLiteral("Edificio (planta)"), 10);
   Norte(p, QPointF(im.ancho - 18, 40), 22);
 }
 

@@ -43,6 +43,18 @@ void Texto(QPainter& p, double x, double y, const QString& s, double px, int ali
   p.restore();
 }
 
+void TextoConFondo(QPainter& p, QPointF centro, const QString& s, double px, bool negrita) {
+  const QRectF caja = QFontMetricsF(Fuente(px, negrita)).boundingRect(s).adjusted(-5, -2, 5, 2);
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 215));
+  p.drawRoundedRect(
+      QRectF(centro.x() - caja.width() / 2, centro.y() - caja.height() / 2, caja.width(), caja.height()), 4,
+      4);
+  p.restore();
+  Texto(p, centro.x(), centro.y(), s, px, Qt::AlignCenter, negrita);
+}
+
 void Parrafo(QPainter& p, const QRectF& r, const QString& s, double px, bool negrita, const QColor& c,
              int alinea) {
   p.save();

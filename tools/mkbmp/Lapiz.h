@@ -37,6 +37,8 @@ QFont Fuente(double px, bool negrita = false, bool cursiva = false);
 // Text anchored at (x, y) by `alinea` (Qt::AlignLeft/HCenter/Right with Top/VCenter/Bottom).
 void Texto(QPainter& p, double x, double y, const QString& s, double px,
            int alinea = Qt::AlignLeft | Qt::AlignTop, bool negrita = false, const QColor& c = kTinta);
+// Centred text on a light rounded backdrop, readable over a textured area.
+void TextoConFondo(QPainter& p, QPointF centro, const QString& s, double px, bool negrita = true);
 // Word-wrapped text inside a rectangle.
 void Parrafo(QPainter& p, const QRectF& r, const QString& s, double px, bool negrita = false,
              const QColor& c = kTinta, int alinea = Qt::AlignLeft | Qt::AlignTop);

@@ -10,6 +10,7 @@
 // Runs without a display (the offscreen platform is chosen when none is set).
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -102,6 +103,11 @@ int main(int argc, char** argv) {
   if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--png"))) {
     std::fprintf(stderr, "usage: mkbmp <output bmp folder> [--png <folder>]\n");
     return 2;
+  }
+  // The labels are drawn in DejaVu Sans; without it another font takes its place and long labels
+  // may not fit their boxes.
+  if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+    std::fprintf(stderr, "mkbmp: warning: font \"DejaVu Sans\" not found (package fonts-dejavu-core)\n");
   }
   Salida salida;
   salida.carpeta = QDir(args[1]);
