@@ -6,15 +6,41 @@
 // bridges and window conductances set by hand. The run goes through whatever envelope, solar,
 // systems and rating steps the build holds; while those are empty steps the figure is the loop,
 // loads, air flows and balance alone.
+//
+// The counter "reservas" is the number of heap allocations of one run: the preparation makes a
+// few (registry keys, the zones' lists); the hours must make none, so it stays far below 8760.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "Edificio.h"
 #include "Programa.h"
 #include "Recinto.h"
 #include "Registrador.h"
 #include "engine/calculo.h"
+
+namespace {
+std::atomic<long> g_reservas{0};
+}  // namespace
+
+// Counting replacement of the global allocation functions (malloc and free underneath).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t n) {
+  g_reservas.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -61,10 +87,14 @@ void BM_CalculoAnualResidencial(benchmark::State& state) {
   calculo* c = new calculo(&edificio);  // owned by the building
   PreparaEdificio(edificio, *c);
   Registrador registro;
+  long reservas = 0;
   for (auto _ : state) {
+    const long antes = g_reservas.load();
     c->Run(registro, "Todo");
+    reservas = g_reservas.load() - antes;
     benchmark::DoNotOptimize(c->Base.DemandaCalef[0]);
   }
+  state.counters["reservas"] = static_cast<double>(reservas);
   Programa::Actual().Modos = anteriores;
 }
 BENCHMARK(BM_CalculoAnualResidencial)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
