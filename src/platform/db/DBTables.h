@@ -43,14 +43,18 @@
 //   cursor goes to the record that followed, or to the new last record.
 // - EmptyTable: removes every record; works on an open or a closed table.
 // - CreateTable: makes the table from FieldDefs (replacing a table of that name); the table must
-//   be closed.
+//   be closed, and no other table may have it open.
 // - A write through another TTable on the same table is seen at once; the cursor stays on the
 //   same record (or at the same position when that record is gone).
+// - Fields: FieldByName finds a field without regard to case and throws when there is none
+//   (FindField returns null); Fields(i) by position, from 0. TField pointers are valid until the
+//   table is closed.
 //
 // Reading is served from a copy of the rows kept in memory, shared by all tables open on the
 // same database table and kept up to date by every write; a table reopened soon after it was
-// closed does not read the database again. Every write is one SQLite transaction: it either
-// happens whole or leaves the database and the copy unchanged.
+// closed does not read the database again (a change made to the file by another program is not
+// seen until the alias is registered again). Every write is one SQLite transaction: it either
+// happens whole or leaves the database and the copy unchanged. Tables are used from one thread.
 #pragma once
 
 #include <memory>

@@ -67,6 +67,7 @@ std::shared_ptr<Database> OpenFileDatabase(const std::string& alias, const std::
   sqlite3* handle = nullptr;
   // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
   int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+  bool writable = rc == SQLITE_OK;
   if (rc != SQLITE_OK) {
     sqlite3_close(handle);
     handle = nullptr;
@@ -82,6 +83,13 @@ std::shared_ptr<Database> OpenFileDatabase(const std::string& alias, const std::
     throw EDatabaseError("No se pudo abrir la base de datos '" + alias + "' (" + path + "): " + detail);
   }
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  // A write-ahead log with NORMAL syncing: a commit costs no flush to the disk (the windows
+  // refill whole tables record by record), and the database stays whole after a crash; only
+  // the last commits before a power cut may be lost. A read-only file keeps its journal.
+  if (writable) {
+    sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(handle, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  }
   return std::make_shared<Database>(alias, path, handle);
 }
 

@@ -81,6 +81,22 @@ TEST_F(ReadTables, NextOnTheLastRecordStaysThereAndSetsEof) {
   EXPECT_EQ(table.RecNo(), 4);
 }
 
+TEST_F(ReadTables, ALoopUntilEofVisitsEveryRecordOnce) {
+  // The readers of the justification forms walk "while not Eof: read, Next".
+  TTable table;
+  OpenOn(table, "zonaclimaticaM.DBF");
+  table.SetFilter("PROVINCIA='BARCELONA'");
+  table.SetFiltered(true);
+  std::vector<std::string> cities;
+  table.First();
+  while (!table.Eof()) {
+    cities.push_back(table.Fields(2)->AsString());
+    table.Next();
+  }
+  EXPECT_EQ(cities,
+            (std::vector<std::string>{"BARCELONA", "L'Hospitalet de Llobregat", "Sant Cugat, del Vallès"}));
+}
+
 TEST_F(ReadTables, AForwardReadOfMoreHoursThanRecordsRepeatsTheLastRecord) {
   // The hourly loaders read a record, then move unless on the last hour; a short table keeps
   // giving its last record.
