@@ -104,6 +104,7 @@ void FullReadByPosition(benchmark::State& state) { FullRead(state, false); }
 
 void OpenAndFirstRead(benchmark::State& state) {
   const std::string path = DatabaseAliasPath(ClimateAlias());
+  RemoveDatabaseAlias(ClimateAlias());  // so that no connection to the file outlives an iteration
   for (auto _ : state) {
     SetDatabaseAlias("BENCH_NUEVA", path);  // a new connection: nothing kept in memory
     TTable table;

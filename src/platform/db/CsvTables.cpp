@@ -257,7 +257,11 @@ class Output {
     Exec("COMMIT");
     if (sqlite3_close(handle_) != SQLITE_OK) throw std::runtime_error("No se pudo cerrar " + temporary_);
     handle_ = nullptr;
+    // A log left beside the old database by a program that did not close it would be replayed
+    // into the new one: it goes with the old file.
     std::error_code error;
+    fs::remove(path_.string() + "-wal", error);
+    fs::remove(path_.string() + "-shm", error);
     fs::rename(temporary_, path_, error);
     if (error) throw std::runtime_error("No se pudo escribir " + path_.string() + ": " + error.message());
     finished_ = true;

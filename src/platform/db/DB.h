@@ -8,9 +8,11 @@
 //   alias names one SQLite file, or ":memory:" for a private in-memory database that lives as
 //   long as the alias is registered (scratch tables, tests). All tables of one database file
 //   share one connection and one copy of each table's rows, so a write through one table is seen
-//   at once by every other table open on it. Aliases are matched without regard to case.
-// - TField (DBTables.h): one column of an open table, giving the current record's value. Values are UTF-8
-//   texts, numbers (double) or empty (null). Reading:
+//   at once by every other table open on it. Aliases are matched without regard to case. A
+//   writable database file is kept with a write-ahead log ("talvo.sqlite-wal" beside it while
+//   open), so that refilling a table record by record does not wait for the disk each time.
+// - TField (DBTables.h): one column of an open table, giving the current record's value.
+//   Values are UTF-8 texts, numbers (double) or empty (null). Reading:
 //     AsString  text as stored; a number in the general format with 15 significant digits and
 //               the program's decimal separator (FloatToStr: 0.5 is "0,5"); empty is "".
 //     AsFloat   a number as stored; a text read as a number with either "," or "." as the

@@ -66,12 +66,12 @@ std::shared_ptr<Database> OpenFileDatabase(const std::string& alias, const std::
   }
   sqlite3* handle = nullptr;
   // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
-  int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   bool writable = rc == SQLITE_OK;
   if (rc != SQLITE_OK) {
     sqlite3_close(handle);
     handle = nullptr;
-    rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   }
   if (rc == SQLITE_OK) {
     // Reading the schema is what tells a database from another file.
@@ -95,8 +95,8 @@ std::shared_ptr<Database> OpenFileDatabase(const std::string& alias, const std::
 
 std::shared_ptr<Database> OpenMemoryDatabase(const std::string& alias) {
   sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     sqlite3_close(handle);
     throw EDatabaseError("No se pudo crear la base de datos en memoria '" + alias + "'");
   }
@@ -450,6 +450,15 @@ void Database::LoadRows(TableData& data) {
   data.serials.clear();
   data.cells.clear();
   const int fieldCount = data.FieldCount();
+  {
+    Statement count(handle_, "SELECT count(*) FROM " + Quoted(data.name));
+    if (count.Ok() && sqlite3_step(count.get()) == SQLITE_ROW) {
+      const auto rows = static_cast<size_t>(sqlite3_column_int64(count.get(), 0));
+      data.rowIds.reserve(rows);
+      data.serials.reserve(rows);
+      data.cells.reserve(rows * fieldCount);
+    }
+  }
   int rc;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
     data.rowIds.push_back(data.readOnly ? static_cast<long long>(data.rowIds.size()) + 1

@@ -150,7 +150,12 @@ TEST(CsvDatabase, FixtureTablesGetTheirTypesValuesAndViews) {
 TEST(CsvDatabase, TheSameTablesGiveTheSameDatabaseFile) {
   TempFolder folder;
   BuildDatabaseFromCsv(dbtest::FixtureTables(), folder / "a.sqlite");
+  // A log left by a program that did not close the old database must not reach the new one.
+  WriteFile(folder / "b.sqlite-wal", "restos de un registro anterior");
+  WriteFile(folder / "b.sqlite-shm", "restos");
   BuildDatabaseFromCsv(dbtest::FixtureTables(), folder / "b.sqlite");
+  EXPECT_FALSE(std::filesystem::exists(folder / "b.sqlite-wal"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "b.sqlite-shm"));
   const std::string a = ReadFile(folder / "a.sqlite");
   EXPECT_GT(a.size(), 0u);
   EXPECT_TRUE(a == ReadFile(folder / "b.sqlite"));
