@@ -36,6 +36,32 @@ int FirstDifferentLine(const std::string& a, const std::string& b) {
   return line;
 }
 
+// The numeric fields of the library tables, declared for the database build: a field that is
+// empty in every shipped row (the working composition table, the unused layer groups of the
+// solutions) would otherwise be built as text, and a number written into it by the composition
+// builder would come back as text.
+CsvTable DeclaredFieldTypes(const std::map<std::string, CsvTable>& tables) {
+  static const char* const kNumeric[] = {"Espesor", "K",  "Den", "Cp",      "Resist",    "Resisv",
+                                         "ResistT", "ResisvT", "Peso", "U", "Resisvapor", "NumeroC",
+                                         "He",      "Hi", "CoefAbsor"};
+  CsvTable campos;
+  campos.header = {"TABLA", "CAMPO", "TIPO"};
+  for (const auto& [name, table] : tables) {
+    if (name.rfind("FICHA", 0) == 0 || name.rfind("Ficha", 0) == 0) continue;  // all text
+    for (const std::string& field : table.header) {
+      std::string base = field;
+      while (!base.empty() && base.back() >= '0' && base.back() <= '9') base.pop_back();
+      for (const char* numeric : kNumeric) {
+        if (base == numeric) {
+          campos.rows.push_back({name, field, "REAL"});
+          break;
+        }
+      }
+    }
+  }
+  return campos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +93,7 @@ int main(int argc, char** argv) {
   tables["Materiales"] = MaterialesTable(catalogue);
   tables["CamAire"] = CamAireTable(airGaps);
   for (auto& [name, table] : EmptyTables()) tables[name] = table;
+  tables["_campos"] = DeclaredFieldTypes(tables);
 
   std::error_code ignored;
   if (!check) std::filesystem::create_directories(folder, ignored);
