@@ -7,15 +7,22 @@
 
 #include "engine/calculo.h"
 
-#if __has_include("platform/db/DBTables.h")
 #include "platform/db/DB.h"
 #include "platform/db/DBTables.h"
-#define TALVO_CALCULO_CON_TABLAS 1
-#endif
 
 namespace tablas_calculo {
 
-#ifdef TALVO_CALCULO_CON_TABLAS
+namespace {
+
+// The value of a field as a number. A number field gives its number at once (the same number its
+// text would give: the text carries 15 significant digits); any other value goes through its
+// text and calculo::TextToFloat, so an empty or non-numeric value is a conversion error.
+float Numero(const TField& campo) {
+  if (campo.DataType() != ftString && !campo.IsNull()) return static_cast<float>(campo.AsFloat());
+  return calculo::TextToFloat(campo.AsString());
+}
+
+}  // namespace
 
 std::string NombreTabla(TTable* tabla) { return tabla->TableName(); }
 
@@ -44,7 +51,7 @@ void LeeCamposHorarios(TTable* tabla, const std::string& descripcion, const std:
   for (size_t i = 0; i < campos.size(); ++i) campo[i] = tabla->FieldByName(campos[i]);
   tabla->First();
   for (int k = 1; k <= calculo::kHorasAnio; ++k) {
-    for (size_t i = 0; i < campos.size(); ++i) destinos[i][k] = calculo::TextToFloat(campo[i]->AsString());
+    for (size_t i = 0; i < campos.size(); ++i) destinos[i][k] = Numero(*campo[i]);
     if (k < calculo::kHorasAnio) tabla->Next();
   }
 }
@@ -63,27 +70,5 @@ void RecorreCapitales(TTable* tabla, const std::string& provincia, bool reinicia
     if (i < registros) tabla->Next();
   }
 }
-
-#else
-
-namespace {
-[[noreturn]] void SinTablas() {
-  throw ECalculoError(
-      "Esta versión del programa no puede leer las tablas de clima, usos y zonas climáticas.");
-}
-}  // namespace
-
-std::string NombreTabla(TTable*) { return ""; }
-void AbreTabla(TTable*, const std::string&) { SinTablas(); }
-void AseguraAbierta(TTable*) { SinTablas(); }
-void LeeCamposHorarios(TTable*, const std::string&, const std::vector<std::string>&,
-                       const std::vector<float*>&) {
-  SinTablas();
-}
-void RecorreCapitales(TTable*, const std::string&, bool, const std::function<void(const LeeCampo&)>&) {
-  SinTablas();
-}
-
-#endif
 
 }  // namespace tablas_calculo

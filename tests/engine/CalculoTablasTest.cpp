@@ -2,7 +2,18 @@
 // schedules from small tables made for the tests (never the program's data).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include "engine/CalculoPrueba.h"
+#include "platform/db/CsvTables.h"
+#include "platform/db/DB.h"
+#include "platform/db/DBTables.h"
 #include "platform/text/SysUtils.h"
 
 using namespace calculo_prueba;
@@ -52,20 +63,6 @@ TEST(TextoANumero, ConComaOPuntoEnCualquierConfiguracion) {
 }
 
 // ---- loaders over tables (built with the table layer) -------------------------------------------
-
-#if __has_include("platform/db/CsvTables.h")
-
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-
-#include "platform/db/CsvTables.h"
-#include "platform/db/DB.h"
-#include "platform/db/DBTables.h"
 
 namespace {
 
@@ -381,5 +378,3 @@ TEST_F(CalculoTablas, PerfilesDeUsoTerciarios) {
     EXPECT_NE(std::string(error.what()).find("T8"), std::string::npos) << error.what();
   }
 }
-
-#endif
