@@ -92,6 +92,14 @@ class TFunBas {
   static float CalcSombraRetranqueo(int hora, const std::string& orientacion, int dia, float& altura,
                                     float& azimut, float& azimutFachada, std::string& solEnFachada,
                                     int grupo);
+  // The same for a building at `latitud` (deg) and an opening of the given dimensions (m):
+  // width, height, setback, distance from its top up to the overhang, overhang projection, and
+  // the fraction by which the improvement study narrows openings. An opening without area is
+  // shaded as far as its other side is: wholly when the shadow reaches it, not at all otherwise.
+  static float CalcSombraRetranqueoHueco(int hora, const std::string& orientacion, int dia, float latitud,
+                                         float ancho, float alto, float retranqueo, float distanciaAlero,
+                                         float longitudAlero, float reduccionHuecos, float& altura,
+                                         float& azimut, float& azimutFachada, std::string& solEnFachada);
 
   // ---- Catalogue names for the reports --------------------------------------------------
   // Name of the active building's province; "" outside 0..51.
