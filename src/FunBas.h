@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+struct Construccion;
+
 // The ten texts of one field of a layered composition, layer 0 (exterior side) first.
 using CapasTexto = std::array<std::string, 10>;
 
@@ -161,6 +163,8 @@ class TFunBas {
   // Recomputes the fourteen thermal-bridge coefficients of the active building from its climate
   // zone and its bridge options, and writes its construction record back.
   static void SetPuentesTermicosDefecto();
+  // The same for a construction record and a climate zone text ("A3" .. "E1").
+  static void AplicaPuentesTermicosDefecto(const std::string& zonaClimatica, Construccion& construccion);
   // The defaults of the climate zone of the active building (linear transmittances W/mK,
   // temperature factors). Writes nothing for a zone outside the twelve.
   static void GetPuentesTermicosZona(float& ULVentanas, float& ULForjados, float& ULCubiertas,

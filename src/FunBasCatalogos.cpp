@@ -12,7 +12,9 @@
 #include <iterator>
 #include <string>
 
+#include "Edificio.h"
 #include "FunBas.h"
+#include "GestorEdif.h"
 
 namespace {
 
@@ -158,6 +160,12 @@ static_assert(std::size(kCerramientos) == 46);
 }  // namespace
 
 std::string TFunBas::GetNombreProvinciaIndice(int indice) { return Nombre(kProvincias, indice); }
+
+std::string TFunBas::GetNombreProvincia() {
+  const Edificio* edificio = EdificioActivo();
+  if (edificio == nullptr) return "";
+  return GetNombreProvinciaIndice(edificio->GetLocalizacion().IndiceProvincia);
+}
 std::string TFunBas::GetNombreFamiliaCristal(int indice) { return Nombre(kFamiliasCristal, indice); }
 std::string TFunBas::GetNombreCristalMonolitico(int indice) { return Nombre(kCristalesMonoliticos, indice); }
 std::string TFunBas::GetNombreCristalDoble(int indice) { return Nombre(kCristalesDobles, indice); }

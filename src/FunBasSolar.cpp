@@ -9,7 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Edificio.h"
 #include "FunBas.h"
+#include "GestorEdif.h"
+#include "Huecos.h"
+#include "engine/calculo.h"
 
 namespace {
 
@@ -108,4 +112,21 @@ float TFunBas::CalcSombraRetranqueoHueco(int hora, const std::string& orientacio
   }
   if (soleado < 0) soleado = 0;
   return 1 - soleado;
+}
+
+float TFunBas::CalcSombraRetranqueo(int hora, const std::string& orientacion, int dia, float& altura,
+                                    float& azimut, float& azimutFachada, std::string& solEnFachada,
+                                    int grupo) {
+  const Edificio* edificio = EdificioActivo();
+  if (edificio == nullptr) {  // no building, no opening to light
+    solEnFachada = "No";
+    return 1;
+  }
+  const Huecos* hueco = edificio->GetHuecos(grupo - 1);  // throws std::out_of_range for no such group
+  const calculo* c = edificio->GetCalculo();
+  const float reduccion = c == nullptr ? 0.0f : c->GetBaseCalculo().ReduccionHuecosMejora;
+  return CalcSombraRetranqueoHueco(hora, orientacion, dia, edificio->GetLocalizacion().Latitud, hueco->Ancho,
+                                   hueco->Alto, hueco->Retranqueo, hueco->DistanciaAlero,
+                                   hueco->LongitudAlero, reduccion, altura, azimut, azimutFachada,
+                                   solEnFachada);
 }
