@@ -104,7 +104,8 @@ class TFunBas {
                                          float& azimut, float& azimutFachada, std::string& solEnFachada);
 
   // ---- Catalogue names for the reports --------------------------------------------------
-  // Name of the active building's province; "" outside 0..51.
+  // Name of the active building's province (of Programa::GestorEdif); "" outside 0..51 and
+  // while there is no building.
   static std::string GetNombreProvincia();
   static std::string GetNombreFamiliaCristal(int indice);
   static std::string GetNombreCristalMonolitico(int indice);
@@ -123,9 +124,11 @@ class TFunBas {
   static int GetIndiceCerramiento(const std::string& codigo);
   // Slot code of a composition index; "" outside 0..45.
   static std::string GetCodigoCerramiento(int indice);
-  // Library family of the slot code being edited (the main window's CodigoCerramiento): one of
-  // "MuroExt", "MuroInt", "MuroTerr", "TechoExt", "TechoInc", "TechoInt", "TechoTerr",
-  // "SueloExt", "SueloTerr"; "" for any text that is no slot code.
+  // Library family of a slot code: one of "MuroExt", "MuroInt", "MuroTerr", "TechoExt",
+  // "TechoInc", "TechoInt", "TechoTerr", "SueloExt", "SueloTerr"; "" for any text that is no
+  // slot code. Without an argument, of the slot being edited (Programa::CodigoCerramiento,
+  // which the building editor sets before it opens the construction library).
+  static std::string GetFamiliaCerramiento();
   static std::string GetFamiliaCerramiento(const std::string& codigoCerramiento);
 
   // ---- Layered compositions -------------------------------------------------------------
@@ -145,15 +148,15 @@ class TFunBas {
   static float CalcEspesorComposicion(const CapasTexto& ini, const CapasTexto& espesor);
   // Number of layers counted: the position of the first empty initials text.
   static int NumeroCapas(const CapasTexto& ini);
-  // How the section of the composition of slot `codigoCerramiento` is drawn. Thicknesses are
-  // read with StrToFloat under the current decimal separator; an unreadable one throws
-  // EConvertError.
+  // How the section of the composition of slot `codigoCerramiento` is drawn (the window's
+  // DrawComposicion passes Programa::CodigoCerramiento). Thicknesses are read with StrToFloat
+  // under the current decimal separator; an unreadable one throws EConvertError.
   static PlanComposicion PlanDibujoComposicion(const std::string& codigoCerramiento, const CapasTexto& ini,
                                                const CapasTexto& espesor);
-  // Texture of a material: carpetaPrograma + "\bmp\Materiales\" (kind "Pared") or
-  // "\bmp\MaterialesT\" (any other kind) + the initials without backslashes + ".BMP".
-  static std::string GetCapaPicturePath(const std::string& iniciales, const std::string& tipo,
-                                        const std::string& carpetaPrograma = "");
+  // Texture of a material: the program folder (Programa::CarpetaPrograma) + "\bmp\Materiales\"
+  // (kind "Pared") or "\bmp\MaterialesT\" (any other kind) + the initials without backslashes +
+  // ".BMP".
+  static std::string GetCapaPicturePath(const std::string& iniciales, const std::string& tipo);
   // 1 when the initials are one of the 117 materials with a texture, else 0.
   static int HasCapaPicture(const std::string& iniciales);
   // Standard layer name: initials + thickness in mm with at least three digits ("LM115").

@@ -14,9 +14,16 @@
 
 #include "Edificio.h"
 #include "FunBas.h"
-#include "GestorEdif.h"
+#include "GestorEdifActivo.h"
+#include "Programa.h"
 
 namespace {
+
+// The active building of the main window's manager; null before it has one.
+Edificio* EdificioActivo() {
+  GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
+  return gestor == nullptr ? nullptr : gestor->m_activo;
+}
 
 template <size_t N>
 std::string Nombre(const char* const (&lista)[N], int indice) {
@@ -184,6 +191,10 @@ int TFunBas::GetIndiceCerramiento(const std::string& codigo) {
 std::string TFunBas::GetCodigoCerramiento(int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= std::size(kCerramientos)) return "";
   return kCerramientos[indice].Codigo;
+}
+
+std::string TFunBas::GetFamiliaCerramiento() {
+  return GetFamiliaCerramiento(Programa::Actual().CodigoCerramiento);
 }
 
 std::string TFunBas::GetFamiliaCerramiento(const std::string& codigoCerramiento) {

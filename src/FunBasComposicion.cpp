@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "FunBas.h"
+#include "Programa.h"
 #include "platform/text/SysUtils.h"
 
 namespace {
@@ -44,6 +45,15 @@ constexpr int kAltoMaximoTT = 20;  // px, soil layer of a floor
 // A band is never drawn larger than this, so that a thickness typed in metres by mistake
 // (the checker allows up to 9999 m) cannot ask for a picture of millions of pixels.
 constexpr int kPixelesMaximosBanda = 4000;
+
+// Texture of a material, relative to the program folder.
+std::string DibujoCapa(const std::string& iniciales, const std::string& tipo) {
+  std::string limpias;
+  for (char c : iniciales)
+    if (c != '\\') limpias.push_back(c);
+  const char* carpeta = tipo == "Pared" ? "\\bmp\\Materiales\\" : "\\bmp\\MaterialesT\\";
+  return carpeta + limpias + ".BMP";
+}
 
 int Pixeles(double valor) {
   if (!(valor > 0)) return 0;
@@ -95,13 +105,8 @@ float TFunBas::CalcEspesorComposicion(const CapasTexto& ini, const CapasTexto& e
   return suma;
 }
 
-std::string TFunBas::GetCapaPicturePath(const std::string& iniciales, const std::string& tipo,
-                                        const std::string& carpetaPrograma) {
-  std::string limpias;
-  for (char c : iniciales)
-    if (c != '\\') limpias.push_back(c);
-  const char* carpeta = tipo == "Pared" ? "\\bmp\\Materiales\\" : "\\bmp\\MaterialesT\\";
-  return carpetaPrograma + carpeta + limpias + ".BMP";
+std::string TFunBas::GetCapaPicturePath(const std::string& iniciales, const std::string& tipo) {
+  return Programa::Actual().CarpetaPrograma + DibujoCapa(iniciales, tipo);
 }
 
 int TFunBas::HasCapaPicture(const std::string& iniciales) {
@@ -136,7 +141,7 @@ PlanComposicion TFunBas::PlanDibujoComposicion(const std::string& codigoCerramie
   for (int i = 0; i < n; ++i) {
     BandaDibujo banda;
     if (HasCapaPicture(ini[i])) {
-      banda.Fichero = GetCapaPicturePath(ini[i], plan.Tipo);
+      banda.Fichero = DibujoCapa(ini[i], plan.Tipo);
       banda.FicheroSustituto = sinDibujo;
     } else {
       banda.Fichero = sinDibujo;

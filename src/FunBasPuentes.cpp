@@ -15,9 +15,16 @@
 
 #include "Edificio.h"
 #include "FunBas.h"
-#include "GestorEdif.h"
+#include "GestorEdifActivo.h"
+#include "Programa.h"
 
 namespace {
+
+// The active building of the main window's manager; null before it has one.
+Edificio* EdificioActivo() {
+  GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
+  return gestor == nullptr ? nullptr : gestor->m_activo;
+}
 
 // A linear transmittance (W/mK) and its temperature factor.
 struct Par {

@@ -11,11 +11,18 @@
 
 #include "Edificio.h"
 #include "FunBas.h"
-#include "GestorEdif.h"
+#include "GestorEdifActivo.h"
 #include "Huecos.h"
+#include "Programa.h"
 #include "engine/calculo.h"
 
 namespace {
+
+// The active building of the main window's manager; null before it has one.
+Edificio* EdificioActivo() {
+  GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
+  return gestor == nullptr ? nullptr : gestor->m_activo;
+}
 
 constexpr float kGradRad = 0.017453292f;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FunBas.h"
+#include "Programa.h"
 
 namespace {
 
@@ -98,7 +99,14 @@ TEST(CodigosCerramiento, FamiliesPickTheSolutionsTable) {
       {"SueloOtro4", "TechoInt"}, {"SueloInt1", "TechoInt"},   {"SueloInt2", "TechoInt"},
       {"muroext1", ""},           {"MuroExt1 ", ""},           {"", ""},
   };
-  for (const Caso& c : casos) EXPECT_EQ(TFunBas::GetFamiliaCerramiento(c.codigo), c.familia) << c.codigo;
+  Programa& programa = Programa::Actual();
+  const std::string anterior = programa.CodigoCerramiento;
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TFunBas::GetFamiliaCerramiento(c.codigo), c.familia) << c.codigo;
+    programa.CodigoCerramiento = c.codigo;  // the slot the building editor is choosing for
+    EXPECT_EQ(TFunBas::GetFamiliaCerramiento(), c.familia) << c.codigo;
+  }
+  programa.CodigoCerramiento = anterior;
 }
 
 }  // namespace

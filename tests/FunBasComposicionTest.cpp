@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FunBas.h"
+#include "Programa.h"
 #include "platform/text/SysUtils.h"
 
 namespace {
@@ -99,10 +100,13 @@ TEST(GetNombreCapa, ThicknessInMillimetresWithThreeDigits) {
 }
 
 TEST(CapaPicture, TexturePathsAndTheMaterialsThatHaveOne) {
-  EXPECT_EQ(TFunBas::GetCapaPicturePath("A\\B", "Pared", "/opt/talvo"),
-            "/opt/talvo\\bmp\\Materiales\\AB.BMP");
-  EXPECT_EQ(TFunBas::GetCapaPicturePath("LM", "Suelo", "/opt/talvo"), "/opt/talvo\\bmp\\MaterialesT\\LM.BMP");
-  EXPECT_EQ(TFunBas::GetCapaPicturePath("LM", "pared"), "\\bmp\\MaterialesT\\LM.BMP");
+  Programa& programa = Programa::Actual();
+  const std::string carpeta = programa.CarpetaPrograma;
+  programa.CarpetaPrograma = "/opt/talvo";
+  EXPECT_EQ(TFunBas::GetCapaPicturePath("A\\B", "Pared"), "/opt/talvo\\bmp\\Materiales\\AB.BMP");
+  EXPECT_EQ(TFunBas::GetCapaPicturePath("LM", "Suelo"), "/opt/talvo\\bmp\\MaterialesT\\LM.BMP");
+  EXPECT_EQ(TFunBas::GetCapaPicturePath("LM", "pared"), "/opt/talvo\\bmp\\MaterialesT\\LM.BMP");
+  programa.CarpetaPrograma = carpeta;
   struct Caso {
     const char* iniciales;
     int tiene;

@@ -8,9 +8,9 @@
 
 #include "Edificio.h"
 #include "FunBas.h"
-#include "GestorEdif.h"
 #include "GestorEdifActivo.h"
 #include "Huecos.h"
+#include "Programa.h"
 #include "engine/calculo.h"
 
 namespace {
@@ -20,10 +20,10 @@ class EdificioActivoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gestor_.NewEdificio();
-    anterior_ = GestorEdif;
-    GestorEdif = &gestor_;
+    anterior_ = Programa::Actual().GestorEdif;
+    Programa::Actual().GestorEdif = &gestor_;
   }
-  void TearDown() override { GestorEdif = anterior_; }
+  void TearDown() override { Programa::Actual().GestorEdif = anterior_; }
 
   Edificio& Activo() { return *gestor_.m_activo; }
   void PonZona(const std::string& zona) {
@@ -49,7 +49,7 @@ TEST_F(GetNombreProvinciaTest, NamesTheActiveBuildingsProvince) {
     Activo().SetLocalizacion(l);
     EXPECT_EQ(TFunBas::GetNombreProvincia(), c.nombre) << c.indice;
   }
-  GestorEdif = nullptr;
+  Programa::Actual().GestorEdif = nullptr;
   EXPECT_EQ(TFunBas::GetNombreProvincia(), "");
 }
 
@@ -235,13 +235,14 @@ TEST_F(PuentesTermicosTest, ZoneDefaultsWriteNothingOutsideTheTwelveZones) {
 }
 
 TEST(PuentesTermicos, NothingHappensBeforeTheMainWindowHasAManager) {
-  GestorEdifActivo* anterior = GestorEdif;
-  GestorEdif = nullptr;
+  Programa& programa = Programa::Actual();
+  GestorEdifActivo* anterior = programa.GestorEdif;
+  programa.GestorEdif = nullptr;
   EXPECT_NO_THROW(TFunBas::SetPuentesTermicosDefecto());
   GestorEdifActivo vacio;  // a manager without buildings
-  GestorEdif = &vacio;
+  programa.GestorEdif = &vacio;
   EXPECT_NO_THROW(TFunBas::SetPuentesTermicosDefecto());
-  GestorEdif = anterior;
+  programa.GestorEdif = anterior;
 }
 
 }  // namespace
