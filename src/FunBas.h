@@ -164,7 +164,8 @@ class TFunBas {
 
   // ---- Thermal bridges ------------------------------------------------------------------
   // Recomputes the fourteen thermal-bridge coefficients of the active building from its climate
-  // zone and its bridge options, and writes its construction record back.
+  // zone and its bridge options, and writes its construction record back. Nothing happens while
+  // there is no active building.
   static void SetPuentesTermicosDefecto();
   // The same for a construction record and a climate zone text ("A3" .. "E1").
   static void AplicaPuentesTermicosDefecto(const std::string& zonaClimatica, Construccion& construccion);
