@@ -7,7 +7,7 @@
 //
 // The drawing follows the plan of TFunBas::PlanDibujoComposicion: pictures are read from the
 // program folder (Programa::CarpetaPrograma; names found without regard to case), each band
-// stretched to its stated size (nearest pixel, as the original's stretch drawing) and placed
+// stretched to its stated size (nearest pixel, no smoothing) and placed
 // after the previous one, to the right for walls, below for roofs and floors. The growing
 // drawing keeps what it holds; new area starts white.
 //
