@@ -75,11 +75,14 @@ struct BaseCalculo {
   float BPSueloOtro3 = 0, bSueloOtro3 = 0, RfSueloOtro3 = 0, UEqSueloOtro3 = 0;
   float RMuroTerr1 = 0, U1mMuroTerr1 = 0, UzMuroTerr1 = 0;
   float RMuroTerr2 = 0, U1mMuroTerr2 = 0, UzMuroTerr2 = 0;
-  // Ground floors: B', Ra and, for perimeter insulation, the table U with B' = 1. The table U of
-  // the floor itself is the slot's U-value above (USueloTerr1 .. USueloTerr3).
+  // Ground floors: B', Ra (the floor resistance without the inner film, floors deeper than 0.5 m)
+  // and, for floors down to 0.5 m, the table U with B' = 1. The slot's U-value above (USueloTerr1
+  // .. USueloTerr3) is the floor's own U as the run uses it; the table U of the floor (tables E3,
+  // E4) is UEqSueloTerr1 .. UEqSueloTerr3.
   float BPSueloTerr1 = 0, RaSueloTerr1 = 0, UBP1SueloTerr1 = 0;
   float BPSueloTerr2 = 0, RaSueloTerr2 = 0, UBP1SueloTerr2 = 0;
   float BPSueloTerr3 = 0, RaSueloTerr3 = 0, UBP1SueloTerr3 = 0;
+  float UEqSueloTerr1 = 0, UEqSueloTerr2 = 0, UEqSueloTerr3 = 0;
 
   // Envelope summary; the seven entries are the orientations in the order the envelope-summary
   // step fills them.

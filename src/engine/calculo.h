@@ -393,4 +393,15 @@ class calculo {
   // First night-ventilation hour of the current run whose flow was worked out (0: none yet).
   int m_horaInfiltracionVerano = 0;
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
+
+  // ---- envelope preparation and solar gains (private) ---------------------------------------------
+  // The window and skylight series of the run by zone, group and column, found once when
+  // CreateValoresHuecos makes them; the hourly gains use them while the run's hours last.
+  void GuardaSeriesHuecos(Registrador& registro);
+  // The series of zone `zona`, group index `grupo` (from 0) and column 0..7, or null.
+  Valores* GetSerieHueco(Registrador& registro, int zona, int grupo, int columna);
+  std::vector<Valores*> m_seriesHuecos;  // [zona][grupo][columna]; not owned
+  const Registrador* m_registroHuecos = nullptr;
+  int m_numRecintosHuecos = 0;
+  int m_numGruposHuecos = 0;
 };
