@@ -3,7 +3,8 @@
 // h - k (k = 0 .. 23), for the zone's opaque envelope by element group, its internal mass and its
 // interior slabs, with the steady conductance of each group (W/K).
 //
-// Each element adds its family's reference table (W/m2K per lag) times its area. Exterior and
+// Each element adds its family's reference table (W/m2K per lag) times its area (for exterior
+// roofs and walls the net area of their series, the area their hourly flows use). Exterior and
 // non-habitable-space elements, buried roofs and crawl-space floors are rescaled to their U:
 //  - Tf modes: lag 0 keeps the table's value, lags 1..23 are scaled so that the 24 entries add up
 //    to -U x A;
@@ -117,12 +118,17 @@ struct Elemento {
   int particion;
 };
 
+// The area an element conducts through: the zone's field as entered, or the net area of its
+// series (roofs x Fn), the area its hourly opaque flow uses.
+enum class Area { Zona, NetaCubierta };
+
 struct Grupo {
   Fila fila;
   int ua;  // entry of CoeficientesRespuesta, or -1 for groups without conductance
   const Tabla* tabla;
   Elemento elementos[21];
   int numElementos;
+  Area area = Area::Zona;
 };
 
 // The groups after the exterior walls, in their order of handling.
@@ -167,13 +173,15 @@ const Grupo kGrupos[12] = {
       {&DatosRecinto::ACUBIERTAS13, &BaseCalculo::UTechoInc3, kSinParticion},
       {&DatosRecinto::ACUBIERTASE13, &BaseCalculo::UTechoInc3, kSinParticion},
       {&DatosRecinto::ACUBIERTAE13, &BaseCalculo::UTechoInc3, kSinParticion}},
-     21},
+     21,
+     Area::NetaCubierta},
     {DatosRecinto::FilaCubiertasTerreno,
      UA::UACubiertasTerreno,
      &kRespuestaCubierta,
      {{&DatosRecinto::ACUBIERTATER, &BaseCalculo::UTechoTerr1, kSinParticion},
       {&DatosRecinto::ACUBIERTATER2, &BaseCalculo::UTechoTerr2, kSinParticion}},
-     2},
+     2,
+     Area::NetaCubierta},
     {DatosRecinto::FilaCubiertasLocal,
      UA::UACubiertasLocal,
      &kRespuestaCubierta,
@@ -266,6 +274,11 @@ void SumaSimple(const Tabla& t, double a, float fila[24]) {
 
 void CalcFactoresRespuesta(Edificio* edificio, const BaseCalculo& base, Modo modo) {
   const Construccion construccion = edificio->GetConstruccion();
+  // Exterior roofs and walls conduct through the net areas of their series, as their hourly flows
+  // do, so that the response's steady flow and the flow of the equivalent temperatures together
+  // make U x A x (equivalent temperature - zone temperature).
+  const float fn = base.FactorAlturaNeta;
+  const float fr = 1 - base.ReduccionMurosMejora;
   const int numRecintos = edificio->GetNumRecintos();
   for (int i = 0; i < numRecintos; ++i) {
     DatosRecinto& r = *edificio->GetRecinto(i);
@@ -289,7 +302,7 @@ void CalcFactoresRespuesta(Edificio* edificio, const BaseCalculo& base, Modo mod
       float* fila = r.FactoresRespuesta[DatosRecinto::FilaMurosExtN + o];
       float& ua = r.CoeficientesRespuesta[UA::UAMurosExtN + o];
       for (int t = 0; t < 5; ++t)
-        SumaEscalada(modo, kRespuestaMuro, r.*kMurosExt[o][t], base.*kUMurosExt[t], 1, fila, ua);
+        SumaEscalada(modo, kRespuestaMuro, r.*kMurosExt[o][t] * fr * fn, base.*kUMurosExt[t], 1, fila, ua);
     }
     for (int o = 0; o < 6; ++o) {
       for (int k = 0; k < 24; ++k) total[k] += r.FactoresRespuesta[DatosRecinto::FilaMurosExtN + o][k];
@@ -307,7 +320,8 @@ void CalcFactoresRespuesta(Edificio* edificio, const BaseCalculo& base, Modo mod
           continue;
         }
         const double factor = el.particion == kSinParticion ? 1.0 : b[el.particion];
-        SumaEscalada(modo, *g.tabla, r.*el.area, base.*el.u, factor, fila, ua);
+        const float area = g.area == Area::NetaCubierta ? r.*el.area * fn : r.*el.area;
+        SumaEscalada(modo, *g.tabla, area, base.*el.u, factor, fila, ua);
       }
       for (int k = 0; k < 24; ++k) total[k] += fila[k];
       if (g.ua >= 0) uaTotal += ua;

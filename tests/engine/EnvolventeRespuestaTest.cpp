@@ -15,7 +15,10 @@ double SumaRetardos(const float* fila) { return std::accumulate(fila + 1, fila +
 struct MuroSur : EdificioPrueba {
   explicit MuroSur(float u) {
     Zona().AMUROS1 = 10;
-    CambiaBase([&](BaseCalculo& b) { b.UMuroExt1 = u; });
+    CambiaBase([&](BaseCalculo& b) {
+      b.UMuroExt1 = u;
+      b.FactorAlturaNeta = 1;
+    });
   }
 };
 
@@ -61,6 +64,7 @@ TEST(FactoresRespuestaTf, InvariantsOverAllGroups) {
   r.ACUBIERTAH1 = 20, r.ACUBIERTASO13 = 4, r.ACUBIERTATER2 = 3, r.ACUBIERTAOL12 = 5, r.ACUBIERTAADI = 2;
   r.ASUELOEX1 = 9, r.ASUELOOL1 = 4, r.ASUELOOL22 = 6, r.ASUELOTE13 = 11, r.ASUELOADI = 3;
   p.CambiaBase([](BaseCalculo& b) {
+    b.FactorAlturaNeta = 1;
     b.UMuroExt2 = 0.6f, b.UMuroExt4 = 0.4f, b.UMuroOtro3 = 1, b.UMuroOtro7 = 0.8f, b.UTechoExt1 = 0.3f;
     b.UTechoInc3 = 0.45f, b.UTechoTerr2 = 0.9f, b.UTechoVent3 = 0.7f, b.USueloExt1 = 0.5f,
     b.USueloVent1 = 0.6f;
@@ -86,6 +90,25 @@ TEST(FactoresRespuestaTf, InvariantsOverAllGroups) {
   EXPECT_EQ(r.CoeficientesRespuesta[UA::UACubiertasAdiabaticas], 0.0f);
   // Slabs: 100 m2 less the envelope floors 9 + 4 + 6 + 11 + 3.
   EXPECT_CERCA(67 * -15.208361, r.FactoresRespuesta[F::FilaForjadosInteriores][0]);
+}
+
+// Exterior walls and roofs conduct through the net areas of their series (walls also shrunk by the
+// study), the partitions and floors through the zone's areas as entered.
+TEST(FactoresRespuestaTf, NetAreasOfWallsAndRoofs) {
+  EdificioPrueba p;
+  DatosRecinto& r = p.Zona();
+  r.AMUROS1 = 10, r.ACUBIERTAH1 = 20, r.ACUBIERTATER = 5, r.AMUROOL1 = 4, r.ASUELOEX1 = 8;
+  p.CambiaBase([](BaseCalculo& b) {
+    b.FactorAlturaNeta = 0.9f, b.ReduccionMurosMejora = 0.2f;
+    b.UMuroExt1 = 0.5f, b.UTechoExt1 = 0.4f, b.UTechoTerr1 = 1, b.UMuroOtro3 = 1, b.USueloExt1 = 1;
+  });
+  p.calc->CalcFactoresRespuestaTf();
+  EXPECT_CERCA(10 * 0.8 * 0.9 * 0.5, r.CoeficientesRespuesta[UA::UAMurosExtN + 3]);
+  EXPECT_CERCA(20 * 0.9 * 0.4, r.CoeficientesRespuesta[UA::UACubiertasExt]);
+  EXPECT_CERCA(5 * 0.9, r.CoeficientesRespuesta[UA::UACubiertasTerreno]);
+  EXPECT_CERCA(4.0, r.CoeficientesRespuesta[UA::UAMurosLocal]);
+  EXPECT_CERCA(8.0, r.CoeficientesRespuesta[UA::UASuelosExt]);
+  EXPECT_CERCA(10 * 0.8 * 0.9 * -5.0613236, r.FactoresRespuesta[F::FilaMurosExtN + 3][0]);
 }
 
 TEST(FactoresRespuestaTRS, SouthWallScalesWithItsU) {
