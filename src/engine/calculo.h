@@ -395,12 +395,13 @@ class calculo {
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------
-  // The window and skylight series of the run by zone, group and column, found once when
-  // CreateValoresHuecos makes them; the hourly gains use them while the run's hours last.
+  // The window and skylight series of the run by zone, group and column, and the shading factors
+  // of every column, found once when CreateValoresHuecos makes the series; the hourly gains use
+  // them while the run's hours last (SeriesHuecosGuardadas).
   void GuardaSeriesHuecos(Registrador& registro);
-  // The series of zone `zona`, group index `grupo` (from 0) and column 0..7, or null.
-  Valores* GetSerieHueco(Registrador& registro, int zona, int grupo, int columna);
-  std::vector<Valores*> m_seriesHuecos;  // [zona][grupo][columna]; not owned
+  bool SeriesHuecosGuardadas(const Registrador& registro) const;
+  std::vector<Valores*> m_seriesHuecos;   // [zona][grupo][columna]; not owned
+  std::vector<float> m_factoresHuecos;    // [grupo][columna][fixed element, setback, overhang]
   const Registrador* m_registroHuecos = nullptr;
   int m_numRecintosHuecos = 0;
   int m_numGruposHuecos = 0;

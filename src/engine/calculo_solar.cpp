@@ -11,8 +11,9 @@
 // shading element; skylights blend 30 % of the facade and 70 % of the horizontal irradiance and
 // carry the factor of their well. The column keeps its shading factors for the HE1 report.
 //
-// Speed: the series of every zone, group and column are found once per run (when they are made)
-// and reused while the run's hours last; outside a run they are looked up by key.
+// Speed: the series of every zone, group and column, and the shading factors of every column, are
+// found once per run (when the series are made) and reused while the run's hours last; outside a
+// run they are looked up and worked out at each call.
 //
 // Pitfall: a residential zone is offered every column with openings, also those it has none in;
 // a column whose series the registry does not hold is skipped for that zone.
@@ -25,14 +26,31 @@
 #include "engine/calculo.h"
 #include "engine/calculo_envolvente.h"
 
-Valores* calculo::GetSerieHueco(Registrador& registro, int zona, int grupo, int columna) {
-  const int numGrupos = Edif->GetNumHuecos();
-  const bool cacheValida = m_registroHuecos == &registro && GetCacheRecinto(zona) != nullptr &&
-                           m_numRecintosHuecos == Edif->GetNumRecintos() && m_numGruposHuecos == numGrupos;
-  if (cacheValida) return m_seriesHuecos[(static_cast<size_t>(zona) * numGrupos + grupo) * 8 + columna];
-  const Huecos* g = Edif->GetHuecos(grupo);
-  const char* sufijo = SufijoColumna(columna, g->TipoHueco);
-  return sufijo != nullptr ? registro.Find(ClaveSerieHueco(zona, sufijo, grupo + 1)) : nullptr;
+namespace {
+
+// The shading factors of column k (1..5 for windows and doors; any for skylights) of a group:
+// fixed element (or skylight well), setback and overhang.
+struct Modificadores {
+  float elementos, retranqueo, voladizo;
+};
+
+Modificadores ModificadoresColumna(calculo& c, const Huecos& g, int k) {
+  if (k == 7 || g.TipoHueco == 2) {
+    const float fl = c.GetFactorSombraLucernario(g.Ancho, g.Alto, g.LongitudAlero);
+    return {fl, 1, 1};
+  }
+  if (k == 0) return {1, 1, 1};
+  return {c.GetFactorSombraDispositivo(g.IndiceSombraFija, kOrientacionCorta[k]),
+          c.GetFactorSombraRetranqueo(g.Retranqueo, g.Ancho, g.Alto, k),
+          c.GetFactorSombraVoladizo(g.LongitudAlero, g.DistanciaAlero, g.Alto, k)};
+}
+
+}  // namespace
+
+bool calculo::SeriesHuecosGuardadas(const Registrador& registro) const {
+  // The run's hours keep the registry whole (its lists are active only while they last).
+  return m_cacheActiva && m_registroHuecos == &registro && m_numRecintosHuecos == Edif->GetNumRecintos() &&
+         m_numGruposHuecos == Edif->GetNumHuecos();
 }
 
 void calculo::GuardaSeriesHuecos(Registrador& registro) {
@@ -42,16 +60,20 @@ void calculo::GuardaSeriesHuecos(Registrador& registro) {
   m_numRecintosHuecos = numRecintos;
   m_numGruposHuecos = numGrupos;
   m_seriesHuecos.assign(static_cast<size_t>(numRecintos) * numGrupos * 8, nullptr);
-  for (int z = 0; z < numRecintos; ++z)
-    for (int g = 0; g < numGrupos; ++g) {
-      const Huecos* grupo = Edif->GetHuecos(g);
-      for (int k = 0; k < 8; ++k) {
-        const char* sufijo = SufijoColumna(k, grupo->TipoHueco);
-        if (sufijo == nullptr) continue;
+  m_factoresHuecos.assign(static_cast<size_t>(numGrupos) * 8 * 3, 1.0f);
+  for (int g = 0; g < numGrupos; ++g) {
+    const Huecos* grupo = Edif->GetHuecos(g);
+    for (int k = 0; k < 8; ++k) {
+      const char* sufijo = SufijoColumna(k, grupo->TipoHueco);
+      if (sufijo == nullptr) continue;
+      const Modificadores m = ModificadoresColumna(*this, *grupo, k);
+      float* f = &m_factoresHuecos[(static_cast<size_t>(g) * 8 + k) * 3];
+      f[0] = m.elementos, f[1] = m.retranqueo, f[2] = m.voladizo;
+      for (int z = 0; z < numRecintos; ++z)
         m_seriesHuecos[(static_cast<size_t>(z) * numGrupos + g) * 8 + k] =
             registro.Find(ClaveSerieHueco(z, sufijo, g + 1));
-      }
     }
+  }
 }
 
 void calculo::CalcGananciasHuecosHora(int hora, int zona, Registrador& registro) {
@@ -64,6 +86,9 @@ void calculo::CalcGananciasHuecosHora(int hora, int zona, Registrador& registro)
   const Recinto* recinto = Edif->GetRecinto(zona);
   const float* irradiancia[8] = {IRADN, IRADO, IRADSO, IRADS, IRADSE, IRADE, nullptr, IRADH};
   static constexpr int kColumnas[7] = {0, 1, 2, 3, 4, 5, 7};
+  // During a run the series and the shading factors were found when the series were made (a
+  // zone's series exists exactly when it has openings in a column with area); otherwise look up.
+  const bool guardadas = SeriesHuecosGuardadas(registro);
 
   const int numGrupos = Edif->GetNumHuecos();
   for (int g = 0; g < numGrupos; ++g) {
@@ -75,9 +100,19 @@ void calculo::CalcGananciasHuecosHora(int hora, int zona, Registrador& registro)
     for (int k : kColumnas) {
       ColumnaHuecos* col = grupo->GetColumna(k);
       if (!(col->Area > 0)) continue;
-      if (tipo > 1 && CuentaHuecosRecinto(*col, recinto) == 0) continue;
-      Valores* serie = GetSerieHueco(registro, zona, g, k);
-      if (serie == nullptr) continue;
+      Valores* serie = nullptr;
+      Modificadores m{};
+      if (guardadas) {
+        serie = m_seriesHuecos[(static_cast<size_t>(zona) * numGrupos + g) * 8 + k];
+        if (serie == nullptr) continue;
+        const float* factores = &m_factoresHuecos[(static_cast<size_t>(g) * 8 + k) * 3];
+        m = {factores[0], factores[1], factores[2]};
+      } else {
+        if (tipo > 1 && CuentaHuecosRecinto(*col, recinto) == 0) continue;
+        serie = registro.Find(ClaveSerieHueco(zona, SufijoColumna(k, grupo->TipoHueco), g + 1));
+        if (serie == nullptr) continue;
+        m = ModificadoresColumna(*this, *grupo, k);
+      }
 
       double x = 0, q = 0;
       if (verano) {
@@ -94,21 +129,18 @@ void calculo::CalcGananciasHuecosHora(int hora, int zona, Registrador& registro)
       const double ih = IRADH[hora];
       double ganancia = 0;
       if (k == 7) {
-        const float fl = GetFactorSombraLucernario(grupo->Ancho, grupo->Alto, grupo->LongitudAlero);
-        col->FactorSombraFija = fl;
-        ganancia = c1 * ih * (static_cast<double>(fs) * fl);
+        col->FactorSombraFija = m.elementos;
+        ganancia = c1 * ih * (static_cast<double>(fs) * m.elementos);
       } else if (lucernario) {
-        const float fl = GetFactorSombraLucernario(grupo->Ancho, grupo->Alto, grupo->LongitudAlero);
-        if (k != 0) col->FactorSombraFija = fl;
-        ganancia = c1 * (static_cast<double>(fs) * fl) * (0.3 * ik + 0.7 * ih);
+        if (k != 0) col->FactorSombraFija = m.elementos;
+        ganancia = c1 * (static_cast<double>(fs) * m.elementos) * (0.3 * ik + 0.7 * ih);
       } else if (k == 0) {
         ganancia = c1 * ik * fs;
       } else {
-        col->FactorSombraFija = GetFactorSombraDispositivo(grupo->IndiceSombraFija, kOrientacionCorta[k]);
-        col->FactorRetranqueo = GetFactorSombraRetranqueo(grupo->Retranqueo, grupo->Ancho, grupo->Alto, k);
-        col->FactorAlero =
-            GetFactorSombraVoladizo(grupo->LongitudAlero, grupo->DistanciaAlero, grupo->Alto, k);
-        const float fPrima = F32(static_cast<double>(fs) * col->FactorSombraFija);
+        col->FactorSombraFija = m.elementos;
+        col->FactorRetranqueo = m.retranqueo;
+        col->FactorAlero = m.voladizo;
+        const float fPrima = F32(static_cast<double>(fs) * m.elementos);
         const double c2 = serie->AreaSombra;
         ganancia = (c2 * IRADN[hora] + (c1 - c2) * ik) * fPrima;
       }
