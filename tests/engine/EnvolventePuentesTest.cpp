@@ -95,6 +95,13 @@ TEST(PuentesTermicos, PillarCountAndStoreys) {
   p.calc->CalcPuentesTermicos();
   EXPECT_CERCA(71.78 - 21 * 0.9, p.Zona().CoeficientePuentes);
   EXPECT_EQ(p.Base().LongitudPilares[0], 0.0f);
+  p.CambiaConstruccion([](Construccion& c) {  // typed lengths count whatever the pillar option
+    c.ModoLongitudPilares = "Facilitados";
+    c.LongitudPilares[1] = 12;
+  });
+  p.calc->CalcPuentesTermicos();
+  EXPECT_CERCA(71.78 - 18 * 0.9, p.Zona().CoeficientePuentes);
+  EXPECT_EQ(p.Base().LongitudPilares[1], 12.0f);
 
   EdificioPrueba sinSuelos;  // no footprint: one storey, no pillars
   sinSuelos.Zona().AMURON1 = 30;
