@@ -23,6 +23,7 @@
 #include <string>
 
 #include "Edificio.h"
+#include "FunBas.h"
 #include "Huecos.h"
 #include "Recinto.h"
 #include "Registrador.h"
@@ -50,19 +51,8 @@ enum class Sol { NoSale, SinSombra, Altura };
 }  // namespace
 
 int calculo::CalcAzimutSolar(float declinacion, float hora, float latitud, float altura) {
-  const int h = static_cast<int>(15 * (static_cast<double>(hora) - 12));
-  if (altura == 0 || altura == 90) return 0;
-  const double phi = ARadianes(latitud);
-  const double alfa = ARadianes(altura);
-  const double d = ARadianes(declinacion);
-  const float cosA = F32((std::sin(phi) * std::sin(alfa) - std::sin(d)) / (std::cos(alfa) * std::cos(phi)));
-  float sinA = F32(std::sin(ARadianes(h)) * std::cos(d) / std::cos(alfa));
-  if (sinA > 1) sinA = 1;
-  if (sinA < -1) sinA = -1;
-  float a = F32(AGrados(std::asin(sinA)));
-  if (a <= 0 && cosA < 0) a = -(a + 180);
-  if (a >= 0 && cosA < 0) a = 180 - a;
-  return static_cast<int>(a);
+  // The azimuth of the basic functions, cut to whole degrees.
+  return static_cast<int>(TFunBas::CalcAzimutSolar(declinacion, hora, latitud, altura));
 }
 
 // Whether the sun stands in `direccion` in month `mes`, and then its altitude there (degrees).

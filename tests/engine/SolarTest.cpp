@@ -189,7 +189,11 @@ TEST(AleroRetranqueo, OneHourOfOneDay) {
   EXPECT_EQ(1.0f, p.calc->CalcSombraRetranqueo(5, "S", 356, altura, azimut, fachada, sol, 1));
   EXPECT_EQ(altura, 0.0f);
   EXPECT_EQ(sol, "No");
-  g.Alto = 0;  // an opening without height has nothing to shade
+  // An opening without height is no division by zero: it lies in the overhang's shadow when the
+  // shadow reaches down at all, and in the sun without an overhang.
+  g.Alto = 0;
+  EXPECT_EQ(1.0f, p.calc->CalcSombraRetranqueo(12, "S", 81, altura, azimut, fachada, sol, 1));
+  g.LongitudAlero = 0;
   EXPECT_EQ(0.0f, p.calc->CalcSombraRetranqueo(12, "S", 81, altura, azimut, fachada, sol, 1));
 }
 
