@@ -13,8 +13,9 @@
 // own building, so that a calculation of a building other than the active one shades its own
 // openings.
 //
-// Pitfalls: a day on which the sun never lights the facade from 5 to 19 h gives D = 0 (all in
-// shade). A group without overhang and setback gives D = 1 without sampling.
+// Pitfalls: an opening without height or width has nothing to shade: its shaded share is 0. A day
+// on which the sun never lights the facade from 5 to 19 h gives D = 0 (all in shade). A group
+// without overhang and setback gives D = 1 without sampling.
 #include <cmath>
 #include <string>
 
@@ -35,9 +36,13 @@ float calculo::CalcSombraRetranqueo(int hora, const std::string& orientacion, in
                                     float& azimut, float& azimutFachada, std::string& sol, int grupo) {
   // The geometry of the basic functions, on this calculation's own building and summary.
   const Huecos* g = Edif->GetHuecos(grupo - 1);
-  return TFunBas::CalcSombraRetranqueoHueco(hora, orientacion, dia, Edif->GetLocalizacion().Latitud, g->Ancho,
-                                            g->Alto, g->Retranqueo, g->DistanciaAlero, g->LongitudAlero,
-                                            Base.ReduccionHuecosMejora, altura, azimut, azimutFachada, sol);
+  const float reduccion = Base.ReduccionHuecosMejora;
+  const float sombra = TFunBas::CalcSombraRetranqueoHueco(
+      hora, orientacion, dia, Edif->GetLocalizacion().Latitud, g->Ancho, g->Alto, g->Retranqueo,
+      g->DistanciaAlero, g->LongitudAlero, reduccion, altura, azimut, azimutFachada, sol);
+  // An opening without height or width has nothing the sun could find in shade.
+  if (sol == "Si" && !(g->Alto * (g->Ancho * (1 - reduccion)) > 0)) return 0;
+  return sombra;
 }
 
 float calculo::CalcSombraAleroRetranqueo(const std::string& orientacion, int mes, int grupo) {

@@ -13,9 +13,9 @@
 // fixed defaults (roofs 0.19, floors over the exterior 0.19, ground 0.12, corners 0.16, pillars
 // 0.04, window contours 0.19).
 //
-// Pitfalls: a building without floor area or volume has no storey height: every term measured
-// along the walls is then 0, the rest (floors, roofs, openings) still counts. A zone with neither
-// walls nor party walls gets no wall-related bridge. With "Facilitados" the typed lengths are
+// Pitfalls: a building without floor area or volume has no storey height and no junction lengths:
+// its zones get no bridge and its height is 0. A zone with neither walls nor party walls gets no
+// wall-related bridge. With "Facilitados" the typed lengths are
 // averaged with the facade areas as weights, as the program has always done.
 #include <cmath>
 #include <string>
@@ -136,6 +136,13 @@ void calculo::CalcPuentesTermicos() {
     NP = 0;
   const float LW = h > 0 ? W / h : 0.0f;
   const bool estimados = construccion.ModoLongitudPilares == "Estimados";
+  if (!(h > 0)) {
+    // No storey height, no junction lengths: no bridge in any zone.
+    for (int k = 0; k < 6; ++k) base.LongitudPilares[k] = estimados ? 0.0f : construccion.LongitudPilares[k];
+    for (int i = 0; i < numRecintos; ++i) Edif->GetRecinto(i)->CoeficientePuentes = 0;
+    Edif->GetCalculo()->SetBaseCalculo(base);
+    return;
+  }
 
   const int numGrupos = Edif->GetNumHuecos();
   for (int i = 0; i < numRecintos; ++i) {

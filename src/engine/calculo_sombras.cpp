@@ -16,7 +16,7 @@
 // Pitfalls: a month without obstacle shadow still writes every window series (the overhang and
 // setback part, or 0), so no shade of an earlier month stays behind. A window series that the
 // registry does not hold (skylight groups, whose keys differ) is skipped. A building height or a
-// storey spacing of 0 divides nothing: no wall share, every opening below a positive shadow line.
+// storey spacing of 0 divides nothing: no wall share, no shaded opening.
 // Where the sun reaches no altitude in a direction (latitudes near the tropics or the poles) there
 // is no shadow.
 #include <cmath>
@@ -103,7 +103,8 @@ int calculo::CalcHuecosSombreadosObstaculo(const std::string& orientacion, const
   if (!(s > 0)) return 0;
   const int numero = col->GetNumHuecos();
   // Openings one storey apart: those whose centres lie below the shadow line, from the lowest up.
-  if (!(col->Separacion > 0)) return numero;
+  // A column without a storey spacing has no stack to count.
+  if (!(col->Separacion > 0)) return 0;
   const double n = s / col->Separacion + 1;
   return n >= numero ? numero : static_cast<int>(n);
 }

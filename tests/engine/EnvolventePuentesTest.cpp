@@ -146,12 +146,17 @@ TEST(PuentesTermicos, StudyReductionsOfWallsAndOpenings) {
   EXPECT_CERCA(21 * 0.9 + 1.2 + 20 + 24 + 1.2 + 0.3 * contorno, p.Zona().CoeficientePuentes);
 }
 
-TEST(PuentesTermicos, NoFloorAreaLeavesOnlyFloorsRoofsAndOpenings) {
-  EjemploPuentes p;
-  p.Zona().Superficie = 0;
-  p.calc->CalcPuentesTermicos();
-  EXPECT_EQ(p.calc->AlturaEdificio, 0.0f);
-  EXPECT_CERCA(0.5 * 40 + 0.6 * 40 + 1.2 + 0.3 * 21.6, p.Zona().CoeficientePuentes);
+TEST(PuentesTermicos, NoFloorAreaOrVolumeGivesNoBridges) {
+  for (const bool sinVolumen : {false, true}) {
+    SCOPED_TRACE(sinVolumen);
+    EjemploPuentes p;
+    (sinVolumen ? p.Zona().Volumen : p.Zona().Superficie) = 0;
+    p.Zona().CoeficientePuentes = 5;
+    p.calc->CalcPuentesTermicos();
+    EXPECT_EQ(p.calc->AlturaEdificio, 0.0f);
+    EXPECT_EQ(p.Zona().CoeficientePuentes, 0.0f);
+    EXPECT_EQ(p.Base().LongitudPilares[0], 0.0f);
+  }
 }
 
 TEST(PuentesTermicos, ZoneWithoutWallsInABuildingWithWalls) {

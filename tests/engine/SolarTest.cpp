@@ -133,7 +133,7 @@ TEST(PosicionSol, OpeningsInTheObstacleShadow) {
   oeste->RemoveHuecos(3);
   EXPECT_EQ(2, c.CalcHuecosSombreadosObstaculo("O", "O", 3, 1));  // no more than the column holds
   oeste->Separacion = 0;
-  EXPECT_EQ(2, c.CalcHuecosSombreadosObstaculo("O", "O", 3, 1));  // stacked at one height: all below
+  EXPECT_EQ(0, c.CalcHuecosSombreadosObstaculo("O", "O", 3, 1));  // no spacing, no stack to count
 }
 
 TEST(PosicionSol, RemoteObstacleShareOfTheBuildingHeight) {
@@ -189,11 +189,12 @@ TEST(AleroRetranqueo, OneHourOfOneDay) {
   EXPECT_EQ(1.0f, p.calc->CalcSombraRetranqueo(5, "S", 356, altura, azimut, fachada, sol, 1));
   EXPECT_EQ(altura, 0.0f);
   EXPECT_EQ(sol, "No");
-  // An opening without height is no division by zero: it lies in the overhang's shadow when the
-  // shadow reaches down at all, and in the sun without an overhang.
+  // An opening without height or width has nothing to shade (no division by zero).
   g.Alto = 0;
-  EXPECT_EQ(1.0f, p.calc->CalcSombraRetranqueo(12, "S", 81, altura, azimut, fachada, sol, 1));
-  g.LongitudAlero = 0;
+  EXPECT_EQ(0.0f, p.calc->CalcSombraRetranqueo(12, "S", 81, altura, azimut, fachada, sol, 1));
+  EXPECT_EQ(sol, "Si");
+  g.Alto = 1;
+  g.Ancho = 0;
   EXPECT_EQ(0.0f, p.calc->CalcSombraRetranqueo(12, "S", 81, altura, azimut, fachada, sol, 1));
 }
 
