@@ -40,8 +40,6 @@ inline bool EsTerciario(const DatosGenerales& datos) { return TipologiaEntera(da
 // Months 6 to 9 are summer ("Verano"), every other month winter ("Invierno").
 inline bool EsMesVerano(int mes) { return mes >= 6 && mes <= 9; }
 
-// Key of a zone's series: the zone index in decimal, then the suffix.
-inline std::string ClaveSerie(int zona, const char* sufijo) { return std::to_string(zona) + sufijo; }
 // Key of a window or skylight series: zone index, suffix, group number (1-based).
 inline std::string ClaveSerieHueco(int zona, const char* sufijo, int grupo) {
   return std::to_string(zona) + sufijo + std::to_string(grupo);
