@@ -159,8 +159,11 @@ void calculo::LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& c
     int grupo = 0;
     if (TryStrToInt(serie.Tipo, grupo) && grupo >= 1 && grupo <= Edif->GetNumHuecos()) {
       hueco.grupo = Edif->GetHuecos(grupo - 1);
+      // Orientations 1..6 are the façade columns 0..5; horizontal skylights are counted in
+      // column 7 (column 6 is never filled).
       const int orientacion = GetIndiceOrientacion(serie.Orientacion);
-      if (orientacion >= 1) hueco.columna = hueco.grupo->GetColumna(orientacion - 1);
+      if (orientacion >= 1 && orientacion <= 6) hueco.columna = hueco.grupo->GetColumna(orientacion - 1);
+      if (serie.Orientacion == "HORIZONTAL") hueco.columna = hueco.grupo->GetColumna(7);
     }
     cache.huecos.push_back(hueco);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EnvolventeFixture.h"
+#include "Programa.h"
 #include "composicion.h"
 
 namespace {
@@ -127,6 +128,41 @@ TEST(BalanceEnvolvente, AnnualRunFillsTheWindowSeries) {
     calefaccion += z.DemandaCalefaccion[h];
   }
   EXPECT_LT(calefaccion, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Horizontal skylights live in column 7 of their group: the hour's conduction through them must
+// reach their series like that of any window.
+TEST(BalanceEnvolvente, HorizontalSkylightsConductThroughColumnSeven) {
+  EdificioPrueba p;
+  Recinto& z = p.Zona();
+  z.ACUBIERTAH1 = 100;
+  p.edificio->GetComposicion(0)->U = 0.5f;
+  Huecos& g = p.Grupo();
+  g.Ancho = 1.0f;
+  g.Alto = 1.0f;
+  g.GetColumna(7)->AddHuecos(2, &z);
+  calculo& c = *p.calc;
+  // Without the penalty of the yearly demand, which would scale the hour's series.
+  ModosTrabajo& modos = Programa::Actual().Modos;
+  const int penalizacion = modos.RGPenalizacion;
+  modos.RGPenalizacion = 1;
+  for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+    c.TSE[h] = 0;
+    c.TConsignaCalef[h] = 20;
+    c.TConsignaRefrig[h] = 25;
+  }
+  c.RunBucleHorario(p.registro);
+  modos.RGPenalizacion = penalizacion;
+  const Valores* lucernarios = p.registro.Find("0-LH-G-1");
+  ASSERT_NE(lucernarios, nullptr);
+  // Held at 20 C with 0 C outside and no sun: a steady loss of area x U x 20 through the skylights.
+  const float esperado = -g.GetColumna(7)->Area * g.UHorariaInvierno[1] * 20.0f;
+  EXPECT_LT(esperado, 0.0f);
+  EXPECT_CERCA_TOL(esperado, lucernarios->Valor[100], 1e-2);
 }
 
 }  // namespace
