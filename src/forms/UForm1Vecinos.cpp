@@ -1,0 +1,32 @@
+// The main window's neighbours as the program has them; see UForm1Vecinos.h.
+//
+// As the windows and steps of the other parts arrive, each replaces its line here: the page
+// windows add their pages to VentanasPaginaDelPrograma in the dispatcher's order (building
+// editor, "Equipos", "Sistemas", results window, "HE1").
+#include "forms/UForm1Vecinos.h"
+
+#include "Edificio.h"
+#include "engine/calculo.h"
+
+VecinosForm1 VecinosDelPrograma() {
+  VecinosForm1 vecinos;
+  vecinos.CreaCalculo = [](Edificio* edificio) { new calculo(edificio); };
+  vecinos.Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  vecinos.AbreProyecto = [] {};
+  vecinos.GuardaProyecto = [] { return false; };
+  vecinos.MuestraImpresor = [] {};
+  vecinos.EstudioMejoras = [](const std::string&) {};
+  return vecinos;
+}
+
+VecinosForm1& Vecinos() {
+  static VecinosForm1 vecinos = VecinosDelPrograma();
+  return vecinos;
+}
+
+std::vector<VentanaPagina> VentanasPaginaDelPrograma() { return {}; }
+
+std::vector<VentanaPagina>& VentanasPagina() {
+  static std::vector<VentanaPagina> ventanas = VentanasPaginaDelPrograma();
+  return ventanas;
+}

@@ -1,0 +1,31 @@
+// The program folder and the data installed in it.
+//
+// The program keeps its tables (talvo.sqlite), its pictures (bmp/) and, by default, the user's
+// projects (proyectos/) in one folder: $TALVO_HOME when the variable is set and not empty, else
+// ~/.local/share/talvo. The build puts the data beside the program, in <program's folder>/share/
+// talvo; on every start the program folder is brought up to date from there:
+// - the folder and its "proyectos" subfolder are created when missing;
+// - talvo.sqlite is copied when the program folder has none or an older one (older by the file
+//   time), so a rebuilt table reaches the user; the user's own copy is never replaced by an
+//   older one;
+// - every picture of bmp/ (subfolders included) is copied the same way, missing or older ones.
+// A program folder that already holds its data needs no installed data: the program starts
+// from it even when the build's data folder is gone.
+//
+// Paths are plain "/" paths; no trailing "/".
+#pragma once
+
+#include <string>
+
+// $TALVO_HOME, else $HOME/.local/share/talvo (the current folder's .local/share/talvo when HOME is
+// not set either).
+std::string CarpetaProgramaPorDefecto();
+
+// The data the build installed beside the program whose executable is `ejecutable` (a path as
+// argv[0] or /proc/self/exe give it): <its folder>/share/talvo.
+std::string DatosInstaladosJuntoA(const std::string& ejecutable);
+
+// Creates `carpeta` and carpeta/proyectos and brings talvo.sqlite and bmp/ up to date from
+// `datos` (see above; `datos` may be empty or missing). False, with a message in Spanish in
+// `error`, when a folder cannot be created or a copy fails; what was already there is kept.
+bool PreparaCarpetaPrograma(const std::string& carpeta, const std::string& datos, std::string& error);
