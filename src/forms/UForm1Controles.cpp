@@ -150,7 +150,7 @@ struct BotonBarra {
 };
 
 const BotonBarra kBotones[] = {
-    {&TForm1::SBAcerca, "SBAcerca", "?", "Acerca de"},
+    {&TForm1::SBAcerca, "SBAcerca", "Acerca de", "Acerca de"},
     {&TForm1::SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
     {&TForm1::SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
     {&TForm1::SBGuardar, "SBGuardar", "Guardar", "Guardar"},
