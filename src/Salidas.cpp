@@ -82,17 +82,19 @@ std::string LineaTituloBateria(const std::string& prefijo, const std::string& no
 std::string LineaDemandasBateria(float demandaCalef, float demandaRefrig, float emisionesCalef,
                                  float emisionesRefrig, float emisionesACS) {
   return "Demanda Calef=" + TextoFlujo(demandaCalef) + " ; Demanda Refri=" + TextoFlujo(demandaRefrig) +
-         " ; Emisiones CO2 Cal=" + TextoFlujo(emisionesCalef) + " ; Emisiones C02 Refri=" +
-         TextoFlujo(emisionesRefrig) + " ; Emisiones CO2 ACS=" + TextoFlujo(emisionesACS);
+         " ; Emisiones CO2 Cal=" + TextoFlujo(emisionesCalef) +
+         " ; Emisiones C02 Refri=" + TextoFlujo(emisionesRefrig) +
+         " ; Emisiones CO2 ACS=" + TextoFlujo(emisionesACS);
 }
 
 std::string LineaCalificacionBateria(float emisionesTotales) {
-  return "Calificación=" + TextoFlujo(emisionesTotales) + " ; garantizada=" + TextoFlujo(emisionesTotales + 0.5f);
+  return "Calificación=" + TextoFlujo(emisionesTotales) +
+         " ; garantizada=" + TextoFlujo(emisionesTotales + 0.5f);
 }
 
 std::string LineaReferenciaBateria(float demandaCalef, float demandaRefrig) {
-  return "Demanda Referencia cal=" + TextoFlujo(demandaCalef) + " ; Demanda Referencia Refri=" +
-         TextoFlujo(demandaRefrig);
+  return "Demanda Referencia cal=" + TextoFlujo(demandaCalef) +
+         " ; Demanda Referencia Refri=" + TextoFlujo(demandaRefrig);
 }
 
 namespace {
@@ -123,7 +125,8 @@ float Porcentaje(float parte, float total) {
 
 }  // namespace
 
-RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec, float ea) {
+RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec,
+                                  float ea) {
   constexpr int kHoras = 8760;
   constexpr int kPrimerMes = 8760;  // the month m is entry 8760 + m
   const float area = primera.Superficie;
@@ -216,15 +219,17 @@ RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro,
 
 const std::vector<MedidaAnalisis>& MedidasAnalisis() {
   static const std::vector<MedidaAnalisis> kMedidas = {
-      {"muros +10mm", 8},      {"muros +20mm", 9},      {"muros +30mm", 10},     {"muros +40mm", 11},
-      {"muros +60mm", 12},     {"muros +80mm", 13},     {"cubiertas +10mm", 2},  {"cubiertas +20mm", 3},
-      {"cubiertas +30mm", 4},  {"cubiertas +40mm", 5},  {"cubiertas +60mm", 6},  {"cubiertas +80mm", 7},
-      {"suelos +10mm", 14},    {"suelos +20mm", 15},    {"suelos +30mm", 16},    {"suelos +40mm", 17},
-      {"suelos +60mm", 18},    {"suelos +80mm", 19},    {"todo +10mm", 20},      {"todo +20mm", 21},
-      {"todo +30mm", 22},      {"todo +40mm", 23},      {"todo +60mm", 24},      {"todo +80mm", 25},
-      {"SOL1", 30},            {"SOL2", 31},            {"SOL3", 32},            {"SOL4", 33},
-      {"SOL5", 34},            {"SOL6", 35},            {"SOL7", 36},            {"SOL8", 37},
-      {"SOL9", 38}};
+      {"muros +10mm", 8},     {"muros +20mm", 9},     {"muros +30mm", 10},
+      {"muros +40mm", 11},    {"muros +60mm", 12},    {"muros +80mm", 13},
+      {"cubiertas +10mm", 2}, {"cubiertas +20mm", 3}, {"cubiertas +30mm", 4},
+      {"cubiertas +40mm", 5}, {"cubiertas +60mm", 6}, {"cubiertas +80mm", 7},
+      {"suelos +10mm", 14},   {"suelos +20mm", 15},   {"suelos +30mm", 16},
+      {"suelos +40mm", 17},   {"suelos +60mm", 18},   {"suelos +80mm", 19},
+      {"todo +10mm", 20},     {"todo +20mm", 21},     {"todo +30mm", 22},
+      {"todo +40mm", 23},     {"todo +60mm", 24},     {"todo +80mm", 25},
+      {"SOL1", 30},           {"SOL2", 31},           {"SOL3", 32},
+      {"SOL4", 33},           {"SOL5", 34},           {"SOL6", 35},
+      {"SOL7", 36},           {"SOL8", 37},           {"SOL9", 38}};
   return kMedidas;
 }
 

@@ -91,7 +91,8 @@ struct RepartoEmisiones {
 // of the five cause categories, by the hourly demands and floor area of `primera` (the first
 // zone); the hot-water emissions ea enter the total as they are. Writes the series' monthly
 // entries 8761..8772 (every series: 0, then the monthly shares of the five categories).
-RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec, float ea);
+RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec,
+                                  float ea);
 
 // ---- linked improvement-analysis output -------------------------------------------------------
 

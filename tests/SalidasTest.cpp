@@ -22,9 +22,17 @@ TEST(Salidas, NumbersTakeTheStreamsDefaultFormWhateverTheDecimalSeparator) {
     float valor;
     const char* texto;
   };
-  const Caso casos[] = {{54.5f, "54.5"},       {0.0f, "0"},         {-0.0f, "0"},        {1234567.0f, "1.23457e+06"},
-                        {0.00001f, "1e-05"},   {0.0001f, "0.0001"}, {100000.0f, "100000"}, {1e6f, "1e+06"},
-                        {-500.0f, "-500"},     {30.625f, "30.625"}, {1.0f / 3.0f, "0.333333"}};
+  const Caso casos[] = {{54.5f, "54.5"},
+                        {0.0f, "0"},
+                        {-0.0f, "0"},
+                        {1234567.0f, "1.23457e+06"},
+                        {0.00001f, "1e-05"},
+                        {0.0001f, "0.0001"},
+                        {100000.0f, "100000"},
+                        {1e6f, "1e+06"},
+                        {-500.0f, "-500"},
+                        {30.625f, "30.625"},
+                        {1.0f / 3.0f, "0.333333"}};
   for (const Caso& caso : casos) EXPECT_EQ(TextoFlujo(caso.valor), caso.texto) << caso.valor;
 }
 
@@ -40,7 +48,11 @@ TEST(Salidas, TheBatchListIsAPrefixAndNamesSeparatedByAnyBlank) {
       {"/solo/prefijo/\r\n", "/solo/prefijo/", {}},
       {"", "", {}},
       {"/p/\na.txt\na.txt\n", "/p/", {"a.txt", "a.txt"}},
-      {"/p/\ncoru\xF1" "a.txt\n", "/p/", {"coru\xF1" "a.txt"}},  // bytes kept as they are
+      {"/p/\ncoru\xF1"
+       "a.txt\n",
+       "/p/",
+       {"coru\xF1"
+        "a.txt"}},  // bytes kept as they are
   };
   for (const Caso& caso : casos) {
     const ListaBateria lista = LeeListaBateria(caso.bytes);
@@ -51,11 +63,13 @@ TEST(Salidas, TheBatchListIsAPrefixAndNamesSeparatedByAnyBlank) {
 
 TEST(Salidas, BatchSummaryLines) {
   EXPECT_EQ(LineaTituloBateria("/p/", "casa.txt"), "# /p/casa.txt :");
-  EXPECT_EQ(LineaDemandasBateria(54.5f, 12.25f, 10.0f, 1234567.0f, 0.0f),
-            "Demanda Calef=54.5 ; Demanda Refri=12.25 ; Emisiones CO2 Cal=10 ; Emisiones C02 Refri=1.23457e+06 ; "
-            "Emisiones CO2 ACS=0");
+  EXPECT_EQ(
+      LineaDemandasBateria(54.5f, 12.25f, 10.0f, 1234567.0f, 0.0f),
+      "Demanda Calef=54.5 ; Demanda Refri=12.25 ; Emisiones CO2 Cal=10 ; Emisiones C02 Refri=1.23457e+06 ; "
+      "Emisiones CO2 ACS=0");
   EXPECT_EQ(LineaCalificacionBateria(30.125f), "Calificación=30.125 ; garantizada=30.625");
-  EXPECT_EQ(LineaReferenciaBateria(99.0f, 0.00001f), "Demanda Referencia cal=99 ; Demanda Referencia Refri=1e-05");
+  EXPECT_EQ(LineaReferenciaBateria(99.0f, 0.00001f),
+            "Demanda Referencia cal=99 ; Demanda Referencia Refri=1e-05");
   EXPECT_EQ(std::string(kLineaGuiones), std::string(36, '-'));
 }
 
@@ -65,13 +79,17 @@ TEST(Salidas, AResultFileEndsEachLineWithCrLfInWindows1252) {
     FicheroSalida fichero;
     ASSERT_TRUE(fichero.Abre(ruta));
     fichero.Linea("Calificación=1");
-    fichero.LineaBytes("# /p/coru\xF1" "a.txt :");
+    fichero.LineaBytes(
+        "# /p/coru\xF1"
+        "a.txt :");
     EXPECT_TRUE(fichero.Cierra());
   }
   std::ifstream entrada(ruta, std::ios::binary);
   std::ostringstream bytes;
   bytes << entrada.rdbuf();
-  EXPECT_EQ(bytes.str(), "Calificaci\xF3n=1\r\n# /p/coru\xF1" "a.txt :\r\n");
+  EXPECT_EQ(bytes.str(),
+            "Calificaci\xF3n=1\r\n# /p/coru\xF1"
+            "a.txt :\r\n");
   std::filesystem::remove(ruta);
 
   FicheroSalida imposible;

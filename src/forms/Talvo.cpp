@@ -2,6 +2,7 @@
 #include "forms/Talvo.h"
 
 #include "forms/UForm1.h"
+#include "forms/UFunBas.h"
 #include "platform/Instalacion.h"
 #include "platform/ui/Forms.h"
 
@@ -31,6 +32,7 @@ int EjecutaTalvo(int argc, char** argv) {
       Application->DestroyForms();
       return 1;
     }
+    Application->CreateForm(&FunBas);
     Application->Run();
   } catch (const std::exception& excepcion) {
     Application->ShowException(excepcion);

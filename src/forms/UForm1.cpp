@@ -26,11 +26,20 @@ struct HojaYPagina {
   const char* Pagina;
 };
 const HojaYPagina kPaginas[] = {
-    {"TSTituloAutor", "TituloAutor"}, {"TSGlobales", "Global"},       {"TSLocalidad", "CiudadEntorno"},
-    {"TSMuros", "Muros"},             {"TSCubiertas", "Cubiertas"},   {"TSSuelos", "Suelos"},
-    {"TSHuecos", "Huecos"},           {"TSEquipos", "Equipos"},       {"TSResultados", "Resultados"},
-    {"TSAnalisis", "Analisis"},       {"TSTemp", "Temp"},             {"TSHE1", "HE1"},
-    {"TSComparacion", "Comparacion"}, {"TabSistemas", "Sistemas"},
+    {"TSTituloAutor", "TituloAutor"},
+    {"TSGlobales", "Global"},
+    {"TSLocalidad", "CiudadEntorno"},
+    {"TSMuros", "Muros"},
+    {"TSCubiertas", "Cubiertas"},
+    {"TSSuelos", "Suelos"},
+    {"TSHuecos", "Huecos"},
+    {"TSEquipos", "Equipos"},
+    {"TSResultados", "Resultados"},
+    {"TSAnalisis", "Analisis"},
+    {"TSTemp", "Temp"},
+    {"TSHE1", "HE1"},
+    {"TSComparacion", "Comparacion"},
+    {"TabSistemas", "Sistemas"},
 };
 
 const char* const kSinACSPaginas = "No puede ser dejar el edificio sin ningún sistema de ACS.";
@@ -239,8 +248,8 @@ void TForm1::ApplyFormaTrabajo() {
   Label1->SetVisible(certificacionLibre);
 
   const bool completo = ModoSoloHE1 != 1;
-  for (TTabSheet* hoja :
-       {TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSResultados, TSAnalisis, TSTemp}) {
+  for (TTabSheet* hoja : {TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSResultados,
+                          TSAnalisis, TSTemp}) {
     pestana(hoja, completo);
   }
   for (TSpeedButton* boton : {SBDuplicar, SBGuardar, SBAcerca, SBNuevo}) boton->SetVisible(completo);
@@ -305,7 +314,9 @@ void TForm1::ShowPagina(const std::string& pagina) {
 
 void TForm1::ShowPaginaSiguiente(const std::string& pagina) { ShowPagina(pagina); }
 
-void TForm1::ApplyColourScheme(const std::string& esquema) { Panel9->SetColor(esquema == "Gris" ? clSilver : clWhite); }
+void TForm1::ApplyColourScheme(const std::string& esquema) {
+  Panel9->SetColor(esquema == "Gris" ? clSilver : clWhite);
+}
 
 void TForm1::Image5Click(TObject*) {
   Panel44->Hide();

@@ -92,15 +92,18 @@ class TForm1 : public TForm {
         *EProyectistaDireccion = nullptr, *EProyectistaNIF = nullptr, *EProyectistaCP = nullptr,
         *EProyectistaLocalidad = nullptr, *EProyectistaProvincia = nullptr, *EProyectistaNColegiado = nullptr,
         *EProyectistaTelefono = nullptr, *EProyectistaMovil = nullptr, *EProyectistaFax = nullptr,
-        *EProyectistaemail = nullptr, *EProyectistaColegioProfesional = nullptr, *EProyectistaProfesion = nullptr;
+        *EProyectistaemail = nullptr, *EProyectistaColegioProfesional = nullptr,
+        *EProyectistaProfesion = nullptr;
   TEdit *ECertificadorEmpresa = nullptr, *ECertificadorApellidos = nullptr, *ECertificadorNombre = nullptr,
         *ECertificadorDireccion = nullptr, *ECertificadorNIF = nullptr, *ECertificadorCP = nullptr,
-        *ECertificadorLocalidad = nullptr, *ECertificadorProvincia = nullptr, *ECertificadorNColegiado = nullptr,
-        *ECertificadorTelefono = nullptr, *ECertificadorMovil = nullptr, *ECertificadorFax = nullptr,
-        *ECertificadoremail = nullptr, *ECertificadorColegio = nullptr, *ECertificadorTitulacion = nullptr;
-  TEdit *ERepresentanteApellidos = nullptr, *ERepresentanteNombre = nullptr, *ERepresentanteDireccion = nullptr,
-        *ERepresentanteN = nullptr, *ERepresentanteNIF = nullptr, *ERepresentanteCP = nullptr,
-        *ERepresentanteLocalidad = nullptr, *ERepresentanteProvincia = nullptr, *ERepresentanteTelefono = nullptr;
+        *ECertificadorLocalidad = nullptr, *ECertificadorProvincia = nullptr,
+        *ECertificadorNColegiado = nullptr, *ECertificadorTelefono = nullptr, *ECertificadorMovil = nullptr,
+        *ECertificadorFax = nullptr, *ECertificadoremail = nullptr, *ECertificadorColegio = nullptr,
+        *ECertificadorTitulacion = nullptr;
+  TEdit *ERepresentanteApellidos = nullptr, *ERepresentanteNombre = nullptr,
+        *ERepresentanteDireccion = nullptr, *ERepresentanteN = nullptr, *ERepresentanteNIF = nullptr,
+        *ERepresentanteCP = nullptr, *ERepresentanteLocalidad = nullptr, *ERepresentanteProvincia = nullptr,
+        *ERepresentanteTelefono = nullptr;
   TEdit *EContactoNombre = nullptr, *EContactoTelefono = nullptr, *EContactoMovil = nullptr;
 
   // ---- toolbar
@@ -117,14 +120,14 @@ class TForm1 : public TForm {
 
   // ---- splash panel over the tab row, and the About text
   TPanel* Panel44 = nullptr;
-  TImage* Image7 = nullptr;  // cover
-  TImage* Image5 = nullptr;  // icon
-  TLabel* Label144 = nullptr;  // "Entrar"
-  TMemo* Memo1 = nullptr;      // the About text
+  TImage* Image7 = nullptr;            // cover
+  TImage* Image5 = nullptr;            // icon
+  TLabel* Label144 = nullptr;          // "Entrar"
+  TMemo* Memo1 = nullptr;              // the About text
   TBitBtn* BBZonaClimatica = nullptr;  // "Ocultar"
 
-  TButton* Button2 = nullptr;  // "Bateria", in the batch modes
-  TLabel* Label2 = nullptr;    // presents the program as a beta version
+  TButton* Button2 = nullptr;    // "Bateria", in the batch modes
+  TLabel* Label2 = nullptr;      // presents the program as a beta version
   TEdit* EditComodin = nullptr;  // scratch text of the composition builder
 
   // ---- the six hidden work-mode selectors
@@ -251,8 +254,8 @@ class TForm1 : public TForm {
   bool PreparaRunIntegrado();
 
   bool arranqueCorrecto_ = false;
-  int rellenandoTitulo_ = 0;             // ShowTituloAutor is filling the page
-  Edificio* edificioTitulo_ = nullptr;   // the building the title page was filled from
+  int rellenandoTitulo_ = 0;            // ShowTituloAutor is filling the page
+  Edificio* edificioTitulo_ = nullptr;  // the building the title page was filled from
 };
 
 extern TForm1* Form1;

@@ -22,14 +22,18 @@ const char* const kTituloValor = "Valor incorrecto";
 // The About text; the kind-dependent paragraph comes after the first three lines.
 const char* const kAcercaInicio[] = {" ", "\t- Campo de aplicación de Talvo", " "};
 const char* const kAcercaNuevo =
-    "Es de aplicación para nuevos edificios residenciales, tanto unifamiliares o en bloque en cualquier punto de "
+    "Es de aplicación para nuevos edificios residenciales, tanto unifamiliares o en bloque en cualquier "
+    "punto de "
     "la geografía española";
 const char* const kAcercaExistente =
-    "TALVO Rehabilitación es una versión -avanzada y adaptada a edificos existentes- del programa TALVO, por tanto "
-    "su ámbito de aplicación es el de edificios existentes, tanto unifamiliares o en bloque en cualquier punto de la "
+    "TALVO Rehabilitación es una versión -avanzada y adaptada a edificos existentes- del programa TALVO, por "
+    "tanto "
+    "su ámbito de aplicación es el de edificios existentes, tanto unifamiliares o en bloque en cualquier "
+    "punto de la "
     "geografía española";
 const char* const kAcercaResto[] = {
-    "En este programa se realiza una simulación horaria tanto de la demanda de energía como de las prestaciones de "
+    "En este programa se realiza una simulación horaria tanto de la demanda de energía como de las "
+    "prestaciones de "
     "los equipos, es por eso la gran cercanía de los resultados con el programa oficial CALENERVyP, tambien "
     "destacar el rápido análisis de mejoras en envolvente y equipos que se realiza",
     " ",
@@ -37,7 +41,8 @@ const char* const kAcercaResto[] = {
     " ",
     "-Locales habitables acondicionados (CalenerVyP)",
     "\t        Independientemente de declarar o no una unidad terminal/sistema en dicho local como sucede en "
-    "CALENERVYP) se considera los locales habitables como 'acondicionados', ya que siempre se considera que existe "
+    "CALENERVYP) se considera los locales habitables como 'acondicionados', ya que siempre se considera que "
+    "existe "
     "un sistema, ya sea el declarado o el sistema por defecto",
     "\t\tTanto el volumen de dicho local como su superficie deben ser contabilizados en Talvo.",
     "-Locales no habitables (CalenerVyP)",
@@ -45,15 +50,20 @@ const char* const kAcercaResto[] = {
     " ",
     "\t- Principios básicos de Talvo ",
     " ",
-    "El edificio en su conjunto es considerado como una única zona térmica, por lo tanto sólo se debe definir los "
+    "El edificio en su conjunto es considerado como una única zona térmica, por lo tanto sólo se debe "
+    "definir los "
     "cerramientos que limitan dicha zona térmica (cerramientos que dan al exterior, terreno, a locales no "
-    "habitables, o a otros edificios), no debiendo definir las particiones interiores ni los forjados internos "
+    "habitables, o a otros edificios), no debiendo definir las particiones interiores ni los forjados "
+    "internos "
     "(aunque de forma aproximada Talvo si los tiene en cuenta, así como muebles, etc.)",
     " ",
-    "Igualmente los equipos/instalaciones se consideran de forma global, es decir se deberá sumar las potencias "
+    "Igualmente los equipos/instalaciones se consideran de forma global, es decir se deberá sumar las "
+    "potencias "
     "correspondientes a todos los equipos e indicar la potencia global. Evidentemente en el caso de que un "
-    "edificio residencial tenga diferentes tipos de instalaciones no es de aplicación estricta Talvo. De forma "
-    "conservadora se podrá indicar el equipo de peor prestaciones existente con una potencia suma de todos los "
+    "edificio residencial tenga diferentes tipos de instalaciones no es de aplicación estricta Talvo. De "
+    "forma "
+    "conservadora se podrá indicar el equipo de peor prestaciones existente con una potencia suma de todos "
+    "los "
     "equipos existentes en el edificio.",
     " ",
     "\t- Autores/Versión",

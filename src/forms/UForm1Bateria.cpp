@@ -92,17 +92,20 @@ void TForm1::Button2Click(TObject*) {
           Vecinos().Calcula(edificio, Registro, "Todo");
           const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
           resumen.LineaBytes(LineaTituloBateria(lista.Prefijo, nombre));
-          resumen.Linea(LineaDemandasBateria(base.DemandaCalef[0], base.DemandaRefrig[0], base.EmisionesCalef[0],
-                                             base.EmisionesRefrig[0], base.EmisionesACS[0]));
+          resumen.Linea(LineaDemandasBateria(base.DemandaCalef[0], base.DemandaRefrig[0],
+                                             base.EmisionesCalef[0], base.EmisionesRefrig[0],
+                                             base.EmisionesACS[0]));
           resumen.Linea(LineaCalificacionBateria(base.EmisionesTotales));
-          for (int i = 0; i < edificio->GetNumRecintos(); ++i) EscribeHorasRecinto(horas, i, *edificio->GetRecinto(i));
+          for (int i = 0; i < edificio->GetNumRecintos(); ++i)
+            EscribeHorasRecinto(horas, i, *edificio->GetRecinto(i));
 
           GestorEdif->CreateReferencia();
           Edificio* referencia = GestorEdif->m_activo;
           Vecinos().CreaCalculo(referencia);
           Vecinos().Calcula(referencia, Registro, "Referencia");
           const BaseCalculo baseReferencia = referencia->GetCalculo()->GetBaseCalculo();
-          resumen.Linea(LineaReferenciaBateria(baseReferencia.DemandaCalef[0], baseReferencia.DemandaRefrig[0]));
+          resumen.Linea(
+              LineaReferenciaBateria(baseReferencia.DemandaCalef[0], baseReferencia.DemandaRefrig[0]));
         }
       }
       resumen.Linea(kLineaGuiones);

@@ -23,8 +23,8 @@ constexpr int kAltoBarra = 41;
 struct EditTitulo {
   int Pestana;
   const char* Nombre;
-  TEdit* TForm1::* Control;
-  std::string DatosGenerales::* Miembro;
+  TEdit* TForm1::*Control;
+  std::string DatosGenerales::*Miembro;
   const char* Etiqueta;
 };
 
@@ -127,23 +127,30 @@ const std::vector<EditTitulo>& EditsTitulo() {
 
 // The page tabs after the title, with their captions.
 struct HojaPagina {
-  TTabSheet* TForm1::* Hoja;
+  TTabSheet* TForm1::*Hoja;
   const char* Nombre;
   const char* Caption;
 };
 
 const HojaPagina kHojas[] = {
-    {&TForm1::TSTituloAutor, "TSTituloAutor", "Titulo"}, {&TForm1::TSLocalidad, "TSLocalidad", "Ciudad/Entorno"},
-    {&TForm1::TSGlobales, "TSGlobales", "Global"},       {&TForm1::TSMuros, "TSMuros", "Muros"},
-    {&TForm1::TSCubiertas, "TSCubiertas", "Cubiertas"},  {&TForm1::TSSuelos, "TSSuelos", "Suelos"},
-    {&TForm1::TSHuecos, "TSHuecos", "Huecos"},           {&TForm1::TSEquipos, "TSEquipos", "Equipos"},
-    {&TForm1::TSResultados, "TSResultados", "Resultados"}, {&TForm1::TSAnalisis, "TSAnalisis", "Análisis"},
-    {&TForm1::TSComparacion, "TSComparacion", "Ahorros"}, {&TForm1::TSTemp, "TSTemp", "Temp"},
-    {&TForm1::TSHE1, "TSHE1", "HE1"},                    {&TForm1::TabSistemas, "TabSistemas", "Sistemas"},
+    {&TForm1::TSTituloAutor, "TSTituloAutor", "Titulo"},
+    {&TForm1::TSLocalidad, "TSLocalidad", "Ciudad/Entorno"},
+    {&TForm1::TSGlobales, "TSGlobales", "Global"},
+    {&TForm1::TSMuros, "TSMuros", "Muros"},
+    {&TForm1::TSCubiertas, "TSCubiertas", "Cubiertas"},
+    {&TForm1::TSSuelos, "TSSuelos", "Suelos"},
+    {&TForm1::TSHuecos, "TSHuecos", "Huecos"},
+    {&TForm1::TSEquipos, "TSEquipos", "Equipos"},
+    {&TForm1::TSResultados, "TSResultados", "Resultados"},
+    {&TForm1::TSAnalisis, "TSAnalisis", "Análisis"},
+    {&TForm1::TSComparacion, "TSComparacion", "Ahorros"},
+    {&TForm1::TSTemp, "TSTemp", "Temp"},
+    {&TForm1::TSHE1, "TSHE1", "HE1"},
+    {&TForm1::TabSistemas, "TabSistemas", "Sistemas"},
 };
 
 struct BotonBarra {
-  TSpeedButton* TForm1::* Boton;
+  TSpeedButton* TForm1::*Boton;
   const char* Nombre;
   const char* Caption;
   const char* Hint;
@@ -204,9 +211,11 @@ void TForm1::CreateControls() {
   RGEdificio->Hide();
 
   // ---- tab row
-  PageControl1 = Create<TPageControl>(this, "PageControl1", {0, kAltoBarra, kAnchoVentana, kAltoVentana - kAltoBarra});
+  PageControl1 =
+      Create<TPageControl>(this, "PageControl1", {0, kAltoBarra, kAnchoVentana, kAltoVentana - kAltoBarra});
   PageControl1->SetAlign(alClient);
-  for (const HojaPagina& h : kHojas) this->*(h.Hoja) = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Caption);
+  for (const HojaPagina& h : kHojas)
+    this->*(h.Hoja) = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Caption);
   TSComparacion->SetTabVisible(false);
   CreateTituloAutor();
   PageControl1->SetActivePage(TSTituloAutor);
@@ -219,11 +228,13 @@ void TForm1::CreateControls() {
   Image7->SetStretch(true);
   Image7->SetProportional(true);
   Image7->SetCenter(true);
-  Image5 = Create<TImage>(Panel44, "Image5", {kAnchoVentana - 180, kAltoVentana - kAltoBarra - 190, 128, 128});
+  Image5 =
+      Create<TImage>(Panel44, "Image5", {kAnchoVentana - 180, kAltoVentana - kAltoBarra - 190, 128, 128});
   Image5->SetStretch(true);
   Image5->SetProportional(true);
   Image5->SetHint("Hacer click sobre el icono");
-  Label144 = Create<TLabel>(Panel44, "Label144", {kAnchoVentana - 140, kAltoVentana - kAltoBarra - 52}, "Entrar");
+  Label144 =
+      Create<TLabel>(Panel44, "Label144", {kAnchoVentana - 140, kAltoVentana - kAltoBarra - 52}, "Entrar");
   Label144->Font().SetSize(14);
   Label144->Font().SetStyle(fsBold);
   Memo1 = Create<TMemo>(Panel44, "Memo1", {40, 24, 820, 600});
@@ -238,15 +249,16 @@ void TForm1::CreateControls() {
   // ---- hidden work-mode selectors
   const ModosTrabajo& modos = Programa::Actual().Modos;
   RGHE1 = Selector(this, "RGHE1", "Forma de trabajo HE1",
-                   {"Sin HE1", "Con HE1 Fichas", "Con HE1 Lider", "Con HE1 Fichas+Lider", "Sólo HE1"}, modos.RGHE1, 60);
-  RTipoCalculos = Selector(this, "RTipoCalculos", "Forma de trabajo",
-                           {"Oficial IDAE", "Rehabilitacion", "Existentes", "Bateria (todo) Nuevo",
-                            "Bateria (todo) Existente"},
-                           modos.RTipoCalculos, 180);
-  RGTipoEdificioRT =
-      Selector(this, "RGTipoEdificioRT", "Tipo Edificio", {"Residencial", "Terciario"}, modos.RGTipoEdificioRT, 300);
-  RGModoTrabajo = Selector(this, "RGModoTrabajo", "ModoCalculo", {"Tf (aire=paredes)", "TRS", "TRS2", "Tf2", "Tf3"},
-                           modos.RGModoTrabajo, 420);
+                   {"Sin HE1", "Con HE1 Fichas", "Con HE1 Lider", "Con HE1 Fichas+Lider", "Sólo HE1"},
+                   modos.RGHE1, 60);
+  RTipoCalculos = Selector(
+      this, "RTipoCalculos", "Forma de trabajo",
+      {"Oficial IDAE", "Rehabilitacion", "Existentes", "Bateria (todo) Nuevo", "Bateria (todo) Existente"},
+      modos.RTipoCalculos, 180);
+  RGTipoEdificioRT = Selector(this, "RGTipoEdificioRT", "Tipo Edificio", {"Residencial", "Terciario"},
+                              modos.RGTipoEdificioRT, 300);
+  RGModoTrabajo = Selector(this, "RGModoTrabajo", "ModoCalculo",
+                           {"Tf (aire=paredes)", "TRS", "TRS2", "Tf2", "Tf3"}, modos.RGModoTrabajo, 420);
   RGVision = Selector(this, "RGVision", "Variable representar", {"Tf ", "Tx", "Q"}, modos.RGVision, 540);
   RGPenalizacion = Selector(this, "RGPenalizacion", "Penalización", {"Si", "No"}, modos.RGPenalizacion, 660);
 
@@ -311,7 +323,8 @@ void TForm1::CreateTituloAutor() {
   DateTimePicker1 = Create<TDateTimePicker>(Panel9, "DateTimePicker1", {840, 222, 145, 21});
   DateTimePicker1->SetHint("Fecha");
 
-  Label2 = Create<TLabel>(Panel9, "Label2", {24, 370}, "Versión beta: programa en pruebas para edificios existentes");
+  Label2 = Create<TLabel>(Panel9, "Label2", {24, 370},
+                          "Versión beta: programa en pruebas para edificios existentes");
   Label2->Font().SetColor(clMaroon);
   Label2->Font().SetStyle(fsBold);
   Label2->SetTransparent(true);

@@ -54,16 +54,19 @@ void TForm1::RunOpcionCertificacion() {
   item("Calificacion (numero)", TextoFlujo(base.EmisionesTotales));
   itemsConArea("Demanda Calef (kWh/m2ano)", "Demanda Calef (kWh/ano)", base.DemandaCalef[0]);
   itemsConArea("Demanda Refri (kWh/m2ano)", "Demanda Refri (kWh/ano)", base.DemandaRefrig[0]);
-  itemsConArea("Consumo Energia Final Calef (kWh/m2ano)", "Consumo Energia Final Calef (kWh/m2)", base.FinalCalef[0]);
-  itemsConArea("Consumo Energia Final Refri (kWh/m2ano)", "Consumo Energia Final Refri (kWh/m2)", base.FinalRefrig[0]);
-  itemsConArea("Consumo Energia Final ACS (kWh/m2ano)", "Consumo Energia Final ACS (kWh/m2)", base.FinalACS[0]);
+  itemsConArea("Consumo Energia Final Calef (kWh/m2ano)", "Consumo Energia Final Calef (kWh/m2)",
+               base.FinalCalef[0]);
+  itemsConArea("Consumo Energia Final Refri (kWh/m2ano)", "Consumo Energia Final Refri (kWh/m2)",
+               base.FinalRefrig[0]);
+  itemsConArea("Consumo Energia Final ACS (kWh/m2ano)", "Consumo Energia Final ACS (kWh/m2)",
+               base.FinalACS[0]);
   itemsConArea("Emisiones CO2 Calef (kWh/m2ano)", "Emisiones CO2 Calef (kWh/m2)", base.EmisionesCalef[0]);
   itemsConArea("Emisiones CO2 Refri (kWh/m2ano)", "Emisiones CO2 Refri (kWh/m2)", base.EmisionesRefrig[0]);
   itemsConArea("Emisiones CO2 ACS (kWh/m2ano)", "Emisiones CO2 ACS (kWh/m2)", base.EmisionesACS[0]);
   itemsConArea("Emisiones CO2 Totales (kWh/m2ano)", "Emisiones CO2 Totales (kWh/m2)", base.EmisionesTotales);
 
-  const RepartoEmisiones reparto =
-      ReparteEmisiones(primera, Registro, base.EmisionesCalef[0], base.EmisionesRefrig[0], base.EmisionesACS[0]);
+  const RepartoEmisiones reparto = ReparteEmisiones(primera, Registro, base.EmisionesCalef[0],
+                                                    base.EmisionesRefrig[0], base.EmisionesACS[0]);
   item("Porcentaje Ventilacion", TextoFlujo(reparto.Ventilacion));
   item("Porcentaje Semitransparentes", TextoFlujo(reparto.Semitransparentes));
   item("Porcentaje Opacos", TextoFlujo(reparto.Opacos));

@@ -42,7 +42,8 @@ void TForm1::StoreTituloAutor() {
 
 void TForm1::SetRGEdificioItems() {
   const DatosGenerales datos = GestorEdif->m_activo->GetDatosGenerales();
-  if (datos.TipoCertificacion == "Nuevo") RGEdificio->Items().Assign(std::vector<std::string>{"Base", "Mejorado"});
+  if (datos.TipoCertificacion == "Nuevo")
+    RGEdificio->Items().Assign(std::vector<std::string>{"Base", "Mejorado"});
   if (datos.TipoCertificacion == "Existente") {
     RGEdificio->Items().Assign(std::vector<std::string>{"Existente", "Rehabilitado"});
   }

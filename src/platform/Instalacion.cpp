@@ -72,8 +72,8 @@ bool PreparaCarpetaPrograma(const std::string& carpeta, const std::string& datos
   }
   const fs::path dibujos = origen / "bmp";
   if (!fs::is_directory(dibujos, ec)) return true;
-  for (auto it = fs::recursive_directory_iterator(dibujos, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(dibujos, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     const fs::path destinoEntrada = destino / "bmp" / fs::relative(it->path(), dibujos, ec);
     if (it->is_directory(ec)) {
       if (!CreaCarpeta(destinoEntrada, error)) return false;

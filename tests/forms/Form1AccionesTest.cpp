@@ -1,7 +1,7 @@
 // Toolbar actions: the hot-water gate, duplicate, switch, delete, new project, open, save, print,
 // the About text, and closing with the save question.
-#include "FunBas.h"
 #include "Form1Prueba.h"
+#include "FunBas.h"
 #include "engine/calculo.h"
 
 namespace {
@@ -10,7 +10,9 @@ namespace {
 struct Llamadas {
   std::vector<std::string> lista;
   void Instala() {
-    Vecinos().Calcula = [this](Edificio*, Registrador&, const std::string& modo) { lista.push_back("Calcula " + modo); };
+    Vecinos().Calcula = [this](Edificio*, Registrador&, const std::string& modo) {
+      lista.push_back("Calcula " + modo);
+    };
     Vecinos().GuardaProyecto = [this] {
       lista.push_back("Guarda");
       return true;
@@ -55,9 +57,9 @@ TEST_F(Form1Test, AnyEquipmentRecordWithHotWaterOrACombinedBoilerCounts) {
     const char* mixto;
     bool tiene;
   };
-  TForm1* form = Arranca();
-  for (const Caso& caso : {Caso{"Si", "No", true}, Caso{"No", "Si", true}, Caso{"No", "No", false},
-                           Caso{"si", "", false}}) {
+  TForm1* form = ArrancaBien();
+  for (const Caso& caso :
+       {Caso{"Si", "No", true}, Caso{"No", "Si", true}, Caso{"No", "No", false}, Caso{"si", "", false}}) {
     Activo()->ClearSistemasResidenciales();
     AnadeServicio(Activo(), "No", "No");
     AnadeServicio(Activo(), caso.acs, caso.mixto);
@@ -164,8 +166,8 @@ TEST_F(Form1Test, ANewProjectKeepsTheLocationAndGetsTheStartUpDefaults) {
   EXPECT_EQ(c.ModoPuentes, 5);
   // The thermal bridges of the kept zone.
   float ul[7], fi[7];
-  TFunBas::GetPuentesTermicosZona(ul[0], ul[1], ul[2], ul[3], ul[4], ul[5], ul[6], fi[0], fi[1], fi[2], fi[3], fi[4],
-                                  fi[5], fi[6]);
+  TFunBas::GetPuentesTermicosZona(ul[0], ul[1], ul[2], ul[3], ul[4], ul[5], ul[6], fi[0], fi[1], fi[2], fi[3],
+                                  fi[4], fi[5], fi[6]);
   EXPECT_FLOAT_EQ(c.ULVentanas, ul[0]);
   EXPECT_FLOAT_EQ(c.ULVentanas, 0.29f) << "zone E1";
 }
@@ -333,7 +335,8 @@ TEST_F(Form1Test, TheCloseQuestionSavesEndsOrKeepsTheProgramOpen) {
     EXPECT_EQ(driver.Messages()[0].caption, "Confirm");
     EXPECT_EQ(driver.Messages()[0].flags, MB_OKNOCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(Application->Terminated(), caso.termina);
-    EXPECT_EQ(guardados, caso.guarda ? std::vector<std::string>{"Última palabra"} : std::vector<std::string>{})
+    EXPECT_EQ(guardados,
+              caso.guarda ? std::vector<std::string>{"Última palabra"} : std::vector<std::string>{})
         << "the last typed text is stored before the save";
     if (!caso.termina) {
       EXPECT_EQ(form->SalirPrograma, "No");
@@ -346,13 +349,13 @@ TEST_F(Form1Test, ACloseWithoutHotWaterRefusesTheSaveAndStaysOpen) {
   TForm1* form = ArrancaYEntra();
   driver.AnswerMessages({IDOK});
   form->Close();
-  EXPECT_EQ(driver.MessageTexts(),
-            (std::vector<std::string>{"¿Quiere guardar el proyecto?", "No puede guardar sin ningún sistema de ACS."}));
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"¿Quiere guardar el proyecto?",
+                                                             "No puede guardar sin ningún sistema de ACS."}));
   EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(Form1Test, TheFirstCloseOnlyHidesTheSplash) {
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   form->Show();
   form->Close();
   EXPECT_FALSE(form->Panel44->Visible());
@@ -374,7 +377,7 @@ TEST_F(Form1Test, InOnlyHE1ModeClosingAsksNothing) {
 
 TEST_F(Form1Test, EntrarAndTheIconHideTheSplash) {
   for (const bool icono : {false, true}) {
-    TForm1* form = Arranca();
+    TForm1* form = ArrancaBien();
     form->Show();
     TestDriver::Click(icono ? static_cast<TControl*>(form->Image5) : form->Label144);
     EXPECT_FALSE(form->Panel44->Visible());

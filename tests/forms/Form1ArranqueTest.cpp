@@ -1,7 +1,7 @@
 // Start-up of the main window: folders, tables, the default building in Valencia, the splash
 // pictures by work mode, the command line, and an orderly end when the installation is incomplete.
-#include "FunBas.h"
 #include "Form1Prueba.h"
+#include "FunBas.h"
 #include "engine/calculo.h"
 #include "forms/Talvo.h"
 #include "platform/db/DBTables.h"
@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(Form1Test, StartsWithTheDefaultBuildingInValenciaAndTheTitlePageUnderTheSplash) {
   RegistraPaginas();
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   ASSERT_TRUE(form->ArranqueCorrecto());
   EXPECT_EQ(form->Caption(), "Nuevo.txt");
   EXPECT_EQ(form->CarpetaPrograma, carpeta_.string());
@@ -73,7 +73,7 @@ TEST_F(Form1Test, StartsWithTheDefaultBuildingInValenciaAndTheTitlePageUnderTheS
 }
 
 TEST_F(Form1Test, TheTitleSheetShowsTheNewBuildingWhenTheWindowAppears) {
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   DatosGenerales datos = form->GestorEdif->m_activo->GetDatosGenerales();
   datos.EdifTitulo = "Bloque de viviendas";
   form->GestorEdif->m_activo->SetDatosGenerales(datos);
@@ -88,9 +88,8 @@ TEST_F(Form1Test, SplashPicturesAndCertificationKindFollowTheWorkMode) {
     const char* tipo;     // certification kind of the new building
   };
   const Caso casos[] = {
-      {0, 0, "caratula.bmp", "Nuevo"},      {1, 0, "", "Nuevo"},
-      {2, 0, "caratulaE.bmp", "Existente"}, {2, 4, "caratulaHE.bmp", "Existente"},
-      {3, 0, "", "Nuevo"},                  {4, 0, "", "Existente"},
+      {0, 0, "caratula.bmp", "Nuevo"},       {1, 0, "", "Nuevo"}, {2, 0, "caratulaE.bmp", "Existente"},
+      {2, 4, "caratulaHE.bmp", "Existente"}, {3, 0, "", "Nuevo"}, {4, 0, "", "Existente"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::to_string(caso.tipoCalculos) + "/" + std::to_string(caso.he1));
@@ -103,7 +102,7 @@ TEST_F(Form1Test, SplashPicturesAndCertificationKindFollowTheWorkMode) {
     }
     Programa::Actual().Modos.RTipoCalculos = caso.tipoCalculos;
     Programa::Actual().Modos.RGHE1 = caso.he1;
-    TForm1* form = Arranca();
+    TForm1* form = ArrancaBien();
     ASSERT_TRUE(form->ArranqueCorrecto());
     if (*caso.portada == '\0') {
       EXPECT_TRUE(form->Image7->Picture().Empty());
@@ -134,7 +133,8 @@ TEST_F(Form1Test, AMissingTableOrPictureEndsTheStartUpWithAMessageAndNoBuilding)
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].caption, "AVISO");
     EXPECT_NE(driver.Messages()[0].text.find("TALVO no puede arrancar"), std::string::npos);
-    EXPECT_NE(driver.Messages()[0].text.find(caso.enElMensaje), std::string::npos) << driver.Messages()[0].text;
+    EXPECT_NE(driver.Messages()[0].text.find(caso.enElMensaje), std::string::npos)
+        << driver.Messages()[0].text;
     Application->DestroyForms();
     std::filesystem::rename(aparte, falta);
   }
@@ -143,9 +143,7 @@ TEST_F(Form1Test, AMissingTableOrPictureEndsTheStartUpWithAMessageAndNoBuilding)
 TEST_F(Form1Test, ATableMissingFromTheDatabaseIsNamedInTheMessage) {
   // A database without the climate-zone table.
   std::filesystem::remove(carpeta_ / "talvo.sqlite");
-  {
-    std::ofstream vacio(carpeta_ / "talvo.sqlite");
-  }
+  { std::ofstream vacio(carpeta_ / "talvo.sqlite"); }
   TForm1* form = Arranca();
   EXPECT_FALSE(form->ArranqueCorrecto());
   ASSERT_EQ(driver.Messages().size(), 1u);
@@ -180,7 +178,7 @@ TEST_F(Form1Test, CommandLineTakesAtMostOneArgument) {
 
 TEST_F(Form1Test, AnArgumentIsIgnoredInThisConfiguration) {
   OpcionIntegracion = "OpcionCertificacion";
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   EXPECT_TRUE(form->ArranqueCorrecto());
   EXPECT_FALSE(form->ModoIntegrado);
   EXPECT_FALSE(std::filesystem::exists(carpeta_ / "proyectos" / "SalidaCertificacion.txt"));
@@ -188,7 +186,7 @@ TEST_F(Form1Test, AnArgumentIsIgnoredInThisConfiguration) {
 }
 
 TEST_F(Form1Test, TheDestroyedWindowLeavesNoPointersInTheProgramRecord) {
-  Arranca();
+  ArrancaBien();
   Application->DestroyForms();
   EXPECT_EQ(Form1, nullptr);
   EXPECT_EQ(Programa::Actual().GestorEdif, nullptr);

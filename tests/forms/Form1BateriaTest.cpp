@@ -104,16 +104,17 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
   EXPECT_EQ(driver.Messages()[0].caption, "Bateria de calculo");
   const std::string guiones(36, '-');
-  const std::string resto = "Demanda Refri=12.25 ; Emisiones CO2 Cal=10 ; Emisiones C02 Refri=4 ; "
-                            "Emisiones CO2 ACS=5";
+  const std::string resto =
+      "Demanda Refri=12.25 ; Emisiones CO2 Cal=10 ; Emisiones C02 Refri=4 ; "
+      "Emisiones CO2 ACS=5";
   const std::string calificacion = "Calificaci\xF3n=30.125 ; garantizada=30.625";
   const std::string referencia = "Demanda Referencia cal=99 ; Demanda Referencia Refri=1e-05";
   EXPECT_EQ(Lineas(lote_ / "bateria.out"),
-            (std::vector<std::string>{"# " + prefijo + "casa1.txt :", "Demanda Calef=54.5 ; " + resto, calificacion,
-                                      referencia, guiones, guiones, "# " + prefijo + "bloque.txt :",
-                                      "Demanda Calef=-3.5 ; " + resto, calificacion, referencia, guiones,
-                                      "# " + prefijo + "chalet.txt :", "Demanda Calef=0 ; " + resto, calificacion,
-                                      referencia, guiones}));
+            (std::vector<std::string>{"# " + prefijo + "casa1.txt :", "Demanda Calef=54.5 ; " + resto,
+                                      calificacion, referencia, guiones, guiones,
+                                      "# " + prefijo + "bloque.txt :", "Demanda Calef=-3.5 ; " + resto,
+                                      calificacion, referencia, guiones, "# " + prefijo + "chalet.txt :",
+                                      "Demanda Calef=0 ; " + resto, calificacion, referencia, guiones}));
 
   const std::vector<std::string> horas = Lineas(lote_ / "Hcasa1.txt");
   ASSERT_EQ(horas.size(), 8762u);
@@ -126,7 +127,8 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
   ASSERT_EQ(bloque.size(), 2u * 8762u) << "one block per zone";
   EXPECT_EQ(bloque[8762], "Recinto= 1");
   EXPECT_TRUE(std::filesystem::exists(lote_ / "Hfalta.txt"));
-  EXPECT_EQ(std::filesystem::file_size(lote_ / "Hfalta.txt"), 0u) << "a missing project leaves its file empty";
+  EXPECT_EQ(std::filesystem::file_size(lote_ / "Hfalta.txt"), 0u)
+      << "a missing project leaves its file empty";
 
   // Afterwards: the flags cleared, the last project's base building active and shown.
   EXPECT_EQ(form->ModoBateriaNuevo, 0);
@@ -166,8 +168,8 @@ TEST_F(BateriaTest, FilesThatCouldNotBeWrittenAreListedBeforeTheEnd) {
   TestDriver::Click(form->Button2);
   const auto textos = driver.MessageTexts();
   ASSERT_EQ(textos.size(), 2u);
-  EXPECT_EQ(textos[0], "No se pudieron escribir estos ficheros de resultados:\n" + lote_.string() + "/bateria.out\n" +
-                           lote_.string() + "/Hcasa1.txt");
+  EXPECT_EQ(textos[0], "No se pudieron escribir estos ficheros de resultados:\n" + lote_.string() +
+                           "/bateria.out\n" + lote_.string() + "/Hcasa1.txt");
   EXPECT_EQ(textos[1], "Bateria Terminada");
 }
 
@@ -175,7 +177,9 @@ TEST_F(BateriaTest, AFailedCalculationStillClearsTheFlagsAndShowsTheBaseBuilding
   TForm1* form = ArrancaBateria();
   Escribe(lote_ / "casa1.txt", "1 54.5");
   Escribe(carpeta_ / "bateria.txt", lote_.string() + "/ casa1.txt");
-  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) { throw std::runtime_error("Tabla corta"); };
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {
+    throw std::runtime_error("Tabla corta");
+  };
   TestDriver::Click(form->Button2);
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Tabla corta."})) << "the exception box";
   EXPECT_EQ(form->ModoBateriaNuevo, 0);
@@ -206,7 +210,7 @@ class IntegradoTest : public BateriaTest {
 TEST_F(IntegradoTest, TheCertificationRunWritesItsItemsAndEndsWithoutAQuestion) {
   Escribe(carpeta_ / "proyectos" / "Entrada.txt", "1 54.5");
   OpcionIntegracion = "OpcionCertificacion";
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   EXPECT_TRUE(form->ModoIntegrado);
   EXPECT_EQ(form->AliasBaseDatos, "TALVO_PKN");
   EXPECT_TRUE(form->Image7->Picture().Empty()) << "no splash pictures in the linked installation";
@@ -228,9 +232,10 @@ TEST_F(IntegradoTest, TheCertificationRunWritesItsItemsAndEndsWithoutAQuestion) 
   // The split: heating hour 1 (wall -200, air -300: SH -5, FH -2) gives walls 4, air 6; cooling
   // hour 5000 (air 400: SC 4, FC 1) gives air 4; T = air 10 + walls 4 + hot water 5 = 19.
   const std::vector<std::string> reparto(lineas.begin() + 40, lineas.begin() + 52);
-  EXPECT_EQ(reparto, (std::vector<std::string>{"Porcentaje Ventilacion", "52.6316", "Porcentaje Semitransparentes", "0",
-                                               "Porcentaje Opacos", "21.0526", "Porcentaje ACS", "26.3158",
-                                               "Porcentaje Carga Interna", "0", "Porcentaje Puentes T", "0"}));
+  EXPECT_EQ(reparto,
+            (std::vector<std::string>{"Porcentaje Ventilacion", "52.6316", "Porcentaje Semitransparentes",
+                                      "0", "Porcentaje Opacos", "21.0526", "Porcentaje ACS", "26.3158",
+                                      "Porcentaje Carga Interna", "0", "Porcentaje Puentes T", "0"}));
   EXPECT_EQ(lineas[52], std::string(36, '-'));
 
   // The window then closes as soon as it is shown, without the save question.
@@ -252,7 +257,7 @@ TEST_F(IntegradoTest, TheAnalysisRunWritesThreeBlocksOfTheStudysTexts) {
     Form1->GestorEdif->m_activo->SetEstudioModificaciones(estudio);
   };
   OpcionIntegracion = "OpcionAnalisis";
-  Arranca();
+  ArrancaBien();
   EXPECT_EQ(estudios, (std::vector<std::string>{"TodoDemanda"}));
   const std::vector<std::string> lineas = Lineas(Salida("SalidaAnalisis.txt"));
   ASSERT_EQ(lineas.size(), 199u);
@@ -269,7 +274,7 @@ TEST_F(IntegradoTest, TheAnalysisRunWritesThreeBlocksOfTheStudysTexts) {
 
 TEST_F(IntegradoTest, WithoutInputTheOutputLacksItsClosingLineAndOtherOptionsWriteNothing) {
   OpcionIntegracion = "OpcionCertificacion";
-  Arranca();
+  ArrancaBien();
   EXPECT_TRUE(std::filesystem::exists(Salida("SalidaCertificacion.txt")));
   EXPECT_EQ(std::filesystem::file_size(Salida("SalidaCertificacion.txt")), 0u);
   EXPECT_TRUE(driver.Messages().empty()) << "nobody is at the screen";
@@ -278,7 +283,7 @@ TEST_F(IntegradoTest, WithoutInputTheOutputLacksItsClosingLineAndOtherOptionsWri
   Escribe(carpeta_ / "proyectos" / "Entrada.txt", "1 54.5");
   OpcionIntegracion = "opcioncertificacion";
   std::filesystem::remove(Salida("SalidaCertificacion.txt"));
-  Arranca();
+  ArrancaBien();
   EXPECT_FALSE(std::filesystem::exists(Salida("SalidaCertificacion.txt"))) << "the option compares with case";
   EXPECT_FALSE(std::filesystem::exists(Salida("SalidaAnalisis.txt")));
 }

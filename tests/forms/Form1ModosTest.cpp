@@ -10,23 +10,24 @@ struct Vista {
 };
 
 Vista VistaDe(TForm1& f) {
-  return {f.TSEquipos->TabVisible(),     f.TabSistemas->TabVisible(), f.TSHE1->TabVisible(),
-          f.Button2->Visible(),          f.RGCertificacion->Visible(), f.Label2->Visible(),
-          f.TSLocalidad->TabVisible(),   f.SBDuplicar->Visible(),      !f.EPromotorNombre->ReadOnly()};
+  return {f.TSEquipos->TabVisible(),   f.TabSistemas->TabVisible(),  f.TSHE1->TabVisible(),
+          f.Button2->Visible(),        f.RGCertificacion->Visible(), f.Label2->Visible(),
+          f.TSLocalidad->TabVisible(), f.SBDuplicar->Visible(),      !f.EPromotorNombre->ReadOnly()};
 }
 
 std::string Texto(const Vista& v) {
   std::string t;
-  for (bool b : {v.equipos, v.sistemas, v.he1, v.bateria, v.certificacion, v.beta, v.localidad, v.duplicar, v.editable})
+  for (bool b : {v.equipos, v.sistemas, v.he1, v.bateria, v.certificacion, v.beta, v.localidad, v.duplicar,
+                 v.editable})
     t += b ? '1' : '0';
   return t;
 }
 
 std::string Flags(const ModosTrabajo& m) {
   std::string t;
-  for (unsigned char f : {m.EsResidencial, m.EsTerciario, m.ModoOficial, m.ModoRehabilitacion, m.ModoExistentes,
-                          m.ModoBateriaNuevo, m.ModoBateriaExistente, m.ModoHE1Simplificado, m.ModoHE1General,
-                          m.ModoSoloHE1})
+  for (unsigned char f :
+       {m.EsResidencial, m.EsTerciario, m.ModoOficial, m.ModoRehabilitacion, m.ModoExistentes,
+        m.ModoBateriaNuevo, m.ModoBateriaExistente, m.ModoHE1Simplificado, m.ModoHE1General, m.ModoSoloHE1})
     t += f ? '1' : '0';
   return t;
 }
@@ -51,7 +52,7 @@ TEST_F(Form1Test, SelectorsGiveTheFlagsAndTheVisibleTabsAndButtons) {
       {"HE1 both", 2, 0, 3, "1000100110", "101001111"},
       {"HE1 only", 2, 0, 4, "1000100111", "001001000"},
   };
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     form->RTipoCalculos->SetItemIndex(caso.tipoCalculos);
@@ -59,7 +60,8 @@ TEST_F(Form1Test, SelectorsGiveTheFlagsAndTheVisibleTabsAndButtons) {
     form->RGHE1->SetItemIndex(caso.he1);
     EXPECT_EQ(Flags(Programa::Actual().Modos), caso.flags);
     EXPECT_EQ(Texto(VistaDe(*form)), caso.vista);
-    EXPECT_EQ(Programa::Actual().Modos.RTipoCalculos, caso.tipoCalculos) << "the selectors mirror into the record";
+    EXPECT_EQ(Programa::Actual().Modos.RTipoCalculos, caso.tipoCalculos)
+        << "the selectors mirror into the record";
     // Applying again changes nothing: every flag is cleared first.
     form->ApplyFormaTrabajo();
     EXPECT_EQ(Flags(Programa::Actual().Modos), caso.flags);
@@ -70,10 +72,11 @@ TEST_F(Form1Test, SelectorsGiveTheFlagsAndTheVisibleTabsAndButtons) {
 TEST_F(Form1Test, OnlyHE1LeavesTheTitlePageReadOnlyWithOpenAndHE1) {
   RegistraPaginas();
   Programa::Actual().Modos.RGHE1 = 4;
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   std::vector<std::string> pestanas;
   for (int i = 0; i < form->PageControl1->PageCount(); ++i) {
-    if (form->PageControl1->Pages(i)->TabVisible()) pestanas.push_back(form->PageControl1->Pages(i)->Caption());
+    if (form->PageControl1->Pages(i)->TabVisible())
+      pestanas.push_back(form->PageControl1->Pages(i)->Caption());
   }
   EXPECT_EQ(pestanas, (std::vector<std::string>{"Titulo", "HE1"}));
   EXPECT_TRUE(form->SBAbrir->Visible());
@@ -93,15 +96,16 @@ TEST_F(Form1Test, OnlyHE1LeavesTheTitlePageReadOnlyWithOpenAndHE1) {
 
 TEST_F(Form1Test, APageWhoseWindowIsNotPartOfTheProgramIsNotOffered) {
   VentanasPagina() = {{{"Equipos"}, Muestra("TEquipos")}};
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   EXPECT_TRUE(form->TSTituloAutor->TabVisible());
   EXPECT_TRUE(form->TSEquipos->TabVisible());
-  for (TTabSheet* hoja : {form->TSMuros, form->TSResultados, form->TSLocalidad, form->TSHE1, form->TabSistemas})
+  for (TTabSheet* hoja :
+       {form->TSMuros, form->TSResultados, form->TSLocalidad, form->TSHE1, form->TabSistemas})
     EXPECT_FALSE(hoja->TabVisible()) << hoja->Name();
 }
 
 TEST_F(Form1Test, TheCalculationSelectorsReachTheProgramRecord) {
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   form->RGModoTrabajo->SetItemIndex(3);
   form->RGPenalizacion->SetItemIndex(1);
   form->RGVision->SetItemIndex(2);

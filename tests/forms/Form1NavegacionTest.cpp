@@ -116,14 +116,14 @@ TEST_F(Form1Test, APageWithoutItsWindowEndsTheChainOnTheTitlePage) {
 }
 
 TEST_F(Form1Test, TabSheetsNameTheirPages) {
-  TForm1* form = Arranca();
+  TForm1* form = ArrancaBien();
   struct Caso {
     TTabSheet* hoja;
     const char* pagina;
   };
-  const Caso casos[] = {{form->TSTituloAutor, "TituloAutor"}, {form->TSLocalidad, "CiudadEntorno"},
-                        {form->TSGlobales, "Global"},         {form->TSAnalisis, "Analisis"},
-                        {form->TSComparacion, "Comparacion"}, {form->TabSistemas, "Sistemas"},
+  const Caso casos[] = {{form->TSTituloAutor, "TituloAutor"},   {form->TSLocalidad, "CiudadEntorno"},
+                        {form->TSGlobales, "Global"},           {form->TSAnalisis, "Analisis"},
+                        {form->TSComparacion, "Comparacion"},   {form->TabSistemas, "Sistemas"},
                         {form->PageControlTitulo->Pages(0), ""}};
   for (const Caso& caso : casos) EXPECT_EQ(PaginaDeHoja(caso.hoja), caso.pagina) << caso.hoja->Name();
   EXPECT_EQ(form->TSAnalisis->Caption(), "Análisis");

@@ -66,12 +66,15 @@ class Form1Test : public UiTest {
     Programa::Actual() = Programa{};
   }
 
-  // The build's tables (linked, not copied) and the five splash pictures.
+  // A copy of the build's tables (each test program its own: tests run side by side) and the five
+  // splash pictures.
   static void PreparaCarpeta(const std::filesystem::path& carpeta) {
     std::filesystem::create_directories(carpeta / "proyectos");
     std::filesystem::create_directories(carpeta / "bmp");
-    std::filesystem::create_symlink(std::filesystem::path(TALVO_DATA_DIR) / "talvo.sqlite", carpeta / "talvo.sqlite");
-    for (const char* nombre : {"caratula.bmp", "caratulaE.bmp", "caratulaHE.bmp", "Dibujo.bmp", "DibujoHE.bmp"}) {
+    std::filesystem::copy_file(std::filesystem::path(TALVO_DATA_DIR) / "talvo.sqlite",
+                               carpeta / "talvo.sqlite");
+    for (const char* nombre :
+         {"caratula.bmp", "caratulaE.bmp", "caratulaHE.bmp", "Dibujo.bmp", "DibujoHE.bmp"}) {
       const std::filesystem::path instalado = std::filesystem::path(TALVO_DATA_DIR) / "bmp" / nombre;
       if (std::filesystem::exists(instalado)) {
         std::filesystem::create_symlink(instalado, carpeta / "bmp" / nombre);
@@ -88,10 +91,20 @@ class Form1Test : public UiTest {
     Application->CreateForm(&Form1);
     return Form1;
   }
+  // The same, expecting a complete start-up.
+  TForm1* ArrancaBien() {
+    Arranca();
+    if (!Form1->ArranqueCorrecto()) {
+      ADD_FAILURE() << "start-up failed: "
+                    << (driver.Messages().empty() ? std::string("(no message)")
+                                                  : driver.Messages().back().text);
+    }
+    return Form1;
+  }
   // The same, shown on the (offscreen) screen with the splash panel gone, as a user meets it after
   // clicking "Entrar".
   TForm1* ArrancaYEntra() {
-    Arranca();
+    ArrancaBien();
     Form1->Show();
     TestDriver::Click(Form1->Label144);
     return Form1;

@@ -15,7 +15,8 @@ TEST_F(Form1Test, EveryEditShowsItsOwnMemberOfTheGeneralData) {
   Activo()->SetDatosGenerales(datos);
   form->ShowTituloAutor();
   n = 0;
-  for (const auto& [edit, miembro] : edits) EXPECT_EQ(edit->Text(), "texto " + std::to_string(++n)) << edit->Name();
+  for (const auto& [edit, miembro] : edits)
+    EXPECT_EQ(edit->Text(), "texto " + std::to_string(++n)) << edit->Name();
   EXPECT_EQ(form->ENExpediente->Text(), datos.NumExpediente);
   EXPECT_EQ(form->ENExpedientePKN->Text(), datos.NumExpedientePKN);
   EXPECT_EQ(form->ECertificadorTitulacion->Text(), datos.CertificadorTitulacion);
@@ -57,8 +58,9 @@ class CertificacionTest : public Form1Test {
     lugar.ZonaClimatica = zona;
     Activo()->SetLocalizacion(lugar);
     for (size_t i = 0; i < grupos.size(); ++i) {
-      Huecos* grupo = i < static_cast<size_t>(Activo()->GetNumHuecos()) ? Activo()->GetHuecos(static_cast<int>(i))
-                                                                          : new Huecos(Activo());
+      Huecos* grupo = i < static_cast<size_t>(Activo()->GetNumHuecos())
+                          ? Activo()->GetHuecos(static_cast<int>(i))
+                          : new Huecos(Activo());
       grupo->IndiceJunta = grupos[i].first;
       grupo->Permeabilidad = grupos[i].second;
     }

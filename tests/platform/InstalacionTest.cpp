@@ -26,7 +26,9 @@ class InstalacionTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(raiz_); }
 
-  static void Escribe(const fs::path& ruta, const std::string& texto) { std::ofstream(ruta, std::ios::binary) << texto; }
+  static void Escribe(const fs::path& ruta, const std::string& texto) {
+    std::ofstream(ruta, std::ios::binary) << texto;
+  }
   static std::string Lee(const fs::path& ruta) {
     std::ifstream entrada(ruta, std::ios::binary);
     std::ostringstream texto;
