@@ -23,10 +23,14 @@ struct VecinosForm1 {
   // or "Referencia".
   std::function<void(Edificio* edificio, Registrador& registro, const std::string& modo)> Calcula;
   // The open window: asks for a project (or takes FicheroProyecto in the batch and linked modes)
-  // and reads it with its companion file.
+  // and reads it with its companion file, building each building's calculation object. It leaves
+  // the file's version marker and date in the program record (EditVersion, Fecha), which the
+  // main window then shows, and sets the caption and the controls that show whether there is an
+  // improved building (RGEdificio, SBDuplicar, SBBorrar, TSComparacion).
   std::function<void()> AbreProyecto;
   // The save window: asks for a name (or takes FicheroProyecto in the batch modes) and writes the
-  // project; true when it was written.
+  // project with the date of the program record; true when it was written (false when the dialog
+  // was cancelled or the file could not be written), so that closing never loses a project.
   std::function<bool()> GuardaProyecto;
   // The report dialog, shown modally.
   std::function<void()> MuestraImpresor;
