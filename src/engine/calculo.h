@@ -94,7 +94,8 @@ class calculo {
   void LoadDatosProvincia(const std::string& nombre);
   // January temperature, humidity and vapour pressure at the building's altitude.
   void LoadCondicionesEnero();
-  // The twelve reference values of the capital into DemandasReferencia.
+  // The twelve reference values of the capital into DemandasReferencia; a capital without them in
+  // the table (empty fields) leaves them as they were.
   void LoadDemandasReferencia(const std::string& nombre);
   // Text to number with the program's decimal separator, then with "." and "," swapped; a second
   // failure throws EConvertError.

@@ -284,7 +284,13 @@ void calculo::LoadDemandasReferencia(const std::string& nombre) {
   bool hayCapital = false;
   tablas_calculo::RecorreCapitales(TablaZonas, ProvinciaDeDatos(nombre), true,
                                    [&](const tablas_calculo::LeeCampo& lee) {
-                                     for (int i = 0; i < 12; ++i) valores[i] = TextToFloat(lee(kCampos[i]));
+                                     // A capital whose reference demands the table does not hold
+                                     // (empty fields) gives none: the values stay as they were.
+                                     for (int i = 0; i < 12; ++i) {
+                                       const std::string texto = lee(kCampos[i]);
+                                       if (texto.empty()) return;
+                                       valores[i] = TextToFloat(texto);
+                                     }
                                      hayCapital = true;
                                    });
   if (hayCapital) std::copy_n(valores, 12, DemandasReferencia);

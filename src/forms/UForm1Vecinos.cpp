@@ -7,11 +7,16 @@
 
 #include "Edificio.h"
 #include "engine/calculo.h"
+#include "forms/UForm1.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
-  vecinos.CreaCalculo = [](Edificio* edificio) { new calculo(edificio); };
-  vecinos.Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  vecinos.CreaCalculo = [](Edificio* edificio) {
+    new calculo(edificio, Form1->Table2.get(), Form1->Table3.get(), Form1->TableZonaClimatica.get());
+  };
+  vecinos.Calcula = [](Edificio* edificio, Registrador& registro, const std::string& modo) {
+    if (edificio != nullptr && edificio->GetCalculo() != nullptr) edificio->GetCalculo()->Run(registro, modo);
+  };
   vecinos.AbreProyecto = [] {};
   vecinos.GuardaProyecto = [] { return false; };
   vecinos.MuestraImpresor = [] {};

@@ -1,5 +1,6 @@
 // Toolbar actions: the hot-water gate, duplicate, switch, delete, new project, open, save, print,
 // the About text, and closing with the save question.
+#include "BaseCalculo.h"
 #include "Form1Prueba.h"
 #include "FunBas.h"
 #include "engine/calculo.h"
@@ -385,6 +386,26 @@ TEST_F(Form1Test, EntrarAndTheIconHideTheSplash) {
     EXPECT_FALSE(form->Label144->Visible());
     Application->DestroyForms();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Form1Test, TheMainWindowsSaveRunsTheAnnualCalculationOfTheActiveBuilding) {
+  TForm1* form = ArrancaYEntra();
+  AnadeServicio(Activo(), "Si", "No");
+  int guardados = 0;
+  Vecinos().GuardaProyecto = [&] {
+    ++guardados;
+    return true;
+  };
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_EQ(guardados, 1);
+  const BaseCalculo base = Activo()->GetCalculo()->GetBaseCalculo();
+  EXPECT_GT(base.DemandaCalef[0], 0.0f) << "the Valencia building needs heating";
+  EXPECT_FALSE(form->Registro.Series.empty());
+  EXPECT_EQ(Activo()->GetDatosClimaticos().TempEneroCapital, 10.4f) << "Valencia's January, from the tables";
 }
 
 }  // namespace

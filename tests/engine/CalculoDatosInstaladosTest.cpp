@@ -1,0 +1,55 @@
+// The calculation object of the start-up building (Valencia) on the tables the program ships:
+// the tables hold no reference demands of the rating scale yet, and that must not keep the
+// program from starting.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Edificio.h"
+#include "engine/calculo.h"
+#include "platform/db/DB.h"
+#include "platform/db/DBTables.h"
+
+namespace {
+
+TEST(CalculoDatosInstalados, TheStartUpBuildingLoadsItsClimateWithoutReferenceDemands) {
+  // A copy of the shipped database: test programs run side by side.
+  char plantilla[] = "/tmp/talvo-calculo-XXXXXX";
+  const std::filesystem::path carpeta = mkdtemp(plantilla);
+  std::filesystem::copy_file(std::filesystem::path(TALVO_DATA_DIR) / "talvo.sqlite",
+                             carpeta / "talvo.sqlite");
+  SetDatabaseAlias("TALVO_INSTALADO", (carpeta / "talvo.sqlite").string());
+  {
+    TTable clima, usos, zonas;
+    const std::pair<TTable*, const char*> tablas[] = {
+        {&clima, "ValenciaM.DBF"}, {&usos, "NuevoUsoControlM.DBF"}, {&zonas, "zonaclimaticaM.DBF"}};
+    for (const auto& [tabla, nombre] : tablas) {
+      tabla->SetDatabaseName("TALVO_INSTALADO");
+      tabla->SetTableName(nombre);
+      tabla->Open();
+    }
+    Edificio edificio;
+    Localizacion lugar = edificio.GetLocalizacion();
+    lugar.IndiceProvincia = 47;
+    lugar.IndiceCiudad = 18;
+    lugar.Localidad = "Valencia";
+    lugar.Altitud = 8;
+    lugar.Latitud = 39.48f;
+    lugar.ZonaClimatica = "B3";
+    lugar.ZonaRadiacion = 3;
+    edificio.SetLocalizacion(lugar);
+
+    auto* c = new calculo(&edificio, &clima, &usos, &zonas);
+    EXPECT_EQ(edificio.GetCalculo(), c);
+    EXPECT_EQ(c->GetNombreClima(), "VALENCIA");
+    const DatosClimaticos datos = edificio.GetDatosClimaticos();
+    EXPECT_FLOAT_EQ(datos.TempEneroCapital, 10.4f);
+    EXPECT_FLOAT_EQ(datos.TempAguaRed[1], 10.0f);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(c->DemandasReferencia[i], 0.0f) << i;
+  }
+  RemoveDatabaseAlias("TALVO_INSTALADO");
+  std::filesystem::remove_all(carpeta);
+}
+
+}  // namespace
