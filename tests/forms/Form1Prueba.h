@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../platform/ui/UiTest.h"
 #include "Edificio.h"
 #include "GestorEdifActivo.h"
 #include "Programa.h"
@@ -21,6 +20,7 @@
 #include "SistemaResidencial.h"
 #include "forms/UForm1.h"
 #include "forms/UForm1Vecinos.h"
+#include "platform/ui/UiTest.h"
 
 // A page window as the later windows will be: "Si" when made, its tab from PaginaSiguiente when
 // shown; asking for another page writes it, "No", and closes.
