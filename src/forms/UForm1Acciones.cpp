@@ -109,13 +109,24 @@ void TForm1::OpenProyecto() {
   GestorEdif->SelectViejo();
   // The reader may replace every building: the title page belongs to none of them any more.
   edificioTitulo_ = nullptr;
-  Programa& programa = Programa::Actual();
-  const TDate fechaAntes = programa.Fecha;
-  const std::string versionAntes = programa.EditVersion;
-  Vecinos().AbreProyecto();
-  // The reader keeps the file's date and version marker in the program record.
-  if (!(programa.Fecha == fechaAntes)) DateTimePicker1->SetDate(programa.Fecha);
-  if (programa.EditVersion != versionAntes) EditVersion->SetText(programa.EditVersion);
+  const AperturaProyecto abierto = Vecinos().AbreProyecto();
+  if (abierto.Abierto) {
+    SetCaption(abierto.Titulo);
+    EditVersion->SetText(abierto.Version);
+    if (abierto.HayFecha) {
+      DateTimePicker1->SetDate(abierto.Fecha);
+      Programa::Actual().Fecha = DateTimePicker1->Date();
+    }
+    if (abierto.ItemTipoEdificio >= 0) RGTipoEdificioRT->SetItemIndex(abierto.ItemTipoEdificio);
+    // The controls of the improved building; the HE1-only mode offers neither duplicate nor
+    // delete nor the comparison.
+    const bool dos = abierto.TieneMejorado;
+    const bool completo = ModoSoloHE1 != 1;
+    RGEdificio->SetVisible(dos);
+    SBDuplicar->SetVisible(!dos && completo);
+    SBBorrar->SetVisible(dos && completo);
+    TSComparacion->SetTabVisible(dos && completo && HayVentanaPagina("Comparacion"));
+  }
 
   RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";

@@ -17,7 +17,7 @@ VecinosForm1 VecinosDelPrograma() {
   vecinos.Calcula = [](Edificio* edificio, Registrador& registro, const std::string& modo) {
     if (edificio != nullptr && edificio->GetCalculo() != nullptr) edificio->GetCalculo()->Run(registro, modo);
   };
-  vecinos.AbreProyecto = [] {};
+  vecinos.AbreProyecto = [] { return AperturaProyecto{}; };
   vecinos.GuardaProyecto = [] { return false; };
   vecinos.MuestraImpresor = [] {};
   vecinos.EstudioMejoras = [](const std::string&) {};

@@ -12,8 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/SysUtils.h"
+
 class Edificio;
 class Registrador;
+
+// What an open did, for the main window's own controls.
+struct AperturaProyecto {
+  bool Abierto = false;        // a project was read (false: dialog cancelled or project refused)
+  bool TieneMejorado = false;  // with its improved building (the companion file)
+  std::string Titulo;          // the window caption: the path of the last file read
+  std::string Version;         // the version text to show ("TALVO v2.0")
+  bool HayFecha = false;       // the project's date, for the title page
+  TDate Fecha;
+  int ItemTipoEdificio = -1;  // the RGTipoEdificioRT item the project asks for; -1 none
+};
 
 struct VecinosForm1 {
   // Builds the calculation object of `edificio` on the main window's three tables; it registers
@@ -23,11 +36,10 @@ struct VecinosForm1 {
   // or "Referencia".
   std::function<void(Edificio* edificio, Registrador& registro, const std::string& modo)> Calcula;
   // The open window: asks for a project (or takes FicheroProyecto in the batch and linked modes)
-  // and reads it with its companion file, building each building's calculation object. It leaves
-  // the file's version marker and date in the program record (EditVersion, Fecha), which the
-  // main window then shows, and sets the caption and the controls that show whether there is an
-  // improved building (RGEdificio, SBDuplicar, SBBorrar, TSComparacion).
-  std::function<void()> AbreProyecto;
+  // and reads it with its companion file, building each building's calculation object; tells
+  // the user why a project was refused. The main window sets its caption, version, date and the
+  // controls of the improved building from what it returns.
+  std::function<AperturaProyecto()> AbreProyecto;
   // The save window: asks for a name (or takes FicheroProyecto in the batch modes) and writes the
   // project with the date of the program record; true when it was written (false when the dialog
   // was cancelled or the file could not be written), so that closing never loses a project.

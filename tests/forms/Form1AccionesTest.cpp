@@ -173,7 +173,7 @@ TEST_F(Form1Test, ANewProjectKeepsTheLocationAndGetsTheStartUpDefaults) {
   EXPECT_FLOAT_EQ(c.ULVentanas, 0.29f) << "zone E1";
 }
 
-// The project reader as a stand-in: what it leaves in the manager.
+// The project reader as a stand-in: what it leaves in the manager and tells the main window.
 struct LectorPrueba {
   int lecturas = 0;
   bool mejorado = false;
@@ -191,10 +191,15 @@ struct LectorPrueba {
       if (mejorado) {
         gestor->CreateNuevo();
         new calculo(gestor->m_activo);
-        Form1->RGEdificio->Show();
       }
-      Programa::Actual().EditVersion = "TALVO v1.1";
-      Programa::Actual().Fecha = TDate{2008, 5, 20};
+      AperturaProyecto abierto;
+      abierto.Abierto = true;
+      abierto.TieneMejorado = mejorado;
+      abierto.Titulo = mejorado ? "/datos/casa_M.txt" : "/datos/casa.txt";
+      abierto.Version = "TALVO v1.1";
+      abierto.HayFecha = true;
+      abierto.Fecha = TDate{2008, 5, 20};
+      return abierto;
     };
   }
 };
@@ -214,6 +219,34 @@ TEST_F(Form1Test, OpeningAProjectShowsTheBuildingTheReaderLeftActiveAsAnExisting
   EXPECT_EQ(form->EEdifTitulo->Text(), "Leído");
   EXPECT_EQ(form->EditVersion->Text(), "TALVO v1.1");
   EXPECT_EQ(form->DateTimePicker1->Date(), (TDate{2008, 5, 20}));
+  EXPECT_EQ(Programa::Actual().Fecha, (TDate{2008, 5, 20})) << "the date the next save writes";
+  EXPECT_EQ(form->Caption(), "/datos/casa_M.txt");
+  EXPECT_TRUE(form->RGEdificio->Visible());
+  EXPECT_FALSE(form->SBDuplicar->Visible());
+  EXPECT_TRUE(form->SBBorrar->Visible());
+
+  // A project without an improved building brings the toolbar back to one building.
+  lector.mejorado = false;
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(gestor.m_nuevo, nullptr);
+  EXPECT_EQ(form->Caption(), "/datos/casa.txt");
+  EXPECT_FALSE(form->RGEdificio->Visible());
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
+  EXPECT_TRUE(form->SBDuplicar->Visible());
+  EXPECT_FALSE(form->SBBorrar->Visible());
+}
+
+TEST_F(Form1Test, InOnlyHE1ModeAnOpenedProjectOffersNeitherDuplicateNorDelete) {
+  Programa::Actual().Modos.RGHE1 = 4;
+  TForm1* form = ArrancaYEntra();
+  LectorPrueba lector;
+  lector.mejorado = true;
+  lector.Instala();
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_TRUE(form->RGEdificio->Visible());
+  EXPECT_FALSE(form->SBDuplicar->Visible());
+  EXPECT_FALSE(form->SBBorrar->Visible());
+  EXPECT_FALSE(form->TSComparacion->TabVisible());
 }
 
 TEST_F(Form1Test, OpeningInTheOfficialModeKeepsTheKindOfTheFile) {

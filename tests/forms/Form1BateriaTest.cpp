@@ -8,13 +8,13 @@
 
 namespace {
 
-// Reads FicheroProyecto as "<zones> <heating demand>"; a text that does not read leaves the
-// building without calculation object, as a damaged project does.
-void LectorDePrueba() {
+// Reads FicheroProyecto as "<zones> <heating demand>"; a text that does not read is refused and
+// leaves the building without calculation object.
+AperturaProyecto LectorDePrueba() {
   std::ifstream fichero(Form1->FicheroProyecto);
   int zonas = 0;
   float calefaccion = 0;
-  if (!(fichero >> zonas >> calefaccion)) return;
+  if (!(fichero >> zonas >> calefaccion)) return {};
   Edificio* edificio = Form1->GestorEdif->m_activo;
   for (int i = 1; i < zonas; ++i) edificio->AddRecinto(new Recinto());
   DatosGenerales datos = edificio->GetDatosGenerales();
@@ -22,6 +22,11 @@ void LectorDePrueba() {
   datos.Libre1 = std::to_string(calefaccion);
   edificio->SetDatosGenerales(datos);
   new calculo(edificio);
+  AperturaProyecto abierto;
+  abierto.Abierto = true;
+  abierto.Titulo = Form1->FicheroProyecto;
+  abierto.Version = "TALVO v2.0";
+  return abierto;
 }
 
 // "Todo": the file's heating demand and fixed figures; "Referencia": the reference demands. The
