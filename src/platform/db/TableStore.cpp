@@ -73,6 +73,9 @@ std::shared_ptr<Database> OpenFileDatabase(const std::string& alias, const std::
     handle = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   }
+  // Wait for another process that holds the file (a second copy of the program starting, a
+  // write in progress) before the first read, not only after it.
+  if (rc == SQLITE_OK) sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   if (rc == SQLITE_OK) {
     // Reading the schema is what tells a database from another file.
     rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -82,7 +85,6 @@ std::shared_ptr<Database> OpenFileDatabase(const std::string& alias, const std::
     sqlite3_close(handle);
     throw EDatabaseError("No se pudo abrir la base de datos '" + alias + "' (" + path + "): " + detail);
   }
-  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   // A write-ahead log with NORMAL syncing: a commit costs no flush to the disk (the windows
   // refill whole tables record by record), and the database stays whole after a crash; only
   // the last commits before a power cut may be lost. A read-only file keeps its journal.
