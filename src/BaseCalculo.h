@@ -109,6 +109,10 @@ struct BaseCalculo {
   float LimiteDE[6] = {};
   float LimiteEF[6] = {};
   float LimiteFG[6] = {};
+  // Why the building has no class, in Spanish ("" when it was rated): the province has no
+  // reference values for the rating, or the climate zone is none of the scale's twelve. The
+  // letters are then "-" and the limits 0.
+  std::string AvisoCalificacion;
 
   // Hot water.
   float CaudalACS = 0;                // daily hot-water consumption, l/day

@@ -94,8 +94,8 @@ class calculo {
   void LoadDatosProvincia(const std::string& nombre);
   // January temperature, humidity and vapour pressure at the building's altitude.
   void LoadCondicionesEnero();
-  // The twelve reference values of the capital into DemandasReferencia; a capital without them in
-  // the table (empty fields) leaves them as they were.
+  // The twelve reference values of the capital into DemandasReferencia; a field the table leaves
+  // empty gives NaN (no reference: the rating leaves the building unrated).
   void LoadDemandasReferencia(const std::string& nombre);
   // Text to number with the program's decimal separator, then with "." and "," swapped; a second
   // failure throws EConvertError.
@@ -310,7 +310,8 @@ class calculo {
   // Building height, m: storeys x mean storey height (set by the thermal-bridge step).
   float AlturaEdificio = 0;
   // Reference values of the province capital: DEMCALEFU, DEMREFRIGU, DEMACSU, DEMCALEFB,
-  // DEMREFRIGB, DEMACSB, DEMCALEUE, DEMREFRIUE, DEMACSUE, DEMCALEBE, DEMREFRIBE, DEMACSBE.
+  // DEMREFRIGB, DEMACSB, DEMCALEUE, DEMREFRIUE, DEMACSUE, DEMCALEBE, DEMREFRIBE, DEMACSBE
+  // (kWh/m2 year). NaN: the table has no value, so the rating has no reference.
   float DemandasReferencia[12] = {};
 
   // 24-hour histories of the weighted balances (element 0 = the latest call); one set per object.

@@ -7,10 +7,13 @@
 // program: their names and fields are fixed here, their values are not.
 //
 // Pitfalls: a province without a capital record leaves the figures of that loader as they were
-// (the January conditions included). The climate table must hold the 8760 hours of the year; a
-// shorter one is an error and changes nothing.
+// (the January conditions included). A reference demand that the capital's record leaves empty
+// is held as NaN, "no reference", which the rating reports instead of rating against a made-up
+// figure. The climate table must hold the 8760 hours of the year; a shorter one is an error and
+// changes nothing.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Edificio.h"
 #include "engine/calculo.h"
@@ -280,16 +283,16 @@ void calculo::LoadDemandasReferencia(const std::string& nombre) {
   static const char* const kCampos[12] = {"DEMCALEFU",  "DEMREFRIGU", "DEMACSU",    "DEMCALEFB",
                                           "DEMREFRIGB", "DEMACSB",    "DEMCALEUE",  "DEMREFRIUE",
                                           "DEMACSUE",   "DEMCALEBE",  "DEMREFRIBE", "DEMACSBE"};
+  const float sinValor = std::numeric_limits<float>::quiet_NaN();
   float valores[12] = {};
   bool hayCapital = false;
   tablas_calculo::RecorreCapitales(TablaZonas, ProvinciaDeDatos(nombre), true,
                                    [&](const tablas_calculo::LeeCampo& lee) {
-                                     // A capital whose reference demands the table does not hold
-                                     // (empty fields) gives none: the values stay as they were.
+                                     // A field the table leaves empty gives no reference (NaN):
+                                     // the rating then says the building has none.
                                      for (int i = 0; i < 12; ++i) {
-                                       const std::string texto = lee(kCampos[i]);
-                                       if (texto.empty()) return;
-                                       valores[i] = TextToFloat(texto);
+                                       const std::string texto = Trim(lee(kCampos[i]));
+                                       valores[i] = texto.empty() ? sinValor : TextToFloat(texto);
                                      }
                                      hayCapital = true;
                                    });
