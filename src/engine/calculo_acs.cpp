@@ -44,15 +44,15 @@ struct BandaSolar {
 };
 constexpr float kSinLimite = 1e30f;
 constexpr BandaSolar kTablaJoule[] = {
-    {50, {0, 0, 0, 0, 0}},           {1000, {50, 60, 70, 70, 70}},    {2000, {50, 63, 70, 70, 70}},
-    {3000, {50, 66, 70, 70, 70}},    {4000, {51, 69, 70, 70, 70}},    {5000, {58, 70, 70, 70, 70}},
-    {6000, {62, 70, 70, 70, 70}},    {kSinLimite, {70, 70, 70, 70, 70}},
+    {50, {0, 0, 0, 0, 0}},        {1000, {50, 60, 70, 70, 70}},       {2000, {50, 63, 70, 70, 70}},
+    {3000, {50, 66, 70, 70, 70}}, {4000, {51, 69, 70, 70, 70}},       {5000, {58, 70, 70, 70, 70}},
+    {6000, {62, 70, 70, 70, 70}}, {kSinLimite, {70, 70, 70, 70, 70}},
 };
 constexpr BandaSolar kTablaGeneral[] = {
-    {50, {0, 0, 0, 0, 0}},           {5000, {30, 30, 50, 60, 70}},    {6000, {30, 30, 55, 65, 70}},
-    {7000, {30, 35, 61, 70, 70}},    {8000, {30, 45, 63, 70, 70}},    {9000, {30, 52, 65, 70, 70}},
-    {10000, {30, 55, 70, 70, 70}},   {12500, {30, 65, 70, 70, 70}},   {15000, {30, 70, 70, 70, 70}},
-    {17500, {35, 70, 70, 70, 70}},   {20000, {45, 70, 70, 70, 70}},   {kSinLimite, {52, 70, 70, 70, 70}},
+    {50, {0, 0, 0, 0, 0}},         {5000, {30, 30, 50, 60, 70}},  {6000, {30, 30, 55, 65, 70}},
+    {7000, {30, 35, 61, 70, 70}},  {8000, {30, 45, 63, 70, 70}},  {9000, {30, 52, 65, 70, 70}},
+    {10000, {30, 55, 70, 70, 70}}, {12500, {30, 65, 70, 70, 70}}, {15000, {30, 70, 70, 70, 70}},
+    {17500, {35, 70, 70, 70, 70}}, {20000, {45, 70, 70, 70, 70}}, {kSinLimite, {52, 70, 70, 70, 70}},
 };
 
 bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Calefaccion"; }
@@ -74,8 +74,8 @@ std::vector<PerdidaDeposito> PerdidasDepositos(const Edificio& e) {
       if (i->Acumulador != "Si") continue;
       const float n = static_cast<float>(tipo == "ACS" ? i->NumEquiposACS : i->NumEquiposMixto);
       const float media = (i->TempConsignaBaja + i->TempConsignaAlta) * 0.5f;
-      perdidas.push_back({i->UAAcumulador * (media - 20.0f) * 0.001f * n,
-                          i->UAAcumulador * (media - 25.0f) * 0.001f * n});
+      perdidas.push_back(
+          {i->UAAcumulador * (media - 20.0f) * 0.001f * n, i->UAAcumulador * (media - 25.0f) * 0.001f * n});
     }
   }
   return perdidas;

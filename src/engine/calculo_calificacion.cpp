@@ -204,17 +204,23 @@ bool UsaSegundaEscala(const DatosGenerales& generales) {
 
 }  // namespace
 
-float calculo::GetCoeficienteR(const std::string& indicador, const std::string& tipo, const std::string& zona) {
+float calculo::GetCoeficienteR(const std::string& indicador, const std::string& tipo,
+                               const std::string& zona) {
   return Coeficiente(kR1, indicador, tipo, zona);
 }
 
-float calculo::GetCoeficienteR2(const std::string& indicador, const std::string& tipo, const std::string& zona) {
+float calculo::GetCoeficienteR2(const std::string& indicador, const std::string& tipo,
+                                const std::string& zona) {
   return Coeficiente(kR2, indicador, tipo, zona);
 }
 
-float calculo::GetLimiteEscalaC1(const std::string& limite, float r1) { return Limite(kLimitesC1, 4, limite, r1, 0.6); }
+float calculo::GetLimiteEscalaC1(const std::string& limite, float r1) {
+  return Limite(kLimitesC1, 4, limite, r1, 0.6);
+}
 
-float calculo::GetLimiteEscalaC2(const std::string& limite, float r2) { return Limite(kLimitesC2, 2, limite, r2, 0.5); }
+float calculo::GetLimiteEscalaC2(const std::string& limite, float r2) {
+  return Limite(kLimitesC2, 2, limite, r2, 0.5);
+}
 
 void calculo::CalcCalificacionResidencial() {
   StoreDatosACS();
@@ -228,21 +234,24 @@ void calculo::CalcCalificacionResidencial() {
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
   b.AvisoCalificacion.clear();
   if (IndiceZona(zona) < 0) {
-    SinCalificar(b, "La zona climática \"" + zona +
-                        "\" no es ninguna de las de la escala de calificación: el edificio queda sin calificar.");
+    SinCalificar(
+        b, "La zona climática \"" + zona +
+               "\" no es ninguna de las de la escala de calificación: el edificio queda sin calificar.");
     SetBaseCalculo(b);
     return;
   }
   // Reference set of the kind: heating, cooling and hot water of the first and the second scale.
   const int desde = clase == 0 ? 0 : 3;
-  const float hn = DemandasReferencia[desde], kn = DemandasReferencia[desde + 1], jn = DemandasReferencia[desde + 2];
+  const float hn = DemandasReferencia[desde], kn = DemandasReferencia[desde + 1],
+              jn = DemandasReferencia[desde + 2];
   const float he = DemandasReferencia[desde + 6], ke = DemandasReferencia[desde + 7],
               je = DemandasReferencia[desde + 8];
   for (const float ref : {hn, kn, jn, he, ke, je}) {
     if (!std::isnan(ref)) continue;
-    SinCalificar(b,
-                 "No hay valores de referencia de la calificación para la provincia del edificio: el edificio "
-                 "queda sin calificar.");
+    SinCalificar(
+        b,
+        "No hay valores de referencia de la calificación para la provincia del edificio: el edificio "
+        "queda sin calificar.");
     SetBaseCalculo(b);
     return;
   }

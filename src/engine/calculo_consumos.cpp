@@ -116,7 +116,8 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
     const float supRef = sistema->GetSupRefrigeracion();
     float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;
     float sCal = dCal != 0 && supCal != 0 && divCal > 0 ? supCal * dCal / divCal : 0.0f;
-    float sRef = dRef != 0 && supRef != 0 && divRef > 0 && !ctx.sinRefrigeracion ? supRef * dRef / divRef : 0.0f;
+    float sRef =
+        dRef != 0 && supRef != 0 && divRef > 0 && !ctx.sinRefrigeracion ? supRef * dRef / divRef : 0.0f;
     if (tACS > 0 || tCal > 0 || tRef > 0) {
       const std::string tipo = sistema->GetTipo();
       for (int k = 0; k < sistema->GetNumInstalaciones(); ++k) {
@@ -179,7 +180,8 @@ float calculo::CalcEmisionesCO2(const std::string& combustible, float energiaFin
 float calculo::CalcEnergiaPrimaria(const std::string& combustible, float energiaFinal) {
   const Factores* f = BuscaFactores(combustible);
   if (f == nullptr) return 0;
-  const double factor = FueraPeninsula(Edif->GetLocalizacion().IndiceProvincia) ? f->primariaIslas : f->primaria;
+  const double factor =
+      FueraPeninsula(Edif->GetLocalizacion().IndiceProvincia) ? f->primariaIslas : f->primaria;
   return static_cast<float>(energiaFinal * factor);
 }
 
@@ -187,8 +189,9 @@ void calculo::SplitDemandaHora(float tempHumedaExterior, float tempHumedaInterio
                                float tempSecaExterior, int hora, float supACSTotal) {
   if (Edif->GetNumRecintos() == 0 || hora < 1 || hora > kHorasAnio) return;
   const Recinto* r = Edif->GetRecinto(0);
-  Reparte(*this, LeeContexto(*Edif), tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior, hora,
-          supACSTotal, r->DemandaACS[hora], -r->DemandaCalefaccion[hora], r->DemandaRefrigeracion[hora]);
+  Reparte(*this, LeeContexto(*Edif), tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,
+          hora, supACSTotal, r->DemandaACS[hora], -r->DemandaCalefaccion[hora],
+          r->DemandaRefrigeracion[hora]);
 }
 
 void calculo::CalcConsumosSistemas() {
@@ -220,7 +223,8 @@ void calculo::CalcConsumosSistemas() {
 
   // Every energy row starts the run from 0: final energy by fuel, defaults and totals (the
   // months), and emissions and primary energy (all entries).
-  for (int fila = kFilaFinal; fila <= kFilaDefectoRefrig; ++fila) std::fill_n(base.Mensual(fila) + 1, 12, 0.0f);
+  for (int fila = kFilaFinal; fila <= kFilaDefectoRefrig; ++fila)
+    std::fill_n(base.Mensual(fila) + 1, 12, 0.0f);
   for (int fila = kFilaEmisiones; fila < kFilaFinal; ++fila) std::fill_n(base.Mensual(fila), 13, 0.0f);
 
   float supACSTotal = 0;
@@ -273,8 +277,8 @@ void calculo::CalcConsumosSistemas() {
                    false);
     }
     if (base.SistemaRefrig == "CasoConcreto") {
-      CasoConcreto(base, kRefrig, m, base.CombustibleRefrig, a0 * base.DemandaRefrig[m], base.RendimientoRefrig,
-                   true);
+      CasoConcreto(base, kRefrig, m, base.CombustibleRefrig, a0 * base.DemandaRefrig[m],
+                   base.RendimientoRefrig, true);
     }
     if (base.SistemaACS == "CasoConcreto") {
       CasoConcreto(base, kACS, m, base.CombustibleACS, a0 * base.DemandaACS[m], base.RendimientoACS, false);
@@ -311,7 +315,8 @@ void calculo::CalcConsumosSistemas() {
       for (int uso = 0; uso < 3; ++uso) {
         if ((uso == kCalef && !invierno) || (uso == kRefrig && invierno)) continue;
         float v = 0;
-        for (int k = 0; k < 7; ++k) v += (this->*f)(kCombustibles[k], base.Mensual(kFilaCombustibles + 3 * k + uso)[m]);
+        for (int k = 0; k < 7; ++k)
+          v += (this->*f)(kCombustibles[k], base.Mensual(kFilaCombustibles + 3 * k + uso)[m]);
         if (uso == kCalef) v += (this->*f)("Gasoleo", base.FinalCalefDefecto[m]);
         if (uso == kRefrig) v += (this->*f)("Electricidad", base.FinalRefrigDefecto[m]);
         destino[uso][m] = v;

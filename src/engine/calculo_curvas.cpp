@@ -49,7 +49,7 @@ float calculo::RenFCPCaldera(const std::string& tipo, float fcp) {
     double a, b;
   };
   static constexpr Recta kRectas[] = {
-      {"Electrica", 0.9363, 0.0637},   {"Estandar", 0.97, 0.03},       {"Baja temperatura", 1.0, 0.0},
+      {"Electrica", 0.9363, 0.0637},     {"Estandar", 0.97, 0.03},    {"Baja temperatura", 1.0, 0.0},
       {"Condensacion", 1.0914, -0.0914}, {"Biomasa", 0.7159, 0.2841},
   };
   const double x = Limita(fcp);

@@ -53,8 +53,8 @@ constexpr int kCombustiblesCaldera[5] = {1, 2, 3, 4, 5};
 constexpr int kTodos[7] = {0, 1, 2, 3, 4, 5, 6};
 
 bool EsTipoCaldera(const std::string& tipo) {
-  return tipo == "Baja temperatura" || tipo == "Condensacion" || tipo == "Biomasa" || tipo == "Convencional" ||
-         tipo == "Electrica";
+  return tipo == "Baja temperatura" || tipo == "Condensacion" || tipo == "Biomasa" ||
+         tipo == "Convencional" || tipo == "Electrica";
 }
 
 // What a model did with a demand: whether it worked, the demand it left and the energy it used.
@@ -87,15 +87,23 @@ class Generador {
  public:
   Generador(calculo& c, float tempHumedaExterior, float tempHumedaInterior, float tempInterior,
             float tempSecaExterior, const Instalaciones& inst, int mes)
-      : c_(c), tw_(tempHumedaExterior), twi_(tempHumedaInterior), ti_(tempInterior), te_(tempSecaExterior),
-        i_(inst), mes_(mes) {}
+      : c_(c),
+        tw_(tempHumedaExterior),
+        twi_(tempHumedaInterior),
+        ti_(tempInterior),
+        te_(tempSecaExterior),
+        i_(inst),
+        mes_(mes) {}
 
-  void Anota(int combustible, Uso uso, float energia) { c_.Base.Mensual(9 + 3 * combustible + uso)[mes_] += energia; }
+  void Anota(int combustible, Uso uso, float energia) {
+    c_.Base.Mensual(9 + 3 * combustible + uso)[mes_] += energia;
+  }
 
   // Boiler: n units of nominal output `potencia` (kW) and nominal efficiency `rendimiento` (%).
   // Hot-water-only records use the hot-water curves with their own kind; the others the boiler
   // curves, "Convencional" evaluated as "Estandar".
-  Resultado Caldera(bool soloACS, const std::string& tipo, int n, float potencia, float rendimiento, float q) {
+  Resultado Caldera(bool soloACS, const std::string& tipo, int n, float potencia, float rendimiento,
+                    float q) {
     Resultado r;
     float entregado = 0;
     if (!LimitaCarga(q, static_cast<float>(n) * potencia, entregado, r)) return NoCubre(q);
@@ -106,7 +114,8 @@ class Generador {
              c_.RenFCPCalderaACS(tipo, r.fcp);
     } else {
       const std::string curva = tipo == "Convencional" ? "Estandar" : tipo;
-      rend = eficiencia * c_.CapTCaldera(curva, 60) * c_.RenTCaldera(curva, 1.0f) * c_.RenFCPCaldera(curva, r.fcp);
+      rend = eficiencia * c_.CapTCaldera(curva, 60) * c_.RenTCaldera(curva, 1.0f) *
+             c_.RenFCPCaldera(curva, r.fcp);
     }
     if (rend == 0) return NoCubre(q);
     r.cubre = true;
@@ -224,8 +233,8 @@ class Generador {
     const int n = i_.NumEquiposACS;
     const std::string& tipo = i_.TipoACS;
     if (tipo == "Convencional" || tipo == "Electrica") {
-      const int k =
-          tipo == "Electrica" ? kElectricidad : BuscaCombustible(i_.CombustibleACS, kCombustiblesCalderaACS, 6);
+      const int k = tipo == "Electrica" ? kElectricidad
+                                        : BuscaCombustible(i_.CombustibleACS, kCombustiblesCalderaACS, 6);
       if (k < 0) return;
       restoACS = Cierra(Caldera(true, tipo, n, i_.PotCalorNACS, i_.RendNACS, q), k, kACS);
     } else if (tipo == "Bomba de calor") {
@@ -269,7 +278,8 @@ class Generador {
     } else if (i_.Unizona == "Si") {
       float resto = q;
       if (i_.Joule == "Si") resto = Joule(n, resto);
-      if (i_.RendCte == "Si") resto = ConstanteCon(i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, resto);
+      if (i_.RendCte == "Si")
+        resto = ConstanteCon(i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, resto);
       restoCal = resto;
     }
   }

@@ -52,18 +52,29 @@ struct LimitesOpacos {
   float cubierta, muro, suelo, forjados, pilares;
 };
 constexpr LimitesOpacos kOpacos[5] = {
-    {0.50f, 0.94f, 0.53f, 0.80f, 0.85f}, {0.45f, 0.82f, 0.52f, 0.75f, 0.85f}, {0.41f, 0.73f, 0.50f, 0.70f, 0.80f},
-    {0.38f, 0.66f, 0.49f, 0.65f, 0.75f}, {0.35f, 0.57f, 0.48f, 0.60f, 0.70f},
+    {0.50f, 0.94f, 0.53f, 0.80f, 0.85f}, {0.45f, 0.82f, 0.52f, 0.75f, 0.85f},
+    {0.41f, 0.73f, 0.50f, 0.70f, 0.80f}, {0.38f, 0.66f, 0.49f, 0.65f, 0.75f},
+    {0.35f, 0.57f, 0.48f, 0.60f, 0.70f},
 };
 
 // Limit window U by group, orientation row (0 N; 1 E, O; 2 S, SE, SO) and glazing band
 // (p <= 10, <= 20, <= 30, <= 40, <= 50, above).
 constexpr float kULimite[5][3][6] = {
-    {{5.7f, 4.7f, 4.1f, 3.8f, 3.5f, 3.4f}, {5.7f, 5.7f, 5.5f, 5.2f, 5.0f, 4.8f}, {5.7f, 5.7f, 5.7f, 5.7f, 5.7f, 5.7f}},
-    {{5.4f, 3.8f, 3.3f, 3.0f, 2.8f, 2.7f}, {5.7f, 4.9f, 4.3f, 4.0f, 3.7f, 3.6f}, {5.7f, 5.7f, 5.7f, 5.6f, 5.4f, 5.2f}},
-    {{4.4f, 3.4f, 2.9f, 2.6f, 2.4f, 2.2f}, {4.4f, 3.9f, 3.3f, 3.0f, 2.8f, 2.7f}, {4.4f, 4.4f, 4.3f, 3.9f, 3.6f, 3.5f}},
-    {{3.5f, 3.0f, 2.5f, 2.2f, 2.1f, 1.9f}, {3.5f, 3.5f, 2.9f, 2.6f, 2.5f, 2.3f}, {3.5f, 3.5f, 3.5f, 3.4f, 3.2f, 3.0f}},
-    {{3.1f, 3.1f, 2.6f, 2.2f, 2.0f, 1.9f}, {3.1f, 3.1f, 3.0f, 2.7f, 2.4f, 2.3f}, {3.1f, 3.1f, 3.1f, 3.1f, 3.1f, 3.0f}},
+    {{5.7f, 4.7f, 4.1f, 3.8f, 3.5f, 3.4f},
+     {5.7f, 5.7f, 5.5f, 5.2f, 5.0f, 4.8f},
+     {5.7f, 5.7f, 5.7f, 5.7f, 5.7f, 5.7f}},
+    {{5.4f, 3.8f, 3.3f, 3.0f, 2.8f, 2.7f},
+     {5.7f, 4.9f, 4.3f, 4.0f, 3.7f, 3.6f},
+     {5.7f, 5.7f, 5.7f, 5.6f, 5.4f, 5.2f}},
+    {{4.4f, 3.4f, 2.9f, 2.6f, 2.4f, 2.2f},
+     {4.4f, 3.9f, 3.3f, 3.0f, 2.8f, 2.7f},
+     {4.4f, 4.4f, 4.3f, 3.9f, 3.6f, 3.5f}},
+    {{3.5f, 3.0f, 2.5f, 2.2f, 2.1f, 1.9f},
+     {3.5f, 3.5f, 2.9f, 2.6f, 2.5f, 2.3f},
+     {3.5f, 3.5f, 3.5f, 3.4f, 3.2f, 3.0f}},
+    {{3.1f, 3.1f, 2.6f, 2.2f, 2.0f, 1.9f},
+     {3.1f, 3.1f, 3.0f, 2.7f, 2.4f, 2.3f},
+     {3.1f, 3.1f, 3.1f, 3.1f, 3.1f, 3.0f}},
 };
 
 // Solar factor of the reference window: the first band whose bound the U reaches (double bounds).
@@ -100,7 +111,8 @@ void JuntaAreas(Recinto& r) {
   Junta(r.ACUBIERTAH1, {&r.ACUBIERTAH12, &r.ACUBIERTAH13, &r.ACUBIERTAOL1, &r.ACUBIERTAOL12});
   r.ACUBIERTAOL3 = r.ACUBIERTAOL32 = 0;
 
-  Junta(r.ASUELOEX1, {&r.ASUELOEX12, &r.ASUELOTE1, &r.ASUELOTE12, &r.ASUELOTE13, &r.ASUELOOL1, &r.ASUELOOL12});
+  Junta(r.ASUELOEX1,
+        {&r.ASUELOEX12, &r.ASUELOTE1, &r.ASUELOTE12, &r.ASUELOTE13, &r.ASUELOOL1, &r.ASUELOOL12});
   r.ASUELOOL3 = r.ASUELOOL32 = 0;
 
   Junta(r.AMURON1, {&r.AMURON2, &r.AMURON3, &r.AMURON4, &r.AMURON5});
@@ -175,7 +187,8 @@ void calculo::BuildEdificioReferencia() {
     float ventanas[6] = {}, porcentaje[6] = {}, multiplicador[6] = {1, 1, 1, 1, 1, 1};
     for (int g = 0; g < Edif->GetNumHuecos(); ++g) {
       const Huecos* h = Edif->GetHuecos(g);
-      for (int o = 0; o < 6; ++o) ventanas[o] += static_cast<float>(h->GetColumna(o)->GetNumHuecos()) * h->Ancho * h->Alto;
+      for (int o = 0; o < 6; ++o)
+        ventanas[o] += static_cast<float>(h->GetColumna(o)->GetNumHuecos()) * h->Ancho * h->Alto;
     }
     for (int o = 0; o < 6; ++o) {
       float muro = 0;
