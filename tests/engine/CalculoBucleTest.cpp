@@ -90,7 +90,8 @@ TEST(BucleAnual, SumasPorMetroCuadradoDeVariasZonas) {
   AnioControlado::Preparar(*segunda, 2);
   a.edificio.AddRecinto(segunda);
   a.Calefaccion(10, -1000);  // zone 0: -1000 W/m2; zone 1 at the same qi: -1000 x 2 / 2
-  a.calc->Run(a.reg, "TodoDesdeBucle");
+  // The loop's own annual figure: the energy step of a whole run recomputes it over zone 0.
+  a.calc->RunBucleHorario(a.reg);
   const float segundaPorM2 = -1000.0f;
   EXPECT_NEAR(a.Base().DemandaCalef[0], -(-1000 + segundaPorM2) * 0.001f, 1e-5);
   EXPECT_NEAR(segunda->DemandaCalefaccion[10], segundaPorM2 * 2 * 0.001f, 1e-5);
@@ -116,7 +117,9 @@ TEST(BucleAnual, Penalizacion) {
       a.Calefaccion(10, -c.anual * 500);   // January
       a.Calefaccion(800, -c.anual * 500);  // February
     }
-    a.calc->Run(a.reg, "Todo");
+    // The loop's own annual figure: a whole run of a tertiary building ends with the monthly sums,
+    // which keep the heating sign.
+    a.calc->RunBucleHorario(a.reg);
     EXPECT_NEAR(a.Base().DemandaCalef[0], c.penalizada, 1e-3);
     if (c.anual > 0) {
       EXPECT_NEAR(a.Zona().DemandaCalefaccion[10], -c.anual * 0.5f * c.penalizada / c.anual, 1e-4);
