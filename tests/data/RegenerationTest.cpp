@@ -12,7 +12,7 @@ TEST(DataRegeneration, CommittedTablesMatchAFreshRun) {
     GTEST_SKIP() << "no public data folder (TALVO_SHARED_DATA or shared/data beside the sources)";
   std::vector<GeneratedTable> tables;
   std::string error;
-  ASSERT_TRUE(GenerateDataTables(shared, tables, &error)) << error;
+  ASSERT_TRUE(GenerateDataTables(shared, tables, &error, ReferenceDemandsFile(TALVO_SOURCE_DIR))) << error;
   EXPECT_EQ(tables.size(), 16u);
   std::vector<std::string> differences;
   EXPECT_TRUE(CheckDataTables(tables, std::string(TALVO_SOURCE_DIR) + "/data/tables", differences));

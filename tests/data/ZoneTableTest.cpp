@@ -278,3 +278,53 @@ TEST(ZoneRules, AlphabeticalKeyIgnoresAccentsAndPutsEnyeAfterN) {
 }
 
 }  // namespace
+
+namespace {
+
+CsvTable TablaZonasMinima() {
+  CsvTable t;
+  for (int i = 0; i < kZoneTableFieldCount; ++i) t.header.push_back(kZoneTableFields[i]);
+  auto fila = [&](const char* provincia, const char* ciudad, const char* capital) {
+    std::vector<std::string> r(t.header.size());
+    r[t.Column("PROVINCIA")] = provincia;
+    r[t.Column("CIUDAD")] = ciudad;
+    r[t.Column("CAPITAL")] = capital;
+    r[t.Column("DEMACSU")] = "18.5";
+    r[t.Column("DEMACSB")] = "13.6";
+    t.rows.push_back(r);
+  };
+  fila("MADRID", "Alcalá", "N");
+  fila("MADRID", "Madrid", "S");
+  fila("SORIA", "Soria", "S");
+  return t;
+}
+
+CsvTable Referencias(const char* provincia, const char* calefaccion) {
+  CsvTable r;
+  r.header = {"PROVINCIA"};
+  for (const char* f : kReferenceDemandFields) r.header.push_back(f);
+  r.rows.push_back({provincia, calefaccion, "12", "40.1", "10", "120", "14", "90", "11"});
+  return r;
+}
+
+}  // namespace
+
+TEST(ZoneRules, ReferenceDemandsGoToTheCapitalRecordOnly) {
+  CsvTable t = TablaZonasMinima();
+  std::string error;
+  ASSERT_TRUE(MergeReferenceDemands(t, Referencias("MADRID", "55.5"), &error)) << error;
+  const auto& capital = t.rows[1];
+  EXPECT_EQ(capital[t.Column("DEMCALEFU")], "55.5");
+  EXPECT_EQ(capital[t.Column("DEMREFRIBE")], "11");
+  EXPECT_EQ(capital[t.Column("DEMACSUE")], "18.5");  // hot water as the new-building figure
+  EXPECT_EQ(capital[t.Column("DEMACSBE")], "13.6");
+  EXPECT_EQ(t.rows[0][t.Column("DEMCALEFU")], "");  // not the capital
+  EXPECT_EQ(t.rows[2][t.Column("DEMCALEFU")], "");  // a province the file does not list
+  EXPECT_EQ(t.rows[2][t.Column("DEMACSUE")], "");
+
+  CsvTable u = TablaZonasMinima();
+  EXPECT_FALSE(MergeReferenceDemands(u, Referencias("ATLANTIDA", "55.5"), &error));
+  EXPECT_NE(error.find("ATLANTIDA"), std::string::npos);
+  EXPECT_FALSE(MergeReferenceDemands(u, Referencias("MADRID", "mucho"), &error));
+  EXPECT_NE(error.find("DEMCALEFU"), std::string::npos);
+}

@@ -26,7 +26,12 @@ bool ReadSource(const std::string& dir, const std::string& file, CsvTable& table
 }
 }  // namespace
 
-bool GenerateDataTables(const std::string& dir, std::vector<GeneratedTable>& tables, std::string* error) {
+std::string ReferenceDemandsFile(const std::string& sourceDir) {
+  return sourceDir + "/data/demandas_referencia.csv";
+}
+
+bool GenerateDataTables(const std::string& dir, std::vector<GeneratedTable>& tables, std::string* error,
+                        const std::string& referenceDemandsFile) {
   tables.clear();
   auto fail = [&](const std::string& message) {
     if (error) *error = message;
@@ -97,6 +102,10 @@ bool GenerateDataTables(const std::string& dir, std::vector<GeneratedTable>& tab
   viewTable.rows = views;
   tables.push_back({"_vistas", CsvText(viewTable)});
 
+  if (std::error_code ec;
+      !referenceDemandsFile.empty() && std::filesystem::is_regular_file(referenceDemandsFile, ec)) {
+    if (!ReadCsvFile(referenceDemandsFile, zones.Referencias, error)) return false;
+  }
   CsvTable zoneTable;
   if (!BuildZoneTable(zones, zoneTable, error)) return false;
   tables.push_back({"zonaclimaticaM", CsvText(zoneTable)});

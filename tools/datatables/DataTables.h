@@ -15,9 +15,14 @@ struct GeneratedTable {
 };
 
 // Makes every table from the public data folder (the one holding climate/, schedules/ and the
-// capital and municipality lists). False with a message when a source is missing or damaged.
+// capital and municipality lists) and, when `referenceDemandsFile` names an existing file, the
+// rating's reference demands that tools/referencias computed (data/demandas_referencia.csv).
+// False with a message when a source is missing or damaged.
 bool GenerateDataTables(const std::string& sharedDataDir, std::vector<GeneratedTable>& tables,
-                        std::string* error);
+                        std::string* error, const std::string& referenceDemandsFile = "");
+
+// The reference-demand file of a source tree: <sourceDir>/data/demandas_referencia.csv.
+std::string ReferenceDemandsFile(const std::string& sourceDir);
 
 // The public data folder: $TALVO_SHARED_DATA when set, else "shared/data" beside the source
 // tree or one level above it. Empty when none holds the climate years.

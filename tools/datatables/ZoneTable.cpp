@@ -15,6 +15,8 @@ const char* const kZoneTableFields[] = {
     "TMEDENE",   "HUMENE",     "DEMCALEFU", "DEMREFRIGU", "DEMACSU",    "DEMCALEFB", "DEMREFRIGB", "DEMACSB",
     "DEMCALEUE", "DEMREFRIUE", "DEMACSUE",  "DEMCALEBE",  "DEMREFRIBE", "DEMACSBE"};
 const int kZoneTableFieldCount = static_cast<int>(sizeof kZoneTableFields / sizeof kZoneTableFields[0]);
+const char* const kReferenceDemandFields[8] = {"DEMCALEFU", "DEMREFRIGU", "DEMCALEFB", "DEMREFRIGB",
+                                               "DEMCALEUE", "DEMREFRIUE", "DEMCALEBE", "DEMREFRIBE"};
 
 namespace {
 // Minimum population of a listed municipality, and the number of most populous ones every
@@ -307,6 +309,48 @@ bool BuildZoneTable(const ZoneTableSources& s, CsvTable& table, std::string* err
     other[6] = capitalZone;
     rows.push_back(std::move(other));
     for (auto& row : rows) table.rows.push_back(std::move(row));
+  }
+  if (s.Referencias.header.empty()) return true;
+  return MergeReferenceDemands(table, s.Referencias, error);
+}
+
+bool MergeReferenceDemands(CsvTable& table, const CsvTable& referencias, std::string* error) {
+  auto fail = [&](const std::string& message) {
+    if (error) *error = "referencias: " + message;
+    return false;
+  };
+  const int provincia = table.Column("PROVINCIA");
+  const int capital = table.Column("CAPITAL");
+  const int refProvincia = referencias.Column("PROVINCIA");
+  if (provincia < 0 || capital < 0) return fail("la tabla de zonas no tiene PROVINCIA o CAPITAL");
+  if (refProvincia < 0) return fail("falta la columna PROVINCIA");
+  int destino[8], origen[8];
+  for (int k = 0; k < 8; ++k) {
+    destino[k] = table.Column(kReferenceDemandFields[k]);
+    origen[k] = referencias.Column(kReferenceDemandFields[k]);
+    if (destino[k] < 0 || origen[k] < 0)
+      return fail(std::string("falta la columna ") + kReferenceDemandFields[k]);
+  }
+  const int acs[2][2] = {{table.Column("DEMACSU"), table.Column("DEMACSUE")},
+                         {table.Column("DEMACSB"), table.Column("DEMACSBE")}};
+  for (const auto& par : acs) {
+    if (par[0] < 0 || par[1] < 0) return fail("faltan las columnas de agua caliente");
+  }
+  for (const auto& ref : referencias.rows) {
+    bool encontrada = false;
+    for (auto& row : table.rows) {
+      if (row[provincia] != ref[refProvincia] || row[capital] != "S") continue;
+      encontrada = true;
+      for (int k = 0; k < 8; ++k) {
+        double valor = 0;
+        if (!ParseNumber(ref[origen[k]], valor)) {
+          return fail(ref[refProvincia] + ": " + kReferenceDemandFields[k] + " no es un número");
+        }
+        row[destino[k]] = ref[origen[k]];
+      }
+      for (const auto& par : acs) row[par[1]] = row[par[0]];
+    }
+    if (!encontrada) return fail("la provincia " + ref[refProvincia] + " no tiene capital en la tabla");
   }
   return true;
 }

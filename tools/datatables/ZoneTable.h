@@ -15,7 +15,11 @@
 //  - C200400 .. C1000: zone of a locality 200-400, ..., 1000 m or more above the capital
 //    (capital records only);
 //  - TRENE .. TRDIC (degC), TMEDENE (degC), HUMENE (%), DEMACSU, DEMACSB: capital records only;
-//  - DEMCALEFU .. DEMACSBE other than DEMACSU and DEMACSB: reference demands, empty for now.
+//  - DEMCALEFU .. DEMACSBE other than DEMACSU and DEMACSB: the rating's reference demands
+//    (capital records only), from the reference-demand file that tools/referencias makes
+//    (data/demandas_referencia.csv): heating and cooling of the two reference buildings on both
+//    scales; DEMACSUE and DEMACSBE repeat DEMACSU and DEMACSB. Empty for a province the file
+//    does not list, and everywhere when there is no file.
 // "Otra" repeats the capital's altitude, latitude and zones as a starting point.
 #pragma once
 
@@ -34,6 +38,9 @@ struct ZoneTableSources {
   std::map<std::string, double> IrradiacionDiaria;
   // Climate table of each province's capital, by province index.
   std::map<int, std::string> TablaClimaCapital;
+  // The rating's reference demands by province (PROVINCIA and the fields of
+  // kReferenceDemandFields); no header: none.
+  CsvTable Referencias;
 };
 
 // Builds the table; false with a message when a source lacks a capital, a field or a zone.
@@ -42,6 +49,16 @@ bool BuildZoneTable(const ZoneTableSources& sources, CsvTable& table, std::strin
 // Field names in table order.
 extern const char* const kZoneTableFields[];
 extern const int kZoneTableFieldCount;
+
+// The reference-demand fields that the reference-demand file carries (kWh/m2 year):
+// DEMCALEFU, DEMREFRIGU, DEMCALEFB, DEMREFRIGB, DEMCALEUE, DEMREFRIUE, DEMCALEBE, DEMREFRIBE.
+extern const char* const kReferenceDemandFields[8];
+
+// Writes the reference demands of `referencias` (one row per province: PROVINCIA and the eight
+// fields) into the capital records of the zone table, and DEMACSUE/DEMACSBE as copies of the
+// capital's DEMACSU/DEMACSB; a province without a row keeps the ten fields empty. False with a
+// message for a missing field, a value that is not a number or a province the table lacks.
+bool MergeReferenceDemands(CsvTable& table, const CsvTable& referencias, std::string* error);
 
 // The radiation zone of a mean daily global horizontal irradiation (kWh/m2 day), rounded first to
 // two decimals: I below 3.8, II to 4.2, III to 4.6, IV to 5.0, V from 5.0.

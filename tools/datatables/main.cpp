@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
 
   std::vector<GeneratedTable> tables;
   std::string error;
-  if (!GenerateDataTables(shared, tables, &error)) {
+  if (!GenerateDataTables(shared, tables, &error, ReferenceDemandsFile(source))) {
     std::fprintf(stderr, "mkdatatables: %s\n", error.c_str());
     return 1;
   }
