@@ -267,3 +267,32 @@ TEST(CalculoConsumos, NoFloorAreaGivesFiniteResults) {
   EXPECT_TRUE(std::isfinite(b.DemandaAbastecidaACS));
   EXPECT_GT(SumaMeses(b.FinalCalefDefecto), 0.0f);  // the demand still reaches the default system
 }
+
+TEST(CalculoConsumos, ZeroEfficiencyAndNoHotWaterAreaDivideByNothing) {
+  // A fixed-fuel case with efficiency 0 books nothing for that use.
+  Prueba p(100);
+  for (int h = 1; h <= 744; ++h) p.Zona().DemandaCalefaccion[h] = -1;
+  BaseCalculo b = p.Base();
+  b.SistemaCalef = "CasoConcreto";
+  b.CombustibleCalef = "GasNatural";
+  b.RendimientoCalef = 0;
+  p.c->SetBaseCalculo(b);
+  p.c->CalcConsumosSistemas();
+  b = p.Base();
+  EXPECT_EQ(b.FinalGasNaturalCalef[1], 0.0f);
+  EXPECT_EQ(b.FinalCalef[0], 0.0f);
+  EXPECT_EQ(b.EmisionesCalef[0], 0.0f);
+
+  // A heating service that declares a hot-water area while no hot-water service exists: no share.
+  Prueba q(100);
+  auto* s = new SistemaResidencial("calefaccion", 50, 100, 0, "Calefaccion");
+  s->AddInstalaciones(Caldera(20));
+  q.e.AddSistemaResidencial(s);
+  q.Zona().DemandaACS[5] = 0.4f;
+  q.Zona().DemandaCalefaccion[5] = -2;
+  q.c->SplitDemandaHora(10, 17, 20, 5, 5, 0);
+  const BaseCalculo r = q.Base();
+  EXPECT_TRUE(Cerca(2, r.FinalGasNaturalCalef[1]));
+  EXPECT_TRUE(Cerca(0.4, r.DemandaAbastecidaACS));
+  EXPECT_EQ(r.DemandaNoAbastecidaACS, 0.0f);
+}
