@@ -162,10 +162,10 @@ TEST(ZoneTable, CapitalRecordsHoldTheProvinceFigures) {
     EXPECT_NEAR(fromFormula, mean, 0.005) << city;
     EXPECT_TRUE(std::isfinite(NumberAt(t, r, "TMEDENE"))) << city;
     EXPECT_TRUE(std::isfinite(NumberAt(t, r, "HUMENE"))) << city;
-    // The reference demands are filled in later: empty for now.
+    // The rating's reference demands (their values: ReferenciasTest).
     for (const char* f : {"DEMCALEFU", "DEMREFRIGU", "DEMCALEFB", "DEMREFRIGB", "DEMCALEUE", "DEMREFRIUE",
                           "DEMACSUE", "DEMCALEBE", "DEMREFRIBE", "DEMACSBE"}) {
-      EXPECT_EQ(TextAt(t, r, f), "") << city << " " << f;
+      EXPECT_GE(NumberAt(t, r, f), 0) << city << " " << f;
     }
   }
 }
