@@ -1,8 +1,8 @@
 // The calculation object of the start-up building (Valencia) on the tables the program ships:
-// the tables hold no reference demands of the rating scale yet, and that must not keep the
-// program from starting.
+// the climate, the province data and the reference demands of the rating scale load.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(CalculoDatosInstalados, TheStartUpBuildingLoadsItsClimateWithoutReferenceDemands) {
+TEST(CalculoDatosInstalados, TheStartUpBuildingLoadsItsClimateAndReferenceDemands) {
   // A copy of the shipped database: test programs run side by side.
   char plantilla[] = "/tmp/talvo-calculo-XXXXXX";
   const std::filesystem::path carpeta = mkdtemp(plantilla);
@@ -46,7 +46,13 @@ TEST(CalculoDatosInstalados, TheStartUpBuildingLoadsItsClimateWithoutReferenceDe
     const DatosClimaticos datos = edificio.GetDatosClimaticos();
     EXPECT_FLOAT_EQ(datos.TempEneroCapital, 10.4f);
     EXPECT_FLOAT_EQ(datos.TempAguaRed[1], 10.0f);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(c->DemandasReferencia[i], 0.0f) << i;
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_TRUE(std::isfinite(c->DemandasReferencia[i])) << i;
+      EXPECT_GE(c->DemandasReferencia[i], 0.0f) << i;
+    }
+    // The existing buildings' hot-water references are the new buildings' ones.
+    EXPECT_EQ(c->DemandasReferencia[8], c->DemandasReferencia[2]);
+    EXPECT_EQ(c->DemandasReferencia[11], c->DemandasReferencia[5]);
   }
   RemoveDatabaseAlias("TALVO_INSTALADO");
   std::filesystem::remove_all(carpeta);
