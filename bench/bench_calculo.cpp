@@ -1,14 +1,20 @@
-// One annual calculation of a residential one-zone building: calculo::Run in mode "Todo", 8760
-// hours, in each of the five calculation modes (argument = RGModoTrabajo item).
+// One annual calculation, calculo::Run in mode "Todo" (preparation, 8760 hours, months, penalty,
+// then the systems and rating steps the build holds), of a residential one-zone building.
 //
-// The building is the default one (one zone of 300 m3 and 100 m2) with a synthetic climate year
-// and schedule filled into its calculation object (no tables are read), response coefficients,
-// bridges and window conductances set by hand. The run goes through whatever envelope, solar,
-// systems and rating steps the build holds; while those are empty steps the figure is the loop,
-// loads, air flows and balance alone.
+// BM_CalculoAnualVivienda: the dwelling of the annual-run test (tests/engine/ViviendaPrueba.h):
+// one zone of 100 m2 with every kind of envelope element and four opening groups, library
+// compositions, on the program's own database (a copy, TALVO_DATA_DIR "/talvo.sqlite"), in
+// Valencia (argument 0) and Burgos (1), in the configured calculation mode "Tf (aire=paredes)".
+// The tables are read once, when the calculation object is built, as in the program; the figure
+// is one run. Skipped when the build made no database.
+//
+// BM_CalculoAnualResidencial: the default building (one zone of 300 m3 and 100 m2, no openings)
+// with a synthetic climate year and schedule filled into its calculation object (no tables are
+// read), in each of the five calculation modes (argument = RGModoTrabajo item).
 //
 // The counter "reservas" is the number of heap allocations of one run: the preparation makes a
-// few (registry keys, the zones' lists); the hours must make none, so it stays far below 8760.
+// few dozen (registry keys and entries, the zones' lists); the hours must make none, so it does
+// not grow with the hours and stays far below 8760.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,6 +22,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "../tests/engine/ViviendaPrueba.h"
 #include "Edificio.h"
 #include "Programa.h"
 #include "Recinto.h"
@@ -98,5 +105,36 @@ void BM_CalculoAnualResidencial(benchmark::State& state) {
   Programa::Actual().Modos = anteriores;
 }
 BENCHMARK(BM_CalculoAnualResidencial)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_CalculoAnualVivienda(benchmark::State& state) {
+  using namespace vivienda_prueba;
+  BaseDatos base;
+  if (!base.Disponible()) {
+    state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
+    return;
+  }
+  ModosTrabajo anteriores = Programa::Actual().Modos;
+  Programa::Actual().Modos.RGModoTrabajo = 0;
+  Programa::Actual().Modos.RGPenalizacion = 0;
+  {
+    Tablas tablas;
+    Edificio edificio;
+    PreparaVivienda(edificio, state.range(0) == 0 ? kValencia : kBurgos);
+    calculo* c = new calculo(&edificio, &tablas.clima, &tablas.usos, &tablas.zonas);  // owned by the building
+    Registrador registro;
+    long reservas = 0;
+    for (auto _ : state) {
+      const long antes = g_reservas.load();
+      c->Run(registro, "Todo");
+      reservas = g_reservas.load() - antes;
+      benchmark::DoNotOptimize(c->Base.DemandaCalef[0]);
+    }
+    state.counters["reservas"] = static_cast<double>(reservas);
+    state.counters["calefaccion"] = c->Base.DemandaCalef[0];
+    state.counters["refrigeracion"] = c->Base.DemandaRefrig[0];
+  }
+  Programa::Actual().Modos = anteriores;
+}
+BENCHMARK(BM_CalculoAnualVivienda)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
