@@ -133,8 +133,16 @@ TEST_F(AnualReal, MonthsAndYearAgreeAndAreOfTheOrderOfSuchAHouse) {
     const BaseCalculo b = c.calc->GetBaseCalculo();
     d[i] = DemandasDe(c.Zona());
     Imprime(lugares[i].nombre, d[i], b);
+    // The run summary's monthly cells: left as they were by the loop, filled by the systems step
+    // (when the build has it) with the zone's months, heating counted negative.
+    bool mensuales = false;
     for (int m = 0; m <= 12; ++m) {
       EXPECT_TRUE(std::isfinite(b.DemandaCalef[m]) && std::isfinite(b.DemandaRefrig[m])) << "month " << m;
+      if (m > 0) mensuales = mensuales || b.DemandaCalef[m] != 0 || b.DemandaRefrig[m] != 0;
+    }
+    for (int m = 1; m <= 12 && mensuales; ++m) {
+      EXPECT_NEAR(-b.DemandaCalef[m], d[i].calef[m], 1e-3 * (1 + d[i].calef[m])) << "month " << m;
+      EXPECT_NEAR(b.DemandaRefrig[m], d[i].refrig[m], 1e-3 * (1 + d[i].refrig[m])) << "month " << m;
     }
     // The run summary's year is the zone's hourly series summed (one zone: per m2 = the zone's).
     EXPECT_NEAR(b.DemandaCalef[0], d[i].calef[0], 1e-3 * (1 + d[i].calef[0]));
@@ -212,4 +220,22 @@ TEST_F(AnualReal, SameNumbersFromASecondRunAndASecondObject) {
       EXPECT_EQ(0, std::memcmp(v.Valor, w->Valor, sizeof v.Valor)) << clave;
     }
   }
+}
+
+TEST_F(AnualReal, MovingTheBuildingToAnotherLocalityGivesTheNumbersOfANewObject) {
+  // The results window reloads the location before every run: a dwelling calculated in Valencia,
+  // moved to Burgos (location and the zone's default bridges, as the editor leaves them), must
+  // come out as one calculated in Burgos from the start.
+  Corrida movida(kValencia);
+  movida.Run();
+  Corrida burgos(kBurgos);
+  movida.edificio.SetLocalizacion(burgos.edificio.GetLocalizacion());
+  movida.edificio.SetConstruccion(burgos.edificio.GetConstruccion());
+  movida.calc->ReloadLocalizacion();
+  movida.Run();
+  burgos.Run();
+  EXPECT_EQ(movida.calc->GetBaseCalculo().DemandaCalef[0], burgos.calc->GetBaseCalculo().DemandaCalef[0]);
+  EXPECT_EQ(movida.calc->GetBaseCalculo().DemandaRefrig[0], burgos.calc->GetBaseCalculo().DemandaRefrig[0]);
+  EXPECT_EQ(0, std::memcmp(movida.Zona().Tf, burgos.Zona().Tf, sizeof movida.Zona().Tf));
+  EXPECT_TRUE(movida.edificio.GetDatosClimaticos() == burgos.edificio.GetDatosClimaticos());
 }
