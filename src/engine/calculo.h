@@ -397,14 +397,23 @@ class calculo {
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------
-  // The window and skylight series of the run by zone, group and column, and the shading factors
-  // of every column, found once when CreateValoresHuecos makes the series; the hourly gains use
-  // them while the run's hours last (SeriesHuecosGuardadas).
+  // The window and skylight series of the run, zone by zone in the order of the groups and their
+  // columns, with what their hourly gain takes that does not change within the run (the column's
+  // shading factors and the effective solar factor of each season), found once when
+  // CreateValoresHuecos makes the series; the hourly gains use them while the run's hours last
+  // (SeriesHuecosGuardadas).
+  struct GananciaHueco {
+    Valores* serie;                         // not owned
+    ColumnaHuecos* columna;                 // its column
+    int k;                                  // column index 0..5, 7
+    bool lucernario;                        // a skylight group
+    float fsVerano, fsInvierno;             // effective solar factor, summer and winter months
+    float elementos, retranqueo, voladizo;  // shading factors: fixed element (or well), setback, overhang
+  };
   void GuardaSeriesHuecos(Registrador& registro);
   bool SeriesHuecosGuardadas(const Registrador& registro) const;
-  std::vector<Valores*> m_seriesHuecos;   // [zona][grupo][columna]; not owned
-  std::vector<float> m_factoresHuecos;    // [grupo][columna][fixed element, setback, overhang]
+  std::vector<GananciaHueco> m_gananciasHuecos;  // of every zone, zone after zone
+  std::vector<int> m_primeraGananciaHueco;       // first entry of zone z at z; one more at the end
   const Registrador* m_registroHuecos = nullptr;
-  int m_numRecintosHuecos = 0;
   int m_numGruposHuecos = 0;
 };

@@ -144,12 +144,26 @@ constexpr bool SufijosEnOrden() {
 }
 static_assert(SufijosEnOrden());
 
+// The cosines of the interior and exterior phases of month `mes`, worked out when the month
+// changes from one call to the next (the hours come month by month) and kept until it does again.
+struct Fases {
+  float c1, c2;
+};
+Fases FasesMes(int mes) {
+  thread_local int ultimo = 0;
+  thread_local Fases fases{};
+  if (mes != ultimo) {
+    const float m = static_cast<float>(mes);
+    fases = {std::cos((m - 1.0f) * 6.2832f / 12.0f), std::cos((m - 2.0f) * 6.2832f / 12.0f)};
+    ultimo = mes;
+  }
+  return fases;
+}
+
 // Ground flow of the month of `hora`, W.
 float FlujoTerreno(float hg, float hpi, float hpe, float tMedia, float ai, float ae, int hora) {
-  const float m = static_cast<float>(MesDeHora(hora));
-  const float c1 = std::cos((m - 1.0f) * 6.2832f / 12.0f);
-  const float c2 = std::cos((m - 2.0f) * 6.2832f / 12.0f);
-  return -(hg * (22.0f - tMedia) - hpi * ai * c1 + hpe * ae * c2);
+  const Fases f = FasesMes(MesDeHora(hora));
+  return -(hg * (22.0f - tMedia) - hpi * ai * f.c1 + hpe * ae * f.c2);
 }
 
 }  // namespace
