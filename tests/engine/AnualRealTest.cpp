@@ -66,6 +66,10 @@ void Imprime(const char* lugar, const Demandas& d, const BaseCalculo& b) {
   for (int m = 1; m <= 12; ++m) std::printf("%6.2f", d.calef[m]);
   std::printf("\n  cooling");
   for (int m = 1; m <= 12; ++m) std::printf("%6.2f", d.refrig[m]);
+  std::printf("\n  run summary's monthly cells, heating");
+  for (int m = 1; m <= 12; ++m) std::printf("%7.2f", b.DemandaCalef[m]);
+  std::printf("\n  run summary's monthly cells, cooling");
+  for (int m = 1; m <= 12; ++m) std::printf("%7.2f", b.DemandaRefrig[m]);
   std::printf("\n");
 }
 

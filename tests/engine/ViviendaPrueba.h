@@ -4,9 +4,7 @@
 //
 // The database is the one the build makes (TALVO_DATA_DIR "/talvo.sqlite"), copied into a
 // temporary folder and registered under its own alias, so that nothing the program ships is
-// touched. In the copy the capitals' twelve reference demands of the rating scale get 0 where
-// the shipped table leaves them empty: the calculation object reads them as numbers when it is
-// built and refuses an empty field, and the demand calculation does not use them.
+// touched (the table layer keeps a write-ahead log beside a database it opens).
 //
 // The dwelling (100 m2 of floor, 270 m3): exterior walls of two library solutions in all six
 // orientations, a flat roof with a shaded part, a pitched roof facing south, a ceiling under a
@@ -67,7 +65,6 @@ class BaseDatos {
     const std::filesystem::path copia = carpeta_ / "talvo.sqlite";
     std::filesystem::copy_file(Ruta(), copia);
     SetDatabaseAlias(Alias(), copia.string());
-    RellenaDemandasReferencia();
     disponible_ = true;
   }
   ~BaseDatos() {
@@ -82,26 +79,6 @@ class BaseDatos {
   bool Disponible() const { return disponible_; }
 
  private:
-  void RellenaDemandasReferencia() {
-    static const char* const kCampos[12] = {"DEMCALEFU",  "DEMREFRIGU", "DEMACSU",    "DEMCALEFB",
-                                            "DEMREFRIGB", "DEMACSB",    "DEMCALEUE",  "DEMREFRIUE",
-                                            "DEMACSUE",   "DEMCALEBE",  "DEMREFRIBE", "DEMACSBE"};
-    TTable zonas;
-    zonas.SetDatabaseName(Alias());
-    zonas.SetTableName("zonaclimaticaM.DBF");
-    zonas.Open();
-    zonas.SetFilter("CAPITAL='S'");
-    zonas.SetFiltered(true);
-    for (zonas.First(); !zonas.Eof(); zonas.Next()) {
-      zonas.Edit();
-      for (const char* campo : kCampos) {
-        if (zonas.FieldByName(campo)->IsNull()) zonas.FieldByName(campo)->SetAsFloat(0);
-      }
-      zonas.Post();
-    }
-    zonas.Close();
-  }
-
   std::filesystem::path carpeta_;
   bool disponible_ = false;
 };
