@@ -253,7 +253,12 @@ class Escritor {
       case ClaseItemTipo::Orientacion:
         Texto(item.Etiqueta, TextoOpcionAcotado(kOpcionesOrientacion, m_construccion.*item.Entero[i]));
         return;
-      case ClaseItemTipo::ProfundidadMuro:
+      case ClaseItemTipo::ProfundidadMuro: {
+        // The reader takes a depth that is not above 0 for 1 m: write what it will hold.
+        const float profundidad = m_construccion.*item.Real[i];
+        Real(item.Etiqueta, profundidad > 0 ? profundidad : 1.0f, FormatoValor::General);
+        return;
+      }
       case ClaseItemTipo::Real:
         Real(item.Etiqueta, m_construccion.*item.Real[i], FormatoValor::General);
         return;
@@ -317,7 +322,10 @@ class Escritor {
     // material.
     std::vector<const material*> lista;
     for (int i = 0; i < m_edificio.GetNumMateriales(); ++i) lista.push_back(m_edificio.GetMaterial(i));
+    // A layer names its own material of the list; failing that, the first equal one.
     auto posicion = [&lista](const material* m) {
+      for (size_t i = 0; i < lista.size(); ++i)
+        if (lista[i] == m) return static_cast<int>(i);
       for (size_t i = 0; i < lista.size(); ++i)
         if (lista[i]->IsEqual(*m)) return static_cast<int>(i);
       return -1;
@@ -361,6 +369,22 @@ class Escritor {
 
   // ---- installations --------------------------------------------------------------------
   static bool Si(const std::string& flag) { return flag == "Si"; }
+
+  // The equipment line: the text of every kind the record has, joined by "/" (one text for the
+  // records the editor makes), so that reading it back sets every kind again.
+  struct ClaseQueTiene {
+    bool Tiene;
+    const char* Texto;
+  };
+  static std::string ListaClases(std::initializer_list<ClaseQueTiene> clases) {
+    std::string texto;
+    for (const ClaseQueTiene& c : clases) {
+      if (!c.Tiene) continue;
+      if (!texto.empty()) texto += "/";
+      texto += c.Texto;
+    }
+    return texto;
+  }
 
   void Campo(Et et, const Instalaciones& r, FormatoValor formato = FormatoValor::General) {
     const CampoInstalacion* c = BuscaCampoInstalacion(et);
@@ -424,10 +448,9 @@ class Escritor {
     const bool agua = Si(r.Radiadores);
     const bool electricos = Si(r.Unizona) && Si(r.Joule);
     const bool estacional = Si(r.Unizona) && Si(r.RendCte);
-    const char* texto = "";
-    if (agua) texto = equipos::kRadiadoresAgua;
-    if (electricos) texto = equipos::kRadiadoresElectricos;
-    if (estacional) texto = equipos::kRendimientoEstacional;
+    const std::string texto = ListaClases({{agua, equipos::kRadiadoresAgua},
+                                           {electricos, equipos::kRadiadoresElectricos},
+                                           {estacional, equipos::kRendimientoEstacional}});
     Entero(Et::NumEquipos, r.NumEquiposCalefaccion);
     Campo(Et::NombreEquipo, r);
     Texto(Et::TipoEquiposCalefaccion, texto);
@@ -444,11 +467,10 @@ class Escritor {
     const bool unizonaSF = Si(r.Unizona) && Si(r.SF);
     const bool conductosSF = Si(r.Conductos) && r.ConductosTipo == "0";
     const bool expDirectaSF = Si(r.ExpDirecta) && r.ExpDirectaTipo == "0";
-    const char* texto = "";
-    if (estacional) texto = equipos::kRendimientoEstacional;
-    if (unizonaSF) texto = equipos::kUnizonaSoloFrio;
-    if (conductosSF) texto = equipos::kConductosSoloFrio;
-    if (expDirectaSF) texto = equipos::kExpDirectaSoloFrio;
+    const std::string texto = ListaClases({{estacional, equipos::kRendimientoEstacional},
+                                           {unizonaSF, equipos::kUnizonaSoloFrio},
+                                           {conductosSF, equipos::kConductosSoloFrio},
+                                           {expDirectaSF, equipos::kExpDirectaSoloFrio}});
     Entero(Et::NumEquipos, r.NumEquiposRefrigeracion);
     Campo(Et::NombreEquipo, r);
     Texto(Et::TipoEquiposRefrigeracion, texto);
@@ -468,7 +490,7 @@ class Escritor {
     const bool estCalef = unizona && Si(r.RendCte) && Si(r.RendCteCalefaccion);
     const bool estRefrig = unizona && Si(r.RendCte) && Si(r.RendCteRefrigeracion);
     const ClaseCalefRefrig clase = ClaseEquipoCalefRefrig(r);
-    const char* texto = clase.Texto;
+    const std::string& texto = clase.Texto;
     const std::string& marca = clase.Marca;
     const bool sf = marca == "SF";
     Entero(Et::NumEquipos, r.NumEquiposCalefRefrig);

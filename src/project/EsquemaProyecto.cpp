@@ -495,10 +495,14 @@ ClaseCalefRefrig ClaseEquipoCalefRefrig(const Instalaciones& r) {
       {unizona && si(r.Joule), equipos::kEfectoJoule, nullptr},
   };
   ClaseCalefRefrig clase{"", ""};
-  for (const Fila& f : filas) {
+  for (size_t i = 0; i < std::size(filas); ++i) {
+    const Fila& f = filas[i];
     if (!f.Cumple) continue;
-    clase.Texto = f.Texto;
     if (f.Marca != nullptr) clase.Marca = f.Marca;
+    // The combined seasonal kind says both: its two parts are not listed apart.
+    if (i < 2 && estCalef && estRefrig) continue;
+    if (!clase.Texto.empty()) clase.Texto += "/";
+    clase.Texto += f.Texto;
   }
   return clase;
 }

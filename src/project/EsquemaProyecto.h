@@ -160,14 +160,15 @@ const CampoInstalacion* BuscaCampoInstalacion(Et et);
 // A new equipment record as the reader starts it.
 Instalaciones InstalacionInicial();
 
-// The equipment text of a heating-and-cooling record and its cooling mark: the last of the
-// kinds that the record's flags make hold ("Unizona Rend.est.calef." .. "Unizona Efecto
-// Joule"; "" when none holds) and "SF" when the last kind with a mark is cooling only, "BC"
-// when it is a heat pump, "" when no kind has a mark. The three cooling powers of such a
+// The equipment text of a heating-and-cooling record and its cooling mark: the texts of the
+// kinds that the record's flags make hold, joined by "/" ("Unizona Rend.est.calef." .. "Unizona
+// Efecto Joule"; the editor's records hold one; both seasonal kinds together are the one text
+// "Unizona Rend.est.calef.+refrig."; "" when none holds), and "SF" when the last kind with a
+// mark is cooling only, "BC" when it is a heat pump, "" when no kind has a mark. The three cooling powers of such a
 // record are written under the heat-pump labels: its cooling-only powers when the mark is "SF",
 // its heat-pump powers otherwise, and read back into the same fields.
 struct ClaseCalefRefrig {
-  const char* Texto;
+  std::string Texto;
   std::string Marca;
 };
 ClaseCalefRefrig ClaseEquipoCalefRefrig(const Instalaciones& r);
