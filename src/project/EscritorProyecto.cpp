@@ -154,13 +154,22 @@ class Escritor {
 
   void LocalizacionSeccion() {
     Seccion(SeccionProyecto::Localizacion);
-    Entero(Et::IndiceProvincia, m_localizacion.IndiceProvincia);
-    Entero(Et::IndiceCiudad, m_localizacion.IndiceCiudad);
-    Texto(Et::Localidad, m_localizacion.Localidad);
-    Entero(Et::Altura, m_localizacion.Altitud);
-    Real(Et::Latitud, m_localizacion.Latitud, FormatoValor::Fijo2);
-    Texto(Et::ZonaHE1, m_localizacion.ZonaClimatica);
-    Texto(Et::ZonaHE4, TextoOpcionAcotado(kOpcionesZonaHE4, m_localizacion.ZonaRadiacion));
+    for (const CampoLocalizacion& c : kCamposLocalizacion) {
+      switch (c.Clase) {
+        case ClaseCampoLocalizacion::Entero:
+          Entero(c.Etiqueta, m_localizacion.*c.Entero);
+          break;
+        case ClaseCampoLocalizacion::Texto:
+          Texto(c.Etiqueta, m_localizacion.*c.Texto);
+          break;
+        case ClaseCampoLocalizacion::Real:
+          Real(c.Etiqueta, m_localizacion.*c.Real, FormatoValor::Fijo2);
+          break;
+        case ClaseCampoLocalizacion::ZonaHE4:
+          Texto(c.Etiqueta, TextoOpcionAcotado(kOpcionesZonaHE4, m_localizacion.*c.Entero));
+          break;
+      }
+    }
     for (const CampoObstaculo& c : kCamposObstaculos) Real(c.Etiqueta, m_obstaculos.*c.Campo, FormatoValor::Fijo2);
   }
 

@@ -19,9 +19,12 @@
 //   orientation clamped to their first and last texts, hygrometry class 3, the solar zone
 //   clamped to I..V, shutter box "No existe" / "1-2 cm aislamiento" / "Estanco", opening kind
 //   "Ventana", insulation "SinAislamiento"); an equipment record whose flags match none of its
-//   kind texts gets an empty kind line;
+//   kind texts gets an empty kind line, and one with several kinds names all of them, joined by
+//   "/", so that reading the line sets every kind again (a record the editor makes has one);
+// - a buried-wall depth that is not above 0 is written as 1, which is what the reader makes of it;
 // - the material list written holds, after the building's own materials, any layer material
-//   that the list lacks, so every layer names a written material;
+//   that the list lacks, so every layer names a written material; a layer names its own
+//   material of the list, before any other equal to it;
 // - a type count above the number of types the format has writes the empty type numbers
 //   beyond it no more (they carry no data).
 // A building without zones cannot be written: the writer reports it instead.

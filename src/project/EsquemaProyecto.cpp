@@ -86,6 +86,16 @@ const CampoTextoDatosGenerales kTextosDatosGenerales[76] = {
     {Et::CertificadorProfesion, &DG::CertificadorTitulacion},
 };
 
+const CampoLocalizacion kCamposLocalizacion[7] = {
+    {Et::IndiceProvincia, ClaseCampoLocalizacion::Entero, &Localizacion::IndiceProvincia, nullptr, nullptr},
+    {Et::IndiceCiudad, ClaseCampoLocalizacion::Entero, &Localizacion::IndiceCiudad, nullptr, nullptr},
+    {Et::Localidad, ClaseCampoLocalizacion::Texto, nullptr, &Localizacion::Localidad, nullptr},
+    {Et::Altura, ClaseCampoLocalizacion::Entero, &Localizacion::Altitud, nullptr, nullptr},
+    {Et::Latitud, ClaseCampoLocalizacion::Real, nullptr, nullptr, &Localizacion::Latitud},
+    {Et::ZonaHE1, ClaseCampoLocalizacion::Texto, nullptr, &Localizacion::ZonaClimatica, nullptr},
+    {Et::ZonaHE4, ClaseCampoLocalizacion::ZonaHE4, &Localizacion::ZonaRadiacion, nullptr, nullptr},
+};
+
 const CampoObstaculo kCamposObstaculos[10] = {
     {Et::SombraOh, &ObstaculosRemotos::SombraOh},   {Et::SombraOd, &ObstaculosRemotos::SombraOd},
     {Et::SombraSOh, &ObstaculosRemotos::SombraSOh}, {Et::SombraSOd, &ObstaculosRemotos::SombraSOd},

@@ -34,6 +34,17 @@ struct CampoTextoDatosGenerales {
 };
 extern const CampoTextoDatosGenerales kTextosDatosGenerales[76];
 
+// ---- Location: the items before the obstacles, in written order ----------------------------
+enum class ClaseCampoLocalizacion : unsigned char { Entero, Texto, Real, ZonaHE4 };
+struct CampoLocalizacion {
+  Et Etiqueta;
+  ClaseCampoLocalizacion Clase;
+  int Localizacion::* Entero;          // Entero and ZonaHE4 (0..4 for "I(1)" .. "V(5)")
+  std::string Localizacion::* Texto;
+  float Localizacion::* Real;          // degrees; written fixed with 2 decimals
+};
+extern const CampoLocalizacion kCamposLocalizacion[7];
+
 // ---- Remote obstacles ----------------------------------------------------------------------
 struct CampoObstaculo {
   Et Etiqueta;

@@ -247,30 +247,22 @@ class Lector {
   }
 
   void LocalizacionItem(Et et) {
-    switch (et) {
-      case Et::IndiceProvincia:
-        m_localizacion.IndiceProvincia = Entero();
-        return;
-      case Et::IndiceCiudad:
-        m_localizacion.IndiceCiudad = Entero();
-        return;
-      case Et::Localidad:
-        m_localizacion.Localidad = Texto();
-        return;
-      case Et::Altura:
-        m_localizacion.Altitud = Entero();
-        return;
-      case Et::Latitud:
-        m_localizacion.Latitud = Real();
-        return;
-      case Et::ZonaHE1:
-        m_localizacion.ZonaClimatica = Texto();
-        return;
-      case Et::ZonaHE4:
-        PrimeraOpcion(kOpcionesZonaHE4, m_localizacion.ZonaRadiacion);
-        return;
-      default:
-        break;
+    for (const CampoLocalizacion& c : kCamposLocalizacion) {
+      if (c.Etiqueta != et) continue;
+      switch (c.Clase) {
+        case ClaseCampoLocalizacion::Entero:
+          m_localizacion.*c.Entero = Entero();
+          return;
+        case ClaseCampoLocalizacion::Texto:
+          m_localizacion.*c.Texto = Texto();
+          return;
+        case ClaseCampoLocalizacion::Real:
+          m_localizacion.*c.Real = Real();
+          return;
+        case ClaseCampoLocalizacion::ZonaHE4:
+          PrimeraOpcion(kOpcionesZonaHE4, m_localizacion.*c.Entero);
+          return;
+      }
     }
     for (const CampoObstaculo& c : kCamposObstaculos) {
       if (c.Etiqueta == et) {

@@ -31,7 +31,11 @@
 //   records of its own "*[I] N instalacion." lines; the last service is stored at the end marker
 //   whether or not its kind line was read;
 // - zones replaced by the tertiary zone list are destroyed at once, and the openings that lay in
-//   them are moved to the new zone of the same position (the first zone when there is none).
+//   them are moved to the new zone of the same position (the first zone when there is none);
+// - the three cooling powers of a heating-and-cooling record, always written under the
+//   heat-pump labels, go back to the heat-pump fields unless the record's kind is cooling only,
+//   as the writer chose them (a record with no marked kind, such as seasonal efficiencies, keeps
+//   its heat-pump powers).
 #pragma once
 
 #include <string>
