@@ -3,9 +3,9 @@
 // file to the disk before it replaces the old one). Target: under 5 ms each.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "Edificio.h"
 #include "GestorEdifActivo.h"
@@ -47,25 +47,28 @@ std::unique_ptr<Edificio> Proyecto() {
     auto* zona = new Recinto();
     zona->Nombre = "Zona " + std::to_string(z + 1);
     e->AddRecinto(zona);
-    for (auto grupos : {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
-                        std::span<const GrupoEnvolvente>(kGruposSuelos)}) {
+    for (auto grupos :
+         {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
+          std::span<const GrupoEnvolvente>(kGruposSuelos)}) {
       int k = 0;
       for (const GrupoEnvolvente& g : grupos)
         for (const FilaZona& f : g.Filas)
           for (int t = 0; t < g.MaxTipos; ++t) zona->*f.Campo[t] = static_cast<float>(10.25 + z + 0.5 * k++);
     }
   }
-  for (int slot = 0; slot < Edificio::kNumComposiciones; ++slot) e->GetComposicion(slot)->U = 0.3f + 0.01f * slot;
+  for (int slot = 0; slot < Edificio::kNumComposiciones; ++slot)
+    e->GetComposicion(slot)->U = 0.3f + 0.01f * slot;
   for (int m = 0; m < 12; ++m) {
-    e->AddMaterial(new material("Material " + std::to_string(m) + " (1,5cm)", 0.015f, 0.2f + 0.1f * m, 1200, 1000,
-                                "M" + std::to_string(m), 0.1f, 10, "Material " + std::to_string(m), "Grupo", "SI", "",
-                                "M"),
+    e->AddMaterial(new material("Material " + std::to_string(m) + " (1,5cm)", 0.015f, 0.2f + 0.1f * m, 1200,
+                                1000, "M" + std::to_string(m), 0.1f, 10, "Material " + std::to_string(m),
+                                "Grupo", "SI", "", "M"),
                    e->GetComposicion(m % 46));
   }
   for (int g = 0; g < 20; ++g) {
     auto* h = new Huecos(e.get());
     h->Nombre = "Grupo " + std::to_string(g + 1);
-    for (int k : {0, 1, 2, 3, 4, 5, 7}) h->GetColumna(k)->AddHuecos(1 + (g + k) % 3, e->GetRecinto((g + k) % 10));
+    for (int k : {0, 1, 2, 3, 4, 5, 7})
+      h->GetColumna(k)->AddHuecos(1 + (g + k) % 3, e->GetRecinto((g + k) % 10));
   }
   for (const char* tipo : {"ACS", "Calefaccion", "Calefaccion+Refrigeracion"}) {
     auto* s = new SistemaResidencial(tipo, 100, 100, 100, tipo);
@@ -107,8 +110,8 @@ void BM_LeeProyectoEnMemoria(benchmark::State& state) {
 BENCHMARK(BM_LeeProyectoEnMemoria)->Unit(benchmark::kMillisecond);
 
 std::string CarpetaBench() {
-  const std::string carpeta = std::filesystem::temp_directory_path().string() + "/talvo_bench_proyecto_" +
-                              std::to_string(::getpid());
+  const std::string carpeta =
+      std::filesystem::temp_directory_path().string() + "/talvo_bench_proyecto_" + std::to_string(::getpid());
   std::filesystem::create_directories(carpeta);
   return carpeta;
 }

@@ -35,10 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   }();
   (void)preparado;
 
-  const std::vector<std::string> lineas = SplitTextLines(std::string(reinterpret_cast<const char*>(data), size));
+  const std::vector<std::string> lineas =
+      SplitTextLines(std::string(reinterpret_cast<const char*>(data), size));
   const MarcaProyecto marca = ReconoceGeneracion(lineas);
-  const GeneracionEtiquetas generacion =
-      marca.Generacion == GeneracionProyecto::Etiquetas22 ? GeneracionEtiquetas::V22 : GeneracionEtiquetas::Actual;
+  const GeneracionEtiquetas generacion = marca.Generacion == GeneracionProyecto::Etiquetas22
+                                             ? GeneracionEtiquetas::V22
+                                             : GeneracionEtiquetas::Actual;
 
   Edificio edificio;
   const ResultadoLectura r = LeeEtiquetas(lineas, generacion, edificio);
@@ -52,16 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string escrito = EscribeProyecto(edificio, fecha);
   Edificio otro;
   const ResultadoLectura r2 = LeeEtiquetas(SplitTextLines(escrito), GeneracionEtiquetas::Actual, otro);
-  if (!r2.Correcto) Falla("el fichero escrito no se lee", "línea " + std::to_string(r2.Linea) + ": " + r2.Motivo);
+  if (!r2.Correcto)
+    Falla("el fichero escrito no se lee", "línea " + std::to_string(r2.Linea) + ": " + r2.Motivo);
   const std::string otraVez = EscribeProyecto(otro, fecha);
   if (otraVez != escrito) {
     const std::vector<std::string> a = SplitTextLines(escrito);
     const std::vector<std::string> b = SplitTextLines(otraVez);
     size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    Falla("escribir lo leído cambia el fichero",
-          "línea " + std::to_string(i + 1) + ": \"" + (i < a.size() ? a[i] : "") + "\" / \"" +
-              (i < b.size() ? b[i] : "") + "\"");
+    Falla("escribir lo leído cambia el fichero", "línea " + std::to_string(i + 1) + ": \"" +
+                                                     (i < a.size() ? a[i] : "") + "\" / \"" +
+                                                     (i < b.size() ? b[i] : "") + "\"");
   }
   return 0;
 }

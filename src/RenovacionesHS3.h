@@ -19,4 +19,5 @@ struct Ventilacion;
 
 // Air changes per hour for a building of kind "0" or "1" (any kind that sorts before "2");
 // 0 for other kinds, which have no dwellings. `volumen` in m3.
-float CalcRenovacionesHS3(const Ventilacion& ventilacion, const std::string& tipologiaEdificio, float volumen);
+float CalcRenovacionesHS3(const Ventilacion& ventilacion, const std::string& tipologiaEdificio,
+                          float volumen);

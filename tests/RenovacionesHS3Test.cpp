@@ -19,11 +19,11 @@ TEST(RenovacionesHS3, WorkedCases) {
     float esperado;
   };
   const Caso casos[] = {
-      {{1, 1, 0, 0, 1, 5}, {}, 0, 300, 0.30f},                // extract 25 l/s
-      {{1, 2, 1, 1, 2, 10}, {}, 0, 300, 0.60f},               // supply 40, extract 50
+      {{1, 1, 0, 0, 1, 5}, {}, 0, 300, 0.30f},                  // extract 25 l/s
+      {{1, 2, 1, 1, 2, 10}, {}, 0, 300, 0.60f},                 // supply 40, extract 50
       {{4, 2, 1, 1, 1, 5}, {2, 1, 0, 0, 1, 5}, 1, 600, 1.26f},  // 4 x 40 + 2 x 25 = 210 l/s
       {{1, 1, 0, 0, 1, 5}, {9, 9, 9, 9, 9, 9}, 0, 300, 0.30f},  // typology 2 not in use
-      {{1, 1, 0, 0, 1, 5}, {}, 0, 0, 0.0f},                   // no volume
+      {{1, 1, 0, 0, 1, 5}, {}, 0, 0, 0.0f},                     // no volume
   };
   for (const Caso& c : casos) {
     Ventilacion v;

@@ -23,12 +23,12 @@ struct MarcaTabla {
 // Second record of a table-format file whose first record is "*Version", in the order the
 // markers are tested.
 constexpr MarcaTabla kMarcasTabla[] = {
-    {"vpQMV 2.0", GeneracionProyecto::TablaPrevia2},  {"vpQMV 2.1", GeneracionProyecto::TablaPrevia2},
-    {"vpQMV 2.2", GeneracionProyecto::TablaPrevia2},  {"TALVO 1.0", GeneracionProyecto::Tabla10},
-    {"TALVO_1.0", GeneracionProyecto::Tabla10Sub},    {"TALVO v1.0", GeneracionProyecto::Tabla11},
-    {"TALVO v1.1", GeneracionProyecto::Tabla11},      {"TALVO v1.2", GeneracionProyecto::Tabla12},
-    {"TALVO v1.3", GeneracionProyecto::Tabla20},      {"TALVO v2.0", GeneracionProyecto::Tabla20},
-    {"TALVO v2.1", GeneracionProyecto::Tabla21},      {"TALVO_v2.1", GeneracionProyecto::Tabla21Sub},
+    {"vpQMV 2.0", GeneracionProyecto::TablaPrevia2}, {"vpQMV 2.1", GeneracionProyecto::TablaPrevia2},
+    {"vpQMV 2.2", GeneracionProyecto::TablaPrevia2}, {"TALVO 1.0", GeneracionProyecto::Tabla10},
+    {"TALVO_1.0", GeneracionProyecto::Tabla10Sub},   {"TALVO v1.0", GeneracionProyecto::Tabla11},
+    {"TALVO v1.1", GeneracionProyecto::Tabla11},     {"TALVO v1.2", GeneracionProyecto::Tabla12},
+    {"TALVO v1.3", GeneracionProyecto::Tabla20},     {"TALVO v2.0", GeneracionProyecto::Tabla20},
+    {"TALVO v2.1", GeneracionProyecto::Tabla21},     {"TALVO_v2.1", GeneracionProyecto::Tabla21Sub},
 };
 
 constexpr const char* kMarcasPrevias1[] = {"vpQMV 1.0", "vpQMV 1.1", "vpQMV 1.2"};
@@ -80,9 +80,10 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
   if (!ReadTextLines(ruta, lineas, &error)) throw Fallo{ruta, 0, error};
   const MarcaProyecto marca = ReconoceGeneracion(lineas);
   if (marca.Generacion == GeneracionProyecto::Desconocida) {
-    const std::string motivo = marca.Marca.empty()
-                                   ? "no es un proyecto de este programa (no empieza por su marca de versión)"
-                                   : "su marca de versión " + ("\"" + marca.Marca + "\"") + " no es de ningún formato conocido";
+    const std::string motivo =
+        marca.Marca.empty()
+            ? "no es un proyecto de este programa (no empieza por su marca de versión)"
+            : "su marca de versión " + ("\"" + marca.Marca + "\"") + " no es de ningún formato conocido";
     throw Fallo{ruta, marca.Marca.empty() ? 1 : 2, motivo};
   }
   if (!GeneracionLegible(marca.Generacion))
@@ -90,8 +91,9 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
                 "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
                     ") que esta versión todavía no puede abrir"};
   ReiniciaRegistrosLectura(edificio);
-  const GeneracionEtiquetas generacion =
-      marca.Generacion == GeneracionProyecto::Etiquetas ? GeneracionEtiquetas::Actual : GeneracionEtiquetas::V22;
+  const GeneracionEtiquetas generacion = marca.Generacion == GeneracionProyecto::Etiquetas
+                                             ? GeneracionEtiquetas::Actual
+                                             : GeneracionEtiquetas::V22;
   ResultadoLectura r = LeeEtiquetas(lineas, generacion, edificio);
   if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
   return r;
@@ -157,7 +159,8 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
 
 std::string RutaCompanero(const std::string& ruta) {
   static const std::string kExtension = ".txt";
-  if (ruta.size() < kExtension.size() || ruta.compare(ruta.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
+  if (ruta.size() < kExtension.size() ||
+      ruta.compare(ruta.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
     return "";
   return ruta.substr(0, ruta.size() - kExtension.size()) + "_M.txt";
 }
@@ -187,7 +190,8 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
   edificio.SetDatosGenerales(d);
 }
 
-ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino, const Edificio* localizacionDe) {
+ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
+                              const Edificio* localizacionDe) {
   ResultadoApertura resultado;
   try {
     Localizacion localizacion;

@@ -67,7 +67,7 @@ struct ResultadoApertura {
   std::string Version;         // the version text to show ("TALVO v2.0")
   bool HayFecha = false;       // the title page's date to show
   TDate Fecha;
-  int ItemTipoEdificio = -1;   // RGTipoEdificioRT item the project asks for, -1 none
+  int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
 };
 
 // Resets the records a reader relies on before a pass: bridge options, pillars and hygrometry,

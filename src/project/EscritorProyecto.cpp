@@ -170,7 +170,8 @@ class Escritor {
           break;
       }
     }
-    for (const CampoObstaculo& c : kCamposObstaculos) Real(c.Etiqueta, m_obstaculos.*c.Campo, FormatoValor::Fijo2);
+    for (const CampoObstaculo& c : kCamposObstaculos)
+      Real(c.Etiqueta, m_obstaculos.*c.Campo, FormatoValor::Fijo2);
   }
 
   void GlobalesSeccion() {
@@ -297,7 +298,8 @@ class Escritor {
             break;
           case ClaseCampoHueco::Entero:
             // Families from 5 ("Otros") have no glazing list: their glazing index is 0.
-            Entero(c.Etiqueta, c.Etiqueta == Et::IndiceCristal && h->IndiceTipoCristal >= 5 ? 0 : h->*c.Entero);
+            Entero(c.Etiqueta,
+                   c.Etiqueta == Et::IndiceCristal && h->IndiceTipoCristal >= 5 ? 0 : h->*c.Entero);
             break;
           case ClaseCampoHueco::Opcion: {
             const DatosHuecos porDefecto;
@@ -317,9 +319,11 @@ class Escritor {
             Entero(Et::NumRecinto, posicion);
           }
         }
-        if (cf.EtiquetaSeparacion != Et::Ninguna) Real(cf.EtiquetaSeparacion, columna->Separacion, FormatoValor::Fijo2);
+        if (cf.EtiquetaSeparacion != Et::Ninguna)
+          Real(cf.EtiquetaSeparacion, columna->Separacion, FormatoValor::Fijo2);
         for (const ObstaculoColumna& o : cf.Obstaculos) {
-          const float valor = o.Altura ? columna->AlturaObstaculo[o.Slot] : columna->DistanciaObstaculo[o.Slot];
+          const float valor =
+              o.Altura ? columna->AlturaObstaculo[o.Slot] : columna->DistanciaObstaculo[o.Slot];
           Real(o.Etiqueta, valor, FormatoValor::Fijo2);
         }
       }
@@ -507,7 +511,8 @@ class Escritor {
     Texto(Et::TipoEquiposCalefRefrig, texto);
     Real(Et::PotTotalRefrigeracionBC, sf ? r.PotTotalFrio : r.PotTotalFrioBC, FormatoValor::General);
     Real(Et::PotSensibleRefrigeracionBC, sf ? r.PotSensibleFrio : r.PotSensibleFrioBC, FormatoValor::General);
-    Real(Et::PotConsumidaRefrigeracionBC, sf ? r.PotConsumidaFrio : r.PotConsumidaFrioBC, FormatoValor::General);
+    Real(Et::PotConsumidaRefrigeracionBC, sf ? r.PotConsumidaFrio : r.PotConsumidaFrioBC,
+         FormatoValor::General);
     if (marca == "BC") {
       Campo(Et::PotTotalCalefaccionBC, r);
       Campo(Et::PotConsumidaCalefaccionBC, r);
@@ -571,7 +576,8 @@ std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha) {
   return Escritor(edificio, fecha).Escribe();
 }
 
-bool WriteProyecto(const Edificio& edificio, const std::string& ruta, const TDate& fecha, std::string& error) {
+bool WriteProyecto(const Edificio& edificio, const std::string& ruta, const TDate& fecha,
+                   std::string& error) {
   std::string bytes;
   try {
     bytes = EscribeProyecto(edificio, fecha);

@@ -126,17 +126,24 @@ const CampoRecinto kCamposRecinto[9] = {
 };
 
 const CampoPuente kCoeficientesPuentes[14] = {
-    {Et::ULForjados, &C::ULForjados},         {Et::ULCubiertas, &C::ULCubiertas},
-    {Et::ULSueloExterior, &C::ULSueloExterior}, {Et::ULEsquinaSaliente, &C::ULEsquinaSaliente},
-    {Et::ULVentanas, &C::ULVentanas},         {Et::ULPilares, &C::ULPilares},
-    {Et::ULSueloTerreno, &C::ULSueloTerreno}, {Et::FiForjados, &C::FiForjados},
-    {Et::FiCubiertas, &C::FiCubiertas},       {Et::FiSueloExterior, &C::FiSueloExterior},
-    {Et::FiEsquinaSaliente, &C::FiEsquinaSaliente}, {Et::FiVentanas, &C::FiVentanas},
-    {Et::FiPilares, &C::FiPilares},           {Et::FiSueloTerreno, &C::FiSueloTerreno},
+    {Et::ULForjados, &C::ULForjados},
+    {Et::ULCubiertas, &C::ULCubiertas},
+    {Et::ULSueloExterior, &C::ULSueloExterior},
+    {Et::ULEsquinaSaliente, &C::ULEsquinaSaliente},
+    {Et::ULVentanas, &C::ULVentanas},
+    {Et::ULPilares, &C::ULPilares},
+    {Et::ULSueloTerreno, &C::ULSueloTerreno},
+    {Et::FiForjados, &C::FiForjados},
+    {Et::FiCubiertas, &C::FiCubiertas},
+    {Et::FiSueloExterior, &C::FiSueloExterior},
+    {Et::FiEsquinaSaliente, &C::FiEsquinaSaliente},
+    {Et::FiVentanas, &C::FiVentanas},
+    {Et::FiPilares, &C::FiPilares},
+    {Et::FiSueloTerreno, &C::FiSueloTerreno},
 };
 
-const Et kEtiquetasLongitudPilares[6] = {Et::LongitudPilaresN,  Et::LongitudPilaresO,  Et::LongitudPilaresSO,
-                                         Et::LongitudPilaresS,  Et::LongitudPilaresSE, Et::LongitudPilaresE};
+const Et kEtiquetasLongitudPilares[6] = {Et::LongitudPilaresN, Et::LongitudPilaresO,  Et::LongitudPilaresSO,
+                                         Et::LongitudPilaresS, Et::LongitudPilaresSE, Et::LongitudPilaresE};
 
 namespace {
 
@@ -172,7 +179,12 @@ constexpr FilaZona kFilasCubiertaOtras[] = {
 constexpr ItemTipo kItemsCubiertaOtras[] = {
     {Et::UCubiertaTechoVentilado, ClaseItemTipo::U, {27, 29}, {}, {}, {}},
     {Et::UCubiertaBuhardilla, ClaseItemTipo::U, {28, 30}, {}, {}, {}},
-    {Et::RenovacionBuhardilla, ClaseItemTipo::Renovacion, {}, {&C::RenovBuhardilla1, &C::RenovBuhardilla2}, {}, {}},
+    {Et::RenovacionBuhardilla,
+     ClaseItemTipo::Renovacion,
+     {},
+     {&C::RenovBuhardilla1, &C::RenovBuhardilla2},
+     {},
+     {}},
     {Et::UCubiertaAdiabatico, ClaseItemTipo::U, {23, 24}, {}, {}, {}},
     {Et::UCubiertaTerreno, ClaseItemTipo::U, {21, 22}, {}, {}, {}},
     {Et::UCubiertaParticion, ClaseItemTipo::U, {25, 26}, {}, {}, {}},
@@ -203,7 +215,12 @@ constexpr FilaZona kFilasMuroOtros[] = {
 constexpr ItemTipo kItemsMuroOtros[] = {
     {Et::UMuroOtroLocal, ClaseItemTipo::U, {11, 13}, {}, {}, {}},
     {Et::UMuroOtroLocalExt, ClaseItemTipo::U, {12, 14}, {}, {}, {}},
-    {Et::RenovacionOtroLocal, ClaseItemTipo::Renovacion, {}, {&C::RenovOtroLocal1, &C::RenovOtroLocal2}, {}, {}},
+    {Et::RenovacionOtroLocal,
+     ClaseItemTipo::Renovacion,
+     {},
+     {&C::RenovOtroLocal1, &C::RenovOtroLocal2},
+     {},
+     {}},
     {Et::OrientacionOtroLocal,
      ClaseItemTipo::Orientacion,
      {},
@@ -224,7 +241,8 @@ constexpr ItemTipo kItemsMuroOtros[] = {
 // ---- Floors ---------------------------------------------------------------------------------
 constexpr FilaZona kFilasSueloTerreno[] = {
     {Et::SueloTerreno, {&R::ASUELOTE1, &R::ASUELOTE12, &R::ASUELOTE13}},
-    {Et::PerimetroSueloTerreno, {&R::PerimetroSueloTerreno, &R::PerimetroSueloTerreno2, &R::PerimetroSueloTerreno3}},
+    {Et::PerimetroSueloTerreno,
+     {&R::PerimetroSueloTerreno, &R::PerimetroSueloTerreno2, &R::PerimetroSueloTerreno3}},
 };
 constexpr ItemTipo kItemsSueloTerreno[] = {
     {Et::USueloTerreno, ClaseItemTipo::U, {31, 32, 33}, {}, {}, {}},
@@ -284,13 +302,13 @@ const GrupoEnvolvente kGruposCubiertas[3] = {
      kFilasCubiertaHz, kItemsCubiertaHz},
     {Et::NumTiposCubiertaIncl, Et::NumCubiertaIncl, &C::NumTiposCubiertasInc, 3, FormatoValor::Fijo1, false,
      kFilasCubiertaIncl, kItemsCubiertaIncl},
-    {Et::NumTiposCubiertaOtras, Et::NumCubiertaOtras, &C::NumTiposCubiertasOtras, 2, FormatoValor::Fijo1, true,
-     kFilasCubiertaOtras, kItemsCubiertaOtras},
+    {Et::NumTiposCubiertaOtras, Et::NumCubiertaOtras, &C::NumTiposCubiertasOtras, 2, FormatoValor::Fijo1,
+     true, kFilasCubiertaOtras, kItemsCubiertaOtras},
 };
 
 const GrupoEnvolvente kGruposMuros[2] = {
-    {Et::NumTiposMurosExt, Et::NumMurosExt, &C::NumTiposMurosExt, 5, FormatoValor::General, true, kFilasMuroExt,
-     kItemsMuroExt},
+    {Et::NumTiposMurosExt, Et::NumMurosExt, &C::NumTiposMurosExt, 5, FormatoValor::General, true,
+     kFilasMuroExt, kItemsMuroExt},
     {Et::NumTiposMurosOtros, Et::NumMurosOtros, &C::NumTiposMurosOtros, 2, FormatoValor::General, true,
      kFilasMuroOtros, kItemsMuroOtros},
 };
@@ -306,9 +324,11 @@ const GrupoEnvolvente kGruposSuelos[2] = {
 using DH = DatosHuecos;
 
 namespace {
-constexpr CampoHueco Real(Et et, float DH::* campo) { return {et, ClaseCampoHueco::Real, campo, nullptr, {}}; }
-constexpr CampoHueco Entero(Et et, int DH::* campo) { return {et, ClaseCampoHueco::Entero, nullptr, campo, {}}; }
-constexpr CampoHueco Opcion(Et et, int DH::* campo, std::span<const OpcionTexto> opciones) {
+constexpr CampoHueco Real(Et et, float DH::*campo) { return {et, ClaseCampoHueco::Real, campo, nullptr, {}}; }
+constexpr CampoHueco Entero(Et et, int DH::*campo) {
+  return {et, ClaseCampoHueco::Entero, nullptr, campo, {}};
+}
+constexpr CampoHueco Opcion(Et et, int DH::*campo, std::span<const OpcionTexto> opciones) {
   return {et, ClaseCampoHueco::Opcion, nullptr, campo, opciones};
 }
 }  // namespace

@@ -30,7 +30,7 @@ enum class FormatoValor : unsigned char { Texto, Entero, Fijo1, Fijo2, Fijo3, Ge
 // ---- Datos Generales: the 76 free texts (the kind and the date are written apart) ---------
 struct CampoTextoDatosGenerales {
   Et Etiqueta;
-  std::string DatosGenerales::* Campo;
+  std::string DatosGenerales::*Campo;
 };
 extern const CampoTextoDatosGenerales kTextosDatosGenerales[76];
 
@@ -39,39 +39,39 @@ enum class ClaseCampoLocalizacion : unsigned char { Entero, Texto, Real, ZonaHE4
 struct CampoLocalizacion {
   Et Etiqueta;
   ClaseCampoLocalizacion Clase;
-  int Localizacion::* Entero;          // Entero and ZonaHE4 (0..4 for "I(1)" .. "V(5)")
-  std::string Localizacion::* Texto;
-  float Localizacion::* Real;          // degrees; written fixed with 2 decimals
+  int Localizacion::*Entero;  // Entero and ZonaHE4 (0..4 for "I(1)" .. "V(5)")
+  std::string Localizacion::*Texto;
+  float Localizacion::*Real;  // degrees; written fixed with 2 decimals
 };
 extern const CampoLocalizacion kCamposLocalizacion[7];
 
 // ---- Remote obstacles ----------------------------------------------------------------------
 struct CampoObstaculo {
   Et Etiqueta;
-  float ObstaculosRemotos::* Campo;  // m
+  float ObstaculosRemotos::*Campo;  // m
 };
 extern const CampoObstaculo kCamposObstaculos[10];
 
 // ---- Dwelling typology block (after "*[I] Numero tipologia.") -------------------------------
 struct CampoTipologia {
   Et Etiqueta;
-  int TipologiaVivienda::* Entero;  // null for the kitchen area
-  float TipologiaVivienda::* Real;  // m2
+  int TipologiaVivienda::*Entero;  // null for the kitchen area
+  float TipologiaVivienda::*Real;  // m2
 };
 extern const CampoTipologia kCamposTipologia[6];
 
 // ---- Tertiary zone block (after "*[I] Numero del recinto.") ---------------------------------
 struct CampoRecinto {
   Et Etiqueta;
-  std::string DatosRecinto::* Texto;  // null for a real
-  float DatosRecinto::* Real;
+  std::string DatosRecinto::*Texto;  // null for a real
+  float DatosRecinto::*Real;
 };
 extern const CampoRecinto kCamposRecinto[9];
 
 // ---- Thermal bridges: the fourteen coefficients, in written order ---------------------------
 struct CampoPuente {
   Et Etiqueta;
-  float Construccion::* Campo;  // W/mK or dimensionless
+  float Construccion::*Campo;  // W/mK or dimensionless
 };
 extern const CampoPuente kCoeficientesPuentes[14];
 // The six pillar lengths N, O, SO, S, SE, E (Construccion::LongitudPilares[i]).
@@ -83,35 +83,35 @@ constexpr int kMaxTiposEnvolvente = 5;
 // One area row of a zone block: the zone's field for each type number 1..n.
 struct FilaZona {
   Et Etiqueta;
-  float DatosRecinto::* Campo[kMaxTiposEnvolvente];  // m2 (perimeters m)
+  float DatosRecinto::*Campo[kMaxTiposEnvolvente];  // m2 (perimeters m)
 };
 
 enum class ClaseItemTipo : unsigned char {
-  U,              // U of the type's composition slot, W/m2K
-  Renovacion,     // air-change class of the non-habitable space (option text)
-  Orientacion,    // orientation of that space (option text)
+  U,                // U of the type's composition slot, W/m2K
+  Renovacion,       // air-change class of the non-habitable space (option text)
+  Orientacion,      // orientation of that space (option text)
   ProfundidadMuro,  // real; the reader stores 1 m for a depth that is not above 0
-  Real,           // a real of Construccion
-  Aislamiento,    // ground-floor insulation text
+  Real,             // a real of Construccion
+  Aislamiento,      // ground-floor insulation text
 };
 
 // One per-type item, written once per type after the zone blocks.
 struct ItemTipo {
   Et Etiqueta;
   ClaseItemTipo Clase;
-  int Slot[kMaxTiposEnvolvente];                                 // ClaseItemTipo::U
-  int Construccion::* Entero[kMaxTiposEnvolvente];               // Renovacion, Orientacion
-  float Construccion::* Real[kMaxTiposEnvolvente];               // ProfundidadMuro, Real
-  std::string Construccion::* Texto[kMaxTiposEnvolvente];        // Aislamiento
+  int Slot[kMaxTiposEnvolvente];                          // ClaseItemTipo::U
+  int Construccion::*Entero[kMaxTiposEnvolvente];         // Renovacion, Orientacion
+  float Construccion::*Real[kMaxTiposEnvolvente];         // ProfundidadMuro, Real
+  std::string Construccion::*Texto[kMaxTiposEnvolvente];  // Aislamiento
 };
 
 struct GrupoEnvolvente {
-  Et EtiquetaTotal;               // "*[I] Numero total tipos ...": types in use
-  Et EtiquetaNumero;              // "*[I] Numero ...": the type the next lines belong to
-  int Construccion::* NumTipos;   // types in use minus one
-  int MaxTipos;                   // 3, 5 or 2
-  FormatoValor FormatoArea;       // Fijo1 (roofs) or General (walls, floors)
-  bool UFijaComposicion;          // its U lines make their slot the reader's current composition
+  Et EtiquetaTotal;             // "*[I] Numero total tipos ...": types in use
+  Et EtiquetaNumero;            // "*[I] Numero ...": the type the next lines belong to
+  int Construccion::*NumTipos;  // types in use minus one
+  int MaxTipos;                 // 3, 5 or 2
+  FormatoValor FormatoArea;     // Fijo1 (roofs) or General (walls, floors)
+  bool UFijaComposicion;        // its U lines make their slot the reader's current composition
   std::span<const FilaZona> Filas;
   std::span<const ItemTipo> Items;
 };
@@ -125,8 +125,8 @@ enum class ClaseCampoHueco : unsigned char { Real, Entero, Opcion };
 struct CampoHueco {
   Et Etiqueta;
   ClaseCampoHueco Clase;
-  float DatosHuecos::* Real;
-  int DatosHuecos::* Entero;
+  float DatosHuecos::*Real;
+  int DatosHuecos::*Entero;
   std::span<const OpcionTexto> Opciones;  // ClaseCampoHueco::Opcion
 };
 // Items H4 .. H29 in written order (the name, H3, is a text written apart).
@@ -141,9 +141,9 @@ struct ObstaculoColumna {
 };
 // One orientation column as the file carries it.
 struct ColumnaFichero {
-  int Columna;                    // ColumnaHuecos index: 0 N, 1 O, 2 SO, 3 S, 4 SE, 5 E, 7 skylights
-  Et EtiquetaNumero;              // the count line
-  Et EtiquetaSeparacion;          // Et::Ninguna for the north and skylight columns
+  int Columna;            // ColumnaHuecos index: 0 N, 1 O, 2 SO, 3 S, 4 SE, 5 E, 7 skylights
+  Et EtiquetaNumero;      // the count line
+  Et EtiquetaSeparacion;  // Et::Ninguna for the north and skylight columns
   std::span<const ObstaculoColumna> Obstaculos;
 };
 extern const ColumnaFichero kColumnasFichero[7];
@@ -151,8 +151,8 @@ extern const ColumnaFichero kColumnasFichero[7];
 // ---- Materials ------------------------------------------------------------------------------
 struct CampoMaterial {
   Et Etiqueta;
-  std::string material::* Texto;  // null for a real
-  float material::* Real;
+  std::string material::*Texto;  // null for a real
+  float material::*Real;
 };
 // Items M3 .. M14 in written order; "*[S] Aplicacion: F/M." (the last) closes a material.
 extern const CampoMaterial kCamposMaterial[12];
@@ -160,8 +160,8 @@ extern const CampoMaterial kCamposMaterial[12];
 // ---- Equipment records ----------------------------------------------------------------------
 struct CampoInstalacion {
   Et Etiqueta;
-  std::string Instalaciones::* Texto;  // null for a real
-  float Instalaciones::* Real;
+  std::string Instalaciones::*Texto;  // null for a real
+  float Instalaciones::*Real;
 };
 // The labels that set one field of the record (the kind lists, the unit count and the
 // heat-pump cooling powers are handled apart).
@@ -175,9 +175,9 @@ Instalaciones InstalacionInicial();
 // kinds that the record's flags make hold, joined by "/" ("Unizona Rend.est.calef." .. "Unizona
 // Efecto Joule"; the editor's records hold one; both seasonal kinds together are the one text
 // "Unizona Rend.est.calef.+refrig."; "" when none holds), and "SF" when the last kind with a
-// mark is cooling only, "BC" when it is a heat pump, "" when no kind has a mark. The three cooling powers of such a
-// record are written under the heat-pump labels: its cooling-only powers when the mark is "SF",
-// its heat-pump powers otherwise, and read back into the same fields.
+// mark is cooling only, "BC" when it is a heat pump, "" when no kind has a mark. The three cooling powers of
+// such a record are written under the heat-pump labels: its cooling-only powers when the mark is "SF", its
+// heat-pump powers otherwise, and read back into the same fields.
 struct ClaseCalefRefrig {
   std::string Texto;
   std::string Marca;

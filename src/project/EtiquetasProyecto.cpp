@@ -29,17 +29,18 @@ constexpr DatosEtiqueta kEtiquetas[] = {
 static_assert(std::size(kEtiquetas) == kNumEtiquetas);
 
 constexpr const char* kNombresSeccion[kNumSeccionesProyecto] = {
-    "Datos Generales.", "Datos Geograficos/obstaculos remotos.",
-    "Datos Globales.",  "Puentes Termicos.",
-    "Cubiertas.",       "Muros.",
-    "Suelos.",          "Huecos.",
+    "Datos Generales.",  "Datos Geograficos/obstaculos remotos.",
+    "Datos Globales.",   "Puentes Termicos.",
+    "Cubiertas.",        "Muros.",
+    "Suelos.",           "Huecos.",
     "Capas materiales.", "Composiciones.",
     "Instalaciones.",
 };
 
 // The section bit of each label set, in the order of ConjuntoEtiquetas.
 constexpr std::uint16_t kBitConjunto[kNumConjuntosEtiquetas] = {
-    etiq::G, etiq::L, etiq::GR, etiq::GT, etiq::P, etiq::C, etiq::M, etiq::S, etiq::H, etiq::CM, etiq::CO, etiq::I,
+    etiq::G, etiq::L, etiq::GR, etiq::GT, etiq::P,  etiq::C,
+    etiq::M, etiq::S, etiq::H,  etiq::CM, etiq::CO, etiq::I,
 };
 
 std::string SinPuntoFinal(const std::string& texto) {
@@ -81,8 +82,9 @@ struct Tablas {
           b.PorLongitud.push_back({texto, static_cast<Et>(i)});
           b.Exactas.emplace(texto, static_cast<Et>(i));
         }
-        std::stable_sort(b.PorLongitud.begin(), b.PorLongitud.end(),
-                         [](const Candidata& a, const Candidata& z) { return a.Texto.size() > z.Texto.size(); });
+        std::stable_sort(
+            b.PorLongitud.begin(), b.PorLongitud.end(),
+            [](const Candidata& a, const Candidata& z) { return a.Texto.size() > z.Texto.size(); });
       }
     }
   }
@@ -107,7 +109,9 @@ std::uint16_t SeccionesEtiqueta(Et et) { return kEtiquetas[static_cast<int>(et)]
 
 std::uint8_t FlagsEtiqueta(Et et) { return kEtiquetas[static_cast<int>(et)].Flags; }
 
-const std::string& NombreSeccion(SeccionProyecto seccion) { return NombreSeccion(seccion, GeneracionEtiquetas::Actual); }
+const std::string& NombreSeccion(SeccionProyecto seccion) {
+  return NombreSeccion(seccion, GeneracionEtiquetas::Actual);
+}
 
 const std::string& NombreSeccion(SeccionProyecto seccion, GeneracionEtiquetas generacion) {
   return LasTablas().Secciones[Gen(generacion)][static_cast<int>(seccion)];

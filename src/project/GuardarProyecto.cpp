@@ -44,7 +44,8 @@ std::string CarpetaDe(const std::string& ruta) {
   return barra == std::string::npos ? "" : ruta.substr(0, barra);
 }
 
-ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido, const TDate& fecha) {
+ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido,
+                                 const TDate& fecha) {
   const bool mejoradoActivo = gestor.m_nuevo != nullptr && gestor.m_activo == gestor.m_nuevo;
   // Whatever happens, the building shown before is shown again.
   struct Restaura {

@@ -36,7 +36,8 @@ std::string CarpetaDe(const std::string& ruta);
 
 // Saves the project of `gestor` under the chosen name with `fecha` as its date. On failure the
 // user has been told; files that were not written whole keep their old content.
-ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido, const TDate& fecha);
+ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido,
+                                 const TDate& fecha);
 
 // The batch runs: the active building alone to `ficheroProyecto` + "a.txt".
 ResultadoGuardado GuardaProyectoBateria(const GestorEdifActivo& gestor, const std::string& ficheroProyecto,

@@ -36,7 +36,9 @@ std::string Cita(const std::string& valor) {
   return "\"" + valor.substr(0, corte) + "...\"";
 }
 
-bool Contiene(const std::string& texto, const char* buscado) { return texto.find(buscado) != std::string::npos; }
+bool Contiene(const std::string& texto, const char* buscado) {
+  return texto.find(buscado) != std::string::npos;
+}
 
 // value - 1 without overflow.
 int MenosUno(int v) { return v == INT_MIN ? INT_MIN : v - 1; }
@@ -83,8 +85,8 @@ class Lector {
   const std::string& Siguiente(int& numero) {
     if (m_indice >= m_lineas.size()) {
       const std::string marcaFinal = Actual() ? marcas::kFinal : marcas::kFinal22;
-      throw ErrorLectura{static_cast<int>(m_lineas.size()),
-                         "el fichero termina antes de su marca final " + Cita(marcaFinal) + "; está incompleto"};
+      throw ErrorLectura{static_cast<int>(m_lineas.size()), "el fichero termina antes de su marca final " +
+                                                                Cita(marcaFinal) + "; está incompleto"};
     }
     numero = static_cast<int>(m_indice) + 1;
     return m_lineas[m_indice++];
@@ -99,7 +101,8 @@ class Lector {
     for (;;) {
       int lineaEtiqueta = 0;
       const std::string* etiqueta = &Siguiente(lineaEtiqueta);
-      if (Actual() && etiqueta->find_first_of("*[") == std::string::npos) etiqueta = &Siguiente(lineaEtiqueta);
+      if (Actual() && etiqueta->find_first_of("*[") == std::string::npos)
+        etiqueta = &Siguiente(lineaEtiqueta);
       const std::string& valor = Siguiente(m_lineaValor);
       m_valor = &valor;
       if (*etiqueta == seccion) {
@@ -114,7 +117,8 @@ class Lector {
   void Despacha(SeccionProyecto seccion, const std::string& etiqueta) {
     switch (seccion) {
       case SeccionProyecto::DatosGenerales:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::DatosGenerales); et != Et::Ninguna) DatosGeneralesItem(et);
+        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::DatosGenerales); et != Et::Ninguna)
+          DatosGeneralesItem(et);
         return;
       case SeccionProyecto::Localizacion:
         if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Localizacion); et != Et::Ninguna) LocalizacionItem(et);
@@ -135,13 +139,16 @@ class Lector {
         if (Et et = Busca(etiqueta, ConjuntoEtiquetas::PuentesTermicos); et != Et::Ninguna) PuentesItem(et);
         return;
       case SeccionProyecto::Cubiertas:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Cubiertas); et != Et::Ninguna) EnvolventeItem(et, kGruposCubiertas);
+        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Cubiertas); et != Et::Ninguna)
+          EnvolventeItem(et, kGruposCubiertas);
         return;
       case SeccionProyecto::Muros:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Muros); et != Et::Ninguna) EnvolventeItem(et, kGruposMuros);
+        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Muros); et != Et::Ninguna)
+          EnvolventeItem(et, kGruposMuros);
         return;
       case SeccionProyecto::Suelos:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Suelos); et != Et::Ninguna) EnvolventeItem(et, kGruposSuelos);
+        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Suelos); et != Et::Ninguna)
+          EnvolventeItem(et, kGruposSuelos);
         return;
       case SeccionProyecto::Huecos:
         if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Huecos); et != Et::Ninguna) HuecosItem(et);
@@ -323,7 +330,8 @@ class Lector {
     if (et == Et::NumTotalRecintos) {
       const int n = Entero();
       const int zonas = Actual() ? n : (n < 0 ? -1 : n + 1);  // 2.2 counts zones from 0
-      if (zonas < 1) Falla("el número de recintos " + Cita(Texto()) + " no es válido: debe haber al menos uno");
+      if (zonas < 1)
+        Falla("el número de recintos " + Cita(Texto()) + " no es válido: debe haber al menos uno");
       if (zonas > kMaxRecintosProyecto)
         Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto));
       NuevosRecintos(zonas);
@@ -337,8 +345,9 @@ class Lector {
     for (const CampoRecinto& c : kCamposRecinto) {
       if (c.Etiqueta != et) continue;
       if (m_numero == kSinValor || m_numero < 0 || m_numero >= m_edificio.GetNumRecintos())
-        Falla(m_numero == kSinValor ? "hay datos de un recinto antes de su número"
-                                    : "el recinto " + IntToStr(static_cast<long long>(m_numero) + 1) + " no existe");
+        Falla(m_numero == kSinValor
+                  ? "hay datos de un recinto antes de su número"
+                  : "el recinto " + IntToStr(static_cast<long long>(m_numero) + 1) + " no existe");
       Recinto* zona = m_edificio.GetRecinto(m_numero);
       if (c.Texto == nullptr) {
         zona->*c.Real = Real();
@@ -355,7 +364,8 @@ class Lector {
   // the new zone of the same position (the first one when there is none).
   void NuevosRecintos(int n) {
     std::vector<Recinto*> viejos;
-    while (m_edificio.GetNumRecintos() > 0) viejos.push_back(m_edificio.RemoveRecinto(m_edificio.GetRecinto(m_edificio.GetNumRecintos() - 1)));
+    while (m_edificio.GetNumRecintos() > 0)
+      viejos.push_back(m_edificio.RemoveRecinto(m_edificio.GetRecinto(m_edificio.GetNumRecintos() - 1)));
     std::vector<Recinto*> nuevos;
     for (int i = 0; i < n; ++i) {
       auto* zona = new Recinto();
@@ -507,8 +517,8 @@ class Lector {
   Huecos* GrupoActual() const {
     if (m_numero == kSinValor) Falla("hay datos de un grupo de huecos antes de su número");
     if (m_numero < 1 || m_numero > m_edificio.GetNumHuecos())
-      Falla("el grupo de huecos " + IntToStr(m_numero) + " no existe (hay " + IntToStr(m_edificio.GetNumHuecos()) +
-            ")");
+      Falla("el grupo de huecos " + IntToStr(m_numero) + " no existe (hay " +
+            IntToStr(m_edificio.GetNumHuecos()) + ")");
     return m_edificio.GetHuecos(m_numero - 1);
   }
 
@@ -518,7 +528,8 @@ class Lector {
       case Et::NumTotalGruposSinAsterisco: {
         const int n = Entero();
         if (n > kMaxGruposHuecosProyecto)
-          Falla("el número de grupos de huecos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxGruposHuecosProyecto));
+          Falla("el número de grupos de huecos " + Cita(Texto()) + " pasa de " +
+                IntToStr(kMaxGruposHuecosProyecto));
         while (m_edificio.GetNumHuecos() > 0) m_edificio.DeleteHuecos(m_edificio.GetNumHuecos() - 1);
         for (int i = 0; i < n; ++i) new Huecos(&m_edificio);  // the group lists itself
         return;
@@ -585,7 +596,8 @@ class Lector {
       Falla("el recinto " + IntToStr(posicion) + " de un hueco no existe (el edificio tiene " +
             IntToStr(m_edificio.GetNumRecintos()) + ", numerados desde 0)");
     if (m_ventana >= columna->GetNumHuecos())
-      Falla("hay más recintos de huecos que huecos en la orientación (" + IntToStr(columna->GetNumHuecos()) + ")");
+      Falla("hay más recintos de huecos que huecos en la orientación (" + IntToStr(columna->GetNumHuecos()) +
+            ")");
     columna->SetRecinto(m_ventana++, m_edificio.GetRecinto(posicion));
   }
 
@@ -618,10 +630,11 @@ class Lector {
     const material& p = *m_pendiente;
     const float centimetros = p.Espesor * 100;
     std::string nombre = p.Codigo + " (" + FloatToStrF(centimetros, ffFixed, 5, 1) + "cm)";
-    auto m = std::make_unique<material>(nombre, p.Espesor, p.Conductividad, p.Densidad, p.CalorEspecifico, p.Iniciales,
-                                        p.Resistencia, p.ResistividadVapor, p.Codigo, p.Grupo, p.BaseDatosCTE, "",
-                                        p.Aplicacion);
-    if (Actual() && m_edificio.IndexOfMaterial(m.get()) >= 0) m->Nombre += "duplicado-" + IntToStr(++m_duplicados);
+    auto m = std::make_unique<material>(nombre, p.Espesor, p.Conductividad, p.Densidad, p.CalorEspecifico,
+                                        p.Iniciales, p.Resistencia, p.ResistividadVapor, p.Codigo, p.Grupo,
+                                        p.BaseDatosCTE, "", p.Aplicacion);
+    if (Actual() && m_edificio.IndexOfMaterial(m.get()) >= 0)
+      m->Nombre += "duplicado-" + IntToStr(++m_duplicados);
     m_edificio.AddMaterial(m.release(), nullptr);
   }
 
@@ -761,8 +774,8 @@ class Lector {
   // direct-expansion system).
   struct ClaseEquipo {
     const char* Texto;
-    std::string Instalaciones::* Si[4];
-    std::string Instalaciones::* Tipo;  // set to TipoValor
+    std::string Instalaciones::*Si[4];
+    std::string Instalaciones::*Tipo;  // set to TipoValor
     const char* TipoValor;
   };
   static constexpr ClaseEquipo kClasesCalefaccion[] = {
@@ -805,7 +818,7 @@ class Lector {
   void ClasesEquipo(const ClaseEquipo (&clases)[N]) {
     for (const ClaseEquipo& c : clases) {
       if (!Contiene(Texto(), c.Texto)) continue;
-      for (std::string Instalaciones::* campo : c.Si)
+      for (std::string Instalaciones::*campo : c.Si)
         if (campo != nullptr) m_registro.*campo = "Si";
       if (c.Tipo != nullptr) m_registro.*c.Tipo = c.TipoValor;
     }

@@ -47,8 +47,8 @@
 class Edificio;
 
 // Largest counts the reader accepts (a file beyond them is taken as damaged).
-constexpr int kMaxRecintosProyecto = 200;     // zones of a tertiary building
-constexpr int kMaxGruposHuecosProyecto = 1000;  // opening groups
+constexpr int kMaxRecintosProyecto = 200;         // zones of a tertiary building
+constexpr int kMaxGruposHuecosProyecto = 1000;    // opening groups
 constexpr int kMaxHuecosColumnaProyecto = 10000;  // openings of one orientation of one group
 
 struct ResultadoLectura {

@@ -217,7 +217,8 @@ TEST_F(AbrirProyectoFixture, CompanionMaterialsDoNotPileOntoTheBaseBuildings) {
   ASSERT_TRUE(LeeProyecto(carpeta_ / "p.txt", leido).Abierto);
   ASSERT_NE(leido.m_nuevo, nullptr);
   EXPECT_EQ(leido.m_nuevo->GetNumMateriales(), base->GetNumMateriales());
-  EXPECT_EQ(leido.m_nuevo->GetComposicion(0)->GetNumMateriales(), base->GetComposicion(0)->GetNumMateriales());
+  EXPECT_EQ(leido.m_nuevo->GetComposicion(0)->GetNumMateriales(),
+            base->GetComposicion(0)->GetNumMateriales());
   pruebas::ExpectMismoEdificio(*base, *leido.m_nuevo);
 }
 

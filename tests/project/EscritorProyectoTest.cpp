@@ -20,7 +20,9 @@
 
 namespace {
 
-std::vector<std::string> Escribe(const Edificio& e) { return SplitTextLines(EscribeProyecto(e, pruebas::Fecha())); }
+std::vector<std::string> Escribe(const Edificio& e) {
+  return SplitTextLines(EscribeProyecto(e, pruebas::Fecha()));
+}
 
 // Lines of a section, its two head lines included.
 std::vector<std::string> Seccion(const std::vector<std::string>& lineas, const std::string& nombre) {
@@ -74,9 +76,12 @@ TEST(EscritorProyecto, NewResidentialBuildingWrites792LinesSectionBySection) {
   const std::vector<std::string> l = Escribe(e);
   EXPECT_EQ(l.size(), 792u);
   const std::pair<const char*, size_t> secciones[] = {
-      {"Datos Generales.", 158},  {"Datos Geograficos/obstaculos remotos.", 36}, {"Datos Globales.", 26},
-      {"Puentes Termicos.", 46},  {"Cubiertas.", 72},  {"Muros.", 62},  {"Suelos.", 54},  {"Huecos.", 136},
-      {"Capas materiales.", 4},   {"Composiciones.", 188},  {"Instalaciones.", 6},
+      {"Datos Generales.", 158}, {"Datos Geograficos/obstaculos remotos.", 36},
+      {"Datos Globales.", 26},   {"Puentes Termicos.", 46},
+      {"Cubiertas.", 72},        {"Muros.", 62},
+      {"Suelos.", 54},           {"Huecos.", 136},
+      {"Capas materiales.", 4},  {"Composiciones.", 188},
+      {"Instalaciones.", 6},
   };
   for (const auto& [nombre, lineas] : secciones) EXPECT_EQ(Seccion(l, nombre).size(), lineas) << nombre;
 }
@@ -101,7 +106,8 @@ TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
   e.GetRecinto(0)->AMURON1 = 123456;
   e.GetComposicion(15)->U = 0.25f;
   e.GetHuecos(0)->GetColumna(3)->AddHuecos(3, e.GetRecinto(0));
-  e.AddMaterial(new material("L (11.5cm)", 0.115f, 0.0125f, 1000, 1000, "L", 0, 10, "L", "G", "SI", "", "M"), nullptr);
+  e.AddMaterial(new material("L (11.5cm)", 0.115f, 0.0125f, 1000, 1000, "L", 0, 10, "L", "G", "SI", "", "M"),
+                nullptr);
 
   struct Caso {
     char separador;
@@ -109,21 +115,22 @@ TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {'.', Et::Latitud, "39.48"},           {',', Et::Latitud, "39,48"},
-      {'.', Et::SombraOd, "0.00"},           {'.', Et::SombraOh, "1.2346E5"},
-      {',', Et::SombraOh, "1,2346E5"},       {'.', Et::SuperficieCocinas, "7.5"},
-      {'.', Et::ZonaHE4, "IV(4)"},           {'.', Et::EspesorForjado, "0.30"},
-      {'.', Et::ULForjados, "1.23"},         {'.', Et::CubiertaHzSol, "12.3"},
-      {'.', Et::CubiertaHzSombra, "0.0"},    {'.', Et::UCubiertaHz, "0.25"},
-      {'.', Et::MuroExtN, "1.2346E5"},       {'.', Et::MuroExtO, "0"},
-      {'.', Et::UMuroExt, "0"},              {'.', Et::NumVentanasS, "3.00"},
-      {',', Et::NumVentanasS, "3,00"},       {'.', Et::Espesor, "0.115"},
-      {'.', Et::Conductividad, "0.013"},     {'.', Et::Densidad, "1000.000"},
-      {'.', Et::Ancho, "2.00"},              {'.', Et::SeparacionO, "3.00"},
+      {'.', Et::Latitud, "39.48"},        {',', Et::Latitud, "39,48"},
+      {'.', Et::SombraOd, "0.00"},        {'.', Et::SombraOh, "1.2346E5"},
+      {',', Et::SombraOh, "1,2346E5"},    {'.', Et::SuperficieCocinas, "7.5"},
+      {'.', Et::ZonaHE4, "IV(4)"},        {'.', Et::EspesorForjado, "0.30"},
+      {'.', Et::ULForjados, "1.23"},      {'.', Et::CubiertaHzSol, "12.3"},
+      {'.', Et::CubiertaHzSombra, "0.0"}, {'.', Et::UCubiertaHz, "0.25"},
+      {'.', Et::MuroExtN, "1.2346E5"},    {'.', Et::MuroExtO, "0"},
+      {'.', Et::UMuroExt, "0"},           {'.', Et::NumVentanasS, "3.00"},
+      {',', Et::NumVentanasS, "3,00"},    {'.', Et::Espesor, "0.115"},
+      {'.', Et::Conductividad, "0.013"},  {'.', Et::Densidad, "1000.000"},
+      {'.', Et::Ancho, "2.00"},           {'.', Et::SeparacionO, "3.00"},
   };
   for (const Caso& k : casos) {
     ScopedDecimalSeparator s(k.separador);
-    EXPECT_EQ(Valor(Escribe(e), k.etiqueta), k.esperado) << TextoEtiqueta(k.etiqueta) << " con " << k.separador;
+    EXPECT_EQ(Valor(Escribe(e), k.etiqueta), k.esperado)
+        << TextoEtiqueta(k.etiqueta) << " con " << k.separador;
   }
 }
 
@@ -149,7 +156,8 @@ TEST(EscritorProyecto, GlobalDataWritesTypologiesForDwellingsAndZonesForTertiary
   EXPECT_TRUE(Valores(l, Et::NumTipologiasTotales).empty());
   EXPECT_TRUE(Valores(l, Et::SueloTotalAcondicionado).empty());
   // Every zone block of every envelope section, in zone order.
-  EXPECT_EQ(Valores(Seccion(l, "Muros."), Et::NumRecinto), (std::vector<std::string>{"1", "2", "3", "1", "2", "3", "1", "2", "3"}));
+  EXPECT_EQ(Valores(Seccion(l, "Muros."), Et::NumRecinto),
+            (std::vector<std::string>{"1", "2", "3", "1", "2", "3", "1", "2", "3"}));
 
   // A residential kind writes its first zone only, whatever its list holds.
   DatosGenerales d = terciario->GetDatosGenerales();
@@ -197,52 +205,156 @@ TEST(EscritorProyecto, ChoicesOutsideTheirListsGetDefinedTexts) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"modo 3", [](Edificio& e) { auto c = e.GetConstruccion(); c.ModoPuentes = 3; e.SetConstruccion(c); },
+      {"modo 3",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.ModoPuentes = 3;
+         e.SetConstruccion(c);
+       },
        Et::ModoPuentes, "Continuo"},
-      {"modo 7", [](Edificio& e) { auto c = e.GetConstruccion(); c.ModoPuentes = 7; e.SetConstruccion(c); },
+      {"modo 7",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.ModoPuentes = 7;
+         e.SetConstruccion(c);
+       },
        Et::ModoPuentes, "Lider"},
-      {"pilares 9", [](Edificio& e) { auto c = e.GetConstruccion(); c.PuentesPilares = 9; e.SetConstruccion(c); },
+      {"pilares 9",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.PuentesPilares = 9;
+         e.SetConstruccion(c);
+       },
        Et::PuentesPilares, "Pilares no aislados"},
-      {"existencia 2", [](Edificio& e) { auto c = e.GetConstruccion(); c.ExistenPilares = 2; e.SetConstruccion(c); },
+      {"existencia 2",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.ExistenPilares = 2;
+         e.SetConstruccion(c);
+       },
        Et::ExistenciaPilares, "Sin pilares"},
-      {"ventanas -1", [](Edificio& e) { auto c = e.GetConstruccion(); c.PuentesVentanas = -1; e.SetConstruccion(c); },
+      {"ventanas -1",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.PuentesVentanas = -1;
+         e.SetConstruccion(c);
+       },
        Et::PuentesVentanas, "Sin aislamiento"},
-      {"higrometría 0", [](Edificio& e) { auto c = e.GetConstruccion(); c.Higrometria = 0; e.SetConstruccion(c); },
+      {"higrometría 0",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.Higrometria = 0;
+         e.SetConstruccion(c);
+       },
        Et::Higrometria, "3"},
-      {"higrometría 2", [](Edificio& e) { auto c = e.GetConstruccion(); c.Higrometria = 2; e.SetConstruccion(c); },
+      {"higrometría 2",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.Higrometria = 2;
+         e.SetConstruccion(c);
+       },
        Et::Higrometria, "5"},
-      {"higrometría 7", [](Edificio& e) { auto c = e.GetConstruccion(); c.Higrometria = 7; e.SetConstruccion(c); },
+      {"higrometría 7",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.Higrometria = 7;
+         e.SetConstruccion(c);
+       },
        Et::Higrometria, "3"},
-      {"renovación 1", [](Edificio& e) { auto c = e.GetConstruccion(); c.RenovBuhardilla1 = 1; e.SetConstruccion(c); },
+      {"renovación 1",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.RenovBuhardilla1 = 1;
+         e.SetConstruccion(c);
+       },
        Et::RenovacionBuhardilla, "renovh=05"},
-      {"renovación 4", [](Edificio& e) { auto c = e.GetConstruccion(); c.RenovOtroLocal1 = 4; e.SetConstruccion(c); },
+      {"renovación 4",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.RenovOtroLocal1 = 4;
+         e.SetConstruccion(c);
+       },
        Et::RenovacionOtroLocal, "renovh=10"},
-      {"renovación 12", [](Edificio& e) { auto c = e.GetConstruccion(); c.RenovSueloOtroLocal1 = 12; e.SetConstruccion(c); },
+      {"renovación 12",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.RenovSueloOtroLocal1 = 12;
+         e.SetConstruccion(c);
+       },
        Et::RenovacionOtroLocalSuelo, "renovh=10"},
-      {"renovación -3", [](Edificio& e) { auto c = e.GetConstruccion(); c.RenovOtroLocal1 = -3; e.SetConstruccion(c); },
+      {"renovación -3",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.RenovOtroLocal1 = -3;
+         e.SetConstruccion(c);
+       },
        Et::RenovacionOtroLocal, "renovh=0."},
-      {"orientación 3", [](Edificio& e) { auto c = e.GetConstruccion(); c.OrientacionOtroLocal1 = 3; e.SetConstruccion(c); },
+      {"orientación 3",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.OrientacionOtroLocal1 = 3;
+         e.SetConstruccion(c);
+       },
        Et::OrientacionOtroLocal, "Sur"},
-      {"orientación 8", [](Edificio& e) { auto c = e.GetConstruccion(); c.OrientacionOtroLocal1 = 8; e.SetConstruccion(c); },
+      {"orientación 8",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.OrientacionOtroLocal1 = 8;
+         e.SetConstruccion(c);
+       },
        Et::OrientacionOtroLocal, "Este"},
-      {"zona HE4 9", [](Edificio& e) { auto l = e.GetLocalizacion(); l.ZonaRadiacion = 9; e.SetLocalizacion(l); },
+      {"zona HE4 9",
+       [](Edificio& e) {
+         auto l = e.GetLocalizacion();
+         l.ZonaRadiacion = 9;
+         e.SetLocalizacion(l);
+       },
        Et::ZonaHE4, "V(5)"},
-      {"aislamiento vacío", [](Edificio& e) { auto c = e.GetConstruccion(); c.AislamientoSueloTerreno1 = ""; e.SetConstruccion(c); },
+      {"aislamiento vacío",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.AislamientoSueloTerreno1 = "";
+         e.SetConstruccion(c);
+       },
        Et::TipoAislamientoSuelo, "SinAislamiento"},
-      {"aislamiento con tilde", [](Edificio& e) { auto c = e.GetConstruccion(); c.AislamientoSueloTerreno1 = "Periférico"; e.SetConstruccion(c); },
+      {"aislamiento con tilde",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.AislamientoSueloTerreno1 = "Periférico";
+         e.SetConstruccion(c);
+       },
        Et::TipoAislamientoSuelo, "SinAislamiento"},
       {"caja 5", [](Edificio& e) { e.GetHuecos(0)->CajaPersiana = 5; }, Et::ExisteCaja, "No existe"},
-      {"tipo U caja 4", [](Edificio& e) { e.GetHuecos(0)->TipoUCaja = 4; }, Et::TipoUCaja, "1-2 cm aislamiento"},
+      {"tipo U caja 4", [](Edificio& e) { e.GetHuecos(0)->TipoUCaja = 4; }, Et::TipoUCaja,
+       "1-2 cm aislamiento"},
       {"tipo U caja 3", [](Edificio& e) { e.GetHuecos(0)->TipoUCaja = 3; }, Et::TipoUCaja, "Se falicita U"},
       {"Vinf caja -1", [](Edificio& e) { e.GetHuecos(0)->TipoVinfCaja = -1; }, Et::TipoVinfCaja, "Estanco"},
       {"tipo hueco 3", [](Edificio& e) { e.GetHuecos(0)->TipoHueco = 3; }, Et::TipoHueco, "Ventana"},
-      {"tipo edificio 7", [](Edificio& e) { auto d = e.GetDatosGenerales(); d.Tipologia = "7"; e.SetDatosGenerales(d); },
+      {"tipo edificio 7",
+       [](Edificio& e) {
+         auto d = e.GetDatosGenerales();
+         d.Tipologia = "7";
+         e.SetDatosGenerales(d);
+       },
        Et::TipologiaEdificio, ""},
-      {"familia de vidrio 5", [](Edificio& e) { e.GetHuecos(0)->IndiceTipoCristal = 5; e.GetHuecos(0)->IndiceCristal = 4; },
+      {"familia de vidrio 5",
+       [](Edificio& e) {
+         e.GetHuecos(0)->IndiceTipoCristal = 5;
+         e.GetHuecos(0)->IndiceCristal = 4;
+       },
        Et::IndiceCristal, "0"},
-      {"familia de vidrio 4", [](Edificio& e) { e.GetHuecos(0)->IndiceTipoCristal = 4; e.GetHuecos(0)->IndiceCristal = 4; },
+      {"familia de vidrio 4",
+       [](Edificio& e) {
+         e.GetHuecos(0)->IndiceTipoCristal = 4;
+         e.GetHuecos(0)->IndiceCristal = 4;
+       },
        Et::IndiceCristal, "4"},
-      {"profundidad de muro 0", [](Edificio& e) { auto c = e.GetConstruccion(); c.ProfundidadMuroTerreno1 = 0; e.SetConstruccion(c); },
+      {"profundidad de muro 0",
+       [](Edificio& e) {
+         auto c = e.GetConstruccion();
+         c.ProfundidadMuroTerreno1 = 0;
+         e.SetConstruccion(c);
+       },
        Et::ProfundidadMuro, "1"},
   };
   for (const Caso& k : casos) {
@@ -260,7 +372,8 @@ TEST(EscritorProyecto, EnvelopeTypeCountsDecideTheBlocksAndTheirSlots) {
   c.NumTiposCubiertasOtras = 1;
   c.NumTiposMurosExt = 7;  // more types than the format has: the empty ones are not written
   e.SetConstruccion(c);
-  for (int slot = 0; slot < Edificio::kNumComposiciones; ++slot) e.GetComposicion(slot)->U = static_cast<float>(slot);
+  for (int slot = 0; slot < Edificio::kNumComposiciones; ++slot)
+    e.GetComposicion(slot)->U = static_cast<float>(slot);
   const auto l = Escribe(e);
   const auto cubiertas = Seccion(l, "Cubiertas.");
   EXPECT_EQ(Valores(cubiertas, Et::NumTiposCubiertaHz), std::vector<std::string>{"3"});
@@ -281,7 +394,8 @@ TEST(EscritorProyecto, OpeningsWriteZonePositionsOnlyForTertiaryBuildings) {
   Edificio sinGrupos;
   sinGrupos.DeleteHuecos(0);
   EXPECT_EQ(Seccion(Escribe(sinGrupos), "Huecos."),
-            (std::vector<std::string>{"** Seccion.", "Huecos.", "*[I] Numero total grupos huecos definidos.", "0"}));
+            (std::vector<std::string>{"** Seccion.", "Huecos.", "*[I] Numero total grupos huecos definidos.",
+                                      "0"}));
 
   Edificio nuevo;
   auto l = Escribe(nuevo);
@@ -317,8 +431,10 @@ TEST(EscritorProyecto, OpeningsWriteZonePositionsOnlyForTertiaryBuildings) {
 
 TEST(EscritorProyecto, CompositionsNameTheirLayersByPositionInTheWrittenMaterialList) {
   Edificio e;
-  e.AddMaterial(new material("A", 0.1f, 1, 1000, 1000, "A", 0, 10, "A", "G", "SI", "", "M"), e.GetComposicion(9));
-  e.AddMaterial(new material("B", 0.2f, 1, 1000, 1000, "B", 0, 10, "B", "G", "SI", "", "M"), e.GetComposicion(8));
+  e.AddMaterial(new material("A", 0.1f, 1, 1000, 1000, "A", 0, 10, "A", "G", "SI", "", "M"),
+                e.GetComposicion(9));
+  e.AddMaterial(new material("B", 0.2f, 1, 1000, 1000, "B", 0, 10, "B", "G", "SI", "", "M"),
+                e.GetComposicion(8));
   e.GetComposicion(8)->AddMaterial(e.GetMaterial(0));
   e.GetComposicion(8)->Nombre = "Medianera";
   // A layer whose material the list does not hold (edited in place elsewhere): it is written
@@ -335,8 +451,8 @@ TEST(EscritorProyecto, CompositionsNameTheirLayersByPositionInTheWrittenMaterial
   EXPECT_EQ(std::vector<std::string>(co.begin() + 36, co.begin() + 50),
             (std::vector<std::string>{"*[S] Aplicacion.", "MuroOtro5", "*[I] NumeroCapasComposicion.", "2",
                                       "*[S] NombreComposicion.", "Medianera", "*[I] NumeroCapa.", "1",
-                                      "*[I] IndiceMaterial.", "2", "*[I] NumeroCapa.", "2", "*[I] IndiceMaterial.",
-                                      "1"}));
+                                      "*[I] IndiceMaterial.", "2", "*[I] NumeroCapa.", "2",
+                                      "*[I] IndiceMaterial.", "1"}));
   EXPECT_EQ(Valores(co, Et::IndiceMaterial), (std::vector<std::string>{"2", "1", "1", "3"}));
   e.GetComposicion(45)->ClearMateriales();
 }
@@ -380,7 +496,8 @@ TEST(EscritorProyecto, InstallationBlocksFollowTheServiceKindAndTheRecordFlags) 
   e.GetSistemaResidencial(3)->AddInstalaciones(InstalacionInicial());
   l = Escribe(e);
   // A record with two kinds names both, and writes the items of both.
-  EXPECT_EQ(Valor(l, Et::TipoEquiposCalefaccion), "Unizona Radiadores electricos/Unizona Rendimiento estacional");
+  EXPECT_EQ(Valor(l, Et::TipoEquiposCalefaccion),
+            "Unizona Radiadores electricos/Unizona Rendimiento estacional");
   EXPECT_EQ(Valores(l, Et::PotRadiadoresJoule).size(), 1u);
   EXPECT_EQ(Valores(l, Et::RendCalefaccion).size(), 1u);
   // Cooling-only equipment writes its cooling-only powers under the heat-pump labels; the next
@@ -404,7 +521,9 @@ TEST(EscritorProyecto, TextsAreOneLineOfWindows1252) {
   e.SetDatosGenerales(d);
   const std::string bytes = EscribeProyecto(e, pruebas::Fecha());
   EXPECT_NE(bytes.find("*[S] Edificio Titulo.\r\nVivienda  de dos plantas\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("*[S] Promotor Nombre.\r\nPe\xF1" "a \x80\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("*[S] Promotor Nombre.\r\nPe\xF1"
+                       "a \x80\r\n"),
+            std::string::npos);
   EXPECT_NE(bytes.find("*[S] Promotor Apellidos.\r\n???\r\n"), std::string::npos);
 }
 

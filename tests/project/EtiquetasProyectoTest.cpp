@@ -11,13 +11,23 @@
 namespace {
 
 constexpr ConjuntoEtiquetas kConjuntos[] = {
-    ConjuntoEtiquetas::DatosGenerales, ConjuntoEtiquetas::Localizacion,    ConjuntoEtiquetas::GlobalesResidencial,
-    ConjuntoEtiquetas::GlobalesTerciario, ConjuntoEtiquetas::PuentesTermicos, ConjuntoEtiquetas::Cubiertas,
-    ConjuntoEtiquetas::Muros,          ConjuntoEtiquetas::Suelos,          ConjuntoEtiquetas::Huecos,
-    ConjuntoEtiquetas::CapasMateriales, ConjuntoEtiquetas::Composiciones,  ConjuntoEtiquetas::Instalaciones,
+    ConjuntoEtiquetas::DatosGenerales,
+    ConjuntoEtiquetas::Localizacion,
+    ConjuntoEtiquetas::GlobalesResidencial,
+    ConjuntoEtiquetas::GlobalesTerciario,
+    ConjuntoEtiquetas::PuentesTermicos,
+    ConjuntoEtiquetas::Cubiertas,
+    ConjuntoEtiquetas::Muros,
+    ConjuntoEtiquetas::Suelos,
+    ConjuntoEtiquetas::Huecos,
+    ConjuntoEtiquetas::CapasMateriales,
+    ConjuntoEtiquetas::Composiciones,
+    ConjuntoEtiquetas::Instalaciones,
 };
 
-bool EnConjunto(Et et, ConjuntoEtiquetas c) { return (SeccionesEtiqueta(et) & (1u << static_cast<int>(c))) != 0; }
+bool EnConjunto(Et et, ConjuntoEtiquetas c) {
+  return (SeccionesEtiqueta(et) & (1u << static_cast<int>(c))) != 0;
+}
 
 TEST(EtiquetasProyecto, TheWriterHas372LabelsAndTheReaderThreeMoreOfOlderWriters) {
   int escritas = 0;
@@ -113,7 +123,9 @@ TEST(EtiquetasProyecto, AccentedLabelsAreSingleWindows1252Bytes) {
   EXPECT_EQ(Utf8ToCp1252(TextoEtiqueta(Et::SueloAdiabatico)), "*[F] Suelo adiab\xE1tico m2.");
   EXPECT_EQ(Utf8ToCp1252(TextoEtiqueta(Et::USueloParticion)), "*[F] U Suelo partici\xF3n interior W/m2K.");
   EXPECT_EQ(Utf8ToCp1252(TextoEtiqueta(Et::CalcularRenovHS3)), "*[S] Calcular Renov/h seg\xFAn HS3: Si/No.");
-  EXPECT_EQ(Utf8ToCp1252(TextoEtiqueta(Et::TempConsignaBaja)), "*[F] Temp. consigna baja \xBA" "C.");
+  EXPECT_EQ(Utf8ToCp1252(TextoEtiqueta(Et::TempConsignaBaja)),
+            "*[F] Temp. consigna baja \xBA"
+            "C.");
 }
 
 TEST(EtiquetasProyecto, SectionNamesOfBothGenerations) {

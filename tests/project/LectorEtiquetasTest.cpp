@@ -34,9 +34,9 @@ ResultadoLectura Lee(const std::string& fixture, Edificio& e) {
   return LeeEtiquetas(lineas, g, e);
 }
 
-#define LEE(fixture, e)                                             \
-  Edificio e;                                                       \
-  const ResultadoLectura r = Lee(fixture, e);                       \
+#define LEE(fixture, e)                       \
+  Edificio e;                                 \
+  const ResultadoLectura r = Lee(fixture, e); \
   ASSERT_TRUE(r.Correcto) << "línea " << r.Linea << ": " << r.Motivo
 
 std::vector<int> Zonas(const Edificio& e, const ColumnaHuecos* c) {
@@ -65,10 +65,10 @@ TEST(LectorEtiquetas, GeneralDataAndLocation) {
   ScopedDecimalSeparator s(',');
   LEE("generales.txt", e);
   const DatosGenerales d = e.GetDatosGenerales();
-  EXPECT_EQ(d.Tipologia, "1");           // "Bloque"; the later "bloque" changes nothing
-  EXPECT_EQ(r.ItemTipoEdificio, 0);      // residential
+  EXPECT_EQ(d.Tipologia, "1");       // "Bloque"; the later "bloque" changes nothing
+  EXPECT_EQ(r.ItemTipoEdificio, 0);  // residential
   EXPECT_EQ(d.TipoCertificacion, "Rehabilitado");
-  EXPECT_TRUE(r.HayFecha);               // an ISO date reads too
+  EXPECT_TRUE(r.HayFecha);  // an ISO date reads too
   EXPECT_EQ(r.Fecha, (TDate{2024, 3, 15}));
   EXPECT_EQ(d.Fecha, "15/03/2024");
   EXPECT_EQ(d.NumExpedientePKN, "");
@@ -353,10 +353,10 @@ TEST(LectorEtiquetas, PairingDropsBlankLinesAndIgnoresUnknownSections) {
   LEE("pares.txt", e);
   const DatosGenerales d = e.GetDatosGenerales();
   EXPECT_EQ(d.EdifTitulo, "Casa");
-  EXPECT_EQ(d.EdifEsc, "B");                   // after a blank line
-  EXPECT_EQ(d.PromotorNombre, "");             // "Datos Generales. " names no section
+  EXPECT_EQ(d.EdifEsc, "B");                       // after a blank line
+  EXPECT_EQ(d.PromotorNombre, "");                 // "Datos Generales. " names no section
   EXPECT_EQ(d.EdifLocalidad, "*[S] es un valor");  // a value line is never a label
-  EXPECT_EQ(d.EdifProvincia, "");              // after the end marker
+  EXPECT_EQ(d.EdifProvincia, "");                  // after the end marker
 }
 
 // Damaged files stop the reading with the line at fault.

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "Huecos.h"
 #include "Recinto.h"
@@ -31,9 +31,10 @@ std::string NombreMaterial(const std::string& codigo, const std::string& cm) {
 }
 
 material* Material(const std::string& codigo, const std::string& cm, float espesor, float conductividad,
-                   float densidad, const std::string& iniciales, float resistencia, const std::string& aplicacion) {
-  return new material(NombreMaterial(codigo, cm), espesor, conductividad, densidad, 1000.0f, iniciales, resistencia,
-                      10.0f, codigo, "Grupo de " + codigo, "SI", "", aplicacion);
+                   float densidad, const std::string& iniciales, float resistencia,
+                   const std::string& aplicacion) {
+  return new material(NombreMaterial(codigo, cm), espesor, conductividad, densidad, 1000.0f, iniciales,
+                      resistencia, 10.0f, codigo, "Grupo de " + codigo, "SI", "", aplicacion);
 }
 
 void Capas(Edificio& e, int slot, const std::string& nombre, std::initializer_list<int> materiales) {
@@ -52,7 +53,8 @@ void Superficies(Edificio& e, Recinto& zona, std::span<const GrupoEnvolvente> gr
       for (int t = 0; t < tipos && t < g.MaxTipos; ++t) {
         // Fijo1 keeps one decimal; General keeps five significant digits.
         // Computed in double and rounded once: the float nearest the decimal the file holds.
-        const double v = g.FormatoArea == FormatoValor::Fijo1 ? base + 0.5 * k + 0.1 * t : base + 1.25 * k + 0.125 * t;
+        const double v =
+            g.FormatoArea == FormatoValor::Fijo1 ? base + 0.5 * k + 0.1 * t : base + 1.25 * k + 0.125 * t;
         zona.*f.Campo[t] = static_cast<float>(v);
         ++k;
       }
@@ -68,7 +70,8 @@ void Superficies(Edificio& e, Recinto& zona, std::span<const GrupoEnvolvente> gr
 DatosGenerales Generales(const std::string& tipologia) {
   DatosGenerales d;
   int i = 0;
-  for (const CampoTextoDatosGenerales& c : kTextosDatosGenerales) d.*c.Campo = "Dato " + std::to_string(++i) + " ñº";
+  for (const CampoTextoDatosGenerales& c : kTextosDatosGenerales)
+    d.*c.Campo = "Dato " + std::to_string(++i) + " ñº";
   d.EdifDireccion = "Calle Mayor, 3 - València";
   d.PromotorNIF = "";
   d.Tipologia = tipologia;
@@ -310,7 +313,8 @@ void DatosGrupo(Huecos& g, int n) {
     ColumnaHuecos* c = g.GetColumna(cf.Columna);
     if (cf.EtiquetaSeparacion != Et::Ninguna) c->Separacion = 2.5f + 0.25f * cf.Columna;
     for (const ObstaculoColumna& o : cf.Obstaculos)
-      (o.Altura ? c->AlturaObstaculo : c->DistanciaObstaculo)[o.Slot] = 4.0f + cf.Columna + 0.5f * o.Slot + (o.Altura ? 0 : 10);
+      (o.Altura ? c->AlturaObstaculo : c->DistanciaObstaculo)[o.Slot] =
+          4.0f + cf.Columna + 0.5f * o.Slot + (o.Altura ? 0 : 10);
   }
 }
 
@@ -502,7 +506,8 @@ void ConMejorado(GestorEdifActivo& gestor) {
   // Better walls: a new composition with an insulation layer.
   m.ResetComposicion(0);
   m.AddMaterial(Material("XPS", "6,0", 0.06f, 0.034f, 35, "XP", 1.765f, "M"), m.GetComposicion(0));
-  m.AddMaterial(Material("Enlucido de yeso", "1,5", 0.015f, 0.57f, 1150, "EY", 0.026f, "M"), m.GetComposicion(0));
+  m.AddMaterial(Material("Enlucido de yeso", "1,5", 0.015f, 0.57f, 1150, "EY", 0.026f, "M"),
+                m.GetComposicion(0));
   m.GetComposicion(0)->Nombre = "Fachada aislada";
   m.GetComposicion(0)->U = 0.42f;
   m.GetHuecos(0)->UCristal = 1.6f;
@@ -545,12 +550,14 @@ void MismaZona(const Recinto& a, const Recinto& b, int z) {
   EXPECT_EQ(a.EficienciaIluminacion, b.EficienciaIluminacion) << donde;
   EXPECT_EQ(a.EficienciaIluminacionHE3, b.EficienciaIluminacionHE3) << donde;
   EXPECT_EQ(a.CargaIluminacion, b.CargaIluminacion) << donde;
-  for (auto grupos : {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
-                      std::span<const GrupoEnvolvente>(kGruposSuelos)}) {
+  for (auto grupos :
+       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
+        std::span<const GrupoEnvolvente>(kGruposSuelos)}) {
     for (const GrupoEnvolvente& g : grupos)
       for (const FilaZona& f : g.Filas)
         for (int t = 0; t < g.MaxTipos; ++t)
-          EXPECT_EQ(a.*f.Campo[t], b.*f.Campo[t]) << donde << ", " << TextoEtiqueta(f.Etiqueta) << " tipo " << t + 1;
+          EXPECT_EQ(a.*f.Campo[t], b.*f.Campo[t])
+              << donde << ", " << TextoEtiqueta(f.Etiqueta) << " tipo " << t + 1;
   }
   // The whole block of element areas, those the file does not carry included.
   const size_t bytes = reinterpret_cast<const char*>(&a.ACUBIERTAE13Sombra + 1) -
@@ -587,7 +594,8 @@ void ExpectMismoEdificio(const Edificio& e, const Edificio& l) {
     EXPECT_EQ(a->Subtipo, b->Subtipo) << donde;
     ASSERT_EQ(a->GetNumMateriales(), b->GetNumMateriales()) << donde;
     for (int j = 0; j < a->GetNumMateriales(); ++j) {
-      EXPECT_EQ(e.IndexOfMaterial(a->GetMaterial(j)), l.IndexOfMaterial(b->GetMaterial(j))) << donde << " capa " << j;
+      EXPECT_EQ(e.IndexOfMaterial(a->GetMaterial(j)), l.IndexOfMaterial(b->GetMaterial(j)))
+          << donde << " capa " << j;
       MismoMaterial(*a->GetMaterial(j), *b->GetMaterial(j), donde + " capa " + std::to_string(j));
     }
   }
@@ -613,7 +621,8 @@ void ExpectMismoEdificio(const Edificio& e, const Edificio& l) {
       const std::string col = donde + " columna " + std::to_string(k);
       ASSERT_EQ(ca->GetNumHuecos(), cb->GetNumHuecos()) << col;
       for (int j = 0; j < ca->GetNumHuecos(); ++j)
-        EXPECT_EQ(e.IndexOfRecinto(ca->GetRecinto(j)), l.IndexOfRecinto(cb->GetRecinto(j))) << col << " hueco " << j;
+        EXPECT_EQ(e.IndexOfRecinto(ca->GetRecinto(j)), l.IndexOfRecinto(cb->GetRecinto(j)))
+            << col << " hueco " << j;
       for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(ca->DistanciaObstaculo[s], cb->DistanciaObstaculo[s]) << col;
         EXPECT_EQ(ca->AlturaObstaculo[s], cb->AlturaObstaculo[s]) << col;
@@ -654,7 +663,8 @@ CarpetaTemporal::CarpetaTemporal() {
 
 CarpetaTemporal::~CarpetaTemporal() {
   std::error_code ec;
-  std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                               ec);
   std::filesystem::remove_all(ruta_, ec);
 }
 

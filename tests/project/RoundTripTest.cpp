@@ -81,7 +81,8 @@ TEST(ProyectoIdaYVuelta, FileWrittenWithThePointReadsOnACommaSystem) {
   Edificio leido;
   ASSERT_TRUE(LeeEtiquetas(SplitTextLines(conPunto), GeneracionEtiquetas::Actual, leido).Correcto);
   pruebas::ExpectMismoEdificio(*pruebas::Terciario(2, 1), leido);
-  EXPECT_EQ(EscribeProyecto(leido, pruebas::Fecha()), EscribeProyecto(*pruebas::Terciario(2, 1), pruebas::Fecha()));
+  EXPECT_EQ(EscribeProyecto(leido, pruebas::Fecha()),
+            EscribeProyecto(*pruebas::Terciario(2, 1), pruebas::Fecha()));
 }
 
 }  // namespace
