@@ -226,8 +226,17 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       }
       if (m.ItemTipoEdificio >= 0) resultado.ItemTipoEdificio = m.ItemTipoEdificio;
     }
-    CrearCalculo(destino.m_viejo);
-    if (destino.m_nuevo != nullptr) CrearCalculo(destino.m_nuevo);
+    // Each building's calculation object, on the location the building was read with.
+    for (Edificio* e : {destino.m_viejo, destino.m_nuevo}) {
+      if (e == nullptr) continue;
+      try {
+        CrearCalculo(e);
+      } catch (const std::exception& error) {
+        throw Fallo{e == destino.m_viejo ? ruta : companero, 0,
+                    std::string("no se han podido cargar los datos de cálculo de su localidad (") + error.what() +
+                        ")"};
+      }
+    }
     destino.SelectViejo();
     resultado.Version = marcas::kVersionActual;
     resultado.Abierto = true;

@@ -15,6 +15,7 @@
 #include "Programa.h"
 #include "composicion.h"
 #include "platform/Dialogs.h"
+#include "platform/db/DBTables.h"
 #include "platform/text/Files.h"
 #include "project/EscritorProyecto.h"
 #include "project/GuardarProyecto.h"
@@ -203,6 +204,32 @@ TEST_F(AbrirProyectoFixture, FileWithACapitalExtensionHasNoCompanion) {
   EXPECT_FALSE(r.TieneMejorado);
   EXPECT_EQ(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(r.Titulo, carpeta_ / "casa.TXT");
+}
+
+// With the main window's tables, each building read loads the data of its location into its
+// calculation object; a location that does not load refuses the project like a damaged file.
+TEST_F(AbrirProyectoFixture, ALocationThatDoesNotLoadRefusesTheProject) {
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "p.txt", pruebas::Fecha(), error));
+  SetDatabaseAlias("PRUEBAVACIA", ":memory:");
+  TTable clima, usos, zonas;
+  for (TTable* t : {&clima, &usos, &zonas}) t->SetDatabaseName("PRUEBAVACIA");
+  clima.SetTableName("ValenciaM.DBF");
+  usos.SetTableName("NuevoUsoControlM.DBF");
+  zonas.SetTableName("zonaclimaticaM.DBF");
+  Programa& actual = Programa::Actual();
+  actual.Table2 = &clima;
+  actual.Table3 = &usos;
+  actual.TableZonaClimatica = &zonas;
+  ScopedMessageRecorder mensajes;
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "p.txt", gestor_, programa_);
+  actual.Table2 = actual.Table3 = actual.TableZonaClimatica = nullptr;
+  RemoveDatabaseAlias("PRUEBAVACIA");
+  EXPECT_FALSE(r.Abierto);
+  ExpectSinCambios();
+  ASSERT_EQ(mensajes.Messages().size(), 1u);
+  EXPECT_NE(mensajes.Messages()[0].text.find("no se han podido cargar los datos de cálculo"), std::string::npos)
+      << mensajes.Messages()[0].text;
 }
 
 // The companion is read into a copy of the base building emptied of what it lists: its
