@@ -233,8 +233,8 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
         CrearCalculo(e);
       } catch (const std::exception& error) {
         throw Fallo{e == destino.m_viejo ? ruta : companero, 0,
-                    std::string("no se han podido cargar los datos de cálculo de su localidad (") + error.what() +
-                        ")"};
+                    std::string("no se han podido cargar los datos de cálculo de su localidad (") +
+                        error.what() + ")"};
       }
     }
     destino.SelectViejo();

@@ -228,7 +228,8 @@ TEST_F(AbrirProyectoFixture, ALocationThatDoesNotLoadRefusesTheProject) {
   EXPECT_FALSE(r.Abierto);
   ExpectSinCambios();
   ASSERT_EQ(mensajes.Messages().size(), 1u);
-  EXPECT_NE(mensajes.Messages()[0].text.find("no se han podido cargar los datos de cálculo"), std::string::npos)
+  EXPECT_NE(mensajes.Messages()[0].text.find("no se han podido cargar los datos de cálculo"),
+            std::string::npos)
       << mensajes.Messages()[0].text;
 }
 
