@@ -281,36 +281,39 @@ class Lector {
 
   // ---- Datos Globales. ----------------------------------------------------------------------
   void ResidencialItem(Et et) {
-    switch (et) {
-      case Et::NumTipologiasTotales: {
-        const int n = Entero();
-        m_tipologia = n;
-        m_ventilacion.UltimaTipologia = MenosUno(n);
-        return;
-      }
-      case Et::NumTipologia:
-        m_tipologia = Entero();
-        return;
-      case Et::CalcularRenovHS3:
-        m_ventilacion.CalcularRenovHS3 = Texto();
-        return;
-      case Et::SueloCalefaccion:
-        m_generales.Reservado1 = Real();
-        return;
-      case Et::SueloRefrigeracion:
-        m_generales.Reservado2 = Real();
-        return;
-      case Et::SueloTotalAcondicionado:
-        m_edificio.GetRecinto(0)->Superficie = Real();
-        return;
-      case Et::VolumenTotalAcondicionado:
-        m_edificio.GetRecinto(0)->Volumen = Real();
-        return;
-      case Et::RenovacionesHora:
-        m_ventilacion.RenovacionesHora = Real();
-        return;
-      default:
-        break;
+    if (et == Et::NumTipologiasTotales) {
+      const int n = Entero();
+      m_tipologia = n;
+      m_ventilacion.UltimaTipologia = MenosUno(n);
+      return;
+    }
+    if (et == Et::NumTipologia) {
+      m_tipologia = Entero();
+      return;
+    }
+    if (et == Et::CalcularRenovHS3) {
+      m_ventilacion.CalcularRenovHS3 = Texto();
+      return;
+    }
+    if (et == Et::SueloCalefaccion) {
+      m_generales.Reservado1 = Real();
+      return;
+    }
+    if (et == Et::SueloRefrigeracion) {
+      m_generales.Reservado2 = Real();
+      return;
+    }
+    if (et == Et::SueloTotalAcondicionado) {
+      m_edificio.GetRecinto(0)->Superficie = Real();
+      return;
+    }
+    if (et == Et::VolumenTotalAcondicionado) {
+      m_edificio.GetRecinto(0)->Volumen = Real();
+      return;
+    }
+    if (et == Et::RenovacionesHora) {
+      m_ventilacion.RenovacionesHora = Real();
+      return;
     }
     // Dwelling lines count only while the current typology is 1..6.
     if (m_tipologia < 1 || m_tipologia > 6) return;
@@ -394,34 +397,38 @@ class Lector {
   // ---- Puentes Termicos. --------------------------------------------------------------------
   void PuentesItem(Et et) {
     Construccion& c = m_construccion;
-    switch (et) {
-      case Et::EspesorForjado:
-        c.EspesorForjado = Real();
-        return;
-      case Et::AnchuraPilar:
-        c.AnchuraPilar = Real();
-        return;
-      case Et::ModoPuentes:
-        PrimeraOpcion(kOpcionesModoPuentes, c.ModoPuentes);
-        return;
-      case Et::PuentesPilares:
-        PrimeraOpcion(kOpcionesPuentesPilares, c.PuentesPilares);
-        return;
-      case Et::ExistenciaPilares:
-        PrimeraOpcion(kOpcionesExistenciaPilares, c.ExistenPilares);
-        return;
-      case Et::PuentesVentanas:
-        PrimeraOpcion(kOpcionesPuentesVentanas, c.PuentesVentanas);
-        return;
-      case Et::Higrometria:
-        UltimaOpcion(kOpcionesHigrometria, c.Higrometria);
-        return;
-      case Et::ModoLongitudPilares:
-        if (Contiene(Texto(), kModoPilaresEstimados)) c.ModoLongitudPilares = kModoPilaresEstimados;
-        if (Contiene(Texto(), kModoPilaresFacilitados)) c.ModoLongitudPilares = kModoPilaresFacilitados;
-        return;
-      default:
-        break;
+    if (et == Et::EspesorForjado) {
+      c.EspesorForjado = Real();
+      return;
+    }
+    if (et == Et::AnchuraPilar) {
+      c.AnchuraPilar = Real();
+      return;
+    }
+    if (et == Et::ModoPuentes) {
+      PrimeraOpcion(kOpcionesModoPuentes, c.ModoPuentes);
+      return;
+    }
+    if (et == Et::PuentesPilares) {
+      PrimeraOpcion(kOpcionesPuentesPilares, c.PuentesPilares);
+      return;
+    }
+    if (et == Et::ExistenciaPilares) {
+      PrimeraOpcion(kOpcionesExistenciaPilares, c.ExistenPilares);
+      return;
+    }
+    if (et == Et::PuentesVentanas) {
+      PrimeraOpcion(kOpcionesPuentesVentanas, c.PuentesVentanas);
+      return;
+    }
+    if (et == Et::Higrometria) {
+      UltimaOpcion(kOpcionesHigrometria, c.Higrometria);
+      return;
+    }
+    if (et == Et::ModoLongitudPilares) {
+      if (Contiene(Texto(), kModoPilaresEstimados)) c.ModoLongitudPilares = kModoPilaresEstimados;
+      if (Contiene(Texto(), kModoPilaresFacilitados)) c.ModoLongitudPilares = kModoPilaresFacilitados;
+      return;
     }
     for (const CampoPuente& p : kCoeficientesPuentes) {
       if (p.Etiqueta == et) {
@@ -523,28 +530,26 @@ class Lector {
   }
 
   void HuecosItem(Et et) {
-    switch (et) {
-      case Et::NumTotalGrupos:
-      case Et::NumTotalGruposSinAsterisco: {
-        const int n = Entero();
-        if (n > kMaxGruposHuecosProyecto)
-          Falla("el número de grupos de huecos " + Cita(Texto()) + " pasa de " +
-                IntToStr(kMaxGruposHuecosProyecto));
-        while (m_edificio.GetNumHuecos() > 0) m_edificio.DeleteHuecos(m_edificio.GetNumHuecos() - 1);
-        for (int i = 0; i < n; ++i) new Huecos(&m_edificio);  // the group lists itself
-        return;
-      }
-      case Et::NumGrupo:
-        m_numero = Entero();
-        return;
-      case Et::NombreHueco:
-        GrupoActual()->Nombre = Texto();
-        return;
-      case Et::NumRecinto:
-        ZonaDeHueco();
-        return;
-      default:
-        break;
+    if (et == Et::NumTotalGrupos || et == Et::NumTotalGruposSinAsterisco) {
+      const int n = Entero();
+      if (n > kMaxGruposHuecosProyecto)
+        Falla("el número de grupos de huecos " + Cita(Texto()) + " pasa de " +
+              IntToStr(kMaxGruposHuecosProyecto));
+      while (m_edificio.GetNumHuecos() > 0) m_edificio.DeleteHuecos(m_edificio.GetNumHuecos() - 1);
+      for (int i = 0; i < n; ++i) new Huecos(&m_edificio);  // the group lists itself
+      return;
+    }
+    if (et == Et::NumGrupo) {
+      m_numero = Entero();
+      return;
+    }
+    if (et == Et::NombreHueco) {
+      GrupoActual()->Nombre = Texto();
+      return;
+    }
+    if (et == Et::NumRecinto) {
+      ZonaDeHueco();
+      return;
     }
     for (const CampoHueco& c : kCamposHueco) {
       if (c.Etiqueta != et) continue;
@@ -644,34 +649,32 @@ class Lector {
   }
 
   void ComposicionItem(Et et) {
-    switch (et) {
-      case Et::NumComposiciones:
-      case Et::NumCapasComposicion:
-        Entero();
-        return;
-      case Et::NumCapa:
-        m_numero = Entero();
-        return;
-      case Et::AplicacionComposicion: {
-        const int slot = TFunBas::GetIndiceCerramiento(Texto());
-        if (slot < 0) Falla("el código de cerramiento " + Cita(Texto()) + " no existe");
-        m_composicion = m_edificio.GetComposicion(slot);
-        return;
-      }
-      case Et::NombreComposicion:
-        ComposicionActual()->Nombre = Texto();
-        return;
-      case Et::IndiceMaterial: {
-        composicion* c = ComposicionActual();
-        const int k = Entero();
-        if (k < 1 || k > m_edificio.GetNumMateriales())
-          Falla("la capa " + IntToStr(k) + " no existe en la lista de materiales (tiene " +
-                IntToStr(m_edificio.GetNumMateriales()) + ")");
-        c->AddMaterial(m_edificio.GetMaterial(k - 1));
-        return;
-      }
-      default:
-        return;
+    if (et == Et::NumComposiciones || et == Et::NumCapasComposicion) {
+      Entero();
+      return;
+    }
+    if (et == Et::NumCapa) {
+      m_numero = Entero();
+      return;
+    }
+    if (et == Et::AplicacionComposicion) {
+      const int slot = TFunBas::GetIndiceCerramiento(Texto());
+      if (slot < 0) Falla("el código de cerramiento " + Cita(Texto()) + " no existe");
+      m_composicion = m_edificio.GetComposicion(slot);
+      return;
+    }
+    if (et == Et::NombreComposicion) {
+      ComposicionActual()->Nombre = Texto();
+      return;
+    }
+    if (et == Et::IndiceMaterial) {
+      composicion* c = ComposicionActual();
+      const int k = Entero();
+      if (k < 1 || k > m_edificio.GetNumMateriales())
+        Falla("la capa " + IntToStr(k) + " no existe en la lista de materiales (tiene " +
+              IntToStr(m_edificio.GetNumMateriales()) + ")");
+      c->AddMaterial(m_edificio.GetMaterial(k - 1));
+      return;
     }
   }
 
@@ -684,65 +687,72 @@ class Lector {
   }
 
   void InstalacionItem(Et et) {
-    switch (et) {
-      case Et::AporteSolar: {
-        const float v = Real();
-        m_generales.AporteSolar = v;
-        m_registro.DatoAntiguo = v;
-        return;
-      }
-      case Et::NumDeSistemas:
-      case Et::NumInstalaciones:
-        Entero();
-        return;
-      case Et::NumSistema:
-        Entero();
-        CompletaServicio();
-        m_servicio = std::make_unique<SistemaResidencial>("", 0.0f, 0.0f, 0.0f, "");
-        m_tipoServicio.clear();
-        return;
-      case Et::NumInstalacion:
-        Entero();
-        if (m_servicio != nullptr && m_registroPendiente) m_servicio->AddInstalaciones(m_registro);
-        m_registro = InstalacionInicial();
-        m_registroPendiente = m_servicio != nullptr;
-        return;
-      case Et::TipoSistema:
-        if (m_servicio == nullptr) return;
-        m_servicio->SetTipo(Texto());
-        m_tipoServicio = Texto();
-        return;
-      case Et::NombreSistema:
-        if (m_servicio != nullptr) m_servicio->SetNombre(Texto());
-        return;
-      case Et::SupACS:
-        if (m_servicio != nullptr) m_servicio->SetSupACS(Real());
-        return;
-      case Et::SupCalefaccion:
-        if (m_servicio != nullptr) m_servicio->SetSupCalefaccion(Real());
-        return;
-      case Et::SupRefrigeracion:
-        if (m_servicio != nullptr) m_servicio->SetSupRefrigeracion(Real());
-        return;
-      case Et::NumEquipos:
-        NumeroEquipos();
-        return;
-      case Et::TipoEquiposCalefaccion:
-        ClasesEquipo(kClasesCalefaccion);
-        return;
-      case Et::TipoEquiposRefrigeracion:
-        ClasesEquipo(kClasesRefrigeracion);
-        return;
-      case Et::TipoEquiposCalefRefrig:
-        ClasesEquipo(kClasesCalefRefrig);
-        return;
-      case Et::PotTotalRefrigeracionBC:
-      case Et::PotSensibleRefrigeracionBC:
-      case Et::PotConsumidaRefrigeracionBC:
-        PotenciaRefrigeracion(et);
-        return;
-      default:
-        break;
+    if (et == Et::AporteSolar) {
+      const float v = Real();
+      m_generales.AporteSolar = v;
+      m_registro.DatoAntiguo = v;
+      return;
+    }
+    if (et == Et::NumDeSistemas || et == Et::NumInstalaciones) {
+      Entero();
+      return;
+    }
+    if (et == Et::NumSistema) {
+      Entero();
+      CompletaServicio();
+      m_servicio = std::make_unique<SistemaResidencial>("", 0.0f, 0.0f, 0.0f, "");
+      m_tipoServicio.clear();
+      return;
+    }
+    if (et == Et::NumInstalacion) {
+      Entero();
+      if (m_servicio != nullptr && m_registroPendiente) m_servicio->AddInstalaciones(m_registro);
+      m_registro = InstalacionInicial();
+      m_registroPendiente = m_servicio != nullptr;
+      return;
+    }
+    if (et == Et::TipoSistema) {
+      if (m_servicio == nullptr) return;
+      m_servicio->SetTipo(Texto());
+      m_tipoServicio = Texto();
+      return;
+    }
+    if (et == Et::NombreSistema) {
+      if (m_servicio != nullptr) m_servicio->SetNombre(Texto());
+      return;
+    }
+    if (et == Et::SupACS) {
+      if (m_servicio != nullptr) m_servicio->SetSupACS(Real());
+      return;
+    }
+    if (et == Et::SupCalefaccion) {
+      if (m_servicio != nullptr) m_servicio->SetSupCalefaccion(Real());
+      return;
+    }
+    if (et == Et::SupRefrigeracion) {
+      if (m_servicio != nullptr) m_servicio->SetSupRefrigeracion(Real());
+      return;
+    }
+    if (et == Et::NumEquipos) {
+      NumeroEquipos();
+      return;
+    }
+    if (et == Et::TipoEquiposCalefaccion) {
+      ClasesEquipo(kClasesCalefaccion);
+      return;
+    }
+    if (et == Et::TipoEquiposRefrigeracion) {
+      ClasesEquipo(kClasesRefrigeracion);
+      return;
+    }
+    if (et == Et::TipoEquiposCalefRefrig) {
+      ClasesEquipo(kClasesCalefRefrig);
+      return;
+    }
+    if (et == Et::PotTotalRefrigeracionBC || et == Et::PotSensibleRefrigeracionBC ||
+        et == Et::PotConsumidaRefrigeracionBC) {
+      PotenciaRefrigeracion(et);
+      return;
     }
     if (const CampoInstalacion* c = BuscaCampoInstalacion(et)) {
       if (c->Texto != nullptr) {
