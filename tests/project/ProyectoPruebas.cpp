@@ -284,7 +284,8 @@ void DatosGrupo(Huecos& g, int n) {
   g.Nombre = "Ventanas del grupo " + std::to_string(n);
   g.Ancho = static_cast<float>(1.2 + 0.1 * n);
   g.Alto = 1.5f;
-  g.TipoHueco = n % 2;
+  // Every opening kind and shutter-box choice appears over the groups.
+  g.TipoHueco = n % 3;
   g.DistanciaAlero = 0.3f;
   g.LongitudAlero = 0.8f;
   g.Retranqueo = 0.15f;
@@ -302,10 +303,10 @@ void DatosGrupo(Huecos& g, int n) {
   g.MultUVerano = 0.95f;
   g.MultUInvierno = 1.05f;
   g.Permeabilidad = 27;
-  g.CajaPersiana = 0;
-  g.TipoUCaja = 3;
+  g.CajaPersiana = n % 2;
+  g.TipoUCaja = n % 4;
   g.UCaja = 1.8f;
-  g.TipoVinfCaja = 3;
+  g.TipoVinfCaja = (n + 3) % 4;
   g.VinfCaja = 2.5f;
   g.AlturaCaja = 0.3f;
   // Separation and the obstacles the file carries; north and skylights have none.
