@@ -5,6 +5,7 @@
 // no handler takes is never converted.
 #include "project/LectorEtiquetas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -337,6 +338,9 @@ class Lector {
         Falla("el número de recintos " + Cita(Texto()) + " no es válido: debe haber al menos uno");
       if (zonas > kMaxRecintosProyecto)
         Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto));
+      m_recintosCreados += zonas;
+      if (m_recintosCreados > 4 * kMaxRecintosProyecto)
+        Falla("el fichero crea más de " + IntToStr(4 * kMaxRecintosProyecto) + " recintos");
       NuevosRecintos(zonas);
       return;
     }
@@ -535,6 +539,9 @@ class Lector {
       if (n > kMaxGruposHuecosProyecto)
         Falla("el número de grupos de huecos " + Cita(Texto()) + " pasa de " +
               IntToStr(kMaxGruposHuecosProyecto));
+      m_gruposCreados += std::max(n, 0);
+      if (m_gruposCreados > 4 * kMaxGruposHuecosProyecto)
+        Falla("el fichero crea más de " + IntToStr(4 * kMaxGruposHuecosProyecto) + " grupos de huecos");
       while (m_edificio.GetNumHuecos() > 0) m_edificio.DeleteHuecos(m_edificio.GetNumHuecos() - 1);
       for (int i = 0; i < n; ++i) new Huecos(&m_edificio);  // the group lists itself
       return;
@@ -572,6 +579,9 @@ class Lector {
         const int n = Cuenta();
         if (columna->GetNumHuecos() + n > kMaxHuecosColumnaProyecto)
           Falla("la columna de huecos pasa de " + IntToStr(kMaxHuecosColumnaProyecto) + " huecos");
+        m_huecosCreados += n;
+        if (m_huecosCreados > kMaxHuecosProyecto)
+          Falla("el fichero crea más de " + IntToStr(kMaxHuecosProyecto) + " huecos");
         columna->AddHuecos(n, m_edificio.GetRecinto(0));
         m_columna = cf.Columna;
         m_ventana = 0;
@@ -871,6 +881,9 @@ class Lector {
   composicion* m_composicion = nullptr;
   std::unique_ptr<material> m_pendiente;
   int m_duplicados = 0;
+  int m_recintosCreados = 0;  // by all the zone lists of the file
+  int m_gruposCreados = 0;    // by all the group counts of the file
+  int m_huecosCreados = 0;    // by all the count lines of the file
   std::unique_ptr<SistemaResidencial> m_servicio;
   std::string m_tipoServicio;
   Instalaciones m_registro = InstalacionInicial();

@@ -46,10 +46,14 @@
 
 class Edificio;
 
-// Largest counts the reader accepts (a file beyond them is taken as damaged).
+// Largest counts the reader accepts (a file beyond them is taken as damaged). A file may list
+// its zones or groups again (each list replaces the one before); all the lists of one file
+// together may make four times the largest list, so that no file ties the program up making
+// and dropping zones.
 constexpr int kMaxRecintosProyecto = 200;         // zones of a tertiary building
 constexpr int kMaxGruposHuecosProyecto = 1000;    // opening groups
 constexpr int kMaxHuecosColumnaProyecto = 10000;  // openings of one orientation of one group
+constexpr int kMaxHuecosProyecto = 100000;        // openings of the whole building
 
 struct ResultadoLectura {
   bool Correcto = false;

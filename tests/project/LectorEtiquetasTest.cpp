@@ -382,6 +382,8 @@ TEST(LectorEtiquetas, DamagedFilesAreRefusedWithTheirLine) {
       {"cuenta_huecos.txt", 8, "pasa de 10000"},
       {"recinto_hueco_fuera.txt", 14, "el recinto 1 de un hueco no existe"},
       {"mas_recintos_que_huecos.txt", 16, "más recintos de huecos que huecos"},
+      {"recintos_repetidos.txt", 18, "crea más de 800 recintos"},
+      {"huecos_totales.txt", 32, "crea más de 100000 huecos"},
   };
   for (const Caso& c : casos) {
     Edificio e;
