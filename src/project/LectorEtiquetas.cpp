@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Edificio.h"
 #include "FunBas.h"
@@ -370,32 +371,28 @@ class Lector {
   // Replaces the building's zones by n new ones. Openings that lay in a replaced zone move to
   // the new zone of the same position (the first one when there is none).
   void NuevosRecintos(int n) {
-    std::vector<Recinto*> viejos;
+    // Position in the building of each zone replaced; they are destroyed on leaving.
+    std::unordered_map<const Recinto*, size_t> posiciones;
+    std::vector<std::unique_ptr<Recinto>> viejos;
+    for (int i = 0; i < m_edificio.GetNumRecintos(); ++i) posiciones[m_edificio.GetRecinto(i)] = i;
     while (m_edificio.GetNumRecintos() > 0)
-      viejos.push_back(m_edificio.RemoveRecinto(m_edificio.GetRecinto(m_edificio.GetNumRecintos() - 1)));
+      viejos.emplace_back(m_edificio.RemoveRecinto(m_edificio.GetRecinto(m_edificio.GetNumRecintos() - 1)));
     std::vector<Recinto*> nuevos;
     for (int i = 0; i < n; ++i) {
-      auto* zona = new Recinto();
-      m_edificio.AddRecinto(zona);
-      nuevos.push_back(zona);
+      auto zona = std::make_unique<Recinto>();
+      m_edificio.AddRecinto(zona.get());
+      nuevos.push_back(zona.release());
     }
     for (int g = 0; g < m_edificio.GetNumHuecos(); ++g) {
       for (int k = 0; k < Huecos::kNumColumnas; ++k) {
         ColumnaHuecos* columna = m_edificio.GetHuecos(g)->GetColumna(k);
         for (int j = 0; j < columna->GetNumHuecos(); ++j) {
-          Recinto* zona = columna->GetRecinto(j);
-          for (size_t v = 0; v < viejos.size(); ++v) {
-            if (viejos[v] != zona) continue;
-            // The list was emptied from the last zone: position p of the building is entry
-            // size - 1 - p here.
-            const size_t posicion = viejos.size() - 1 - v;
-            columna->SetRecinto(j, posicion < nuevos.size() ? nuevos[posicion] : nuevos[0]);
-            break;
-          }
+          const auto it = posiciones.find(columna->GetRecinto(j));
+          if (it == posiciones.end()) continue;
+          columna->SetRecinto(j, it->second < nuevos.size() ? nuevos[it->second] : nuevos[0]);
         }
       }
     }
-    for (Recinto* zona : viejos) delete zona;
   }
 
   // ---- Puentes Termicos. --------------------------------------------------------------------

@@ -155,6 +155,28 @@ TEST(LectorEtiquetas, TertiaryZoneListReplacesTheZonesAndPlacesOpenings) {
   EXPECT_EQ(Zonas(e, e.GetHuecos(0)->GetColumna(7)), (std::vector<int>{1}));
 }
 
+// Openings that lay in zones the zone list replaces (here those of the building the file is read
+// into, which keeps its groups without a group count) move to the new zone of their position.
+TEST(LectorEtiquetas, OpeningsOfReplacedZonesMoveToTheNewZones) {
+  Edificio e;
+  e.GetHuecos(0)->GetColumna(3)->AddHuecos(2, e.GetRecinto(0));
+  const std::vector<std::string> lineas = {"*[S] Version",
+                                           "TALVO v2.0",
+                                           "** Seccion.",
+                                           "Datos Generales.",
+                                           "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.",
+                                           "Terciario",
+                                           "** Seccion.",
+                                           "Datos Globales.",
+                                           "*[I] Numero total recintos.",
+                                           "2",
+                                           "*[S] Final.",
+                                           "Fin"};
+  ASSERT_TRUE(LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, e).Correcto);
+  ASSERT_EQ(e.GetNumRecintos(), 2);
+  EXPECT_EQ(Zonas(e, e.GetHuecos(0)->GetColumna(3)), (std::vector<int>{0, 0}));
+}
+
 TEST(LectorEtiquetas, Generation22CountsZonesFromZeroAndHasNoPeriods) {
   ScopedDecimalSeparator s(',');
   LEE("v22.txt", e);
