@@ -8,8 +8,8 @@
 #include "Edificio.h"
 #include "engine/calculo.h"
 #include "forms/UAbrir.h"
-#include "forms/UGuardar.h"
 #include "forms/UForm1.h"
+#include "forms/UGuardar.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
