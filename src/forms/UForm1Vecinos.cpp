@@ -7,7 +7,9 @@
 
 #include "Edificio.h"
 #include "engine/calculo.h"
+#include "forms/UAbrir.h"
 #include "forms/UForm1.h"
+#include "forms/UGuardar.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -17,8 +19,28 @@ VecinosForm1 VecinosDelPrograma() {
   vecinos.Calcula = [](Edificio* edificio, Registrador& registro, const std::string& modo) {
     if (edificio != nullptr && edificio->GetCalculo() != nullptr) edificio->GetCalculo()->Run(registro, modo);
   };
-  vecinos.AbreProyecto = [] { return AperturaProyecto{}; };
-  vecinos.GuardaProyecto = [] { return false; };
+  vecinos.AbreProyecto = [] {
+    Application->CreateForm(&Abrir);
+    const ResultadoApertura& r = Abrir->Resultado;
+    AperturaProyecto a;
+    a.Abierto = Abrir->Abierto;
+    a.TieneMejorado = r.TieneMejorado;
+    a.Titulo = r.Titulo;
+    a.Version = r.Version;
+    a.HayFecha = r.HayFecha;
+    a.Fecha = r.Fecha;
+    a.ItemTipoEdificio = r.ItemTipoEdificio;
+    delete Abrir;
+    Abrir = nullptr;
+    return a;
+  };
+  vecinos.GuardaProyecto = [] {
+    Application->CreateForm(&Guardar);
+    const bool guardado = Guardar->Estado == EstadoGuardado::Guardado;
+    delete Guardar;
+    Guardar = nullptr;
+    return guardado;
+  };
   vecinos.MuestraImpresor = [] {};
   vecinos.EstudioMejoras = [](const std::string&) {};
   return vecinos;

@@ -76,7 +76,19 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
 
 }  // namespace
 
+namespace {
+
+bool EsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // Most lines of the project files are plain ASCII, the same in both encodings.
+  if (EsAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
   for (unsigned char byte : bytes) AppendUtf8(out, ByteToCodePoint(byte));
@@ -84,6 +96,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
+  if (EsAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   size_t i = 0;

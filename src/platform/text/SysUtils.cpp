@@ -2,6 +2,7 @@
 #include "platform/text/SysUtils.h"
 
 #include <atomic>
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -40,14 +42,17 @@ Decimal Expand(double value) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0.0) return d;
   // 60 digits after the point: far more than a double can carry, so the digit that decides a
-  // rounding below 20 significant digits is the exact one.
+  // rounding below 20 significant digits is the exact one. (std::to_chars gives the same exact
+  // digits as printf's "%.60e", several times faster.)
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%.60e", magnitude);
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 60);
   const char* p = buffer;
-  for (; *p != 'e'; ++p) {
+  d.digits.reserve(61);
+  for (; p != r.ptr && *p != 'e'; ++p) {
     if (std::isdigit(static_cast<unsigned char>(*p))) d.digits.push_back(*p);
   }
-  d.exponent = std::atoi(p + 1);
+  d.exponent = std::atoi(std::string(static_cast<const char*>(p + 1), static_cast<const char*>(r.ptr)).c_str());
   return d;
 }
 
