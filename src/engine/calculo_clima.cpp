@@ -17,64 +17,11 @@
 
 #include "Edificio.h"
 #include "engine/calculo.h"
+#include "FunBas.h"
 #include "engine/calculo_tablas.h"
 #include "platform/text/SysUtils.h"
 
 namespace {
-
-// Province names by Localizacion::IndiceProvincia (not alphabetical at LUGO/LLEIDA and at the end).
-constexpr const char* kProvincias[52] = {"A CORUÑA",
-                                         "ALAVA",
-                                         "ALBACETE",
-                                         "ALICANTE",
-                                         "ALMERIA",
-                                         "ASTURIAS",
-                                         "AVILA",
-                                         "BADAJOZ",
-                                         "BARCELONA",
-                                         "BURGOS",
-                                         "CACERES",
-                                         "CADIZ",
-                                         "CANTABRIA",
-                                         "CASTELLON",
-                                         "CEUTA",
-                                         "CIUDAD REAL",
-                                         "CORDOBA",
-                                         "CUENCA",
-                                         "GIRONA",
-                                         "GRANADA",
-                                         "GUADALAJARA",
-                                         "GUIPUZCOA",
-                                         "HUELVA",
-                                         "HUESCA",
-                                         "ILLES BALEARS",
-                                         "JAEN",
-                                         "LA RIOJA",
-                                         "LAS PALMAS",
-                                         "LEON",
-                                         "LUGO",
-                                         "LLEIDA",
-                                         "MADRID",
-                                         "MALAGA",
-                                         "MELILLA",
-                                         "MURCIA",
-                                         "NAVARRA",
-                                         "OURENSE",
-                                         "PALENCIA",
-                                         "PONTEVEDRA",
-                                         "SALAMANCA",
-                                         "SANTA CRUZ DE TENERIFE",
-                                         "SEGOVIA",
-                                         "SEVILLA",
-                                         "SORIA",
-                                         "TARRAGONA",
-                                         "TERUEL",
-                                         "TOLEDO",
-                                         "VALENCIA",
-                                         "ZAMORA",
-                                         "ZARAGOZA",
-                                         "VALLADOLID",
-                                         "VIZCAYA"};
 
 // Capital of each province: its city index and its climate data set.
 struct Capital {
@@ -228,9 +175,8 @@ void calculo::LoadClima(const std::string& nombre) {
 }
 
 std::string calculo::GetNombreProvincia() const {
-  const int indice = Edif->GetLocalizacion().IndiceProvincia;
-  if (indice < 0 || indice >= 52) return "";
-  return kProvincias[indice];
+  // The building's own province, not the active building's.
+  return TFunBas::GetNombreProvinciaIndice(Edif->GetLocalizacion().IndiceProvincia);
 }
 
 void calculo::LoadDatosProvincia(const std::string& nombre) {
