@@ -116,59 +116,70 @@ class Lector {
     }
   }
 
+  // The label set of a section: the global data section's by the building kind.
+  ConjuntoEtiquetas ConjuntoDe(SeccionProyecto seccion) const {
+    constexpr ConjuntoEtiquetas kConjuntos[kNumSeccionesProyecto] = {
+        ConjuntoEtiquetas::DatosGenerales,
+        ConjuntoEtiquetas::Localizacion,
+        ConjuntoEtiquetas::GlobalesResidencial,
+        ConjuntoEtiquetas::PuentesTermicos,
+        ConjuntoEtiquetas::Cubiertas,
+        ConjuntoEtiquetas::Muros,
+        ConjuntoEtiquetas::Suelos,
+        ConjuntoEtiquetas::Huecos,
+        ConjuntoEtiquetas::CapasMateriales,
+        ConjuntoEtiquetas::Composiciones,
+        ConjuntoEtiquetas::Instalaciones,
+    };
+    if (seccion == SeccionProyecto::DatosGlobales && !Residencial())
+      return ConjuntoEtiquetas::GlobalesTerciario;
+    return kConjuntos[static_cast<int>(seccion)];
+  }
+
+  bool Residencial() const { return m_tipoEdificio == 0 || m_tipoEdificio == 1; }
+
   void Despacha(SeccionProyecto seccion, const std::string& etiqueta) {
+    const Et et = BuscaEtiqueta(etiqueta, ConjuntoDe(seccion), m_generacion);
+    if (et == Et::Ninguna) return;
     switch (seccion) {
       case SeccionProyecto::DatosGenerales:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::DatosGenerales); et != Et::Ninguna)
-          DatosGeneralesItem(et);
+        DatosGeneralesItem(et);
         return;
       case SeccionProyecto::Localizacion:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Localizacion); et != Et::Ninguna) LocalizacionItem(et);
+        LocalizacionItem(et);
         return;
-      case SeccionProyecto::DatosGlobales: {
-        const bool residencial = m_tipoEdificio == 0 || m_tipoEdificio == 1;
-        const Et et = Busca(etiqueta, residencial ? ConjuntoEtiquetas::GlobalesResidencial
-                                                  : ConjuntoEtiquetas::GlobalesTerciario);
-        if (et == Et::Ninguna) return;
-        if (residencial) {
+      case SeccionProyecto::DatosGlobales:
+        if (Residencial()) {
           ResidencialItem(et);
         } else {
           TerciarioItem(et);
         }
         return;
-      }
       case SeccionProyecto::PuentesTermicos:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::PuentesTermicos); et != Et::Ninguna) PuentesItem(et);
+        PuentesItem(et);
         return;
       case SeccionProyecto::Cubiertas:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Cubiertas); et != Et::Ninguna)
-          EnvolventeItem(et, kGruposCubiertas);
+        EnvolventeItem(et, kGruposCubiertas);
         return;
       case SeccionProyecto::Muros:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Muros); et != Et::Ninguna)
-          EnvolventeItem(et, kGruposMuros);
+        EnvolventeItem(et, kGruposMuros);
         return;
       case SeccionProyecto::Suelos:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Suelos); et != Et::Ninguna)
-          EnvolventeItem(et, kGruposSuelos);
+        EnvolventeItem(et, kGruposSuelos);
         return;
       case SeccionProyecto::Huecos:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Huecos); et != Et::Ninguna) HuecosItem(et);
+        HuecosItem(et);
         return;
       case SeccionProyecto::CapasMateriales:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::CapasMateriales); et != Et::Ninguna) MaterialItem(et);
+        MaterialItem(et);
         return;
       case SeccionProyecto::Composiciones:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Composiciones); et != Et::Ninguna) ComposicionItem(et);
+        ComposicionItem(et);
         return;
       case SeccionProyecto::Instalaciones:
-        if (Et et = Busca(etiqueta, ConjuntoEtiquetas::Instalaciones); et != Et::Ninguna) InstalacionItem(et);
+        InstalacionItem(et);
         return;
     }
-  }
-
-  Et Busca(const std::string& etiqueta, ConjuntoEtiquetas conjunto) const {
-    return BuscaEtiqueta(etiqueta, conjunto, m_generacion);
   }
 
   // At the end marker: the last service, then the working records, whole.
