@@ -383,22 +383,6 @@ class Escritor {
   // ---- installations --------------------------------------------------------------------
   static bool Si(const std::string& flag) { return flag == "Si"; }
 
-  // The equipment line: the text of every kind the record has, joined by "/" (one text for the
-  // records the editor makes), so that reading it back sets every kind again.
-  struct ClaseQueTiene {
-    bool Tiene;
-    const char* Texto;
-  };
-  static std::string ListaClases(std::initializer_list<ClaseQueTiene> clases) {
-    std::string texto;
-    for (const ClaseQueTiene& c : clases) {
-      if (!c.Tiene) continue;
-      if (!texto.empty()) texto += "/";
-      texto += c.Texto;
-    }
-    return texto;
-  }
-
   void Campo(Et et, const Instalaciones& r, FormatoValor formato = FormatoValor::General) {
     const CampoInstalacion* c = BuscaCampoInstalacion(et);
     if (c->Texto != nullptr) {
@@ -461,12 +445,9 @@ class Escritor {
     const bool agua = Si(r.Radiadores);
     const bool electricos = Si(r.Unizona) && Si(r.Joule);
     const bool estacional = Si(r.Unizona) && Si(r.RendCte);
-    const std::string texto = ListaClases({{agua, equipos::kRadiadoresAgua},
-                                           {electricos, equipos::kRadiadoresElectricos},
-                                           {estacional, equipos::kRendimientoEstacional}});
     Entero(Et::NumEquipos, r.NumEquiposCalefaccion);
     Campo(Et::NombreEquipo, r);
-    Texto(Et::TipoEquiposCalefaccion, texto);
+    Texto(Et::TipoEquiposCalefaccion, TextoClases(kClasesCalefaccion, r));
     if (agua) RadiadoresAgua(r);
     if (electricos) RadiadoresElectricos(r);
     if (estacional) {
@@ -480,13 +461,9 @@ class Escritor {
     const bool unizonaSF = Si(r.Unizona) && Si(r.SF);
     const bool conductosSF = Si(r.Conductos) && r.ConductosTipo == "0";
     const bool expDirectaSF = Si(r.ExpDirecta) && r.ExpDirectaTipo == "0";
-    const std::string texto = ListaClases({{estacional, equipos::kRendimientoEstacional},
-                                           {unizonaSF, equipos::kUnizonaSoloFrio},
-                                           {conductosSF, equipos::kConductosSoloFrio},
-                                           {expDirectaSF, equipos::kExpDirectaSoloFrio}});
     Entero(Et::NumEquipos, r.NumEquiposRefrigeracion);
     Campo(Et::NombreEquipo, r);
-    Texto(Et::TipoEquiposRefrigeracion, texto);
+    Texto(Et::TipoEquiposRefrigeracion, TextoClases(kClasesRefrigeracion, r));
     if (unizonaSF || conductosSF || expDirectaSF) {
       Campo(Et::PotTotalRefrigeracionSF, r);
       Campo(Et::PotSensibleRefrigeracionSF, r);

@@ -501,38 +501,73 @@ Instalaciones InstalacionInicial() {
   return r;
 }
 
+const ClaseEquipo kClasesCalefaccion[3] = {
+    {equipos::kRadiadoresAgua, {&IN::Radiadores}, nullptr, nullptr, nullptr},
+    {equipos::kRadiadoresElectricos, {&IN::Unizona, &IN::Joule}, nullptr, nullptr, nullptr},
+    {equipos::kRendimientoEstacional, {&IN::Unizona, &IN::RendCte}, nullptr, nullptr, nullptr},
+};
+
+const ClaseEquipo kClasesRefrigeracion[4] = {
+    {equipos::kRendimientoEstacional, {&IN::Unizona, &IN::RendCte}, nullptr, nullptr, nullptr},
+    {equipos::kUnizonaSoloFrio, {&IN::Unizona, &IN::SF}, nullptr, nullptr, nullptr},
+    {equipos::kConductosSoloFrio, {&IN::Conductos}, &IN::ConductosTipo, "0", nullptr},
+    {equipos::kExpDirectaSoloFrio, {&IN::ExpDirecta}, &IN::ExpDirectaTipo, "0", nullptr},
+};
+
+const ClaseEquipo kClasesCalefRefrig[11] = {
+    {equipos::kRendEstCalef,
+     {&IN::Unizona, &IN::RendCte, &IN::RendCteCalefaccion},
+     nullptr,
+     nullptr,
+     nullptr},
+    {equipos::kRendEstRefrig,
+     {&IN::Unizona, &IN::RendCte, &IN::RendCteRefrigeracion},
+     nullptr,
+     nullptr,
+     nullptr},
+    {equipos::kRendEstCalefRefrig,
+     {&IN::Unizona, &IN::RendCte, &IN::RendCteRefrigeracion, &IN::RendCteCalefaccion},
+     nullptr,
+     nullptr,
+     nullptr},
+    {equipos::kUnizonaBC, {&IN::Unizona, &IN::BC}, nullptr, nullptr, "BC"},
+    {equipos::kUnizonaSF, {&IN::Unizona, &IN::SF}, nullptr, nullptr, "SF"},
+    {equipos::kConductosBC, {&IN::Conductos}, &IN::ConductosTipo, "1", "BC"},
+    {equipos::kConductosSF, {&IN::Conductos}, &IN::ConductosTipo, "0", "SF"},
+    {equipos::kExpDirectaBC, {&IN::ExpDirecta}, &IN::ExpDirectaTipo, "1", "BC"},
+    {equipos::kExpDirectaSF, {&IN::ExpDirecta}, &IN::ExpDirectaTipo, "0", "SF"},
+    {equipos::kRadiadoresAguaCalef, {&IN::Radiadores}, nullptr, nullptr, nullptr},
+    {equipos::kEfectoJoule, {&IN::Unizona, &IN::Joule}, nullptr, nullptr, nullptr},
+};
+
+bool TieneClase(const ClaseEquipo& clase, const Instalaciones& r) {
+  for (std::string Instalaciones::*campo : clase.Si)
+    if (campo != nullptr && r.*campo != "Si") return false;
+  return clase.Tipo == nullptr || r.*clase.Tipo == clase.TipoValor;
+}
+
+std::string TextoClases(std::span<const ClaseEquipo> clases, const Instalaciones& r) {
+  std::string texto;
+  for (const ClaseEquipo& c : clases) {
+    if (!TieneClase(c, r)) continue;
+    if (!texto.empty()) texto += "/";
+    texto += c.Texto;
+  }
+  return texto;
+}
+
 ClaseCalefRefrig ClaseEquipoCalefRefrig(const Instalaciones& r) {
-  auto si = [](const std::string& flag) { return flag == "Si"; };
-  const bool unizona = si(r.Unizona);
-  const bool estCalef = unizona && si(r.RendCte) && si(r.RendCteCalefaccion);
-  const bool estRefrig = unizona && si(r.RendCte) && si(r.RendCteRefrigeracion);
-  struct Fila {
-    bool Cumple;
-    const char* Texto;
-    const char* Marca;
-  };
-  const Fila filas[] = {
-      {estCalef, equipos::kRendEstCalef, nullptr},
-      {estRefrig, equipos::kRendEstRefrig, nullptr},
-      {estCalef && estRefrig, equipos::kRendEstCalefRefrig, nullptr},
-      {unizona && si(r.BC), equipos::kUnizonaBC, "BC"},
-      {unizona && si(r.SF), equipos::kUnizonaSF, "SF"},
-      {si(r.Conductos) && r.ConductosTipo == "1", equipos::kConductosBC, "BC"},
-      {si(r.Conductos) && r.ConductosTipo == "0", equipos::kConductosSF, "SF"},
-      {si(r.ExpDirecta) && r.ExpDirectaTipo == "1", equipos::kExpDirectaBC, "BC"},
-      {si(r.ExpDirecta) && r.ExpDirectaTipo == "0", equipos::kExpDirectaSF, "SF"},
-      {si(r.Radiadores), equipos::kRadiadoresAguaCalef, nullptr},
-      {unizona && si(r.Joule), equipos::kEfectoJoule, nullptr},
-  };
+  // The combined seasonal kind (the third) says both: its two parts, the first two, are not
+  // listed apart.
+  const bool ambasEstacionales = TieneClase(kClasesCalefRefrig[2], r);
   ClaseCalefRefrig clase{"", ""};
-  for (size_t i = 0; i < std::size(filas); ++i) {
-    const Fila& f = filas[i];
-    if (!f.Cumple) continue;
-    if (f.Marca != nullptr) clase.Marca = f.Marca;
-    // The combined seasonal kind says both: its two parts are not listed apart.
-    if (i < 2 && estCalef && estRefrig) continue;
+  for (size_t i = 0; i < std::size(kClasesCalefRefrig); ++i) {
+    const ClaseEquipo& c = kClasesCalefRefrig[i];
+    if (!TieneClase(c, r)) continue;
+    if (c.Marca != nullptr) clase.Marca = c.Marca;
+    if (i < 2 && ambasEstacionales) continue;
     if (!clase.Texto.empty()) clase.Texto += "/";
-    clase.Texto += f.Texto;
+    clase.Texto += c.Texto;
   }
   return clase;
 }

@@ -171,6 +171,25 @@ const CampoInstalacion* BuscaCampoInstalacion(Et et);
 // A new equipment record as the reader starts it.
 Instalaciones InstalacionInicial();
 
+// One equipment-kind text of the heating, cooling and heating-and-cooling records: the record
+// fields it stands for (each "Si", and the kind of a ducted or direct-expansion system) and its
+// cooling mark ("BC" a heat pump, "SF" cooling only, null none). The reader sets the fields of
+// every text found in the line; the writer names every kind whose fields all hold.
+struct ClaseEquipo {
+  const char* Texto;
+  std::string Instalaciones::*Si[4];
+  std::string Instalaciones::*Tipo;  // holds TipoValor
+  const char* TipoValor;
+  const char* Marca;
+};
+extern const ClaseEquipo kClasesCalefaccion[3];
+extern const ClaseEquipo kClasesRefrigeracion[4];
+extern const ClaseEquipo kClasesCalefRefrig[11];
+// Whether the record has the kind: every one of its fields holds.
+bool TieneClase(const ClaseEquipo& clase, const Instalaciones& r);
+// The texts of the kinds of the list that the record has, joined by "/" ("" when none).
+std::string TextoClases(std::span<const ClaseEquipo> clases, const Instalaciones& r);
+
 // The equipment text of a heating-and-cooling record and its cooling mark: the texts of the
 // kinds that the record's flags make hold, joined by "/" ("Unizona Rend.est.calef." .. "Unizona
 // Efecto Joule"; the editor's records hold one; both seasonal kinds together are the one text

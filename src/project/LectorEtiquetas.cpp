@@ -798,52 +798,8 @@ class Lector {
     }
   }
 
-  // One equipment-kind text and the fields it sets to "Si" (and the kind of a ducted or
-  // direct-expansion system).
-  struct ClaseEquipo {
-    const char* Texto;
-    std::string Instalaciones::*Si[4];
-    std::string Instalaciones::*Tipo;  // set to TipoValor
-    const char* TipoValor;
-  };
-  static constexpr ClaseEquipo kClasesCalefaccion[] = {
-      {equipos::kRadiadoresAgua, {&Instalaciones::Radiadores}, nullptr, nullptr},
-      {equipos::kRadiadoresElectricos, {&Instalaciones::Unizona, &Instalaciones::Joule}, nullptr, nullptr},
-      {equipos::kRendimientoEstacional, {&Instalaciones::Unizona, &Instalaciones::RendCte}, nullptr, nullptr},
-  };
-  static constexpr ClaseEquipo kClasesRefrigeracion[] = {
-      {equipos::kRendimientoEstacional, {&Instalaciones::Unizona, &Instalaciones::RendCte}, nullptr, nullptr},
-      {equipos::kUnizonaSoloFrio, {&Instalaciones::Unizona, &Instalaciones::SF}, nullptr, nullptr},
-      {equipos::kConductosSoloFrio, {&Instalaciones::Conductos}, &Instalaciones::ConductosTipo, "0"},
-      {equipos::kExpDirectaSoloFrio, {&Instalaciones::ExpDirecta}, &Instalaciones::ExpDirectaTipo, "0"},
-  };
-  static constexpr ClaseEquipo kClasesCalefRefrig[] = {
-      {equipos::kRendEstCalef,
-       {&Instalaciones::Unizona, &Instalaciones::RendCte, &Instalaciones::RendCteCalefaccion},
-       nullptr,
-       nullptr},
-      {equipos::kRendEstRefrig,
-       {&Instalaciones::Unizona, &Instalaciones::RendCte, &Instalaciones::RendCteRefrigeracion},
-       nullptr,
-       nullptr},
-      {equipos::kRendEstCalefRefrig,
-       {&Instalaciones::Unizona, &Instalaciones::RendCte, &Instalaciones::RendCteRefrigeracion,
-        &Instalaciones::RendCteCalefaccion},
-       nullptr,
-       nullptr},
-      {equipos::kUnizonaBC, {&Instalaciones::Unizona, &Instalaciones::BC}, nullptr, nullptr},
-      {equipos::kUnizonaSF, {&Instalaciones::Unizona, &Instalaciones::SF}, nullptr, nullptr},
-      {equipos::kConductosBC, {&Instalaciones::Conductos}, &Instalaciones::ConductosTipo, "1"},
-      {equipos::kConductosSF, {&Instalaciones::Conductos}, &Instalaciones::ConductosTipo, "0"},
-      {equipos::kExpDirectaBC, {&Instalaciones::ExpDirecta}, &Instalaciones::ExpDirectaTipo, "1"},
-      {equipos::kExpDirectaSF, {&Instalaciones::ExpDirecta}, &Instalaciones::ExpDirectaTipo, "0"},
-      {equipos::kRadiadoresAguaCalef, {&Instalaciones::Radiadores}, nullptr, nullptr},
-      {equipos::kEfectoJoule, {&Instalaciones::Unizona, &Instalaciones::Joule}, nullptr, nullptr},
-  };
-
   // Every text of the list found in the value line sets its fields; none is ever cleared.
-  template <size_t N>
-  void ClasesEquipo(const ClaseEquipo (&clases)[N]) {
+  void ClasesEquipo(std::span<const ClaseEquipo> clases) {
     for (const ClaseEquipo& c : clases) {
       if (!Contiene(Texto(), c.Texto)) continue;
       for (std::string Instalaciones::*campo : c.Si)
