@@ -1,6 +1,7 @@
 // Generation dispatch and the two passes of an open; see AbrirProyecto.h.
 #include "project/AbrirProyecto.h"
 
+#include <string_view>
 #include <utility>
 
 #include "Edificio.h"
@@ -158,10 +159,8 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
 }
 
 std::string RutaCompanero(const std::string& ruta) {
-  static const std::string kExtension = ".txt";
-  if (ruta.size() < kExtension.size() ||
-      ruta.compare(ruta.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
-    return "";
+  constexpr std::string_view kExtension = ".txt";
+  if (!ruta.ends_with(kExtension)) return "";
   return ruta.substr(0, ruta.size() - kExtension.size()) + "_M.txt";
 }
 

@@ -3,11 +3,13 @@
 
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include "Edificio.h"
 #include "GestorEdifActivo.h"
 #include "platform/Dialogs.h"
 #include "platform/text/Files.h"
+#include "project/AbrirProyecto.h"
 #include "project/EscritorProyecto.h"
 
 namespace {
@@ -32,11 +34,8 @@ struct Pendiente {
 }  // namespace
 
 std::string RaizProyecto(const std::string& nombreElegido) {
-  const std::string extension = kExtension;
-  if (nombreElegido.size() >= extension.size() &&
-      nombreElegido.compare(nombreElegido.size() - extension.size(), extension.size(), extension) == 0)
-    return nombreElegido.substr(0, nombreElegido.size() - extension.size());
-  return nombreElegido;
+  if (!nombreElegido.ends_with(kExtension)) return nombreElegido;
+  return nombreElegido.substr(0, nombreElegido.size() - std::string_view(kExtension).size());
 }
 
 std::string CarpetaDe(const std::string& ruta) {
@@ -60,7 +59,9 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
     }
   } restaura{gestor, mejoradoActivo};
 
-  const std::string raiz = RaizProyecto(nombreElegido);
+  const std::string base = RaizProyecto(nombreElegido) + kExtension;
+  // The improved building goes where the open looks for it.
+  const std::string companero = RutaCompanero(base);
   std::vector<std::unique_ptr<Pendiente>> pendientes;
   auto prepara = [&pendientes](const Edificio& edificio, const std::string& ruta, const TDate& f) {
     auto p = std::make_unique<Pendiente>();
@@ -68,11 +69,11 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
     p->Bytes = EscribeProyecto(edificio, f);
     pendientes.push_back(std::move(p));
   };
-  std::string rutaActual = raiz + kExtension;
+  std::string rutaActual = base;
   try {
     if (gestor.m_viejo == nullptr) return Falla(rutaActual, "No hay ningún edificio que guardar.");
     prepara(*gestor.m_viejo, rutaActual, fecha);
-    rutaActual = raiz + "_M" + kExtension;
+    rutaActual = companero;
     if (gestor.m_nuevo != nullptr) prepara(*gestor.m_nuevo, rutaActual, fecha);
   } catch (const std::exception& e) {
     return Falla(rutaActual, e.what());
@@ -91,7 +92,6 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   }
   // A companion of an earlier save would come back as an improved building that the project no
   // longer has.
-  const std::string companero = raiz + "_M" + kExtension;
   if (gestor.m_nuevo == nullptr && FileExists(companero) && !DeleteFile(companero))
     return Falla(companero,
                  "El proyecto ya no tiene edificio mejorado, pero no se ha podido borrar este fichero, que "
