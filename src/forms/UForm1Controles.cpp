@@ -154,16 +154,18 @@ struct BotonBarra {
   const char* Nombre;
   const char* Caption;
   const char* Hint;
+  void (TForm1::*Click)(TObject*);
 };
 
 const BotonBarra kBotones[] = {
-    {&TForm1::SBAcerca, "SBAcerca", "Acerca de", "Acerca de"},
-    {&TForm1::SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
-    {&TForm1::SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
-    {&TForm1::SBGuardar, "SBGuardar", "Guardar", "Guardar"},
-    {&TForm1::SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
-    {&TForm1::SBDuplicar, "SBDuplicar", "Mejorado", "Crear edificio mejorado (duplica actual)"},
-    {&TForm1::SBImpresor, "SBImpresor", "Imprimir", "Imprimir"},
+    {&TForm1::SBAcerca, "SBAcerca", "Acerca de", "Acerca de", &TForm1::SBAcercaClick},
+    {&TForm1::SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto", &TForm1::SBNuevoClick},
+    {&TForm1::SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto", &TForm1::SBAbrirClick},
+    {&TForm1::SBGuardar, "SBGuardar", "Guardar", "Guardar", &TForm1::SBGuardarClick},
+    {&TForm1::SBBorrar, "SBBorrar", "Borrar", "Borrar edificio", &TForm1::SBBorrarClick},
+    {&TForm1::SBDuplicar, "SBDuplicar", "Mejorado", "Crear edificio mejorado (duplica actual)",
+     &TForm1::SBDuplicarClick},
+    {&TForm1::SBImpresor, "SBImpresor", "Imprimir", "Imprimir", &TForm1::SBImpresorClick},
 };
 
 // A hidden work-mode selector with its items, at the item the program record holds.
@@ -364,13 +366,7 @@ void TForm1::BindEvents() {
   Label144->OnClick = Bind(this, &TForm1::Label144Click);
   BBZonaClimatica->OnClick = Bind(this, &TForm1::BBZonaClimaticaClick);
 
-  SBAcerca->OnClick = Bind(this, &TForm1::SBAcercaClick);
-  SBNuevo->OnClick = Bind(this, &TForm1::SBNuevoClick);
-  SBAbrir->OnClick = Bind(this, &TForm1::SBAbrirClick);
-  SBGuardar->OnClick = Bind(this, &TForm1::SBGuardarClick);
-  SBBorrar->OnClick = Bind(this, &TForm1::SBBorrarClick);
-  SBDuplicar->OnClick = Bind(this, &TForm1::SBDuplicarClick);
-  SBImpresor->OnClick = Bind(this, &TForm1::SBImpresorClick);
+  for (const BotonBarra& b : kBotones) (this->*(b.Boton))->OnClick = Bind(this, b.Click);
   RGEdificio->OnClick = Bind(this, &TForm1::RGEdificioClick);
   Button2->OnClick = Bind(this, &TForm1::Button2Click);
 }
