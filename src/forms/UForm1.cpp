@@ -20,39 +20,9 @@ std::string OpcionIntegracion;
 
 namespace {
 
-// Tab sheet name -> page name, for the main window and every page window.
-struct HojaYPagina {
-  const char* Hoja;
-  const char* Pagina;
-};
-const HojaYPagina kPaginas[] = {
-    {"TSTituloAutor", "TituloAutor"},
-    {"TSGlobales", "Global"},
-    {"TSLocalidad", "CiudadEntorno"},
-    {"TSMuros", "Muros"},
-    {"TSCubiertas", "Cubiertas"},
-    {"TSSuelos", "Suelos"},
-    {"TSHuecos", "Huecos"},
-    {"TSEquipos", "Equipos"},
-    {"TSResultados", "Resultados"},
-    {"TSAnalisis", "Analisis"},
-    {"TSTemp", "Temp"},
-    {"TSHE1", "HE1"},
-    {"TSComparacion", "Comparacion"},
-    {"TabSistemas", "Sistemas"},
-};
-
 const char* const kSinACSPaginas = "No puede ser dejar el edificio sin ningún sistema de ACS.";
 
 }  // namespace
-
-std::string PaginaDeHoja(const TTabSheet* hoja) {
-  if (hoja == nullptr) return "";
-  for (const HojaYPagina& p : kPaginas) {
-    if (hoja->Name() == p.Hoja) return p.Pagina;
-  }
-  return "";
-}
 
 TForm1::TForm1(TComponent* Owner)
     : TForm(Owner),

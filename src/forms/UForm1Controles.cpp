@@ -125,28 +125,30 @@ const std::vector<EditTitulo>& EditsTitulo() {
 #undef EDIT_PARTE
 #undef EDIT_TITULO
 
-// The page tabs after the title, with their captions.
+// The tabs of the main window: the sheet, its name, its caption and the page it leads to. Page
+// windows name their own sheets alike ("TSMuros"), so the names give their pages too.
 struct HojaPagina {
   TTabSheet* TForm1::*Hoja;
   const char* Nombre;
   const char* Caption;
+  const char* Pagina;
 };
 
 const HojaPagina kHojas[] = {
-    {&TForm1::TSTituloAutor, "TSTituloAutor", "Titulo"},
-    {&TForm1::TSLocalidad, "TSLocalidad", "Ciudad/Entorno"},
-    {&TForm1::TSGlobales, "TSGlobales", "Global"},
-    {&TForm1::TSMuros, "TSMuros", "Muros"},
-    {&TForm1::TSCubiertas, "TSCubiertas", "Cubiertas"},
-    {&TForm1::TSSuelos, "TSSuelos", "Suelos"},
-    {&TForm1::TSHuecos, "TSHuecos", "Huecos"},
-    {&TForm1::TSEquipos, "TSEquipos", "Equipos"},
-    {&TForm1::TSResultados, "TSResultados", "Resultados"},
-    {&TForm1::TSAnalisis, "TSAnalisis", "Análisis"},
-    {&TForm1::TSComparacion, "TSComparacion", "Ahorros"},
-    {&TForm1::TSTemp, "TSTemp", "Temp"},
-    {&TForm1::TSHE1, "TSHE1", "HE1"},
-    {&TForm1::TabSistemas, "TabSistemas", "Sistemas"},
+    {&TForm1::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
+    {&TForm1::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
+    {&TForm1::TSGlobales, "TSGlobales", "Global", "Global"},
+    {&TForm1::TSMuros, "TSMuros", "Muros", "Muros"},
+    {&TForm1::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
+    {&TForm1::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
+    {&TForm1::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
+    {&TForm1::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
+    {&TForm1::TSResultados, "TSResultados", "Resultados", "Resultados"},
+    {&TForm1::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
+    {&TForm1::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
+    {&TForm1::TSTemp, "TSTemp", "Temp", "Temp"},
+    {&TForm1::TSHE1, "TSHE1", "HE1", "HE1"},
+    {&TForm1::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
 };
 
 struct BotonBarra {
@@ -179,6 +181,14 @@ TRadioGroup* Selector(TForm1* form, const char* nombre, const char* caption, std
 }
 
 }  // namespace
+
+std::string PaginaDeHoja(const TTabSheet* hoja) {
+  if (hoja == nullptr) return "";
+  for (const HojaPagina& h : kHojas) {
+    if (hoja->Name() == h.Nombre) return h.Pagina;
+  }
+  return "";
+}
 
 std::vector<std::pair<TEdit*, std::string DatosGenerales::*>> TForm1::EditsDeTitulo() {
   std::vector<std::pair<TEdit*, std::string DatosGenerales::*>> edits;
