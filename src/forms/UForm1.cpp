@@ -239,8 +239,7 @@ void TForm1::RGHE1Click(TObject*) { ApplyFormaTrabajo(); }
 void TForm1::PageControl1Change(TObject*) {
   TTabSheet* hoja = PageControl1->ActivePage();
   std::string pagina = PaginaDeHoja(hoja);
-  if ((hoja == TSResultados || hoja == TSAnalisis) && !HasSistemaACS()) {
-    Application->MessageBox(kSinACSPaginas, "Valor incorrecto", MB_OK);
+  if ((hoja == TSResultados || hoja == TSAnalisis) && !ExigeSistemaACS(kSinACSPaginas)) {
     PageControl1->SetActivePage(TSEquipos);
     pagina = "Equipos";
   }

@@ -238,6 +238,9 @@ class TForm1 : public TForm {
   // The defaults of a new building: certification kind of the work mode, the location (only at
   // start-up: a new project keeps the location) and the construction data.
   void AplicaDefectosEdificio(bool conLocalizacion);
+  // Whether the active building has a hot-water service; when it has none, the user is told
+  // `aviso`.
+  bool ExigeSistemaACS(const char* aviso);
   // The save behind SaveProyecto; true when the project was written.
   bool GuardaProyecto();
   // Shows the owning window of `pagina`; false when no window owns the page.

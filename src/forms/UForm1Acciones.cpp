@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const kTituloValor = "Valor incorrecto";
-
 // The About text; the kind-dependent paragraph comes after the first three lines.
 const char* const kAcercaInicio[] = {" ", "\t- Campo de aplicación de Talvo", " "};
 const char* const kAcercaNuevo =
@@ -87,6 +85,12 @@ bool TForm1::HasSistemaACS() {
   return false;
 }
 
+bool TForm1::ExigeSistemaACS(const char* aviso) {
+  if (HasSistemaACS()) return true;
+  Application->MessageBox(aviso, "Valor incorrecto", MB_OK);
+  return false;
+}
+
 void TForm1::SelectEdificio() {
   // The improved building is chosen only when there is one: a manager without an active
   // building would leave every window without a building to show.
@@ -144,10 +148,7 @@ void TForm1::SBAbrirClick(TObject*) {
 }
 
 bool TForm1::GuardaProyecto() {
-  if (!HasSistemaACS()) {
-    Application->MessageBox("No puede guardar sin ningún sistema de ACS.", kTituloValor, MB_OK);
-    return false;
-  }
+  if (!ExigeSistemaACS("No puede guardar sin ningún sistema de ACS.")) return false;
   Programa::Actual().Fecha = DateTimePicker1->Date();
   return Vecinos().GuardaProyecto();
 }
@@ -162,10 +163,7 @@ void TForm1::SBGuardarClick(TObject*) {
 }
 
 void TForm1::PrintInforme() {
-  if (!HasSistemaACS()) {
-    Application->MessageBox("No puede imprimir sin ningún sistema de ACS.", kTituloValor, MB_OK);
-    return;
-  }
+  if (!ExigeSistemaACS("No puede imprimir sin ningún sistema de ACS.")) return;
   PageControl1->SetActivePage(TSTituloAutor);
   Vecinos().MuestraImpresor();
 }
@@ -177,10 +175,7 @@ void TForm1::SBImpresorClick(TObject*) {
 }
 
 void TForm1::SBDuplicarClick(TObject*) {
-  if (!HasSistemaACS()) {
-    Application->MessageBox("No puede duplicar sin ningún sistema de ACS.", kTituloValor, MB_OK);
-    return;
-  }
+  if (!ExigeSistemaACS("No puede duplicar sin ningún sistema de ACS.")) return;
   StoreTituloAutor();
   DuplicateEdificio();
 }
