@@ -247,6 +247,10 @@ class TForm1 : public TForm {
   bool MuestraVentanaPagina(const std::string& pagina);
   // Whether a page window of the program owns the page.
   static bool HayVentanaPagina(const std::string& pagina);
+  // The toolbar and tabs for one building or for two (base and improved): the Base/Mejorado
+  // selector, delete and the "Ahorros" tab shown with two, duplicate with one. Not `completo`
+  // (the HE1-only mode): neither duplicate, nor delete, nor the comparison.
+  void ControlesEdificios(bool dos, bool completo = true);
   // The one-building state of the toolbar after a new project or a delete.
   void UnSoloEdificio();
   // After a batch run: the base building of the last project active (its reference building

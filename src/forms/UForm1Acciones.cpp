@@ -122,14 +122,8 @@ void TForm1::OpenProyecto() {
       Programa::Actual().Fecha = DateTimePicker1->Date();
     }
     if (abierto.ItemTipoEdificio >= 0) RGTipoEdificioRT->SetItemIndex(abierto.ItemTipoEdificio);
-    // The controls of the improved building; the HE1-only mode offers neither duplicate nor
-    // delete nor the comparison.
-    const bool dos = abierto.TieneMejorado;
-    const bool completo = ModoSoloHE1 != 1;
-    RGEdificio->SetVisible(dos);
-    SBDuplicar->SetVisible(!dos && completo);
-    SBBorrar->SetVisible(dos && completo);
-    TSComparacion->SetTabVisible(dos && completo && HayVentanaPagina("Comparacion"));
+    // The HE1-only mode offers neither duplicate nor delete nor the comparison.
+    ControlesEdificios(abierto.TieneMejorado, ModoSoloHE1 != 1);
   }
 
   RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
@@ -182,25 +176,26 @@ void TForm1::SBDuplicarClick(TObject*) {
 
 void TForm1::DuplicateEdificio() {
   if (GestorEdif->m_nuevo == nullptr) {
-    RGEdificio->Show();
-    SBDuplicar->Hide();
-    SBBorrar->Show();
+    ControlesEdificios(true);
     GestorEdif->CreateNuevo();
     Vecinos().CreaCalculo(GestorEdif->m_activo);
     RGEdificio->SetItemIndex(1);
-    TSComparacion->SetTabVisible(HayVentanaPagina("Comparacion"));
     SelectEdificio();
     ApplyColourScheme(EsquemaColor);
   }
   ShowTituloAutor();
 }
 
+void TForm1::ControlesEdificios(bool dos, bool completo) {
+  RGEdificio->SetVisible(dos);
+  SBDuplicar->SetVisible(!dos && completo);
+  SBBorrar->SetVisible(dos && completo);
+  TSComparacion->SetTabVisible(dos && completo && HayVentanaPagina("Comparacion"));
+}
+
 void TForm1::UnSoloEdificio() {
   RGEdificio->SetItemIndex(0);
-  RGEdificio->Hide();
-  SBDuplicar->Show();
-  SBBorrar->Hide();
-  TSComparacion->SetTabVisible(false);
+  ControlesEdificios(false);
 }
 
 void TForm1::NewProyecto() {

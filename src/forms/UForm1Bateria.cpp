@@ -130,12 +130,8 @@ void TForm1::MuestraEdificioBase() {
   edificioTitulo_ = nullptr;
   if (GestorEdif->m_referencia != nullptr) GestorEdif->Delete("Referencia");
   GestorEdif->SelectViejo();
-  const bool dos = GestorEdif->m_nuevo != nullptr;
   RGEdificio->SetItemIndex(0);
-  RGEdificio->SetVisible(dos);
-  SBDuplicar->SetVisible(!dos);
-  SBBorrar->SetVisible(dos);
-  TSComparacion->SetTabVisible(dos && HayVentanaPagina("Comparacion"));
+  ControlesEdificios(GestorEdif->m_nuevo != nullptr);
   SelectEdificio();
   ApplyColourScheme(EsquemaColor);
   ShowTituloAutor();
