@@ -22,6 +22,16 @@ namespace {
 
 const char* const kSinACSPaginas = "No puede ser dejar el edificio sin ningún sistema de ACS.";
 
+// The page window that owns the page, or null.
+const VentanaPagina* VentanaDePagina(const std::string& pagina) {
+  for (const VentanaPagina& ventana : VentanasPagina()) {
+    for (const std::string& suya : ventana.Paginas) {
+      if (suya == pagina) return &ventana;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(TComponent* Owner)
@@ -191,14 +201,7 @@ void TForm1::CopiaSelectores() {
   modos.RGPenalizacion = RGPenalizacion->ItemIndex();
 }
 
-bool TForm1::HayVentanaPagina(const std::string& pagina) {
-  for (const VentanaPagina& ventana : VentanasPagina()) {
-    for (const std::string& suya : ventana.Paginas) {
-      if (suya == pagina) return true;
-    }
-  }
-  return false;
-}
+bool TForm1::HayVentanaPagina(const std::string& pagina) { return VentanaDePagina(pagina) != nullptr; }
 
 void TForm1::ApplyFormaTrabajo() {
   CopiaSelectores();
@@ -248,14 +251,10 @@ void TForm1::PageControl1Change(TObject*) {
 }
 
 bool TForm1::MuestraVentanaPagina(const std::string& pagina) {
-  for (const VentanaPagina& ventana : VentanasPagina()) {
-    for (const std::string& suya : ventana.Paginas) {
-      if (suya != pagina) continue;
-      ventana.Muestra();
-      return true;
-    }
-  }
-  return false;
+  const VentanaPagina* ventana = VentanaDePagina(pagina);
+  if (ventana == nullptr) return false;
+  ventana->Muestra();
+  return true;
 }
 
 // One page window after the other, as long as each closes asking for another page: the chain
