@@ -40,19 +40,10 @@ bool EsAscii(const std::string& texto) {
   return true;
 }
 
-template <size_t N>
-const char* TextoOpcionAcotado(const OpcionTexto (&opciones)[N], int valor) {
-  const char* texto = TextoOpcion(opciones, valor);
-  if (texto != nullptr) return texto;
-  return valor < opciones[0].Valor ? opciones[0].Texto : opciones[N - 1].Texto;
-}
-
-const char* TextoOpcionOPorDefecto(std::span<const OpcionTexto> opciones, int valor, int porDefecto) {
-  for (const OpcionTexto& o : opciones)
-    if (o.Valor == valor) return o.Texto;
-  for (const OpcionTexto& o : opciones)
-    if (o.Valor == porDefecto) return o.Texto;
-  return opciones.front().Texto;
+// A value outside the list takes the text of the first or of the last value.
+const char* TextoOpcionAcotado(std::span<const OpcionTexto> opciones, int valor) {
+  return TextoOpcion(opciones, valor,
+                     valor < opciones.front().Valor ? opciones.front().Texto : opciones.back().Texto);
 }
 
 class Escritor {
@@ -217,17 +208,16 @@ class Escritor {
     Real(Et::EspesorForjado, c.EspesorForjado, FormatoValor::Fijo2);
     Real(Et::AnchuraPilar, c.AnchuraPilar, FormatoValor::Fijo2);
     // Mode 3 (a fixed set of older projects) is shown by the editor as "Continuo".
-    const char* modo = c.ModoPuentes == 3 ? "Continuo" : TextoOpcion(kOpcionesModoPuentes, c.ModoPuentes);
-    Texto(Et::ModoPuentes, modo != nullptr ? modo : "Lider");
-    const char* pilares = TextoOpcion(kOpcionesPuentesPilares, c.PuentesPilares);
-    Texto(Et::PuentesPilares, pilares != nullptr ? pilares : kOpcionesPuentesPilares[0].Texto);
+    Texto(Et::ModoPuentes,
+          c.ModoPuentes == 3 ? "Continuo" : TextoOpcion(kOpcionesModoPuentes, c.ModoPuentes, "Lider"));
+    Texto(Et::PuentesPilares,
+          TextoOpcion(kOpcionesPuentesPilares, c.PuentesPilares, kOpcionesPuentesPilares[0].Texto));
     const bool conPilares = c.ExistenPilares == 0;
     Texto(Et::ExistenciaPilares, kOpcionesExistenciaPilares[conPilares ? 0 : 1].Texto);
-    const char* ventanas = TextoOpcion(kOpcionesPuentesVentanas, c.PuentesVentanas);
-    Texto(Et::PuentesVentanas, ventanas != nullptr ? ventanas : kOpcionesPuentesVentanas[0].Texto);
+    Texto(Et::PuentesVentanas,
+          TextoOpcion(kOpcionesPuentesVentanas, c.PuentesVentanas, kOpcionesPuentesVentanas[0].Texto));
     for (const CampoPuente& p : kCoeficientesPuentes) Real(p.Etiqueta, c.*p.Campo, FormatoValor::Fijo2);
-    const char* higrometria = TextoOpcion(kOpcionesHigrometria, c.Higrometria);
-    Texto(Et::Higrometria, higrometria != nullptr ? higrometria : kOpcionesHigrometria[0].Texto);
+    Texto(Et::Higrometria, TextoOpcion(kOpcionesHigrometria, c.Higrometria, kOpcionesHigrometria[0].Texto));
     if (!conPilares) return;
     const bool facilitados = c.ModoLongitudPilares == kModoPilaresFacilitados;
     Texto(Et::ModoLongitudPilares, facilitados ? kModoPilaresFacilitados : kModoPilaresEstimados);
@@ -302,8 +292,10 @@ class Escritor {
                    c.Etiqueta == Et::IndiceCristal && h->IndiceTipoCristal >= 5 ? 0 : h->*c.Entero);
             break;
           case ClaseCampoHueco::Opcion: {
-            const DatosHuecos porDefecto;
-            Texto(c.Etiqueta, TextoOpcionOPorDefecto(c.Opciones, h->*c.Entero, porDefecto.*c.Entero));
+            // A value outside the list is written as a new group's choice.
+            const DatosHuecos nuevo;
+            const char* textoNuevo = TextoOpcion(c.Opciones, nuevo.*c.Entero, c.Opciones.front().Texto);
+            Texto(c.Etiqueta, TextoOpcion(c.Opciones, h->*c.Entero, textoNuevo));
             break;
           }
         }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -607,12 +608,12 @@ inline constexpr OpcionTexto kOpcionesTipoVinfCaja[] = {
     {"Estanco", 0}, {"1 mm rendija", 1}, {"2 mm rendija", 2}, {"Se facilita V", 3}};
 inline constexpr OpcionTexto kOpcionesTipoHueco[] = {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}};
 
-// The text of `valor` in the list, or null when the list has none.
-template <size_t N>
-const char* TextoOpcion(const OpcionTexto (&opciones)[N], int valor) {
+// The text of `valor` in the list, or `porDefecto` when the list has none.
+inline const char* TextoOpcion(std::span<const OpcionTexto> opciones, int valor,
+                               const char* porDefecto = nullptr) {
   for (const OpcionTexto& o : opciones)
     if (o.Valor == valor) return o.Texto;
-  return nullptr;
+  return porDefecto;
 }
 
 // Service kinds of the residential services.
