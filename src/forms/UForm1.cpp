@@ -90,19 +90,14 @@ void TForm1::FormCreate(TObject*) {
 
     if (!ModoIntegrado) {
       CarpetaProyectos = CarpetaPrograma + "/proyectos";
-      // Splash pictures by the selectors' items as designed.
-      if (RTipoCalculos->ItemIndex() == 0) {
-        Image7->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\caratula.bmp");
-        Image5->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\Dibujo.bmp");
-      }
-      if (RTipoCalculos->ItemIndex() == 2) {
-        Image7->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\caratulaE.bmp");
-        Image5->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\Dibujo.bmp");
-      }
-      if (RGHE1->ItemIndex() == 4) {
-        Image7->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\caratulaHE.bmp");
-        Image5->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\DibujoHE.bmp");
-      }
+      // Splash pictures by the selectors' items as designed: the cover and the icon.
+      auto dibujos = [this](const char* caratula, const char* icono) {
+        Image7->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\" + caratula);
+        Image5->Picture().LoadFromFile(CarpetaPrograma + "\\bmp\\" + icono);
+      };
+      if (RTipoCalculos->ItemIndex() == 0) dibujos("caratula.bmp", "Dibujo.bmp");
+      if (RTipoCalculos->ItemIndex() == 2) dibujos("caratulaE.bmp", "Dibujo.bmp");
+      if (RGHE1->ItemIndex() == 4) dibujos("caratulaHE.bmp", "DibujoHE.bmp");
     }
 
     ApplyFormaTrabajo();
