@@ -6,7 +6,6 @@
 #include "project/EscritorProyecto.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <vector>
 
