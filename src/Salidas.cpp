@@ -99,6 +99,7 @@ std::string LineaReferenciaBateria(float demandaCalef, float demandaRefrig) {
 
 namespace {
 
+// The five causes, then Ninguna for a series of no cause (left out of the split).
 enum class Causa { Opacos, SemiTransp, Ventilacion, PuentesT, CargaInterna, Ninguna };
 
 Causa CausaDeGrupo(const std::string& grupo) {
@@ -177,31 +178,18 @@ RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro,
   }
 
   // Cause totals.
-  float o = 0, s = 0, vent = 0, p = 0, c = 0;
+  float totales[static_cast<int>(Causa::Ninguna)] = {};
   for (int mes = 1; mes <= 12; ++mes) {
     for (const auto& [valores, causa] : series) {
-      const float v = valores->Valor[kPrimerMes + mes];
-      switch (causa) {
-        case Causa::Opacos:
-          o = o + v;
-          break;
-        case Causa::SemiTransp:
-          s = s + v;
-          break;
-        case Causa::Ventilacion:
-          vent = vent + v;
-          break;
-        case Causa::PuentesT:
-          p = p + v;
-          break;
-        case Causa::CargaInterna:
-          c = c + v;
-          break;
-        case Causa::Ninguna:
-          break;
-      }
+      float& total = totales[static_cast<int>(causa)];
+      total = total + valores->Valor[kPrimerMes + mes];
     }
   }
+  const float o = totales[static_cast<int>(Causa::Opacos)];
+  const float s = totales[static_cast<int>(Causa::SemiTransp)];
+  const float vent = totales[static_cast<int>(Causa::Ventilacion)];
+  const float p = totales[static_cast<int>(Causa::PuentesT)];
+  const float c = totales[static_cast<int>(Causa::CargaInterna)];
   float t = vent;
   t = t + s;
   t = t + o;
