@@ -37,9 +37,8 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
     if (Estado == EstadoGuardado::Guardado) programa.CarpetaProyectos = Resultado.Carpeta;
   } else {
     Estado = EstadoGuardado::Cancelado;
-    // The shown building as the save would leave it: the improved one when it was shown, else
-    // the base one.
-    if (gestor->m_nuevo == nullptr || gestor->m_activo != gestor->m_nuevo) gestor->SelectViejo();
+    // The shown building as the save would leave it.
+    SeleccionaTrasGuardar(*gestor);
     MessageBox("No se ha guardado el proyecto.", "Aclaración", MB_OK | MB_ICONINFORMATION);
   }
   Close();

@@ -43,21 +43,21 @@ std::string CarpetaDe(const std::string& ruta) {
   return barra == std::string::npos ? "" : ruta.substr(0, barra);
 }
 
+void SeleccionaTrasGuardar(GestorEdifActivo& gestor) {
+  if (gestor.m_nuevo != nullptr && gestor.m_activo == gestor.m_nuevo) {
+    gestor.SelectNuevo();
+  } else {
+    gestor.SelectViejo();
+  }
+}
+
 ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido,
                                  const TDate& fecha) {
-  const bool mejoradoActivo = gestor.m_nuevo != nullptr && gestor.m_activo == gestor.m_nuevo;
-  // Whatever happens, the building shown before is shown again.
+  // Whatever happens, the building shown before is shown again (nothing here changes which).
   struct Restaura {
     GestorEdifActivo& g;
-    bool mejorado;
-    ~Restaura() {
-      if (mejorado) {
-        g.SelectNuevo();
-      } else {
-        g.SelectViejo();
-      }
-    }
-  } restaura{gestor, mejoradoActivo};
+    ~Restaura() { SeleccionaTrasGuardar(g); }
+  } restaura{gestor};
 
   const std::string base = RaizProyecto(nombreElegido) + kExtension;
   // The improved building goes where the open looks for it.

@@ -34,6 +34,10 @@ std::string RaizProyecto(const std::string& nombreElegido);
 // The folder of a path: the part before its last "/" or "\" (empty when it has none).
 std::string CarpetaDe(const std::string& ruta);
 
+// Shows the building a save leaves shown: the improved building when it is the active one, the
+// base building otherwise.
+void SeleccionaTrasGuardar(GestorEdifActivo& gestor);
+
 // Saves the project of `gestor` under the chosen name with `fecha` as its date. On failure the
 // user has been told; files that were not written whole keep their old content.
 ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido,
