@@ -253,6 +253,9 @@ class TForm1 : public TForm {
   void ControlesEdificios(bool dos, bool completo = true);
   // The one-building state of the toolbar after a new project or a delete.
   void UnSoloEdificio();
+  // The batch and linked runs: the project at `ruta` opened without a dialog (FicheroProyecto)
+  // into a new building that keeps the location of the one before.
+  void AbreSinDialogo(const std::string& ruta);
   // After a batch run: the base building of the last project active (its reference building
   // dropped), the toolbar, the selector and the title page showing it.
   void MuestraEdificioBase();

@@ -136,6 +136,13 @@ void TForm1::OpenProyecto() {
   }
 }
 
+void TForm1::AbreSinDialogo(const std::string& ruta) {
+  FicheroProyecto = ruta;
+  edificioTitulo_ = nullptr;
+  GestorEdif->NewEdificioKeepLocalizacion();
+  OpenProyecto();
+}
+
 void TForm1::SBAbrirClick(TObject*) {
   OpenProyecto();
   ShowTituloAutor();

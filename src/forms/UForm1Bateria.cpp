@@ -82,10 +82,7 @@ void TForm1::Button2Click(TObject*) {
       horas.Abre(lista.Prefijo + "H" + nombre);
       const std::string ruta = lista.Prefijo + nombre;
       if (std::ifstream(ruta, std::ios::binary)) {
-        FicheroProyecto = ruta;
-        edificioTitulo_ = nullptr;
-        GestorEdif->NewEdificioKeepLocalizacion();
-        OpenProyecto();
+        AbreSinDialogo(ruta);
         Edificio* edificio = GestorEdif->m_activo;
         // A project the reader could not read leaves no building to calculate.
         if (edificio != nullptr && edificio->GetCalculo() != nullptr) {

@@ -24,9 +24,7 @@
 bool TForm1::PreparaRunIntegrado() {
   FicheroProyecto = NativePath(CarpetaPrograma, "\\Proyectos\\Entrada.txt");
   if (!FileExists(FicheroProyecto)) return false;
-  edificioTitulo_ = nullptr;
-  GestorEdif->NewEdificioKeepLocalizacion();
-  OpenProyecto();
+  AbreSinDialogo(FicheroProyecto);
   const Edificio* edificio = GestorEdif->m_activo;
   return edificio != nullptr && edificio->GetCalculo() != nullptr && edificio->GetNumRecintos() > 0;
 }
