@@ -36,27 +36,42 @@ QPainterPath Casa(const QRectF& r) {
   return casa;
 }
 
+// The rectangle r ending to the right in a point `punta` long (its tip at the middle height).
+QPainterPath Punta(const QRectF& r, double punta) {
+  QPainterPath camino;
+  camino.moveTo(r.topLeft());
+  camino.lineTo(r.right() - punta, r.top());
+  camino.lineTo(r.right(), r.center().y());
+  camino.lineTo(r.right() - punta, r.bottom());
+  camino.lineTo(r.bottomLeft());
+  camino.closeSubpath();
+  return camino;
+}
+
+// The bar of class k (0..6 for A..G) in the class colour, its point half its height long.
+void BarraClase(QPainter& p, const QRectF& barra, int k) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(ColorClase(k));
+  p.drawPath(Punta(barra, barra.height() / 2));
+  p.restore();
+}
+
+// The letter of class k at (x, y), dark on the yellow D and white on the others.
+void LetraClase(QPainter& p, double x, double y, int k, double px, int alinea) {
+  Texto(p, x, y, QString::fromLatin1(kLetras[k]), px, alinea, true, k == 3 ? kTinta : Qt::white);
+}
+
 // The seven class bars A..G, growing to the right, in r.
 void BarrasClases(QPainter& p, const QRectF& r, int clases = 7, bool letras = true) {
   const double alto = r.height() / clases;
   for (int k = 0; k < clases; ++k) {
     const double largo = r.width() * (0.35 + 0.65 * k / double(clases - 1));
     const QRectF barra(r.left(), r.top() + k * alto + alto * 0.1, largo, alto * 0.8);
-    QPainterPath flecha;
-    flecha.moveTo(barra.topLeft());
-    flecha.lineTo(barra.right() - barra.height() / 2, barra.top());
-    flecha.lineTo(barra.right(), barra.center().y());
-    flecha.lineTo(barra.right() - barra.height() / 2, barra.bottom());
-    flecha.lineTo(barra.bottomLeft());
-    flecha.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ColorClase(k));
-    p.drawPath(flecha);
-    p.restore();
+    BarraClase(p, barra, k);
     if (letras) {
-      Texto(p, barra.right() - barra.height() * 0.75, barra.center().y(), QString::fromLatin1(kLetras[k]),
-            barra.height() * 0.72, Qt::AlignRight | Qt::AlignVCenter, true, k == 3 ? kTinta : Qt::white);
+      LetraClase(p, barra.right() - barra.height() * 0.75, barra.center().y(), k, barra.height() * 0.72,
+                 Qt::AlignRight | Qt::AlignVCenter);
     }
   }
 }
@@ -196,13 +211,7 @@ void PintaEscala(QPainter& p, const Escala& e, int clases) {
     // A pale bar under the limit label (black text stays readable on it), ending in the class
     // colour with its letter and a point towards the arrow.
     const double fin = e.flecha - 2, punta = qMin(8.0, (y1 - y0) / 2);
-    QPainterPath banda;
-    banda.moveTo(e.izquierda - 4, y0);
-    banda.lineTo(fin - punta, y0);
-    banda.lineTo(fin, (y0 + y1) / 2);
-    banda.lineTo(fin - punta, y1);
-    banda.lineTo(e.izquierda - 4, y1);
-    banda.closeSubpath();
+    const QPainterPath banda = Punta(QRectF(QPointF(e.izquierda - 4, y0), QPointF(fin, y1)), punta);
     QColor palido = c;
     palido.setAlpha(80);
     p.save();
@@ -213,8 +222,7 @@ void PintaEscala(QPainter& p, const Escala& e, int clases) {
     p.setBrush(c);
     p.drawRect(QRectF(fin - punta - 18, y0, 18 + punta, y1 - y0));
     p.restore();
-    Texto(p, fin - punta - 9, (y0 + y1) / 2, QString::fromLatin1(kLetras[k]), qMin(14.0, (y1 - y0) * 0.7),
-          Qt::AlignCenter, true, k == 3 ? kTinta : Qt::white);
+    LetraClase(p, fin - punta - 9, (y0 + y1) / 2, k, qMin(14.0, (y1 - y0) * 0.7), Qt::AlignCenter);
   }
 }
 
@@ -282,20 +290,8 @@ void CampoEtiqueta(QPainter& p, double dx, double ancho, bool comparacion, const
     const double y0 = 110 + 30 * k;
     const double cy = y0 + centro + (comparacion ? 2 : 4);
     const QRectF barra(dx + 150, cy - 11, 55 + 15 * k, 22);
-    QPainterPath flecha;
-    flecha.moveTo(barra.topLeft());
-    flecha.lineTo(barra.right() - 11, barra.top());
-    flecha.lineTo(barra.right(), cy);
-    flecha.lineTo(barra.right() - 11, barra.bottom());
-    flecha.lineTo(barra.bottomLeft());
-    flecha.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ColorClase(k));
-    p.drawPath(flecha);
-    p.restore();
-    Texto(p, barra.right() - 16, cy, QString::fromLatin1(kLetras[k]), 16, Qt::AlignRight | Qt::AlignVCenter,
-          true, k == 3 ? kTinta : Qt::white);
+    BarraClase(p, barra, k);
+    LetraClase(p, barra.right() - 16, cy, k, 16, Qt::AlignRight | Qt::AlignVCenter);
   }
   Texto(p, dx + 30, 110 + 30 * 6 + centro + 30, QStringLiteral("Menos eficiente"), 11,
         Qt::AlignLeft | Qt::AlignVCenter, true, ColorClase(6).darker(120));
