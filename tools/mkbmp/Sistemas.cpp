@@ -311,21 +311,23 @@ void DibujaUTA(QPainter& p, const Imagen& im) {
     Texto(p, h.center().x(), caja.top() - 3, QStringLiteral("humectador"), 9,
           Qt::AlignHCenter | Qt::AlignBottom, true);
   }
-  if (servicio == 1 || servicio == 3) {
-    const QRectF b(236, caja.center().y() + 8, 20, caja.height() / 2 - 16);
-    Caja(p, b, QString(), QColor(250, 210, 200), 9, false, kCalor);
+  // The heating and the cooling coil, each where the unit gives that service (3: both).
+  struct Bateria {
+    int servicio;
+    double x;
+    QColor relleno, color;
+    const char* nombre;
+  };
+  const Bateria baterias[] = {{1, 236, QColor(250, 210, 200), kCalor, "calor"},
+                              {2, 266, QColor(205, 225, 250), kFrio, "frío"}};
+  for (const Bateria& bateria : baterias) {
+    if (servicio != bateria.servicio && servicio != 3) continue;
+    const QRectF b(bateria.x, caja.center().y() + 8, 20, caja.height() / 2 - 16);
+    Caja(p, b, QString(), bateria.relleno, 9, false, bateria.color);
     for (int i = 1; i < 5; ++i)
-      p.fillRect(QRectF(b.left() + 3, b.top() + i * b.height() / 5, b.width() - 6, 1.5), kCalor);
-    Texto(p, b.center().x(), caja.bottom() + 3, QStringLiteral("calor"), 9, Qt::AlignHCenter | Qt::AlignTop,
-          true, kCalor);
-  }
-  if (servicio == 2 || servicio == 3) {
-    const QRectF b(266, caja.center().y() + 8, 20, caja.height() / 2 - 16);
-    Caja(p, b, QString(), QColor(205, 225, 250), 9, false, kFrio);
-    for (int i = 1; i < 5; ++i)
-      p.fillRect(QRectF(b.left() + 3, b.top() + i * b.height() / 5, b.width() - 6, 1.5), kFrio);
-    Texto(p, b.center().x(), caja.bottom() + 3, QStringLiteral("frío"), 9, Qt::AlignHCenter | Qt::AlignTop,
-          true, kFrio);
+      p.fillRect(QRectF(b.left() + 3, b.top() + i * b.height() / 5, b.width() - 6, 1.5), bateria.color);
+    Texto(p, b.center().x(), caja.bottom() + 3, QString::fromUtf8(bateria.nombre), 9,
+          Qt::AlignHCenter | Qt::AlignTop, true, bateria.color);
   }
   if (partes & UtaVentExterior) {
     Ventilador(p, QPointF(324, abajo), 16);
