@@ -11,20 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "LibraryTables.h"
 
 namespace {
-
-bool ReadWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 // First line (from 1) where the two texts differ.
 int FirstDifferentLine(const std::string& a, const std::string& b) {
@@ -41,9 +31,9 @@ int FirstDifferentLine(const std::string& a, const std::string& b) {
 // solutions) would otherwise be built as text, and a number written into it by the composition
 // builder would come back as text.
 CsvTable DeclaredFieldTypes(const std::map<std::string, CsvTable>& tables) {
-  static const char* const kNumeric[] = {"Espesor", "K",  "Den", "Cp",      "Resist",    "Resisv",
-                                         "ResistT", "ResisvT", "Peso", "U", "Resisvapor", "NumeroC",
-                                         "He",      "Hi", "CoefAbsor"};
+  static const char* const kNumeric[] = {"Espesor",    "K",       "Den",     "Cp",   "Resist",
+                                         "Resisv",     "ResistT", "ResisvT", "Peso", "U",
+                                         "Resisvapor", "NumeroC", "He",      "Hi",   "CoefAbsor"};
   CsvTable campos;
   campos.header = {"TABLA", "CAMPO", "TIPO"};
   for (const auto& [name, table] : tables) {
@@ -100,10 +90,10 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const auto& [name, table] : tables) {
     const std::string path = folder + "/" + name + ".csv";
-    const std::string text = WriteCsv(table);
+    const std::string text = CsvText(table);
     if (check) {
       std::string committed;
-      if (!ReadWhole(path, committed)) {
+      if (!ReadFileBytes(path, committed, nullptr)) {
         std::cerr << path << ": missing\n";
         ++failures;
       } else if (committed != text) {
