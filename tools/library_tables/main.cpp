@@ -1,20 +1,27 @@
 // make_library_tables: writes, or checks, the construction library tables and the empty HE1
 // justification forms as CSV files (one per table, named after the table) in a tables folder.
 //
-//   make_library_tables <public-data-folder> <tables-folder>
-//   make_library_tables --check <public-data-folder> <tables-folder>
+//   make_library_tables [--check] <public-data-folder> <tables-folder>
+//   make_library_tables [--check] --source <repository>
 //
-// The public data folder holds construction/cte_materials.csv. With --check nothing is
-// written: each file must exist with exactly the bytes the tool would write, and the first
-// differing line of each file that differs is reported. Exit status 0 on success, 1 otherwise.
+// The public data folder holds construction/cte_materials.csv. With --source the tables folder
+// is <repository>/data/tables and the public data folder is found as the other table tools find
+// it (FindSharedDataDir: $TALVO_SHARED_DATA, else shared/data beside or above the sources). With
+// --check nothing is written: each file must exist with exactly the bytes the tool would write,
+// and the first differing line of each file that differs is reported. Exit status 0 on success,
+// 1 otherwise, and 77 (skipped) for a check with --source where no public data folder is found.
 // Only the files of these tables are touched; other tables in the folder belong to other tools.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "DataTables.h"
 #include "LibraryTables.h"
 
 namespace {
+
+// The exit status of a check that has nothing to check against (ctest counts it as skipped).
+constexpr int kSkipped = 77;
 
 // First line (from 1) where the two texts differ.
 int FirstDifferentLine(const std::string& a, const std::string& b) {
@@ -56,17 +63,29 @@ CsvTable DeclaredFieldTypes(const std::map<std::string, CsvTable>& tables) {
 
 int main(int argc, char** argv) {
   bool check = false;
-  int first = 1;
-  if (argc > 1 && std::string(argv[1]) == "--check") {
-    check = true;
-    first = 2;
+  std::string source;
+  std::vector<std::string> folders;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--check") {
+      check = true;
+    } else if (arg == "--source" && i + 1 < argc) {
+      source = argv[++i];
+    } else {
+      folders.push_back(arg);
+    }
   }
-  if (argc - first != 2) {
-    std::cerr << "usage: make_library_tables [--check] <public-data-folder> <tables-folder>\n";
+  if (source.empty() ? folders.size() != 2 : !folders.empty()) {
+    std::cerr << "usage: make_library_tables [--check] <public-data-folder> <tables-folder>\n"
+                 "       make_library_tables [--check] --source <repository>\n";
     return 1;
   }
-  const std::string publicData = argv[first];
-  const std::string folder = argv[first + 1];
+  const std::string publicData = source.empty() ? folders[0] : FindSharedDataDir(source);
+  const std::string folder = source.empty() ? folders[1] : source + "/data/tables";
+  if (publicData.empty()) {
+    std::cerr << "no public data folder (TALVO_SHARED_DATA or shared/data beside the sources)\n";
+    return check ? kSkipped : 1;
+  }
 
   std::string error;
   std::vector<CatalogueMaterial> catalogue;
