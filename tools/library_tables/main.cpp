@@ -12,7 +12,6 @@
 // 1 otherwise, and 77 (skipped) for a check with --source where no public data folder is found.
 // Only the files of these tables are touched; other tables in the folder belong to other tools.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "DataTables.h"
@@ -22,16 +21,6 @@ namespace {
 
 // The exit status of a check that has nothing to check against (ctest counts it as skipped).
 constexpr int kSkipped = 77;
-
-// First line (from 1) where the two texts differ.
-int FirstDifferentLine(const std::string& a, const std::string& b) {
-  int line = 1;
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    if (a[i] != b[i]) return line;
-    if (a[i] == '\n') ++line;
-  }
-  return line;
-}
 
 // The numeric fields of the library tables, declared for the database build: a field that is
 // empty in every shipped row (the working composition table, the unused layer groups of the
@@ -104,32 +93,20 @@ int main(int argc, char** argv) {
   for (auto& [name, table] : EmptyTables()) tables[name] = table;
   tables["_campos"] = DeclaredFieldTypes(tables);
 
-  std::error_code ignored;
-  if (!check) std::filesystem::create_directories(folder, ignored);
-  int failures = 0;
-  for (const auto& [name, table] : tables) {
-    const std::string path = folder + "/" + name + ".csv";
-    const std::string text = CsvText(table);
-    if (check) {
-      std::string committed;
-      if (!ReadFileBytes(path, committed, nullptr)) {
-        std::cerr << path << ": missing\n";
-        ++failures;
-      } else if (committed != text) {
-        std::cerr << path << ": differs from line " << FirstDifferentLine(committed, text) << "\n";
-        ++failures;
-      }
-      continue;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::cerr << path << ": cannot be written\n";
-      ++failures;
+  std::vector<GeneratedTable> files;
+  for (const auto& [name, table] : tables) files.push_back({name, CsvText(table)});
+  std::vector<std::string> failures;
+  if (check) {
+    CheckDataTables(files, folder, failures);
+  } else {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    for (const GeneratedTable& file : files) {
+      if (!WriteFileBytes(folder + "/" + file.Nombre + ".csv", file.Texto, &error)) failures.push_back(error);
     }
   }
-  if (failures == 0)
+  for (const std::string& failure : failures) std::cerr << failure << "\n";
+  if (failures.empty())
     std::cout << tables.size() << " tables " << (check ? "match" : "written") << " in " << folder << "\n";
-  return failures == 0 ? 0 : 1;
+  return failures.empty() ? 0 : 1;
 }
