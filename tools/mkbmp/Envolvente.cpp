@@ -15,9 +15,6 @@ namespace mk {
 
 namespace {
 
-const QColor kGris(110, 110, 110);
-const QColor kVidrio(190, 225, 245);
-
 struct Capa {
   const char* ini;
   double grosor;  // px

@@ -23,11 +23,13 @@ inline const QColor kAzul(32, 60, 125);         // the program's toolbar blue
 inline const QColor kAzulClaro(232, 242, 252);  // outdoor air
 inline const QColor kInterior(253, 241, 222);   // conditioned space
 inline const QColor kNoHabitable(236, 236, 236);
-inline const QColor kTinta(40, 40, 40);   // labels
-inline const QColor kCota(70, 70, 160);   // dimension lines
-inline const QColor kCalor(210, 40, 30);  // heat flow
-inline const QColor kFrio(30, 110, 200);  // cold and water
-inline const QColor kAire(60, 150, 80);   // outdoor air flow
+inline const QColor kTinta(40, 40, 40);      // labels
+inline const QColor kCota(70, 70, 160);      // dimension lines
+inline const QColor kCalor(210, 40, 30);     // heat flow
+inline const QColor kFrio(30, 110, 200);     // cold and water
+inline const QColor kAire(60, 150, 80);      // outdoor air flow
+inline const QColor kGris(110, 110, 110);    // secondary labels
+inline const QColor kVidrio(190, 225, 245);  // glass
 
 // Colours of the energy classes A to G, green to red.
 QColor ColorClase(int k);
@@ -75,7 +77,7 @@ void Terreno(QPainter& p, const QRectF& r);
 // A sun with rays.
 void Sol(QPainter& p, QPointF centro, double radio);
 // A window in elevation (frame, glass, cross bar).
-void VentanaAlzado(QPainter& p, const QRectF& r, const QColor& vidrio = QColor(190, 225, 245));
+void VentanaAlzado(QPainter& p, const QRectF& r, const QColor& vidrio = kVidrio);
 // A compass arrow pointing north with an "N".
 void Norte(QPainter& p, QPointF centro, double largo, double angulo = 0);
 // Wavy heat-flow arrow.
