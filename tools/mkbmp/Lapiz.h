@@ -53,7 +53,9 @@ void Flecha(QPainter& p, QPointF a, QPointF b, const QColor& c, double grosor = 
 // (offset to the left of the direction a->b, or centred on it when `sobre` is true).
 void Cota(QPainter& p, QPointF a, QPointF b, const QString& texto, double px = 12, bool sobre = false,
           const QColor& c = kCota);
-// A label at `texto` with a thin leader line to `destino` (from the end of a left-aligned text).
+// A thin leader line from `desde` to `destino`, with a dot at `destino`.
+void Guia(QPainter& p, QPointF desde, QPointF destino);
+// A label at `texto` with a leader (Guia) to `destino` (from the end of a left-aligned text).
 void Nota(QPainter& p, QPointF texto, QPointF destino, const QString& s, double px = 12,
           int alinea = Qt::AlignLeft | Qt::AlignVCenter);
 // A box with an outline and a centred (possibly multi-line) label.
