@@ -89,12 +89,18 @@ double ReadAll(TTable& table, bool byName) {
   return sum + static_cast<double>(characters);
 }
 
-void FullRead(benchmark::State& state, bool byName) {
-  TTable table;
+// Opens the climate year and reads it once, so that the copy in memory and the texts of its
+// numbers are ready.
+void OpenAndWarm(TTable& table, bool byName) {
   table.SetDatabaseName(ClimateAlias());
   table.SetTableName("VALENCIAM.DBF");
   table.Open();
   ReadAll(table, byName);
+}
+
+void FullRead(benchmark::State& state, bool byName) {
+  TTable table;
+  OpenAndWarm(table, byName);
   for (auto _ : state) benchmark::DoNotOptimize(ReadAll(table, byName));
   state.counters["fields"] = 8760.0 * 26;
 }
@@ -119,10 +125,7 @@ void OpenAndFirstRead(benchmark::State& state) {
 
 void ReopenAndRead(benchmark::State& state) {
   TTable table;
-  table.SetDatabaseName(ClimateAlias());
-  table.SetTableName("VALENCIAM.DBF");
-  table.Open();
-  ReadAll(table, true);
+  OpenAndWarm(table, true);
   for (auto _ : state) {
     table.Close();
     table.Open();
@@ -132,10 +135,7 @@ void ReopenAndRead(benchmark::State& state) {
 
 void FullReadBestOf50(benchmark::State& state) {
   TTable table;
-  table.SetDatabaseName(ClimateAlias());
-  table.SetTableName("VALENCIAM.DBF");
-  table.Open();
-  ReadAll(table, false);
+  OpenAndWarm(table, false);
   for (auto _ : state) {
     double best = 1e9;
     for (int i = 0; i < 50; ++i) {

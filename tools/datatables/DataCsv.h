@@ -1,5 +1,6 @@
-// CSV files of the data tools: the public source tables they read and the program's tables they
-// write (data/tables/<Table>.csv, which the build turns into the program's database).
+// CSV files of the table tools (climate, localities and schedules, the construction library, the
+// reference demands): the public source tables they read and the program's tables they write
+// (data/tables/<Table>.csv, which the build turns into the program's database).
 //
 // Representation: a table is a header (field names) and rows of texts, UTF-8. Reading follows
 // RFC 4180: fields separated by commas, a field in double quotes may hold commas, line breaks and

@@ -15,9 +15,7 @@
 // ventilated gaps of 3, 5 and 10 cm at 0.05 m2K/W, the resistances the builder itself gives a
 // new catalogue air gap of these thicknesses.
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "LibraryTables.h"
 
@@ -206,15 +204,6 @@ std::string FindIni(const std::string& grupo, const std::string& name) {
   return "";
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 }  // namespace
 
 std::string CapaLabel(const std::string& material, double espesor) {
@@ -224,12 +213,12 @@ std::string CapaLabel(const std::string& material, double espesor) {
 bool LoadCatalogue(const std::string& materialsCsvPath, std::vector<CatalogueMaterial>& catalogue,
                    std::string& error) {
   std::string text;
-  if (!ReadFile(materialsCsvPath, text)) {
+  if (!ReadFileBytes(materialsCsvPath, text, nullptr)) {
     error = materialsCsvPath + ": cannot be read";
     return false;
   }
   CsvTable source;
-  if (!ParseCsv(text, source, error)) {
+  if (!ParseCsv(text, source, &error)) {
     error = materialsCsvPath + ": " + error;
     return false;
   }
@@ -244,7 +233,7 @@ bool LoadCatalogue(const std::string& materialsCsvPath, std::vector<CatalogueMat
                                 "bdc_section"};
   std::map<std::string, int> column;
   for (const char* name : needed) {
-    column[name] = FieldIndex(source, name);
+    column[name] = source.Column(name);
     if (column[name] < 0) {
       error = materialsCsvPath + ": no column " + name;
       return false;

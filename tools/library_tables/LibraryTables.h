@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "Csv.h"
+#include "DataCsv.h"
+#include "Numbers.h"
 
 // One material of the catalogue (a name identifies it; each thickness is one table row).
 struct CatalogueMaterial {

@@ -15,9 +15,6 @@ namespace mk {
 
 namespace {
 
-const QColor kGris(110, 110, 110);
-const QColor kVidrio(190, 225, 245);
-
 struct Capa {
   const char* ini;
   double grosor;  // px
@@ -46,13 +43,7 @@ void Local(QPainter& p, const QRectF& r, const QString& nombre, const QColor& re
 
 // A leader from a label at the right margin to a point of the drawing.
 void Rotulo(QPainter& p, double y, QPointF destino, const QString& s, double x = 560, double ancho = 224) {
-  p.save();
-  p.setPen(QPen(QColor(90, 90, 90), 1));
-  p.drawLine(QPointF(x - 6, y + 9), destino);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(90, 90, 90));
-  p.drawEllipse(destino, 2.5, 2.5);
-  p.restore();
+  Guia(p, QPointF(x - 6, y + 9), destino);
   Parrafo(p, QRectF(x, y, ancho, 80), s, 13);
 }
 

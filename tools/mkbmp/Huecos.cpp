@@ -11,9 +11,6 @@ namespace mk {
 
 namespace {
 
-const QColor kVidrio(190, 225, 245);
-const QColor kGris(110, 110, 110);
-
 const PuntoEdicion& Busca(const PuntoEdicion* tabla, int n, const char* control) {
   for (int i = 0; i < n; ++i) {
     if (QLatin1String(tabla[i].control) == QLatin1String(control)) return tabla[i];

@@ -139,6 +139,16 @@ void Cota(QPainter& p, QPointF a, QPointF b, const QString& texto, double px, bo
   Texto(p, t.x(), t.y(), texto, px, al, true, c);
 }
 
+void Guia(QPainter& p, QPointF desde, QPointF destino) {
+  p.save();
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  p.drawLine(desde, destino);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(90, 90, 90));
+  p.drawEllipse(destino, 2.5, 2.5);
+  p.restore();
+}
+
 void Nota(QPainter& p, QPointF texto, QPointF destino, const QString& s, double px, int alinea) {
   // The leader leaves the text at the end nearest to the target: a left-aligned text whose target
   // lies to its right is left at its right end.
@@ -147,13 +157,7 @@ void Nota(QPainter& p, QPointF texto, QPointF destino, const QString& s, double 
     const double fin = texto.x() + 3 + QFontMetricsF(Fuente(px)).horizontalAdvance(s) + 4;
     if (destino.x() > fin) desde.rx() = fin;
   }
-  p.save();
-  p.setPen(QPen(QColor(90, 90, 90), 1));
-  p.drawLine(desde, destino);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(90, 90, 90));
-  p.drawEllipse(destino, 2.5, 2.5);
-  p.restore();
+  Guia(p, desde, destino);
   QPointF t = texto;
   if (alinea & Qt::AlignLeft) t.rx() += 3;
   if (alinea & Qt::AlignRight) t.rx() -= 3;

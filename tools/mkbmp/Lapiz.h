@@ -23,11 +23,13 @@ inline const QColor kAzul(32, 60, 125);         // the program's toolbar blue
 inline const QColor kAzulClaro(232, 242, 252);  // outdoor air
 inline const QColor kInterior(253, 241, 222);   // conditioned space
 inline const QColor kNoHabitable(236, 236, 236);
-inline const QColor kTinta(40, 40, 40);   // labels
-inline const QColor kCota(70, 70, 160);   // dimension lines
-inline const QColor kCalor(210, 40, 30);  // heat flow
-inline const QColor kFrio(30, 110, 200);  // cold and water
-inline const QColor kAire(60, 150, 80);   // outdoor air flow
+inline const QColor kTinta(40, 40, 40);      // labels
+inline const QColor kCota(70, 70, 160);      // dimension lines
+inline const QColor kCalor(210, 40, 30);     // heat flow
+inline const QColor kFrio(30, 110, 200);     // cold and water
+inline const QColor kAire(60, 150, 80);      // outdoor air flow
+inline const QColor kGris(110, 110, 110);    // secondary labels
+inline const QColor kVidrio(190, 225, 245);  // glass
 
 // Colours of the energy classes A to G, green to red.
 QColor ColorClase(int k);
@@ -51,7 +53,9 @@ void Flecha(QPainter& p, QPointF a, QPointF b, const QColor& c, double grosor = 
 // (offset to the left of the direction a->b, or centred on it when `sobre` is true).
 void Cota(QPainter& p, QPointF a, QPointF b, const QString& texto, double px = 12, bool sobre = false,
           const QColor& c = kCota);
-// A label at `texto` with a thin leader line to `destino` (from the end of a left-aligned text).
+// A thin leader line from `desde` to `destino`, with a dot at `destino`.
+void Guia(QPainter& p, QPointF desde, QPointF destino);
+// A label at `texto` with a leader (Guia) to `destino` (from the end of a left-aligned text).
 void Nota(QPainter& p, QPointF texto, QPointF destino, const QString& s, double px = 12,
           int alinea = Qt::AlignLeft | Qt::AlignVCenter);
 // A box with an outline and a centred (possibly multi-line) label.
@@ -75,7 +79,7 @@ void Terreno(QPainter& p, const QRectF& r);
 // A sun with rays.
 void Sol(QPainter& p, QPointF centro, double radio);
 // A window in elevation (frame, glass, cross bar).
-void VentanaAlzado(QPainter& p, const QRectF& r, const QColor& vidrio = QColor(190, 225, 245));
+void VentanaAlzado(QPainter& p, const QRectF& r, const QColor& vidrio = kVidrio);
 // A compass arrow pointing north with an "N".
 void Norte(QPainter& p, QPointF centro, double largo, double angulo = 0);
 // Wavy heat-flow arrow.

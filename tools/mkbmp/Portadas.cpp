@@ -36,27 +36,42 @@ QPainterPath Casa(const QRectF& r) {
   return casa;
 }
 
+// The rectangle r ending to the right in a point `punta` long (its tip at the middle height).
+QPainterPath Punta(const QRectF& r, double punta) {
+  QPainterPath camino;
+  camino.moveTo(r.topLeft());
+  camino.lineTo(r.right() - punta, r.top());
+  camino.lineTo(r.right(), r.center().y());
+  camino.lineTo(r.right() - punta, r.bottom());
+  camino.lineTo(r.bottomLeft());
+  camino.closeSubpath();
+  return camino;
+}
+
+// The bar of class k (0..6 for A..G) in the class colour, its point half its height long.
+void BarraClase(QPainter& p, const QRectF& barra, int k) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(ColorClase(k));
+  p.drawPath(Punta(barra, barra.height() / 2));
+  p.restore();
+}
+
+// The letter of class k at (x, y), dark on the yellow D and white on the others.
+void LetraClase(QPainter& p, double x, double y, int k, double px, int alinea) {
+  Texto(p, x, y, QString::fromLatin1(kLetras[k]), px, alinea, true, k == 3 ? kTinta : Qt::white);
+}
+
 // The seven class bars A..G, growing to the right, in r.
 void BarrasClases(QPainter& p, const QRectF& r, int clases = 7, bool letras = true) {
   const double alto = r.height() / clases;
   for (int k = 0; k < clases; ++k) {
     const double largo = r.width() * (0.35 + 0.65 * k / double(clases - 1));
     const QRectF barra(r.left(), r.top() + k * alto + alto * 0.1, largo, alto * 0.8);
-    QPainterPath flecha;
-    flecha.moveTo(barra.topLeft());
-    flecha.lineTo(barra.right() - barra.height() / 2, barra.top());
-    flecha.lineTo(barra.right(), barra.center().y());
-    flecha.lineTo(barra.right() - barra.height() / 2, barra.bottom());
-    flecha.lineTo(barra.bottomLeft());
-    flecha.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ColorClase(k));
-    p.drawPath(flecha);
-    p.restore();
+    BarraClase(p, barra, k);
     if (letras) {
-      Texto(p, barra.right() - barra.height() * 0.75, barra.center().y(), QString::fromLatin1(kLetras[k]),
-            barra.height() * 0.72, Qt::AlignRight | Qt::AlignVCenter, true, k == 3 ? kTinta : Qt::white);
+      LetraClase(p, barra.right() - barra.height() * 0.75, barra.center().y(), k, barra.height() * 0.72,
+                 Qt::AlignRight | Qt::AlignVCenter);
     }
   }
 }
@@ -196,13 +211,7 @@ void PintaEscala(QPainter& p, const Escala& e, int clases) {
     // A pale bar under the limit label (black text stays readable on it), ending in the class
     // colour with its letter and a point towards the arrow.
     const double fin = e.flecha - 2, punta = qMin(8.0, (y1 - y0) / 2);
-    QPainterPath banda;
-    banda.moveTo(e.izquierda - 4, y0);
-    banda.lineTo(fin - punta, y0);
-    banda.lineTo(fin, (y0 + y1) / 2);
-    banda.lineTo(fin - punta, y1);
-    banda.lineTo(e.izquierda - 4, y1);
-    banda.closeSubpath();
+    const QPainterPath banda = Punta(QRectF(QPointF(e.izquierda - 4, y0), QPointF(fin, y1)), punta);
     QColor palido = c;
     palido.setAlpha(80);
     p.save();
@@ -213,8 +222,7 @@ void PintaEscala(QPainter& p, const Escala& e, int clases) {
     p.setBrush(c);
     p.drawRect(QRectF(fin - punta - 18, y0, 18 + punta, y1 - y0));
     p.restore();
-    Texto(p, fin - punta - 9, (y0 + y1) / 2, QString::fromLatin1(kLetras[k]), qMin(14.0, (y1 - y0) * 0.7),
-          Qt::AlignCenter, true, k == 3 ? kTinta : Qt::white);
+    LetraClase(p, fin - punta - 9, (y0 + y1) / 2, k, qMin(14.0, (y1 - y0) * 0.7), Qt::AlignCenter);
   }
 }
 
@@ -282,20 +290,8 @@ void CampoEtiqueta(QPainter& p, double dx, double ancho, bool comparacion, const
     const double y0 = 110 + 30 * k;
     const double cy = y0 + centro + (comparacion ? 2 : 4);
     const QRectF barra(dx + 150, cy - 11, 55 + 15 * k, 22);
-    QPainterPath flecha;
-    flecha.moveTo(barra.topLeft());
-    flecha.lineTo(barra.right() - 11, barra.top());
-    flecha.lineTo(barra.right(), cy);
-    flecha.lineTo(barra.right() - 11, barra.bottom());
-    flecha.lineTo(barra.bottomLeft());
-    flecha.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ColorClase(k));
-    p.drawPath(flecha);
-    p.restore();
-    Texto(p, barra.right() - 16, cy, QString::fromLatin1(kLetras[k]), 16, Qt::AlignRight | Qt::AlignVCenter,
-          true, k == 3 ? kTinta : Qt::white);
+    BarraClase(p, barra, k);
+    LetraClase(p, barra.right() - 16, cy, k, 16, Qt::AlignRight | Qt::AlignVCenter);
   }
   Texto(p, dx + 30, 110 + 30 * 6 + centro + 30, QStringLiteral("Menos eficiente"), 11,
         Qt::AlignLeft | Qt::AlignVCenter, true, ColorClase(6).darker(120));
@@ -355,20 +351,10 @@ struct LimitesLetra {
   double uhA[4][6];  // enlarged limits
 };
 
+// clang-format off
 const LimitesLetra kLetra[5] = {
-    {1.22,
-     1.22,
-     1.22,
-     0.69,
-     0.65,
-     5.70,
-     1.22,
-     1.20,
-     50,
-     0.94,
-     0.53,
-     0.50,
-     0.67,
+    {1.22, 1.22, 1.22, 0.69, 0.65, 5.70, 1.22, 1.20, 50,
+     0.94, 0.53, 0.50, 0.67,
      {{5.7, 4.7, 4.1, 3.8, 3.5, 3.4},
       {5.7, 5.7, 5.5, 5.2, 5.0, 4.8},
       {5.7, 5.7, 5.7, 5.7, 5.7, 5.7},
@@ -377,19 +363,8 @@ const LimitesLetra kLetra[5] = {
       {5.7, 5.7, 5.7, 5.5, 5.2, 4.9},
       {5.7, 5.7, 5.7, 5.7, 5.7, 5.7},
       {5.7, 5.7, 5.7, 5.7, 5.7, 5.7}}},
-    {1.07,
-     1.07,
-     1.07,
-     0.68,
-     0.59,
-     5.70,
-     1.07,
-     1.20,
-     50,
-     0.82,
-     0.52,
-     0.45,
-     0.58,
+    {1.07, 1.07, 1.07, 0.68, 0.59, 5.70, 1.07, 1.20, 50,
+     0.82, 0.52, 0.45, 0.58,
      {{5.4, 3.8, 3.3, 3.0, 2.8, 2.7},
       {5.7, 4.9, 4.3, 4.0, 3.7, 3.6},
       {5.7, 5.7, 5.7, 5.6, 5.4, 5.2},
@@ -398,19 +373,8 @@ const LimitesLetra kLetra[5] = {
       {5.7, 5.7, 4.7, 4.2, 3.9, 3.7},
       {5.7, 5.7, 5.7, 5.7, 5.5, 5.3},
       {5.7, 5.7, 5.7, 5.7, 5.5, 5.3}}},
-    {0.95,
-     0.95,
-     0.95,
-     0.65,
-     0.53,
-     4.40,
-     1.00,
-     1.20,
-     27,
-     0.73,
-     0.50,
-     0.41,
-     0.52,
+    {0.95, 0.95, 0.95, 0.65, 0.53, 4.40, 1.00, 1.20, 27,
+     0.73, 0.50, 0.41, 0.52,
      {{4.4, 3.4, 2.9, 2.6, 2.4, 2.2},
       {4.4, 3.9, 3.3, 3.0, 2.8, 2.7},
       {4.4, 4.4, 4.3, 3.9, 3.6, 3.5},
@@ -419,19 +383,8 @@ const LimitesLetra kLetra[5] = {
       {4.4, 4.4, 3.8, 3.3, 3.0, 2.8},
       {4.4, 4.4, 4.4, 4.1, 3.8, 3.6},
       {4.4, 4.4, 4.4, 4.1, 3.8, 3.6}}},
-    {0.86,
-     0.86,
-     0.86,
-     0.64,
-     0.49,
-     3.50,
-     1.00,
-     1.20,
-     27,
-     0.66,
-     0.49,
-     0.38,
-     0.47,
+    {0.86, 0.86, 0.86, 0.64, 0.49, 3.50, 1.00, 1.20, 27,
+     0.66, 0.49, 0.38, 0.47,
      {{3.5, 3.0, 2.5, 2.2, 2.1, 1.9},
       {3.5, 3.5, 2.9, 2.6, 2.5, 2.3},
       {3.5, 3.5, 3.5, 3.4, 3.2, 3.0},
@@ -440,19 +393,8 @@ const LimitesLetra kLetra[5] = {
       {3.5, 3.5, 3.3, 2.9, 2.6, 2.4},
       {3.5, 3.5, 3.5, 3.5, 3.4, 3.1},
       {3.5, 3.5, 3.5, 3.5, 3.4, 3.1}}},
-    {0.74,
-     0.74,
-     0.74,
-     0.62,
-     0.46,
-     3.10,
-     1.00,
-     1.20,
-     27,
-     0.57,
-     0.48,
-     0.35,
-     0.43,
+    {0.74, 0.74, 0.74, 0.62, 0.46, 3.10, 1.00, 1.20, 27,
+     0.57, 0.48, 0.35, 0.43,
      {{3.1, 3.1, 2.6, 2.2, 2.0, 1.9},
       {3.1, 3.1, 3.0, 2.7, 2.4, 2.3},
       {3.1, 3.1, 3.1, 3.1, 3.1, 3.0},
@@ -462,6 +404,7 @@ const LimitesLetra kLetra[5] = {
       {3.1, 3.1, 3.1, 3.1, 3.1, 3.1},
       {3.1, 3.1, 3.1, 3.1, 3.1, 3.1}}},
 };
+// clang-format on
 
 // Solar-factor limits of skylights and windows by zone (order of kZonasHE1). Window columns
 // SE/SO, S, E/O; 1.00 stands for no limit.

@@ -16,9 +16,7 @@ namespace mk {
 
 namespace {
 
-const QColor kGris(110, 110, 110);
 const QColor kRefrigerante(90, 90, 170);
-const QColor kAgua(30, 110, 200);
 const QColor kAguaCaliente(210, 60, 40);
 const QColor kConducto(200, 205, 212);
 
@@ -209,7 +207,7 @@ void DibujaSistema(QPainter& p, const Imagen& im, Sistema sistema) {
         Linea(p,
               {QPointF(t.left(), t.bottom() - 6), QPointF(246, t.bottom() - 6),
                QPointF(246, generador.bottom() - 12), QPointF(generador.right(), generador.bottom() - 12)},
-              kAgua, 2, false);
+              kFrio, 2, false);
         e.entradasEquipo.push_back(QPointF(t.left(), t.center().y()));
       }
       Texto(p, 160, 250, QStringLiteral("Multizona por agua"), 10, Qt::AlignHCenter | Qt::AlignBottom, true);
@@ -304,28 +302,30 @@ void DibujaUTA(QPainter& p, const Imagen& im) {
     Caja(p, h, QString(), QColor(220, 238, 255), 9);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(kAgua);
+    p.setBrush(kFrio);
     for (int i = 0; i < 4; ++i)
       p.drawEllipse(QPointF(h.center().x() + (i % 2 ? 4 : -4), h.top() + 10 + i * 14), 2.5, 3.5);
     p.restore();
     Texto(p, h.center().x(), caja.top() - 3, QStringLiteral("humectador"), 9,
           Qt::AlignHCenter | Qt::AlignBottom, true);
   }
-  if (servicio == 1 || servicio == 3) {
-    const QRectF b(236, caja.center().y() + 8, 20, caja.height() / 2 - 16);
-    Caja(p, b, QString(), QColor(250, 210, 200), 9, false, kCalor);
+  // The heating and the cooling coil, each where the unit gives that service (3: both).
+  struct Bateria {
+    int servicio;
+    double x;
+    QColor relleno, color;
+    const char* nombre;
+  };
+  const Bateria baterias[] = {{1, 236, QColor(250, 210, 200), kCalor, "calor"},
+                              {2, 266, QColor(205, 225, 250), kFrio, "frío"}};
+  for (const Bateria& bateria : baterias) {
+    if (servicio != bateria.servicio && servicio != 3) continue;
+    const QRectF b(bateria.x, caja.center().y() + 8, 20, caja.height() / 2 - 16);
+    Caja(p, b, QString(), bateria.relleno, 9, false, bateria.color);
     for (int i = 1; i < 5; ++i)
-      p.fillRect(QRectF(b.left() + 3, b.top() + i * b.height() / 5, b.width() - 6, 1.5), kCalor);
-    Texto(p, b.center().x(), caja.bottom() + 3, QStringLiteral("calor"), 9, Qt::AlignHCenter | Qt::AlignTop,
-          true, kCalor);
-  }
-  if (servicio == 2 || servicio == 3) {
-    const QRectF b(266, caja.center().y() + 8, 20, caja.height() / 2 - 16);
-    Caja(p, b, QString(), QColor(205, 225, 250), 9, false, kFrio);
-    for (int i = 1; i < 5; ++i)
-      p.fillRect(QRectF(b.left() + 3, b.top() + i * b.height() / 5, b.width() - 6, 1.5), kFrio);
-    Texto(p, b.center().x(), caja.bottom() + 3, QStringLiteral("frío"), 9, Qt::AlignHCenter | Qt::AlignTop,
-          true, kFrio);
+      p.fillRect(QRectF(b.left() + 3, b.top() + i * b.height() / 5, b.width() - 6, 1.5), bateria.color);
+    Texto(p, b.center().x(), caja.bottom() + 3, QString::fromUtf8(bateria.nombre), 9,
+          Qt::AlignHCenter | Qt::AlignTop, true, bateria.color);
   }
   if (partes & UtaVentExterior) {
     Ventilador(p, QPointF(324, abajo), 16);
@@ -424,13 +424,13 @@ void DibujaESolar(QPainter& p, const Imagen& im) {
   Texto(p, acumulador.center().x(), acumulador.center().y(), QStringLiteral("Acumulador"), 11,
         Qt::AlignCenter, true);
   Linea(p, {QPointF(372, 182), QPointF(420, 182), QPointF(420, 300), QPointF(380, 300)}, kAguaCaliente, 2.5);
-  Linea(p, {QPointF(300, 380), QPointF(250, 380), QPointF(250, 160), QPointF(268, 145)}, kAgua, 2.5);
+  Linea(p, {QPointF(300, 380), QPointF(250, 380), QPointF(250, 160), QPointF(268, 145)}, kFrio, 2.5);
   const QRectF apoyo(470, 270, 100, 60);
   Caja(p, apoyo, QStringLiteral("Apoyo\n(caldera)"), QColor(250, 235, 225), 12, true);
   Linea(p, {QPointF(380, 280), QPointF(apoyo.left(), 280)}, kAguaCaliente, 2.5);
   Linea(p, {QPointF(apoyo.right(), 300), QPointF(680, 300)}, kAguaCaliente, 2.5);
   Texto(p, 690, 300, QStringLiteral("Consumo\nde ACS"), 13, Qt::AlignLeft | Qt::AlignVCenter, true, kCalor);
-  Linea(p, {QPointF(120, 440), QPointF(340, 440), QPointF(340, 410)}, kAgua, 2.5);
+  Linea(p, {QPointF(120, 440), QPointF(340, 440), QPointF(340, 410)}, kFrio, 2.5);
   Texto(p, 40, 440, QStringLiteral("Agua de red"), 13, Qt::AlignLeft | Qt::AlignVCenter, true, kFrio);
   Nota(p, QPointF(560, 160), QPointF(330, 150), QStringLiteral("Captadores: superficie (m²)"), 13,
        Qt::AlignLeft | Qt::AlignVCenter);
