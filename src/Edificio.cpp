@@ -145,9 +145,35 @@ Instalaciones InstalacionesDefecto() {
   return r;
 }
 
+// The owned lists of the building: element i (std::out_of_range outside the list), membership,
+// taking an element out without deleting it, deleting one, deleting all.
 template <class T>
 T* Elemento(const std::deque<T*>& lista, int i) {
   return lista.at(static_cast<size_t>(i));
+}
+
+template <class T>
+bool Contiene(const std::deque<T*>& lista, const T* p) {
+  return std::find(lista.begin(), lista.end(), p) != lista.end();
+}
+
+template <class T>
+void Quita(std::deque<T*>& lista, const T* p) {
+  auto it = std::find(lista.begin(), lista.end(), p);
+  if (it != lista.end()) lista.erase(it);
+}
+
+template <class T>
+void Borra(std::deque<T*>& lista, int i) {
+  T* p = Elemento(lista, i);
+  lista.erase(lista.begin() + i);
+  delete p;
+}
+
+template <class T>
+void BorraTodos(std::deque<T*>& lista) {
+  for (T* p : lista) delete p;
+  lista.clear();
 }
 
 }  // namespace
@@ -216,17 +242,12 @@ Edificio::Edificio(const Edificio& origen) {
 Edificio::~Edificio() { Destruye(); }
 
 void Edificio::Destruye() {
-  for (Huecos* g : m_huecos) delete g;
-  m_huecos.clear();
-  for (Recinto* r : m_recintos) delete r;
-  m_recintos.clear();
-  for (SistemaResidencial* s : m_sistemasResidenciales) delete s;
-  m_sistemasResidenciales.clear();
+  BorraTodos(m_huecos);
+  BorraTodos(m_recintos);
+  BorraTodos(m_sistemasResidenciales);
   m_ptrcalculo.reset();
-  for (composicion* c : m_composiciones) delete c;
-  m_composiciones.clear();
-  for (material* m : m_materiales) delete m;
-  m_materiales.clear();
+  BorraTodos(m_composiciones);  // before the materials: a composition lowers their use counts
+  BorraTodos(m_materiales);
 }
 
 // ---- Zones ------------------------------------------------------------------------------------
@@ -234,7 +255,7 @@ void Edificio::Destruye() {
 Recinto* Edificio::GetRecinto(int i) const { return Elemento(m_recintos, i); }
 
 void Edificio::AddRecinto(Recinto* r) {
-  if (r == nullptr || IndexOfRecinto(r) < GetNumRecintos()) return;
+  if (r == nullptr || Contiene(m_recintos, r)) return;
   m_recintos.push_back(r);
   r->m_edificio = this;
 }
@@ -242,16 +263,11 @@ void Edificio::AddRecinto(Recinto* r) {
 Recinto* Edificio::RemoveRecinto(Recinto* r) {
   if (r == nullptr) return r;
   r->m_edificio = nullptr;
-  auto it = std::find(m_recintos.begin(), m_recintos.end(), r);
-  if (it != m_recintos.end()) m_recintos.erase(it);
+  Quita(m_recintos, r);
   return r;
 }
 
-void Edificio::DeleteRecinto(int i) {
-  Recinto* r = GetRecinto(i);
-  m_recintos.erase(m_recintos.begin() + i);
-  delete r;
-}
+void Edificio::DeleteRecinto(int i) { Borra(m_recintos, i); }
 
 int Edificio::IndexOfRecinto(const Recinto* r) const {
   auto it = std::find(m_recintos.begin(), m_recintos.end(), r);
@@ -263,7 +279,7 @@ int Edificio::IndexOfRecinto(const Recinto* r) const {
 Huecos* Edificio::GetHuecos(int i) const { return Elemento(m_huecos, i); }
 
 void Edificio::AddHuecos(Huecos* g) {
-  if (g == nullptr || std::find(m_huecos.begin(), m_huecos.end(), g) != m_huecos.end()) return;
+  if (g == nullptr || Contiene(m_huecos, g)) return;
   m_huecos.push_back(g);
   g->m_edificio = this;
 }
@@ -271,16 +287,11 @@ void Edificio::AddHuecos(Huecos* g) {
 Huecos* Edificio::RemoveHuecos(Huecos* g) {
   if (g == nullptr) return g;
   g->m_edificio = nullptr;
-  auto it = std::find(m_huecos.begin(), m_huecos.end(), g);
-  if (it != m_huecos.end()) m_huecos.erase(it);
+  Quita(m_huecos, g);
   return g;
 }
 
-void Edificio::DeleteHuecos(int i) {
-  Huecos* g = GetHuecos(i);
-  m_huecos.erase(m_huecos.begin() + i);
-  delete g;
-}
+void Edificio::DeleteHuecos(int i) { Borra(m_huecos, i); }
 
 void Edificio::TakeHuecos(Huecos* g, Edificio* origen) {
   origen->RemoveHuecos(g);
@@ -306,8 +317,7 @@ void Edificio::CreateDefaultComposiciones() {
 composicion* Edificio::GetComposicion(int slot) const { return Elemento(m_composiciones, slot); }
 
 void Edificio::AddComposicion(composicion* c) {
-  if (c == nullptr || std::find(m_composiciones.begin(), m_composiciones.end(), c) != m_composiciones.end())
-    return;
+  if (c == nullptr || Contiene(m_composiciones, c)) return;
   m_composiciones.push_back(c);
 }
 
@@ -348,11 +358,9 @@ int Edificio::IndexOfMaterial(const material* m) const {
 }
 
 void Edificio::DeleteMaterial(int i) {
-  material* m = GetMaterial(i);
   // A material still used by a layer would leave that layer pointing at freed memory.
-  TALVO_ASSERT(m->GetUsos() == 0);
-  m_materiales.erase(m_materiales.begin() + i);
-  delete m;
+  TALVO_ASSERT(GetMaterial(i)->GetUsos() == 0);
+  Borra(m_materiales, i);
 }
 
 // ---- Residential services ---------------------------------------------------------------------
@@ -365,16 +373,9 @@ void Edificio::AddSistemaResidencial(SistemaResidencial* s) {
   if (s != nullptr) m_sistemasResidenciales.push_back(s);
 }
 
-void Edificio::DeleteSistemaResidencial(int i) {
-  SistemaResidencial* s = GetSistemaResidencial(i);
-  m_sistemasResidenciales.erase(m_sistemasResidenciales.begin() + i);
-  delete s;
-}
+void Edificio::DeleteSistemaResidencial(int i) { Borra(m_sistemasResidenciales, i); }
 
-void Edificio::ClearSistemasResidenciales() {
-  for (SistemaResidencial* s : m_sistemasResidenciales) delete s;
-  m_sistemasResidenciales.clear();
-}
+void Edificio::ClearSistemasResidenciales() { BorraTodos(m_sistemasResidenciales); }
 
 // ---- Records and calculation ------------------------------------------------------------------
 
