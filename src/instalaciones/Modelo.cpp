@@ -3,19 +3,25 @@
 
 #include "platform/Assert.h"
 
+namespace {
+
+// Deletes the ports in name order, each taken out of the set before it goes.
+template <class Puertos>
+void BorraPuertos(Puertos& puertos) {
+  while (!puertos.empty()) {
+    auto* port = *puertos.begin();
+    puertos.erase(puertos.begin());
+    delete port;
+  }
+}
+
+}  // namespace
+
 Modelo::Modelo(const std::string& nombre) : Named(nombre) {}
 
 Modelo::~Modelo() {
-  while (!m_entradas.empty()) {
-    InputPort* port = *m_entradas.begin();
-    m_entradas.erase(m_entradas.begin());
-    delete port;
-  }
-  while (!m_salidas.empty()) {
-    OutputPort* port = *m_salidas.begin();
-    m_salidas.erase(m_salidas.begin());
-    delete port;
-  }
+  BorraPuertos(m_entradas);
+  BorraPuertos(m_salidas);
 }
 
 InputPort* Modelo::AddInputPort(const std::string& nombre) {
