@@ -11,7 +11,9 @@ MessageBoxHandler& Handler() {
   return handler;
 }
 
-int DefaultAnswer(int flags) {
+}  // namespace
+
+int DefaultButton(int flags) {
   if (flags & MB_OKNOCANCEL) return IDOK;
   switch (flags & 0xF) {
     case MB_YESNO:
@@ -22,12 +24,10 @@ int DefaultAnswer(int flags) {
   }
 }
 
-}  // namespace
-
 int MessageBox(const std::string& text, const std::string& caption, int flags) {
   if (Handler()) return Handler()(text, caption, flags);
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  return DefaultAnswer(flags);
+  return DefaultButton(flags);
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {

@@ -34,6 +34,9 @@ using MessageBoxHandler = std::function<int(const std::string& text, const std::
 
 // Shows the box and returns the button pressed (IDOK, IDCANCEL, IDYES, IDNO).
 int MessageBox(const std::string& text, const std::string& caption, int flags = MB_OK);
+// The answer of the box's first button, its default one: IDYES for MB_YESNO and MB_YESNOCANCEL,
+// IDOK for every other set.
+int DefaultButton(int flags);
 // Installs a handler; returns the previous one.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 

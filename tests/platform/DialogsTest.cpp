@@ -28,6 +28,27 @@ TEST(MessageBox, RecordersNest) {
   EXPECT_EQ(outer.Messages()[0].text, "outer");
 }
 
+// Without a handler (and in the test driver once its script runs out) a box is answered with its
+// first button.
+TEST(MessageBox, WithoutHandlerTheFirstButtonAnswers) {
+  const struct {
+    int flags;
+    int answer;
+  } kCases[] = {
+      {MB_OK, IDOK},
+      {MB_OKCANCEL | MB_ICONQUESTION, IDOK},
+      {MB_YESNO | MB_ICONWARNING, IDYES},
+      {MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
+      {MB_OKNOCANCEL | MB_ICONQUESTION, IDOK},
+  };
+  const MessageBoxHandler previous = SetMessageBoxHandler(nullptr);
+  for (const auto& c : kCases) {
+    EXPECT_EQ(DefaultButton(c.flags), c.answer) << "flags " << c.flags;
+    EXPECT_EQ(MessageBox("texto", "t", c.flags), c.answer) << "flags " << c.flags;
+  }
+  SetMessageBoxHandler(previous);
+}
+
 TEST(Assert, ThrowsWithConditionFileAndLine) {
   try {
     const int id = 0;

@@ -13,17 +13,6 @@
 
 namespace {
 
-int FirstButton(int flags) {
-  if (flags & MB_OKNOCANCEL) return IDOK;
-  switch (flags & 0xF) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL:
-      return IDYES;
-    default:
-      return IDOK;
-  }
-}
-
 // Whether a person could reach the control: it and its parents shown in their parents and
 // enabled (the form itself need not be on the screen in a test).
 void CheckReachable(const TControl* control, const char* action) {
@@ -52,7 +41,7 @@ TestDriver::TestDriver() {
   previousMessages_ =
       SetMessageBoxHandler([this](const std::string& text, const std::string& caption, int flags) {
         messages_.push_back({text, caption, flags});
-        if (messageAnswers_.empty()) return FirstButton(flags);
+        if (messageAnswers_.empty()) return DefaultButton(flags);
         const int answer = messageAnswers_.front();
         messageAnswers_.pop_front();
         return answer;
