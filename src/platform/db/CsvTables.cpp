@@ -143,15 +143,6 @@ int Utf8Characters(const std::string& text) {
   return count;
 }
 
-std::string Quoted(const std::string& name) {
-  std::string q = "\"";
-  for (char c : name) {
-    if (c == '"') q.push_back('"');
-    q.push_back(c);
-  }
-  return q + "\"";
-}
-
 // A declared column: TEXT, TEXT(n), REAL or INTEGER.
 struct Declared {
   CsvColumnType type = CsvColumnType::Text;
@@ -335,13 +326,13 @@ void WriteTable(Output& out, const std::string& name, const std::vector<CsvRecor
   std::string names;
   std::string parameters;
   for (size_t c = 0; c < columns; ++c) {
-    definition += (c > 0 ? ", " : "") + Quoted(header[c]) + " " + SqlType(types[c], sizes[c]);
-    names += (c > 0 ? ", " : "") + Quoted(header[c]);
+    definition += (c > 0 ? ", " : "") + QuotedName(header[c]) + " " + SqlType(types[c], sizes[c]);
+    names += (c > 0 ? ", " : "") + QuotedName(header[c]);
     parameters += c > 0 ? ", ?" : "?";
   }
-  out.Exec("CREATE TABLE " + Quoted(name) + " (" + definition + ")");
+  out.Exec("CREATE TABLE " + QuotedName(name) + " (" + definition + ")");
   sqlite3_stmt* insert = nullptr;
-  const std::string sql = "INSERT INTO " + Quoted(name) + " (" + names + ") VALUES (" + parameters + ")";
+  const std::string sql = "INSERT INTO " + QuotedName(name) + " (" + names + ") VALUES (" + parameters + ")";
   if (sqlite3_prepare_v2(out.Handle(), sql.c_str(), -1, &insert, nullptr) != SQLITE_OK) {
     sqlite3_finalize(insert);
     Fault(source, 0, std::string("SQLite: ") + sqlite3_errmsg(out.Handle()));
@@ -512,7 +503,7 @@ CsvBuildSummary BuildDatabaseFromCsv(const std::string& folder, const std::strin
       Fault(viewsSource, view.line, "ya hay una tabla o vista llamada '" + viewName + "'");
     }
     viewKeys.push_back(FoldName(viewName));
-    out.Exec("CREATE VIEW " + Quoted(viewName) + " AS SELECT * FROM " + Quoted(table->second) +
+    out.Exec("CREATE VIEW " + QuotedName(viewName) + " AS SELECT * FROM " + QuotedName(table->second) +
              " ORDER BY rowid");
     ++summary.views;
   }

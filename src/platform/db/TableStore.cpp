@@ -19,18 +19,6 @@ namespace {
 constexpr size_t kRecentTables = 4;
 constexpr int kBusyTimeoutMs = 200;
 
-std::string Quoted(const std::string& name) {
-  std::string q = "\"";
-  for (char c : name) {
-    if (c == '"') q.push_back('"');
-    q.push_back(c);
-  }
-  q.push_back('"');
-  return q;
-}
-
-std::string UpperAscii(const std::string& text) { return UpperCase(text); }
-
 // ---- aliases --------------------------------------------------------------------------------
 
 struct AliasEntry {
@@ -110,7 +98,7 @@ std::shared_ptr<Database> OpenMemoryDatabase(const std::string& alias) {
 TFieldDef FieldFromDeclaration(const std::string& name, const std::string& declared) {
   TFieldDef def;
   def.Name = name;
-  const std::string type = UpperAscii(declared);
+  const std::string type = UpperCase(declared);
   if (type.find("INT") != std::string::npos) {
     def.DataType = ftInteger;
   } else if (type.find("CHAR") != std::string::npos || type.find("TEXT") != std::string::npos ||
@@ -219,6 +207,16 @@ class Transaction {
 
 // ---- names and numbers ------------------------------------------------------------------------
 
+std::string QuotedName(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    if (c == '"') quoted.push_back('"');
+    quoted.push_back(c);
+  }
+  quoted.push_back('"');
+  return quoted;
+}
+
 std::string FoldName(const std::string& name) {
   std::string folded = name;
   for (size_t i = 0; i < folded.size(); ++i) {
@@ -238,7 +236,7 @@ std::string FoldName(const std::string& name) {
 std::string StripTableExtension(const std::string& name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos) return name;
-  const std::string extension = UpperAscii(name.substr(dot));
+  const std::string extension = UpperCase(name.substr(dot));
   if (extension == ".DB" || extension == ".DBF") return name.substr(0, dot);
   return name;
 }
@@ -315,21 +313,21 @@ int TableData::FindSerial(unsigned long long serial) const {
 // ---- aliases ----------------------------------------------------------------------------------
 
 void SetDatabaseAlias(const std::string& alias, const std::string& path) {
-  AliasEntry& entry = Aliases()[UpperAscii(alias)];
+  AliasEntry& entry = Aliases()[UpperCase(alias)];
   if (entry.path == path && !IsMemoryPath(path)) return;
   entry.path = path;
   entry.database.reset();
 }
 
 std::string DatabaseAliasPath(const std::string& alias) {
-  const auto it = Aliases().find(UpperAscii(alias));
+  const auto it = Aliases().find(UpperCase(alias));
   return it == Aliases().end() ? std::string() : it->second.path;
 }
 
-void RemoveDatabaseAlias(const std::string& alias) { Aliases().erase(UpperAscii(alias)); }
+void RemoveDatabaseAlias(const std::string& alias) { Aliases().erase(UpperCase(alias)); }
 
 std::shared_ptr<Database> Database::ForAlias(const std::string& alias) {
-  const auto it = Aliases().find(UpperAscii(alias));
+  const auto it = Aliases().find(UpperCase(alias));
   if (alias.empty() || it == Aliases().end()) {
     throw EDatabaseError("El alias de base de datos '" + alias + "' no está definido.");
   }
@@ -419,7 +417,7 @@ std::shared_ptr<TableData> Database::OpenTable(const std::string& tableName) {
   data->name = name;
   data->readOnly = IsView(name);
   {
-    Statement info(handle_, "PRAGMA table_info(" + Quoted(name) + ")");
+    Statement info(handle_, "PRAGMA table_info(" + QuotedName(name) + ")");
     if (!info.Ok()) Fail("No se pudo abrir la tabla", name);
     while (sqlite3_step(info.get()) == SQLITE_ROW) {
       const auto* field = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
@@ -440,12 +438,12 @@ void Database::LoadRows(TableData& data) {
   std::string columns;
   for (const TFieldDef& field : data.fields) {
     if (!columns.empty()) columns += ", ";
-    columns += Quoted(field.Name);
+    columns += QuotedName(field.Name);
   }
   // A view has no rowid: its rows are numbered in the order it gives them.
-  const std::string sql = data.readOnly
-                              ? "SELECT 0, " + columns + " FROM " + Quoted(data.name)
-                              : "SELECT rowid, " + columns + " FROM " + Quoted(data.name) + " ORDER BY rowid";
+  const std::string sql =
+      data.readOnly ? "SELECT 0, " + columns + " FROM " + QuotedName(data.name)
+                    : "SELECT rowid, " + columns + " FROM " + QuotedName(data.name) + " ORDER BY rowid";
   Statement statement(handle_, sql);
   if (!statement.Ok()) Fail("No se pudo leer la tabla", data.name);
   data.rowIds.clear();
@@ -453,7 +451,7 @@ void Database::LoadRows(TableData& data) {
   data.cells.clear();
   const int fieldCount = data.FieldCount();
   {
-    Statement count(handle_, "SELECT count(*) FROM " + Quoted(data.name));
+    Statement count(handle_, "SELECT count(*) FROM " + QuotedName(data.name));
     if (count.Ok() && sqlite3_step(count.get()) == SQLITE_ROW) {
       const auto rows = static_cast<size_t>(sqlite3_column_int64(count.get(), 0));
       data.rowIds.reserve(rows);
@@ -475,9 +473,9 @@ std::vector<DBValue> Database::ReadRow(const TableData& data, long long rowId) {
   std::string columns;
   for (const TFieldDef& field : data.fields) {
     if (!columns.empty()) columns += ", ";
-    columns += Quoted(field.Name);
+    columns += QuotedName(field.Name);
   }
-  Statement statement(handle_, "SELECT " + columns + " FROM " + Quoted(data.name) + " WHERE rowid = ?1");
+  Statement statement(handle_, "SELECT " + columns + " FROM " + QuotedName(data.name) + " WHERE rowid = ?1");
   if (!statement.Ok()) Fail("No se pudo leer la tabla", data.name);
   sqlite3_bind_int64(statement.get(), 1, rowId);
   if (sqlite3_step(statement.get()) != SQLITE_ROW)
@@ -491,7 +489,7 @@ std::vector<DBValue> Database::ReadRow(const TableData& data, long long rowId) {
 int Database::InsertRow(TableData& data, int beforeRow, const std::vector<DBValue>& values) {
   Transaction transaction(handle_);
   if (!transaction.Begin()) Fail("No se pudo escribir en la tabla", data.name);
-  const std::string table = Quoted(data.name);
+  const std::string table = QuotedName(data.name);
   long long rowId = 0;
   bool chooseRowId = false;
   bool shifted = false;
@@ -517,7 +515,7 @@ int Database::InsertRow(TableData& data, int beforeRow, const std::vector<DBValu
   std::string columns;
   std::string parameters;
   for (int i = 0; i < data.FieldCount(); ++i) {
-    columns += (i > 0 ? ", " : "") + Quoted(data.fields[i].Name);
+    columns += (i > 0 ? ", " : "") + QuotedName(data.fields[i].Name);
     parameters += (i > 0 ? ", ?" : "?") + std::to_string(i + 2);
   }
   Statement insert(handle_,
@@ -556,9 +554,9 @@ void Database::UpdateRow(TableData& data, int row, const std::vector<DBValue>& v
   if (!transaction.Begin()) Fail("No se pudo escribir en la tabla", data.name);
   std::string assignments;
   for (int i = 0; i < data.FieldCount(); ++i) {
-    assignments += (i > 0 ? ", " : "") + Quoted(data.fields[i].Name) + " = ?" + std::to_string(i + 2);
+    assignments += (i > 0 ? ", " : "") + QuotedName(data.fields[i].Name) + " = ?" + std::to_string(i + 2);
   }
-  Statement update(handle_, "UPDATE " + Quoted(data.name) + " SET " + assignments + " WHERE rowid = ?1");
+  Statement update(handle_, "UPDATE " + QuotedName(data.name) + " SET " + assignments + " WHERE rowid = ?1");
   if (!update.Ok()) Fail("No se pudo escribir en la tabla", data.name);
   sqlite3_bind_int64(update.get(), 1, data.rowIds[row]);
   for (int i = 0; i < data.FieldCount(); ++i)
@@ -577,7 +575,7 @@ void Database::UpdateRow(TableData& data, int row, const std::vector<DBValue>& v
 void Database::DeleteRow(TableData& data, int row) {
   Transaction transaction(handle_);
   if (!transaction.Begin()) Fail("No se pudo borrar en la tabla", data.name);
-  Statement remove(handle_, "DELETE FROM " + Quoted(data.name) + " WHERE rowid = ?1");
+  Statement remove(handle_, "DELETE FROM " + QuotedName(data.name) + " WHERE rowid = ?1");
   if (!remove.Ok()) Fail("No se pudo borrar en la tabla", data.name);
   sqlite3_bind_int64(remove.get(), 1, data.rowIds[row]);
   if (sqlite3_step(remove.get()) != SQLITE_DONE) Fail("No se pudo borrar el registro de la tabla", data.name);
@@ -601,7 +599,7 @@ std::shared_ptr<TableData> Database::EmptyTable(const std::string& tableName) {
   }
   Transaction transaction(handle_);
   if (!transaction.Begin()) Fail("No se pudo vaciar la tabla", name);
-  if (sqlite3_exec(handle_, ("DELETE FROM " + Quoted(name)).c_str(), nullptr, nullptr, nullptr) !=
+  if (sqlite3_exec(handle_, ("DELETE FROM " + QuotedName(name)).c_str(), nullptr, nullptr, nullptr) !=
       SQLITE_OK) {
     Fail("No se pudo vaciar la tabla", name);
   }
@@ -628,18 +626,18 @@ void Database::CreateTable(const std::string& tableName, const std::vector<TFiel
   for (const TFieldDef& field : fields) {
     if (field.Name.empty()) throw EDatabaseError("Un campo de la tabla '" + name + "' no tiene nombre.");
     if (!definition.empty()) definition += ", ";
-    definition += Quoted(field.Name) + " " + Declaration(field);
+    definition += QuotedName(field.Name) + " " + Declaration(field);
   }
   Transaction transaction(handle_);
   if (!transaction.Begin()) Fail("No se pudo crear la tabla", name);
   if (!existing.empty()) {
     if (IsView(existing)) throw EDatabaseError("La tabla '" + existing + "' es de sólo lectura.");
-    if (sqlite3_exec(handle_, ("DROP TABLE " + Quoted(existing)).c_str(), nullptr, nullptr, nullptr) !=
+    if (sqlite3_exec(handle_, ("DROP TABLE " + QuotedName(existing)).c_str(), nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
       Fail("No se pudo crear la tabla", name);
     }
   }
-  if (sqlite3_exec(handle_, ("CREATE TABLE " + Quoted(name) + " (" + definition + ")").c_str(), nullptr,
+  if (sqlite3_exec(handle_, ("CREATE TABLE " + QuotedName(name) + " (" + definition + ")").c_str(), nullptr,
                    nullptr, nullptr) != SQLITE_OK) {
     Fail("No se pudo crear la tabla", name);
   }

@@ -32,6 +32,8 @@ bool ReadNumber(const std::string& text, double& value);
 std::string FoldName(const std::string& name);
 // The table name without the old file extensions ".db" / ".dbf" (any case).
 std::string StripTableExtension(const std::string& name);
+// The name as an SQL identifier: between double quotes, each double quote inside doubled.
+std::string QuotedName(const std::string& name);
 
 class TTable;
 
