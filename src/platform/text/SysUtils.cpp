@@ -2,9 +2,9 @@
 #include "platform/text/SysUtils.h"
 
 #include <atomic>
-#include <charconv>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -13,17 +13,6 @@
 #include <string>
 
 namespace {
-
-char InitialSeparator() {
-  const char* env = std::getenv("TALVO_DECIMAL");
-  if (env != nullptr && (env[0] == '.' || env[0] == ',') && env[1] == '\0') return env[0];
-  return ',';
-}
-
-std::atomic<char>& SeparatorStore() {
-  static std::atomic<char> separator{InitialSeparator()};
-  return separator;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -52,7 +41,8 @@ Decimal Expand(double value) {
   for (; p != r.ptr && *p != 'e'; ++p) {
     if (std::isdigit(static_cast<unsigned char>(*p))) d.digits.push_back(*p);
   }
-  d.exponent = std::atoi(std::string(static_cast<const char*>(p + 1), static_cast<const char*>(r.ptr)).c_str());
+  d.exponent =
+      std::atoi(std::string(static_cast<const char*>(p + 1), static_cast<const char*>(r.ptr)).c_str());
   return d;
 }
 
@@ -152,11 +142,19 @@ std::string General(Decimal d, int precision, int digits) {
 
 }  // namespace
 
-char DecimalSeparator() { return SeparatorStore().load(); }
+std::atomic<char> g_decimalSeparator{0};
 
-void SetDecimalSeparator(char separator) {
-  SeparatorStore().store(separator == '.' ? '.' : ',');
+char InitialDecimalSeparator() {
+  const char* env = std::getenv("TALVO_DECIMAL");
+  const char fromEnvironment =
+      env != nullptr && (env[0] == '.' || env[0] == ',') && env[1] == '\0' ? env[0] : ',';
+  char stored = 0;
+  // A separator stored meanwhile wins; `stored` then receives it.
+  if (g_decimalSeparator.compare_exchange_strong(stored, fromEnvironment)) return fromEnvironment;
+  return stored;
 }
+
+void SetDecimalSeparator(char separator) { g_decimalSeparator.store(separator == '.' ? '.' : ','); }
 
 std::string Trim(const std::string& text) {
   size_t begin = 0;
@@ -206,11 +204,13 @@ bool TryStrToFloat(const std::string& text, double& value) {
   size_t i = 0;
   if (t[i] == '+' || t[i] == '-') c.push_back(t[i++]);
   int mantissaDigits = 0;
-  for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++mantissaDigits) c.push_back(t[i]);
+  for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++mantissaDigits)
+    c.push_back(t[i]);
   if (i < t.size() && t[i] == separator) {
     c.push_back('.');
     ++i;
-    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++mantissaDigits) c.push_back(t[i]);
+    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++mantissaDigits)
+      c.push_back(t[i]);
   }
   if (mantissaDigits == 0) return false;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
@@ -218,7 +218,8 @@ bool TryStrToFloat(const std::string& text, double& value) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) c.push_back(t[i++]);
     int exponentDigits = 0;
-    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++exponentDigits) c.push_back(t[i]);
+    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++exponentDigits)
+      c.push_back(t[i]);
     if (exponentDigits == 0) return false;
   }
   if (i != t.size()) return false;

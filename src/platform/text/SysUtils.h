@@ -18,6 +18,7 @@
 // StrToFloat throw EConvertError with a message naming the text.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -30,8 +31,17 @@ class EConvertError : public std::runtime_error {
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed };
 
-// The program-wide decimal separator (',' or '.').
-char DecimalSeparator();
+// The separator's store: 0 until it is first read or set; the first read stores TALVO_DECIMAL's
+// separator (or ',').
+extern std::atomic<char> g_decimalSeparator;
+char InitialDecimalSeparator();
+
+// The program-wide decimal separator (',' or '.'). Inline: the table readers compare it for every
+// field they read as text.
+inline char DecimalSeparator() {
+  const char separator = g_decimalSeparator.load(std::memory_order_relaxed);
+  return separator != 0 ? separator : InitialDecimalSeparator();
+}
 void SetDecimalSeparator(char separator);
 
 // Text to real. Leading and trailing blanks are allowed; a sign, digits, at most one decimal
@@ -99,4 +109,3 @@ class ScopedDecimalSeparator {
  private:
   char previous_;
 };
-
