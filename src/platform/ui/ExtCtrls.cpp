@@ -211,28 +211,3 @@ void TImage::PictureChanged() {
   if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
   surface->update();
 }
-
-void TImage::SetStretch(bool stretch) {
-  stretch_ = stretch;
-  PictureChanged();
-}
-
-void TImage::SetProportional(bool proportional) {
-  proportional_ = proportional;
-  PictureChanged();
-}
-
-void TImage::SetCenter(bool center) {
-  center_ = center;
-  PictureChanged();
-}
-
-void TImage::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  PictureChanged();
-}
-
-void TImage::SetTransparent(bool transparent) {
-  transparent_ = transparent;
-  PictureChanged();
-}

@@ -69,19 +69,24 @@ class TImage : public TGraphicControl {
   TPicture& Picture() { return picture_; }
   const TPicture& Picture() const { return picture_; }
   bool Stretch() const { return stretch_; }
-  void SetStretch(bool stretch);
+  void SetStretch(bool stretch) { SetOption(stretch_, stretch); }
   bool Proportional() const { return proportional_; }
-  void SetProportional(bool proportional);
+  void SetProportional(bool proportional) { SetOption(proportional_, proportional); }
   bool Center() const { return center_; }
-  void SetCenter(bool center);
+  void SetCenter(bool center) { SetOption(center_, center); }
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool autoSize);
+  void SetAutoSize(bool autoSize) { SetOption(autoSize_, autoSize); }
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool transparent);
+  void SetTransparent(bool transparent) { SetOption(transparent_, transparent); }
 
  private:
   class Surface;
   void PictureChanged();
+  // Sets one of the drawing options and draws the picture again.
+  void SetOption(bool& option, bool value) {
+    option = value;
+    PictureChanged();
+  }
   TPicture picture_;
   bool stretch_ = false;
   bool proportional_ = false;
