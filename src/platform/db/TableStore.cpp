@@ -159,6 +159,16 @@ void BindCell(sqlite3_stmt* statement, int index, const DBValue& cell, TFieldTyp
   }
 }
 
+// The fields' SQL names, separated by ", ".
+std::string ColumnList(const std::vector<TFieldDef>& fields) {
+  std::string columns;
+  for (const TFieldDef& field : fields) {
+    if (!columns.empty()) columns += ", ";
+    columns += QuotedName(field.Name);
+  }
+  return columns;
+}
+
 // A prepared statement that finalizes itself.
 class Statement {
  public:
@@ -382,6 +392,15 @@ std::string Database::ResolveTable(const std::string& tableName) {
   return found;
 }
 
+std::string Database::ResolveExistingTable(const std::string& tableName) {
+  std::string name = ResolveTable(tableName);
+  if (name.empty()) {
+    throw EDatabaseError("No se encuentra la tabla '" + tableName + "' en la base de datos '" + alias_ +
+                         "'.");
+  }
+  return name;
+}
+
 bool Database::IsView(const std::string& name) {
   Statement type(handle_, "SELECT type FROM sqlite_master WHERE name = ?1");
   if (!type.Ok()) Fail("No se pudo leer la lista de tablas", name);
@@ -403,11 +422,7 @@ void Database::Remember(const std::shared_ptr<TableData>& data) {
 }
 
 std::shared_ptr<TableData> Database::OpenTable(const std::string& tableName) {
-  const std::string name = ResolveTable(tableName);
-  if (name.empty()) {
-    throw EDatabaseError("No se encuentra la tabla '" + tableName + "' en la base de datos '" + alias_ +
-                         "'.");
-  }
+  const std::string name = ResolveExistingTable(tableName);
   const std::string key = FoldName(name);
   if (auto data = Loaded(key)) {
     Remember(data);
@@ -435,11 +450,7 @@ std::shared_ptr<TableData> Database::OpenTable(const std::string& tableName) {
 }
 
 void Database::LoadRows(TableData& data) {
-  std::string columns;
-  for (const TFieldDef& field : data.fields) {
-    if (!columns.empty()) columns += ", ";
-    columns += QuotedName(field.Name);
-  }
+  const std::string columns = ColumnList(data.fields);
   // A view has no rowid: its rows are numbered in the order it gives them.
   const std::string sql =
       data.readOnly ? "SELECT 0, " + columns + " FROM " + QuotedName(data.name)
@@ -470,12 +481,8 @@ void Database::LoadRows(TableData& data) {
 }
 
 std::vector<DBValue> Database::ReadRow(const TableData& data, long long rowId) {
-  std::string columns;
-  for (const TFieldDef& field : data.fields) {
-    if (!columns.empty()) columns += ", ";
-    columns += QuotedName(field.Name);
-  }
-  Statement statement(handle_, "SELECT " + columns + " FROM " + QuotedName(data.name) + " WHERE rowid = ?1");
+  Statement statement(
+      handle_, "SELECT " + ColumnList(data.fields) + " FROM " + QuotedName(data.name) + " WHERE rowid = ?1");
   if (!statement.Ok()) Fail("No se pudo leer la tabla", data.name);
   sqlite3_bind_int64(statement.get(), 1, rowId);
   if (sqlite3_step(statement.get()) != SQLITE_ROW)
@@ -512,14 +519,10 @@ int Database::InsertRow(TableData& data, int beforeRow, const std::vector<DBValu
       shifted = true;
     }
   }
-  std::string columns;
   std::string parameters;
-  for (int i = 0; i < data.FieldCount(); ++i) {
-    columns += (i > 0 ? ", " : "") + QuotedName(data.fields[i].Name);
-    parameters += (i > 0 ? ", ?" : "?") + std::to_string(i + 2);
-  }
-  Statement insert(handle_,
-                   "INSERT INTO " + table + " (rowid, " + columns + ") VALUES (?1, " + parameters + ")");
+  for (int i = 0; i < data.FieldCount(); ++i) parameters += (i > 0 ? ", ?" : "?") + std::to_string(i + 2);
+  Statement insert(handle_, "INSERT INTO " + table + " (rowid, " + ColumnList(data.fields) +
+                                ") VALUES (?1, " + parameters + ")");
   if (!insert.Ok()) Fail("No se pudo escribir en la tabla", data.name);
   if (chooseRowId) {
     sqlite3_bind_int64(insert.get(), 1, rowId);
@@ -588,11 +591,7 @@ void Database::DeleteRow(TableData& data, int row) {
 }
 
 std::shared_ptr<TableData> Database::EmptyTable(const std::string& tableName) {
-  const std::string name = ResolveTable(tableName);
-  if (name.empty()) {
-    throw EDatabaseError("No se encuentra la tabla '" + tableName + "' en la base de datos '" + alias_ +
-                         "'.");
-  }
+  const std::string name = ResolveExistingTable(tableName);
   auto data = Loaded(FoldName(name));
   if (data != nullptr && data->readOnly) {
     throw EDatabaseError("La tabla '" + name + "' es de sólo lectura.");

@@ -88,6 +88,8 @@ class Database {
   void CreateTable(const std::string& tableName, const std::vector<TFieldDef>& fields);
 
  private:
+  // ResolveTable's name; throws when the database has no such table.
+  std::string ResolveExistingTable(const std::string& tableName);
   bool IsView(const std::string& name);
   void LoadRows(TableData& data);
   std::vector<DBValue> ReadRow(const TableData& data, long long rowId);
