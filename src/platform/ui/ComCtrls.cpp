@@ -236,10 +236,3 @@ void TDateTimePicker::SetDate(const TDate& date) {
   CodeChange change(*this);
   Editor()->setDate(QDate(date.Year, date.Month, date.Day));
 }
-
-void TDateTimePicker::ApplyColor() {
-  if (!Editor()) return;
-  QPalette palette = Editor()->palette();
-  palette.setColor(QPalette::Base, ToQColor(Color()));
-  Editor()->setPalette(palette);
-}

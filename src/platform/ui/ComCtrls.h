@@ -106,7 +106,7 @@ class TDateTimePicker : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
-  void ApplyColor() override;
+  void ApplyColor() override { ApplyFieldColor(); }
 
  private:
   QDateEdit* Editor() const;

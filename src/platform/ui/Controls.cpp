@@ -165,6 +165,13 @@ void TControl::ApplyColor() {
   widget_->setAutoFillBackground(true);
 }
 
+void TControl::ApplyFieldColor() {
+  if (!widget_) return;
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Base, ToQColor(color_));
+  widget_->setPalette(palette);
+}
+
 void TControl::ApplyFont() {
   if (!widget_) return;
   widget_->setFont(font_.ToQFont());

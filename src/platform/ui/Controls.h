@@ -150,6 +150,9 @@ class TControl : public TComponent {
   // Hooks for the derived classes.
   virtual void ApplyCaption() {}
   virtual void ApplyColor();
+  // Color as the background of the field the user types in (edits, memos, combo boxes, date
+  // pickers): the palette's base instead of the window.
+  void ApplyFieldColor();
   virtual void ApplyFont();
   virtual void Resized() {}
   virtual void ShowingChanged() {}

@@ -155,13 +155,6 @@ void TEdit::SetAlignment(TAlignment alignment) {
   if (Edit()) Edit()->setAlignment(ToQt(alignment));
 }
 
-void TEdit::ApplyColor() {
-  if (!Edit()) return;
-  QPalette palette = Edit()->palette();
-  palette.setColor(QPalette::Base, ToQColor(Color()));
-  Edit()->setPalette(palette);
-}
-
 // ---- TMemo ---------------------------------------------------------------------------------
 
 TMemo::TMemo(TComponent* Owner) : TWinControl(Owner, new QPlainTextEdit) {
@@ -221,13 +214,6 @@ void TMemo::SetScrollBars(TScrollStyle scrollBars) {
 void TMemo::SetWordWrap(bool wordWrap) {
   wordWrap_ = wordWrap;
   if (Memo()) Memo()->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-}
-
-void TMemo::ApplyColor() {
-  if (!Memo()) return;
-  QPalette palette = Memo()->palette();
-  palette.setColor(QPalette::Base, ToQColor(Color()));
-  Memo()->setPalette(palette);
 }
 
 void TMemo::ApplyFont() {
@@ -431,13 +417,6 @@ void TComboBox::ItemsChanged(TStringsChange change, int index) {
   if (current >= items_.Count()) current = -1;
   combo->setCurrentIndex(current);
   if (combo->isEditable()) combo->setEditText(text);
-}
-
-void TComboBox::ApplyColor() {
-  if (!Combo()) return;
-  QPalette palette = Combo()->palette();
-  palette.setColor(QPalette::Base, ToQColor(Color()));
-  Combo()->setPalette(palette);
 }
 
 // ---- TGroupBox -----------------------------------------------------------------------------

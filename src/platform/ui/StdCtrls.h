@@ -76,7 +76,7 @@ class TEdit : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
-  void ApplyColor() override;
+  void ApplyColor() override { ApplyFieldColor(); }
 
  private:
   class LengthLimit;
@@ -106,7 +106,7 @@ class TMemo : public TWinControl {
   void SetWordWrap(bool wordWrap);
 
  protected:
-  void ApplyColor() override;
+  void ApplyColor() override { ApplyFieldColor(); }
   void ApplyFont() override;
 
  private:
@@ -195,7 +195,7 @@ class TComboBox : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
-  void ApplyColor() override;
+  void ApplyColor() override { ApplyFieldColor(); }
 
  private:
   QComboBox* Combo() const;

@@ -161,9 +161,15 @@ TEST_F(Controls, ColourAndFontReachTheWidget) {
   panel->SetColor(clSilver);
   EXPECT_EQ(panel->Widget()->palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_EQ(panel->Grab().pixelColor(50, 25), QColor(192, 192, 192));
-  auto* edit = Create<TEdit>(panel, "EditVersion", {0, 0, 80, 21});
-  edit->SetColor(clSilver);
-  EXPECT_EQ(edit->Widget()->palette().color(QPalette::Base), QColor(192, 192, 192));
+  // The fields the user types in take the colour as their base, not as the window around them.
+  TControl* fields[] = {Create<TEdit>(panel, "EditVersion", {0, 0, 80, 21}),
+                        Create<TMemo>(panel, "MemoNotas", {0, 0, 80, 40}),
+                        Create<TComboBox>(panel, "CBTipo", {0, 0, 80, 21}),
+                        Create<TDateTimePicker>(panel, "Fecha", {0, 0, 80, 21})};
+  for (TControl* field : fields) {
+    field->SetColor(clSilver);
+    EXPECT_EQ(field->Widget()->palette().color(QPalette::Base), QColor(192, 192, 192)) << field->Name();
+  }
   auto* label = Create<TLabel>(panel, "LabelG", {0, 0, 10, 10}, "G");
   label->Font().SetSize(12);
   label->Font().SetStyle(fsBold);
