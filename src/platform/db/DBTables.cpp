@@ -113,7 +113,7 @@ void TTable::BuildFields() {
   fieldLookup_.clear();
   fieldHint_ = 0;
   for (int i = 0; i < data_->FieldCount(); ++i) {
-    fields_.push_back(std::make_unique<TField>(this, i));
+    fields_.push_back(std::make_unique<TField>(this, i, data_->fields[i].DataType));
     fieldNames_.push_back(data_->fields[i].Name);
   }
 }

@@ -224,12 +224,12 @@ class TTable {
 // rules are in DB.h.
 class TField {
  public:
-  TField(TTable* table, int index) : table_(table), index_(index) {}
+  TField(TTable* table, int index, TFieldType type) : table_(table), index_(index), type_(type) {}
   TField(const TField&) = delete;
   TField& operator=(const TField&) = delete;
 
   const std::string& FieldName() const { return table_->FieldDef(index_).Name; }
-  TFieldType DataType() const { return table_->FieldDef(index_).DataType; }
+  TFieldType DataType() const { return type_; }               // read for every field the loaders read
   int Size() const { return table_->FieldDef(index_).Size; }  // characters of a text field; 0 = no limit
   int Index() const { return index_; }                        // position in the record, from 0
   TTable* DataSet() const { return table_; }
@@ -259,4 +259,5 @@ class TField {
 
   TTable* table_;
   int index_;
+  TFieldType type_;  // the column's type, fixed while the table is open
 };
