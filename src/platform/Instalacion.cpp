@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/text/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,9 +34,7 @@ bool ActualizaFichero(const fs::path& origen, const fs::path& destino, std::stri
 }
 
 bool CreaCarpeta(const fs::path& carpeta, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(carpeta, ec);
-  if (fs::is_directory(carpeta, ec)) return true;
+  if (ForceDirectories(carpeta.string())) return true;
   error = "No se pudo crear la carpeta " + carpeta.string() + ".";
   return false;
 }
