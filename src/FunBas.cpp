@@ -111,17 +111,6 @@ float ASimple(double valor) {
   return static_cast<float>(valor);
 }
 
-// Every "." becomes "," and every "," becomes ".", in one pass.
-std::string CambiaSeparadores(std::string texto) {
-  for (char& c : texto) {
-    if (c == '.')
-      c = ',';
-    else if (c == ',')
-      c = '.';
-  }
-  return texto;
-}
-
 // Reads `texto` as a real, then its exchanged form; `texto` keeps the exchanged separators
 // after a failed first reading.
 bool LeeReal(std::string& texto, float& valor) {
@@ -130,7 +119,7 @@ bool LeeReal(std::string& texto, float& valor) {
     valor = ASimple(v);
     return true;
   }
-  texto = CambiaSeparadores(texto);
+  texto = SwapDecimalSeparators(texto);
   if (TryStrToFloat(texto, v)) {
     valor = ASimple(v);
     return true;

@@ -281,15 +281,7 @@ std::string FormatNumberText(double value) {
 bool ReadNumber(const std::string& text, double& value) {
   if (TryStrToFloat(text, value)) return true;
   // The other separator: swap the two, so that the one in the text becomes the current one.
-  std::string swapped = text;
-  for (char& c : swapped) {
-    if (c == '.') {
-      c = ',';
-    } else if (c == ',') {
-      c = '.';
-    }
-  }
-  return TryStrToFloat(swapped, value);
+  return TryStrToFloat(SwapDecimalSeparators(text), value);
 }
 
 std::string DBValueText(const DBValue& value) {

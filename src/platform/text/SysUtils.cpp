@@ -156,6 +156,17 @@ char InitialDecimalSeparator() {
 
 void SetDecimalSeparator(char separator) { g_decimalSeparator.store(separator == '.' ? '.' : ','); }
 
+std::string SwapDecimalSeparators(std::string text) {
+  for (char& c : text) {
+    if (c == '.') {
+      c = ',';
+    } else if (c == ',') {
+      c = '.';
+    }
+  }
+  return text;
+}
+
 std::string Trim(const std::string& text) {
   size_t begin = 0;
   size_t end = text.size();

@@ -51,6 +51,10 @@ double StrToFloat(const std::string& text);
 // As StrToFloat, but returns false instead of throwing.
 bool TryStrToFloat(const std::string& text, double& value);
 
+// The text with every "." made "," and every "," made ".", in one pass: how code that accepts
+// both separators reads a number written with the other one.
+std::string SwapDecimalSeparators(std::string text);
+
 // Text to integer: leading blanks, a sign, then decimal digits, or hexadecimal digits after
 // "$", "0x", "0X", "x" or "X". The value must fit 32 bits. Anything else throws EConvertError.
 int StrToInt(const std::string& text);
