@@ -1,6 +1,8 @@
 // The three buildings and the active one.
 #include "GestorEdifActivo.h"
 
+#include <utility>
+
 #include "Edificio.h"
 #include "platform/Assert.h"
 
@@ -72,4 +74,11 @@ void GestorEdifActivo::Delete(const std::string& clave) {
     delete m_referencia;
     m_referencia = nullptr;
   }
+}
+
+void GestorEdifActivo::Intercambia(GestorEdifActivo& otro) noexcept {
+  std::swap(m_activo, otro.m_activo);
+  std::swap(m_nuevo, otro.m_nuevo);
+  std::swap(m_viejo, otro.m_viejo);
+  std::swap(m_referencia, otro.m_referencia);
 }

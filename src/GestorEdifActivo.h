@@ -47,6 +47,10 @@ class GestorEdifActivo {
   // improved building). "Referencia": deletes the reference building (the base becomes active
   // when the reference was). Any other text changes nothing.
   void Delete(const std::string& clave);
+  // Exchanges the buildings (and which one is active) with another manager: a project read into
+  // a manager of its own replaces the open one in one step, and the other manager then owns, and
+  // deletes, the buildings it had.
+  void Intercambia(GestorEdifActivo& otro) noexcept;
 
   Edificio* m_activo = nullptr;      // the active building, one of the three below or null
   Edificio* m_nuevo = nullptr;       // improved building, owned, or null

@@ -106,13 +106,6 @@ void VaciaComposicionesYMateriales(Edificio& edificio) {
   while (edificio.GetNumMateriales() > 0) edificio.DeleteMaterial(edificio.GetNumMateriales() - 1);
 }
 
-void Intercambia(GestorEdifActivo& a, GestorEdifActivo& b) {
-  std::swap(a.m_activo, b.m_activo);
-  std::swap(a.m_nuevo, b.m_nuevo);
-  std::swap(a.m_viejo, b.m_viejo);
-  std::swap(a.m_referencia, b.m_referencia);
-}
-
 }  // namespace
 
 MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
@@ -261,7 +254,7 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;
   }
-  Intercambia(gestor, leido);  // `leido` now holds the previous project and deletes it
+  gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
   gestor.SelectViejo();
   Edificio& base = *gestor.m_viejo;
   Construccion c = base.GetConstruccion();
