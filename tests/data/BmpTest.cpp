@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../tools/mkbmp/BmpList.h"
+#include "FunBas.h"
 #include "platform/text/Files.h"
 
 namespace {
@@ -131,6 +132,22 @@ TEST(Bmp, PicturesFitTheControlsAndPositionsTheyAreUsedWith) {
     EXPECT_LE(h.ancho, 993) << ruta;
     EXPECT_LE(h.alto, 649) << ruta;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The picture maker draws a texture for exactly the initials whose layers the composition
+// drawing looks a texture up for: a pair of lists kept in two places must not drift apart.
+TEST(Bmp, TexturesAreDrawnForExactlyTheInitialsThatHaveOne) {
+  size_t dibujadas = 0;
+  for (const Iniciales& i : kIniciales) {
+    EXPECT_EQ(TFunBas::HasCapaPicture(i.ini), 1) << i.ini;
+    ++dibujadas;
+  }
+  EXPECT_EQ(dibujadas, 117u);
+  EXPECT_EQ(TFunBas::HasCapaPicture("QQ"), 0);
 }
 
 }  // namespace
