@@ -22,12 +22,12 @@
 #include <cstdlib>
 #include <new>
 
-#include "../tests/engine/ViviendaPrueba.h"
-#include "Edificio.h"
-#include "Programa.h"
-#include "Recinto.h"
-#include "Registrador.h"
-#include "engine/calculo.h"
+#include "../tests/core/engine/ViviendaPrueba.h"
+#include "core/model/Edificio.h"
+#include "core/engine/Programa.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+#include "core/engine/calculo.h"
 
 namespace {
 std::atomic<long> g_reservas{0};

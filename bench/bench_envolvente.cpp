@@ -11,12 +11,12 @@
 
 #include <cmath>
 
-#include "Edificio.h"
-#include "Huecos.h"
-#include "Recinto.h"
-#include "Registrador.h"
-#include "composicion.h"
-#include "engine/calculo.h"
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+#include "core/model/composicion.h"
+#include "core/engine/calculo.h"
 
 namespace {
 

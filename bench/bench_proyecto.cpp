@@ -7,19 +7,19 @@
 #include <filesystem>
 #include <string>
 
-#include "Edificio.h"
-#include "GestorEdifActivo.h"
-#include "Huecos.h"
-#include "Recinto.h"
-#include "SistemaResidencial.h"
-#include "composicion.h"
-#include "material.h"
-#include "platform/Dialogs.h"
-#include "platform/text/Files.h"
-#include "project/AbrirProyecto.h"
-#include "project/EscritorProyecto.h"
-#include "project/EsquemaProyecto.h"
-#include "project/LectorEtiquetas.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/model/composicion.h"
+#include "core/model/material.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/text/Files.h"
+#include "core/project/AbrirProyecto.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/EsquemaProyecto.h"
+#include "core/project/LectorEtiquetas.h"
 
 namespace {
 

@@ -7,21 +7,21 @@
 //    The tables are loaded once, as the program does when it builds the calculation object.
 #include <benchmark/benchmark.h>
 
-#include "Edificio.h"
-#include "Recinto.h"
-#include "Registrador.h"
-#include "SistemaResidencial.h"
-#include "engine/calculo.h"
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/engine/calculo.h"
 
 #if __has_include("platform/db/CsvTables.h")
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "Huecos.h"
-#include "composicion.h"
-#include "platform/db/DB.h"
-#include "platform/db/DBTables.h"
+#include "core/model/Huecos.h"
+#include "core/model/composicion.h"
+#include "core/platform/db/DB.h"
+#include "core/platform/db/DBTables.h"
 #endif
 
 namespace {

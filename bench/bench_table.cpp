@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/CsvTables.h"
-#include "platform/db/DBTables.h"
+#include "core/platform/db/CsvTables.h"
+#include "core/platform/db/DBTables.h"
 
 namespace {
 

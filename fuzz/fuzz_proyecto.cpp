@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Edificio.h"
-#include "platform/Dialogs.h"
-#include "platform/text/Files.h"
-#include "platform/text/SysUtils.h"
-#include "project/AbrirProyecto.h"
-#include "project/EscritorProyecto.h"
-#include "project/LectorEtiquetas.h"
+#include "core/model/Edificio.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/text/Files.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/project/AbrirProyecto.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/LectorEtiquetas.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "../../tools/mkbmp/BmpList.h"
-#include "FunBas.h"
-#include "platform/text/Files.h"
+#include "core/funbas/FunBas.h"
+#include "core/platform/text/Files.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <map>
 #include <string>
 
-#include "Edificio.h"
-#include "Programa.h"
+#include "core/model/Edificio.h"
+#include "core/engine/Programa.h"
 #include "Provinces.h"
 #include "Referencias.h"
 #include "ZoneTable.h"
 #include "data/CommittedTables.h"
-#include "engine/calculo.h"
-#include "platform/db/DB.h"
+#include "core/engine/calculo.h"
+#include "core/platform/db/DB.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // talvo_mkdb FOLDER OUTPUT: builds the program's database OUTPUT (talvo.sqlite) from the CSV
-// tables of FOLDER. The rules for the files are in src/platform/db/CsvTables.h. Exit status 0
+// tables of FOLDER. The rules for the files are in src/core/platform/db/CsvTables.h. Exit status 0
 // when the database was written, 1 (with the reason on the standard error) when not; a failed
 // build leaves the previous OUTPUT as it was.
 #include <cstdio>
 #include <exception>
 
-#include "platform/db/CsvTables.h"
+#include "core/platform/db/CsvTables.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <exception>
 
-#include "Edificio.h"
-#include "FunBas.h"
-#include "Huecos.h"
+#include "core/model/Edificio.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/Huecos.h"
 #include "Provinces.h"
-#include "Recinto.h"
-#include "Registrador.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
 #include "ZoneTable.h"
-#include "composicion.h"
-#include "engine/calculo.h"
-#include "platform/db/DB.h"
-#include "platform/db/DBTables.h"
+#include "core/model/composicion.h"
+#include "core/engine/calculo.h"
+#include "core/platform/db/DB.h"
+#include "core/platform/db/DBTables.h"
 
 namespace referencias {
 

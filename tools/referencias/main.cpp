@@ -17,8 +17,8 @@
 #include "DataTables.h"
 #include "Referencias.h"
 #include "ZoneTable.h"
-#include "platform/db/CsvTables.h"
-#include "platform/db/DB.h"
+#include "core/platform/db/CsvTables.h"
+#include "core/platform/db/DB.h"
 
 namespace {
 

@@ -1,0 +1,20 @@
+# Fails when a file of the core (SOURCE_DIR) includes a Qt header or a header of the gui layer.
+# Run at build time by talvo_layer_check, and by the layer check's own test on a planted file.
+#   cmake -DSOURCE_DIR=<folder> -P LayerCheck.cmake
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "LayerCheck: SOURCE_DIR not given")
+endif()
+file(GLOB_RECURSE files "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.hpp")
+set(faults "")
+foreach(f IN LISTS files)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/[^>\"]*|gui/[^>\"]*|qt[a-z]*\\.h)[>\"]")
+      file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+      string(APPEND faults "\n  ${rel}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "The core may not include Qt or gui headers:${faults}")
+endif()

@@ -1,0 +1,235 @@
+// The texts and figures of the batch and linked result files; see Salidas.h.
+#include "Salidas.h"
+
+#include <cctype>
+#include <locale>
+#include <sstream>
+
+#include "core/model/EstudioModificaciones.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+#include "core/platform/text/Cp1252.h"
+#include "core/platform/text/SysUtils.h"
+
+bool FicheroSalida::Abre(const std::string& ruta) {
+  Cierra();
+  ruta_ = ruta;
+  fichero_ = std::fopen(ruta.c_str(), "wb");
+  correcto_ = fichero_ != nullptr;
+  return correcto_;
+}
+
+void FicheroSalida::LineaBytes(const std::string& bytes) {
+  if (fichero_ == nullptr) {
+    correcto_ = false;
+    return;
+  }
+  const std::string linea = bytes + "\r\n";
+  if (std::fwrite(linea.data(), 1, linea.size(), fichero_) != linea.size() || std::fflush(fichero_) != 0) {
+    correcto_ = false;
+  }
+}
+
+void FicheroSalida::Linea(const std::string& texto) { LineaBytes(Utf8ToCp1252(texto)); }
+
+bool FicheroSalida::Cierra() {
+  if (fichero_ != nullptr) {
+    if (std::fclose(fichero_) != 0) correcto_ = false;
+    fichero_ = nullptr;
+  }
+  return correcto_;
+}
+
+const char* const kLineaGuiones = "------------------------------------";
+
+std::string TextoFlujo(float valor) {
+  std::ostringstream texto;
+  texto.imbue(std::locale::classic());
+  texto << (valor == 0.0f ? 0.0f : valor);  // a negative zero is written as zero
+  return texto.str();
+}
+
+ListaBateria LeeListaBateria(const std::string& bytes) {
+  ListaBateria lista;
+  std::string palabra;
+  bool primera = true;
+  auto termina = [&] {
+    if (palabra.empty()) return;
+    if (primera) {
+      lista.Prefijo = palabra;
+      primera = false;
+    } else {
+      lista.Nombres.push_back(palabra);
+    }
+    palabra.clear();
+  };
+  for (const char c : bytes) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      termina();
+    } else {
+      palabra += c;
+    }
+  }
+  termina();
+  return lista;
+}
+
+std::string LineaTituloBateria(const std::string& prefijo, const std::string& nombre) {
+  return "# " + prefijo + nombre + " :";
+}
+
+std::string LineaDemandasBateria(float demandaCalef, float demandaRefrig, float emisionesCalef,
+                                 float emisionesRefrig, float emisionesACS) {
+  return "Demanda Calef=" + TextoFlujo(demandaCalef) + " ; Demanda Refri=" + TextoFlujo(demandaRefrig) +
+         " ; Emisiones CO2 Cal=" + TextoFlujo(emisionesCalef) +
+         " ; Emisiones C02 Refri=" + TextoFlujo(emisionesRefrig) +
+         " ; Emisiones CO2 ACS=" + TextoFlujo(emisionesACS);
+}
+
+std::string LineaCalificacionBateria(float emisionesTotales) {
+  return "Calificación=" + TextoFlujo(emisionesTotales) +
+         " ; garantizada=" + TextoFlujo(emisionesTotales + 0.5f);
+}
+
+std::string LineaReferenciaBateria(float demandaCalef, float demandaRefrig) {
+  return "Demanda Referencia cal=" + TextoFlujo(demandaCalef) +
+         " ; Demanda Referencia Refri=" + TextoFlujo(demandaRefrig);
+}
+
+namespace {
+
+// The five causes, then Ninguna for a series of no cause (left out of the split).
+enum class Causa { Opacos, SemiTransp, Ventilacion, PuentesT, CargaInterna, Ninguna };
+
+Causa CausaDeGrupo(const std::string& grupo) {
+  struct Par {
+    const char* texto;
+    Causa causa;
+  };
+  static const Par kCausas[] = {{"Opacos", Causa::Opacos},
+                                {"SemiTransp.", Causa::SemiTransp},
+                                {"Ventilacion", Causa::Ventilacion},
+                                {"PuentesT", Causa::PuentesT},
+                                {"CargaInterna", Causa::CargaInterna}};
+  for (const Par& par : kCausas) {
+    if (grupo == par.texto) return par.causa;
+  }
+  return Causa::Ninguna;
+}
+
+// The share of `parte` in `total`, in %; 0 when there is no total.
+float Porcentaje(float parte, float total) {
+  if (total == 0.0f) return 0.0f;
+  return static_cast<float>(100.0f * parte / total);
+}
+
+}  // namespace
+
+RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec,
+                                  float ea) {
+  constexpr int kHoras = 8760;
+  constexpr int kPrimerMes = 8760;  // the month m is entry 8760 + m
+  const float area = primera.Superficie;
+
+  // The series that take part, in the registry's key order.
+  std::vector<std::pair<Valores*, Causa>> series;
+  for (auto& [clave, valores] : registro) {
+    for (int mes = 1; mes <= 12; ++mes) valores.Valor[kPrimerMes + mes] = 0;
+    const Causa causa = CausaDeGrupo(valores.Grupo);
+    if (causa != Causa::Ninguna) series.emplace_back(&valores, causa);
+  }
+
+  RepartoEmisiones reparto;
+  if (area != 0.0f) {
+    // First pass: the flows that leave the zone while it needs heating, and those that enter it
+    // while it needs cooling.
+    float sh = 0;
+    float sc = 0;
+    for (int h = 1; h <= kHoras; ++h) {
+      const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
+      const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
+      for (const auto& [valores, causa] : series) {
+        const float v = valores->Valor[h];
+        if (calefaccion && v < 0) sh = sh + v / area;
+        if (refrigeracion && v > 0) sc = sc + v / area;
+      }
+    }
+    const float fh = sh == 0.0f ? 0.0f : eh / sh;
+    const float fc = sc == 0.0f ? 0.0f : ec / sc;
+
+    // Second pass: each flow's share of the emissions, by month.
+    for (int h = 1; h <= kHoras; ++h) {
+      const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
+      const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
+      const int entrada = kPrimerMes + TFunBas::GetMesDeHora(static_cast<float>(h));
+      for (const auto& [valores, causa] : series) {
+        const float v = valores->Valor[h];
+        if (calefaccion && v < 0) {
+          const float producto = v * fh;
+          valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
+        }
+        if (refrigeracion && v > 0) {
+          const float producto = v * fc;
+          valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
+        }
+      }
+    }
+  }
+
+  // Cause totals.
+  float totales[static_cast<int>(Causa::Ninguna)] = {};
+  for (int mes = 1; mes <= 12; ++mes) {
+    for (const auto& [valores, causa] : series) {
+      float& total = totales[static_cast<int>(causa)];
+      total = total + valores->Valor[kPrimerMes + mes];
+    }
+  }
+  const float o = totales[static_cast<int>(Causa::Opacos)];
+  const float s = totales[static_cast<int>(Causa::SemiTransp)];
+  const float vent = totales[static_cast<int>(Causa::Ventilacion)];
+  const float p = totales[static_cast<int>(Causa::PuentesT)];
+  const float c = totales[static_cast<int>(Causa::CargaInterna)];
+  float t = vent;
+  t = t + s;
+  t = t + o;
+  t = t + ea;
+  t = t + c;
+  t = t + p;
+  reparto.Ventilacion = Porcentaje(vent, t);
+  reparto.Semitransparentes = Porcentaje(s, t);
+  reparto.Opacos = Porcentaje(o, t);
+  reparto.ACS = Porcentaje(ea, t);
+  reparto.CargaInterna = Porcentaje(c, t);
+  reparto.PuentesTermicos = Porcentaje(p, t);
+  return reparto;
+}
+
+const std::vector<MedidaAnalisis>& MedidasAnalisis() {
+  static const std::vector<MedidaAnalisis> kMedidas = {
+      {"muros +10mm", 8},     {"muros +20mm", 9},     {"muros +30mm", 10},
+      {"muros +40mm", 11},    {"muros +60mm", 12},    {"muros +80mm", 13},
+      {"cubiertas +10mm", 2}, {"cubiertas +20mm", 3}, {"cubiertas +30mm", 4},
+      {"cubiertas +40mm", 5}, {"cubiertas +60mm", 6}, {"cubiertas +80mm", 7},
+      {"suelos +10mm", 14},   {"suelos +20mm", 15},   {"suelos +30mm", 16},
+      {"suelos +40mm", 17},   {"suelos +60mm", 18},   {"suelos +80mm", 19},
+      {"todo +10mm", 20},     {"todo +20mm", 21},     {"todo +30mm", 22},
+      {"todo +40mm", 23},     {"todo +60mm", 24},     {"todo +80mm", 25},
+      {"SOL1", 30},           {"SOL2", 31},           {"SOL3", 32},
+      {"SOL4", 33},           {"SOL5", 34},           {"SOL6", 35},
+      {"SOL7", 36},           {"SOL8", 37},           {"SOL9", 38}};
+  return kMedidas;
+}
+
+std::string TextoAhorroEnergiaFinal(const EstudioModificaciones& estudio, int caso) {
+  const float base = estudio.Valores2[1];
+  const float cambio =
+      base == 0.0f ? 0.0f : static_cast<float>(100.0f * (estudio.Valores2[caso] - base) / base);
+  return FloatToStrF(cambio, ffFixed, 5, 2);
+}
+
+std::string TextoEmisionesCaso(const EstudioModificaciones& estudio, int caso) {
+  return FloatToStrF(estudio.Valores4[caso], ffFixed, 5, 1);
+}
+
+std::string TextoLetraCaso(const EstudioModificaciones& estudio, int caso) { return estudio.Textos1[caso]; }

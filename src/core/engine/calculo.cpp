@@ -1,0 +1,183 @@
+// The calculation object: construction and loading order, the run driver, the month of an hour,
+// and the per-run context and registry lists that keep the hourly steps free of lookups by text.
+//
+// Construction loads the climate of the location's data set, the residential schedules, the
+// province data with the January conditions and the reference demands, and registers the object
+// in its building only after all of them loaded: a failed load throws and leaves the building as
+// it was (no calculation object, climate summary unchanged).
+#include "core/engine/calculo.h"
+
+#include <cmath>
+
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
+#include "Programa.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+#include "core/engine/calculo_interno.h"
+#include "core/engine/calculo_usos.h"
+#include "core/platform/text/SysUtils.h"
+
+calculo::calculo(Edificio* edificio, TTable* tablaClima, TTable* tablaUsos, TTable* tablaZonas)
+    : Edif(edificio), TablaClima(tablaClima), TablaUsos(tablaUsos), TablaZonas(tablaZonas) {
+  const DatosClimaticos anteriores = Edif->GetDatosClimaticos();
+  try {
+    CargaTablas();
+  } catch (...) {
+    Edif->SetDatosClimaticos(anteriores);
+    delete m_usos;
+    throw;
+  }
+  Edif->SetCalculo(this);
+}
+
+calculo::calculo(Edificio* edificio) : Edif(edificio) { Edif->SetCalculo(this); }
+
+calculo::~calculo() { delete m_usos; }
+
+void BorraCalculo::operator()(calculo* c) const { delete c; }
+
+void calculo::CargaTablas() {
+  if (TablaClima == nullptr || TablaUsos == nullptr || TablaZonas == nullptr) {
+    throw ECalculoError(
+        "No se puede preparar el cálculo: faltan las tablas de clima, de usos o de zonas climáticas.");
+  }
+  LoadClima(GetNombreClima());
+  LoadUsos();
+  LoadDatosProvincia(GetNombreProvincia());
+  LoadDemandasReferencia(GetNombreClima());
+}
+
+void calculo::ReloadLocalizacion() {
+  if (TablaClima == nullptr || TablaZonas == nullptr) return;  // an object without tables keeps its series
+  LoadClima(GetNombreClima());
+  LoadDatosProvincia(GetNombreProvincia());
+  LoadDemandasReferencia(GetNombreClima());
+}
+
+void calculo::Run(Registrador& registro, const std::string& modo) {
+  if (modo == "Todo") {
+    BaseCalculo base = GetBaseCalculo();
+    base.SistemaACS = "Normales";
+    base.SistemaCalef = "Normales";
+    base.SistemaRefrig = "Normales";
+    SetBaseCalculo(base);
+    RunBucleHorario(registro);
+  }
+  if (modo == "TodoDesdeBucle") {
+    RunBucleHorario(registro);
+  } else if (modo == "Referencia") {
+    BuildEdificioReferencia();
+    RunBucleHorario(registro);
+  }
+  CalcDemandaACS();
+  CalcConsumosSistemas();
+  if (StrToInt(Edif->GetDatosGenerales().Tipologia) == 2) {
+    CalcCalificacionTerciario();
+    CalcSumasMensualesTerciario();
+  } else {
+    CalcCalificacionResidencial();
+  }
+}
+
+int calculo::GetMesDeHora(float hora) {
+  static constexpr float kFinMes[11] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016};
+  for (int m = 0; m < 11; ++m) {
+    if (hora <= kFinMes[m]) return m + 1;
+  }
+  return 12;
+}
+
+namespace {
+
+// Month of every hour of the year, index 1..8760.
+struct MesesDelAnio {
+  unsigned char mes[calculo::kNumHoras];
+  MesesDelAnio() : mes() {
+    for (int h = 0; h < calculo::kNumHoras; ++h)
+      mes[h] = static_cast<unsigned char>(calculo::GetMesDeHora(static_cast<float>(h)));
+  }
+};
+
+}  // namespace
+
+int MesDeHora(int hora) {
+  static const MesesDelAnio kMeses;
+  if (hora < 1 || hora > calculo::kHorasAnio) return calculo::GetMesDeHora(static_cast<float>(hora));
+  return kMeses.mes[hora];
+}
+
+// ---- context of a run ---------------------------------------------------------------------------
+
+const calculo::ContextoRun& calculo::Contexto() {
+  if (m_cacheActiva) return m_contexto;
+  const DatosGenerales generales = Edif->GetDatosGenerales();
+  const Localizacion localizacion = Edif->GetLocalizacion();
+  const DatosClimaticos clima = Edif->GetDatosClimaticos();
+  const Construccion construccion = Edif->GetConstruccion();
+  ContextoRun& c = m_contexto;
+  c.tipoTexto = generales.Tipologia;
+  c.tipo = StrToInt(generales.Tipologia);
+  c.altitud = localizacion.Altitud;
+  c.zonaClimatica = localizacion.ZonaClimatica;
+  c.renovacionesHora = Edif->GetVentilacion().RenovacionesHora;
+  c.modo = ModoTrabajoCalculo();
+  c.tempMediaAnual = clima.TempMediaAnual;
+  c.oscilacionMaxima = clima.OscilacionMaxima;
+  c.renov[0] = construccion.RenovBuhardilla1;
+  c.renov[1] = construccion.RenovBuhardilla2;
+  c.renov[2] = construccion.RenovOtroLocal1;
+  c.renov[3] = construccion.RenovOtroLocal2;
+  c.renov[4] = construccion.RenovSueloOtroLocal1;
+  c.renov[5] = construccion.RenovSueloOtroLocal2;
+  c.presion = 101325.0f * std::exp(-0.0001184f * static_cast<float>(c.altitud));
+  c.densidad20 = DensidadAireInterior(c.presion, 20.0f);
+  c.densidad25 = DensidadAireInterior(c.presion, 25.0f);
+  c.densidad225 = DensidadAireInterior(c.presion, 22.5f);
+  c.factorZona = FactorZonaClimatica(c.zonaClimatica);
+  return c;
+}
+
+// ---- registry entries of a zone -------------------------------------------------------------------
+
+void calculo::LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& cache) const {
+  cache = CacheRecinto();
+  const std::string prefijo = std::to_string(zona);
+  cache.recinto = Edif->GetRecinto(zona);
+  for (int k = 0; k < 68; ++k) {
+    if (Valores* serie = registro.Find(prefijo + kSufijosOpacos[k])) cache.opacos.push_back({k, serie});
+  }
+  cache.cargaInterna = registro.Find(prefijo + "-CargaInterna");
+  cache.puentes = registro.Find(prefijo + "-PuentesT");
+  cache.ventilacion = registro.Find(prefijo + "-Ventilacion");
+  for (auto& [clave, serie] : registro) {
+    if (serie.Recinto != prefijo) continue;
+    cache.todas.push_back(&serie);
+    if (serie.Grupo == "Opacos") cache.seriesOpacos.push_back(&serie);
+    if (serie.Grupo != "SemiTransp.") continue;
+    SerieHueco hueco{&serie, nullptr, nullptr};
+    int grupo = 0;
+    if (TryStrToInt(serie.Tipo, grupo) && grupo >= 1 && grupo <= Edif->GetNumHuecos()) {
+      hueco.grupo = Edif->GetHuecos(grupo - 1);
+      // Orientations 1..6 are the façade columns 0..5; horizontal skylights are counted in
+      // column 7 (column 6 is never filled).
+      const int orientacion = GetIndiceOrientacion(serie.Orientacion);
+      if (orientacion >= 1 && orientacion <= 6) hueco.columna = hueco.grupo->GetColumna(orientacion - 1);
+      if (serie.Orientacion == "HORIZONTAL") hueco.columna = hueco.grupo->GetColumna(7);
+    }
+    cache.huecos.push_back(hueco);
+  }
+}
+
+const calculo::CacheRecinto& calculo::Cache(Registrador& registro, int zona,
+                                            std::unique_ptr<CacheRecinto>& temporal) const {
+  if (m_cacheActiva && zona >= 0 && zona < static_cast<int>(m_cache.size())) return m_cache[zona];
+  temporal = std::make_unique<CacheRecinto>();
+  LlenaCacheRecinto(registro, zona, *temporal);
+  return *temporal;
+}
+
+const calculo::CacheRecinto* calculo::GetCacheRecinto(int zona) const {
+  if (!m_cacheActiva || zona < 0 || zona >= static_cast<int>(m_cache.size())) return nullptr;
+  return &m_cache[zona];
+}

@@ -1,0 +1,164 @@
+// The annual hourly loop: envelope preparation, 8760 hours over all zones, monthly sums, months
+// of small demand, kWh, heating penalty and the annual demands.
+//
+// Monthly sums are single-precision sums, in Wh/m2, of each zone's hourly heating (negative) or
+// cooling (positive) divided by its floor area, added hour by hour and zone by zone; with several
+// zones they are sums of per-area values, not a building average. A month whose cooling is below
+// 1500 Wh/m2 or whose heating is above -1200 Wh/m2 counts as 0 and its hours are zeroed in every
+// zone. The zones' hourly series end the run in kWh per hour; the registry's stay in W.
+//
+// The hourly steps reach the registry through lists of each zone's entries made once after the
+// preparation (see calculo::CacheRecinto), so an hour builds no key and allocates nothing. A zone
+// of floor area 0 adds nothing to the per-area sums.
+#include "core/model/Edificio.h"
+#include "Programa.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
+#include "core/platform/text/SysUtils.h"
+
+namespace {
+
+// Ends the run's use of the registry lists, also when a step throws.
+class ListasDeRun {
+ public:
+  explicit ListasDeRun(bool& activa) : activa_(activa) {}
+  ~ListasDeRun() { activa_ = false; }
+  ListasDeRun(const ListasDeRun&) = delete;
+  ListasDeRun& operator=(const ListasDeRun&) = delete;
+
+ private:
+  bool& activa_;
+};
+
+// Heating penalty: factor and addend (kWh/m2) by building kind and climate zone.
+struct Penalizacion {
+  float factor;
+  float sumando;
+};
+Penalizacion PenalizacionDe(int tipo, const std::string& zona) {
+  if (tipo == 0) return {1.05f, 2.0f};
+  if (zona == "A1" || zona == "A2") return {1.05f, 1.0f};
+  if (zona == "B4") return {1.12f, 0.0f};
+  if (zona == "B3") return {1.07f, 0.0f};
+  return {1.05f, 0.0f};
+}
+
+}  // namespace
+
+void calculo::RunBucleHorario(Registrador& registro) {
+  // Preparation, in this order: each step reads what the ones before it stored.
+  CalcTotalesEdificio();
+  registro.Clear();
+  CreateValoresOpacos(registro);
+  CalcTransmitancias();
+  CreateValoresHuecos(registro);
+  CreateValoresCargas(registro);
+  const int modo = ModoTrabajoCalculo();
+  if (modo != 0 && modo != 3 && modo != 4) {
+    CalcFactoresRespuestaTRS();
+  } else {
+    CalcFactoresRespuestaTf();
+  }
+  CalcTransmisionTerreno();
+  CalcPuentesTermicos();
+  CalcResumenEnvolvente();
+  CalcPerimetroHuecos();
+  CalcPropiedadesHuecos();
+  CalcConductanciaHuecos();
+
+  float calefMes[13] = {};
+  float refrigMes[13] = {};
+  int mesAnterior = 0;
+  BaseCalculo base = GetBaseCalculo();
+
+  // What the hours read of the building, once; and the registry lists of every zone.
+  m_cacheActiva = false;
+  Contexto();
+  const int numRecintos = Edif->GetNumRecintos();
+  m_cache.resize(numRecintos);
+  for (int z = 0; z < numRecintos; ++z) LlenaCacheRecinto(registro, z, m_cache[z]);
+  ListasDeRun listas(m_cacheActiva);
+  m_cacheActiva = true;
+  const int tipo = m_contexto.tipo;
+  const std::string zonaClimatica = m_contexto.zonaClimatica;
+
+  using Balance =
+      void (calculo::*)(Registrador&, const std::string&, int, int, float, float, float, float&, float&);
+  static constexpr Balance kBalances[5] = {&calculo::CalcBalanceRecintoTf, &calculo::CalcBalanceRecintoTRS,
+                                           &calculo::CalcBalanceRecintoTRS2, &calculo::CalcBalanceRecintoTf2,
+                                           &calculo::CalcBalanceRecintoTf3};
+  const Balance balance = kBalances[modo];
+
+  for (int h = 1; h <= kHorasAnio; ++h) {
+    const int m = MesDeHora(h);
+    if (m != mesAnterior) {
+      CalcSombrasHuecosMes(m, registro);
+      CalcSombrasMurosMes(m, registro);
+      mesAnterior = m;
+    }
+    for (int z = 0; z < numRecintos; ++z) {
+      CalcCargasInternasHora(tipo, z, h);
+      float infiltracion = 0, ventilacion = 0, capacidad = 0;
+      CalcVentilacionHora(z, h, infiltracion, ventilacion, capacidad);
+      FlujosOpacos(h, z, m_cache[z]);
+      CalcGananciasHuecosHora(h, z, registro);
+      float calefaccion = 0, refrigeracion = 0;
+      (this->*balance)(registro, zonaClimatica, z, h, ventilacion, infiltracion, capacidad, calefaccion,
+                       refrigeracion);
+      calefMes[m] += calefaccion;
+      refrigMes[m] += refrigeracion;
+    }
+  }
+
+  CierraBucle(calefMes, refrigMes, base);
+  SetBaseCalculo(base);
+}
+
+void calculo::CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& base) {
+  // Months of small demand (a sum that is not a number counts as none).
+  for (int m = 1; m <= 12; ++m) {
+    if (!(refrigMes[m] >= 1500.0f)) refrigMes[m] = 0;
+  }
+  for (int m = 1; m <= 12; ++m) {
+    if (!(calefMes[m] <= -1200.0f)) calefMes[m] = 0;
+  }
+  float calefAnual = 0, refrigAnual = 0;
+  for (int m = 1; m <= 12; ++m) calefAnual += calefMes[m];
+  for (int m = 1; m <= 12; ++m) refrigAnual += refrigMes[m];
+  base.DemandaCalef[0] = -calefAnual * 0.001f;
+  base.DemandaRefrig[0] = refrigAnual * 0.001f;
+
+  const int numRecintos = static_cast<int>(m_cache.size());
+  for (int z = 0; z < numRecintos; ++z) {
+    Recinto* r = m_cache[z].recinto;
+    for (int h = 1; h <= kHorasAnio; ++h) {
+      const int m = MesDeHora(h);
+      r->DemandaCalefaccion[h] = calefMes[m] != 0 ? r->DemandaCalefaccion[h] * 0.001f : 0.0f;
+      r->DemandaRefrigeracion[h] = refrigMes[m] != 0 ? r->DemandaRefrigeracion[h] * 0.001f : 0.0f;
+    }
+  }
+
+  // Heating penalty of residential buildings.
+  const ContextoRun& ctx = m_contexto;
+  if (Programa::Actual().Modos.RGPenalizacion != 0 || ctx.tipo > 1) return;
+  const Penalizacion pen = PenalizacionDe(ctx.tipo, ctx.zonaClimatica);
+  const float anual = base.DemandaCalef[0];
+  const float penalizada = anual * pen.factor + pen.sumando;
+  const float ratio = anual > 0 ? penalizada / anual : 0.0f;
+  for (int m = 1; m <= 12; ++m) calefMes[m] = 0;
+  for (int h = 1; h <= kHorasAnio; ++h) {
+    const int m = MesDeHora(h);
+    for (int z = 0; z < numRecintos; ++z) {
+      Recinto* r = m_cache[z].recinto;
+      if (!(r->DemandaCalefaccion[h] < 0)) continue;
+      r->DemandaCalefaccion[h] *= ratio;
+      if (r->Superficie > 0) calefMes[m] += r->DemandaCalefaccion[h] / r->Superficie;
+      for (Valores* v : m_cache[z].todas) v->Valor[h] *= ratio;
+    }
+  }
+  float total = 0;
+  for (int m = 1; m <= 12; ++m) total += calefMes[m];
+  base.DemandaCalef[0] = -total;
+}

@@ -1,0 +1,371 @@
+// The energy rating that closes a run: the residential scale (class limits from a coefficient R
+// per indicator, building kind and climate zone, times the province capital's reference values),
+// the small-tertiary scale with fixed bounds, and the monthly demand sums of tertiary buildings.
+//
+// Six indicators, indexed as the summary's limit arrays: 0 total CO2, 1 heating demand,
+// 2 cooling demand, 3 heating CO2, 4 cooling CO2, 5 hot-water CO2 (kWh/m2 or kg CO2/m2 a year).
+// Letters "A" (best) to "E" for new buildings; "F" and "G" too for existing buildings in the
+// existing-buildings work mode. A value equal to a limit takes the worse letter. "( - )" marks a
+// cooling indicator in the zones without cooling (C1, D1, E1).
+//
+// Residential limits: the first scale (A-B .. D-E) is ((c - 0.6) x 2 x (R1 - 1) + 1) / R1 times
+// the first-scale reference (new-building figures "...U"/"...B"), c = 0.15, 0.50, 1.00, 1.75; the
+// second (E-F, F-G) ((c - 0.5) x 2 x (R2 - 1) + 1) / R2 times the second-scale reference
+// (existing-building figures "...UE"/"...BE"), c = 1.00, 1.50; evaluated in double and rounded to
+// float. Emission references are demand references times the emission factors of the reference
+// systems (off the peninsula, other factors). The hot-water limits of the first scale shrink with
+// the required minimum solar share.
+//
+// No class without a reference: a reference value that the climate-zone table leaves empty is
+// held as NaN by the loader; a building whose kind needs one of them, or whose climate zone is
+// none of the twelve, is not rated: every letter "-", every limit 0 and AvisoCalificacion says
+// why. Coefficient and limit functions return NaN for an indicator, zone or limit key they do
+// not know (except the hot-water indicator, 1.2 anywhere).
+//
+// The tertiary scale compares the values as they stand with the fixed bounds 0.40 .. 2.00 (no
+// reference value enters it).
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/model/Edificio.h"
+#include "Programa.h"
+#include "core/model/Recinto.h"
+#include "core/engine/calculo.h"
+#include "core/platform/text/SysUtils.h"
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+constexpr const char* kZonas[12] = {"A3", "A4", "B3", "B4", "C1", "C2", "C3", "C4", "D1", "D2", "D3", "E1"};
+
+int IndiceZona(const std::string& zona) {
+  for (int i = 0; i < 12; ++i) {
+    if (zona == kZonas[i]) return i;
+  }
+  return -1;
+}
+
+// Coefficients by indicator: single-family row, block row, zones in the order of kZonas.
+struct FilaR {
+  const char* indicador;
+  float unifamiliar[12];
+  float bloque[12];
+};
+
+constexpr FilaR kR1[] = {
+    {"DemandaCalef",
+     {1.7f, 1.7f, 1.6f, 1.6f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.4f},
+     {1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f}},
+    {"EmisionesCalef",
+     {1.7f, 1.7f, 1.6f, 1.6f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.4f},
+     {1.7f, 1.7f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.5f}},
+    {"DemandaRefrig",
+     {1.4f, 1.4f, 1.4f, 1.4f, 0, 1.5f, 1.4f, 1.4f, 0, 1.5f, 1.4f, 0},
+     {1.5f, 1.5f, 1.5f, 1.5f, 0, 1.6f, 1.5f, 1.5f, 0, 1.6f, 1.5f, 0}},
+    {"EmisionesRefrig",
+     {1.4f, 1.4f, 1.4f, 1.4f, 0, 1.5f, 1.4f, 1.4f, 0, 1.5f, 1.4f, 0},
+     {1.5f, 1.5f, 1.5f, 1.5f, 0, 1.6f, 1.5f, 1.5f, 0, 1.6f, 1.5f, 0}},
+    {"EmisionesTotales",
+     {1.6f, 1.6f, 1.6f, 1.55f, 1.5f, 1.5f, 1.55f, 1.55f, 1.45f, 1.5f, 1.5f, 1.45f},
+     {1.6f, 1.6f, 1.6f, 1.55f, 1.5f, 1.5f, 1.55f, 1.55f, 1.45f, 1.5f, 1.5f, 1.45f}},
+};
+
+constexpr FilaR kR2[] = {
+    {"DemandaCalef",
+     {1.4f, 1.4f, 1.3f, 1.3f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f},
+     {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f}},
+    {"EmisionesCalef",
+     {1.4f, 1.4f, 1.3f, 1.3f, 1.4f, 1.4f, 1.4f, 1.4f, 1.4f, 1.4f, 1.4f, 1.2f},
+     {1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f}},
+    {"DemandaRefrig",
+     {1.3f, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 0},
+     {1.3f, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 0}},
+    {"EmisionesRefrig",
+     {1.3f, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 0},
+     {1.3f, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 1.3f, 0, 1.3f, 1.3f, 0}},
+    {"EmisionesTotales",
+     {1.25f, 1.1f, 1.2f, 1.3f, 1.35f, 1.25f, 1.4f, 1.3f, 1.3f, 1.45f, 1.25f, 1.2f},
+     {1.15f, 1.1f, 1.15f, 1.1f, 1.25f, 1.2f, 1.15f, 1.15f, 1.25f, 1.2f, 1.25f, 1.2f}},
+};
+
+template <size_t N>
+float Coeficiente(const FilaR (&tabla)[N], const std::string& indicador, const std::string& tipo,
+                  const std::string& zona) {
+  const bool unifamiliar = StrToInt(tipo) == 0;
+  if (indicador == "EmisionesACS") return 1.2f;
+  const int z = IndiceZona(zona);
+  if (z < 0) return kNaN;
+  for (const FilaR& f : tabla) {
+    if (indicador == f.indicador) return unifamiliar ? f.unifamiliar[z] : f.bloque[z];
+  }
+  return kNaN;
+}
+
+struct ConstanteLimite {
+  const char* clave;
+  float c;
+};
+
+float Limite(const ConstanteLimite* tabla, int n, const std::string& limite, float r, double centro) {
+  for (int i = 0; i < n; ++i) {
+    if (limite != tabla[i].clave) continue;
+    if (r == 0) return 0;
+    const double rr = r;
+    return static_cast<float>(((static_cast<double>(tabla[i].c) - centro) * 2 * (rr - 1) + 1) / rr);
+  }
+  return kNaN;
+}
+
+constexpr ConstanteLimite kLimitesC1[4] = {{"A-B", 0.15f}, {"B-C", 0.50f}, {"C-D", 1.00f}, {"D-E", 1.75f}};
+constexpr ConstanteLimite kLimitesC2[2] = {{"E-F", 1.00f}, {"F-G", 1.50f}};
+constexpr const char* kClavesC1[4] = {"A-B", "B-C", "C-D", "D-E"};
+
+// Provinces outside the peninsula: Ceuta, Illes Balears, Las Palmas, Melilla, Santa Cruz de Tenerife.
+bool FueraPeninsula(int provincia) {
+  return provincia == 14 || provincia == 24 || provincia == 27 || provincia == 33 || provincia == 40;
+}
+
+// Second-scale heating emission factor of the reference system on the peninsula, by zone letter.
+float FactorO(const std::string& zona) {
+  switch (zona.empty() ? ' ' : zona[0]) {
+    case 'A':
+      return 0.46f;
+    case 'B':
+      return 0.47f;
+    case 'C':
+      return 0.41f;
+    case 'D':
+      return 0.38f;
+    case 'E':
+      return 0.41f;
+  }
+  return kNaN;
+}
+
+// The letter field of an indicator index.
+std::string& Letra(BaseCalculo& b, int indicador) {
+  switch (indicador) {
+    case 0:
+      return b.LetraEmisionesTotales;
+    case 1:
+      return b.LetraDemandaCalef;
+    case 2:
+      return b.LetraDemandaRefrig;
+    case 3:
+      return b.LetraEmisionesCalef;
+    case 4:
+      return b.LetraEmisionesRefrig;
+  }
+  return b.LetraEmisionesACS;
+}
+
+// The value rated for an indicator index.
+float Valor(const BaseCalculo& b, int indicador) {
+  switch (indicador) {
+    case 0:
+      return b.EmisionesTotales;
+    case 1:
+      return b.DemandaCalef[0];
+    case 2:
+      return b.DemandaRefrig[0];
+    case 3:
+      return b.EmisionesCalef[0];
+    case 4:
+      return b.EmisionesRefrig[0];
+  }
+  return b.EmisionesACS[0];
+}
+
+// First-scale letter of v against limits[0..3] (A-B .. D-E).
+std::string LetraPrimera(float v, const float limites[4]) {
+  static const char* const kLetras[4] = {"A", "B", "C", "D"};
+  for (int i = 0; i < 4; ++i) {
+    if (v < limites[i]) return kLetras[i];
+  }
+  return "E";
+}
+
+// The second scale from D-E on: "E" below E-F, "F" below F-G, else "G".
+std::string LetraSegunda(float v, float ef, float fg) { return v < ef ? "E" : (v < fg ? "F" : "G"); }
+
+void SinCalificar(BaseCalculo& b, const std::string& aviso) {
+  for (int i = 0; i < 6; ++i) {
+    for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = 0;
+    Letra(b, i) = "-";
+  }
+  b.AvisoCalificacion = aviso;
+}
+
+bool UsaSegundaEscala(const DatosGenerales& generales) {
+  return generales.TipoCertificacion != "Nuevo" && Programa::Actual().Modos.ModoExistentes != 0;
+}
+
+}  // namespace
+
+float calculo::GetCoeficienteR(const std::string& indicador, const std::string& tipo,
+                               const std::string& zona) {
+  return Coeficiente(kR1, indicador, tipo, zona);
+}
+
+float calculo::GetCoeficienteR2(const std::string& indicador, const std::string& tipo,
+                                const std::string& zona) {
+  return Coeficiente(kR2, indicador, tipo, zona);
+}
+
+float calculo::GetLimiteEscalaC1(const std::string& limite, float r1) {
+  return Limite(kLimitesC1, 4, limite, r1, 0.6);
+}
+
+float calculo::GetLimiteEscalaC2(const std::string& limite, float r2) {
+  return Limite(kLimitesC2, 2, limite, r2, 0.5);
+}
+
+void calculo::CalcCalificacionResidencial() {
+  StoreDatosACS();
+  BaseCalculo b = GetBaseCalculo();
+  const DatosGenerales generales = Edif->GetDatosGenerales();
+  const Localizacion localizacion = Edif->GetLocalizacion();
+  const std::string& tipo = generales.Tipologia;
+  const int clase = StrToInt(tipo);
+  const std::string& zona = localizacion.ZonaClimatica;
+
+  b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
+  b.AvisoCalificacion.clear();
+  if (IndiceZona(zona) < 0) {
+    SinCalificar(
+        b, "La zona climática \"" + zona +
+               "\" no es ninguna de las de la escala de calificación: el edificio queda sin calificar.");
+    SetBaseCalculo(b);
+    return;
+  }
+  // Reference set of the kind: heating, cooling and hot water of the first and the second scale.
+  const int desde = clase == 0 ? 0 : 3;
+  const float hn = DemandasReferencia[desde], kn = DemandasReferencia[desde + 1],
+              jn = DemandasReferencia[desde + 2];
+  const float he = DemandasReferencia[desde + 6], ke = DemandasReferencia[desde + 7],
+              je = DemandasReferencia[desde + 8];
+  for (const float ref : {hn, kn, jn, he, ke, je}) {
+    if (!std::isnan(ref)) continue;
+    SinCalificar(
+        b,
+        "No hay valores de referencia de la calificación para la provincia del edificio: el edificio "
+        "queda sin calificar.");
+    SetBaseCalculo(b);
+    return;
+  }
+
+  const bool islas = FueraPeninsula(localizacion.IndiceProvincia);
+  const float n = islas ? 0.38f : 0.32f;
+  const float o = islas ? 0.54f : FactorO(zona);
+  const float q = islas ? 0.38f : 0.25f;
+  const float p = islas ? 0.45f : 0.38f;
+  const float s = clase <= 1 ? (100.0f - b.ContribucionSolarMinima) * 0.01f : 1.0f;
+  const bool sinRefrigeracion = zona == "C1" || zona == "D1" || zona == "E1";
+  const bool segunda = UsaSegundaEscala(generales);
+
+  struct Indicador {
+    const char* clave;
+    int indice;
+    float referencia1, referencia2;
+  };
+  const Indicador indicadores[6] = {
+      {"DemandaCalef", 1, hn, he},
+      {"DemandaRefrig", 2, kn, ke},
+      {"EmisionesCalef", 3, hn * n, he * o},
+      {"EmisionesRefrig", 4, kn * q, ke * q},
+      {"EmisionesACS", 5, jn * p, je * p},
+      {"EmisionesTotales", 0, hn * n + kn * q + jn * p * 0.01f * (100.0f - b.ContribucionSolarMinima),
+       he * o + ke * q + je * p},
+  };
+  for (const Indicador& ind : indicadores) {
+    const std::string clave = ind.clave;
+    if (sinRefrigeracion && (ind.indice == 2 || ind.indice == 4)) {
+      for (int f = 0; f < 6; ++f) b.LimiteClase(f, ind.indice) = 0;
+      Letra(b, ind.indice) = "( - )";
+      continue;
+    }
+    const float r1 = GetCoeficienteR(clave, tipo, zona);
+    const float r2 = GetCoeficienteR2(clave, tipo, zona);
+    float limites[4];
+    for (int k = 0; k < 4; ++k) limites[k] = GetLimiteEscalaC1(kClavesC1[k], r1) * ind.referencia1;
+    const float de = limites[3];  // before the solar factor
+    if (ind.indice == 5) {
+      for (float& l : limites) l = l * s;
+    }
+    const float ef = GetLimiteEscalaC2("E-F", r2) * ind.referencia2;
+    const float fg = GetLimiteEscalaC2("F-G", r2) * ind.referencia2;
+    for (int k = 0; k < 4; ++k) b.LimiteClase(k, ind.indice) = limites[k];
+    b.LimiteClase(4, ind.indice) = ef;
+    b.LimiteClase(5, ind.indice) = fg;
+
+    const float v = Valor(b, ind.indice);
+    std::string letra = LetraPrimera(v, limites);
+    if (segunda && v >= de) letra = LetraSegunda(v, ef, fg);
+    Letra(b, ind.indice) = letra;
+  }
+  SetBaseCalculo(b);
+}
+
+void calculo::CalcCalificacionTerciario() {
+  static constexpr float kCotas[6] = {0.40f, 0.65f, 1.00f, 1.30f, 1.60f, 2.00f};
+  BaseCalculo b = GetBaseCalculo();
+  const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales());
+  b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
+  b.AvisoCalificacion.clear();
+  for (int i = 0; i < 6; ++i) {
+    for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = kCotas[f];
+    const float v = Valor(b, i);
+    std::string letra = LetraPrimera(v, kCotas);
+    if (segunda && v >= kCotas[3]) letra = LetraSegunda(v, kCotas[4], kCotas[5]);
+    Letra(b, i) = letra;
+  }
+  SetBaseCalculo(b);
+}
+
+void calculo::CalcSumasMensualesTerciario() {
+  BaseCalculo b = GetBaseCalculo();
+  float calef[13] = {}, refrig[13] = {}, acs[13] = {};
+  float superficie = 0;
+  for (int z = 0; z < Edif->GetNumRecintos(); ++z) {
+    Recinto* r = Edif->GetRecinto(z);
+    float* mesCalef = r->DemandaCalefaccionMes;
+    float* mesRefrig = r->DemandaRefrigeracionMes;
+    float* mesACS = r->DemandaACSMes;
+    for (int m = 0; m <= 12; ++m) mesCalef[m] = mesRefrig[m] = mesACS[m] = 0;
+    for (int h = 1; h <= kHorasAnio; ++h) {
+      const int m = GetMesDeHora(static_cast<float>(h));
+      mesCalef[m] += r->DemandaCalefaccion[h];
+      mesCalef[0] += r->DemandaCalefaccion[h];
+      mesRefrig[m] += r->DemandaRefrigeracion[h];
+      mesRefrig[0] += r->DemandaRefrigeracion[h];
+      mesACS[m] += r->DemandaACS[h];
+      mesACS[0] += r->DemandaACS[h];
+    }
+    for (int m = 1; m <= 12; ++m) {
+      calef[m] += mesCalef[m];
+      refrig[m] += mesRefrig[m];
+      acs[m] += mesACS[m];
+    }
+    // A zone without floor area keeps no per-m2 figures; its demand still counts for the building.
+    const float a = r->Superficie;
+    for (int m = 0; m <= 12; ++m) {
+      mesCalef[m] = a > 0 ? mesCalef[m] / a : 0.0f;
+      mesRefrig[m] = a > 0 ? mesRefrig[m] / a : 0.0f;
+      mesACS[m] = a > 0 ? mesACS[m] / a : 0.0f;
+    }
+    superficie += a;
+  }
+  for (int m = 1; m <= 12; ++m) {
+    calef[0] += calef[m];
+    refrig[0] += refrig[m];
+    acs[0] += acs[m];
+  }
+  for (int m = 0; m <= 12; ++m) {
+    b.DemandaCalef[m] = superficie > 0 ? calef[m] / superficie : 0.0f;
+    b.DemandaRefrig[m] = superficie > 0 ? refrig[m] / superficie : 0.0f;
+    b.DemandaACS[m] = superficie > 0 ? acs[m] / superficie : 0.0f;
+  }
+  SetBaseCalculo(b);
+}

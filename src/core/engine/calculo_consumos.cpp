@@ -1,0 +1,331 @@
+// Final energy per fuel and use, CO2 and primary energy of a run, and the hourly split of the
+// building's demand over its residential services.
+//
+// CalcConsumosSistemas runs after the annual loop and the hot-water step. It turns zone 0's hourly
+// heating (stored negative), cooling and hot-water demand (kWh) into monthly demand per m2, then
+// hands every hour that needs it to the split with the indoor conditions of the hour: heating
+// months (1-5, 10-12) with heating demand (15, 17) at night (hours of the day 1-7 and 24) and
+// (17, 20) by day; cooling months (6-9) with cooling demand (17.8, 27) at night, nothing in hours
+// 8-15 and (17.8, 25) in hours 16-23; otherwise (17.8, 25) for hot water alone. The split shares
+// each demand over the services by served area, lets their equipment records meet it one after
+// another (the generator model) and books what no record covers on the default systems: heating
+// at efficiency 0.75 (counted as "Gasoleo") and cooling at ratio 1.7 (as "Electricidad"), the
+// latter not in the climate zones without cooling C1, D1, E1. The improvement study's
+// "CasoConcreto" replaces a use's energy by demand / efficiency in one fuel.
+//
+// Monthly rows (BaseCalculo::Mensual): entries 1..12 kWh or kg of the month, entry 0 the year per
+// m2 of zone 0's floor. Emissions and primary energy of heating count the heating months only, of
+// cooling the cooling months only; every monthly entry of those six rows is cleared at the start
+// of a run, so the other season's months hold 0 and nothing is left from an earlier run.
+//
+// Deliberate departures, each for a plainly wrong result:
+// - a cooling-season hour of the day 8-15 with cooling demand is not split for cooling, but its
+//   hot-water demand is still split, so hot water drawn in those hours gets its energy;
+// - served areas that add up to more than the floor area share out exactly the demand there is
+//   (divided by the larger of the two areas) and leave no negative unserved demand;
+// - a floor area of 0, a hot-water area of 0 and an efficiency of 0 give 0 instead of dividing by
+//   zero.
+#include <algorithm>
+#include <string>
+
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/engine/calculo.h"
+
+namespace {
+
+constexpr const char* kCombustibles[7] = {"Electricidad", "GasNatural", "Gasoleo", "Fuel-oil",
+                                          "GLP",          "Carbon",     "Biomasa"};
+// Rows of the summary's monthly table.
+constexpr int kFilaEmisiones = 0;  // + use: 0 cooling, 1 heating, 2 hot water
+constexpr int kFilaPrimaria = 3;
+constexpr int kFilaFinal = 6;
+constexpr int kFilaCombustibles = 9;  // + 3 x fuel + use
+constexpr int kFilaDefectoCalef = 30;
+constexpr int kFilaDefectoRefrig = 31;
+enum Uso { kRefrig = 0, kCalef = 1, kACS = 2 };
+
+// Factors per kWh of final energy: kg CO2 and kWh primary; electricity on the peninsula and off it.
+struct Factores {
+  const char* combustible;
+  double co2, co2Islas, primaria, primariaIslas;
+};
+constexpr Factores kFactores[7] = {
+    {"Electricidad", 0.649, 0.981, 2.6, 3.35}, {"GasNatural", 0.204, 0.204, 1.01, 1.01},
+    {"Gasoleo", 0.287, 0.287, 1.08, 1.08},     {"Fuel-oil", 0.287, 0.287, 1.08, 1.08},
+    {"GLP", 0.244, 0.244, 1.08, 1.08},         {"Carbon", 0.347, 0.347, 1.0, 1.0},
+    {"Biomasa", 0.0, 0.0, 1.0, 1.0},
+};
+
+// Provinces outside the peninsula: Ceuta, Illes Balears, Las Palmas, Melilla, Santa Cruz de Tenerife.
+bool FueraPeninsula(int provincia) {
+  return provincia == 14 || provincia == 24 || provincia == 27 || provincia == 33 || provincia == 40;
+}
+
+const Factores* BuscaFactores(const std::string& combustible) {
+  for (const Factores& f : kFactores) {
+    if (combustible == f.combustible) return &f;
+  }
+  return nullptr;
+}
+
+bool SinRefrigeracion(const std::string& zona) { return zona == "E1" || zona == "D1" || zona == "C1"; }
+
+bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Calefaccion"; }
+
+// What the split of one hour reads besides the hour's demand.
+struct ContextoReparto {
+  float superficie = 0;  // zone 0's floor, m2
+  bool sinRefrigeracion = false;
+};
+
+ContextoReparto LeeContexto(const Edificio& e) {
+  ContextoReparto c;
+  if (e.GetNumRecintos() > 0) c.superficie = e.GetRecinto(0)->Superficie;
+  c.sinRefrigeracion = SinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
+  return c;
+}
+
+// The split of one hour with the demands given (kWh; heating positive). CalcConsumosSistemas
+// passes only hot water in the cooling hours it does not split for cooling.
+void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, float tempHumedaInterior,
+             float tempInterior, float tempSecaExterior, int hora, float supACSTotal, float dACS, float dCal,
+             float dRef) {
+  const Edificio& e = *c.Edif;
+  const int numSistemas = e.GetNumSistemasResidenciales();
+  const float s = ctx.superficie;
+  float aCal = 0, aRef = 0;
+  for (int i = 0; i < numSistemas; ++i) {
+    aCal += e.GetSistemaResidencial(i)->GetSupCalefaccion();
+    aRef += e.GetSistemaResidencial(i)->GetSupRefrigeracion();
+  }
+  // Shares are taken over the floor, or over the served areas when they add up to more.
+  const float divCal = std::max(s, aCal);
+  const float divRef = std::max(s, aRef);
+
+  const float tACS = dACS;
+  const float tCal = divCal > 0 ? dCal * aCal / divCal : 0.0f;
+  const float tRef = ctx.sinRefrigeracion || !(divRef > 0) ? 0.0f : dRef * aRef / divRef;
+
+  float uACS = 0, uCal = 0, uRef = 0;
+  for (int i = 0; i < numSistemas; ++i) {
+    const SistemaResidencial* sistema = e.GetSistemaResidencial(i);
+    const float supACS = sistema->GetSupACS();
+    const float supCal = sistema->GetSupCalefaccion();
+    const float supRef = sistema->GetSupRefrigeracion();
+    float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;
+    float sCal = dCal != 0 && supCal != 0 && divCal > 0 ? supCal * dCal / divCal : 0.0f;
+    float sRef =
+        dRef != 0 && supRef != 0 && divRef > 0 && !ctx.sinRefrigeracion ? supRef * dRef / divRef : 0.0f;
+    if (tACS > 0 || tCal > 0 || tRef > 0) {
+      const std::string tipo = sistema->GetTipo();
+      for (int k = 0; k < sistema->GetNumInstalaciones(); ++k) {
+        float rACS = 0, rCal = 0, rRef = 0;
+        c.CalcGeneradorHora(tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,
+                            sistema->GetInstalaciones(k), tipo, sACS, sCal, sRef, rACS, rCal, rRef, hora);
+        sACS = rACS;
+        sCal = rCal;
+        sRef = rRef;
+      }
+    }
+    uACS += sACS;
+    uCal += sCal;
+    uRef += sRef;
+  }
+
+  BaseCalculo& b = c.Base;
+  b.DemandaAbastecidaCalef += tCal - uCal;
+  b.DemandaAbastecidaRefrig += tRef - uRef;
+  b.DemandaAbastecidaACS += tACS - uACS;
+  b.DemandaNoAbastecidaCalef += uCal;
+  b.DemandaNoAbastecidaRefrig += uRef;
+  b.DemandaNoAbastecidaACS += uACS;
+  b.DemandaSinSistemaCalefHora = divCal > 0 ? (divCal - aCal) * dCal / divCal : dCal;
+  b.DemandaSinSistemaRefrigHora = divRef > 0 ? (divRef - aRef) * dRef / divRef : dRef;
+  b.DemandaSinSistemaCalef += b.DemandaSinSistemaCalefHora;
+  b.DemandaSinSistemaRefrig += b.DemandaSinSistemaRefrigHora;
+  const int m = calculo::GetMesDeHora(static_cast<float>(hora));
+  b.FinalCalefDefecto[m] += (uCal + b.DemandaSinSistemaCalefHora) / 0.75f;
+  if (!ctx.sinRefrigeracion) b.FinalRefrigDefecto[m] += (uRef + b.DemandaSinSistemaRefrigHora) / 1.7f;
+}
+
+// Sets entry m of the use's rows (seven fuels, the total and, for heating and cooling, the default
+// system) for a "CasoConcreto": energy / efficiency in its fuel; a fuel outside the seven, or one
+// that the use does not take, leaves the month at 0.
+void CasoConcreto(BaseCalculo& b, Uso uso, int m, const std::string& combustible, float energia, float rend,
+                  bool soloElectricidad) {
+  for (int k = 0; k < 7; ++k) b.Mensual(kFilaCombustibles + 3 * k + uso)[m] = 0;
+  b.Mensual(kFilaFinal + uso)[m] = 0;
+  if (uso == kCalef) b.FinalCalefDefecto[m] = 0;
+  if (uso == kRefrig) b.FinalRefrigDefecto[m] = 0;
+  for (int k = 0; k < 7; ++k) {
+    if (combustible != kCombustibles[k]) continue;
+    if (soloElectricidad && k != 0) return;
+    b.Mensual(kFilaCombustibles + 3 * k + uso)[m] = rend != 0 ? energia / rend : 0.0f;
+  }
+}
+
+bool MesCalefaccion(int m) { return m <= 5 || m >= 10; }
+
+}  // namespace
+
+float calculo::CalcEmisionesCO2(const std::string& combustible, float energiaFinal) {
+  const Factores* f = BuscaFactores(combustible);
+  if (f == nullptr) return 0;
+  const double factor = FueraPeninsula(Edif->GetLocalizacion().IndiceProvincia) ? f->co2Islas : f->co2;
+  return static_cast<float>(energiaFinal * factor);
+}
+
+float calculo::CalcEnergiaPrimaria(const std::string& combustible, float energiaFinal) {
+  const Factores* f = BuscaFactores(combustible);
+  if (f == nullptr) return 0;
+  const double factor =
+      FueraPeninsula(Edif->GetLocalizacion().IndiceProvincia) ? f->primariaIslas : f->primaria;
+  return static_cast<float>(energiaFinal * factor);
+}
+
+void calculo::SplitDemandaHora(float tempHumedaExterior, float tempHumedaInterior, float tempInterior,
+                               float tempSecaExterior, int hora, float supACSTotal) {
+  if (Edif->GetNumRecintos() == 0 || hora < 1 || hora > kHorasAnio) return;
+  const Recinto* r = Edif->GetRecinto(0);
+  Reparte(*this, LeeContexto(*Edif), tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,
+          hora, supACSTotal, r->DemandaACS[hora], -r->DemandaCalefaccion[hora],
+          r->DemandaRefrigeracion[hora]);
+}
+
+void calculo::CalcConsumosSistemas() {
+  if (Edif->GetNumRecintos() == 0) return;
+  BaseCalculo base = GetBaseCalculo();
+  const Recinto* r = Edif->GetRecinto(0);
+  const float a0 = r->Superficie;
+  const bool conSuperficie = a0 > 0;
+
+  // Monthly demand per m2 of zone 0.
+  for (int m = 1; m <= 12; ++m) base.DemandaCalef[m] = base.DemandaRefrig[m] = base.DemandaACS[m] = 0;
+  if (conSuperficie) {
+    for (int h = 1; h <= kHorasAnio; ++h) {
+      const int m = GetMesDeHora(static_cast<float>(h));
+      base.DemandaCalef[m] += r->DemandaCalefaccion[h] / a0;
+      base.DemandaRefrig[m] += r->DemandaRefrigeracion[h] / a0;
+      base.DemandaACS[m] += r->DemandaACS[h] / a0;
+    }
+  }
+  float calef = 0, refrig = 0, acs = 0;
+  for (int m = 1; m <= 12; ++m) {
+    calef += base.DemandaCalef[m];
+    refrig += base.DemandaRefrig[m];
+    acs += base.DemandaACS[m];
+  }
+  base.DemandaCalef[0] = -calef;
+  base.DemandaRefrig[0] = refrig;
+  base.DemandaACS[0] = acs;
+
+  // Every energy row starts the run from 0: final energy by fuel, defaults and totals (the
+  // months), and emissions and primary energy (all entries).
+  for (int fila = kFilaFinal; fila <= kFilaDefectoRefrig; ++fila)
+    std::fill_n(base.Mensual(fila) + 1, 12, 0.0f);
+  for (int fila = kFilaEmisiones; fila < kFilaFinal; ++fila) std::fill_n(base.Mensual(fila), 13, 0.0f);
+
+  float supACSTotal = 0;
+  for (int i = 0; i < Edif->GetNumSistemasResidenciales(); ++i) {
+    const SistemaResidencial* s = Edif->GetSistemaResidencial(i);
+    if (SirveACS(s->GetTipo())) supACSTotal += s->GetSupACS();
+  }
+
+  base.DemandaAbastecidaCalef = base.DemandaNoAbastecidaCalef = 0;
+  base.DemandaAbastecidaRefrig = base.DemandaNoAbastecidaRefrig = 0;
+  base.DemandaAbastecidaACS = base.DemandaNoAbastecidaACS = 0;
+  base.DemandaSinSistemaCalef = base.DemandaSinSistemaRefrig = 0;
+  SetBaseCalculo(base);
+
+  const ContextoReparto ctx = LeeContexto(*Edif);
+  for (int h = 1; h <= kHorasAnio; ++h) {
+    const int m = GetMesDeHora(static_cast<float>(h));
+    const int d = (h - 1) % 24 + 1;
+    const int periodo = d <= 7 || d == 24 ? 1 : (d <= 15 ? 2 : 3);
+    const float dACS = r->DemandaACS[h];
+    const float dCal = -r->DemandaCalefaccion[h];
+    const float dRef = r->DemandaRefrigeracion[h];
+    if (MesCalefaccion(m)) {
+      if (r->DemandaCalefaccion[h] < 0) {
+        if (periodo == 1) {
+          Reparte(*this, ctx, THE[h], 15, 17, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+        } else {
+          Reparte(*this, ctx, THE[h], 17, 20, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+        }
+      } else if (dACS > 0) {
+        Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+      }
+    } else if (dRef > 0) {
+      if (periodo == 1) {
+        Reparte(*this, ctx, THE[h], 17.8f, 27, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+      } else if (periodo == 3) {
+        Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+      } else if (dACS > 0) {
+        Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, 0, 0);
+      }
+    } else if (dACS > 0) {
+      Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+    }
+  }
+
+  base = GetBaseCalculo();
+  for (int m = 1; m <= 12; ++m) {
+    if (base.SistemaCalef == "CasoConcreto") {
+      CasoConcreto(base, kCalef, m, base.CombustibleCalef, a0 * -base.DemandaCalef[m], base.RendimientoCalef,
+                   false);
+    }
+    if (base.SistemaRefrig == "CasoConcreto") {
+      CasoConcreto(base, kRefrig, m, base.CombustibleRefrig, a0 * base.DemandaRefrig[m],
+                   base.RendimientoRefrig, true);
+    }
+    if (base.SistemaACS == "CasoConcreto") {
+      CasoConcreto(base, kACS, m, base.CombustibleACS, a0 * base.DemandaACS[m], base.RendimientoACS, false);
+    }
+  }
+
+  // Totals of final energy.
+  for (int m = 1; m <= 12; ++m) {
+    float total[3] = {};
+    for (int k = 0; k < 7; ++k) {
+      for (int uso = 0; uso < 3; ++uso) total[uso] += base.Mensual(kFilaCombustibles + 3 * k + uso)[m];
+    }
+    base.FinalACS[m] = total[kACS];
+    base.FinalCalef[m] = total[kCalef] + base.FinalCalefDefecto[m];
+    base.FinalRefrig[m] = total[kRefrig] + base.FinalRefrigDefecto[m];
+  }
+  for (const int fila : {kFilaFinal + kRefrig, kFilaFinal + kCalef, kFilaFinal + kACS, kFilaDefectoCalef,
+                         kFilaDefectoRefrig}) {
+    float* v = base.Mensual(fila);
+    float suma = 0;
+    for (int m = 1; m <= 12; ++m) suma += v[m];
+    v[0] = conSuperficie ? suma / a0 : 0.0f;
+  }
+
+  // CO2 and primary energy: hot water every month, heating in the heating months, cooling in the
+  // cooling months; the default heating counts as "Gasoleo", the default cooling as "Electricidad".
+  using Conversion = float (calculo::*)(const std::string&, float);
+  const auto convierte = [&](Conversion f, int filaDestino) {
+    float* destino[3] = {base.Mensual(filaDestino + kRefrig), base.Mensual(filaDestino + kCalef),
+                         base.Mensual(filaDestino + kACS)};
+    float suma[3] = {};
+    for (int m = 1; m <= 12; ++m) {
+      const bool invierno = MesCalefaccion(m);
+      for (int uso = 0; uso < 3; ++uso) {
+        if ((uso == kCalef && !invierno) || (uso == kRefrig && invierno)) continue;
+        float v = 0;
+        for (int k = 0; k < 7; ++k)
+          v += (this->*f)(kCombustibles[k], base.Mensual(kFilaCombustibles + 3 * k + uso)[m]);
+        if (uso == kCalef) v += (this->*f)("Gasoleo", base.FinalCalefDefecto[m]);
+        if (uso == kRefrig) v += (this->*f)("Electricidad", base.FinalRefrigDefecto[m]);
+        destino[uso][m] = v;
+        suma[uso] += v;
+      }
+    }
+    for (int uso = 0; uso < 3; ++uso) destino[uso][0] = conSuperficie ? suma[uso] / a0 : 0.0f;
+  };
+  convierte(&calculo::CalcEmisionesCO2, kFilaEmisiones);
+  convierte(&calculo::CalcEnergiaPrimaria, kFilaPrimaria);
+  SetBaseCalculo(base);
+}

@@ -1,0 +1,55 @@
+// What the calculation's own files share and nobody else needs: the calculation mode as the
+// steps read it, the suffixes of the opaque element series and the frame of the zone balances.
+#pragma once
+
+#include <string>
+
+#include "Programa.h"
+#include "core/engine/calculo.h"
+
+// The item of the calculation-mode selector RGModoTrabajo: 0 "Tf (aire=paredes)", 1 "TRS",
+// 2 "TRS2", 3 "Tf2", 4 "Tf3"; an item outside 0..4 counts as 0.
+inline int ModoTrabajoCalculo() {
+  const int modo = Programa::Actual().Modos.RGModoTrabajo;
+  return modo >= 0 && modo <= 4 ? modo : 0;
+}
+
+// Month 1..12 of an hour 1..8760 of the year (calculo::GetMesDeHora for whole hours).
+int MesDeHora(int hora);
+
+// Density of indoor air at `ti` (degC) under the outdoor pressure `p` (Pa), kg/m3.
+float DensidadAireInterior(float p, float ti);
+
+// Climate-zone factor of the opaque flows and the ventilation in "Tf (aire=paredes)".
+float FactorZonaClimatica(const std::string& zona);
+
+// ApplyPonderacion with the thermal mass 10 that every balance passes (the light weights).
+float PonderaCompleto(const float v[24]);
+float PonderaParcial(const float v[24]);
+float PonderaInicial();
+
+// Suffixes of the 68 opaque element series, in their order of handling.
+extern const char* const kSufijosOpacos[68];
+
+// The common frame of the five zone balances for one zone and hour.
+struct calculo::EstadoBalance {
+  Recinto* recinto = nullptr;
+  const CacheRecinto* cache = nullptr;
+  int hora = 0;
+  int horaDia = 0;            // 1..24
+  bool verano = false;        // months 6 to 9
+  float UAw = 0;              // window conductance of the hour, W/K
+  float Qsol = 0;             // solar gains of the zone's windows and skylights, W
+  float Qop = 0;              // opaque flows of the zone, W
+  float Te = 0;               // outdoor temperature, degC
+  float Af = 0;               // floor area, m2
+  float G = 0;                // conductance to the fixed 22.5 degC boundary, W/K
+  float Kb = 0;               // thermal bridges, W/K
+  float qi = 0;               // internal gains acting in the hour, W/m2
+  float qr = 0;               // delayed radiant internal gains, W/m2
+  float Th = 0;               // heating set point, degC
+  float Tc = 0;               // cooling set point, degC
+  const float* R0 = nullptr;  // response rows, W/K by lag 0..23
+  const float* R19 = nullptr;
+  const float* R20 = nullptr;
+};

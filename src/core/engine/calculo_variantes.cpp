@@ -1,0 +1,316 @@
+// The four weighted zone balances: "Tf2", "Tf3" (one air node) and "TRS", "TRS2" (air and surface
+// nodes). They spread heat flows over the following hours with ApplyPonderacion (mass 10, the
+// light weight series) and 24-hour histories held by the calculation object.
+//
+// Histories: element 0 is the value of the latest call, element i that of i calls before. Every
+// call of a method shifts its histories one place whatever the zone, then sets element 0; at hour
+// 1 all 24 elements take element 0, so a run never depends on the one before. The "Pasado" arrays
+// of "Tf3" are not shifted: elements 1..23 are rewritten at each call from the zone's own past
+// temperatures. With several zones a history holds the latest calls of all zones in calling order.
+//
+// In these modes CargaOcupacion, CargaIluminacion and CargaEquipos hold the convective part of the
+// internal gains and the *Rad series the delayed radiant part. "TRS" and "TRS2" write the sum of
+// both parts into "-CargaInterna", as the other methods write their internal-gain flow there.
+#include <cmath>
+
+#include "core/model/Recinto.h"
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
+
+namespace {
+
+void Desplaza(float h[24]) {
+  for (int i = 23; i >= 1; --i) h[i] = h[i - 1];
+}
+
+void Llena(float h[24]) {
+  for (int i = 1; i < 24; ++i) h[i] = h[0];
+}
+
+// 0 free hour, 1 heating, 2 cooling.
+int Control(float t, float th, float tc) {
+  if (th > 0 && t < th) return 1;
+  if (tc > 0 && t > tc) return 2;
+  return 0;
+}
+
+float Completo(const float h[24]) { return PonderaCompleto(h); }
+float Parcial(const float h[24]) { return PonderaParcial(h); }
+
+// Sums of the response rows over the past temperatures tp[1..23].
+struct SumasRespuesta {
+  float s0 = 0, s19 = 0, s20 = 0;
+};
+SumasRespuesta Sumas(const calculo::EstadoBalance& e, const float tp[24]) {
+  float s0 = 0, s19 = 0, s20 = 0;
+  for (int k = 1; k <= 23; ++k) {
+    s0 += e.R0[k] * tp[k];
+    s19 += e.R19[k] * tp[k];
+    s20 += e.R20[k] * tp[k];
+  }
+  return {s0, s19, s20};
+}
+
+}  // namespace
+
+void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zonaClimatica, int zona,
+                                    int hora, float ventilacion, float infiltracion, float capacidad,
+                                    float& calefaccion, float& refrigeracion) {
+  std::unique_ptr<CacheRecinto> temporal;
+  EstadoBalance e;
+  PreparaBalance(registro, zona, hora, temporal, e);
+  Recinto& r = *e.recinto;
+  const float v = ventilacion, i = infiltracion, c = capacidad;
+  float tp[24] = {};
+  for (int k = 1; k <= 23; ++k) tp[k] = hora - k >= 1 ? r.Tf[hora - k] : 20.0f;
+  const SumasRespuesta s = Sumas(e, tp);
+  const float tPrevia = hora > 1 ? r.Tf[hora - 1] : 20.0f;
+
+  const float n = 22.5f * e.G + e.Qop + s.s0 + e.Qsol + e.UAw * e.Te + e.Kb * e.Te + (e.qi + e.qr) * e.Af +
+                  (v + i) * e.Te + s.s19 + s.s20 + c * tPrevia;
+  const float d = e.R20[0] + e.R19[0] + e.R0[0] - e.UAw - e.Kb - (v + i) - c;
+  float tLibre = n / (-d);
+  if (d == 0 || !std::isfinite(tLibre)) tLibre = tPrevia;
+
+  float* const historias[9] = {HistTf2Ventilacion, HistTf2Capacidad, HistTf2Opacos,
+                               HistTf2Solar,       HistTf2Huecos,    HistTf2Puentes,
+                               HistTf2CargasRad,   HistTf2Masa,      HistTf2Forjados};
+  for (float* h : historias) Desplaza(h);
+  const int control = Control(tLibre, e.Th, e.Tc);
+  const float t = control == 1 ? e.Th : control == 2 ? e.Tc : tLibre;
+  r.Tf[hora] = t;
+  HistTf2Ventilacion[0] = (v + i) * (e.Te - t);
+  HistTf2Capacidad[0] = (tPrevia - t) * c;
+  HistTf2Opacos[0] = 22.5f * e.G + e.Qop + s.s0 + e.R0[0] * t;
+  HistTf2Solar[0] = e.Qsol;
+  HistTf2Huecos[0] = 0.54f * e.UAw * (e.Te - t);
+  HistTf2Puentes[0] = (e.Te - t) * e.Kb;
+  HistTf2CargasRad[0] = e.qr * e.Af;
+  HistTf2Masa[0] = e.R19[0] * t + s.s19;
+  HistTf2Forjados[0] = e.R20[0] * t + s.s20;
+  if (hora == 1) {
+    for (float* h : historias) Llena(h);
+  }
+
+  float demanda = 0;
+  if (control != 0) {
+    const float opacos = Completo(HistTf2Opacos);
+    const float solar = Completo(HistTf2Solar);
+    const float huecos = 0.46f * e.UAw * (e.Te - t) + Completo(HistTf2Huecos);
+    const float puentes = (e.Te - t) * e.Kb;
+    const float internas = e.qi * e.Af + Completo(HistTf2CargasRad);
+    const float masa = Completo(HistTf2Masa);
+    const float forjados = Completo(HistTf2Forjados);
+    const float aire = (v + i) * (e.Te - t);
+    const float almacen = (tPrevia - t) * c;
+    demanda = opacos + solar + huecos + puentes + internas + masa + forjados + aire + almacen;
+  }
+  r.DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
+  r.DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  TerminaBalance(e, t, e.qi * e.Af, v, i, calefaccion, refrigeracion);
+}
+
+void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zonaClimatica, int zona,
+                                    int hora, float ventilacion, float infiltracion, float capacidad,
+                                    float& calefaccion, float& refrigeracion) {
+  std::unique_ptr<CacheRecinto> temporal;
+  EstadoBalance e;
+  PreparaBalance(registro, zona, hora, temporal, e);
+  Recinto& r = *e.recinto;
+  const float v = ventilacion, i = infiltracion, c = capacidad;
+  const float phi0 = PonderaInicial();
+  float tp[24] = {};
+  for (int k = 1; k <= 23; ++k) tp[k] = hora - k >= 1 ? r.Tf[hora - k] : 20.0f;
+  const SumasRespuesta s = Sumas(e, tp);
+  const float tPrevia = hora > 1 ? r.Tf[hora - 1] : 20.0f;
+
+  float* const historias[7] = {HistTf3Opacos,    HistTf3Solar,   HistTf3Masa,  HistTf3Forjados,
+                               HistTf3CargasRad, HistTf3Puentes, HistTf3Huecos};
+  for (float* h : historias) Desplaza(h);
+  HistTf3Opacos[0] = 22.5f * e.G + e.Qop + s.s0;
+  HistTf3Solar[0] = e.Qsol;
+  HistTf3Masa[0] = s.s19;
+  HistTf3Forjados[0] = s.s20;
+  HistTf3CargasRad[0] = e.qr * e.Af;
+  HistTf3Puentes[0] = e.Kb * e.Te;
+  HistTf3Huecos[0] = e.UAw * e.Te;
+  for (int k = 1; k <= 23; ++k) {
+    HistTf3PasadoOpacos[k] = e.R0[0] * tp[k];
+    HistTf3PasadoMasa[k] = e.R19[0] * tp[k];
+    HistTf3PasadoForjados[k] = e.R20[0] * tp[k];
+    HistTf3PasadoPuentes[k] = -e.Kb * tp[k];
+    HistTf3PasadoHuecos[k] = -e.UAw * tp[k];
+  }
+  const float ppOpacos = Parcial(HistTf3PasadoOpacos);
+  const float ppMasa = Parcial(HistTf3PasadoMasa);
+  const float ppForjados = Parcial(HistTf3PasadoForjados);
+  const float ppPuentes = Parcial(HistTf3PasadoPuentes);
+  const float ppHuecos = Parcial(HistTf3PasadoHuecos);
+  if (hora == 1) {
+    for (float* h : historias) Llena(h);
+  }
+  const float pcOpacos = Completo(HistTf3Opacos);
+  const float pcSolar = Completo(HistTf3Solar);
+  const float pcMasa = Completo(HistTf3Masa);
+  const float pcForjados = Completo(HistTf3Forjados);
+  const float pcCargasRad = Completo(HistTf3CargasRad);
+  const float pcPuentes = Completo(HistTf3Puentes);
+  const float pcHuecos = Completo(HistTf3Huecos);
+
+  const float n = (v + i) * e.Te + pcOpacos + ppOpacos + pcSolar + ppHuecos + pcHuecos + ppPuentes +
+                  pcPuentes + e.qi * e.Af + pcCargasRad + ppMasa + pcMasa + ppForjados + pcForjados +
+                  c * tPrevia;
+  const float d = phi0 * (e.R20[0] + e.R19[0] + e.R0[0] - e.UAw - e.Kb) - (v + i) - c;
+  float tLibre = n / (-d);
+  if (d == 0 || !std::isfinite(tLibre)) tLibre = tPrevia;
+
+  const int control = Control(tLibre, e.Th, e.Tc);
+  const float t = control == 1 ? e.Th : control == 2 ? e.Tc : tLibre;
+  r.Tf[hora] = t;
+  const float internas = e.qi * e.Af + pcCargasRad;
+  float demanda = 0;
+  if (control != 0) {
+    const float opacos = pcOpacos + ppOpacos + phi0 * e.R0[0] * t;
+    const float huecos = pcHuecos + ppHuecos - phi0 * e.UAw * t;
+    const float puentes = pcPuentes + ppPuentes - phi0 * e.Kb * t;
+    const float masa = pcMasa + ppMasa + phi0 * e.R19[0] * t;
+    const float forjados = pcForjados + ppForjados + phi0 * e.R20[0] * t;
+    const float aire = (v + i) * (e.Te - t);
+    const float almacen = (tPrevia - t) * c;
+    demanda = opacos + pcSolar + huecos + puentes + internas + masa + forjados + aire + almacen;
+  }
+  r.DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
+  r.DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  TerminaBalance(e, t, internas, v, i, calefaccion, refrigeracion);
+}
+
+namespace {
+
+// What "TRS" and "TRS2" share up to the solution of the two nodes.
+struct DosNodos {
+  float tep, ts1, t1;      // previous outdoor, surface and air temperatures
+  float phi0, ka, kw, rs;  // current-hour factor, conductances (W/K)
+  float qr, qc;            // radiant and convective internal gains, W
+  float h;                 // surface-air conductance, W/K
+  float p;                 // weighted flows reaching the surfaces, W
+};
+
+}  // namespace
+
+// Two-node balance; `segunda` selects the "TRS2" discretisation.
+static void BalanceDosNodos(calculo& calc, calculo::EstadoBalance& e, bool segunda, float v, float i, float c,
+                            float& t, float& demanda, int& control) {
+  Recinto& r = *e.recinto;
+  const int hora = e.hora;
+  float tsp[24] = {};
+  for (int k = 1; k <= 23; ++k) tsp[k] = hora - k >= 1 ? r.Tx[hora - k] : 22.5f;
+  const SumasRespuesta s = Sumas(e, tsp);
+
+  DosNodos n;
+  if (hora == 1) {
+    n.tep = calc.TSE[1];
+    n.ts1 = 22.5f;
+    n.t1 = 22.5f;
+  } else {
+    n.tep = calc.TSE[hora - 1];
+    n.ts1 = r.Tx[hora - 1];
+    n.t1 = r.Tf[hora - 1];
+  }
+  n.phi0 = PonderaInicial();
+  n.ka = 0.46f * e.UAw + i + v + e.Kb;
+  n.kw = 0.54f * n.phi0 * e.UAw + n.ka;
+  n.rs = e.R20[0] + e.R19[0] + e.R0[0];
+  n.qr = e.qr * e.Af;
+  n.qc = e.qi * e.Af;
+  const float area = r.AreaTotal + r.AreaTotal1 + r.AreaTotal2;
+  n.h = (5.0f + 5.0f) * 5.0f * area / (2.0f * 5.0f);
+
+  Desplaza(calc.HistTRSFlujos);
+  Desplaza(calc.HistTRSSuperficie);
+  calc.HistTRSFlujos[0] = 22.5f * e.G + e.Qop + s.s0 + s.s19 + s.s20 + e.Qsol + n.qr;
+  if (hora == 1) {
+    calc.HistTRSSuperficie[0] = 22.5f * n.rs + (2.0f * e.Te - 45.0f) * 0.54f * e.UAw * 0.5f;
+    Llena(calc.HistTRSFlujos);
+    Llena(calc.HistTRSSuperficie);
+  }
+  n.p = Completo(calc.HistTRSFlujos) + Parcial(calc.HistTRSSuperficie) + n.qc;
+
+  const float te = e.Te;
+  float ts = 0;
+  if (!segunda) {
+    const float ee = -n.h - c - 0.5f * n.ka;
+    const float a = -n.h / ee;
+    const float b = ((n.ts1 - n.t1) * (-n.h) - c * n.t1 - n.qc - (te + n.tep - n.t1) * 0.5f * n.ka) / ee;
+    ts = ((te + n.tep - b - n.t1) * 0.5f * n.kw - c * (b - n.t1) + n.p) /
+         (0.5f * n.kw * a + c * a - n.phi0 * n.rs);
+    t = a * ts + b;
+  } else {
+    const float ee = -2.0f * n.h - c - n.ka;
+    const float a = -n.h / ee;
+    const float b = (-n.h * n.ts1 - c * n.t1 - n.qc - (te + n.tep) * 0.5f * n.ka) / ee;
+    ts = ((te + n.tep - b) * 0.5f * n.kw - c * (b - n.t1) + n.p) / (n.kw * a + c * a - n.phi0 * n.rs);
+    t = a * ts + b;
+  }
+  // A zone with no exchange at all has no solution: it keeps its previous temperatures.
+  if (!std::isfinite(ts) || !std::isfinite(t)) {
+    ts = n.ts1;
+    t = n.t1;
+  }
+  calc.HistTRSSuperficie[0] = segunda ? n.rs * ts + (te + n.tep - t) * 0.54f * e.UAw * 0.5f
+                                      : n.rs * ts + (te + n.tep - t - n.t1) * 0.54f * e.UAw * 0.5f;
+  r.Tx[hora] = ts;
+  r.Tf[hora] = t;
+
+  control = Control(t, e.Th, e.Tc);
+  demanda = 0;
+  if (control == 0) return;
+  const float consigna = control == 1 ? e.Th : e.Tc;
+  t = consigna;
+  r.Tf[hora] = consigna;
+  float m = 0;
+  if (!segunda) {
+    ts = ((n.p - n.qc) + 0.54f * n.phi0 * e.UAw * 0.5f * (te + n.tep - consigna - n.t1) -
+          n.h * (n.ts1 - consigna - n.t1)) /
+         (n.h - n.phi0 * n.rs);
+    const float tq = control == 2 ? n.t1 : consigna;
+    const float x = (n.p - n.qc) + n.phi0 * (n.rs * ts + 0.54f * e.UAw * 0.5f * (te + n.tep - consigna - tq));
+    m = (consigna - tq) * c - x - n.qc - 0.5f * n.ka * (te + n.tep - consigna - tq);
+  } else {
+    ts = ((n.p - n.qc) + 0.54f * n.phi0 * e.UAw * 0.5f * (te + n.tep - 2.0f * consigna) -
+          n.h * (n.ts1 - 2.0f * consigna)) /
+         (n.h - n.phi0 * n.rs);
+    m = (consigna - n.t1) * c - n.h * (ts + n.ts1 - 2.0f * consigna) - n.qc -
+        0.5f * n.ka * (te + n.tep - 2.0f * consigna);
+  }
+  if (!std::isfinite(ts)) ts = n.ts1;
+  r.Tx[hora] = ts;
+  demanda = -m;
+}
+
+void calculo::CalcBalanceRecintoTRS(Registrador& registro, const std::string& zonaClimatica, int zona,
+                                    int hora, float ventilacion, float infiltracion, float capacidad,
+                                    float& calefaccion, float& refrigeracion) {
+  std::unique_ptr<CacheRecinto> temporal;
+  EstadoBalance e;
+  PreparaBalance(registro, zona, hora, temporal, e);
+  float t = 0, demanda = 0;
+  int control = 0;
+  BalanceDosNodos(*this, e, false, ventilacion, infiltracion, capacidad, t, demanda, control);
+  e.recinto->DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
+  e.recinto->DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
+}
+
+void calculo::CalcBalanceRecintoTRS2(Registrador& registro, const std::string& zonaClimatica, int zona,
+                                     int hora, float ventilacion, float infiltracion, float capacidad,
+                                     float& calefaccion, float& refrigeracion) {
+  std::unique_ptr<CacheRecinto> temporal;
+  EstadoBalance e;
+  PreparaBalance(registro, zona, hora, temporal, e);
+  float t = 0, demanda = 0;
+  int control = 0;
+  BalanceDosNodos(*this, e, true, ventilacion, infiltracion, capacidad, t, demanda, control);
+  e.recinto->DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
+  e.recinto->DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
+}

@@ -1,0 +1,190 @@
+// Text files and paths; see Files.h.
+#include "core/platform/text/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/platform/text/Cp1252.h"
+#include "core/platform/text/SysUtils.h"
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> SplitTextLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    const size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos) end = bytes.size();
+    size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.push_back(Cp1252ToUtf8(std::string_view(bytes).substr(start, stop - start)));
+    start = next;
+  }
+  return lines;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error != nullptr) *error = "No se pudo abrir el fichero " + path;
+    return false;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    if (error != nullptr) *error = "No se pudo leer el fichero " + path;
+    return false;
+  }
+  lines = SplitTextLines(buffer.str());
+  return true;
+}
+
+AtomicTextFile::~AtomicTextFile() { Abandon(); }
+
+bool AtomicTextFile::Open(const std::string& path) {
+  Abandon();
+  path_ = path;
+  failed_ = false;
+  error_.clear();
+  std::string pattern = path + ".tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) {
+    failed_ = true;
+    error_ = "No se pudo crear el fichero " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  fchmod(fd, 0644);
+  temporary_ = name.data();
+  file_ = fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    ::close(fd);
+    failed_ = true;
+    error_ = "No se pudo crear el fichero " + path;
+    Abandon();
+    return false;
+  }
+  return true;
+}
+
+void AtomicTextFile::WriteRaw(const std::string& bytes) {
+  if (file_ == nullptr || failed_) {
+    failed_ = true;
+    return;
+  }
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    failed_ = true;
+    error_ = "No se pudo escribir el fichero " + path_ + ": " + std::strerror(errno);
+  }
+}
+
+void AtomicTextFile::WriteLine(const std::string& text) { WriteRaw(Utf8ToCp1252(text) + "\r\n"); }
+
+bool AtomicTextFile::Commit() {
+  if (file_ == nullptr) {
+    if (error_.empty()) error_ = "No se pudo escribir el fichero " + path_;
+    return false;
+  }
+  if (!failed_ && (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)) {
+    failed_ = true;
+    error_ = "No se pudo escribir el fichero " + path_ + ": " + std::strerror(errno);
+  }
+  const int closed = std::fclose(file_);
+  file_ = nullptr;
+  if (closed != 0 && !failed_) {
+    failed_ = true;
+    error_ = "No se pudo escribir el fichero " + path_ + ": " + std::strerror(errno);
+  }
+  if (failed_) {
+    Abandon();
+    return false;
+  }
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    failed_ = true;
+    error_ = "No se pudo guardar el fichero " + path_ + ": " + std::strerror(errno);
+    Abandon();
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+void AtomicTextFile::Abandon() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+namespace {
+
+std::string FindPart(const fs::path& folder, const std::string& part) {
+  std::error_code ec;
+  if (fs::exists(folder / part, ec)) return part;
+  const std::string wanted = UpperCase(part);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (UpperCase(name) == wanted) return name;
+  }
+  return part;
+}
+
+}  // namespace
+
+std::string NativePath(const std::string& folder, const std::string& relative) {
+  fs::path result = folder.empty() ? fs::path(".") : fs::path(folder);
+  std::string part;
+  auto flush = [&]() {
+    if (part.empty() || part == ".") {
+      part.clear();
+      return;
+    }
+    result /= FindPart(result, part);
+    part.clear();
+  };
+  for (char c : relative) {
+    if (c == '\\' || c == '/') {
+      flush();
+    } else {
+      part.push_back(c);
+    }
+  }
+  flush();
+  return result.string();
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool ForceDirectories(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec);
+}
+
+bool DeleteFile(const std::string& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  return !fs::exists(path, ec);
+}

@@ -1,0 +1,275 @@
+// Generation dispatch and the two passes of an open; see AbrirProyecto.h.
+#include "core/project/AbrirProyecto.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/model/Edificio.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/engine/Programa.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/text/Files.h"
+#include "core/project/CrearCalculo.h"
+#include "core/project/EtiquetasProyecto.h"
+#include "core/project/LectorEtiquetas.h"
+
+namespace {
+
+struct MarcaTabla {
+  const char* Marca;
+  GeneracionProyecto Generacion;
+};
+
+// Second record of a table-format file whose first record is "*Version", in the order the
+// markers are tested.
+constexpr MarcaTabla kMarcasTabla[] = {
+    {"vpQMV 2.0", GeneracionProyecto::TablaPrevia2}, {"vpQMV 2.1", GeneracionProyecto::TablaPrevia2},
+    {"vpQMV 2.2", GeneracionProyecto::TablaPrevia2}, {"TALVO 1.0", GeneracionProyecto::Tabla10},
+    {"TALVO_1.0", GeneracionProyecto::Tabla10Sub},   {"TALVO v1.0", GeneracionProyecto::Tabla11},
+    {"TALVO v1.1", GeneracionProyecto::Tabla11},     {"TALVO v1.2", GeneracionProyecto::Tabla12},
+    {"TALVO v1.3", GeneracionProyecto::Tabla20},     {"TALVO v2.0", GeneracionProyecto::Tabla20},
+    {"TALVO v2.1", GeneracionProyecto::Tabla21},     {"TALVO_v2.1", GeneracionProyecto::Tabla21Sub},
+};
+
+constexpr const char* kMarcasPrevias1[] = {"vpQMV 1.0", "vpQMV 1.1", "vpQMV 1.2"};
+
+// First field of a record of an ASCII table: the text between the first pair of double quotes,
+// or up to the first comma when the record does not start with a quote.
+std::string PrimerCampo(const std::string& registro) {
+  if (!registro.empty() && registro[0] == '"') {
+    const size_t fin = registro.find('"', 1);
+    return registro.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
+  }
+  return registro.substr(0, registro.find(','));
+}
+
+std::string NombreGeneracion(const MarcaProyecto& m) {
+  switch (m.Generacion) {
+    case GeneracionProyecto::Etiquetas:
+    case GeneracionProyecto::Etiquetas22:
+      return "de etiquetas \"" + m.Marca + "\"";
+    case GeneracionProyecto::Lineas21Sub:
+    case GeneracionProyecto::Lineas21:
+      return "de líneas \"" + m.Marca + "\"";
+    case GeneracionProyecto::TablaPrevia1:
+    case GeneracionProyecto::TablaPrevia2:
+    case GeneracionProyecto::Tabla10:
+    case GeneracionProyecto::Tabla10Sub:
+    case GeneracionProyecto::Tabla11:
+    case GeneracionProyecto::Tabla12:
+    case GeneracionProyecto::Tabla20:
+    case GeneracionProyecto::Tabla21:
+    case GeneracionProyecto::Tabla21Sub:
+      return "de tabla \"" + m.Marca + "\"";
+    case GeneracionProyecto::Desconocida:
+      break;
+  }
+  return "desconocido";
+}
+
+struct Fallo {
+  std::string Fichero;
+  int Linea;
+  std::string Motivo;
+};
+
+// Reads one labelled file into `edificio`; throws Fallo.
+ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
+  std::vector<std::string> lineas;
+  std::string error;
+  if (!ReadTextLines(ruta, lineas, &error)) throw Fallo{ruta, 0, error};
+  const MarcaProyecto marca = ReconoceGeneracion(lineas);
+  if (marca.Generacion == GeneracionProyecto::Desconocida) {
+    const std::string motivo =
+        marca.Marca.empty()
+            ? "no es un proyecto de este programa (no empieza por su marca de versión)"
+            : "su marca de versión " + ("\"" + marca.Marca + "\"") + " no es de ningún formato conocido";
+    throw Fallo{ruta, marca.Marca.empty() ? 1 : 2, motivo};
+  }
+  if (!GeneracionLegible(marca.Generacion))
+    throw Fallo{ruta, 0,
+                "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
+                    ") que esta versión todavía no puede abrir"};
+  ReiniciaRegistrosLectura(edificio);
+  const GeneracionEtiquetas generacion = marca.Generacion == GeneracionProyecto::Etiquetas
+                                             ? GeneracionEtiquetas::Actual
+                                             : GeneracionEtiquetas::V22;
+  ResultadoLectura r = LeeEtiquetas(lineas, generacion, edificio);
+  if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
+  return r;
+}
+
+// Empties the copy that the companion is read into of what the companion lists whole.
+void VaciaComposicionesYMateriales(Edificio& edificio) {
+  for (int slot = 0; slot < Edificio::kNumComposiciones; ++slot) edificio.ResetComposicion(slot);
+  while (edificio.GetNumMateriales() > 0) edificio.DeleteMaterial(edificio.GetNumMateriales() - 1);
+}
+
+}  // namespace
+
+MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
+  MarcaProyecto m;
+  const std::string primera = lineas.empty() ? "" : lineas[0];
+  const std::string segunda = lineas.size() > 1 ? lineas[1] : "";
+  if (primera == marcas::kVersion) {
+    m.Marca = segunda;
+    if (segunda == marcas::kVersionActual) m.Generacion = GeneracionProyecto::Etiquetas;
+    if (segunda == marcas::kVersion22) m.Generacion = GeneracionProyecto::Etiquetas22;
+    return m;
+  }
+  if (primera == marcas::kVersionLineas) {
+    m.Marca = segunda;
+    if (segunda == "TALVO_v2.1") m.Generacion = GeneracionProyecto::Lineas21Sub;
+    if (segunda == "TALVO v_2.1") m.Generacion = GeneracionProyecto::Lineas21;
+    return m;
+  }
+  // Table family: one record a line, fields in double quotes.
+  const std::string registro1 = PrimerCampo(primera);
+  for (const char* marca : kMarcasPrevias1) {
+    if (registro1 == marca) {
+      m.Marca = registro1;
+      m.Generacion = GeneracionProyecto::TablaPrevia1;
+      return m;
+    }
+  }
+  if (registro1 != marcas::kVersionLineas) {
+    m.Marca = "";
+    return m;
+  }
+  m.Marca = PrimerCampo(segunda);
+  for (const MarcaTabla& t : kMarcasTabla) {
+    if (m.Marca == t.Marca) {
+      m.Generacion = t.Generacion;
+      break;
+    }
+  }
+  return m;
+}
+
+bool GeneracionLegible(GeneracionProyecto generacion) {
+  return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22;
+}
+
+std::string RutaCompanero(const std::string& ruta) {
+  constexpr std::string_view kExtension = ".txt";
+  if (!ruta.ends_with(kExtension)) return "";
+  return ruta.substr(0, ruta.size() - kExtension.size()) + "_M.txt";
+}
+
+void ReiniciaRegistrosLectura(Edificio& edificio) {
+  Construccion c = edificio.GetConstruccion();
+  c.ModoPuentes = 5;
+  c.PuentesPilares = 0;
+  c.ExistenPilares = 0;
+  c.PuentesVentanas = 0;
+  c.Higrometria = 0;
+  c.ModoLongitudPilares = kModoPilaresEstimados;
+  for (float& l : c.LongitudPilares) l = 0;
+  edificio.SetConstruccion(c);
+
+  Ventilacion v = edificio.GetVentilacion();
+  const int viviendas2 = v.Tipologia2.NumViviendas;
+  for (int t = 2; t <= 6; ++t) v.Tipologia(t) = TipologiaVivienda{};
+  v.Tipologia2.NumViviendas = viviendas2;
+  v.UltimaTipologia = 1;
+  edificio.SetVentilacion(v);
+
+  edificio.SetObstaculosRemotos(ObstaculosRemotos{});
+
+  DatosGenerales d = edificio.GetDatosGenerales();
+  d.TipoCertificacion = "Nuevo";
+  edificio.SetDatosGenerales(d);
+}
+
+ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
+                              const Edificio* localizacionDe) {
+  ResultadoApertura resultado;
+  try {
+    Localizacion localizacion;
+    DatosClimaticos clima;
+    if (localizacionDe != nullptr) {
+      localizacion = localizacionDe->GetLocalizacion();
+      clima = localizacionDe->GetDatosClimaticos();
+    }
+    destino.NewEdificio();
+    if (localizacionDe != nullptr) {
+      destino.m_viejo->SetLocalizacion(localizacion);
+      destino.m_viejo->SetDatosClimaticos(clima);
+    }
+    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo);
+    resultado.Titulo = ruta;
+    resultado.HayFecha = base.HayFecha;
+    resultado.Fecha = base.Fecha;
+    resultado.ItemTipoEdificio = base.ItemTipoEdificio;
+
+    const std::string companero = RutaCompanero(ruta);
+    if (!companero.empty() && FileExists(companero)) {
+      destino.CreateNuevo();
+      Edificio& mejorado = *destino.m_nuevo;
+      mejorado.ClearSistemasResidenciales();
+      VaciaComposicionesYMateriales(mejorado);
+      const ResultadoLectura m = LeeFichero(companero, mejorado);
+      resultado.TieneMejorado = true;
+      resultado.Titulo = companero;
+      if (m.HayFecha) {
+        resultado.HayFecha = true;
+        resultado.Fecha = m.Fecha;
+      }
+      if (m.ItemTipoEdificio >= 0) resultado.ItemTipoEdificio = m.ItemTipoEdificio;
+    }
+    // Each building's calculation object, on the location the building was read with.
+    for (Edificio* e : {destino.m_viejo, destino.m_nuevo}) {
+      if (e == nullptr) continue;
+      try {
+        CrearCalculo(e);
+      } catch (const std::exception& error) {
+        throw Fallo{e == destino.m_viejo ? ruta : companero, 0,
+                    std::string("no se han podido cargar los datos de cálculo de su localidad (") +
+                        error.what() + ")"};
+      }
+    }
+    destino.SelectViejo();
+    resultado.Version = marcas::kVersionActual;
+    resultado.Abierto = true;
+  } catch (const Fallo& f) {
+    resultado.Fichero = f.Fichero;
+    resultado.Linea = f.Linea;
+    resultado.Mensaje = "No se ha podido abrir el proyecto.\n\nFichero: " + f.Fichero + "\n" +
+                        (f.Linea > 0 ? "Línea " + IntToStr(f.Linea) + ": " : "") + f.Motivo +
+                        ".\n\nEl proyecto que estaba abierto no ha cambiado.";
+  } catch (const std::exception& e) {
+    resultado.Fichero = ruta;
+    resultado.Mensaje = "No se ha podido abrir el proyecto.\n\nFichero: " + ruta + "\n" + e.what() +
+                        "\n\nEl proyecto que estaba abierto no ha cambiado.";
+  }
+  return resultado;
+}
+
+ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, Programa& programa,
+                               bool conservaLocalizacion) {
+  GestorEdifActivo leido;
+  ResultadoApertura r = LeeProyecto(ruta, leido, conservaLocalizacion ? gestor.m_activo : nullptr);
+  if (!r.Abierto) {
+    MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
+    return r;
+  }
+  gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
+  gestor.SelectViejo();
+  Edificio& base = *gestor.m_viejo;
+  Construccion c = base.GetConstruccion();
+  TFunBas::AplicaPuentesTermicosDefecto(base.GetLocalizacion().ZonaClimatica, c);
+  base.SetConstruccion(c);
+  if (programa.Modos.ModoExistentes != 0) {
+    DatosGenerales d = base.GetDatosGenerales();
+    d.TipoCertificacion = "Existente";
+    base.SetDatosGenerales(d);
+  }
+  programa.EditVersion = r.Version;
+  if (r.HayFecha) programa.Fecha = r.Fecha;
+  if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != programa.Modos.RGTipoEdificioRT) {
+    programa.Modos.RGTipoEdificioRT = r.ItemTipoEdificio;
+    programa.Modos.AplicarSelectores(programa.ModoIntegrado);
+  }
+  return r;
+}

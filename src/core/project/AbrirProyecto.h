@@ -1,0 +1,92 @@
+// Opening a project: recognising the file's generation, reading the base file and its companion
+// into a fresh manager, and putting them in place of the open project only when both read.
+//
+// A project is the base file ("casa.txt", the base building) and, when it exists, its companion
+// ("casa_M.txt", the improved building): the base file's name with its final ".txt" replaced
+// by "_M.txt", as the save names it. The companion is read into a copy of the base building
+// emptied of its services, materials and compositions, so that what it lists is all it holds.
+//
+// Generations are told by the first two lines: "*[S] Version" + "TALVO v2.0" (current labelled
+// format) or + "TALVO v_2.2"; "*Version" + "TALVO_v2.1" or "TALVO v_2.1" (line format); any
+// other first line makes a table-format file, told by its first one or two records ("vpQMV 1.0"
+// .. "TALVO_v2.1"). Only the labelled generations are read here; the others are recognised and
+// named to the user, and the open project stays as it was.
+//
+// Nothing of the open project changes unless the whole project reads: a file that cannot be
+// read, is of an unknown or not yet readable generation, or is damaged (see LectorEtiquetas.h)
+// is reported with its path and line, and the manager keeps its buildings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/platform/text/SysUtils.h"
+
+class Edificio;
+class GestorEdifActivo;
+struct Programa;
+
+enum class GeneracionProyecto {
+  Desconocida,
+  Etiquetas,     // "*[S] Version" / "TALVO v2.0"
+  Etiquetas22,   // "*[S] Version" / "TALVO v_2.2"
+  Lineas21Sub,   // "*Version" / "TALVO_v2.1"
+  Lineas21,      // "*Version" / "TALVO v_2.1"
+  TablaPrevia1,  // record "vpQMV 1.0", "vpQMV 1.1", "vpQMV 1.2"
+  TablaPrevia2,  // records "*Version", "vpQMV 2.0" .. "vpQMV 2.2"
+  Tabla10,       // "*Version", "TALVO 1.0"
+  Tabla10Sub,    // "*Version", "TALVO_1.0"
+  Tabla11,       // "*Version", "TALVO v1.0" or "TALVO v1.1"
+  Tabla12,       // "*Version", "TALVO v1.2"
+  Tabla20,       // "*Version", "TALVO v1.3" or "TALVO v2.0"
+  Tabla21,       // "*Version", "TALVO v2.1"
+  Tabla21Sub,    // "*Version", "TALVO_v2.1"
+};
+
+struct MarcaProyecto {
+  GeneracionProyecto Generacion = GeneracionProyecto::Desconocida;
+  std::string Marca;  // the version text as read (second line or record; first record of the oldest)
+};
+
+// The generation of a file from its lines (as ReadTextLines gives them).
+MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas);
+// Whether this program reads the generation.
+bool GeneracionLegible(GeneracionProyecto generacion);
+// The companion of a base file: its path with the final ".txt" (in small letters) replaced by
+// "_M.txt"; empty when the path does not end in ".txt".
+std::string RutaCompanero(const std::string& ruta);
+
+struct ResultadoApertura {
+  bool Abierto = false;
+  std::string Mensaje;  // for the user when not opened
+  std::string Fichero;  // the file at fault
+  int Linea = 0;        // its line, 0 when the fault is not on a line
+  // When opened:
+  bool TieneMejorado = false;  // the companion was read
+  std::string Titulo;          // the path of the last file read (the window caption)
+  std::string Version;         // the version text to show ("TALVO v2.0")
+  bool HayFecha = false;       // the title page's date to show
+  TDate Fecha;
+  int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
+};
+
+// Resets the records a reader relies on before a pass: bridge options, pillars and hygrometry,
+// dwelling typologies 2 to 6, obstacles and the certification kind.
+void ReiniciaRegistrosLectura(Edificio& edificio);
+
+// Reads the project at `ruta` into `destino`, which is emptied first: a new base building (with
+// the location and climate summary of `localizacionDe` when given, as the batch runs want), the
+// improved building when the companion exists, each with its calculation object, the base one
+// active. On failure `destino` holds a half-read project, to be dropped.
+ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
+                              const Edificio* localizacionDe = nullptr);
+
+// The whole open: LeeProyecto into a manager of its own, then, only on success, its buildings
+// replace those of `gestor`, the base building is made active, its default thermal-bridge
+// coefficients are recomputed, its certification kind is "Existente" in the existing-buildings
+// mode, and `programa` takes the version text, the date and the residential/tertiary mode of
+// the project. On failure the user is told the file, the line and the reason, and nothing
+// changes. `conservaLocalizacion`: the batch and linked runs keep the active building's
+// location.
+ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, Programa& programa,
+                               bool conservaLocalizacion = false);

@@ -1,0 +1,48 @@
+// Saving a project: the base building to "<stem>.txt" and the improved building, when there is
+// one, to "<stem>_M.txt", in the current labelled format.
+//
+// The stem is the chosen name without a final ".txt" (small letters, as the open looks for it);
+// any other name, "casa.TXT" or "a.txt.bak" among them, is the stem whole, so the file written is
+// never one the user did not choose. Each file is written whole or not at all (a temporary file
+// beside it, renamed over it once complete); both are made in memory before either is written.
+// A companion left by an earlier save is removed when the project has no improved building, so
+// that it is not read back as one. Every failure is reported to the user with the file and the
+// reason, and to the caller, which must not take a failed save for a saved project.
+//
+// The building shown before the save is shown again after it: the improved building when it was
+// active, the base building otherwise.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/platform/text/SysUtils.h"
+
+class GestorEdifActivo;
+
+enum class EstadoGuardado { Guardado, Cancelado, Fallido };
+
+struct ResultadoGuardado {
+  EstadoGuardado Estado = EstadoGuardado::Fallido;
+  std::string Mensaje;                // for the user, when it failed
+  std::vector<std::string> Ficheros;  // files written
+  std::string Carpeta;                // folder of the chosen name (the next dialog starts there)
+};
+
+// The chosen name without its final ".txt".
+std::string RaizProyecto(const std::string& nombreElegido);
+// The folder of a path: the part before its last "/" or "\" (empty when it has none).
+std::string CarpetaDe(const std::string& ruta);
+
+// Shows the building a save leaves shown: the improved building when it is the active one, the
+// base building otherwise.
+void SeleccionaTrasGuardar(GestorEdifActivo& gestor);
+
+// Saves the project of `gestor` under the chosen name with `fecha` as its date. On failure the
+// user has been told; files that were not written whole keep their old content.
+ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido,
+                                 const TDate& fecha);
+
+// The batch runs: the active building alone to `ficheroProyecto` + "a.txt".
+ResultadoGuardado GuardaProyectoBateria(const GestorEdifActivo& gestor, const std::string& ficheroProyecto,
+                                        const TDate& fecha);

@@ -1,0 +1,862 @@
+// The labelled reader: the frame and the handlers of the eleven sections; see LectorEtiquetas.h.
+//
+// Faults are thrown as ErrorLectura (line, reason) from wherever they are found and caught once,
+// in LeeEtiquetas. Values are converted only by the handler that uses them, so a value line that
+// no handler takes is never converted.
+#include "core/project/LectorEtiquetas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "core/model/Edificio.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/model/composicion.h"
+#include "core/model/material.h"
+#include "core/project/EsquemaProyecto.h"
+
+namespace {
+
+constexpr int kSinValor = INT_MIN;
+
+struct ErrorLectura {
+  int Linea;
+  std::string Motivo;
+};
+
+std::string Cita(const std::string& valor) {
+  constexpr size_t kMax = 40;
+  if (valor.size() <= kMax) return "\"" + valor + "\"";
+  size_t corte = kMax;
+  while (corte > 0 && (static_cast<unsigned char>(valor[corte]) & 0xC0) == 0x80) --corte;  // whole characters
+  return "\"" + valor.substr(0, corte) + "...\"";
+}
+
+bool Contiene(const std::string& texto, const char* buscado) {
+  return texto.find(buscado) != std::string::npos;
+}
+
+// value - 1 without overflow.
+int MenosUno(int v) { return v == INT_MIN ? INT_MIN : v - 1; }
+
+class Lector {
+ public:
+  Lector(const std::vector<std::string>& lineas, GeneracionEtiquetas generacion, Edificio& edificio)
+      : m_lineas(lineas), m_generacion(generacion), m_edificio(edificio) {
+    m_localizacion = edificio.GetLocalizacion();
+    if (generacion == GeneracionEtiquetas::Actual) {
+      m_construccion.EspesorForjado = 0.2f;
+      m_construccion.AnchuraPilar = 0.3f;
+    }
+    m_construccion.ModoLongitudPilares = kModoPilaresEstimados;
+    m_pendiente = std::make_unique<material>("", 0.0f, 0.0f, 0.0f, 0.0f, "", 0.0f, 0.0f, "", "", "", "", "");
+  }
+
+  ResultadoLectura Lee() {
+    ResultadoLectura resultado;
+    try {
+      Recorre();
+      Termina();
+      resultado.Correcto = true;
+      resultado.HayFecha = m_hayFecha;
+      resultado.Fecha = m_fecha;
+      resultado.ItemTipoEdificio = m_itemTipoEdificio;
+    } catch (const ErrorLectura& e) {
+      resultado.Linea = e.Linea;
+      resultado.Motivo = e.Motivo;
+    } catch (const std::bad_alloc&) {
+      resultado.Linea = m_lineaValor;
+      resultado.Motivo = "no hay memoria suficiente para leer el proyecto";
+    } catch (const std::exception& e) {
+      resultado.Linea = m_lineaValor;
+      resultado.Motivo = std::string("error interno al leer la línea (") + e.what() + ")";
+    }
+    return resultado;
+  }
+
+ private:
+  bool Actual() const { return m_generacion == GeneracionEtiquetas::Actual; }
+
+  // ---- the frame --------------------------------------------------------------------------
+  const std::string& Siguiente(int& numero) {
+    if (m_indice >= m_lineas.size()) {
+      const std::string marcaFinal = Actual() ? marcas::kFinal : marcas::kFinal22;
+      throw ErrorLectura{static_cast<int>(m_lineas.size()), "el fichero termina antes de su marca final " +
+                                                                Cita(marcaFinal) + "; está incompleto"};
+    }
+    numero = static_cast<int>(m_indice) + 1;
+    return m_lineas[m_indice++];
+  }
+
+  void Recorre() {
+    m_indice = 2;  // the version lines, already recognised
+    const std::string seccion = Actual() ? marcas::kSeccion : marcas::kSeccion22;
+    const char* marcaFinal = Actual() ? marcas::kFinal : marcas::kFinal22;
+    bool haySeccion = false;
+    SeccionProyecto actual = SeccionProyecto::DatosGenerales;
+    for (;;) {
+      int lineaEtiqueta = 0;
+      const std::string* etiqueta = &Siguiente(lineaEtiqueta);
+      if (Actual() && etiqueta->find_first_of("*[") == std::string::npos)
+        etiqueta = &Siguiente(lineaEtiqueta);
+      const std::string& valor = Siguiente(m_lineaValor);
+      m_valor = &valor;
+      if (*etiqueta == seccion) {
+        haySeccion = BuscaSeccion(valor, m_generacion, actual);
+      } else if (haySeccion) {
+        Despacha(actual, *etiqueta);
+      }
+      if (Contiene(*etiqueta, marcaFinal)) return;
+    }
+  }
+
+  // The label set of a section: the global data section's by the building kind.
+  ConjuntoEtiquetas ConjuntoDe(SeccionProyecto seccion) const {
+    constexpr ConjuntoEtiquetas kConjuntos[kNumSeccionesProyecto] = {
+        ConjuntoEtiquetas::DatosGenerales,
+        ConjuntoEtiquetas::Localizacion,
+        ConjuntoEtiquetas::GlobalesResidencial,
+        ConjuntoEtiquetas::PuentesTermicos,
+        ConjuntoEtiquetas::Cubiertas,
+        ConjuntoEtiquetas::Muros,
+        ConjuntoEtiquetas::Suelos,
+        ConjuntoEtiquetas::Huecos,
+        ConjuntoEtiquetas::CapasMateriales,
+        ConjuntoEtiquetas::Composiciones,
+        ConjuntoEtiquetas::Instalaciones,
+    };
+    if (seccion == SeccionProyecto::DatosGlobales && !Residencial())
+      return ConjuntoEtiquetas::GlobalesTerciario;
+    return kConjuntos[static_cast<int>(seccion)];
+  }
+
+  bool Residencial() const { return m_tipoEdificio == 0 || m_tipoEdificio == 1; }
+
+  void Despacha(SeccionProyecto seccion, const std::string& etiqueta) {
+    const Et et = BuscaEtiqueta(etiqueta, ConjuntoDe(seccion), m_generacion);
+    if (et == Et::Ninguna) return;
+    switch (seccion) {
+      case SeccionProyecto::DatosGenerales:
+        DatosGeneralesItem(et);
+        return;
+      case SeccionProyecto::Localizacion:
+        LocalizacionItem(et);
+        return;
+      case SeccionProyecto::DatosGlobales:
+        if (Residencial()) {
+          ResidencialItem(et);
+        } else {
+          TerciarioItem(et);
+        }
+        return;
+      case SeccionProyecto::PuentesTermicos:
+        PuentesItem(et);
+        return;
+      case SeccionProyecto::Cubiertas:
+        EnvolventeItem(et, kGruposCubiertas);
+        return;
+      case SeccionProyecto::Muros:
+        EnvolventeItem(et, kGruposMuros);
+        return;
+      case SeccionProyecto::Suelos:
+        EnvolventeItem(et, kGruposSuelos);
+        return;
+      case SeccionProyecto::Huecos:
+        HuecosItem(et);
+        return;
+      case SeccionProyecto::CapasMateriales:
+        MaterialItem(et);
+        return;
+      case SeccionProyecto::Composiciones:
+        ComposicionItem(et);
+        return;
+      case SeccionProyecto::Instalaciones:
+        InstalacionItem(et);
+        return;
+    }
+  }
+
+  // At the end marker: the last service, then the working records, whole.
+  void Termina() {
+    CompletaServicio();
+    m_construccion.MarcaConstruccion = "Si";
+    m_edificio.SetDatosGenerales(m_generales);
+    m_edificio.SetConstruccion(m_construccion);
+    m_edificio.SetVentilacion(m_ventilacion);
+    m_edificio.SetLocalizacion(m_localizacion);
+    m_edificio.SetObstaculosRemotos(m_obstaculos);
+  }
+
+  // ---- values -----------------------------------------------------------------------------
+  [[noreturn]] void Falla(const std::string& motivo) const { throw ErrorLectura{m_lineaValor, motivo}; }
+
+  const std::string& Texto() const { return *m_valor; }
+
+  int Entero() const {
+    int v = 0;
+    if (!TryStrToInt(*m_valor, v)) Falla("se esperaba un número entero y se ha encontrado " + Cita(*m_valor));
+    return v;
+  }
+
+  float Real() const {
+    bool leido = false;
+    const float v = TFunBas::ParseReal(*m_valor, leido);
+    if (!leido) Falla("se esperaba un número y se ha encontrado " + Cita(*m_valor));
+    return v;
+  }
+
+  // A count of openings: a real truncated toward zero; below 1 nothing.
+  int Cuenta() const {
+    const float v = Real();
+    if (std::isnan(v)) Falla("el número de huecos " + Cita(*m_valor) + " no es válido");
+    if (v < 1.0f) return 0;
+    if (v > static_cast<float>(kMaxHuecosColumnaProyecto))
+      Falla("el número de huecos " + Cita(*m_valor) + " pasa de " + IntToStr(kMaxHuecosColumnaProyecto));
+    return static_cast<int>(v);
+  }
+
+  // First text of the list found in the value line; false when none.
+  template <class Lista>
+  bool PrimeraOpcion(const Lista& opciones, int& valor) const {
+    for (const OpcionTexto& o : opciones) {
+      if (Contiene(*m_valor, o.Texto)) {
+        valor = o.Valor;
+        return true;
+      }
+    }
+    return false;
+  }
+  // Every text of the list found sets its value: the last found wins.
+  template <class Lista>
+  void UltimaOpcion(const Lista& opciones, int& campo) const {
+    for (const OpcionTexto& o : opciones)
+      if (Contiene(*m_valor, o.Texto)) campo = o.Valor;
+  }
+
+  // ---- Datos Generales. and Datos Geograficos/obstaculos remotos. ---------------------------
+  void DatosGeneralesItem(Et et) {
+    if (et == Et::TipologiaEdificio) {
+      for (const OpcionTexto& o : kOpcionesTipologia) {
+        if (Texto() != o.Texto) continue;
+        m_generales.Tipologia = IntToStr(o.Valor);
+        m_tipoEdificio = o.Valor;
+        if (Actual()) m_itemTipoEdificio = o.Valor == 2 ? 1 : 0;
+      }
+      return;
+    }
+    if (et == Et::Fecha) {
+      TDate fecha;
+      if (!TryStrToDate(Texto(), fecha)) Falla("la fecha " + Cita(Texto()) + " no es válida");
+      m_fecha = fecha;
+      m_hayFecha = true;
+      m_generales.Fecha = DateToStr(fecha);
+      return;
+    }
+    for (const CampoTextoDatosGenerales& c : kTextosDatosGenerales) {
+      if (c.Etiqueta == et) {
+        m_generales.*c.Campo = Texto();
+        return;
+      }
+    }
+  }
+
+  void LocalizacionItem(Et et) {
+    for (const CampoLocalizacion& c : kCamposLocalizacion) {
+      if (c.Etiqueta != et) continue;
+      switch (c.Clase) {
+        case ClaseCampoLocalizacion::Entero:
+          m_localizacion.*c.Entero = Entero();
+          return;
+        case ClaseCampoLocalizacion::Texto:
+          m_localizacion.*c.Texto = Texto();
+          return;
+        case ClaseCampoLocalizacion::Real:
+          m_localizacion.*c.Real = Real();
+          return;
+        case ClaseCampoLocalizacion::ZonaHE4:
+          PrimeraOpcion(kOpcionesZonaHE4, m_localizacion.*c.Entero);
+          return;
+      }
+    }
+    for (const CampoObstaculo& c : kCamposObstaculos) {
+      if (c.Etiqueta == et) {
+        m_obstaculos.*c.Campo = Real();
+        return;
+      }
+    }
+  }
+
+  // ---- Datos Globales. ----------------------------------------------------------------------
+  void ResidencialItem(Et et) {
+    if (et == Et::NumTipologiasTotales) {
+      const int n = Entero();
+      m_tipologia = n;
+      m_ventilacion.UltimaTipologia = MenosUno(n);
+      return;
+    }
+    if (et == Et::NumTipologia) {
+      m_tipologia = Entero();
+      return;
+    }
+    if (et == Et::CalcularRenovHS3) {
+      m_ventilacion.CalcularRenovHS3 = Texto();
+      return;
+    }
+    if (et == Et::SueloCalefaccion) {
+      m_generales.Reservado1 = Real();
+      return;
+    }
+    if (et == Et::SueloRefrigeracion) {
+      m_generales.Reservado2 = Real();
+      return;
+    }
+    if (et == Et::SueloTotalAcondicionado) {
+      m_edificio.GetRecinto(0)->Superficie = Real();
+      return;
+    }
+    if (et == Et::VolumenTotalAcondicionado) {
+      m_edificio.GetRecinto(0)->Volumen = Real();
+      return;
+    }
+    if (et == Et::RenovacionesHora) {
+      m_ventilacion.RenovacionesHora = Real();
+      return;
+    }
+    // Dwelling lines count only while the current typology is 1..6.
+    if (m_tipologia < 1 || m_tipologia > 6) return;
+    TipologiaVivienda& tipologia = m_ventilacion.Tipologia(m_tipologia);
+    for (const CampoTipologia& c : kCamposTipologia) {
+      if (c.Etiqueta != et) continue;
+      if (c.Entero != nullptr) {
+        tipologia.*c.Entero = Entero();
+      } else {
+        tipologia.*c.Real = Real();
+      }
+      return;
+    }
+  }
+
+  void TerciarioItem(Et et) {
+    if (et == Et::NumTotalRecintos) {
+      const int n = Entero();
+      const int zonas = Actual() ? n : (n < 0 ? -1 : n + 1);  // 2.2 counts zones from 0
+      if (zonas < 1)
+        Falla("el número de recintos " + Cita(Texto()) + " no es válido: debe haber al menos uno");
+      if (zonas > kMaxRecintosProyecto)
+        Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto));
+      m_recintosCreados += zonas;
+      if (m_recintosCreados > 4 * kMaxRecintosProyecto)
+        Falla("el fichero crea más de " + IntToStr(4 * kMaxRecintosProyecto) + " recintos");
+      NuevosRecintos(zonas);
+      return;
+    }
+    if (et == Et::NumDelRecinto) {
+      const int v = Entero();
+      m_numero = Actual() ? MenosUno(v) : v;
+      return;
+    }
+    for (const CampoRecinto& c : kCamposRecinto) {
+      if (c.Etiqueta != et) continue;
+      if (m_numero == kSinValor || m_numero < 0 || m_numero >= m_edificio.GetNumRecintos())
+        Falla(m_numero == kSinValor
+                  ? "hay datos de un recinto antes de su número"
+                  : "el recinto " + IntToStr(static_cast<long long>(m_numero) + 1) + " no existe");
+      Recinto* zona = m_edificio.GetRecinto(m_numero);
+      if (c.Texto == nullptr) {
+        zona->*c.Real = Real();
+      } else if (et == Et::NombreRecinto && !Actual()) {
+        zona->Nombre = IntToStr(Entero());  // the 2.2 generation numbered its zones
+      } else {
+        zona->*c.Texto = Texto();
+      }
+      return;
+    }
+  }
+
+  // Replaces the building's zones by n new ones. Openings that lay in a replaced zone move to
+  // the new zone of the same position (the first one when there is none).
+  void NuevosRecintos(int n) {
+    // Position in the building of each zone replaced; they are destroyed on leaving.
+    std::unordered_map<const Recinto*, size_t> posiciones;
+    std::vector<std::unique_ptr<Recinto>> viejos;
+    for (int i = 0; i < m_edificio.GetNumRecintos(); ++i) posiciones[m_edificio.GetRecinto(i)] = i;
+    while (m_edificio.GetNumRecintos() > 0)
+      viejos.emplace_back(m_edificio.RemoveRecinto(m_edificio.GetRecinto(m_edificio.GetNumRecintos() - 1)));
+    std::vector<Recinto*> nuevos;
+    for (int i = 0; i < n; ++i) {
+      auto zona = std::make_unique<Recinto>();
+      m_edificio.AddRecinto(zona.get());
+      nuevos.push_back(zona.release());
+    }
+    for (int g = 0; g < m_edificio.GetNumHuecos(); ++g) {
+      for (int k = 0; k < Huecos::kNumColumnas; ++k) {
+        ColumnaHuecos* columna = m_edificio.GetHuecos(g)->GetColumna(k);
+        for (int j = 0; j < columna->GetNumHuecos(); ++j) {
+          const auto it = posiciones.find(columna->GetRecinto(j));
+          if (it == posiciones.end()) continue;
+          columna->SetRecinto(j, it->second < nuevos.size() ? nuevos[it->second] : nuevos[0]);
+        }
+      }
+    }
+  }
+
+  // ---- Puentes Termicos. --------------------------------------------------------------------
+  void PuentesItem(Et et) {
+    Construccion& c = m_construccion;
+    if (et == Et::EspesorForjado) {
+      c.EspesorForjado = Real();
+      return;
+    }
+    if (et == Et::AnchuraPilar) {
+      c.AnchuraPilar = Real();
+      return;
+    }
+    if (et == Et::ModoPuentes) {
+      PrimeraOpcion(kOpcionesModoPuentes, c.ModoPuentes);
+      return;
+    }
+    if (et == Et::PuentesPilares) {
+      PrimeraOpcion(kOpcionesPuentesPilares, c.PuentesPilares);
+      return;
+    }
+    if (et == Et::ExistenciaPilares) {
+      PrimeraOpcion(kOpcionesExistenciaPilares, c.ExistenPilares);
+      return;
+    }
+    if (et == Et::PuentesVentanas) {
+      PrimeraOpcion(kOpcionesPuentesVentanas, c.PuentesVentanas);
+      return;
+    }
+    if (et == Et::Higrometria) {
+      UltimaOpcion(kOpcionesHigrometria, c.Higrometria);
+      return;
+    }
+    if (et == Et::ModoLongitudPilares) {
+      if (Contiene(Texto(), kModoPilaresEstimados)) c.ModoLongitudPilares = kModoPilaresEstimados;
+      if (Contiene(Texto(), kModoPilaresFacilitados)) c.ModoLongitudPilares = kModoPilaresFacilitados;
+      return;
+    }
+    for (const CampoPuente& p : kCoeficientesPuentes) {
+      if (p.Etiqueta == et) {
+        c.*p.Campo = Real();
+        return;
+      }
+    }
+    for (int i = 0; i < 6; ++i) {
+      if (kEtiquetasLongitudPilares[i] == et) {
+        c.LongitudPilares[i] = Real();
+        return;
+      }
+    }
+  }
+
+  // ---- Cubiertas., Muros., Suelos. ------------------------------------------------------------
+  Recinto* ZonaEnvolvente() const {
+    if (m_zona == kSinValor) Falla("hay superficies de un recinto antes de su número");
+    if (m_zona < 1 || m_zona > m_edificio.GetNumRecintos())
+      Falla("el recinto " + IntToStr(m_zona) + " no existe (el edificio tiene " +
+            IntToStr(m_edificio.GetNumRecintos()) + ")");
+    return m_edificio.GetRecinto(m_zona - 1);
+  }
+
+  void EnvolventeItem(Et et, std::span<const GrupoEnvolvente> grupos) {
+    if (et == Et::NumRecinto) {
+      m_zona = Entero();
+      return;
+    }
+    for (const GrupoEnvolvente& g : grupos) {
+      if (et == g.EtiquetaTotal) {
+        const int n = Entero();
+        if (n < 0 || n > g.MaxTipos)
+          Falla("el número de tipos " + Cita(Texto()) + " está fuera de 0.." + IntToStr(g.MaxTipos));
+        m_construccion.*g.NumTipos = n - 1;
+        return;
+      }
+      if (et == g.EtiquetaNumero) {
+        m_numero = Entero();
+        return;
+      }
+      const bool tipoValido = m_numero >= 1 && m_numero <= g.MaxTipos;
+      for (const FilaZona& f : g.Filas) {
+        if (f.Etiqueta != et) continue;
+        if (tipoValido) ZonaEnvolvente()->*f.Campo[m_numero - 1] = Real();
+        return;
+      }
+      for (const ItemTipo& item : g.Items) {
+        if (item.Etiqueta != et) continue;
+        if (tipoValido) ItemDeTipo(g, item, m_numero - 1);
+        return;
+      }
+    }
+  }
+
+  void ItemDeTipo(const GrupoEnvolvente& g, const ItemTipo& item, int i) {
+    switch (item.Clase) {
+      case ClaseItemTipo::U: {
+        composicion* c = m_edificio.GetComposicion(item.Slot[i]);
+        c->U = Real();
+        if (g.UFijaComposicion) m_composicion = c;
+        return;
+      }
+      case ClaseItemTipo::Renovacion:
+        PrimeraOpcion(kOpcionesRenovacion, m_construccion.*item.Entero[i]);
+        return;
+      case ClaseItemTipo::Orientacion:
+        PrimeraOpcion(kBusquedaOrientacion, m_construccion.*item.Entero[i]);
+        return;
+      case ClaseItemTipo::ProfundidadMuro: {
+        const float v = Real();
+        m_construccion.*item.Real[i] = v > 0 ? v : 1.0f;
+        return;
+      }
+      case ClaseItemTipo::Real:
+        m_construccion.*item.Real[i] = Real();
+        return;
+      case ClaseItemTipo::Aislamiento: {
+        std::string aislamiento = kSinAislamiento;
+        for (const char* o : kOpcionesAislamiento) {
+          if (Contiene(Texto(), o)) {
+            aislamiento = o;
+            break;
+          }
+        }
+        m_construccion.*item.Texto[i] = aislamiento;
+        return;
+      }
+    }
+  }
+
+  // ---- Huecos. --------------------------------------------------------------------------------
+  Huecos* GrupoActual() const {
+    if (m_numero == kSinValor) Falla("hay datos de un grupo de huecos antes de su número");
+    if (m_numero < 1 || m_numero > m_edificio.GetNumHuecos())
+      Falla("el grupo de huecos " + IntToStr(m_numero) + " no existe (hay " +
+            IntToStr(m_edificio.GetNumHuecos()) + ")");
+    return m_edificio.GetHuecos(m_numero - 1);
+  }
+
+  void HuecosItem(Et et) {
+    if (et == Et::NumTotalGrupos || et == Et::NumTotalGruposSinAsterisco) {
+      const int n = Entero();
+      if (n > kMaxGruposHuecosProyecto)
+        Falla("el número de grupos de huecos " + Cita(Texto()) + " pasa de " +
+              IntToStr(kMaxGruposHuecosProyecto));
+      m_gruposCreados += std::max(n, 0);
+      if (m_gruposCreados > 4 * kMaxGruposHuecosProyecto)
+        Falla("el fichero crea más de " + IntToStr(4 * kMaxGruposHuecosProyecto) + " grupos de huecos");
+      while (m_edificio.GetNumHuecos() > 0) m_edificio.DeleteHuecos(m_edificio.GetNumHuecos() - 1);
+      for (int i = 0; i < n; ++i) new Huecos(&m_edificio);  // the group lists itself
+      return;
+    }
+    if (et == Et::NumGrupo) {
+      m_numero = Entero();
+      return;
+    }
+    if (et == Et::NombreHueco) {
+      GrupoActual()->Nombre = Texto();
+      return;
+    }
+    if (et == Et::NumRecinto) {
+      ZonaDeHueco();
+      return;
+    }
+    for (const CampoHueco& c : kCamposHueco) {
+      if (c.Etiqueta != et) continue;
+      Huecos* grupo = GrupoActual();
+      switch (c.Clase) {
+        case ClaseCampoHueco::Real:
+          grupo->*c.Real = Real();
+          return;
+        case ClaseCampoHueco::Entero:
+          grupo->*c.Entero = Entero();
+          return;
+        case ClaseCampoHueco::Opcion:
+          UltimaOpcion(c.Opciones, grupo->*c.Entero);
+          return;
+      }
+    }
+    for (const ColumnaFichero& cf : kColumnasFichero) {
+      if (et == cf.EtiquetaNumero) {
+        ColumnaHuecos* columna = GrupoActual()->GetColumna(cf.Columna);
+        const int n = Cuenta();
+        if (columna->GetNumHuecos() + n > kMaxHuecosColumnaProyecto)
+          Falla("la columna de huecos pasa de " + IntToStr(kMaxHuecosColumnaProyecto) + " huecos");
+        m_huecosCreados += n;
+        if (m_huecosCreados > kMaxHuecosProyecto)
+          Falla("el fichero crea más de " + IntToStr(kMaxHuecosProyecto) + " huecos");
+        columna->AddHuecos(n, m_edificio.GetRecinto(0));
+        m_columna = cf.Columna;
+        m_ventana = 0;
+        return;
+      }
+      if (m_columna != cf.Columna) continue;
+      if (et == cf.EtiquetaSeparacion) {
+        GrupoActual()->GetColumna(cf.Columna)->Separacion = Real();
+        return;
+      }
+      for (const ObstaculoColumna& o : cf.Obstaculos) {
+        if (o.Etiqueta != et) continue;
+        ColumnaHuecos* columna = GrupoActual()->GetColumna(cf.Columna);
+        (o.Altura ? columna->AlturaObstaculo : columna->DistanciaObstaculo)[o.Slot] = Real();
+        return;
+      }
+    }
+  }
+
+  // A zone line of a tertiary building: the zone (position from 0) of the next opening of the
+  // current column.
+  void ZonaDeHueco() {
+    if (m_tipoEdificio != 2 || m_columna < 0) return;
+    ColumnaHuecos* columna = GrupoActual()->GetColumna(m_columna);
+    const int posicion = Entero();
+    if (posicion < 0 || posicion >= m_edificio.GetNumRecintos())
+      Falla("el recinto " + IntToStr(posicion) + " de un hueco no existe (el edificio tiene " +
+            IntToStr(m_edificio.GetNumRecintos()) + ", numerados desde 0)");
+    if (m_ventana >= columna->GetNumHuecos())
+      Falla("hay más recintos de huecos que huecos en la orientación (" + IntToStr(columna->GetNumHuecos()) +
+            ")");
+    columna->SetRecinto(m_ventana++, m_edificio.GetRecinto(posicion));
+  }
+
+  // ---- Capas materiales. and Composiciones. --------------------------------------------------
+  void MaterialItem(Et et) {
+    if (et == Et::NumCapasMateriales) {
+      Entero();
+      return;
+    }
+    if (et == Et::IndiceCapaMaterial) {
+      m_numero = Entero();
+      return;
+    }
+    for (const CampoMaterial& c : kCamposMaterial) {
+      if (c.Etiqueta != et) continue;
+      if (c.Texto != nullptr) {
+        m_pendiente.get()->*c.Texto = Texto();
+      } else {
+        m_pendiente.get()->*c.Real = Real();
+      }
+      if (et == Et::AplicacionMaterial) CreaMaterial();
+      return;
+    }
+  }
+
+  // The application line closes a material: its name is rebuilt from the catalogue name and
+  // the thickness, and a repeat of a material of the list is told apart by a numbered suffix
+  // (current generation) or dropped (2.2).
+  void CreaMaterial() {
+    const material& p = *m_pendiente;
+    const float centimetros = p.Espesor * 100;
+    std::string nombre = p.Codigo + " (" + FloatToStrF(centimetros, ffFixed, 5, 1) + "cm)";
+    auto m = std::make_unique<material>(nombre, p.Espesor, p.Conductividad, p.Densidad, p.CalorEspecifico,
+                                        p.Iniciales, p.Resistencia, p.ResistividadVapor, p.Codigo, p.Grupo,
+                                        p.BaseDatosCTE, "", p.Aplicacion);
+    if (Actual() && m_edificio.IndexOfMaterial(m.get()) >= 0)
+      m->Nombre += "duplicado-" + IntToStr(++m_duplicados);
+    m_edificio.AddMaterial(m.release(), nullptr);
+  }
+
+  composicion* ComposicionActual() const {
+    if (m_composicion == nullptr) Falla("hay datos de una composición antes de su código de cerramiento");
+    return m_composicion;
+  }
+
+  void ComposicionItem(Et et) {
+    if (et == Et::NumComposiciones || et == Et::NumCapasComposicion) {
+      Entero();
+      return;
+    }
+    if (et == Et::NumCapa) {
+      m_numero = Entero();
+      return;
+    }
+    if (et == Et::AplicacionComposicion) {
+      const int slot = TFunBas::GetIndiceCerramiento(Texto());
+      if (slot < 0) Falla("el código de cerramiento " + Cita(Texto()) + " no existe");
+      m_composicion = m_edificio.GetComposicion(slot);
+      return;
+    }
+    if (et == Et::NombreComposicion) {
+      ComposicionActual()->Nombre = Texto();
+      return;
+    }
+    if (et == Et::IndiceMaterial) {
+      composicion* c = ComposicionActual();
+      const int k = Entero();
+      if (k < 1 || k > m_edificio.GetNumMateriales())
+        Falla("la capa " + IntToStr(k) + " no existe en la lista de materiales (tiene " +
+              IntToStr(m_edificio.GetNumMateriales()) + ")");
+      c->AddMaterial(m_edificio.GetMaterial(k - 1));
+      return;
+    }
+  }
+
+  // ---- Instalaciones. -------------------------------------------------------------------------
+  void CompletaServicio() {
+    if (m_servicio == nullptr) return;
+    if (m_registroPendiente) m_servicio->AddInstalaciones(m_registro);
+    m_registroPendiente = false;
+    m_edificio.AddSistemaResidencial(m_servicio.release());
+  }
+
+  void InstalacionItem(Et et) {
+    if (et == Et::AporteSolar) {
+      const float v = Real();
+      m_generales.AporteSolar = v;
+      m_registro.DatoAntiguo = v;
+      return;
+    }
+    if (et == Et::NumDeSistemas || et == Et::NumInstalaciones) {
+      Entero();
+      return;
+    }
+    if (et == Et::NumSistema) {
+      Entero();
+      CompletaServicio();
+      m_servicio = std::make_unique<SistemaResidencial>("", 0.0f, 0.0f, 0.0f, "");
+      m_tipoServicio.clear();
+      return;
+    }
+    if (et == Et::NumInstalacion) {
+      Entero();
+      if (m_servicio != nullptr && m_registroPendiente) m_servicio->AddInstalaciones(m_registro);
+      m_registro = InstalacionInicial();
+      m_registroPendiente = m_servicio != nullptr;
+      return;
+    }
+    if (et == Et::TipoSistema) {
+      if (m_servicio == nullptr) return;
+      m_servicio->SetTipo(Texto());
+      m_tipoServicio = Texto();
+      return;
+    }
+    if (et == Et::NombreSistema) {
+      if (m_servicio != nullptr) m_servicio->SetNombre(Texto());
+      return;
+    }
+    if (et == Et::SupACS) {
+      if (m_servicio != nullptr) m_servicio->SetSupACS(Real());
+      return;
+    }
+    if (et == Et::SupCalefaccion) {
+      if (m_servicio != nullptr) m_servicio->SetSupCalefaccion(Real());
+      return;
+    }
+    if (et == Et::SupRefrigeracion) {
+      if (m_servicio != nullptr) m_servicio->SetSupRefrigeracion(Real());
+      return;
+    }
+    if (et == Et::NumEquipos) {
+      NumeroEquipos();
+      return;
+    }
+    if (et == Et::TipoEquiposCalefaccion) {
+      ClasesEquipo(kClasesCalefaccion);
+      return;
+    }
+    if (et == Et::TipoEquiposRefrigeracion) {
+      ClasesEquipo(kClasesRefrigeracion);
+      return;
+    }
+    if (et == Et::TipoEquiposCalefRefrig) {
+      ClasesEquipo(kClasesCalefRefrig);
+      return;
+    }
+    if (et == Et::PotTotalRefrigeracionBC || et == Et::PotSensibleRefrigeracionBC ||
+        et == Et::PotConsumidaRefrigeracionBC) {
+      PotenciaRefrigeracion(et);
+      return;
+    }
+    if (const CampoInstalacion* c = BuscaCampoInstalacion(et)) {
+      if (c->Texto != nullptr) {
+        m_registro.*c->Texto = Texto();
+      } else {
+        m_registro.*c->Real = Real();
+      }
+    }
+  }
+
+  void NumeroEquipos() {
+    Instalaciones& r = m_registro;
+    if (m_tipoServicio == kServicioACS) {
+      r.NumEquiposACS = Entero();
+      r.ACS = "Si";
+    } else if (m_tipoServicio == kServicioACSCalefaccion) {
+      r.NumEquiposMixto = Entero();
+      r.Mixto = "Si";
+    } else if (m_tipoServicio == kServicioCalefaccion) {
+      r.NumEquiposCalefaccion = Entero();
+    } else if (m_tipoServicio == kServicioRefrigeracion) {
+      r.NumEquiposRefrigeracion = Entero();
+    } else if (m_tipoServicio == kServicioCalefRefrig) {
+      r.NumEquiposCalefRefrig = Entero();
+    }
+  }
+
+  // Every text of the list found in the value line sets its fields; none is ever cleared.
+  void ClasesEquipo(std::span<const ClaseEquipo> clases) {
+    for (const ClaseEquipo& c : clases) {
+      if (!Contiene(Texto(), c.Texto)) continue;
+      for (std::string Instalaciones::*campo : c.Si)
+        if (campo != nullptr) m_registro.*campo = "Si";
+      if (c.Tipo != nullptr) m_registro.*c.Tipo = c.TipoValor;
+    }
+  }
+
+  // The heat-pump cooling labels carry the cooling-only powers of cooling-only equipment (the
+  // record's kind, read before, gives its cooling mark) and the heat-pump powers otherwise.
+  void PotenciaRefrigeracion(Et et) {
+    Instalaciones& r = m_registro;
+    const bool bombaCalor = ClaseEquipoCalefRefrig(r).Marca != "SF";
+    const float v = Real();
+    if (et == Et::PotTotalRefrigeracionBC) (bombaCalor ? r.PotTotalFrioBC : r.PotTotalFrio) = v;
+    if (et == Et::PotSensibleRefrigeracionBC) (bombaCalor ? r.PotSensibleFrioBC : r.PotSensibleFrio) = v;
+    if (et == Et::PotConsumidaRefrigeracionBC) (bombaCalor ? r.PotConsumidaFrioBC : r.PotConsumidaFrio) = v;
+  }
+
+  // ---- state ----------------------------------------------------------------------------------
+  const std::vector<std::string>& m_lineas;
+  const GeneracionEtiquetas m_generacion;
+  Edificio& m_edificio;
+  size_t m_indice = 0;
+  int m_lineaValor = 0;
+  const std::string* m_valor = nullptr;
+
+  DatosGenerales m_generales;
+  Ventilacion m_ventilacion;
+  Construccion m_construccion;
+  ObstaculosRemotos m_obstaculos;
+  Localizacion m_localizacion;
+
+  int m_tipoEdificio = -1;  // 0 single-family, 1 block, 2 tertiary, -1 no kind line read
+  int m_itemTipoEdificio = -1;
+  bool m_hayFecha = false;
+  TDate m_fecha;
+  int m_tipologia = kSinValor;
+  int m_numero = kSinValor;  // the current number, shared by all sections
+  int m_zona = kSinValor;    // current zone number of the envelope sections, from 1
+  int m_columna = -1;        // current opening column (ColumnaHuecos index), -1 none
+  int m_ventana = 0;         // next opening of the column whose zone a zone line sets
+  composicion* m_composicion = nullptr;
+  std::unique_ptr<material> m_pendiente;
+  int m_duplicados = 0;
+  int m_recintosCreados = 0;  // by all the zone lists of the file
+  int m_gruposCreados = 0;    // by all the group counts of the file
+  int m_huecosCreados = 0;    // by all the count lines of the file
+  std::unique_ptr<SistemaResidencial> m_servicio;
+  std::string m_tipoServicio;
+  Instalaciones m_registro = InstalacionInicial();
+  bool m_registroPendiente = false;
+};
+
+}  // namespace
+
+ResultadoLectura LeeEtiquetas(const std::vector<std::string>& lineas, GeneracionEtiquetas generacion,
+                              Edificio& edificio) {
+  return Lector(lineas, generacion, edificio).Lee();
+}

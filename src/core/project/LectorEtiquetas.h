@@ -1,0 +1,71 @@
+// The reader of the labelled project files, current generation ("TALVO v2.0") and 2.2
+// ("TALVO v_2.2").
+//
+// The file is walked as line pairs, a label line and its value line. "** Seccion." pairs switch
+// the section; within a section the longest label of the section found in the label line names
+// the item (labels and texts compared byte for byte, case counting); a label line that holds no
+// label of its section, and any pair of an unknown section, is passed over. The current
+// generation drops a line that has neither "*" nor "[" (a blank line between pairs) and takes the
+// next two as label and value; the 2.2 generation always takes two lines. The pair whose label
+// line holds "*[S] Final." ends the reading.
+//
+// The reader keeps, from the first pair to the last, one state shared by all sections: the
+// building kind, the current number (zone, element type, group, material or layer number, as
+// the section uses it), the current zone number of the envelope sections, the current opening
+// column and window, the current composition, the pending material, the current service and
+// equipment record. General data, location, construction and ventilation options and remote
+// obstacles are gathered in working records that start empty (the location from the building's
+// own) and are stored whole at the end marker; zones, groups, compositions, materials and
+// services change the building as their lines come.
+//
+// Damaged files: a whole number, real, count or date that does not read, a zone, group, material
+// or slot that does not exist, a count beyond what the program handles, and a file that ends
+// before its end marker stop the reading with the line and the reason. The building is then
+// half-read: callers read into a building of their own and drop it on failure.
+//
+// Where the reader differs from a literal reading of the format, for soundness:
+// - the pillar-length mode is kept as the texts "Estimados"/"Facilitados" (the writer's, the
+//   editor's and the calculation's) and is "Estimados" when the file does not give it;
+// - a service is completed whenever the next service starts, whatever its number, and a record
+//   whenever the next one starts, so no service or record is dropped; a service gets only the
+//   records of its own "*[I] N instalacion." lines; the last service is stored at the end marker
+//   whether or not its kind line was read;
+// - zones replaced by the tertiary zone list are destroyed at once, and the openings that lay in
+//   them are moved to the new zone of the same position (the first zone when there is none);
+// - the three cooling powers of a heating-and-cooling record, always written under the
+//   heat-pump labels, go back to the heat-pump fields unless the record's kind is cooling only,
+//   as the writer chose them (a record with no marked kind, such as seasonal efficiencies, keeps
+//   its heat-pump powers).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/platform/text/SysUtils.h"
+#include "core/project/EtiquetasProyecto.h"
+
+class Edificio;
+
+// Largest counts the reader accepts (a file beyond them is taken as damaged). A file may list
+// its zones or groups again (each list replaces the one before); all the lists of one file
+// together may make four times the largest list, so that no file ties the program up making
+// and dropping zones.
+constexpr int kMaxRecintosProyecto = 200;         // zones of a tertiary building
+constexpr int kMaxGruposHuecosProyecto = 1000;    // opening groups
+constexpr int kMaxHuecosColumnaProyecto = 10000;  // openings of one orientation of one group
+constexpr int kMaxHuecosProyecto = 100000;        // openings of the whole building
+
+struct ResultadoLectura {
+  bool Correcto = false;
+  int Linea = 0;       // line of the fault, counted from 1 (0 when none)
+  std::string Motivo;  // the fault, in Spanish
+  // What the reading asks of the main window once the project is accepted.
+  bool HayFecha = false;      // a date line was read:
+  TDate Fecha;                //   the title page's date
+  int ItemTipoEdificio = -1;  // RGTipoEdificioRT item (0 residential, 1 tertiary), -1 for no change
+};
+
+// Reads `lineas` (the whole file, the two version lines included, as UTF-8 texts) into
+// `edificio`.
+ResultadoLectura LeeEtiquetas(const std::vector<std::string>& lineas, GeneracionEtiquetas generacion,
+                              Edificio& edificio);

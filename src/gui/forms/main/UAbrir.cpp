@@ -1,0 +1,40 @@
+// The open window; see UAbrir.h.
+#include "gui/forms/main/UAbrir.h"
+
+#include "core/model/GestorEdifActivo.h"
+#include "core/engine/Programa.h"
+#include "core/project/GuardarProyecto.h"
+
+TAbrir* Abrir = nullptr;
+
+TAbrir::TAbrir(TComponent* Owner) : TForm(Owner) {
+  SetName("Abrir");
+  SetCaption("Abrir");
+  OpenDialog1 = new TOpenDialog(this);
+  OnCreate = [this](TObject* sender) { FormCreate(sender); };
+}
+
+void TAbrir::FormCreate(TObject* /*Sender*/) {
+  Programa& programa = Programa::Actual();
+  GestorEdifActivo* gestor = programa.GestorEdif;
+  const ModosTrabajo& modos = programa.Modos;
+  if (gestor != nullptr) {
+    if (modos.ModoBateriaNuevo != 0 || modos.ModoBateriaExistente != 0 || programa.ModoIntegrado) {
+      Confirmado = true;
+      Resultado = AbreProyecto(programa.FicheroProyecto, *gestor, programa, true);
+      Abierto = Resultado.Abierto;
+    } else {
+      OpenDialog1->SetFilter("Text files (*.txt)|*.TXT");
+      OpenDialog1->SetInitialDir(programa.CarpetaProyectos);
+      OpenDialog1->SetFileName("");
+      if (OpenDialog1->Execute()) {
+        Confirmado = true;
+        const std::string ruta = OpenDialog1->FileName();
+        Resultado = AbreProyecto(ruta, *gestor, programa);
+        Abierto = Resultado.Abierto;
+        if (Abierto) programa.CarpetaProyectos = CarpetaDe(ruta);
+      }
+    }
+  }
+  Close();
+}

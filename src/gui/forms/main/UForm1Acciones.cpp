@@ -1,0 +1,260 @@
+// The toolbar actions every window shares: new, open, save, print, duplicate (create the improved
+// building), delete, switch between the base and the improved building, and the About text.
+//
+// One building (base only): RGEdificio hidden at item 0, SBDuplicar shown, SBBorrar and the
+// "Ahorros" tab hidden, EsquemaColor "Colores". Two buildings: RGEdificio shown, SBDuplicar
+// hidden, SBBorrar and "Ahorros" shown; EsquemaColor "Gris" while the base is shown.
+//
+// Saving, printing and duplicating need a hot-water service (HasSistemaACS), as do the results
+// pages.
+#include "core/model/Edificio.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/Registros.h"
+#include "core/model/SistemaResidencial.h"
+#include "gui/forms/main/UForm1.h"
+#include "gui/forms/main/UForm1Vecinos.h"
+
+namespace {
+
+// The About text; the kind-dependent paragraph comes after the first three lines.
+const char* const kAcercaInicio[] = {" ", "\t- Campo de aplicación de Talvo", " "};
+const char* const kAcercaNuevo =
+    "Es de aplicación para nuevos edificios residenciales, tanto unifamiliares o en bloque en cualquier "
+    "punto de "
+    "la geografía española";
+const char* const kAcercaExistente =
+    "TALVO Rehabilitación es una versión -avanzada y adaptada a edificos existentes- del programa TALVO, por "
+    "tanto "
+    "su ámbito de aplicación es el de edificios existentes, tanto unifamiliares o en bloque en cualquier "
+    "punto de la "
+    "geografía española";
+const char* const kAcercaResto[] = {
+    "En este programa se realiza una simulación horaria tanto de la demanda de energía como de las "
+    "prestaciones de "
+    "los equipos, es por eso la gran cercanía de los resultados con el programa oficial CALENERVyP, tambien "
+    "destacar el rápido análisis de mejoras en envolvente y equipos que se realiza",
+    " ",
+    "\t- Equivalencias locales CalenerVyP - Talvo",
+    " ",
+    "-Locales habitables acondicionados (CalenerVyP)",
+    "\t        Independientemente de declarar o no una unidad terminal/sistema en dicho local como sucede en "
+    "CALENERVYP) se considera los locales habitables como 'acondicionados', ya que siempre se considera que "
+    "existe "
+    "un sistema, ya sea el declarado o el sistema por defecto",
+    "\t\tTanto el volumen de dicho local como su superficie deben ser contabilizados en Talvo.",
+    "-Locales no habitables (CalenerVyP)",
+    "\t\tNo se definen en Talvo",
+    " ",
+    "\t- Principios básicos de Talvo ",
+    " ",
+    "El edificio en su conjunto es considerado como una única zona térmica, por lo tanto sólo se debe "
+    "definir los "
+    "cerramientos que limitan dicha zona térmica (cerramientos que dan al exterior, terreno, a locales no "
+    "habitables, o a otros edificios), no debiendo definir las particiones interiores ni los forjados "
+    "internos "
+    "(aunque de forma aproximada Talvo si los tiene en cuenta, así como muebles, etc.)",
+    " ",
+    "Igualmente los equipos/instalaciones se consideran de forma global, es decir se deberá sumar las "
+    "potencias "
+    "correspondientes a todos los equipos e indicar la potencia global. Evidentemente en el caso de que un "
+    "edificio residencial tenga diferentes tipos de instalaciones no es de aplicación estricta Talvo. De "
+    "forma "
+    "conservadora se podrá indicar el equipo de peor prestaciones existente con una potencia suma de todos "
+    "los "
+    "equipos existentes en el edificio.",
+    " ",
+    "\t- Autores/Versión",
+    " ",
+    "Es la versión 2.1",
+    " ",
+};
+
+}  // namespace
+
+bool TForm1::HasSistemaACS() {
+  const Edificio* edificio = GestorEdif != nullptr ? GestorEdif->m_activo : nullptr;
+  if (edificio == nullptr) return false;
+  for (int s = 0; s < edificio->GetNumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = edificio->GetSistemaResidencial(s);
+    for (int i = 0; i < sistema->GetNumInstalaciones(); ++i) {
+      const Instalaciones* equipo = sistema->GetInstalaciones(i);
+      if (equipo->ACS == "Si" || equipo->Mixto == "Si") return true;
+    }
+  }
+  return false;
+}
+
+bool TForm1::ExigeSistemaACS(const char* aviso) {
+  if (HasSistemaACS()) return true;
+  Application->MessageBox(aviso, "Valor incorrecto", MB_OK);
+  return false;
+}
+
+void TForm1::SelectEdificio() {
+  // The improved building is chosen only when there is one: a manager without an active
+  // building would leave every window without a building to show.
+  if (RGEdificio->ItemIndex() == 1 && GestorEdif->m_nuevo != nullptr) {
+    GestorEdif->SelectNuevo();
+  } else {
+    GestorEdif->SelectViejo();
+  }
+  EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
+}
+
+void TForm1::RGEdificioClick(TObject*) {
+  StoreTituloAutor();
+  SelectEdificio();
+  ApplyColourScheme(EsquemaColor);
+  ShowTituloAutor();
+}
+
+void TForm1::OpenProyecto() {
+  GestorEdif->SelectViejo();
+  // The reader may replace every building: the title page belongs to none of them any more.
+  edificioTitulo_ = nullptr;
+  const AperturaProyecto abierto = Vecinos().AbreProyecto();
+  if (abierto.Abierto) {
+    SetCaption(abierto.Titulo);
+    EditVersion->SetText(abierto.Version);
+    if (abierto.HayFecha) {
+      DateTimePicker1->SetDate(abierto.Fecha);
+      Programa::Actual().Fecha = DateTimePicker1->Date();
+    }
+    if (abierto.ItemTipoEdificio >= 0) RGTipoEdificioRT->SetItemIndex(abierto.ItemTipoEdificio);
+    // The HE1-only mode offers neither duplicate nor delete nor the comparison.
+    ControlesEdificios(abierto.TieneMejorado, ModoSoloHE1 != 1);
+  }
+
+  RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
+  EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
+  TFunBas::SetPuentesTermicosDefecto();
+  if (RTipoCalculos->ItemIndex() == 2 && GestorEdif->m_activo != nullptr) {
+    DatosGenerales datos = GestorEdif->m_activo->GetDatosGenerales();
+    datos.TipoCertificacion = "Existente";
+    GestorEdif->m_activo->SetDatosGenerales(datos);
+  }
+}
+
+void TForm1::AbreSinDialogo(const std::string& ruta) {
+  FicheroProyecto = ruta;
+  edificioTitulo_ = nullptr;
+  GestorEdif->NewEdificioKeepLocalizacion();
+  OpenProyecto();
+}
+
+void TForm1::SBAbrirClick(TObject*) {
+  OpenProyecto();
+  ShowTituloAutor();
+}
+
+bool TForm1::GuardaProyecto() {
+  if (!ExigeSistemaACS("No puede guardar sin ningún sistema de ACS.")) return false;
+  Programa::Actual().Fecha = DateTimePicker1->Date();
+  return Vecinos().GuardaProyecto();
+}
+
+void TForm1::SaveProyecto() { GuardaProyecto(); }
+
+void TForm1::SBGuardarClick(TObject*) {
+  StoreTituloAutor();
+  Vecinos().Calcula(GestorEdif->m_activo, Registro, "Todo");
+  SaveProyecto();
+  ShowTituloAutor();
+}
+
+void TForm1::PrintInforme() {
+  if (!ExigeSistemaACS("No puede imprimir sin ningún sistema de ACS.")) return;
+  PageControl1->SetActivePage(TSTituloAutor);
+  Vecinos().MuestraImpresor();
+}
+
+void TForm1::SBImpresorClick(TObject*) {
+  StoreTituloAutor();
+  Vecinos().Calcula(GestorEdif->m_activo, Registro, "Todo");
+  PrintInforme();
+}
+
+void TForm1::SBDuplicarClick(TObject*) {
+  if (!ExigeSistemaACS("No puede duplicar sin ningún sistema de ACS.")) return;
+  StoreTituloAutor();
+  DuplicateEdificio();
+}
+
+void TForm1::DuplicateEdificio() {
+  if (GestorEdif->m_nuevo == nullptr) {
+    ControlesEdificios(true);
+    GestorEdif->CreateNuevo();
+    Vecinos().CreaCalculo(GestorEdif->m_activo);
+    RGEdificio->SetItemIndex(1);
+    SelectEdificio();
+    ApplyColourScheme(EsquemaColor);
+  }
+  ShowTituloAutor();
+}
+
+void TForm1::ControlesEdificios(bool dos, bool completo) {
+  RGEdificio->SetVisible(dos);
+  SBDuplicar->SetVisible(!dos && completo);
+  SBBorrar->SetVisible(dos && completo);
+  TSComparacion->SetTabVisible(dos && completo && HayVentanaPagina("Comparacion"));
+}
+
+void TForm1::UnSoloEdificio() {
+  RGEdificio->SetItemIndex(0);
+  ControlesEdificios(false);
+}
+
+void TForm1::NewProyecto() {
+  edificioTitulo_ = nullptr;
+  GestorEdif->NewEdificioKeepLocalizacion();
+  // The same defaults as at start-up (but the location, which the new project keeps), so that
+  // the same input gives the same results whichever way the building was begun.
+  AplicaDefectosEdificio(false);
+  TFunBas::SetPuentesTermicosDefecto();
+  Vecinos().CreaCalculo(GestorEdif->m_activo);
+  SetCaption("Nuevo.txt");
+  UnSoloEdificio();
+  EsquemaColor = "Colores";
+}
+
+void TForm1::SBNuevoClick(TObject*) {
+  NewProyecto();
+  ShowTituloAutor();
+}
+
+void TForm1::DeleteEdificio() {
+  if (GestorEdif->m_nuevo == nullptr) return;  // offered only while there are two buildings
+  edificioTitulo_ = nullptr;
+  GestorEdif->Delete(GestorEdif->IsViejoActive() ? "Viejo" : "Nuevo");
+  RGEdificio->SetItemIndex(0);
+  SelectEdificio();
+  UnSoloEdificio();
+  ShowTituloAutor();
+}
+
+void TForm1::SBBorrarClick(TObject*) { DeleteEdificio(); }
+
+void TForm1::SBAcercaClick(TObject*) {
+  const std::string tipo = GestorEdif->m_activo->GetDatosGenerales().TipoCertificacion;
+  BBZonaClimatica->Show();
+  Image7->Show();
+  Memo1->Clear();
+  TStrings& lineas = Memo1->Lines();
+  lineas.BeginUpdate();
+  for (const char* linea : kAcercaInicio) lineas.Add(linea);
+  if (tipo == "Nuevo") {
+    lineas.Add(kAcercaNuevo);
+    lineas.Add(" ");
+  }
+  if (tipo == "Existente") {
+    lineas.Add(kAcercaExistente);
+    lineas.Add(" ");
+  }
+  for (const char* linea : kAcercaResto) lineas.Add(linea);
+  lineas.EndUpdate();
+  Memo1->Show();
+  Panel44->Show();
+  Memo1->BringToFront();
+  BBZonaClimatica->BringToFront();
+}

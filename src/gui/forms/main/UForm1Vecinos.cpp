@@ -1,0 +1,59 @@
+// The main window's neighbours as the program has them; see UForm1Vecinos.h.
+//
+// As the windows and steps of the other parts arrive, each replaces its line here: the page
+// windows add their pages to VentanasPaginaDelPrograma in the dispatcher's order (building
+// editor, "Equipos", "Sistemas", results window, "HE1").
+#include "gui/forms/main/UForm1Vecinos.h"
+
+#include "core/model/Edificio.h"
+#include "core/engine/calculo.h"
+#include "gui/forms/main/UAbrir.h"
+#include "gui/forms/main/UForm1.h"
+#include "gui/forms/main/UGuardar.h"
+
+VecinosForm1 VecinosDelPrograma() {
+  VecinosForm1 vecinos;
+  vecinos.CreaCalculo = [](Edificio* edificio) {
+    new calculo(edificio, Form1->Table2.get(), Form1->Table3.get(), Form1->TableZonaClimatica.get());
+  };
+  vecinos.Calcula = [](Edificio* edificio, Registrador& registro, const std::string& modo) {
+    if (edificio != nullptr && edificio->GetCalculo() != nullptr) edificio->GetCalculo()->Run(registro, modo);
+  };
+  vecinos.AbreProyecto = [] {
+    Application->CreateForm(&Abrir);
+    const ResultadoApertura& r = Abrir->Resultado;
+    AperturaProyecto a;
+    a.Abierto = Abrir->Abierto;
+    a.TieneMejorado = r.TieneMejorado;
+    a.Titulo = r.Titulo;
+    a.Version = r.Version;
+    a.HayFecha = r.HayFecha;
+    a.Fecha = r.Fecha;
+    a.ItemTipoEdificio = r.ItemTipoEdificio;
+    delete Abrir;
+    Abrir = nullptr;
+    return a;
+  };
+  vecinos.GuardaProyecto = [] {
+    Application->CreateForm(&Guardar);
+    const bool guardado = Guardar->Estado == EstadoGuardado::Guardado;
+    delete Guardar;
+    Guardar = nullptr;
+    return guardado;
+  };
+  vecinos.MuestraImpresor = [] {};
+  vecinos.EstudioMejoras = [](const std::string&) {};
+  return vecinos;
+}
+
+VecinosForm1& Vecinos() {
+  static VecinosForm1 vecinos = VecinosDelPrograma();
+  return vecinos;
+}
+
+std::vector<VentanaPagina> VentanasPaginaDelPrograma() { return {}; }
+
+std::vector<VentanaPagina>& VentanasPagina() {
+  static std::vector<VentanaPagina> ventanas = VentanasPaginaDelPrograma();
+  return ventanas;
+}

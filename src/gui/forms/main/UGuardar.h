@@ -1,0 +1,35 @@
+// The save window "Guardar": never shown; its creation asks for the project name (or takes the
+// one of the batch runs) and saves the project.
+//
+// The main window's save action creates it with Application->CreateForm (only when the active
+// building has a hot-water service) and deletes it right after. Its creation handler runs the
+// save dialog (filter "Text files (*.txt)|*.TXT", starting in Programa::CarpetaProyectos, no
+// name) and on a confirmed name saves with GuardaProyecto: "<name>.txt" and, with an improved
+// building, "<name>_M.txt" (a final ".txt" of the name is not doubled), each written whole or
+// not at all, a stale companion removed; the shown building is shown again. A confirmed save
+// moves the projects folder to the name's folder. The batch runs save the active building to
+// Programa::FicheroProyecto + "a.txt" without a dialog.
+//
+// The outcome is in Estado for the caller: the program must not take a save that failed, or
+// that the user cancelled, for a saved project (leaving the program after "OK, save" stays in
+// the program then). The user is told of both: a failure names the file and the reason, a
+// cancelled dialog that nothing was saved.
+#pragma once
+
+#include "gui/platform/ui/FileDialogs.h"
+#include "gui/platform/ui/Forms.h"
+#include "core/project/GuardarProyecto.h"
+
+class TGuardar : public TForm {
+ public:
+  explicit TGuardar(TComponent* Owner);
+
+  TSaveDialog* SaveDialog1 = nullptr;
+
+  void FormCreate(TObject* Sender);
+
+  EstadoGuardado Estado = EstadoGuardado::Cancelado;
+  ResultadoGuardado Resultado;
+};
+
+extern TGuardar* Guardar;

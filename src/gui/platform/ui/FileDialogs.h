@@ -1,0 +1,68 @@
+// The open and save dialogs.
+//
+// As in the original: set Filter ("Text files (*.txt)|*.TXT": description|patterns, pairs
+// joined by "|", patterns within a pair by ";"), InitialDir and FileName, then Execute(), which
+// returns true when the user confirmed a file (its full path is then in FileName) and false
+// when the user cancelled (FileName is left as it was). Patterns match without regard to case,
+// as the original desktop did, so "*.TXT" finds "proyecto.txt".
+//
+// The save dialog adds DefaultExt (when set) to a name typed without one and asks before
+// overwriting only with ofOverwritePrompt; the open dialog takes only existing files with
+// ofFileMustExist. Both are off by default, as in the original.
+//
+// In the tests the test driver answers Execute (TestDriver.h); without it and before
+// Application->Initialize() Execute throws instead of waiting for a user who is not there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui/platform/ui/Classes.h"
+
+constexpr unsigned ofOverwritePrompt = 1u;
+constexpr unsigned ofFileMustExist = 2u;
+
+// One Execute, as the test driver sees it and answers it.
+struct TFileDialogRequest {
+  bool Save = false;
+  std::string Title;
+  std::string Filter;
+  std::string InitialDir;
+  std::string FileName;  // the answer goes here
+  std::string DefaultExt;
+  int FilterIndex = 1;  // 1-based, as in the original
+  unsigned Options = 0;
+};
+
+class TOpenDialog : public TComponent {
+ public:
+  explicit TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
+  const std::string& Filter() const { return request_.Filter; }
+  void SetFilter(const std::string& filter) { request_.Filter = filter; }
+  int FilterIndex() const { return request_.FilterIndex; }
+  void SetFilterIndex(int index) { request_.FilterIndex = index; }
+  const std::string& InitialDir() const { return request_.InitialDir; }
+  void SetInitialDir(const std::string& folder) { request_.InitialDir = folder; }
+  const std::string& FileName() const { return request_.FileName; }
+  void SetFileName(const std::string& fileName) { request_.FileName = fileName; }
+  const std::string& DefaultExt() const { return request_.DefaultExt; }
+  void SetDefaultExt(const std::string& extension) { request_.DefaultExt = extension; }
+  const std::string& Title() const { return request_.Title; }
+  void SetTitle(const std::string& title) { request_.Title = title; }
+  unsigned Options() const { return request_.Options; }
+  void SetOptions(unsigned options) { request_.Options = options; }
+  bool Execute();
+
+ protected:
+  TFileDialogRequest request_;
+};
+
+class TSaveDialog : public TOpenDialog {
+ public:
+  explicit TSaveDialog(TComponent* Owner) : TOpenDialog(Owner) { request_.Save = true; }
+};
+
+// The dialog's name filters for a filter text: "Text files (*.txt)|*.TXT" gives
+// "Text files (*.txt) (*.[tT][xX][tT])" (the description as written; the patterns, made
+// case-blind, in the last parentheses, which the dialog does not show).
+std::vector<std::string> NameFilters(const std::string& filter);

@@ -1,0 +1,508 @@
+// Forms, the application object, the exception box and the on-screen message box; see Forms.h.
+#include "gui/platform/ui/Forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+TApplication theApplication;
+
+// The buttons of each set, in the order the original showed them: text, answer, role.
+struct BoxButton {
+  const char* text;
+  int answer;
+  QMessageBox::ButtonRole role;
+};
+
+std::vector<BoxButton> ButtonsOf(int flags) {
+  if (flags & MB_OKNOCANCEL) {
+    return {{"Aceptar", IDOK, QMessageBox::AcceptRole},
+            {"No", IDNO, QMessageBox::NoRole},
+            {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+  }
+  switch (flags & 0xF) {
+    case MB_OKCANCEL:
+      return {{"Aceptar", IDOK, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+    case MB_YESNO:
+      return {{"Sí", IDYES, QMessageBox::YesRole}, {"No", IDNO, QMessageBox::NoRole}};
+    case MB_YESNOCANCEL:
+      return {{"Sí", IDYES, QMessageBox::YesRole},
+              {"No", IDNO, QMessageBox::NoRole},
+              {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+    default:
+      return {{"Aceptar", IDOK, QMessageBox::AcceptRole}};
+  }
+}
+
+QMessageBox::Icon IconOf(int flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONERROR:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONWARNING:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags) {
+  TForm* owner = Application->ActiveForm();
+  QMessageBox box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::NoButton, owner && owner->Showing() ? owner->Widget() : nullptr);
+  const std::vector<BoxButton> buttons = ButtonsOf(flags);
+  std::vector<std::pair<QAbstractButton*, int>> answers;
+  for (const BoxButton& button : buttons) {
+    QPushButton* made = box.addButton(QString::fromUtf8(button.text), button.role);
+    answers.emplace_back(made, button.answer);
+  }
+  box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
+  box.setEscapeButton(answers.back().first);
+  box.exec();
+  for (const auto& [button, answer] : answers) {
+    if (box.clickedButton() == button) return answer;
+  }
+  return buttons.back().answer;
+}
+
+namespace {
+
+void DestroyFormsAtExit() { Application->DestroyForms(); }
+
+}  // namespace
+
+TApplication* Application = &theApplication;
+int TApplication::quiet_ = 0;
+
+void HandleCurrentException() noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::exception& error) {
+      Application->ShowException(error);
+    } catch (...) {
+      Application->ShowException(std::runtime_error("Error desconocido"));
+    }
+  } catch (...) {
+    // Nothing can be shown; the program goes on.
+  }
+}
+
+std::string ExceptionMessage(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+// ---- TForm ---------------------------------------------------------------------------------
+
+class TForm::Window : public QWidget {
+ public:
+  explicit Window(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (!form_->Destroying() && !TApplication::Quiet()) Guarded([this] { form_->Close(); });
+  }
+  bool event(QEvent* event) override {
+    // The user brought the window to the front. Under an open modal form only that form can be
+    // the active one, whatever late activation the window system still delivers for another.
+    if (event->type() == QEvent::WindowActivate && !form_->Destroying() && !TApplication::Quiet() &&
+        form_->Visible() && form_->MayTakeActivation()) {
+      Application->ActivateForm(form_);
+    }
+    return QWidget::event(event);
+  }
+
+ private:
+  TForm* form_;
+};
+
+TForm::TForm(TComponent* Owner) : TWinControl(Owner, new Window(this)) {
+  Application->InstallQtHooks();
+  TControl::SetVisible(false);
+  Widget()->resize(640, 480);
+  ApplyFont();
+}
+
+TForm::~TForm() = default;
+
+void TForm::BeforeDestruction() {
+  *alive_ = false;
+  if (OnDestroy) {
+    auto handler = OnDestroy;
+    Guarded([&] { handler(this); });
+  }
+  {
+    TApplication::QuietScope quiet;
+    if (modalLoop_) modalLoop_->quit();
+    if (Widget()) Widget()->hide();
+    Application->FormGone(this);
+    activeControl_ = nullptr;
+    TWinControl::BeforeDestruction();
+  }
+}
+
+void TForm::ApplyCaption() {
+  if (Widget()) Widget()->setWindowTitle(QString::fromStdString(Caption()));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  if (!Widget()) return;
+  Widget()->move(left, top);
+  Widget()->resize(std::max(0, width), std::max(0, height));
+  Resized();
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  if (!Widget() || !Visible()) return;
+  switch (state) {
+    case wsNormal:
+      Widget()->showNormal();
+      break;
+    case wsMinimized:
+      Widget()->showMinimized();
+      break;
+    case wsMaximized:
+      Widget()->showMaximized();
+      break;
+  }
+}
+
+void TForm::SetVisible(bool visible) {
+  if (!visible) {
+    if (modal_ && !modalDone_) {
+      // A modal form that is hidden ends as if closed.
+      SetModalResult(mrCancel);
+      return;
+    }
+    HideWindow();
+    return;
+  }
+  if (!Widget()) return;
+  TControl::SetVisible(true);
+  switch (windowState_) {
+    case wsNormal:
+      Widget()->show();
+      break;
+    case wsMinimized:
+      Widget()->showMinimized();
+      break;
+    case wsMaximized:
+      Widget()->showMaximized();
+      break;
+  }
+  Widget()->raise();
+  Widget()->activateWindow();
+  Application->FormShown(this);
+}
+
+void TForm::HideWindow() {
+  TControl::SetVisible(false);
+  if (Widget()) Widget()->hide();
+  Application->FormHidden(this);
+}
+
+bool TForm::Active() const { return Application->ActiveForm() == this; }
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (!control) {
+    FocusControl(nullptr);
+    return;
+  }
+  if (control->ParentForm() != this)
+    throw EInvalidOperation("El control \"" + control->Name() + "\" no es de esta ventana.");
+  control->SetFocus();
+}
+
+void TForm::FocusControl(TWinControl* control) {
+  if (control == activeControl_ || Destroying()) return;
+  TWinControl* old = activeControl_;
+  activeControl_ = control;
+  // Leaving: the old control, then each parent that does not hold the new one.
+  for (TWinControl* c = old; c && c != this && !c->ContainsControl(control); c = c->Parent()) {
+    c->Fire(c->OnExit, true, c);
+    if (activeControl_ != control) return;  // a handler moved the focus on
+  }
+  // Entering: the outermost new parent first, the control last.
+  std::vector<TWinControl*> entered;
+  for (TWinControl* c = control; c && c != this && !c->ContainsControl(old); c = c->Parent())
+    entered.push_back(c);
+  for (auto c = entered.rbegin(); c != entered.rend(); ++c) {
+    (*c)->Fire((*c)->OnEnter, true, *c);
+    if (activeControl_ != control) return;
+  }
+}
+
+void TForm::ControlGone(TControl* control) {
+  auto* gone = dynamic_cast<TWinControl*>(control);
+  if (gone && activeControl_ && gone->ContainsControl(activeControl_)) activeControl_ = nullptr;
+}
+
+bool TForm::MayTakeActivation() const {
+  const auto& open = Application->modal_;
+  return open.empty() || open.back() == this;
+}
+
+void TForm::Activated() { Fire(OnActivate, true, this); }
+
+void TForm::Created() { Fire(OnCreate, true, this); }
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  Fire(OnCloseQuery, false, this, canClose);
+  return canClose;
+}
+
+void TForm::Close() {
+  if (modal_) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  Fire(OnClose, false, this, action);
+  if (action == caNone) return;
+  if (Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case caHide:
+      HideWindow();
+      break;
+    case caMinimize:
+      if (Widget()) Widget()->showMinimized();
+      break;
+    case caFree:
+      Release();
+      break;
+    case caNone:
+      break;
+  }
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+  if (!modal_ || modalDone_ || result == mrNone || !modalLoop_ || closeCheckPosted_) return;
+  // The modal loop looks at the result once the handler that set it has returned.
+  closeCheckPosted_ = true;
+  QTimer::singleShot(0, Widget(), [this] {
+    closeCheckPosted_ = false;
+    if (modal_ && !modalDone_ && modalResult_ != mrNone) Guarded([this] { CloseModal(); });
+  });
+}
+
+bool TForm::CloseModal() {
+  if (!modal_ || modalDone_) return !modal_ || modalDone_;
+  bool canClose = true;
+  TCloseAction action = caNone;
+  try {
+    Fire(OnCloseQuery, false, this, canClose);
+    if (canClose) {
+      action = caHide;
+      Fire(OnClose, false, this, action);
+    }
+  } catch (...) {
+    modalResult_ = mrNone;
+    HandleCurrentException();
+    return false;
+  }
+  if (action == caNone) {
+    modalResult_ = mrNone;
+    return false;
+  }
+  modalCloseAction_ = action;
+  modalDone_ = true;
+  if (modalLoop_) modalLoop_->quit();
+  return true;
+}
+
+void TForm::EndModal() {
+  auto& open = Application->modal_;
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
+  modal_ = false;
+  modalDone_ = false;
+  HideWindow();
+  if (Widget()) Widget()->setWindowModality(Qt::NonModal);
+  if (modalCloseAction_ == caFree) Release();
+}
+
+TModalResult TForm::ShowModal() {
+  if (modal_ || Visible())
+    throw EInvalidOperation("No se puede mostrar como modal una ventana que ya está a la vista.");
+  TApplication& application = *Application;
+  if (!application.modalHook_ && !application.interactive_) {
+    throw EInvalidOperation("La ventana \"" + Name() +
+                            "\" se muestra como modal sin pantalla ni respuesta preparada para ella.");
+  }
+  const std::shared_ptr<bool> alive = alive_;
+  modalResult_ = mrNone;
+  modal_ = true;
+  modalDone_ = false;
+  application.modal_.push_back(this);
+  modalCloseAction_ = caHide;
+  Widget()->setWindowModality(Qt::ApplicationModal);
+  try {
+    SetVisible(true);
+    if (application.modalHook_) {
+      auto hook = application.modalHook_;
+      hook(*this);
+      if (*alive && modal_ && !modalDone_) {
+        throw EInvalidOperation("La ventana \"" + Name() +
+                                "\" sigue abierta al acabar su respuesta preparada.");
+      }
+    } else if (!application.terminated_) {
+      QEventLoop loop;
+      modalLoop_ = &loop;
+      loop.exec();
+      if (*alive) modalLoop_ = nullptr;
+    }
+  } catch (...) {
+    if (*alive) {
+      modalLoop_ = nullptr;
+      EndModal();
+    }
+    throw;
+  }
+  if (!*alive) return mrCancel;
+  if (!modalDone_ && modalResult_ == mrNone) modalResult_ = mrCancel;  // the program is ending
+  const TModalResult result = modalResult_;
+  EndModal();
+  return result;
+}
+
+void TForm::Release() {
+  const std::weak_ptr<bool> alive = alive_;
+  QTimer::singleShot(0, qApp, [this, alive] {
+    const auto token = alive.lock();
+    if (token && *token) delete this;
+  });
+}
+
+// ---- TApplication --------------------------------------------------------------------------
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  // Forms left over when the program's statics go are not deleted: their widgets would outlive
+  // the QApplication. DestroyForms, run by Run and before the QApplication ends, frees them.
+  if (!qApp) ForgetComponents();
+}
+
+void TApplication::Initialize() {
+  interactive_ = true;
+  InstallFontSubstitutes();
+  QApplication::setQuitOnLastWindowClosed(false);
+  SetMessageBoxHandler(MessageBoxOnScreen);
+}
+
+void TApplication::InstallQtHooks() {
+  if (hooksInstalled_ || !qApp) return;
+  hooksInstalled_ = true;
+  qAddPostRoutine(DestroyFormsAtExit);
+  // The user moved the keyboard focus: the control that has it becomes its form's active control.
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+    if (!now || Quiet()) return;
+    TWinControl* target = nullptr;
+    for (TControl* control = TControl::FromWidget(now); control && !target; control = control->Parent()) {
+      target = dynamic_cast<TWinControl*>(control);
+    }
+    TForm* form = target ? target->ParentForm() : nullptr;
+    if (!form || form->Destroying() || target == form) return;
+    form->FocusControl(target);
+  });
+}
+
+void TApplication::FormCreated(TForm* form) {
+  form->Created();
+  if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Run() {
+  if (mainForm_ && !terminated_) mainForm_->Show();
+  if (mainForm_ && !terminated_) {
+    QEventLoop loop;
+    mainLoop_ = &loop;
+    loop.exec();
+    mainLoop_ = nullptr;
+  }
+  DestroyForms();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    auto* form = dynamic_cast<TForm*>(Components(i));
+    if (form && form->modalLoop_) form->modalLoop_->quit();
+  }
+  if (mainLoop_) mainLoop_->quit();
+}
+
+void TApplication::DestroyForms() {
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+  mainForm_ = nullptr;
+  active_ = nullptr;
+  shown_.clear();
+  modal_.clear();
+  terminated_ = false;
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  return ::MessageBox(text, caption, flags);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  ::MessageBox(ExceptionMessage(error.what()), title_, MB_OK | MB_ICONERROR);
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+TApplication::ModalHook TApplication::SetModalHook(ModalHook hook) {
+  return std::exchange(modalHook_, std::move(hook));
+}
+
+TApplication::FileDialogHook TApplication::SetFileDialogHook(FileDialogHook hook) {
+  return std::exchange(fileDialogHook_, std::move(hook));
+}
+
+void TApplication::FormShown(TForm* form) {
+  if (std::find(shown_.begin(), shown_.end(), form) == shown_.end()) shown_.push_back(form);
+  ActivateForm(form);
+}
+
+void TApplication::FormHidden(TForm* form) {
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), form), shown_.end());
+  if (active_ != form) return;
+  active_ = nullptr;
+  if (!shown_.empty() && !Quiet()) ActivateForm(shown_.back());
+}
+
+void TApplication::ActivateForm(TForm* form) {
+  if (active_ == form) return;
+  active_ = form;
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), form), shown_.end());
+  shown_.push_back(form);
+  form->Activated();
+}
+
+void TApplication::FormGone(TForm* form) {
+  if (mainForm_ == form) mainForm_ = nullptr;
+  modal_.erase(std::remove(modal_.begin(), modal_.end(), form), modal_.end());
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), form), shown_.end());
+  if (active_ == form) active_ = nullptr;
+}

@@ -1,0 +1,196 @@
+// The test driver; see TestDriver.h.
+#include "gui/platform/ui/TestDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+// Whether a person could reach the control: it and its parents shown in their parents and
+// enabled (the form itself need not be on the screen in a test).
+void CheckReachable(const TControl* control, const char* action) {
+  if (!control || !control->Widget()) throw std::logic_error(std::string(action) + ": no hay control");
+  for (const TControl* c = control; c; c = c->Parent()) {
+    auto* sheet = dynamic_cast<const TTabSheet*>(c);
+    bool shown = !c->Parent() || c->Visible();
+    if (sheet && sheet->PageControl()) shown = sheet->PageControl()->ActivePage() == sheet;
+    if (!shown || !c->Enabled()) {
+      throw std::logic_error(std::string(action) + ": \"" + control->Name() +
+                             "\" no está a la vista o está desactivado");
+    }
+  }
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type) {
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+TestDriver::TestDriver() {
+  previousMessages_ =
+      SetMessageBoxHandler([this](const std::string& text, const std::string& caption, int flags) {
+        messages_.push_back({text, caption, flags});
+        if (messageAnswers_.empty()) return DefaultButton(flags);
+        const int answer = messageAnswers_.front();
+        messageAnswers_.pop_front();
+        return answer;
+      });
+  previousModal_ = Application->SetModalHook([this](TForm& form) { RunModal(form); });
+  previousFiles_ = Application->SetFileDialogHook([this](TFileDialogRequest& request) {
+    fileDialogs_.push_back(request);
+    if (fileAnswers_.empty()) return false;
+    const FileAnswer answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    if (answer.confirm) request.FileName = answer.path;
+    return answer.confirm;
+  });
+}
+
+TestDriver::~TestDriver() {
+  Application->DestroyForms();
+  Application->SetFileDialogHook(std::move(previousFiles_));
+  Application->SetModalHook(std::move(previousModal_));
+  SetMessageBoxHandler(std::move(previousMessages_));
+}
+
+void TestDriver::AnswerMessages(const std::vector<int>& answers) {
+  messageAnswers_.insert(messageAnswers_.end(), answers.begin(), answers.end());
+}
+
+std::vector<std::string> TestDriver::MessageTexts() const {
+  std::vector<std::string> texts;
+  for (const ShownMessage& message : messages_) texts.push_back(message.text);
+  return texts;
+}
+
+void TestDriver::AnswerFile(const std::string& path) { fileAnswers_.push_back({true, path}); }
+
+void TestDriver::CancelFile() { fileAnswers_.push_back({false, std::string()}); }
+
+void TestDriver::AnswerModal(ModalAction action, TModalResult result) {
+  modalAnswers_.push_back({std::move(action), result});
+}
+
+bool TestDriver::AllAnswersUsed() const {
+  return messageAnswers_.empty() && fileAnswers_.empty() && modalAnswers_.empty();
+}
+
+void TestDriver::RunModal(TForm& form) {
+  modalForms_.push_back(form.Name());
+  ModalAnswer answer{ModalAction(), mrCancel};
+  if (!modalAnswers_.empty()) {
+    answer = std::move(modalAnswers_.front());
+    modalAnswers_.pop_front();
+  }
+  if (answer.action) answer.action(form);
+  if (!form.Modal()) return;
+  if (form.ModalResult() == mrNone) form.SetModalResult(answer.result);
+  if (!form.CloseModal()) {
+    throw EInvalidOperation("La ventana \"" + form.Name() +
+                            "\" no se deja cerrar al acabar su respuesta preparada.");
+  }
+}
+
+// ---- what a user does ----------------------------------------------------------------------
+
+void TestDriver::Click(TControl* control) {
+  CheckReachable(control, "Click");
+  if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) {
+    auto* target = dynamic_cast<TWinControl*>(control);
+    if (target && (target->Widget()->focusPolicy() & Qt::ClickFocus)) Focus(target);
+    button->click();
+    return;
+  }
+  SendMouse(control->Widget(), QEvent::MouseButtonPress);
+  SendMouse(control->Widget(), QEvent::MouseButtonRelease);
+}
+
+void TestDriver::DoubleClick(TControl* control) {
+  CheckReachable(control, "DoubleClick");
+  QWidget* widget = control->Widget();
+  SendMouse(widget, QEvent::MouseButtonPress);
+  SendMouse(widget, QEvent::MouseButtonRelease);
+  SendMouse(widget, QEvent::MouseButtonDblClick);
+  SendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void TestDriver::ClickItem(TRadioGroup* group, int index) {
+  CheckReachable(group, "ClickItem");
+  const QList<QRadioButton*> buttons =
+      group->Widget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  if (index < 0 || index >= buttons.size())
+    throw std::logic_error("ClickItem: no hay elemento " + std::to_string(index));
+  Focus(group);
+  buttons[index]->click();
+}
+
+void TestDriver::ClickTab(TPageControl* pages, TTabSheet* sheet) {
+  CheckReachable(pages, "ClickTab");
+  if (!sheet || sheet->PageControl() != pages)
+    throw std::logic_error("ClickTab: la hoja no es de " + pages->Name());
+  if (!sheet->TabVisible())
+    throw std::logic_error("ClickTab: la pestaña de \"" + sheet->Name() + "\" está oculta");
+  pages->Widget()->findChild<QTabBar*>()->setCurrentIndex(sheet->PageIndex());
+}
+
+void TestDriver::Type(TEdit* edit, const std::string& text) {
+  CheckReachable(edit, "Type");
+  if (edit->ReadOnly()) throw std::logic_error("Type: \"" + edit->Name() + "\" es de solo lectura");
+  Focus(edit);
+  auto* line = static_cast<QLineEdit*>(edit->Widget());
+  line->selectAll();
+  if (text.empty()) {
+    line->del();
+  } else {
+    line->insert(QString::fromStdString(text));
+  }
+}
+
+void TestDriver::Pick(TComboBox* combo, int index) {
+  CheckReachable(combo, "Pick");
+  auto* box = static_cast<QComboBox*>(combo->Widget());
+  if (index < 0 || index >= box->count())
+    throw std::logic_error("Pick: no hay elemento " + std::to_string(index));
+  Focus(combo);
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+void TestDriver::TypeIn(TComboBox* combo, const std::string& text) {
+  CheckReachable(combo, "TypeIn");
+  auto* box = static_cast<QComboBox*>(combo->Widget());
+  if (!box->lineEdit()) throw std::logic_error("TypeIn: \"" + combo->Name() + "\" solo deja elegir");
+  Focus(combo);
+  box->lineEdit()->selectAll();
+  box->lineEdit()->insert(QString::fromStdString(text));
+}
+
+void TestDriver::PickDate(TDateTimePicker* picker, const TDate& date) {
+  CheckReachable(picker, "PickDate");
+  Focus(picker);
+  static_cast<QDateEdit*>(picker->Widget())->setDate(QDate(date.Year, date.Month, date.Day));
+}
+
+void TestDriver::Focus(TWinControl* control) {
+  CheckReachable(control, "Focus");
+  TForm* form = control->ParentForm();
+  if (!form) throw std::logic_error("Focus: \"" + control->Name() + "\" no está en una ventana");
+  Guarded([&] { form->FocusControl(control); });
+  if (form->Showing()) control->Widget()->setFocus(Qt::MouseFocusReason);
+}
+
+void TestDriver::CloseBox(TForm* form) {
+  QCloseEvent event;
+  QCoreApplication::sendEvent(form->Widget(), &event);
+}

@@ -1,9 +1,0 @@
-// The program entry: the Qt application object, then the program (forms/Talvo.h).
-#include <QApplication>
-
-#include "forms/Talvo.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return EjecutaTalvo(argc, argv);
-}

@@ -1,0 +1,253 @@
+// Opening a project: the generation of a file from its first lines, the companion of the improved
+// building, the open project kept whole when anything fails, and what the open leaves in the
+// main window's record.
+#include "core/project/AbrirProyecto.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/model/Edificio.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/engine/Programa.h"
+#include "core/model/composicion.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/db/DBTables.h"
+#include "core/platform/text/Files.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/GuardarProyecto.h"
+#include "core/project/ProyectoPruebas.h"
+
+namespace {
+
+using pruebas::CarpetaTemporal;
+
+TEST(AbrirProyecto, TheFirstLinesTellTheGeneration) {
+  struct Caso {
+    std::vector<std::string> lineas;
+    GeneracionProyecto generacion;
+    const char* marca;
+  };
+  const Caso casos[] = {
+      {{"*[S] Version", "TALVO v2.0"}, GeneracionProyecto::Etiquetas, "TALVO v2.0"},
+      {{"*[S] Version", "TALVO v_2.2"}, GeneracionProyecto::Etiquetas22, "TALVO v_2.2"},
+      {{"*[S] Version", "TALVO v_2.1"}, GeneracionProyecto::Desconocida, "TALVO v_2.1"},
+      {{"*Version", "TALVO_v2.1"}, GeneracionProyecto::Lineas21Sub, "TALVO_v2.1"},
+      {{"*Version", "TALVO v_2.1"}, GeneracionProyecto::Lineas21, "TALVO v_2.1"},
+      {{"\"vpQMV 1.2\"", "\"1\""}, GeneracionProyecto::TablaPrevia1, "vpQMV 1.2"},
+      {{"\"*Version\"", "\"vpQMV 2.1\""}, GeneracionProyecto::TablaPrevia2, "vpQMV 2.1"},
+      {{"\"*Version\"", "\"TALVO 1.0\""}, GeneracionProyecto::Tabla10, "TALVO 1.0"},
+      {{"\"*Version\"", "\"TALVO_1.0\""}, GeneracionProyecto::Tabla10Sub, "TALVO_1.0"},
+      {{"\"*Version\"", "\"TALVO v1.0\""}, GeneracionProyecto::Tabla11, "TALVO v1.0"},
+      {{"\"*Version\"", "\"TALVO v1.1\""}, GeneracionProyecto::Tabla11, "TALVO v1.1"},
+      {{"\"*Version\"", "\"TALVO v1.2\""}, GeneracionProyecto::Tabla12, "TALVO v1.2"},
+      {{"\"*Version\"", "\"TALVO v1.3\""}, GeneracionProyecto::Tabla20, "TALVO v1.3"},
+      // The same texts mean other generations after a bare first line and after a record.
+      {{"\"*Version\"", "\"TALVO v2.0\""}, GeneracionProyecto::Tabla20, "TALVO v2.0"},
+      {{"\"*Version\"", "\"TALVO v2.1\""}, GeneracionProyecto::Tabla21, "TALVO v2.1"},
+      {{"\"*Version\"", "\"TALVO_v2.1\""}, GeneracionProyecto::Tabla21Sub, "TALVO_v2.1"},
+      {{"\"*Version\"", "\"TALVO v9\""}, GeneracionProyecto::Desconocida, "TALVO v9"},
+      // A trailing blank makes the first line no stream marker.
+      {{"*[S] Version ", "TALVO v2.0"}, GeneracionProyecto::Desconocida, ""},
+      {{}, GeneracionProyecto::Desconocida, ""},
+  };
+  for (const Caso& c : casos) {
+    const MarcaProyecto m = ReconoceGeneracion(c.lineas);
+    EXPECT_EQ(m.Generacion, c.generacion) << (c.lineas.empty() ? "(vacío)" : c.lineas[0]);
+    EXPECT_EQ(m.Marca, c.marca) << (c.lineas.empty() ? "(vacío)" : c.lineas[0]);
+  }
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas22));
+  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
+}
+
+TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
+  EXPECT_EQ(RutaCompanero("/p/casa.txt"), "/p/casa_M.txt");
+  EXPECT_EQ(RutaCompanero("/p/a.txt/casa.txt"), "/p/a.txt/casa_M.txt");
+  EXPECT_EQ(RutaCompanero("/p/casa.TXT"), "");
+  EXPECT_EQ(RutaCompanero("/p/casa.txt.bak"), "");
+  EXPECT_EQ(RutaCompanero("casa"), "");
+}
+
+class AbrirProyectoFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programa_.Modos = ModosTrabajo{};
+    programa_.Modos.AplicarSelectores();
+    programa_.EditVersion = "antes";
+    programa_.Fecha = TDate{2000, 1, 1};
+    gestor_.NewEdificio();
+    previoViejo_ = gestor_.m_viejo;
+  }
+  // The open project is as it was.
+  void ExpectSinCambios() {
+    EXPECT_EQ(gestor_.m_viejo, previoViejo_);
+    EXPECT_EQ(gestor_.m_nuevo, nullptr);
+    EXPECT_EQ(gestor_.m_activo, previoViejo_);
+    EXPECT_EQ(programa_.EditVersion, "antes");
+    EXPECT_EQ(programa_.Fecha, (TDate{2000, 1, 1}));
+  }
+
+  ScopedDecimalSeparator separador_{','};
+  CarpetaTemporal carpeta_;
+  GestorEdifActivo gestor_;
+  Programa programa_;
+  Edificio* previoViejo_ = nullptr;
+};
+
+TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheBaseBuildingActive) {
+  GestorEdifActivo guardado;
+  pruebas::ConMejorado(guardado);
+  ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+
+  ScopedMessageRecorder mensajes;
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.txt", gestor_, programa_);
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  EXPECT_TRUE(mensajes.Messages().empty());
+  EXPECT_TRUE(r.TieneMejorado);
+  EXPECT_EQ(r.Titulo, carpeta_ / "casa_M.txt");
+  ASSERT_NE(gestor_.m_nuevo, nullptr);
+  EXPECT_EQ(gestor_.m_activo, gestor_.m_viejo);
+  EXPECT_NE(gestor_.m_viejo->GetCalculo(), nullptr);
+  EXPECT_NE(gestor_.m_nuevo->GetCalculo(), nullptr);
+  EXPECT_EQ(programa_.EditVersion, "TALVO v2.0");
+  EXPECT_EQ(programa_.Fecha, pruebas::Fecha());
+  // The improved building is as saved; the base building gets its certification kind from the
+  // existing-buildings mode and its thermal-bridge coefficients anew from its options.
+  pruebas::ExpectMismoEdificio(*guardado.m_nuevo, *gestor_.m_nuevo);
+  EXPECT_EQ(gestor_.m_viejo->GetDatosGenerales().TipoCertificacion, "Existente");
+  Construccion esperada = guardado.m_viejo->GetConstruccion();
+  TFunBas::AplicaPuentesTermicosDefecto(gestor_.m_viejo->GetLocalizacion().ZonaClimatica, esperada);
+  EXPECT_EQ(gestor_.m_viejo->GetConstruccion(), esperada);
+}
+
+TEST_F(AbrirProyectoFixture, CertificationKindAndWorkModeFollowTheProject) {
+  auto terciario = pruebas::Terciario(2, 1);
+  DatosGenerales d = terciario->GetDatosGenerales();
+  d.TipoCertificacion = "Nuevo";
+  terciario->SetDatosGenerales(d);
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*terciario, carpeta_ / "t.txt", pruebas::Fecha(), error)) << error;
+
+  programa_.Modos.RTipoCalculos = 0;  // official mode: no existing buildings
+  programa_.Modos.AplicarSelectores();
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "t.txt", gestor_, programa_).Abierto);
+  EXPECT_EQ(gestor_.m_nuevo, nullptr);
+  EXPECT_EQ(gestor_.m_viejo->GetDatosGenerales().TipoCertificacion, "Nuevo");
+  EXPECT_EQ(programa_.Modos.RGTipoEdificioRT, 1);
+  EXPECT_EQ(programa_.Modos.EsTerciario, 1);
+  EXPECT_EQ(programa_.Modos.ModoOficial, 1);
+}
+
+TEST_F(AbrirProyectoFixture, BatchRunsKeepTheLocationOfTheActiveBuilding) {
+  const Localizacion anterior{12, 4, "Santander", 15, 43.46f, "C1", 1};
+  gestor_.m_viejo->SetLocalizacion(anterior);
+  std::filesystem::copy_file(pruebas::Fixture("minimo.txt"), carpeta_ / "m.txt");
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, programa_, true).Abierto);
+  EXPECT_EQ(gestor_.m_viejo->GetLocalizacion(), anterior);
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, programa_, false).Abierto);
+  EXPECT_EQ(gestor_.m_viejo->GetLocalizacion(), Localizacion{});
+}
+
+TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndReason) {
+  // A base file that reads and a companion beside it that does not.
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "con.txt", pruebas::Fecha(), error));
+  std::filesystem::copy_file(pruebas::Fixture("sin_final.txt"), carpeta_ / "con_M.txt");
+  std::filesystem::copy_file(pruebas::Fixture("tabla_v12.txt"), carpeta_ / "tabla.txt");
+  std::filesystem::copy_file(pruebas::Fixture("lineas_21.txt"), carpeta_ / "lineas.txt");
+  std::filesystem::copy_file(pruebas::Fixture("no_proyecto.txt"), carpeta_ / "lista.txt");
+  std::filesystem::copy_file(pruebas::Fixture("entero_malo.txt"), carpeta_ / "malo.txt");
+  std::filesystem::copy_file(pruebas::Fixture("version_221.txt"), carpeta_ / "v221.txt");
+  ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "base.txt", pruebas::Fecha(), error));
+  std::filesystem::copy_file(pruebas::Fixture("lineas_21.txt"), carpeta_ / "base_M.txt");
+
+  struct Caso {
+    std::string abre;
+    std::string fichero;
+    std::string textos[2];
+  };
+  const Caso casos[] = {
+      {carpeta_ / "con.txt", carpeta_ / "con_M.txt", {"Línea 7: ", "termina antes de su marca final"}},
+      {carpeta_ / "tabla.txt", carpeta_ / "tabla.txt", {"versión anterior", "de tabla \"TALVO v1.2\""}},
+      {carpeta_ / "lineas.txt", carpeta_ / "lineas.txt", {"versión anterior", "de líneas \"TALVO_v2.1\""}},
+      {carpeta_ / "lista.txt", carpeta_ / "lista.txt", {"Línea 1: ", "no es un proyecto"}},
+      {carpeta_ / "v221.txt", carpeta_ / "v221.txt", {"Línea 2: ", "\"TALVO v_2.1\""}},
+      {carpeta_ / "malo.txt", carpeta_ / "malo.txt", {"Línea 6: ", "número entero"}},
+      {carpeta_ / "no_existe.txt", carpeta_ / "no_existe.txt", {"No se pudo abrir", "no_existe.txt"}},
+      // A companion of another generation than its base file.
+      {carpeta_ / "base.txt", carpeta_ / "base_M.txt", {"versión anterior", "TALVO_v2.1"}},
+  };
+  for (const Caso& c : casos) {
+    ScopedMessageRecorder mensajes;
+    const ResultadoApertura r = AbreProyecto(c.abre, gestor_, programa_);
+    EXPECT_FALSE(r.Abierto) << c.abre;
+    EXPECT_EQ(r.Fichero, c.fichero);
+    ExpectSinCambios();
+    ASSERT_EQ(mensajes.Messages().size(), 1u) << c.abre;
+    const std::string& texto = mensajes.Messages()[0].text;
+    EXPECT_NE(texto.find("Fichero: " + c.fichero), std::string::npos) << texto;
+    for (const std::string& t : c.textos) EXPECT_NE(texto.find(t), std::string::npos) << texto;
+    EXPECT_NE(texto.find("El proyecto que estaba abierto no ha cambiado."), std::string::npos) << texto;
+  }
+}
+
+TEST_F(AbrirProyectoFixture, FileWithACapitalExtensionHasNoCompanion) {
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "casa.TXT", pruebas::Fecha(), error));
+  ASSERT_TRUE(WriteProyecto(*pruebas::Terciario(), carpeta_ / "casa_M.txt", pruebas::Fecha(), error));
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.TXT", gestor_, programa_);
+  ASSERT_TRUE(r.Abierto);
+  EXPECT_FALSE(r.TieneMejorado);
+  EXPECT_EQ(gestor_.m_nuevo, nullptr);
+  EXPECT_EQ(r.Titulo, carpeta_ / "casa.TXT");
+}
+
+// With the main window's tables, each building read loads the data of its location into its
+// calculation object; a location that does not load refuses the project like a damaged file.
+TEST_F(AbrirProyectoFixture, ALocationThatDoesNotLoadRefusesTheProject) {
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "p.txt", pruebas::Fecha(), error));
+  SetDatabaseAlias("PRUEBAVACIA", ":memory:");
+  TTable clima, usos, zonas;
+  for (TTable* t : {&clima, &usos, &zonas}) t->SetDatabaseName("PRUEBAVACIA");
+  clima.SetTableName("ValenciaM.DBF");
+  usos.SetTableName("NuevoUsoControlM.DBF");
+  zonas.SetTableName("zonaclimaticaM.DBF");
+  Programa& actual = Programa::Actual();
+  actual.Table2 = &clima;
+  actual.Table3 = &usos;
+  actual.TableZonaClimatica = &zonas;
+  ScopedMessageRecorder mensajes;
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "p.txt", gestor_, programa_);
+  actual.Table2 = actual.Table3 = actual.TableZonaClimatica = nullptr;
+  RemoveDatabaseAlias("PRUEBAVACIA");
+  EXPECT_FALSE(r.Abierto);
+  ExpectSinCambios();
+  ASSERT_EQ(mensajes.Messages().size(), 1u);
+  EXPECT_NE(mensajes.Messages()[0].text.find("no se han podido cargar los datos de cálculo"),
+            std::string::npos)
+      << mensajes.Messages()[0].text;
+}
+
+// The companion is read into a copy of the base building emptied of what it lists: its
+// materials and layers are its own, not added to the base building's.
+TEST_F(AbrirProyectoFixture, CompanionMaterialsDoNotPileOntoTheBaseBuildings) {
+  ScopedMessageRecorder mensajes;
+  std::string error;
+  const auto base = pruebas::Residencial();
+  ASSERT_TRUE(WriteProyecto(*base, carpeta_ / "p.txt", pruebas::Fecha(), error));
+  ASSERT_TRUE(WriteProyecto(*base, carpeta_ / "p_M.txt", pruebas::Fecha(), error));
+  GestorEdifActivo leido;
+  ASSERT_TRUE(LeeProyecto(carpeta_ / "p.txt", leido).Abierto);
+  ASSERT_NE(leido.m_nuevo, nullptr);
+  EXPECT_EQ(leido.m_nuevo->GetNumMateriales(), base->GetNumMateriales());
+  EXPECT_EQ(leido.m_nuevo->GetComposicion(0)->GetNumMateriales(),
+            base->GetComposicion(0)->GetNumMateriales());
+  pruebas::ExpectMismoEdificio(*base, *leido.m_nuevo);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The batch calculation end to end, with the program's own project files, reader and annual
+// calculation on the shipped tables: three projects saved by the program, one list, one run.
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "Form1Prueba.h"
+#include "core/model/Recinto.h"
+#include "core/model/composicion.h"
+#include "core/project/EscritorProyecto.h"
+
+namespace {
+
+class BateriaRealTest : public Form1Test {
+ protected:
+  // Lines of a file written with CR LF.
+  std::vector<std::string> Lineas(const std::filesystem::path& ruta) {
+    std::vector<std::string> lineas;
+    std::istringstream texto(Lee(ruta));
+    std::string linea;
+    while (std::getline(texto, linea)) {
+      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+      lineas.push_back(linea);
+    }
+    return lineas;
+  }
+  // The number after "<clave>=" in a summary line.
+  static double Valor(const std::string& linea, const std::string& clave) {
+    const size_t i = linea.find(clave + "=");
+    if (i == std::string::npos) return std::nan("");
+    return std::stod(linea.substr(i + clave.size() + 1));
+  }
+};
+
+TEST_F(BateriaRealTest, ThreeSavedProjectsAreCalculatedIntoTheSummaryAndHourlyFiles) {
+  Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+  TForm1* form = ArrancaYEntra();
+  ASSERT_TRUE(form->Button2->Visible());
+  const std::filesystem::path lote = carpeta_ / "lote";
+  std::filesystem::create_directories(lote);
+
+  // Three houses of growing envelope, the last with two zones; each with hot water.
+  Edificio* edificio = Activo();
+  AnadeServicio(edificio, "Si", "No", "ACS");
+  Recinto* zona = edificio->GetRecinto(0);
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*edificio, (lote / "casa1.txt").string(), TDate{2026, 12, 12}, error)) << error;
+  zona->AMUROS1 = 40;
+  zona->AMURON1 = 40;
+  zona->ACUBIERTAH1 = 100;
+  for (int slot : {0, 15}) edificio->GetComposicion(slot)->U = 0.6f;
+  ASSERT_TRUE(WriteProyecto(*edificio, (lote / "casa2.txt").string(), TDate{2026, 12, 12}, error)) << error;
+  DatosGenerales datos = edificio->GetDatosGenerales();
+  datos.Tipologia = "2";  // tertiary: every zone is written
+  edificio->SetDatosGenerales(datos);
+  edificio->AddRecinto(new Recinto());
+  ASSERT_TRUE(WriteProyecto(*edificio, (lote / "oficina.txt").string(), TDate{2026, 12, 12}, error)) << error;
+
+  const std::string prefijo = lote.string() + "/";
+  Escribe(carpeta_ / "bateria.txt", prefijo + "\r\ncasa1.txt\r\ncasa2.txt\r\noficina.txt\r\n");
+  TestDriver::Click(form->Button2);
+
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+  ASSERT_EQ(resumen.size(), 15u) << "five lines per project";
+  const char* const nombres[] = {"casa1.txt", "casa2.txt", "oficina.txt"};
+  for (int p = 0; p < 3; ++p) {
+    const std::vector<std::string> bloque(resumen.begin() + 5 * p, resumen.begin() + 5 * p + 5);
+    EXPECT_EQ(bloque[0], "# " + prefijo + nombres[p] + " :");
+    for (const char* clave : {"Demanda Calef", "Demanda Refri", "Emisiones CO2 Cal", "Emisiones C02 Refri",
+                              "Emisiones CO2 ACS"}) {
+      EXPECT_TRUE(std::isfinite(Valor(bloque[1], clave))) << nombres[p] << ": " << bloque[1];
+    }
+    const double calificacion = Valor(bloque[2], "Calificaci\xF3n");
+    EXPECT_TRUE(std::isfinite(calificacion)) << bloque[2];
+    EXPECT_NEAR(Valor(bloque[2], "garantizada"), calificacion + 0.5, 1e-3) << bloque[2];
+    EXPECT_TRUE(std::isfinite(Valor(bloque[3], "Demanda Referencia cal"))) << bloque[3];
+    EXPECT_EQ(bloque[4], std::string(36, '-'));
+  }
+  // More envelope, more heating (the summary gives the year's demand per m2 as a positive figure).
+  EXPECT_GT(Valor(resumen[6], "Demanda Calef"), Valor(resumen[1], "Demanda Calef"));
+
+  for (int p = 0; p < 3; ++p) {
+    const std::vector<std::string> horas = Lineas(lote / (std::string("H") + nombres[p]));
+    const size_t zonas = p == 2 ? 2 : 1;
+    ASSERT_EQ(horas.size(), zonas * 8762u) << nombres[p];
+    EXPECT_EQ(horas[0], "Recinto= 0");
+    EXPECT_EQ(horas[1], "DemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH");
+    if (zonas == 2) {
+      EXPECT_EQ(horas[8762], "Recinto= 1");
+    }
+  }
+  // January needs heating in some hours (negative rows, W) and no cooling at all.
+  const std::vector<std::string> horas = Lineas(lote / "Hcasa2.txt");
+  int horasCalefaccion = 0;
+  for (int h = 1; h <= 744; ++h) {
+    std::istringstream fila(horas[1 + h]);
+    double calor = 0, frio = 0;
+    char separador = 0;
+    fila >> calor >> separador >> frio;
+    if (calor < 0) ++horasCalefaccion;
+    EXPECT_EQ(frio, 0.0) << "hour " << h;
+  }
+  EXPECT_GT(horasCalefaccion, 100);
+
+  EXPECT_EQ(form->ModoBateriaNuevo, 0);
+  EXPECT_EQ(form->ModoBateriaExistente, 0);
+  EXPECT_EQ(Activo(), form->GestorEdif->m_viejo);
+}
+
+}  // namespace

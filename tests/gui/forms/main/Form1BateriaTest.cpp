@@ -1,0 +1,296 @@
+// The batch calculation and the linked runs, with the project reader and the calculation played
+// by small stand-ins: a "project" here is a text "<zones> <heating demand>"; the calculation
+// writes recognisable figures into the run summary, the zones' hourly demand and the registry.
+#include "core/model/BaseCalculo.h"
+#include "Form1Prueba.h"
+#include "core/model/Recinto.h"
+#include "core/engine/calculo.h"
+
+namespace {
+
+// Reads FicheroProyecto as "<zones> <heating demand>"; a text that does not read is refused and
+// leaves the building without calculation object.
+AperturaProyecto LectorDePrueba() {
+  std::ifstream fichero(Form1->FicheroProyecto);
+  int zonas = 0;
+  float calefaccion = 0;
+  if (!(fichero >> zonas >> calefaccion)) return {};
+  Edificio* edificio = Form1->GestorEdif->m_activo;
+  for (int i = 1; i < zonas; ++i) edificio->AddRecinto(new Recinto());
+  DatosGenerales datos = edificio->GetDatosGenerales();
+  datos.EdifTitulo = Form1->FicheroProyecto;
+  datos.Libre1 = std::to_string(calefaccion);
+  edificio->SetDatosGenerales(datos);
+  new calculo(edificio);
+  AperturaProyecto abierto;
+  abierto.Abierto = true;
+  abierto.Titulo = Form1->FicheroProyecto;
+  abierto.Version = "TALVO v2.0";
+  return abierto;
+}
+
+// "Todo": the file's heating demand and fixed figures; "Referencia": the reference demands. The
+// first zone needs 0.5 kWh of heating in hour 1 and 1.25 kWh of cooling in hour 5000; the
+// registry gets a wall and a ventilation series.
+void CalculoDePrueba(Edificio* edificio, Registrador& registro, const std::string& modo) {
+  BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
+  if (modo == "Referencia") {
+    base.DemandaCalef[0] = 99;
+    base.DemandaRefrig[0] = 0.00001f;
+  } else {
+    base.DemandaCalef[0] = std::stof(edificio->GetDatosGenerales().Libre1);
+    base.DemandaRefrig[0] = 12.25f;
+    base.EmisionesCalef[0] = 10;
+    base.EmisionesRefrig[0] = 4;
+    base.EmisionesACS[0] = 5;
+    base.EmisionesTotales = 30.125f;
+    base.LetraEmisionesTotales = "C";
+    base.FinalCalef[0] = 20;
+    base.FinalRefrig[0] = 4;
+    base.FinalACS[0] = 8;
+    Recinto* primera = edificio->GetRecinto(0);
+    primera->DemandaCalefaccion[1] = -0.5f;
+    primera->DemandaRefrigeracion[5000] = 1.25f;
+    registro.Clear();
+    Valores& muro = registro.Add("0-Muro1N");
+    muro.Grupo = "Opacos";
+    muro.Valor[1] = -200;
+    Valores& aire = registro.Add("0-Ventilacion");
+    aire.Grupo = "Ventilacion";
+    aire.Valor[1] = -300;
+    aire.Valor[5000] = 400;
+  }
+  edificio->GetCalculo()->SetBaseCalculo(base);
+}
+
+class BateriaTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    Vecinos().AbreProyecto = LectorDePrueba;
+    Vecinos().Calcula = CalculoDePrueba;
+    lote_ = carpeta_ / "lote";
+    std::filesystem::create_directories(lote_);
+  }
+  // Batch mode, the main window on the screen.
+  TForm1* ArrancaBateria(int tipo = 3) {
+    Programa::Actual().Modos.RTipoCalculos = tipo;
+    return ArrancaYEntra();
+  }
+  std::vector<std::string> Lineas(const std::filesystem::path& ruta) {
+    std::vector<std::string> lineas;
+    std::string texto = Lee(ruta);
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      const size_t fin = texto.find("\r\n", inicio);
+      if (fin == std::string::npos) {
+        lineas.push_back(texto.substr(inicio) + "<sin CR LF>");
+        break;
+      }
+      lineas.push_back(texto.substr(inicio, fin - inicio));
+      inicio = fin + 2;
+    }
+    return lineas;
+  }
+  std::filesystem::path lote_;
+};
+
+TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
+  TForm1* form = ArrancaBateria();
+  ASSERT_TRUE(form->Button2->Visible());
+  const std::string prefijo = lote_.string() + "/";
+  Escribe(lote_ / "casa1.txt", "1 54.5");
+  Escribe(lote_ / "bloque.txt", "2 -3.5");
+  Escribe(lote_ / "chalet.txt", "1 0");
+  Escribe(carpeta_ / "bateria.txt", prefijo + "\r\ncasa1.txt\r\nfalta.txt\r\nbloque.txt\r\nchalet.txt\r\n");
+
+  TestDriver::Click(form->Button2);
+
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  EXPECT_EQ(driver.Messages()[0].caption, "Bateria de calculo");
+  const std::string guiones(36, '-');
+  const std::string resto =
+      "Demanda Refri=12.25 ; Emisiones CO2 Cal=10 ; Emisiones C02 Refri=4 ; "
+      "Emisiones CO2 ACS=5";
+  const std::string calificacion = "Calificaci\xF3n=30.125 ; garantizada=30.625";
+  const std::string referencia = "Demanda Referencia cal=99 ; Demanda Referencia Refri=1e-05";
+  EXPECT_EQ(Lineas(lote_ / "bateria.out"),
+            (std::vector<std::string>{"# " + prefijo + "casa1.txt :", "Demanda Calef=54.5 ; " + resto,
+                                      calificacion, referencia, guiones, guiones,
+                                      "# " + prefijo + "bloque.txt :", "Demanda Calef=-3.5 ; " + resto,
+                                      calificacion, referencia, guiones, "# " + prefijo + "chalet.txt :",
+                                      "Demanda Calef=0 ; " + resto, calificacion, referencia, guiones}));
+
+  const std::vector<std::string> horas = Lineas(lote_ / "Hcasa1.txt");
+  ASSERT_EQ(horas.size(), 8762u);
+  EXPECT_EQ(horas[0], "Recinto= 0");
+  EXPECT_EQ(horas[1], "DemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH");
+  EXPECT_EQ(horas[2], "-500 ; 0 ; ");
+  EXPECT_EQ(horas[3], "0 ; 0 ; ");
+  EXPECT_EQ(horas[5001], "0 ; 1250 ; ");
+  const std::vector<std::string> bloque = Lineas(lote_ / "Hbloque.txt");
+  ASSERT_EQ(bloque.size(), 2u * 8762u) << "one block per zone";
+  EXPECT_EQ(bloque[8762], "Recinto= 1");
+  EXPECT_TRUE(std::filesystem::exists(lote_ / "Hfalta.txt"));
+  EXPECT_EQ(std::filesystem::file_size(lote_ / "Hfalta.txt"), 0u)
+      << "a missing project leaves its file empty";
+
+  // Afterwards: the flags cleared, the last project's base building active and shown.
+  EXPECT_EQ(form->ModoBateriaNuevo, 0);
+  EXPECT_EQ(form->ModoBateriaExistente, 0);
+  GestorEdifActivo& gestor = *form->GestorEdif;
+  EXPECT_EQ(gestor.m_referencia, nullptr);
+  EXPECT_EQ(gestor.m_activo, gestor.m_viejo);
+  EXPECT_EQ(form->EEdifTitulo->Text(), prefijo + "chalet.txt");
+  EXPECT_EQ(form->FicheroProyecto, prefijo + "chalet.txt");
+}
+
+TEST_F(BateriaTest, AListWithOnlyThePrefixWritesNoSummary) {
+  TForm1* form = ArrancaBateria(4);
+  Escribe(carpeta_ / "bateria.txt", lote_.string() + "/\r\n");
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  EXPECT_FALSE(std::filesystem::exists(lote_ / "bateria.out"));
+  EXPECT_EQ(form->ModoBateriaExistente, 0);
+}
+
+TEST_F(BateriaTest, AMissingListIsReportedAndTheFlagsCleared) {
+  TForm1* form = ArrancaBateria();
+  TestDriver::Click(form->Button2);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].text, "No se pudo abrir Bateria.txt");
+  EXPECT_EQ(driver.Messages()[0].caption, "Bateria de calculo");
+  EXPECT_EQ(form->ModoBateriaNuevo, 0);
+  EXPECT_EQ(form->ModoBateriaExistente, 0);
+}
+
+TEST_F(BateriaTest, FilesThatCouldNotBeWrittenAreListedBeforeTheEnd) {
+  TForm1* form = ArrancaBateria();
+  Escribe(lote_ / "casa1.txt", "1 54.5");
+  std::filesystem::create_directories(lote_ / "bateria.out");  // a folder where the file should be
+  std::filesystem::create_directories(lote_ / "Hcasa1.txt");
+  Escribe(carpeta_ / "bateria.txt", lote_.string() + "/ casa1.txt");
+  TestDriver::Click(form->Button2);
+  const auto textos = driver.MessageTexts();
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_EQ(textos[0], "No se pudieron escribir estos ficheros de resultados:\n" + lote_.string() +
+                           "/bateria.out\n" + lote_.string() + "/Hcasa1.txt");
+  EXPECT_EQ(textos[1], "Bateria Terminada");
+}
+
+TEST_F(BateriaTest, AFailedCalculationStillClearsTheFlagsAndShowsTheBaseBuilding) {
+  TForm1* form = ArrancaBateria();
+  Escribe(lote_ / "casa1.txt", "1 54.5");
+  Escribe(carpeta_ / "bateria.txt", lote_.string() + "/ casa1.txt");
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {
+    throw std::runtime_error("Tabla corta");
+  };
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Tabla corta."})) << "the exception box";
+  EXPECT_EQ(form->ModoBateriaNuevo, 0);
+  EXPECT_EQ(form->ModoBateriaExistente, 0);
+  EXPECT_EQ(form->GestorEdif->m_activo, form->GestorEdif->m_viejo);
+}
+
+TEST_F(BateriaTest, AProjectTheReaderCannotReadGetsTheHyphensAlone) {
+  TForm1* form = ArrancaBateria();
+  Escribe(lote_ / "roto.txt", "esto no es un proyecto");
+  Escribe(carpeta_ / "bateria.txt", lote_.string() + "/ roto.txt");
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(Lineas(lote_ / "bateria.out"), (std::vector<std::string>{std::string(36, '-')}));
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+}
+
+// ---- linked runs ----------------------------------------------------------------------------
+
+class IntegradoTest : public BateriaTest {
+ protected:
+  void SetUp() override {
+    BateriaTest::SetUp();
+    TForm1::InstalacionIntegradaConfigurada = 1;
+  }
+  std::filesystem::path Salida(const char* nombre) { return carpeta_ / "proyectos" / nombre; }
+};
+
+TEST_F(IntegradoTest, TheCertificationRunWritesItsItemsAndEndsWithoutAQuestion) {
+  Escribe(carpeta_ / "proyectos" / "Entrada.txt", "1 54.5");
+  OpcionIntegracion = "OpcionCertificacion";
+  TForm1* form = ArrancaBien();
+  EXPECT_TRUE(form->ModoIntegrado);
+  EXPECT_EQ(form->AliasBaseDatos, "TALVO_PKN");
+  EXPECT_TRUE(form->Image7->Picture().Empty()) << "no splash pictures in the linked installation";
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(Programa::Actual().Modos.ModoOficial, 1);
+  EXPECT_EQ(Programa::Actual().Modos.ModoHE1General, 1);
+
+  const std::vector<std::string> lineas = Lineas(Salida("SalidaCertificacion.txt"));
+  ASSERT_EQ(lineas.size(), 53u);
+  EXPECT_EQ(lineas[0], "Calificacion (letra)");
+  EXPECT_EQ(lineas[1], "C");
+  EXPECT_EQ(lineas[3], "30.125");
+  EXPECT_EQ(lineas[37], lineas[3]) << "items 2 and 19 carry the same number";
+  EXPECT_EQ(lineas[4], "Demanda Calef (kWh/m2ano)");
+  EXPECT_EQ(lineas[5], "54.5");
+  EXPECT_EQ(lineas[7], "5450") << "times the first zone's 100 m2";
+  EXPECT_EQ(lineas[14], "Consumo Energia Final Calef (kWh/m2)");
+  EXPECT_EQ(lineas[15], "2000");
+  // The split: heating hour 1 (wall -200, air -300: SH -5, FH -2) gives walls 4, air 6; cooling
+  // hour 5000 (air 400: SC 4, FC 1) gives air 4; T = air 10 + walls 4 + hot water 5 = 19.
+  const std::vector<std::string> reparto(lineas.begin() + 40, lineas.begin() + 52);
+  EXPECT_EQ(reparto,
+            (std::vector<std::string>{"Porcentaje Ventilacion", "52.6316", "Porcentaje Semitransparentes",
+                                      "0", "Porcentaje Opacos", "21.0526", "Porcentaje ACS", "26.3158",
+                                      "Porcentaje Carga Interna", "0", "Porcentaje Puentes T", "0"}));
+  EXPECT_EQ(lineas[52], std::string(36, '-'));
+
+  // The window then closes as soon as it is shown, without the save question.
+  form->Show();
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_TRUE(driver.Messages().empty());
+}
+
+TEST_F(IntegradoTest, TheAnalysisRunWritesThreeBlocksOfTheStudysTexts) {
+  Escribe(carpeta_ / "proyectos" / "Entrada.txt", "1 54.5");
+  std::vector<std::string> estudios;
+  Vecinos().EstudioMejoras = [&](const std::string& modo) {
+    estudios.push_back(modo);
+    EstudioModificaciones estudio;
+    estudio.Valores2[1] = 80;
+    estudio.Valores2[8] = 72;
+    estudio.Valores4[38] = 21.25f;
+    estudio.Textos1[8] = "D";
+    Form1->GestorEdif->m_activo->SetEstudioModificaciones(estudio);
+  };
+  OpcionIntegracion = "OpcionAnalisis";
+  ArrancaBien();
+  EXPECT_EQ(estudios, (std::vector<std::string>{"TodoDemanda"}));
+  const std::vector<std::string> lineas = Lineas(Salida("SalidaAnalisis.txt"));
+  ASSERT_EQ(lineas.size(), 199u);
+  EXPECT_EQ(lineas[0], "% ahorro energia final muros +10mm");
+  EXPECT_EQ(lineas[1], "-10,00");
+  EXPECT_EQ(lineas[66], "Valor Emisiones kCO2/m2 a\xF1o muros +10mm");
+  EXPECT_EQ(lineas[130], "Valor Emisiones kCO2/m2 a\xF1o SOL9") << "the windows' last measure";
+  EXPECT_EQ(lineas[131], "21,3");
+  EXPECT_EQ(lineas[133], "D");
+  EXPECT_EQ(lineas[196], "Letra Emisiones kCO2/m2 a\xF1o SOL9");
+  EXPECT_EQ(lineas[197], "");
+  EXPECT_EQ(lineas[198], std::string(36, '-'));
+}
+
+TEST_F(IntegradoTest, WithoutInputTheOutputLacksItsClosingLineAndOtherOptionsWriteNothing) {
+  OpcionIntegracion = "OpcionCertificacion";
+  ArrancaBien();
+  EXPECT_TRUE(std::filesystem::exists(Salida("SalidaCertificacion.txt")));
+  EXPECT_EQ(std::filesystem::file_size(Salida("SalidaCertificacion.txt")), 0u);
+  EXPECT_TRUE(driver.Messages().empty()) << "nobody is at the screen";
+  Application->DestroyForms();
+
+  Escribe(carpeta_ / "proyectos" / "Entrada.txt", "1 54.5");
+  OpcionIntegracion = "opcioncertificacion";
+  std::filesystem::remove(Salida("SalidaCertificacion.txt"));
+  ArrancaBien();
+  EXPECT_FALSE(std::filesystem::exists(Salida("SalidaCertificacion.txt"))) << "the option compares with case";
+  EXPECT_FALSE(std::filesystem::exists(Salida("SalidaAnalisis.txt")));
+}
+
+}  // namespace

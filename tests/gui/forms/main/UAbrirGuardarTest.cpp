@@ -1,0 +1,171 @@
+// The open and save windows: the dialog they run, what they do with the answer, and what they
+// leave for the main window, driven by the test driver (no screen, no real dialog).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/engine/Programa.h"
+#include "gui/forms/main/UAbrir.h"
+#include "gui/forms/main/UGuardar.h"
+#include "core/platform/text/Files.h"
+#include "gui/platform/ui/UiTest.h"
+#include "core/project/EscritorProyecto.h"
+
+namespace {
+
+class AbrirGuardarTest : public UiTest {
+ protected:
+  void SetUp() override {
+    anterior_ = Programa::Actual();
+    Programa& p = Programa::Actual();
+    p.Modos = ModosTrabajo{};
+    p.Modos.AplicarSelectores();
+    p.ModoIntegrado = false;
+    gestor_.NewEdificio();
+    p.GestorEdif = &gestor_;
+    p.CarpetaProyectos = "/carpeta/anterior";
+    p.Fecha = TDate{2024, 3, 15};
+    carpeta_ = dir_.path().toStdString();
+  }
+  void TearDown() override {
+    Programa::Actual() = anterior_;
+    Abrir = nullptr;  // freed by the driver with every form
+    Guardar = nullptr;
+  }
+  std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
+  // A project of two buildings saved under `nombre`.
+  void Proyecto(const std::string& nombre) {
+    GestorEdifActivo g;
+    g.NewEdificio();
+    g.CreateNuevo();
+    DatosGenerales d = g.m_nuevo->GetDatosGenerales();
+    d.EdifTitulo = "Mejorado";
+    g.m_nuevo->SetDatosGenerales(d);
+    std::string error;
+    ASSERT_TRUE(WriteProyecto(*g.m_viejo, Ruta(nombre + ".txt"), Programa::Actual().Fecha, error));
+    ASSERT_TRUE(WriteProyecto(*g.m_nuevo, Ruta(nombre + "_M.txt"), Programa::Actual().Fecha, error));
+  }
+
+  Programa anterior_;
+  GestorEdifActivo gestor_;
+  QTemporaryDir dir_;
+  std::string carpeta_;
+};
+
+TEST_F(AbrirGuardarTest, OpenAsksForATextFileAndOpensItWithItsCompanion) {
+  Proyecto("casa");
+  Edificio* previo = gestor_.m_viejo;
+  driver.AnswerFile(Ruta("casa.txt"));
+  Application->CreateForm(&Abrir);
+  ASSERT_EQ(driver.FileDialogs().size(), 1u);
+  const TFileDialogRequest& d = driver.FileDialogs()[0];
+  EXPECT_FALSE(d.Save);
+  EXPECT_EQ(d.Filter, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(d.InitialDir, "/carpeta/anterior");
+  EXPECT_TRUE(Abrir->Confirmado);
+  EXPECT_TRUE(Abrir->Abierto);
+  EXPECT_TRUE(Abrir->Resultado.TieneMejorado);
+  EXPECT_EQ(Abrir->Resultado.Titulo, Ruta("casa_M.txt"));
+  EXPECT_NE(gestor_.m_viejo, previo);
+  ASSERT_NE(gestor_.m_nuevo, nullptr);
+  EXPECT_EQ(gestor_.m_nuevo->GetDatosGenerales().EdifTitulo, "Mejorado");
+  EXPECT_EQ(gestor_.m_activo, gestor_.m_viejo);
+  EXPECT_EQ(Programa::Actual().CarpetaProyectos, carpeta_);
+  EXPECT_TRUE(driver.Messages().empty());
+}
+
+TEST_F(AbrirGuardarTest, CancelledOrFailedOpensChangeNothing) {
+  Edificio* previo = gestor_.m_viejo;
+  driver.CancelFile();
+  Application->CreateForm(&Abrir);
+  EXPECT_FALSE(Abrir->Confirmado);
+  EXPECT_EQ(gestor_.m_viejo, previo);
+  EXPECT_TRUE(driver.Messages().empty());
+
+  // A damaged file: the user is told the line, nothing changes.
+  {
+    const std::string ruta = Ruta("roto.txt");
+    {
+      AtomicTextFile f;
+      ASSERT_TRUE(f.Open(ruta));
+      f.WriteLine("*[S] Version");
+      f.WriteLine("TALVO v2.0");
+      f.WriteLine("** Seccion.");
+      f.WriteLine("Muros.");
+      f.WriteLine("*[I] Numero Muros ext.");
+      f.WriteLine("uno");
+      ASSERT_TRUE(f.Commit());
+    }
+    driver.AnswerFile(ruta);
+    Application->CreateForm(&Abrir);
+    EXPECT_TRUE(Abrir->Confirmado);
+    EXPECT_FALSE(Abrir->Abierto);
+    EXPECT_EQ(gestor_.m_viejo, previo);
+    EXPECT_EQ(Programa::Actual().CarpetaProyectos, "/carpeta/anterior");
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_NE(driver.Messages()[0].text.find("Línea 6"), std::string::npos) << driver.Messages()[0].text;
+  }
+}
+
+TEST_F(AbrirGuardarTest, BatchRunsOpenTheirFileWithoutDialog) {
+  Proyecto("lote");
+  Programa& p = Programa::Actual();
+  p.Modos.RTipoCalculos = 3;  // "Bateria (todo) Nuevo"
+  p.Modos.AplicarSelectores();
+  p.FicheroProyecto = Ruta("lote.txt");
+  Application->CreateForm(&Abrir);
+  EXPECT_TRUE(driver.FileDialogs().empty());
+  EXPECT_TRUE(Abrir->Abierto);
+  EXPECT_EQ(p.CarpetaProyectos, "/carpeta/anterior");
+}
+
+TEST_F(AbrirGuardarTest, SaveWritesBothFilesUnderTheChosenName) {
+  gestor_.CreateNuevo();
+  driver.AnswerFile(Ruta("casa"));
+  Application->CreateForm(&Guardar);
+  ASSERT_EQ(driver.FileDialogs().size(), 1u);
+  EXPECT_TRUE(driver.FileDialogs()[0].Save);
+  EXPECT_EQ(driver.FileDialogs()[0].Filter, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(driver.FileDialogs()[0].InitialDir, "/carpeta/anterior");
+  EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
+  EXPECT_TRUE(FileExists(Ruta("casa.txt")));
+  EXPECT_TRUE(FileExists(Ruta("casa_M.txt")));
+  EXPECT_EQ(gestor_.m_activo, gestor_.m_nuevo);  // it was shown before the save
+  EXPECT_EQ(Programa::Actual().CarpetaProyectos, carpeta_);
+  EXPECT_TRUE(driver.Messages().empty());
+}
+
+TEST_F(AbrirGuardarTest, CancelledAndFailedSavesAreReported) {
+  driver.CancelFile();
+  Application->CreateForm(&Guardar);
+  EXPECT_EQ(Guardar->Estado, EstadoGuardado::Cancelado);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].text, "No se ha guardado el proyecto.");
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+
+  driver.ClearMessages();
+  driver.AnswerFile(Ruta("no/existe/casa"));
+  Application->CreateForm(&Guardar);
+  EXPECT_EQ(Guardar->Estado, EstadoGuardado::Fallido);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_NE(driver.Messages()[0].text.find(Ruta("no/existe/casa.txt")), std::string::npos);
+  EXPECT_EQ(Programa::Actual().CarpetaProyectos, "/carpeta/anterior");
+}
+
+TEST_F(AbrirGuardarTest, BatchSavesWriteTheActiveBuildingWithoutDialog) {
+  Programa& p = Programa::Actual();
+  p.Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+  p.Modos.AplicarSelectores();
+  p.FicheroProyecto = Ruta("lote1");
+  Application->CreateForm(&Guardar);
+  EXPECT_TRUE(driver.FileDialogs().empty());
+  EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
+  EXPECT_TRUE(FileExists(Ruta("lote1a.txt")));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+// A core file that wrongly reaches a window.
+#include "gui/forms/main/UForm1.h"
+int f();
