@@ -2,7 +2,7 @@
 //
 // The main window (TForm1) owns the active-building manager, the results registry, the three
 // shared tables, the work modes and the folders; the calculation, the project readers and
-// writers and the reports read them through Programa::Actual(), as the original's units read
+// writers and the reports read them through Programa::Actual() instead of reaching into
 // the main window's members. The main window fills the record at start-up; tests fill it with
 // what they need. Pointers are not owned here.
 #pragma once

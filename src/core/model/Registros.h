@@ -276,7 +276,7 @@ struct Ventilacion {
   bool operator==(const Ventilacion&) const = default;
 };
 
-// One equipment record: 61 members of four bytes each in the original layout. Flags are "Si"/
+// One equipment record: 61 members of four bytes each, in the order the project files list them. Flags are "Si"/
 // "No"; fuels are "Electricidad", "GasNatural", "Gasoleo", "Fuel-oil", "GLP", "Carbon",
 // "Biomasa". Powers in kW per unit, nominal efficiencies in %, seasonal ones per unit.
 struct Instalaciones {

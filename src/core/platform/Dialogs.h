@@ -6,7 +6,7 @@
 // core's own tests and tools, the text goes to the standard error stream and the default button
 // (the first of the set) is the answer.
 //
-// The flags and answers have the values of the original platform's message boxes.
+// The flags and answers are fixed numbers, so that code can combine and compare them as integers.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,7 @@ constexpr int MB_ICONERROR = 0x10;
 constexpr int MB_ICONQUESTION = 0x20;
 constexpr int MB_ICONWARNING = 0x30;
 constexpr int MB_ICONINFORMATION = 0x40;
-// Buttons of the original's confirmation dialogs: OK, No and Cancel together are not one of the
+// Buttons of the save confirmation (the close question): OK, No and Cancel together are not one of the
 // sets above, so they have a flag of their own.
 constexpr int MB_OKNOCANCEL = 0x100000;
 

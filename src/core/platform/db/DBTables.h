@@ -7,7 +7,7 @@
 // A name may also be a read-only view (several climate data sets that share one year).
 //
 // Records keep the order in which they were stored; a record has no identity but its position.
-// The cursor model is the original one, and code relies on each rule:
+// The form code walks tables with this cursor and relies on each rule:
 //
 // - Open: the cursor stands on the first record (of the filtered set when Filtered). Bof is
 //   true; Eof is true only when there is no record.

@@ -1,7 +1,7 @@
 // Text files and paths as the program's users see them.
 //
 // - Text files are read as lines: a line ends at LF, a CR before it is dropped (files written
-//   on the original platform end their lines with CR LF; files edited elsewhere may have LF
+//   by the program and by earlier releases end their lines with CR LF; files edited elsewhere may have LF
 //   only). Bytes are Windows-1252 and come back as UTF-8.
 // - A file the program writes for a user is written whole or not at all: AtomicTextFile writes
 //   into a temporary file in the same folder, and only Commit() flushes it to the disk and

@@ -236,7 +236,7 @@ bool TryStrToFloat(const std::string& text, double& value) {
   if (i != t.size()) return false;
   errno = 0;
   value = std::strtod(c.c_str(), nullptr);
-  // Overflow to infinity is refused like the original's range error; underflow reads as 0.
+  // Overflow to infinity is refused with a conversion error; underflow reads as 0.
   return !(errno == ERANGE && std::isinf(value));
 }
 

@@ -13,7 +13,7 @@
 // the exact decimal expansion of the value, half away from zero (0.125 with 2 decimals is
 // "0,13"; 0.45f, which is 0.4499999881..., with 2 decimals is "0,45").
 //
-// Pitfalls: StrToFloat accepts only the current separator (like the original platform); code
+// Pitfalls: StrToFloat accepts only the current separator; code
 // that must accept both (the project readers, the value checker) tries both itself. StrToInt and
 // StrToFloat throw EConvertError with a message naming the text.
 #pragma once
@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <string>
 
-// The error the conversions throw: the original platform's conversion error.
+// The error the conversions throw; its message names the text that did not convert.
 class EConvertError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

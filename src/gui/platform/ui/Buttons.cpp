@@ -8,7 +8,7 @@
 
 namespace {
 
-// Bitmaps of the original toolbar carry their transparent colour in the bottom-left pixel.
+// The toolbar bitmaps carry their transparent colour in the bottom-left pixel.
 QIcon GlyphIcon(const TPicture& glyph) {
   if (glyph.Empty()) return QIcon();
   QPixmap pixmap = QPixmap::fromImage(glyph.Image());

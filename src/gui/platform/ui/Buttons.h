@@ -1,6 +1,6 @@
 // Toolbar speed buttons and buttons with a picture.
 //
-// A speed button never takes the keyboard focus, as in the original: clicking it leaves the
+// A speed button never takes the keyboard focus: clicking it leaves the
 // focused edit where it is, so that edit gets no OnExit. A click fires OnClick. A bitmap button
 // is a TButton (ModalResult, Default) with a picture beside its caption.
 //

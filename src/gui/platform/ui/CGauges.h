@@ -1,7 +1,7 @@
 // The progress gauge of the toolbars and the report dialog.
 //
-// Progress is kept within MinValue..MaxValue (a value outside is moved to the nearer end, as in
-// the original) and the gauge repaints at once, so that it moves during a long calculation that
+// Progress is kept within MinValue..MaxValue (a value outside is moved to the nearer end, so a
+// rounding overshoot never draws past the bar) and the gauge repaints at once, so that it moves during a long calculation that
 // runs without returning to the event loop. It shows the percentage done.
 #pragma once
 

@@ -10,7 +10,8 @@ TComponent::TComponent(TComponent* Owner) : owner_(Owner) {
 
 TComponent::~TComponent() {
   destroying_ = true;
-  // The last created goes first, as the original freed them; each leaves this list itself.
+  // The last created goes first, so a component made after another, and perhaps using it, goes
+  // before it; each leaves this list itself.
   while (!components_.empty()) delete components_.back();
   if (owner_) owner_->RemoveComponent(this);
 }

@@ -1,9 +1,9 @@
 // The object roots of the window layer: TObject, TComponent with its owner and name, TStrings,
 // and the event-handler convention every window uses.
 //
-// Handlers. An event is a public std::function member named as in the original class library
+// Handlers. An event is a public std::function member named as the form code expects it
 // (OnClick, OnChange, OnCloseQuery, ...) whose first argument is the sender, followed by the
-// original's by-reference arguments (bool& CanClose, bool& AllowChange, TCloseAction& Action).
+// by-reference arguments a handler may set (bool& CanClose, bool& AllowChange, TCloseAction& Action).
 // A form binds its own methods in one place, apart from where its controls are declared:
 //
 //     SBAbrir->OnClick = Bind(this, &TForm1::SBAbrirClick);          // void SBAbrirClick(TObject*)
@@ -96,7 +96,7 @@ enum class TStringsChange { Added, Reset };
 
 // An ordered list of texts: the items of a radio group or a combo box, the lines of a memo.
 // Indexes run from 0; an index outside 0..Count()-1 throws EStringListError. IndexOf compares
-// without regard to case, as the original did. Text joins the lines with CR LF and SetText splits
+// without regard to case, since the lists hold names typed by users. Text joins the lines with CR LF and SetText splits
 // at LF (a CR before it is dropped).
 class EStringListError : public std::out_of_range {
  public:

@@ -60,7 +60,8 @@ void TPageControl::ChangeActivePage(TTabSheet* page) {
   TTabSheet* old = active_;
   TForm* form = ParentForm();
   if (form && old && old->ContainsControl(form->ActiveControl())) {
-    // As the original did, the focus first goes to the page control itself.
+    // The focus first goes to the page control itself, so the old sheet's edit gets its OnExit
+    // before the sheet hides.
     form->FocusControl(this);
     if (tabs_->isVisible()) tabs_->setFocus(Qt::OtherFocusReason);
   }
@@ -72,7 +73,8 @@ void TPageControl::ChangeActivePage(TTabSheet* page) {
     stack_->setCurrentWidget(page ? page->Widget() : blank_);
     switching_ = false;
   }
-  // The original showed the new sheet before it hid the old one.
+  // The new sheet is shown before the old one is hidden: its OnShow may read what the old
+  // sheet's controls still hold.
   if (page) page->UpdateShowing();
   if (old) old->UpdateShowing();
 }

@@ -1,6 +1,6 @@
 // Page controls with their tab sheets, and the date picker.
 //
-// TPageControl keeps the original's rules, on which the windows' page protocol depends:
+// TPageControl keeps these rules, on which the windows' page protocol depends:
 // - Setting ActivePage (or ActivePageIndex) from code fires neither OnChanging nor OnChange.
 //   The new sheet's OnShow and then the old sheet's OnHide fire, when the page control is on
 //   the screen; while its window is hidden they wait until it is shown (a sheet's OnShow fires

@@ -4,8 +4,8 @@
 //
 // Each control wraps one Qt widget, made by the control and destroyed with it; Widget() gives it
 // to the window layer, the tests and picture grabs, never to form code. Positions and sizes are
-// the design pixels of the original windows: Left/Top relative to the parent's client area.
-// Align (alTop, alClient, ...) lays a control along its parent's edges as the original did: the
+// the windows' design pixels: Left/Top relative to the parent's client area.
+// Align (alTop, alClient, ...) lays a control along its parent's edges in this order: the
 // top-aligned ones first, then bottom, left, right, and the client-aligned one fills the rest.
 //
 // Declaring a form's controls, in one builder function of the form's unit:
@@ -32,7 +32,7 @@
 //   focus on stops the rest of the sequence.
 // - Handlers started by the windowing system (the user's clicks, keys and focus moves, windows
 //   shown) are guarded: an exception goes to the exception box (see Forms.h) and the program goes
-//   on. OnEnter and OnExit are guarded even when SetFocus started them, as in the original.
+//   on. OnEnter and OnExit are guarded even when SetFocus started them.
 //   Other handlers fired by a setter called from code run inside that call, and their exceptions
 //   reach the caller, except where a class says otherwise.
 #pragma once

@@ -142,7 +142,7 @@ void TRadioGroup::ButtonClicked(int index) {
 void TRadioGroup::ArrangeButtons() {
   QWidget* box = Widget();
   if (!box || buttons_.empty()) return;
-  // The original's arrangement: the rows share the height below the caption, columns the width.
+  // The arrangement: the rows share the height below the caption, columns the width.
   const int count = static_cast<int>(buttons_.size());
   const int perColumn = (count + columns_ - 1) / columns_;
   const int textHeight = box->fontMetrics().height();

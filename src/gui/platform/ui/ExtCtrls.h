@@ -1,6 +1,6 @@
 // Panels, radio groups and images.
 //
-// TRadioGroup keeps the original's rules, on which the windows depend:
+// TRadioGroup keeps these rules, on which the windows depend:
 // - Setting ItemIndex to a different item (0 or more) fires OnClick inside the call; setting the
 //   item it already has, or -1, fires nothing. An index past the last item selects the last
 //   item; one below -1 is -1.
@@ -8,7 +8,7 @@
 //   item fires nothing.
 // - Changing Items keeps ItemIndex (lowered to the last item when the list got shorter; -1
 //   for an empty list) and fires nothing.
-// The items are laid out in Columns columns, filled top to bottom, as the original did.
+// The items are laid out in Columns columns, filled top to bottom.
 //
 // TImage shows its Picture at the top left, centred (Center), or stretched to the control
 // (Stretch; keeping its proportions with Proportional). With AutoSize the control takes the

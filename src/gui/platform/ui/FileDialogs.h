@@ -1,14 +1,14 @@
 // The open and save dialogs.
 //
-// As in the original: set Filter ("Text files (*.txt)|*.TXT": description|patterns, pairs
+// Set Filter ("Text files (*.txt)|*.TXT": description|patterns, pairs
 // joined by "|", patterns within a pair by ";"), InitialDir and FileName, then Execute(), which
 // returns true when the user confirmed a file (its full path is then in FileName) and false
 // when the user cancelled (FileName is left as it was). Patterns match without regard to case,
-// as the original desktop did, so "*.TXT" finds "proyecto.txt".
+// since the project files come from systems that ignore it, so "*.TXT" finds "proyecto.txt".
 //
 // The save dialog adds DefaultExt (when set) to a name typed without one and asks before
 // overwriting only with ofOverwritePrompt; the open dialog takes only existing files with
-// ofFileMustExist. Both are off by default, as in the original.
+// ofFileMustExist. Both are off by default.
 //
 // In the tests the test driver answers Execute (TestDriver.h); without it and before
 // Application->Initialize() Execute throws instead of waiting for a user who is not there.
@@ -30,7 +30,7 @@ struct TFileDialogRequest {
   std::string InitialDir;
   std::string FileName;  // the answer goes here
   std::string DefaultExt;
-  int FilterIndex = 1;  // 1-based, as in the original
+  int FilterIndex = 1;  // 1-based: the first pair is 1
   unsigned Options = 0;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 TApplication theApplication;
 
-// The buttons of each set, in the order the original showed them: text, answer, role.
+// The buttons of each set, in the order they are shown: text, answer, role.
 struct BoxButton {
   const char* text;
   int answer;

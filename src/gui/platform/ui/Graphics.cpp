@@ -16,7 +16,7 @@ struct SystemColour {
   QPalette::ColorRole role;
 };
 
-// The desktop colours the windows use, by their index in the original's table.
+// The desktop colours the windows use, by their index in the system-colour table (the low byte of a system TColor).
 constexpr SystemColour kSystemColours[] = {
     {0x05, QPalette::Base},
     {0x08, QPalette::Text},

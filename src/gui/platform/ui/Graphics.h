@@ -1,13 +1,13 @@
 // Colours, fonts and pictures of the window layer.
 //
-// TColor keeps the original's encoding, because the windows set colours by number
+// TColor is a 32-bit number, because the windows set colours by number
 // (12632256 = silver, 8048113 = RGB 241,205,122): 0x00BBGGRR for a plain colour (red in the low
 // byte), 0x800000NN for a system colour NN (clBtnFace, clWindow, ...), which follows the
 // desktop's palette. ToQColor turns either into a QColor.
 //
-// TFont sizes are points as in the original; a point is 96/72 design pixels, so a control laid
-// out for 8-point text keeps its proportions whatever the screen's resolution. Font names of the
-// original desktop ("MS Sans Serif", "Verdana", "Times New Roman", ...) are mapped to fonts found
+// TFont sizes are points; a point is 96/72 design pixels, so a control laid
+// out for 8-point text keeps its proportions whatever the screen's resolution. Font names the
+// windows ask for ("MS Sans Serif", "Verdana", "Times New Roman", ...) are mapped to fonts found
 // here by the font substitution table (see InstallFontSubstitutes).
 //
 // TPicture holds one image. LoadFromFile takes the paths the windows form ("<folder>\bmp\X.bmp",
@@ -92,7 +92,7 @@ class TFont {
   TFontStyles style_ = 0;
 };
 
-// Registers, once, the fonts that stand in for the original desktop's font names.
+// Registers, once, the fonts that stand in for the font names the windows ask for.
 void InstallFontSubstitutes();
 
 class EFOpenError : public std::runtime_error {

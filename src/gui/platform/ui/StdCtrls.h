@@ -1,10 +1,10 @@
 // The standard controls: labels, edits, memos, buttons, check boxes, radio buttons, combo boxes
 // and group boxes.
 //
-// Event rules kept from the original class library (the windows rely on them):
+// Event rules of the edit controls (the windows rely on them):
 // - TEdit: setting Text to a different text, from code or by typing, fires OnChange; the same
-//   text fires nothing. OnChange is guarded even when code set the text (the original ran it
-//   from the edit's change notification), so its exception goes to the exception box and the
+//   text fires nothing. OnChange is guarded even when code set the text (it runs from the
+//   edit's change notification), so its exception goes to the exception box and the
 //   code that set the text goes on.
 // - TCheckBox: setting Checked to the other value fires OnClick inside the call; the same value
 //   fires nothing. A user's click toggles it and fires OnClick.

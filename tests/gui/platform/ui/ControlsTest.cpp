@@ -179,7 +179,7 @@ TEST_F(Controls, ColourAndFontReachTheWidget) {
   EXPECT_EQ(label->Widget()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
-TEST(Strings, ListsIndexAndJoinAsTheOriginalDid) {
+TEST(Strings, ListsIndexWithoutRegardToCaseAndJoinWithCrLf) {
   TStrings items{"Base", "Mejorado"};
   EXPECT_EQ(items.IndexOf("MEJORADO"), 1);
   EXPECT_EQ(items.IndexOf("Referencia"), -1);

@@ -1,4 +1,4 @@
-// The event rules of the original class library that the windows rely on: which setters fire
+// The event rules that the windows rely on: which setters fire
 // which handlers, what the user's actions fire, and in which order.
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ TEST_F(EventRules, EditTextFromCodeFiresOnChangeOnlyWhenTheTextChanges) {
   EXPECT_EQ(edit->Text(), "Luis");
   EXPECT_EQ(log.Take(), std::vector<std::string>{"change EPromotorNombre"});
 
-  // As in the original, OnChange runs from the edit's own notification: its exception is shown
+  // OnChange runs from the edit's own notification: its exception is shown
   // and the code that set the text goes on.
   edit->OnChange = [](TObject*) { throw EConvertError("'x' is not a valid floating point value"); };
   EXPECT_NO_THROW(edit->SetText("x"));

@@ -72,7 +72,7 @@ TEST(ExceptionMessage, AddsAFullStopAfterALetterOrDigitOnly) {
       {"Ya termina.", "Ya termina."},
       {"Error (línea 4)", "Error (línea 4)"},  // ')' comes before '.'
       {"¡Atención!", "¡Atención!"},
-      {"¿Seguro?", "¿Seguro?."},  // '?' comes after '.', as in the original's box
+      {"¿Seguro?", "¿Seguro?."},  // the box adds '.' even after '?'
       {"Fecha: 30/02/2023 inválida", "Fecha: 30/02/2023 inválida."},
       {"", ""},
   };
