@@ -505,7 +505,8 @@ void TChart::Draw(QPainter& painter, const QRect& rect) const {
 void TChart::DrawLegend(QPainter& painter, QRect& rest) const {
   if (!legend_.Visible()) return;
   struct Entry {
-    QColor color;
+    const TChartSeries* series;
+    TColor color;
     std::string text;
   };
   std::vector<Entry> entries;
@@ -515,12 +516,12 @@ void TChart::DrawLegend(QPainter& painter, QRect& rest) const {
   }
   if (shown.size() == 1 && shown[0]->LegendByPoint()) {
     for (int i = 0; i < shown[0]->Count(); ++i) {
-      entries.push_back({QtColor(shown[0]->PointColor(i)), shown[0]->Label(i)});
+      entries.push_back({shown[0], shown[0]->PointColor(i), shown[0]->Label(i)});
     }
   } else {
     for (const TChartSeries* series : shown) {
       if (dynamic_cast<const TSurfaceSeries*>(series)) continue;
-      entries.push_back({QtColor(series->SeriesColor()), series->Title()});
+      entries.push_back({series, series->SeriesColor(), series->Title()});
     }
   }
   if (entries.empty()) return;
@@ -529,7 +530,12 @@ void TChart::DrawLegend(QPainter& painter, QRect& rest) const {
   painter.setFont(QtFont(legend_.Font()));
   const QFontMetrics metrics(painter.font());
   const int line = metrics.height() + 2;
-  const int swatch = std::max(8, metrics.height() - 4);
+  const int swatchHeight = std::max(8, metrics.height() - 4);
+  // Lines show as a stretch of line: their symbols are wider.
+  int swatch = swatchHeight;
+  for (const Entry& entry : entries) {
+    if (dynamic_cast<const TLineSeries*>(entry.series)) swatch = 2 * swatchHeight;
+  }
   std::vector<int> widths;
   int widest = 0;
   for (const Entry& entry : entries) {
@@ -617,10 +623,8 @@ void TChart::DrawLegend(QPainter& painter, QRect& rest) const {
     int x = horizontal ? box.center().x() - (rowWidth - 12) / 2 : box.left() + 6;
     for (int i : row) {
       const Entry& entry = entries[static_cast<size_t>(i)];
-      const QRect swatchRect(x, y + (line - swatch) / 2, swatch, swatch);
-      painter.setPen(QColor(64, 64, 64));
-      painter.setBrush(entry.color);
-      painter.drawRect(swatchRect.adjusted(0, 0, -1, -1));
+      entry.series->DrawLegendSymbol(painter, QRect(x, y + (line - swatchHeight) / 2, swatch, swatchHeight),
+                                     entry.color);
       painter.setPen(QtColor(legend_.Font().Color()));
       painter.drawText(QRect(x + swatch + 6, y, widths[static_cast<size_t>(i)], line),
                        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(entry.text));

@@ -77,6 +77,15 @@ std::string TChartSeries::MarkText(int index) const {
   return {};
 }
 
+void TChartSeries::DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor color) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QColor(64, 64, 64));
+  painter.setBrush(QtColor(color));
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
 bool TChartSeries::XRange(double& low, double& high) const {
   if (x_.empty()) return false;
   const auto [min, max] = std::minmax_element(x_.begin(), x_.end());
@@ -189,11 +198,7 @@ void TLineSeries::SetPointerSize(int size) {
   Changed();
 }
 
-void TLineSeries::DrawLine(QPainter& painter, const ChartFrame& frame, bool antialiased) const {
-  if (Count() < 2) return;
-  QPolygonF line;
-  line.reserve(Count());
-  for (int i = 0; i < Count(); ++i) line.append(QPointF(frame.X(XValue(i)), frame.Y(YValue(i))));
+QPen TLineSeries::LinePen() const {
   QPen pen(QtColor(SeriesColor()), penWidth_);
   switch (penStyle_) {
     case TLineStyle::Solid:
@@ -210,43 +215,71 @@ void TLineSeries::DrawLine(QPainter& painter, const ChartFrame& frame, bool anti
       break;
   }
   pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+void TLineSeries::DrawLine(QPainter& painter, const ChartFrame& frame, bool antialiased) const {
+  if (Count() < 2) return;
+  QPolygonF line;
+  line.reserve(Count());
+  for (int i = 0; i < Count(); ++i) line.append(QPointF(frame.X(XValue(i)), frame.Y(YValue(i))));
   painter.setRenderHint(QPainter::Antialiasing, antialiased);
-  painter.setPen(pen);
+  painter.setPen(LinePen());
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(line);
 }
 
+void TLineSeries::DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor color) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  QPen pen = LinePen();
+  pen.setColor(QtColor(color));
+  painter.setPen(pen);
+  const double middle = rect.center().y() + 0.5;
+  painter.drawLine(QPointF(rect.left(), middle), QPointF(rect.right() + 1, middle));
+  if (pointerVisible_) DrawPointer(painter, QPointF(rect.center().x() + 0.5, middle), color);
+  painter.restore();
+}
+
+void TPointSeries::DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor color) const {
+  painter.save();
+  DrawPointer(painter, QPointF(rect.center().x() + 0.5, rect.center().y() + 0.5), color);
+  painter.restore();
+}
+
 void TLineSeries::DrawPointers(QPainter& painter, const ChartFrame& frame) const {
+  for (int i = 0; i < Count(); ++i)
+    DrawPointer(painter, QPointF(frame.X(XValue(i)), frame.Y(YValue(i))), PointColor(i));
+}
+
+void TLineSeries::DrawPointer(QPainter& painter, QPointF at, TColor pointColor) const {
   painter.setRenderHint(QPainter::Antialiasing, true);
   const double r = pointerSize_;
-  for (int i = 0; i < Count(); ++i) {
-    const QPointF at(frame.X(XValue(i)), frame.Y(YValue(i)));
-    const QColor color = QtColor(PointColor(i));
-    painter.setPen(QPen(Shade(color, 55), 1));
-    painter.setBrush(color);
-    switch (pointerStyle_) {
-      case psRectangle:
-        painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
-        break;
-      case psCircle:
-        painter.drawEllipse(at, r, r);
-        break;
-      case psTriangle:
-        painter.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r, r), at + QPointF(-r, r)}));
-        break;
-      case psDownTriangle:
-        painter.drawPolygon(QPolygonF({at + QPointF(0, r), at + QPointF(r, -r), at + QPointF(-r, -r)}));
-        break;
-      case psDiamond:
-        painter.drawPolygon(
-            QPolygonF({at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)}));
-        break;
-      case psCross:
-        painter.setPen(QPen(color, 2));
-        painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
-        painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
-        break;
-    }
+  const QColor color = QtColor(pointColor);
+  painter.setPen(QPen(Shade(color, 55), 1));
+  painter.setBrush(color);
+  switch (pointerStyle_) {
+    case psRectangle:
+      painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+      break;
+    case psCircle:
+      painter.drawEllipse(at, r, r);
+      break;
+    case psTriangle:
+      painter.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r, r), at + QPointF(-r, r)}));
+      break;
+    case psDownTriangle:
+      painter.drawPolygon(QPolygonF({at + QPointF(0, r), at + QPointF(r, -r), at + QPointF(-r, -r)}));
+      break;
+    case psDiamond:
+      painter.drawPolygon(
+          QPolygonF({at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)}));
+      break;
+    case psCross:
+      painter.setPen(QPen(color, 2));
+      painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+      painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+      break;
   }
 }
 

@@ -12,6 +12,9 @@
 #include "gui/platform/chart/Chart.h"
 
 class QPainter;
+class QPen;
+class QPointF;
+class QRect;
 
 class TChartSeries : public TChartPart {
  public:
@@ -64,6 +67,8 @@ class TChartSeries : public TChartPart {
   virtual bool XRange(double& low, double& high) const;
   virtual bool YRange(double& low, double& high) const;
   virtual void Draw(QPainter& painter, const ChartFrame& frame) const = 0;
+  // Its symbol in the legend, in `rect`: a framed box of `color` unless the kind draws otherwise.
+  virtual void DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor color) const;
 
  protected:
   int Insert(double x, double y, double z, const std::string& label, TColor color);
@@ -115,9 +120,12 @@ class TLineSeries : public TChartSeries {
   int PointerSize() const { return pointerSize_; }
   void SetPointerSize(int size);
   void Draw(QPainter& painter, const ChartFrame& frame) const override;
+  void DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor color) const override;
 
  protected:
   void DrawPointers(QPainter& painter, const ChartFrame& frame) const;
+  void DrawPointer(QPainter& painter, QPointF at, TColor color) const;
+  QPen LinePen() const;
   void DrawLine(QPainter& painter, const ChartFrame& frame, bool antialiased) const;
 
  private:
@@ -140,6 +148,7 @@ class TPointSeries : public TLineSeries {
  public:
   explicit TPointSeries(TChart* chart);
   void Draw(QPainter& painter, const ChartFrame& frame) const override;
+  void DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor color) const override;
 };
 
 // Slices in the order added, each the share of its value in the total; negative values count as
