@@ -16,6 +16,7 @@
 #include "core/model/composicion.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/db/DBTables.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/platform/text/Files.h"
 #include "core/project/EscritorProyecto.h"
 #include "core/project/GuardarProyecto.h"
@@ -248,6 +249,55 @@ TEST_F(AbrirProyectoFixture, CompanionMaterialsDoNotPileOntoTheBaseBuildings) {
   EXPECT_EQ(leido.m_nuevo->GetComposicion(0)->GetNumMateriales(),
             base->GetComposicion(0)->GetNumMateriales());
   pruebas::ExpectMismoEdificio(*base, *leido.m_nuevo);
+}
+
+}  // namespace
+
+namespace {
+
+// A project that another editor saved again as UTF-8, with and without the byte-order mark,
+// opens into exactly the building the Windows-1252 file gives: every accented label found
+// (province and city of the climate data, adiabatic floor, set-point temperatures ...) and every
+// accented text read as typed.
+TEST_F(AbrirProyectoFixture, AUtf8CopyOpensIntoTheSameModelAsTheWindows1252File) {
+  GestorEdifActivo guardado;
+  pruebas::ConMejorado(guardado);
+  DatosGenerales d = guardado.m_viejo->GetDatosGenerales();
+  d.EdifDireccion = "Calle Peñíscola nº 3, 1º";
+  d.PromotorNombre = "Begoña Muñoz";
+  guardado.m_viejo->SetDatosGenerales(d);
+  ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "ansi", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  const std::string base = pruebas::LeeBytes(carpeta_ / "ansi.txt");
+  const std::string mejorado = pruebas::LeeBytes(carpeta_ / "ansi_M.txt");
+  ASSERT_NE(base.find('\xF1'), std::string::npos);  // the file does hold Windows-1252 letters
+  pruebas::EscribeBytes(carpeta_ / "u8.txt", Cp1252ToUtf8(base));
+  pruebas::EscribeBytes(carpeta_ / "u8_M.txt", Cp1252ToUtf8(mejorado));
+  pruebas::EscribeBytes(carpeta_ / "bom.txt", "\xEF\xBB\xBF" + Cp1252ToUtf8(base));
+  pruebas::EscribeBytes(carpeta_ / "bom_M.txt", "\xEF\xBB\xBF" + Cp1252ToUtf8(mejorado));
+
+  auto abre = [this](const std::string& nombre, GestorEdifActivo& g) {
+    ScopedMessageRecorder mensajes;
+    Programa programa = programa_;
+    g.NewEdificio();
+    const ResultadoApertura r = AbreProyecto(carpeta_ / nombre, g, programa);
+    ASSERT_TRUE(r.Abierto) << nombre << ": " << r.Mensaje;
+    ASSERT_NE(g.m_nuevo, nullptr) << nombre;
+    EXPECT_TRUE(mensajes.Messages().empty()) << nombre;
+  };
+  GestorEdifActivo ansi;
+  abre("ansi.txt", ansi);
+  EXPECT_EQ(ansi.m_viejo->GetDatosGenerales().EdifDireccion, "Calle Peñíscola nº 3, 1º");
+  for (const char* nombre : {"u8.txt", "bom.txt"}) {
+    GestorEdifActivo u8;
+    abre(nombre, u8);
+    pruebas::ExpectMismoEdificio(*ansi.m_viejo, *u8.m_viejo);
+    pruebas::ExpectMismoEdificio(*ansi.m_nuevo, *u8.m_nuevo);
+    // What a save would write: nothing of the file is lost on its way through the model.
+    EXPECT_EQ(EscribeProyecto(*u8.m_viejo, pruebas::Fecha()), EscribeProyecto(*ansi.m_viejo, pruebas::Fecha()))
+        << nombre;
+    EXPECT_EQ(EscribeProyecto(*u8.m_nuevo, pruebas::Fecha()), EscribeProyecto(*ansi.m_nuevo, pruebas::Fecha()))
+        << nombre;
+  }
 }
 
 }  // namespace
