@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/Edificio.h"
@@ -99,7 +100,7 @@ class AbrirProyectoFixture : public ::testing::Test {
   Edificio* previoViejo_ = nullptr;
 };
 
-TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheBaseBuildingActive) {
+TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheImprovedBuildingActive) {
   GestorEdifActivo guardado;
   pruebas::ConMejorado(guardado);
   ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
@@ -111,18 +112,25 @@ TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheBaseBuildingActive)
   EXPECT_TRUE(r.TieneMejorado);
   EXPECT_EQ(r.Titulo, carpeta_ / "casa_M.txt");
   ASSERT_NE(gestor_.m_nuevo, nullptr);
-  EXPECT_EQ(gestor_.m_activo, gestor_.m_viejo);
+  EXPECT_EQ(gestor_.m_activo, gestor_.m_nuevo);
   EXPECT_NE(gestor_.m_viejo->GetCalculo(), nullptr);
   EXPECT_NE(gestor_.m_nuevo->GetCalculo(), nullptr);
   EXPECT_EQ(programa_.EditVersion, "TALVO v2.0");
   EXPECT_EQ(programa_.Fecha, pruebas::Fecha());
-  // The improved building is as saved; the base building gets its certification kind from the
-  // existing-buildings mode and its thermal-bridge coefficients anew from its options.
-  pruebas::ExpectMismoEdificio(*guardado.m_nuevo, *gestor_.m_nuevo);
-  EXPECT_EQ(gestor_.m_viejo->GetDatosGenerales().TipoCertificacion, "Existente");
-  Construccion esperada = guardado.m_viejo->GetConstruccion();
-  TFunBas::AplicaPuentesTermicosDefecto(gestor_.m_viejo->GetLocalizacion().ZonaClimatica, esperada);
-  EXPECT_EQ(gestor_.m_viejo->GetConstruccion(), esperada);
+  // Each building is as saved but for its certification kind, the existing-buildings mode's, and
+  // its thermal-bridge coefficients, made anew from its options.
+  for (auto [antes, leido] :
+       {std::pair{guardado.m_viejo, gestor_.m_viejo}, std::pair{guardado.m_nuevo, gestor_.m_nuevo}}) {
+    EXPECT_EQ(leido->GetDatosGenerales().TipoCertificacion, "Existente");
+    Construccion esperada = antes->GetConstruccion();
+    TFunBas::AplicaPuentesTermicosDefecto(leido->GetLocalizacion().ZonaClimatica, esperada);
+    EXPECT_EQ(leido->GetConstruccion(), esperada);
+    DatosGenerales d = antes->GetDatosGenerales();
+    d.TipoCertificacion = "Existente";
+    antes->SetDatosGenerales(d);
+    antes->SetConstruccion(esperada);
+    pruebas::ExpectMismoEdificio(*antes, *leido);
+  }
 }
 
 TEST_F(AbrirProyectoFixture, CertificationKindAndWorkModeFollowTheProject) {
