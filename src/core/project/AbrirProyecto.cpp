@@ -13,6 +13,7 @@
 #include "core/project/CrearCalculo.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/legacy/FuenteValores.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ constexpr MarcaTabla kMarcasTabla[] = {
 };
 
 constexpr const char* kMarcasPrevias1[] = {"vpQMV 1.0", "vpQMV 1.1", "vpQMV 1.2"};
-
-// First field of a record of an ASCII table: the text between the first pair of double quotes,
-// or up to the first comma when the record does not start with a quote.
-std::string PrimerCampo(const std::string& registro) {
-  if (!registro.empty() && registro[0] == '"') {
-    const size_t fin = registro.find('"', 1);
-    return registro.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
-  }
-  return registro.substr(0, registro.find(','));
-}
 
 std::string NombreGeneracion(const MarcaProyecto& m) {
   switch (m.Generacion) {
