@@ -14,6 +14,7 @@
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/legacy/FuenteValores.h"
+#include "core/project/legacy/LectorLineas.h"
 
 namespace {
 
@@ -83,6 +84,14 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
                 "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
                     ") que esta versión todavía no puede abrir"};
   ReiniciaRegistrosLectura(edificio);
+  if (marca.Generacion == GeneracionProyecto::Lineas21Sub || marca.Generacion == GeneracionProyecto::Lineas21) {
+    ResultadoLectura r = LeeLineas(lineas,
+                                   marca.Generacion == GeneracionProyecto::Lineas21Sub ? GeneracionLineas::Sub21
+                                                                                        : GeneracionLineas::V21,
+                                   edificio);
+    if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
+    return r;
+  }
   const GeneracionEtiquetas generacion = marca.Generacion == GeneracionProyecto::Etiquetas
                                              ? GeneracionEtiquetas::Actual
                                              : GeneracionEtiquetas::V22;
@@ -139,7 +148,8 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
 }
 
 bool GeneracionLegible(GeneracionProyecto generacion) {
-  return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22;
+  return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
+         generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21;
 }
 
 std::string RutaCompanero(const std::string& ruta) {
