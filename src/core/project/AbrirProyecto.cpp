@@ -66,12 +66,14 @@ struct Fallo {
   std::string Motivo;
 };
 
-// Reads one labelled file into `edificio`; throws Fallo.
-ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
+// Reads one file into `edificio` with the reader of its generation, which `marcaLeida` receives;
+// throws Fallo.
+ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaProyecto& marcaLeida) {
   std::vector<std::string> lineas;
   std::string error;
   if (!ReadTextLines(ruta, lineas, &error)) throw Fallo{ruta, 0, error};
   const MarcaProyecto marca = ReconoceGeneracion(lineas);
+  marcaLeida = marca;
   if (marca.Generacion == GeneracionProyecto::Desconocida) {
     const std::string motivo =
         marca.Marca.empty()
@@ -84,11 +86,13 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
                 "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
                     ") que esta versión todavía no puede abrir"};
   ReiniciaRegistrosLectura(edificio);
-  if (marca.Generacion == GeneracionProyecto::Lineas21Sub || marca.Generacion == GeneracionProyecto::Lineas21) {
+  if (marca.Generacion == GeneracionProyecto::Lineas21Sub || marca.Generacion == GeneracionProyecto::Lineas21 ||
+      marca.Generacion == GeneracionProyecto::Tabla21Sub) {
+    const bool tabla = marca.Generacion == GeneracionProyecto::Tabla21Sub;
     ResultadoLectura r = LeeLineas(lineas,
-                                   marca.Generacion == GeneracionProyecto::Lineas21Sub ? GeneracionLineas::Sub21
-                                                                                        : GeneracionLineas::V21,
-                                   edificio);
+                                   marca.Generacion == GeneracionProyecto::Lineas21 ? GeneracionLineas::V21
+                                                                                     : GeneracionLineas::Sub21,
+                                   edificio, tabla ? FormaFichero::RegistrosConComentarios : FormaFichero::Lineas);
     if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
     return r;
   }
@@ -149,7 +153,28 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
 
 bool GeneracionLegible(GeneracionProyecto generacion) {
   return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
-         generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21;
+         generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
+         generacion == GeneracionProyecto::Tabla21Sub;
+}
+
+bool TieneCompanero(GeneracionProyecto generacion) {
+  return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
+         generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
+         generacion == GeneracionProyecto::Tabla21Sub;
+}
+
+std::string VersionTrasAbrir(const MarcaProyecto& marca) {
+  switch (marca.Generacion) {
+    case GeneracionProyecto::Etiquetas:
+    case GeneracionProyecto::Etiquetas22:
+    case GeneracionProyecto::Lineas21Sub:
+    case GeneracionProyecto::Lineas21:
+      return marcas::kVersionActual;
+    case GeneracionProyecto::Desconocida:
+      return marca.Marca;
+    default:
+      return marca.Marca == "TALVO v1.0" ? marca.Marca : "TALVO_v2.1";
+  }
 }
 
 std::string RutaCompanero(const std::string& ruta) {
@@ -198,19 +223,20 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       destino.m_viejo->SetLocalizacion(localizacion);
       destino.m_viejo->SetDatosClimaticos(clima);
     }
-    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo);
+    MarcaProyecto marca;
+    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo, marca);
     resultado.Titulo = ruta;
     resultado.HayFecha = base.HayFecha;
     resultado.Fecha = base.Fecha;
     resultado.ItemTipoEdificio = base.ItemTipoEdificio;
 
     const std::string companero = RutaCompanero(ruta);
-    if (!companero.empty() && FileExists(companero)) {
+    if (TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
       destino.CreateNuevo();
       Edificio& mejorado = *destino.m_nuevo;
       mejorado.ClearSistemasResidenciales();
       VaciaComposicionesYMateriales(mejorado);
-      const ResultadoLectura m = LeeFichero(companero, mejorado);
+      const ResultadoLectura m = LeeFichero(companero, mejorado, marca);
       resultado.TieneMejorado = true;
       resultado.Titulo = companero;
       if (m.HayFecha) {
@@ -231,7 +257,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       }
     }
     destino.SelectViejo();
-    resultado.Version = marcas::kVersionActual;
+    resultado.Version = VersionTrasAbrir(marca);
     resultado.Abierto = true;
   } catch (const Fallo& f) {
     resultado.Fichero = f.Fichero;

@@ -32,8 +32,9 @@ int Acota(int valor, int minimo, int maximo) { return std::clamp(valor, minimo, 
 
 class LectorLineas {
  public:
-  LectorLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio)
-      : m_f(lineas, FormaFichero::Lineas), m_generacion(generacion), m_e(edificio) {}
+  LectorLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
+               FormaFichero forma)
+      : m_f(lineas, forma), m_generacion(generacion), m_e(edificio) {}
 
   ResultadoLectura Lee() {
     ResultadoLectura r;
@@ -541,9 +542,10 @@ class LectorLineas {
 
 }  // namespace
 
-ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio) {
+ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
+                           FormaFichero forma) {
   try {
-    return LectorLineas(lineas, generacion, edificio).Lee();
+    return LectorLineas(lineas, generacion, edificio, forma).Lee();
   } catch (const ErrorLecturaAntigua& e) {
     ResultadoLectura r;
     r.Linea = e.Linea;

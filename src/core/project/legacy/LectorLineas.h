@@ -1,5 +1,6 @@
-// The readers of the two line-format generations: "*Version" followed by "TALVO_v2.1" or
-// "TALVO v_2.1".
+// The readers of the two line-format generations, "*Version" followed by "TALVO_v2.1" or
+// "TALVO v_2.1", and of the table-format generation "TALVO_v2.1", which carries the same values
+// in the same order as records, each behind a comment record.
 //
 // After the two version lines the file is a sequence of comment/value line pairs in a fixed
 // order (FuenteValores): general data, location and remote obstacles; the dwelling typologies
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/legacy/FuenteValores.h"
 
 class Edificio;
 
@@ -40,6 +42,8 @@ enum class GeneracionLineas {
   V21,    // "TALVO v_2.1": residential services
 };
 
-// Reads `lineas` (the whole file as ReadTextLines gives it, the two version lines included) into
-// `edificio`, whose records hold the reset values of an open.
-ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio);
+// Reads `lineas` (the whole file as ReadTextLines gives it, the two version lines or records
+// included) into `edificio`, whose records hold the reset values of an open. `forma`: Lineas, or
+// RegistrosConComentarios for the table "TALVO_v2.1" (read as GeneracionLineas::Sub21).
+ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
+                           FormaFichero forma = FormaFichero::Lineas);

@@ -102,6 +102,50 @@ TEST(AbrirLineas, LineEndsDoNotChangeWhatIsRead) {
   }
 }
 
+TEST(AbrirLineas, TheTableGenerationOfTheSameMarkerReadsAlikeAndKeepsItsVersionText) {
+  const ScopedDecimalSeparator coma(',');
+  CarpetaTemporal carpeta;
+  for (const OpcionesLineas& o : {OpcionesLineas{}, Terciario()}) {
+    const ConstructorAntiguo c = pruebas::ProyectoLineas(o);
+    pruebas::EscribeBytes(carpeta / "lineas.txt", ConstructorAntiguo::Bytes(c.Lineas("TALVO_v2.1")));
+    pruebas::EscribeBytes(carpeta / "tabla.txt",
+                          ConstructorAntiguo::Bytes(c.RegistrosConComentarios("TALVO_v2.1"), "\n"));
+    GestorEdifActivo lineas;
+    GestorEdifActivo tabla;
+    const ResultadoApertura rl = LeeProyecto(carpeta / "lineas.txt", lineas);
+    const ResultadoApertura rt = LeeProyecto(carpeta / "tabla.txt", tabla);
+    ASSERT_TRUE(rl.Abierto) << rl.Mensaje;
+    ASSERT_TRUE(rt.Abierto) << rt.Mensaje;
+    EXPECT_EQ(rl.Version, "TALVO v2.0");
+    EXPECT_EQ(rt.Version, "TALVO_v2.1");
+    EXPECT_EQ(EscribeProyecto(*tabla.m_viejo, pruebas::Fecha()), EscribeProyecto(*lineas.m_viejo, pruebas::Fecha()));
+  }
+  // A damaged table names its record.
+  auto registros = pruebas::ProyectoLineas().RegistrosConComentarios("TALVO_v2.1");
+  registros[2 * 135 + 1] = "\"x\"";
+  pruebas::EscribeBytes(carpeta / "mala.txt", ConstructorAntiguo::Bytes(registros));
+  GestorEdifActivo gestor;
+  const ResultadoApertura r = LeeProyecto(carpeta / "mala.txt", gestor);
+  EXPECT_FALSE(r.Abierto);
+  EXPECT_EQ(r.Linea, 272);
+  EXPECT_NE(r.Mensaje.find("Línea 272: se esperaba un número entero"), std::string::npos) << r.Mensaje;
+}
+
+TEST(AbrirLineas, OnlyTheGenerationsThatHadOneReadACompanion) {
+  EXPECT_TRUE(TieneCompanero(GeneracionProyecto::Lineas21Sub));
+  EXPECT_TRUE(TieneCompanero(GeneracionProyecto::Tabla21Sub));
+  EXPECT_FALSE(TieneCompanero(GeneracionProyecto::Tabla21));
+  EXPECT_FALSE(TieneCompanero(GeneracionProyecto::TablaPrevia1));
+  const std::pair<MarcaProyecto, const char*> casos[] = {
+      {{GeneracionProyecto::Lineas21, "TALVO v_2.1"}, "TALVO v2.0"},
+      {{GeneracionProyecto::Tabla11, "TALVO v1.0"}, "TALVO v1.0"},
+      {{GeneracionProyecto::Tabla11, "TALVO v1.1"}, "TALVO_v2.1"},
+      {{GeneracionProyecto::TablaPrevia1, "vpQMV 1.0"}, "TALVO_v2.1"},
+      {{GeneracionProyecto::Tabla21Sub, "TALVO_v2.1"}, "TALVO_v2.1"},
+  };
+  for (const auto& [marca, version] : casos) EXPECT_EQ(VersionTrasAbrir(marca), version) << marca.Marca;
+}
+
 // What the current format carries of a model read from an older file survives a save and an
 // open: the model read back writes the same bytes, and reads back as itself.
 TEST(AbrirLineas, SavedInTheCurrentFormatTheyReadBackAsTheSameModel) {
