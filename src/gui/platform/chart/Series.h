@@ -44,6 +44,8 @@ class TChartSeries : public TChartPart {
   void SetXOrder(TChartListOrder order) { Set(xOrder_, order); }
 
   void Clear();
+  // Removes point `index`; throws std::out_of_range past the last point.
+  void Delete(int index);
   // Adds a point; returns its index.
   int AddXY(double x, double y, const std::string& label = {}, TColor color = clTeeColor);
   // Adds a point at x = the number of points so far.
@@ -57,7 +59,11 @@ class TChartSeries : public TChartPart {
   TColor PointColor(int index) const;
   // The mark text of point `index`.
   std::string MarkText(int index) const;
+  // The sum of the values' sizes, over the points that can be drawn.
   double Total() const;
+  // Whether point `index` has finite values: a point whose value is not a number (a result left
+  // undefined) is kept in the series but takes no part in ranges, totals and drawing.
+  bool Drawable(int index) const;
 
   // Whether the series is drawn over the chart's axes (pies are not).
   virtual bool UsesAxes() const { return true; }
@@ -72,6 +78,8 @@ class TChartSeries : public TChartPart {
 
  protected:
   int Insert(double x, double y, double z, const std::string& label, TColor color);
+  // Lowest and highest of `values` over the drawable points; false when there is none.
+  bool Range(const std::vector<double>& values, double& low, double& high) const;
   std::vector<double> x_;
   std::vector<double> y_;
   std::vector<double> z_;

@@ -225,8 +225,13 @@ void TSurfaceSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   const Projection3D& view = *frame.view;
 
   // The grid: the distinct x and z values, each point in its cell of the grid.
-  std::vector<double> xs(x_);
-  std::vector<double> zs(z_);
+  std::vector<double> xs;
+  std::vector<double> zs;
+  for (int i = 0; i < Count(); ++i) {
+    if (!Drawable(i)) continue;
+    xs.push_back(x_[static_cast<size_t>(i)]);
+    zs.push_back(z_[static_cast<size_t>(i)]);
+  }
   std::sort(xs.begin(), xs.end());
   std::sort(zs.begin(), zs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
@@ -236,6 +241,7 @@ void TSurfaceSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   if (nx < 2 || nz < 2) return;
   std::vector<double> heights(nx * nz, std::nan(""));
   for (int i = 0; i < Count(); ++i) {
+    if (!Drawable(i)) continue;
     const size_t ix =
         static_cast<size_t>(std::lower_bound(xs.begin(), xs.end(), x_[static_cast<size_t>(i)]) - xs.begin());
     const size_t iz =

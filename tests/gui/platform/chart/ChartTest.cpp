@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "ChartImage.h"
 #include "ChartSamples.h"
@@ -104,6 +106,9 @@ TEST_F(ChartTest, SeriesKeepTheirPointsInTheOrderAskedFor) {
   EXPECT_EQ(chart->Series(1), line);
   EXPECT_THROW(chart->Series(2), std::out_of_range);
   EXPECT_THROW(chart->Series(-1), std::out_of_range);
+  bars->Delete(0);
+  EXPECT_EQ(bars->Label(0), "a");
+  EXPECT_THROW(bars->Delete(2), std::out_of_range);
   chart->ClearSeries();
   EXPECT_EQ(bars->Count(), 0);
   EXPECT_EQ(line->Count(), 0);
@@ -226,6 +231,54 @@ TEST_F(ChartTest, EmptyAndDegenerateChartsStillDraw) {
   auto* tiny = Create<TChart>(form, "Diminuto", {0, 0, 2, 2});
   tiny->AddSeries<TBarSeries>("B")->AddXY(1, 1);
   EXPECT_EQ(tiny->Image().size(), QSize(2, 2));
+}
+
+TEST_F(ChartTest, PointsThatAreNotNumbersAreKeptButNeitherCountedNorDrawn) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  auto* chart = Create<TChart>(form, "Raros", {0, 0, 400, 250});
+  auto* line = chart->AddSeries<TLineSeries>("Linea");
+  line->AddXY(1, 20);
+  line->AddXY(2, nan);
+  line->AddXY(3, 22);
+  line->AddXY(inf, 30);
+  EXPECT_EQ(line->Count(), 4);
+  EXPECT_FALSE(line->Drawable(1));
+  EXPECT_FALSE(line->Drawable(3));
+  double low = 0, high = 0;
+  ASSERT_TRUE(line->YRange(low, high));
+  EXPECT_EQ(low, 20);
+  EXPECT_EQ(high, 22);
+  ASSERT_TRUE(line->XRange(low, high));
+  EXPECT_EQ(high, 3);
+  const QImage withGap = chart->Image();
+  line->Delete(3);
+  line->Delete(1);
+  EXPECT_NE(chart->Image(), withGap);  // the line was broken at the point, not drawn through it
+
+  auto* pie = Create<TChart>(form, "Tarta", {0, 0, 300, 300})->AddSeries<TPieSeries>("Tarta");
+  pie->AddXY(1, 3, "a");
+  pie->AddXY(2, -inf, "b");
+  pie->AddXY(3, 1, "c");
+  pie->AddXY(4, nan, "d");
+  EXPECT_EQ(pie->Total(), 4);
+  EXPECT_EQ(pie->MarkText(0), "75 %");
+  EXPECT_FALSE(pie->ParentChart()->Image().isNull());
+
+  auto* bars = Create<TChart>(form, "Barras", {0, 0, 300, 200})->AddSeries<TBarSeries>("Barras");
+  bars->AddXY(1, nan);
+  bars->AddXY(2, nan);
+  EXPECT_FALSE(bars->YRange(low, high));
+  EXPECT_FALSE(bars->ParentChart()->Image().isNull());
+
+  auto* surface = Create<TChart>(form, "Superficie", {0, 0, 300, 200})->AddSeries<TSurfaceSeries>("S");
+  for (int x = 1; x <= 3; ++x) {
+    for (int z = 1; z <= 3; ++z) surface->AddXYZ(x, x == 2 && z == 2 ? nan : x + z, z);
+  }
+  surface->AddXYZ(nan, 1, 1);
+  ASSERT_TRUE(surface->ZRange(low, high));
+  EXPECT_EQ(high, 3);
+  EXPECT_FALSE(surface->ParentChart()->Image().isNull());
 }
 
 // ---- every kind against its control image, and the gallery ---------------------------------
