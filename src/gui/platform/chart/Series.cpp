@@ -66,6 +66,15 @@ TColor TChartSeries::PointColor(int index) const {
   return colorEachPoint_ || LegendByPoint() ? TChart::PaletteColor(index) : color_;
 }
 
+TColor TChartSeries::LegendColor() const {
+  if (Count() == 0) return color_;
+  const TColor first = PointColor(0);
+  for (int i = 1; i < Count(); ++i) {
+    if (PointColor(i) != first) return color_;
+  }
+  return first;
+}
+
 double TChartSeries::Total() const {
   double total = 0;
   for (int i = 0; i < Count(); ++i) {

@@ -57,6 +57,9 @@ class TChartSeries : public TChartPart {
   TColor ValueColor(int index) const { return colors_.at(static_cast<size_t>(index)); }
   // The colour point `index` is drawn in.
   TColor PointColor(int index) const;
+  // Its colour in the legend: the one all its points are drawn in when they share one (a series
+  // filled with coloured points), else SeriesColor.
+  TColor LegendColor() const;
   // The mark text of point `index`.
   std::string MarkText(int index) const;
   // The sum of the values' sizes, over the points that can be drawn.

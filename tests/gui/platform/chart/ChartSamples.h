@@ -181,6 +181,23 @@ inline TChart* Lineas(TWinControl* parent, const std::string& name = "ChartLinea
   return chart;
 }
 
+// The compliance check's chart: two bar series side by side in the default 3D look, each point
+// coloured by the page.
+inline TChart* Cumplimiento(TWinControl* parent, const std::string& name = "ChartHE1") {
+  auto* chart = Create<TChart>(parent, name, {0, 0, 400, 260});
+  chart->LeftAxis().Title().SetCaption("kwh/m2");
+  chart->Legend().SetAlignment(laBottom);
+  auto* actual = chart->AddSeries<TBarSeries>("BarSeries15");
+  actual->SetTitle("Actual");
+  auto* referencia = chart->AddSeries<TBarSeries>("Series1");
+  referencia->SetTitle("Referencia");
+  actual->AddXY(1, 48.6, "Actual", clLime);
+  actual->AddXY(2, 12.3, "Actual", clLime);
+  referencia->AddXY(1, 61.2, "Referencia", clGray);
+  referencia->AddXY(2, 10.9, "Referencia", clGray);
+  return chart;
+}
+
 // Emissions by service: one bar series of three explicitly coloured bars with percentage marks,
 // in 3D, plus a free text label.
 inline TChart* Servicios(TWinControl* parent, const std::string& name = "Chart4") {

@@ -292,6 +292,7 @@ const Kind kKinds[] = {
     {"Grafico-BarrasMensuales", [](TWinControl* p) { return samples::Demanda(p); }},
     {"Grafico-BarrasAhorro", [](TWinControl* p) { return samples::Ahorro(p); }},
     {"Grafico-Barras3D", [](TWinControl* p) { return samples::Servicios(p); }},
+    {"Grafico-BarrasCumplimiento", [](TWinControl* p) { return samples::Cumplimiento(p); }},
     {"Grafico-Tarta3D", [](TWinControl* p) { return samples::Tarta(p, true); }},
     {"Grafico-TartaPlana", [](TWinControl* p) { return samples::Tarta(p, false); }},
     {"Grafico-LineaRapida", [](TWinControl* p) { return samples::Horaria(p); }},
