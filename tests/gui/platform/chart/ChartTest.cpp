@@ -13,6 +13,7 @@
 #include "ChartSamples.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/platform/chart/ChartFormat.h"
+#include "gui/platform/ui/Capturas.h"
 #include "gui/platform/ui/UiTest.h"
 
 namespace {
@@ -300,17 +301,13 @@ const Kind kKinds[] = {
     {"Grafico-Superficie", [](TWinControl* p) { return samples::Superficie(p); }},
 };
 
-void SaveCapture(const QImage& image, const std::string& name) {
-  if (const char* folder = std::getenv("TALVO_CAPTURAS"))
-    image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
 
 TEST_F(ChartTest, EveryKindLooksAsItsControlImage) {
   for (const Kind& kind : kKinds) {
     TChart* chart = kind.make(form);
     const QImage image = chart->Image();
     EXPECT_TRUE(chartimage::MatchesControl(image, kind.name));
-    SaveCapture(image, kind.name);
+    EXPECT_TRUE(SaveCapture(image, kind.name));
     delete chart;
   }
 }
@@ -325,7 +322,7 @@ TEST_F(ChartTest, TheSurfaceTurnedByTheMouseLooksAsItsControlImage) {
   const QImage after = chart->Image();
   EXPECT_NE(after, before);
   EXPECT_TRUE(chartimage::MatchesControl(after, "Grafico-SuperficieGirada"));
-  SaveCapture(after, "Grafico-SuperficieGirada");
+  EXPECT_TRUE(SaveCapture(after, "Grafico-SuperficieGirada"));
 }
 
 TEST(ChartImage, AMismatchIsReportedWithThePicturesWritten) {
