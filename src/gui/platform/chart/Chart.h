@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/platform/ui/Canvas.h"
 #include "gui/platform/ui/Controls.h"
 #include "gui/platform/ui/ExtCtrls.h"
 
@@ -56,7 +57,6 @@ enum TSeriesMarksStyle { smsValue, smsPercent, smsLabel, smsLabelPercent, smsLab
 enum TChartListOrder { loNone, loAscending };
 enum TGradientDirection { gdTopBottom, gdBottomTop, gdLeftRight, gdRightLeft, gdRadial };
 enum TSeriesPointerStyle { psRectangle, psCircle, psTriangle, psDownTriangle, psDiamond, psCross };
-enum class TLineStyle { Solid, Dash, Dot, DashDot };
 
 // A piece of a chart: changing it repaints the chart.
 class TChartPart {

@@ -230,17 +230,23 @@ void TLineSeries::SetPointerSize(int size) {
 QPen TLineSeries::LinePen() const {
   QPen pen(QtColor(SeriesColor()), penWidth_);
   switch (penStyle_) {
-    case TLineStyle::Solid:
+    case psSolid:
       pen.setStyle(Qt::SolidLine);
       break;
-    case TLineStyle::Dash:
+    case psDash:
       pen.setStyle(Qt::DashLine);
       break;
-    case TLineStyle::Dot:
+    case psDot:
       pen.setStyle(Qt::DotLine);
       break;
-    case TLineStyle::DashDot:
+    case psDashDot:
       pen.setStyle(Qt::DashDotLine);
+      break;
+    case psDashDotDot:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    case psClear:
+      pen.setStyle(Qt::NoPen);
       break;
   }
   pen.setJoinStyle(Qt::RoundJoin);

@@ -116,14 +116,15 @@ class TBarSeries : public TChartSeries {
   int barWidthPercent_ = 70;
 };
 
-// Points joined by straight lines; with its pointer visible each point also gets a marker.
+// Points joined by straight lines (none with the pen style psClear); with its pointer visible
+// each point also gets a marker.
 class TLineSeries : public TChartSeries {
  public:
   explicit TLineSeries(TChart* chart);
   int LinePenWidth() const { return penWidth_; }
   void SetLinePenWidth(int width);
-  TLineStyle LinePenStyle() const { return penStyle_; }
-  void SetLinePenStyle(TLineStyle style) { Set(penStyle_, style); }
+  TPenStyle LinePenStyle() const { return penStyle_; }
+  void SetLinePenStyle(TPenStyle style) { Set(penStyle_, style); }
   bool PointerVisible() const { return pointerVisible_; }
   void SetPointerVisible(bool visible) { Set(pointerVisible_, visible); }
   TSeriesPointerStyle PointerStyle() const { return pointerStyle_; }
@@ -141,7 +142,7 @@ class TLineSeries : public TChartSeries {
 
  private:
   int penWidth_ = 1;
-  TLineStyle penStyle_ = TLineStyle::Solid;
+  TPenStyle penStyle_ = psSolid;
   bool pointerVisible_ = false;
   TSeriesPointerStyle pointerStyle_ = psRectangle;
   int pointerSize_ = 3;

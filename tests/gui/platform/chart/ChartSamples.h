@@ -162,7 +162,7 @@ inline TChart* Lineas(TWinControl* parent, const std::string& name = "ChartLinea
   auto* limite = chart->AddSeries<TLineSeries>("SerieLimite");
   limite->SetTitle("U límite");
   limite->SetSeriesColor(RGB(200, 40, 40));
-  limite->SetLinePenStyle(TLineStyle::Dash);
+  limite->SetLinePenStyle(psDash);
   auto* medidas = chart->AddSeries<TPointSeries>("SerieMedidas");
   medidas->SetTitle("Medidas");
   medidas->SetSeriesColor(RGB(60, 160, 80));
