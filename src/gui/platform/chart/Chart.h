@@ -17,7 +17,9 @@
 // Draw(painter, rect) is the one drawing routine: the control's paint, Image() and any preview or
 // printout call it, so they all show the same chart. The control paints through Image(), the
 // picture of the chart in its present state at the control's size, drawn again only after a
-// change or a resize; that picture is what is copied to the clipboard and into reports. Drawing
+// change or a resize; that picture is what is copied to the clipboard and into reports. A print
+// preview or a printout at another resolution scales its painter and draws the chart at the
+// control's size, so the page keeps the proportions of the screen. Drawing
 // is the same on every machine: texts use the DejaVu fonts that stand in for the windows' font
 // names; texts, lines, pies, pointers and the 3D box are antialiased, bars, axes, grids and the
 // surface's cells are not.

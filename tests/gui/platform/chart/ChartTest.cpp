@@ -210,6 +210,24 @@ TEST_F(ChartTest, TheRotationToolTurnsTheViewWithinItsLimits) {
   EXPECT_EQ(chart->View3DOptions().Elevation(), 360);
 }
 
+TEST_F(ChartTest, ChangesFromCodeFireNothingAndAClickFiresOnClick) {
+  TChart* chart = samples::Demanda(form);
+  EventLog log;
+  chart->OnClick = log.Note("OnClick");
+  form->Show();
+  chart->Series(0)->Clear();
+  chart->Series(0)->AddXY(1, 5, "", clRed);
+  chart->Title().Text().Clear();
+  chart->LeftAxis().SetMinMax(0, 20);
+  chart->SetBounds(0, 0, 793, 400);
+  chart->Hide();
+  chart->Show();
+  EXPECT_TRUE(log.Take().empty());
+  TestDriver::Click(chart);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"OnClick Chart6"}));
+  EXPECT_EQ(chart->Image().width(), 793);  // the new width is drawn
+}
+
 TEST_F(ChartTest, AChartWithoutRotationToolIgnoresDrags) {
   TChart* chart = samples::Tarta(form, true);
   form->Show();
@@ -300,7 +318,6 @@ const Kind kKinds[] = {
     {"Grafico-LineasYPuntos", [](TWinControl* p) { return samples::Lineas(p); }},
     {"Grafico-Superficie", [](TWinControl* p) { return samples::Superficie(p); }},
 };
-
 
 TEST_F(ChartTest, EveryKindLooksAsItsControlImage) {
   for (const Kind& kind : kKinds) {
