@@ -308,15 +308,15 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"Grafico-BarrasMensuales", [](TWinControl* p) { return samples::Demanda(p); }},
-    {"Grafico-BarrasAhorro", [](TWinControl* p) { return samples::Ahorro(p); }},
-    {"Grafico-Barras3D", [](TWinControl* p) { return samples::Servicios(p); }},
-    {"Grafico-BarrasCumplimiento", [](TWinControl* p) { return samples::Cumplimiento(p); }},
-    {"Grafico-Tarta3D", [](TWinControl* p) { return samples::Tarta(p, true); }},
-    {"Grafico-TartaPlana", [](TWinControl* p) { return samples::Tarta(p, false); }},
-    {"Grafico-LineaRapida", [](TWinControl* p) { return samples::Horaria(p); }},
-    {"Grafico-LineasYPuntos", [](TWinControl* p) { return samples::Lineas(p); }},
-    {"Grafico-Superficie", [](TWinControl* p) { return samples::Superficie(p); }},
+    {"TChart-BarrasMensuales", [](TWinControl* p) { return samples::Demanda(p); }},
+    {"TChart-BarrasAhorro", [](TWinControl* p) { return samples::Ahorro(p); }},
+    {"TChart-Barras3D", [](TWinControl* p) { return samples::Servicios(p); }},
+    {"TChart-BarrasCumplimiento", [](TWinControl* p) { return samples::Cumplimiento(p); }},
+    {"TChart-Tarta3D", [](TWinControl* p) { return samples::Tarta(p, true); }},
+    {"TChart-TartaPlana", [](TWinControl* p) { return samples::Tarta(p, false); }},
+    {"TChart-LineaRapida", [](TWinControl* p) { return samples::Horaria(p); }},
+    {"TChart-LineasYPuntos", [](TWinControl* p) { return samples::Lineas(p); }},
+    {"TChart-Superficie", [](TWinControl* p) { return samples::Superficie(p); }},
 };
 
 TEST_F(ChartTest, EveryKindLooksAsItsControlImage) {
@@ -338,8 +338,8 @@ TEST_F(ChartTest, TheSurfaceTurnedByTheMouseLooksAsItsControlImage) {
   EXPECT_EQ(chart->View3DOptions().Elevation(), 315);
   const QImage after = chart->Image();
   EXPECT_NE(after, before);
-  EXPECT_TRUE(chartimage::MatchesControl(after, "Grafico-SuperficieGirada"));
-  EXPECT_TRUE(SaveCapture(after, "Grafico-SuperficieGirada"));
+  EXPECT_TRUE(chartimage::MatchesControl(after, "TChart-SuperficieGirada"));
+  EXPECT_TRUE(SaveCapture(after, "TChart-SuperficieGirada"));
 }
 
 TEST(ChartImage, AMismatchIsReportedWithThePicturesWritten) {
