@@ -63,7 +63,10 @@ TEST(AbrirProyecto, TheFirstLinesTellTheGeneration) {
   }
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas22));
-  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21Sub));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
+  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla21));
 }
 
 TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
@@ -182,13 +185,14 @@ TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndRea
   const Caso casos[] = {
       {carpeta_ / "con.txt", carpeta_ / "con_M.txt", {"Línea 7: ", "termina antes de su marca final"}},
       {carpeta_ / "tabla.txt", carpeta_ / "tabla.txt", {"versión anterior", "de tabla \"TALVO v1.2\""}},
-      {carpeta_ / "lineas.txt", carpeta_ / "lineas.txt", {"versión anterior", "de líneas \"TALVO_v2.1\""}},
+      // An older line-format file cut after its first comment line.
+      {carpeta_ / "lineas.txt", carpeta_ / "lineas.txt", {"Línea 4: ", "termina antes de tiempo"}},
       {carpeta_ / "lista.txt", carpeta_ / "lista.txt", {"Línea 1: ", "no es un proyecto"}},
       {carpeta_ / "v221.txt", carpeta_ / "v221.txt", {"Línea 2: ", "\"TALVO v_2.1\""}},
       {carpeta_ / "malo.txt", carpeta_ / "malo.txt", {"Línea 6: ", "número entero"}},
       {carpeta_ / "no_existe.txt", carpeta_ / "no_existe.txt", {"No se pudo abrir", "no_existe.txt"}},
-      // A companion of another generation than its base file.
-      {carpeta_ / "base.txt", carpeta_ / "base_M.txt", {"versión anterior", "TALVO_v2.1"}},
+      // A companion of another generation than its base file, read by its own reader.
+      {carpeta_ / "base.txt", carpeta_ / "base_M.txt", {"Línea 4: ", "termina antes de tiempo"}},
   };
   for (const Caso& c : casos) {
     ScopedMessageRecorder mensajes;
