@@ -3,6 +3,7 @@
 #include "gui/forms/editor/UEdificioLocalidad.h"
 
 #include "core/editor/Provincias.h"
+#include "core/editor/TrayectoriaSolar.h"
 #include "core/editor/ZonaPorAltitud.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
@@ -11,6 +12,8 @@
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/main/UForm1.h"
+#include "gui/platform/chart/Chart.h"
+#include "gui/platform/chart/Series.h"
 
 namespace {
 
@@ -131,10 +134,29 @@ void TPaginaLocalidad::CreateControls() {
   }
   GBEntorno->Hide();
 
-  PanelSombras = Create<TPanel>(h, "ChartSombras", {4, 4, 985, 610});
-  PanelSombras->SetColor(clWhite);
-  BBOcultarPosicionSol = Create<TButton>(PanelSombras, "BBOcultarPosicionSol", {876, 580, 105, 25}, "Ocultar");
-  PanelSombras->Hide();
+  ChartSombras = Create<TChart>(h, "ChartSombras", {4, 4, 985, 610});
+  ChartSombras->SetColor(clWhite);
+  ChartSombras->Legend().SetVisible(true);
+  ChartSombras->Title().Text().Clear();
+  ChartSombras->BottomAxis().Title().SetCaption("Acimut (º)");
+  ChartSombras->BottomAxis().SetAutomatic(false);
+  ChartSombras->BottomAxis().SetMinimum(-130);
+  ChartSombras->BottomAxis().SetMaximum(130);
+  ChartSombras->LeftAxis().Title().SetCaption("Elevación (º)");
+  ChartSombras->LeftAxis().SetAutomatic(false);
+  ChartSombras->LeftAxis().SetMinimum(0);
+  ChartSombras->LeftAxis().SetMaximum(90);
+  ChartSombras->AddText(800, 540, "Oeste  (Tarde)");
+  ChartSombras->AddText(40, 60, "Hora solar");
+  for (const SerieTrayectoria& s : TrayectoriaSolar(0)) {
+    auto* serie = ChartSombras->AddSeries<TLineSeries>(s.Nombre);
+    serie->SetTitle(s.Nombre);
+    serie->SetXOrder(loAscending);
+    serie->SetSeriesColor(s.Hora ? clGreen : clBlue);
+    if (s.Hora) serie->SetLinePenStyle(TLineStyle::Dot);
+  }
+  BBOcultarPosicionSol = Create<TButton>(ChartSombras, "BBOcultarPosicionSol", {876, 580, 105, 25}, "Ocultar");
+  ChartSombras->Hide();
 }
 
 void TPaginaLocalidad::BindEvents() {
@@ -157,7 +179,7 @@ void TPaginaLocalidad::CargaImagenes() {
   CargaImagenPrograma(Image2, "\\bmp\\direcc.bmp");
 }
 
-std::vector<PaginaEdificio::Superpuesto> TPaginaLocalidad::Superpuestos() const { return {{PanelSombras, {}}}; }
+std::vector<PaginaEdificio::Superpuesto> TPaginaLocalidad::Superpuestos() const { return {{ChartSombras, {}}}; }
 
 void TPaginaLocalidad::Store() {
   StoreLocation();
@@ -326,7 +348,10 @@ void TPaginaLocalidad::CBCiudadChange(TObject*) {
 
 void TPaginaLocalidad::EasnmExit(TObject*) {
   Easnm->SetText(TFunBas::CheckValue(Easnm->Text(), "Cota"));
+  // A locality typed for "Otra" stays: entering or leaving the altitude only recomputes the zone.
+  const std::string localidad = ELocalidad->Text();
   LoadCityData(CBCiudad->Text());
+  if (CBCiudad->Text() == "Otra") ELocalidad->SetText(localidad);
 }
 
 void TPaginaLocalidad::Image15MouseMove(TObject*, TShiftState, int X, int Y) {
@@ -341,12 +366,20 @@ void TPaginaLocalidad::Image15DblClick(TObject*) {
   LoadCityData(GetProvinceCapitalName(provincia));
 }
 
-void TPaginaLocalidad::DrawSunPath() { series_ = TrayectoriaSolar(TFunBas::ParseReal(Elatitud->Text())); }
+void TPaginaLocalidad::DrawSunPath() {
+  const std::vector<SerieTrayectoria> series = TrayectoriaSolar(TFunBas::ParseReal(Elatitud->Text()));
+  for (size_t s = 0; s < series.size(); ++s) {
+    TChartSeries* serie = ChartSombras->Series(static_cast<int>(s));
+    serie->Clear();
+    const TColor color = series[s].Hora ? clGreen : clBlue;
+    for (const auto& [acimut, elevacion] : series[s].Puntos) serie->AddXY(acimut, elevacion, "", color);
+  }
+}
 
 void TPaginaLocalidad::BBPosicionSolClick(TObject*) {
   DrawSunPath();
-  PanelSombras->Show();
-  PanelSombras->BringToFront();
+  ChartSombras->Show();
+  ChartSombras->BringToFront();
 }
 
-void TPaginaLocalidad::BBOcultarPosicionSolClick(TObject*) { PanelSombras->Hide(); }
+void TPaginaLocalidad::BBOcultarPosicionSolClick(TObject*) { ChartSombras->Hide(); }

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "core/editor/TrayectoriaSolar.h"
 #include "gui/forms/editor/UEdificioPagina.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/ComCtrls.h"
@@ -57,8 +56,7 @@ class TPaginaLocalidad : public PaginaEdificio {
   TPanel* Pentorno = nullptr;
   TImage* Image2 = nullptr;  // surroundings sketch
   TButton* BBPosicionSol = nullptr;
-  TPanel* PanelSombras = nullptr;  // ChartSombras with its "Ocultar" button
-  TChart* ChartSombras = nullptr;
+  TChart* ChartSombras = nullptr;  // over the page, with its "Ocultar" button
   TButton* BBOcultarPosicionSol = nullptr;
 
   // The pictures loaded when the window is made.
@@ -74,8 +72,6 @@ class TPaginaLocalidad : public PaginaEdificio {
   void LoadCityData(const std::string& ciudad);
   std::string GetClimateZoneByAltitude(const std::string& provincia, const std::string& altitud);
   void DrawSunPath();
-  // The series last drawn (the chart's content).
-  const std::vector<SerieTrayectoria>& SeriesSombras() const { return series_; }
 
   // ---- handlers
   void TSLocalidadShow(TObject* Sender);
@@ -99,5 +95,4 @@ class TPaginaLocalidad : public PaginaEdificio {
   void MuestraObstaculos();
 
   TDefEdificio& marco_;
-  std::vector<SerieTrayectoria> series_;
 };
