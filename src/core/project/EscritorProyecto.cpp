@@ -230,11 +230,15 @@ class Escritor {
           TextoOpcion(kOpcionesPuentesVentanas, c.PuentesVentanas, kOpcionesPuentesVentanas[0].Texto));
     for (const CampoPuente& p : kCoeficientesPuentes) Real(p.Etiqueta, c.*p.Campo, FormatoValor::Fijo2);
     Texto(Et::Higrometria, TextoOpcion(kOpcionesHigrometria, c.Higrometria, kOpcionesHigrometria[0].Texto));
-    if (!conPilares) return;
-    const bool facilitados = c.ModoLongitudPilares == kModoPilaresFacilitados;
-    Texto(Et::ModoLongitudPilares, facilitados ? kModoPilaresFacilitados : kModoPilaresEstimados);
-    if (!facilitados) return;
-    for (int i = 0; i < 6; ++i) Real(kEtiquetasLongitudPilares[i], c.LongitudPilares[i], FormatoValor::Fijo2);
+    if (conPilares) {
+      const bool facilitados = c.ModoLongitudPilares == kModoPilaresFacilitados;
+      Texto(Et::ModoLongitudPilares, facilitados ? kModoPilaresFacilitados : kModoPilaresEstimados);
+      if (facilitados) {
+        for (int i = 0; i < 6; ++i) Real(kEtiquetasLongitudPilares[i], c.LongitudPilares[i], FormatoValor::Fijo2);
+      }
+    }
+    // The U mode of the LIDER values; the usual mode writes nothing, as files always had it.
+    if (c.MarcaConstruccion != "Si") Texto(Et::UReal, "No");
   }
 
   void Envolvente(SeccionProyecto seccion, std::span<const GrupoEnvolvente> grupos) {
