@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/platform/text/SysUtils.h"
+#include "core/project/LectorEtiquetas.h"
 
 class Edificio;
 class GestorEdifActivo;
@@ -52,6 +53,10 @@ struct MarcaProyecto {
 MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas);
 // Whether this program reads the generation.
 bool GeneracionLegible(GeneracionProyecto generacion);
+// Reads the lines of one file of a readable generation into `edificio`, after the reset of
+// ReiniciaRegistrosLectura, with the reader of that generation.
+ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, GeneracionProyecto generacion,
+                               Edificio& edificio);
 // Whether a project of this generation may have a companion (the improved building): the labelled
 // and line-format generations and the table "TALVO_v2.1".
 bool TieneCompanero(GeneracionProyecto generacion);
