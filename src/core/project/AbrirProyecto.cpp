@@ -140,7 +140,7 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
 bool GeneracionLegible(GeneracionProyecto generacion) {
   return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
          generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
-         generacion == GeneracionProyecto::Tabla21Sub;
+         generacion == GeneracionProyecto::Tabla21Sub || generacion == GeneracionProyecto::Tabla21;
 }
 
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, GeneracionProyecto generacion,
@@ -157,6 +157,8 @@ ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, Generacio
       return LeeLineas(lineas, GeneracionLineas::V21, edificio);
     case GeneracionProyecto::Tabla21Sub:
       return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios);
+    case GeneracionProyecto::Tabla21:
+      return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios);
     default:
       break;
   }

@@ -9,7 +9,7 @@
 // Generations are told by the first two lines: "*[S] Version" + "TALVO v2.0" (current labelled
 // format) or + "TALVO v_2.2"; "*Version" + "TALVO_v2.1" or "TALVO v_2.1" (line format); any
 // other first line makes a table-format file, told by its first one or two records ("vpQMV 1.0"
-// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1" generations are read; the
+// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1" and "TALVO v2.1" generations are read; the
 // others are recognised and named to the user, and the open project stays as it was.
 //
 // Nothing of the open project changes unless the whole project reads: a file that cannot be

@@ -372,3 +372,56 @@ TEST(LectorLineas, DamagedFilesAreRefusedWithTheLineAndTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LectorTabla21, TheShorterTableSequenceFillsOneZoneAndLeavesWhatItDoesNotCarry) {
+  const ScopedDecimalSeparator coma(',');
+  for (const char* tipo : {"1", "2"}) {  // the building kind does not change the sequence
+    OpcionesLineas o;
+    o.Tabla21 = true;
+    o.Tipo = tipo;
+    o.HuecosNorte = 2;
+    const auto registros = pruebas::LineasAntiguas(o);
+    ASSERT_EQ(pruebas::ProyectoLineas(o).Numero(), 315);
+    ASSERT_EQ(registros.size(), 632u);
+    EXPECT_EQ(registros[191], "\"1\"");  // record 192: the typology count
+
+    Edificio e;
+    ReiniciaRegistrosLectura(e);
+    e.GetComposicion(21)->U = 7;
+    e.GetRecinto(0)->ACUBIERTATER = 9;
+    const ResultadoLectura r = LeeLineas(registros, GeneracionLineas::Tabla21, e, FormaFichero::RegistrosConComentarios);
+    ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
+    const DatosGenerales d = e.GetDatosGenerales();
+    EXPECT_EQ(d.Tipologia, tipo);
+    EXPECT_EQ(d.TipoCertificacion, "Nuevo");  // not in the file: the open's reset value
+    EXPECT_EQ(d.NumExpediente, "v0003");
+    EXPECT_EQ(d.CertificadorTitulacion, "v0077");
+    EXPECT_EQ(e.GetLocalizacion().Latitud, En(82));
+    ASSERT_EQ(e.GetNumRecintos(), 1);
+    EXPECT_EQ(e.GetRecinto(0)->Superficie, En(105));
+    const Construccion c = e.GetConstruccion();
+    EXPECT_EQ(c.ULSueloTerreno, En(118));
+    EXPECT_EQ(c.FiForjados, 0.0f);
+    EXPECT_EQ(c.ModoLongitudPilares, "Estimados");
+    EXPECT_EQ(e.GetComposicion(15)->U, En(122));
+    EXPECT_EQ(e.GetComposicion(21)->U, 7.0f);  // no roof against the ground in this generation
+    EXPECT_EQ(e.GetRecinto(0)->ACUBIERTATER, 9.0f);
+    EXPECT_EQ(e.GetComposicion(25)->U, En(145));
+    ASSERT_EQ(e.GetNumHuecos(), 1);
+    const Huecos& g = *e.GetHuecos(0);
+    EXPECT_EQ(g.GetColumna(0)->GetNumHuecos(), 2);
+    EXPECT_EQ(g.GetColumna(0)->GetRecinto(1), e.GetRecinto(0));
+    EXPECT_EQ(g.GetColumna(7)->GetNumHuecos(), 0);
+    EXPECT_EQ(g.AlturaCaja, 0.25f);
+    EXPECT_EQ(g.VinfCaja, En(257));
+    EXPECT_EQ(g.TipoHueco, 2);
+    EXPECT_EQ(d.AporteSolar, En(263));
+    EXPECT_EQ(e.GetConstruccion().MarcaConstruccion, "Si");
+    ASSERT_EQ(e.GetNumSistemasResidenciales(), 1);
+    EXPECT_EQ(e.GetSistemaResidencial(0)->GetNombre(), "ACS");
+  }
+}
+
+}  // namespace
