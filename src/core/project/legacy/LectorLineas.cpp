@@ -306,11 +306,12 @@ class LectorLineas {
   void Columna(Huecos& g, int columna) {
     const std::string texto = m_f.Texto();
     const float v = TFunBas::ParseReal(texto);
-    if (!(v < kMaxHuecosColumnaProyecto + 1.0f))
+    if (std::isnan(v)) m_f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
+    if (v >= kMaxHuecosColumnaProyecto + 1.0f)
       m_f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " +
                 IntToStr(kMaxHuecosColumnaProyecto));
+    if (!(v >= 1.0f)) return;           // none for 0.9, 0, a negative count or -INF
     const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
-    if (n <= 0) return;
     m_totalHuecos += n;
     if (m_totalHuecos > kMaxHuecosProyecto)
       m_f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");

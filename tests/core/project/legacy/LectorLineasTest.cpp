@@ -202,6 +202,23 @@ TEST(LectorLineas, CountsDecideWhichTypesAndRowsAreReadAndAreKeptInTheModelsRang
                               c.NumTiposSuelosOtros};
     for (int f = 0; f < 7; ++f) EXPECT_EQ(guardados[f], k.guardados[f]) << k.tipologias << " family " << f;
   }
+  // Opening counts: truncated toward zero; none for a count below 1, however written; a count
+  // that is no number or beyond the program's limit refuses the file.
+  for (const auto& [texto, huecos] : {std::pair{"2,9", 2}, {"2.9", 2}, {"0,5", 0}, {"-1", 0}, {"-INF", 0},
+                                      {"x", 0}, {"INF", -1}, {"NAN", -1}, {"10001", -1}}) {
+    OpcionesLineas o;
+    auto lineas = pruebas::ProyectoLineas(o).Lineas("TALVO_v2.1");
+    lineas[2 * 218 + 1] = texto;  // value 218: the north count of the group
+    Edificio e;
+    ReiniciaRegistrosLectura(e);
+    const ResultadoLectura r = LeeLineas(lineas, GeneracionLineas::Sub21, e);
+    EXPECT_EQ(r.Correcto, huecos >= 0) << texto << ": " << r.Motivo;
+    if (r.Correcto) {
+      EXPECT_EQ(e.GetHuecos(0)->GetColumna(0)->GetNumHuecos(), huecos) << texto;
+    } else {
+      EXPECT_EQ(r.Linea, 438) << texto;
+    }
+  }
   // Depths of buried walls: not above 0 reads as 1 m.
   for (const auto& [texto, esperado] : {std::pair{"0", 1.0f}, {"-2", 1.0f}, {"0,5", 0.5f}, {"0.5", 0.5f}}) {
     OpcionesLineas o;
