@@ -292,15 +292,22 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     return r;
   }
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
-  gestor.SelectViejo();
-  Edificio& base = *gestor.m_viejo;
-  Construccion c = base.GetConstruccion();
-  TFunBas::AplicaPuentesTermicosDefecto(base.GetLocalizacion().ZonaClimatica, c);
-  base.SetConstruccion(c);
-  if (programa.Modos.ModoExistentes != 0) {
-    DatosGenerales d = base.GetDatosGenerales();
-    d.TipoCertificacion = "Existente";
-    base.SetDatosGenerales(d);
+  // The building read last is the one shown: the improved building when the companion was read.
+  if (gestor.m_nuevo != nullptr) {
+    gestor.SelectNuevo();
+  } else {
+    gestor.SelectViejo();
+  }
+  for (Edificio* edificio : {gestor.m_viejo, gestor.m_nuevo}) {
+    if (edificio == nullptr) continue;
+    Construccion c = edificio->GetConstruccion();
+    TFunBas::AplicaPuentesTermicosDefecto(edificio->GetLocalizacion().ZonaClimatica, c);
+    edificio->SetConstruccion(c);
+    if (programa.Modos.ModoExistentes != 0) {
+      DatosGenerales d = edificio->GetDatosGenerales();
+      d.TipoCertificacion = "Existente";
+      edificio->SetDatosGenerales(d);
+    }
   }
   programa.EditVersion = r.Version;
   if (r.HayFecha) programa.Fecha = r.Fecha;

@@ -94,11 +94,11 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
                               const Edificio* localizacionDe = nullptr);
 
 // The whole open: LeeProyecto into a manager of its own, then, only on success, its buildings
-// replace those of `gestor`, the base building is made active, its default thermal-bridge
-// coefficients are recomputed, its certification kind is "Existente" in the existing-buildings
-// mode, and `programa` takes the version text, the date and the residential/tertiary mode of
-// the project. On failure the user is told the file, the line and the reason, and nothing
-// changes. `conservaLocalizacion`: the batch and linked runs keep the active building's
-// location.
+// replace those of `gestor`, the improved building is made active when the companion was read
+// (the base building otherwise), the default thermal-bridge coefficients of each building are
+// recomputed, their certification kind is "Existente" in the existing-buildings mode, and
+// `programa` takes the version text, the date and the residential/tertiary mode of the project.
+// On failure the user is told the file, the line and the reason, and nothing changes.
+// `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, Programa& programa,
                                bool conservaLocalizacion = false);
