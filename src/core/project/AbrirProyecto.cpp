@@ -87,21 +87,7 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaPr
     throw Fallo{ruta, 0,
                 "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
                     ") que esta versión todavía no puede abrir"};
-  ReiniciaRegistrosLectura(edificio);
-  if (marca.Generacion == GeneracionProyecto::Lineas21Sub || marca.Generacion == GeneracionProyecto::Lineas21 ||
-      marca.Generacion == GeneracionProyecto::Tabla21Sub) {
-    const bool tabla = marca.Generacion == GeneracionProyecto::Tabla21Sub;
-    ResultadoLectura r = LeeLineas(lineas,
-                                   marca.Generacion == GeneracionProyecto::Lineas21 ? GeneracionLineas::V21
-                                                                                     : GeneracionLineas::Sub21,
-                                   edificio, tabla ? FormaFichero::RegistrosConComentarios : FormaFichero::Lineas);
-    if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
-    return r;
-  }
-  const GeneracionEtiquetas generacion = marca.Generacion == GeneracionProyecto::Etiquetas
-                                             ? GeneracionEtiquetas::Actual
-                                             : GeneracionEtiquetas::V22;
-  ResultadoLectura r = LeeEtiquetas(lineas, generacion, edificio);
+  ResultadoLectura r = LeeGeneracion(lineas, marca.Generacion, edificio);
   if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
   return r;
 }
@@ -156,7 +142,31 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
 bool GeneracionLegible(GeneracionProyecto generacion) {
   return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
          generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
-         generacion == GeneracionProyecto::Tabla21Sub;
+         generacion == GeneracionProyecto::Tabla21Sub || generacion == GeneracionProyecto::Tabla21;
+}
+
+ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, GeneracionProyecto generacion,
+                               Edificio& edificio) {
+  ReiniciaRegistrosLectura(edificio);
+  switch (generacion) {
+    case GeneracionProyecto::Etiquetas:
+      return LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, edificio);
+    case GeneracionProyecto::Etiquetas22:
+      return LeeEtiquetas(lineas, GeneracionEtiquetas::V22, edificio);
+    case GeneracionProyecto::Lineas21Sub:
+      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio);
+    case GeneracionProyecto::Lineas21:
+      return LeeLineas(lineas, GeneracionLineas::V21, edificio);
+    case GeneracionProyecto::Tabla21Sub:
+      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios);
+    case GeneracionProyecto::Tabla21:
+      return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios);
+    default:
+      break;
+  }
+  ResultadoLectura r;
+  r.Motivo = "esta versión no lee proyectos de ese formato";
+  return r;
 }
 
 bool TieneCompanero(GeneracionProyecto generacion) {

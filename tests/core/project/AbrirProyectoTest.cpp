@@ -66,7 +66,8 @@ TEST(AbrirProyecto, TheFirstLinesTellTheGeneration) {
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21Sub));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
-  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla21));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21));
+  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla20));
 }
 
 TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
