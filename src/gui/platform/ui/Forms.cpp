@@ -342,6 +342,8 @@ void TForm::FocusControl(TWinControl* control) {
   activeControl_ = control;
   // Leaving: the old control, then each parent that does not hold the new one.
   for (TWinControl* c = old; c && c != this && !c->ContainsControl(control); c = c->Parent()) {
+    if (!c->Destroying()) Guarded([c] { c->Exiting(); });
+    if (activeControl_ != control) return;
     c->Fire(c->OnExit, true, c);
     if (activeControl_ != control) return;  // a handler moved the focus on
   }
