@@ -33,7 +33,7 @@ void Lee(benchmark::State& state, bool tabla) {
   const std::vector<std::string> lineas =
       SplitTextLines(pruebas::ConstructorAntiguo::Bytes(tabla ? c.RegistrosConComentarios("TALVO_v2.1")
                                                               : c.Lineas("TALVO_v2.1")));
-  const GeneracionProyecto generacion = ReconoceGeneracion(lineas).Generacion;
+  const MarcaProyecto generacion = ReconoceGeneracion(lineas);
   for (auto _ : state) {
     Edificio e;
     const ResultadoLectura r = LeeGeneracion(lineas, generacion, e);
