@@ -11,6 +11,7 @@
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
+#include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -62,7 +63,10 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
-  return {editor};
+  return {
+      editor,
+      {{"Sistemas"}, MuestraSistemas},
+  };
 }
 
 std::vector<VentanaPagina>& VentanasPagina() {
