@@ -153,7 +153,7 @@ void TPaginaLocalidad::CreateControls() {
     serie->SetTitle(s.Nombre);
     serie->SetXOrder(loAscending);
     serie->SetSeriesColor(s.Hora ? clGreen : clBlue);
-    if (s.Hora) serie->SetLinePenStyle(TLineStyle::Dot);
+    if (s.Hora) serie->SetLinePenStyle(psDot);
   }
   BBOcultarPosicionSol = Create<TButton>(ChartSombras, "BBOcultarPosicionSol", {876, 580, 105, 25}, "Ocultar");
   ChartSombras->Hide();

@@ -158,7 +158,7 @@ TEST_F(LocalidadTest, TheSunPathChartHasEighteenSeriesAndHidesOnACloseRequest) {
     EXPECT_GT(junio->Count(), 100);
     EXPECT_EQ(junio->YValue(0), 0.0);
     EXPECT_EQ(junio->ValueColor(0), clBlue);
-    EXPECT_EQ(static_cast<const TLineSeries*>(l.ChartSombras->Series(7))->LinePenStyle(), TLineStyle::Dot);
+    EXPECT_EQ(static_cast<const TLineSeries*>(l.ChartSombras->Series(7))->LinePenStyle(), psDot);
     Captura(&f, "DefEdificio-ChartSombras");
     TestDriver::CloseBox(&f);
     EXPECT_FALSE(f.CloseModal());
