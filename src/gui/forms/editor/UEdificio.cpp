@@ -2,11 +2,11 @@
 // dispatchers, colour scheme and the close rule. See UEdificio.h.
 #include "gui/forms/editor/UEdificio.h"
 
+#include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
-#include "core/funbas/FunBas.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
@@ -230,7 +230,8 @@ void TDefEdificio::PageControl1Change(TObject*) {
   TTabSheet* hoja = PageControl1->ActivePage();
   std::string pagina = ::PaginaDeHoja(hoja);
   if ((hoja == TSResultados || hoja == TSAnalisis) && !Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto", MB_OK);
+    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto",
+                            MB_OK);
     PageControl1->SetActivePage(TSEquipos);
     pagina = "Equipos";
   }

@@ -28,7 +28,8 @@ const Columna kColumnas[TListaRecintos::kNumColumnas] = {
     {&TListaRecintos::LVVentilacion, "Ventilacion", "CaudalV", &DatosRecinto::CaudalAireExterior, nullptr},
     {&TListaRecintos::LVUso, "Uso", nullptr, nullptr, &DatosRecinto::Uso},
     {&TListaRecintos::LVControl, "Control", nullptr, nullptr, &DatosRecinto::Control},
-    {&TListaRecintos::LVCargaIluminacion, "CargaIluminacion", "PotIlumi", &DatosRecinto::CargaIluminacion, nullptr},
+    {&TListaRecintos::LVCargaIluminacion, "CargaIluminacion", "PotIlumi", &DatosRecinto::CargaIluminacion,
+     nullptr},
     {&TListaRecintos::LVVEEIP, "VEEIP", "VEEI", &DatosRecinto::EficienciaIluminacion, nullptr},
     {&TListaRecintos::LVVEEIHE3, "VEEIHE3", "VEEI", &DatosRecinto::EficienciaIluminacionHE3, nullptr},
 };
@@ -72,22 +73,23 @@ void TListaRecintos::CreateControls(TPanel* columnas) {
   struct Cabecera {
     const char* Lineas[3];
   };
-  const Cabecera cabeceras[8] = {{{"Superficie", "(m2)", ""}},       {{"Volumen", "(m3)", ""}},
-                                 {{"Ventilación", "(m3/h)", ""}},    {{"Intensidad", "(Uso)", ""}},
-                                 {{"Horario", "(Control)", ""}},     {{"Potencia", "(W/m2)", ""}},
-                                 {{"VEEI", "Proyecto", ""}},         {{"VEEi", "CTE-HE3", ""}}};
+  const Cabecera cabeceras[8] = {{{"Superficie", "(m2)", ""}},    {{"Volumen", "(m3)", ""}},
+                                 {{"Ventilación", "(m3/h)", ""}}, {{"Intensidad", "(Uso)", ""}},
+                                 {{"Horario", "(Control)", ""}},  {{"Potencia", "(W/m2)", ""}},
+                                 {{"VEEI", "Proyecto", ""}},      {{"VEEi", "CTE-HE3", ""}}};
   Rotulo(p, 8 + 5 * (ancho + 2), 0, "Iluminación");
   for (int c = 1; c < kNumColumnas; ++c) {
     const int x = 8 + (c - 1) * (ancho + 2);
     for (int r = 0; r < 2; ++r) Rotulo(p, x, 14 + 14 * r, cabeceras[c - 1].Lineas[r]);
-    this->*kColumnas[c].Lista = NuevaLista(p, std::string("LV") + (c == 1   ? "Superficie"
-                                                                  : c == 2 ? "Volumen"
-                                                                  : c == 3 ? "Ventilacion"
-                                                                  : c == 4 ? "Uso"
-                                                                  : c == 5 ? "Control"
-                                                                  : c == 6 ? "CargaIluminacion"
-                                                                  : c == 7 ? "VEEIP"
-                                                                           : "VEEIHE3"),
+    this->*kColumnas[c].Lista = NuevaLista(p,
+                                           std::string("LV") + (c == 1   ? "Superficie"
+                                                                : c == 2 ? "Volumen"
+                                                                : c == 3 ? "Ventilacion"
+                                                                : c == 4 ? "Uso"
+                                                                : c == 5 ? "Control"
+                                                                : c == 6 ? "CargaIluminacion"
+                                                                : c == 7 ? "VEEIP"
+                                                                         : "VEEIHE3"),
                                            {x, arriba, ancho, alto});
   }
   for (TListView* l : {LVUso, LVControl}) {
