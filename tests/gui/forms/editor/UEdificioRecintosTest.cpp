@@ -134,6 +134,31 @@ TEST_F(RecintosTest, TheLastZoneStaysAndRemovingTheFirstSelectsTheNewFirst) {
   });
 }
 
+TEST_F(RecintosTest, BackToDwellingsKeepsTheZonesAndShowsTheFirstZonesVolume) {
+  TForm1* form = Principal();
+  form->RGTipoEdificioRT->SetItemIndex(1);
+  AnadeServicio(Activo(), "Si", "No");
+  Vecinos().GuardaProyecto = [] { return true; };
+  EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+    TListaRecintos& r = *f.Recintos();
+    TestDriver::Pick(f.Global()->CBUsoT, 2);
+    TestDriver::Click(r.BAnadirRecinto);
+    Zona(0)->Volumen = 450;
+    Zona(1)->Volumen = 800;
+    // The page store of a tertiary building leaves the zones' volumes as the list holds them.
+    TestDriver::Click(f.SBGuardar);
+    EXPECT_EQ(Zona(0)->Volumen, 450.0f);
+    EXPECT_EQ(Zona(1)->Volumen, 800.0f);
+    TestDriver::Pick(f.Global()->CBUsoT, 0);
+    EXPECT_EQ(Activo()->GetNumRecintos(), 2);
+    EXPECT_FALSE(r.LVRecintos->Visible());
+    TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+    TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+    EXPECT_EQ(f.Global()->EVAcond->Text(), "450,0");
+    AlTitulo(f);
+  });
+}
+
 TEST_F(RecintosTest, PagesAreNeverHandedMinusOne) {
   TForm1* form = Principal();
   EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
