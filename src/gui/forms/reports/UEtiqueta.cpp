@@ -1,42 +1,35 @@
 #include "gui/forms/reports/UEtiqueta.h"
 
 #include <QBuffer>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPolygon>
+#include <vector>
 
-#include "gui/platform/ui/Graphics.h"
+#include "gui/platform/ui/Canvas.h"
 
 void PintaPlano(QImage& imagen, const PlanoEtiqueta& plano) {
   if (imagen.format() != QImage::Format_RGB32 && imagen.format() != QImage::Format_ARGB32) {
     imagen = imagen.convertToFormat(QImage::Format_RGB32);
   }
-  QPainter p(&imagen);
-  const TFont porDefecto;
-  QFont letra = porDefecto.ToQFont();
-  p.setFont(letra);
-  const QFontMetrics medida(letra);
+  // A canvas on the picture, with the default font that a new canvas has.
+  TCanvas lienzo([&imagen](const QRect&) -> QImage& { return imagen; }, [] {});
   for (const PasoEtiqueta& s : plano.Pasos) {
     switch (s.Clase) {
       case PasoEtiqueta::Linea:
-        p.setPen(QPen(ToQColor(s.Pluma), 1));
-        p.drawLine(s.X, s.Y, s.X2, s.Y2);
+        lienzo.Pen().SetColor(s.Pluma);
+        lienzo.MoveTo(s.X, s.Y);
+        lienzo.LineTo(s.X2, s.Y2);
         break;
-      case PasoEtiqueta::Texto: {
-        const QString texto = QString::fromStdString(s.Valor);
-        const QRect caja(s.X, s.Y, medida.horizontalAdvance(texto), medida.height());
-        if (s.Opaco) p.fillRect(caja, ToQColor(s.Fondo));
-        p.setPen(ToQColor(clBlack));
-        p.drawText(s.X, s.Y + medida.ascent(), texto);
+      case PasoEtiqueta::Texto:
+        lienzo.Brush().SetStyle(s.Opaco ? bsSolid : bsClear);
+        lienzo.Brush().SetColor(s.Fondo);
+        lienzo.TextOut(s.X, s.Y, s.Valor);
         break;
-      }
       case PasoEtiqueta::Flecha: {
-        QPolygon poligono;
-        for (const auto& [x, y] : s.Puntos) poligono << QPoint(x, y);
-        p.setPen(QPen(ToQColor(s.Pluma), 1));
-        p.setBrush(s.Opaco ? QBrush(ToQColor(s.Relleno)) : QBrush(Qt::NoBrush));
-        p.drawPolygon(poligono);
-        p.setBrush(Qt::NoBrush);
+        std::vector<TPoint> puntos;
+        for (const auto& [x, y] : s.Puntos) puntos.push_back({x, y});
+        lienzo.Pen().SetColor(s.Pluma);
+        lienzo.Brush().SetStyle(s.Opaco ? bsSolid : bsClear);
+        lienzo.Brush().SetColor(s.Relleno);
+        lienzo.Polygon(puntos);
         break;
       }
     }

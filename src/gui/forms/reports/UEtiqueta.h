@@ -2,7 +2,7 @@
 // picture of the program folder.
 //
 // PintaEtiqueta loads the picture (a path as the core forms it, "<folder>\bmp\Etiqueta.bmp",
-// found as TPicture finds it) and paints the plan on it with the default font of a canvas: lines
+// found as TPicture finds it) and paints the plan on it with a TCanvas in its default font: lines
 // in their pen colour, texts with their top-left corner at the given point on an opaque box of
 // the brush colour or transparently, the class arrow filled and outlined. It returns the picture
 // as PNG for the document. A missing or unreadable picture throws EFOpenError with the reason in
