@@ -10,6 +10,7 @@
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
+#include "gui/forms/reports/UImpresor.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -41,7 +42,12 @@ VecinosForm1 VecinosDelPrograma() {
     Guardar = nullptr;
     return guardado;
   };
-  vecinos.MuestraImpresor = [] {};
+  vecinos.MuestraImpresor = [] {
+    Application->CreateForm(&Impresor);
+    Impresor->ShowModal();
+    delete Impresor;
+    Impresor = nullptr;
+  };
   vecinos.EstudioMejoras = [](const std::string&) {};
   return vecinos;
 }
