@@ -229,27 +229,21 @@ QByteArray Estilos() {
   x.writeEndElement();
   x.writeEndElement();  // docDefaults
 
-  x.writeStartElement(kW, "style");
-  x.writeAttribute(kW, "type", "paragraph");
-  x.writeAttribute(kW, "default", "1");
-  x.writeAttribute(kW, "styleId", "Normal");
-  e.Val("name", "Normal");
+  // A style element left open: type, identifier, name, and whether it is the default of its type.
+  auto estilo = [&](const char* tipo, const char* id, const char* nombre, bool porDefecto) {
+    x.writeStartElement(kW, "style");
+    x.writeAttribute(kW, "type", tipo);
+    if (porDefecto) x.writeAttribute(kW, "default", "1");
+    x.writeAttribute(kW, "styleId", id);
+    e.Val("name", nombre);
+  };
+  estilo("paragraph", "Normal", "Normal", true);
   e.Flag("qFormat");
   x.writeEndElement();
-
-  x.writeStartElement(kW, "style");
-  x.writeAttribute(kW, "type", "character");
-  x.writeAttribute(kW, "default", "1");
-  x.writeAttribute(kW, "styleId", "Fuentedeprrafopredeter");
-  e.Val("name", "Default Paragraph Font");
+  estilo("character", "Fuentedeprrafopredeter", "Default Paragraph Font", true);
   e.Flag("semiHidden");
   x.writeEndElement();
-
-  x.writeStartElement(kW, "style");
-  x.writeAttribute(kW, "type", "table");
-  x.writeAttribute(kW, "default", "1");
-  x.writeAttribute(kW, "styleId", "Tablanormal");
-  e.Val("name", "Normal Table");
+  estilo("table", "Tablanormal", "Normal Table", true);
   e.Flag("semiHidden");
   x.writeStartElement(kW, "tblPr");
   x.writeStartElement(kW, "tblCellMar");
@@ -263,10 +257,7 @@ QByteArray Estilos() {
   x.writeEndElement();
 
   // AutoFormat 16: a plain grid, a single line round every cell.
-  x.writeStartElement(kW, "style");
-  x.writeAttribute(kW, "type", "table");
-  x.writeAttribute(kW, "styleId", kTablaCuadricula);
-  e.Val("name", "Table Grid 1");
+  estilo("table", kTablaCuadricula, "Table Grid 1", false);
   e.Val("basedOn", "Tablanormal");
   x.writeStartElement(kW, "tblPr");
   x.writeStartElement(kW, "tblBorders");

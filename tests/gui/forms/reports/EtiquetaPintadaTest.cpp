@@ -6,28 +6,13 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "core/platform/text/SysUtils.h"
+#include "core/reports/ImpresorPrueba.h"
 #include "gui/forms/reports/UEtiqueta.h"
 #include "gui/platform/ui/Graphics.h"
 
 namespace {
 
-DatosEtiqueta Datos(const std::string& tipo, const std::string& letra, float e) {
-  DatosEtiqueta d;
-  d.TipoInforme = tipo;
-  d.Fecha = "12/12/2026";
-  d.Direccion = "Calle Mayor 3";
-  d.Localidad = "Valencia";
-  d.ZonaClimatica = "B3";
-  d.TipoEdificio = "0";
-  d.Letra = letra;
-  d.E = e;
-  d.D = 65.5f;
-  d.A = 100;
-  const float L[4] = {10, 16.2f, 25.1f, 38.7f};
-  std::copy(L, L + 4, d.L);
-  return d;
-}
+using informes_prueba::DatosEtiquetaPrueba;
 
 QImage Pinta(const std::string& fichero, const PlanoEtiqueta& plano, const char* captura) {
   const documento::Imagen im = PintaEtiqueta(std::string(TALVO_DATA_DIR) + "\\bmp\\" + fichero, plano);
@@ -39,7 +24,7 @@ QImage Pinta(const std::string& fichero, const PlanoEtiqueta& plano, const char*
 
 TEST(EtiquetaPintadaTest, CertificateLabelArrowCrossAndTexts) {
   ScopedDecimalSeparator coma(',');
-  const QImage im = Pinta("Etiqueta.bmp", PlanEtiquetaCertificado(Datos("Nuevo", "F", 52.3f)), "Etiqueta.png");
+  const QImage im = Pinta("Etiqueta.bmp", PlanEtiquetaCertificado(DatosEtiquetaPrueba("Nuevo", "F", 52.3f)), "Etiqueta.png");
   ASSERT_EQ(im.size(), QSize(480, 520));
   // Inside the arrow of class F (top 260), right of its text.
   EXPECT_EQ(im.pixelColor(445, 275), QColor(242, 132, 119));
@@ -53,7 +38,8 @@ TEST(EtiquetaPintadaTest, CertificateLabelArrowCrossAndTexts) {
 TEST(EtiquetaPintadaTest, ComparisonLabelTwoFields) {
   ScopedDecimalSeparator coma(',');
   const QImage im = Pinta("EtiquetaRehab.bmp",
-                          PlanEtiquetaComparacion(Datos("Comparacion", "E", 41.0f), Datos("Comparacion", "B", 12.5f)),
+                          PlanEtiquetaComparacion(DatosEtiquetaPrueba("Comparacion", "E", 41.0f),
+                                                          DatosEtiquetaPrueba("Comparacion", "B", 12.5f)),
                           "EtiquetaRehab.png");
   ASSERT_EQ(im.size(), QSize(950, 500));
   EXPECT_EQ(im.pixelColor(445, 222), QColor(202, 202, 0)) << "class E arrow, left field";
