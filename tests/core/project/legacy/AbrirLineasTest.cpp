@@ -132,6 +132,26 @@ TEST(AbrirLineas, TheTableGenerationOfTheSameMarkerReadsAlikeAndKeepsItsVersionT
 }
 
 TEST(AbrirLineas, OnlyTheGenerationsThatHadOneReadACompanion) {
+  const ScopedDecimalSeparator coma(',');
+  CarpetaTemporal carpeta;
+  OpcionesLineas tabla21 = Terciario();
+  tabla21.Tabla21 = true;
+  const std::pair<OpcionesLineas, bool> conCompaneros[] = {{OpcionesLineas{}, true}, {tabla21, false}};
+  for (const auto& [o, conCompanero] : conCompaneros) {
+    const auto registros = o.Tabla21 ? pruebas::LineasAntiguas(o)
+                                     : pruebas::ProyectoLineas(o).RegistrosConComentarios("TALVO_v2.1");
+    pruebas::EscribeBytes(carpeta / "t.txt", ConstructorAntiguo::Bytes(registros));
+    pruebas::EscribeBytes(carpeta / "t_M.txt", Bytes(Servicios()));
+    GestorEdifActivo gestor;
+    const ResultadoApertura r = LeeProyecto(carpeta / "t.txt", gestor);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    EXPECT_EQ(r.TieneMejorado, conCompanero) << pruebas::MarcaLineas(o);
+    EXPECT_EQ(gestor.m_nuevo != nullptr, conCompanero);
+    if (conCompanero) {
+      EXPECT_EQ(gestor.m_nuevo->GetNumSistemasResidenciales(), 2);  // the companion's own
+    }
+  }
+
   EXPECT_TRUE(TieneCompanero(GeneracionProyecto::Lineas21Sub));
   EXPECT_TRUE(TieneCompanero(GeneracionProyecto::Tabla21Sub));
   EXPECT_FALSE(TieneCompanero(GeneracionProyecto::Tabla21));
