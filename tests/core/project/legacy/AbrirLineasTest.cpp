@@ -16,6 +16,7 @@
 #include "core/project/ProyectoPruebas.h"
 #include "core/project/legacy/LectorLineas.h"
 #include "core/project/legacy/ProyectosLineas.h"
+#include "core/project/legacy/ProyectosTabla11.h"
 
 namespace {
 
@@ -172,10 +173,18 @@ TEST(AbrirLineas, SavedInTheCurrentFormatTheyReadBackAsTheSameModel) {
   const ScopedDecimalSeparator coma(',');
   OpcionesLineas tabla21 = Terciario();
   tabla21.Tabla21 = true;
-  for (const OpcionesLineas& o : {OpcionesLineas{}, Terciario(), Servicios(), tabla21}) {
-    SCOPED_TRACE(o.Tipo + " " + pruebas::MarcaLineas(o));
+  pruebas::OpcionesTabla11 v10;
+  v10.V11 = false;
+  v10.Grupos = 2;
+  v10.U2 = "1,5";
+  const std::vector<std::string> ficheros[] = {
+      pruebas::LineasAntiguas(OpcionesLineas{}), pruebas::LineasAntiguas(Terciario()),
+      pruebas::LineasAntiguas(Servicios()),      pruebas::LineasAntiguas(tabla21),
+      pruebas::RegistrosTabla11(),               pruebas::RegistrosTabla11(v10),
+  };
+  for (const std::vector<std::string>& lineas : ficheros) {
+    SCOPED_TRACE(ReconoceGeneracion(lineas).Marca);
     Edificio antiguo;
-    const auto lineas = pruebas::LineasAntiguas(o);
     const ResultadoLectura r = LeeGeneracion(lineas, ReconoceGeneracion(lineas), antiguo);
     ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
     const std::string primera = EscribeProyecto(antiguo, pruebas::Fecha());
