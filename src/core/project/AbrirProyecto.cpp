@@ -1,6 +1,8 @@
 // Generation dispatch and the two passes of an open; see AbrirProyecto.h.
 #include "core/project/AbrirProyecto.h"
 
+#include <filesystem>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -197,6 +199,31 @@ std::string RutaCompanero(const std::string& ruta) {
   return ruta.substr(0, ruta.size() - kExtension.size()) + "_M.txt";
 }
 
+namespace {
+
+std::map<std::string, std::string>& Contenidos() {
+  static std::map<std::string, std::string> contenidos;
+  return contenidos;
+}
+
+// One key for one file however its path was written ("a/./b.txt", a relative path).
+std::string ClaveFichero(const std::string& ruta) {
+  std::error_code ec;
+  const std::filesystem::path absoluta = std::filesystem::weakly_canonical(ruta, ec);
+  return ec ? ruta : absoluta.string();
+}
+
+}  // namespace
+
+void RecuerdaContenido(const std::string& ruta, const std::string& huella) {
+  Contenidos()[ClaveFichero(ruta)] = huella;
+}
+
+std::string ContenidoRecordado(const std::string& ruta) {
+  const auto it = Contenidos().find(ClaveFichero(ruta));
+  return it == Contenidos().end() ? "" : it->second;
+}
+
 void ReiniciaRegistrosLectura(Edificio& edificio) {
   Construccion c = edificio.GetConstruccion();
   c.ModoPuentes = 5;
@@ -225,6 +252,9 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const Edificio* localizacionDe) {
   ResultadoApertura resultado;
+  // A save of this project that was cut short left its temporary file behind.
+  RemoveStaleTemporaries(ruta);
+  if (!RutaCompanero(ruta).empty()) RemoveStaleTemporaries(RutaCompanero(ruta));
   try {
     Localizacion localizacion;
     DatosClimaticos clima;
@@ -295,6 +325,8 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;
   }
+  RecuerdaContenido(ruta, FileFingerprint(ruta));
+  if (r.TieneMejorado) RecuerdaContenido(r.Titulo, FileFingerprint(r.Titulo));
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
   // The building read last is the one shown: the improved building when the companion was read.
   if (gestor.m_nuevo != nullptr) {

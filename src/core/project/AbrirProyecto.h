@@ -83,11 +83,18 @@ struct ResultadoApertura {
   int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
 };
 
+// What this program last read from or wrote to each project file (FileFingerprint), so that a
+// save can tell that another program (or another window of this one) changed the file since.
+// Kept for the whole run, by the file's full path; empty for a file never read nor written.
+void RecuerdaContenido(const std::string& ruta, const std::string& huella);
+std::string ContenidoRecordado(const std::string& ruta);
+
 // Resets the records a reader relies on before a pass: bridge options, pillars and hygrometry,
 // dwelling typologies 2 to 6, obstacles and the certification kind.
 void ReiniciaRegistrosLectura(Edificio& edificio);
 
-// Reads the project at `ruta` into `destino`, which is emptied first: a new base building (with
+// Reads the project at `ruta` into `destino`, which is emptied first (the temporary files that
+// saves of the project cut short left beside its files are removed first): a new base building (with
 // the location and climate summary of `localizacionDe` when given, as the batch runs want), the
 // improved building when the companion exists, each with its calculation object, the base one
 // active. On failure `destino` holds a half-read project, to be dropped.

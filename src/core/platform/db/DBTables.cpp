@@ -227,6 +227,17 @@ int TTable::RecNo() const {
   return position_ + 1;
 }
 
+std::string TTable::TextAt(int recNo, int field) const {
+  if (data_ == nullptr || field < 0 || field >= static_cast<int>(fields_.size())) return std::string();
+  Sync();
+  if (recNo < 1 || recNo > static_cast<int>(view_.size())) {
+    // A record being appended or inserted is not in the set yet.
+    return std::string();
+  }
+  if ((state_ == dsEdit) && recNo == position_ + 1) return DBValueText(buffer_[static_cast<size_t>(field)]);
+  return DBValueText(data_->At(view_[static_cast<size_t>(recNo - 1)], field));
+}
+
 void TTable::SetRecNo(int recNo) {
   CheckActive();
   CheckBrowseMode();
@@ -534,4 +545,41 @@ void TTable::DetachDataSource(TDataSource* source) {
 void TTable::Notify(TDataEvent event) {
   const auto sources = dataSources_;
   for (TDataSource* source : sources) source->Notify(event);
+}
+
+// ---- transactions -----------------------------------------------------------------------------
+
+TTransaction::TTransaction(const std::string& alias) : database_(Database::ForAlias(alias)) {
+  database_->BeginGroup();
+  active_ = true;
+}
+
+TTransaction::~TTransaction() {
+  if (!active_) return;
+  try {
+    Rollback();
+  } catch (...) {
+    // Unwinding from another error: the rows are back whatever a data source's handler did.
+  }
+}
+
+void TTransaction::Commit() {
+  if (!active_) throw EDatabaseError("La transacción ya estaba terminada.");
+  try {
+    database_->CommitGroup();
+  } catch (const EDatabaseError&) {
+    Rollback();  // nothing of the group is stored: the tables show the rows as they were
+    throw;
+  }
+  active_ = false;
+}
+
+void TTransaction::Rollback() {
+  if (!active_) return;
+  active_ = false;
+  const auto restored = database_->RollbackGroup();
+  for (const auto& data : restored) {
+    const auto viewers = data->viewers;
+    for (TTable* viewer : viewers) viewer->SharedRowsChanged();
+  }
 }
