@@ -7,9 +7,11 @@
 
 #include "core/model/Edificio.h"
 #include "core/engine/calculo.h"
+#include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
+#include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -51,7 +53,21 @@ VecinosForm1& Vecinos() {
   return vecinos;
 }
 
-std::vector<VentanaPagina> VentanasPaginaDelPrograma() { return {}; }
+std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
+  // The building editor offers the pages it has.
+  VentanaPagina editor;
+  for (const PaginaDelEditor& p : PaginasDelEditor()) editor.Paginas.push_back(p.Nombre);
+  editor.Muestra = [] {
+    Application->CreateForm(&DefEdificio);
+    DefEdificio->ShowModal();
+    delete DefEdificio;
+    DefEdificio = nullptr;
+  };
+  return {
+      editor,
+      {{"Sistemas"}, MuestraSistemas},
+  };
+}
 
 std::vector<VentanaPagina>& VentanasPagina() {
   static std::vector<VentanaPagina> ventanas = VentanasPaginaDelPrograma();
