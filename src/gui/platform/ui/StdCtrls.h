@@ -2,8 +2,9 @@
 // and group boxes.
 //
 // Event rules of the edit controls (the windows rely on them):
-// - TEdit: setting Text to a different text, from code or by typing, fires OnChange; the same
-//   text fires nothing. OnChange is guarded even when code set the text (it runs from the
+// - TEdit: a mouse click in it fires OnClick (after OnEnter when the click brought the focus);
+//   the focus coming by the keyboard or SetFocus fires none. Setting Text to a different text,
+//   from code or by typing, fires OnChange; the same text fires nothing. OnChange is guarded even when code set the text (it runs from the
 //   edit's change notification), so its exception goes to the exception box and the
 //   code that set the text goes on.
 // - TCheckBox: setting Checked to the other value fires OnClick inside the call; the same value
