@@ -11,6 +11,7 @@
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
+#include "gui/forms/results/UResultadosT.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -62,7 +63,16 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
-  return {editor};
+  // The results window, with the pages it has so far.
+  VentanaPagina resultados;
+  resultados.Paginas = {"Resultados", "Temp"};
+  resultados.Muestra = [] {
+    Application->CreateForm(&ResultadosT);
+    ResultadosT->ShowModal();
+    delete ResultadosT;
+    ResultadosT = nullptr;
+  };
+  return {editor, resultados};
 }
 
 std::vector<VentanaPagina>& VentanasPagina() {
