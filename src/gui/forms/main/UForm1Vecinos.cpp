@@ -12,6 +12,7 @@
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
 #include "gui/forms/results/UResultadosT.h"
+#include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -72,7 +73,11 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete ResultadosT;
     ResultadosT = nullptr;
   };
-  return {editor, resultados};
+  return {
+      editor,
+      {{"Sistemas"}, MuestraSistemas},
+      resultados,
+  };
 }
 
 std::vector<VentanaPagina>& VentanasPagina() {
