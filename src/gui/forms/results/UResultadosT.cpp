@@ -104,6 +104,19 @@ QImage DibujaFlecha(int ancho, int alto) {
   return imagen;
 }
 
+// The copy buttons' picture: two overlapping sheets.
+QImage DibujaCopiar() {
+  QImage imagen(16, 16, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setPen(QColor(40, 40, 40));
+  p.setBrush(Qt::white);
+  p.drawRect(1, 1, 9, 10);
+  p.drawRect(5, 4, 9, 10);
+  for (int y = 7; y <= 11; y += 2) p.drawLine(7, y, 12, y);
+  return imagen;
+}
+
 TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std::string& texto, int alto,
                bool negrita = true, const char* fuente = "Verdana") {
   TLabel* l = Create<TLabel>(padre, nombre, donde, texto);
@@ -228,6 +241,7 @@ void TResultadosT::CreateControls() {
   CreatePanelCalificacion();
   CreateDetalle();
   CreateTemp();
+  CreateBotonesCopiar();
 
   PanelUFSMax = Create<TPanel>(this, "PanelUFSMax", {0, 0, 1001, 649});
   PanelUFSMax->SetColor(clWhite);
@@ -417,6 +431,23 @@ void TResultadosT::CreateTemp() {
   SurfaceSeries1 = Chart3D->AddSeries<TSurfaceSeries>("SurfaceSeries1");
   SurfaceSeries1->SetPaletteSteps(21);
   SurfaceSeries1->SetPenVisible(false);
+}
+
+void TResultadosT::CreateBotonesCopiar() {
+  const std::pair<TBitBtn* TResultadosT::*, std::pair<const char*, TChart*>> botones[] = {
+      {&TResultadosT::BitBtn6, {"BitBtn6", Chart6}},   {&TResultadosT::BitBtn4, {"BitBtn4", Chart5}},
+      {&TResultadosT::BitBtn37, {"BitBtn37", Chart10}}, {&TResultadosT::BitBtn8, {"BitBtn8", Chart7}},
+      {&TResultadosT::BitBtn2, {"BitBtn2", Chart8}},   {&TResultadosT::BitBtn11, {"BitBtn11", Chart3D}},
+  };
+  const QImage glifo = DibujaCopiar();
+  for (const auto& [miembro, boton] : botones) {
+    TChart* grafica = boton.second;
+    TBitBtn* b = Create<TBitBtn>(grafica, boton.first, {4, 4, 33, 25});
+    b->Glyph().SetImage(glifo);
+    b->SetHint("Pone el contenido del gráfico en el portapapeles");
+    b->OnClick = [grafica](TObject*) { grafica->CopyToClipboardBitmap(); };
+    this->*miembro = b;
+  }
 }
 
 void TResultadosT::BindEvents() {

@@ -123,6 +123,14 @@ class TResultadosT : public TForm {
   TChart* Chart3D = nullptr;
   TSurfaceSeries* SurfaceSeries1 = nullptr;
 
+  // ---- copy buttons: each puts its chart on the clipboard as a picture, as it stands
+  TBitBtn* BitBtn6 = nullptr;   // Chart6
+  TBitBtn* BitBtn4 = nullptr;   // Chart5
+  TBitBtn* BitBtn37 = nullptr;  // Chart10
+  TBitBtn* BitBtn8 = nullptr;   // Chart7
+  TBitBtn* BitBtn2 = nullptr;   // Chart8
+  TBitBtn* BitBtn11 = nullptr;  // Chart3D
+
   // ---- frame
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
@@ -159,6 +167,7 @@ class TResultadosT : public TForm {
   void CreatePanelCalificacion();
   void CreateDetalle();
   void CreateTemp();
+  void CreateBotonesCopiar();
   void BindEvents();
   Edificio* Activo() const;
   // Runs the active building's calculation ("Todo"); false when it threw (the error was shown).

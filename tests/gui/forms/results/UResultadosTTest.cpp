@@ -7,6 +7,9 @@
 #include <functional>
 #include <stdexcept>
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "core/engine/calculo.h"
 #include "core/model/Recinto.h"
 #include "gui/forms/main/Form1Prueba.h"
@@ -178,6 +181,10 @@ TEST_F(ResultadosTest, TertiaryExistingBuildingInTheExistingModeShowsSevenClasse
     Captura(&f, "ResultadosT-EnergiaFinal");
     f.PageControl3->SetActivePage(f.PageControl3->Pages(3));
     Captura(&f, "ResultadosT-Emisiones");
+    // The copy button puts the chart, as drawn, on the clipboard.
+    TestDriver::Click(f.BitBtn6);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              f.Chart6->Image().convertToFormat(QImage::Format_RGB32));
     TestDriver::Click(f.BBOcultarDetalle);
     EXPECT_FALSE(f.PanelDetalle->Visible());
     AlTitulo(f);
@@ -207,6 +214,9 @@ TEST_F(ResultadosTest, TempDrawsTheHourlyChartIn2DAnd3D) {
     TestDriver::ClickRow(f.LVRecintos, 2);
     EXPECT_DOUBLE_EQ(f.BarSeries4->YValue(0), primera + 2) << "the third zone";
     Captura(&f, "ResultadosT-Temp2D");
+    TestDriver::Click(f.BitBtn2);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              f.Chart8->Image().convertToFormat(QImage::Format_RGB32));
     // Another tab of this window keeps it open; one of another window closes it.
     TestDriver::ClickTab(f.PageControl1, f.TSResultados);
     EXPECT_EQ(Form1->PaginaSiguiente, "Resultados");
