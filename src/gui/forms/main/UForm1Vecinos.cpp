@@ -12,6 +12,7 @@
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
 #include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/results/UResultadosT.h"
 #include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
@@ -69,9 +70,19 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
+  // The results window, with the pages it has so far.
+  VentanaPagina resultados;
+  resultados.Paginas = {"Resultados", "Temp"};
+  resultados.Muestra = [] {
+    Application->CreateForm(&ResultadosT);
+    ResultadosT->ShowModal();
+    delete ResultadosT;
+    ResultadosT = nullptr;
+  };
   return {
       editor,
       {{"Sistemas"}, MuestraSistemas},
+      resultados,
   };
 }
 

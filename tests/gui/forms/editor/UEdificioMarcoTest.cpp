@@ -32,12 +32,13 @@ TEST_F(EditorTest, OpensOnThePageOfTheMainWindowsTabAndOffersOnlyThePagesItHas) 
 }
 
 TEST_F(EditorTest, ResultsWithoutHotWaterHandOverToEquipmentAndOtherTabsCloseWithTheirPage) {
-  // Stand-in windows for the pages of the other windows, so their tabs are offered.
+  // Stand-in windows for the pages of the other windows, so their tabs are offered; the
+  // dispatcher tries them before the program's own windows.
   VentanasPagina() = VentanasPaginaDelPrograma();
   std::vector<std::string> abiertas;
   for (const char* p : {"Equipos", "Resultados", "Analisis", "Temp", "Comparacion", "HE1"}) {
     const std::string pagina = p;
-    VentanasPagina().push_back({{pagina}, [&abiertas] {
+    VentanasPagina().insert(VentanasPagina().begin(), {{pagina}, [&abiertas] {
                                   abiertas.push_back(Form1->PaginaSiguiente);
                                   Form1->PaginaSiguiente = "TituloAutor";
                                 }});

@@ -1,0 +1,96 @@
+#include "core/results/DetalleResultados.h"
+
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registros.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/results/PanelCalificacion.h"
+
+namespace resultados {
+
+namespace {
+
+// Fills the bars of a chart from three 13-element rows (index 0 the year) times `factor`.
+void Llena(GraficaMensual& g, const float* calef, const float* refrig, const float* acs, float factor) {
+  const float* filas[3] = {calef, refrig, acs};
+  for (int s = 0; s < 3; ++s)
+    for (int m = 1; m <= 12; ++m) g.Valores[s][m - 1] = filas[s][m] * factor;
+}
+
+std::string PorServicio(const char* cabecera, const char* calef, const char* refrig, const float* c,
+                        const float* r, const float* a, float factor) {
+  return cabecera + std::string(calef) + F1(c[0] * factor) + "    " + refrig + F1(r[0] * factor) + "    ACS(neta) " +
+         F1(a[0] * factor);
+}
+
+}  // namespace
+
+DetalleMensual CalculaDetalleMensual(const Edificio& edificio, const BaseCalculo& b, int recinto) {
+  DetalleMensual d;
+  int tipo = 0;
+  TryStrToInt(edificio.GetDatosGenerales().Tipologia, tipo);
+  const int numRecintos = edificio.GetNumRecintos();
+  const float a1 = numRecintos > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
+
+  if (recinto < 0 || recinto >= numRecintos) {
+    float a = a1;
+    if (tipo > 1) {
+      a = 0;
+      for (int i = 0; i < numRecintos; ++i) a += edificio.GetRecinto(i)->Superficie;
+    }
+    Llena(d.Demanda, b.Mensual(33), b.Mensual(32), b.Mensual(34), a);
+    d.Demanda.Titulo = PorServicio("Demanda sensible por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
+                                   b.Mensual(33), b.Mensual(32), b.Mensual(34), a);
+    d.Demanda.Subtitulo = PorServicio("Demanda sensible por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
+                                      b.Mensual(33), b.Mensual(32), b.Mensual(34), 1);
+  } else {
+    const Recinto& z = *edificio.GetRecinto(recinto);
+    const float az = z.Superficie;
+    Llena(d.Demanda, z.DemandaCalefaccionMes, z.DemandaRefrigeracionMes, z.DemandaACSMes, az);
+    d.Demanda.Titulo = PorServicio("  Demanda sensible por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
+                                   z.DemandaCalefaccionMes, z.DemandaRefrigeracionMes, z.DemandaACSMes, az);
+    d.Demanda.Subtitulo = PorServicio("Demanda sensible por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
+                                      z.DemandaCalefaccionMes, z.DemandaRefrigeracionMes, z.DemandaACSMes, 1);
+    d.Demanda.Pie = "Recinto:" + z.Nombre;
+  }
+
+  Llena(d.Final, b.Mensual(7), b.Mensual(6), b.Mensual(8), 1);
+  d.Final.Subtitulo = PorServicio("Consumo Energía Final por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
+                                  b.Mensual(7), b.Mensual(6), b.Mensual(8), 1);
+  d.Final.Titulo = PorServicio("Consumo Energía Final por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
+                               b.Mensual(7), b.Mensual(6), b.Mensual(8), a1);
+
+  Llena(d.Primaria, b.Mensual(4), b.Mensual(3), b.Mensual(5), 1);
+  d.Primaria.Subtitulo = PorServicio("Energia primaria por servicio (kWh/m2 año):  ", "Calefaccion ",
+                                     "Refrigeracion ", b.Mensual(4), b.Mensual(3), b.Mensual(5), 1);
+  const float sp = b.Mensual(5)[0] + b.Mensual(4)[0] + b.Mensual(3)[0];
+  d.Primaria.Titulo = "Energia primaria Total: " + F1(sp) + " (kWh/m2 año) que supone un total de " +
+                      F1(a1 * sp) + " (kWh/año)";
+
+  Llena(d.Emisiones, b.Mensual(1), b.Mensual(0), b.Mensual(2), 1);
+  d.Emisiones.Subtitulo = PorServicio("Emisiones CO2 por servicio (kg/m2 año):  ", "Calefaccion ",
+                                      "Refrigeracion ", b.Mensual(1), b.Mensual(0), b.Mensual(2), 1);
+  const float se = b.Mensual(1)[0] + b.Mensual(0)[0] + b.Mensual(2)[0];
+  d.Emisiones.Titulo = "Emisiones Totales de CO2: " + F1(se) + " (kg/m2 año) que supone un total de " +
+                       F1(a1 * se) + " (kg/año)";
+  return d;
+}
+
+float ValorHorario(const Recinto& recinto, VariableHoraria variable, int hora) {
+  if (hora < 1 || hora > kHorasAnio) return 0;
+  switch (variable) {
+    case VariableHoraria::Tf:
+      return recinto.Tf[hora];
+    case VariableHoraria::Tx:
+      return recinto.Tx[hora];
+    case VariableHoraria::Q:
+      return (recinto.DemandaCalefaccion[hora] + recinto.DemandaRefrigeracion[hora]) * 1000.0f;
+  }
+  return 0;
+}
+
+std::string TituloEjeHorario(VariableHoraria variable) {
+  return variable == VariableHoraria::Q ? "Potencia térmica W" : "Temperatura ºC";
+}
+
+}  // namespace resultados

@@ -1,0 +1,300 @@
+#include "core/results/PanelCalificacion.h"
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registros.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/platform/text/SysUtils.h"
+
+namespace resultados {
+
+namespace {
+
+struct DatosEscala {
+  int indicador;   // column of the class limits
+  int fila;        // monthly row whose year value is rated (-1: the rated total)
+  int topBanda[7];
+  int bottomBanda[7];
+  int maxFlecha;   // arrow top at most this (0: no cap)
+  int maxPanel;
+  int minPanel;    // letter panel top at least this (0: no floor)
+  bool cincoSiL4Cero;  // five-class limit texts also when L4 is 0
+  bool puedeNoCalificarse;
+};
+
+constexpr DatosEscala Banda24(int indicador, int fila, int top, int maxFlecha, int maxPanel, int minPanel,
+                              bool cincoSiL4Cero, bool noCalif) {
+  DatosEscala d{indicador, fila, {}, {}, maxFlecha, maxPanel, minPanel, cincoSiL4Cero, noCalif};
+  for (int k = 0; k < 7; ++k) {
+    d.topBanda[k] = top + 24 * k;
+    d.bottomBanda[k] = top + 24 + 24 * k;
+  }
+  return d;
+}
+
+constexpr DatosEscala kEscalas[kNumEscalas] = {
+    Banda24(1, 33, 84, 0, 236, 0, true, false),    // heating demand
+    Banda24(2, 32, 84, 0, 236, 0, false, true),    // cooling demand
+    {3, 1, {336, 358, 390, 418, 448, 472, 496}, {358, 390, 418, 448, 472, 496, 520}, 512, 488, 0, true, false},
+    Banda24(4, 0, 352, 512, 488, 0, false, true),  // cooling CO2
+    Banda24(5, 2, 352, 512, 488, 0, false, false), // hot-water CO2
+    Banda24(0, -1, 69, 237, 214, 78, false, false),
+};
+
+constexpr unsigned kColoresClase[7] = {kColorClaseA, kColorClaseB, kColorClaseC, kColorClaseD,
+                                       kColorClaseE, kColorClaseD, kColorClaseG};
+
+const char* const kNoCalificada = "( - )";
+
+}  // namespace
+
+std::string F1(double x) { return FloatToStrF(x, ffFixed, 5, 1); }
+std::string F2(double x) { return FloatToStrF(x, ffFixed, 5, 2); }
+
+EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const std::string& letra,
+                                 const std::string& tipoCertificacion, bool terciario) {
+  const DatosEscala& d = kEscalas[static_cast<int>(escala)];
+  EscalaCalificacion r;
+  if (d.puedeNoCalificarse && letra == kNoCalificada) {
+    r.Calificada = false;
+    return r;
+  }
+
+  r.Limites[0] = " < " + F1(L[0]);
+  for (int k = 1; k < 4; ++k) r.Limites[k] = F1(L[k - 1]) + " < " + F1(L[k]);
+  const bool cinco = tipoCertificacion == "Nuevo" || tipoCertificacion == "Existente" ||
+                     (d.cincoSiL4Cero && L[4] == 0);
+  if (cinco) {
+    r.Limites[4] = ">= " + F1(L[3]);
+    r.Limites[5] = " ";
+    r.Limites[6] = " ";
+  } else {
+    r.Limites[4] = F1(L[3]) + " < " + F1(L[4]);
+    r.Limites[5] = F1(L[4]) + " < " + F1(L[5]);
+    r.Limites[6] = ">= " + F1(L[5]);
+  }
+  r.TextoLetra = letra + " " + F1(v);
+
+  // The first limit above the value decides; a value equal to a limit is in the worse class.
+  // On the heating-demand scale a limit of 0 for E or F means the class does not exist.
+  int clase = 6;
+  for (int k = 0; k < 6; ++k) {
+    if (escala == Escala::DemandaCalef && k >= 4 && !(L[k] > 0)) continue;
+    if (v < L[k]) {
+      clase = k;
+      break;
+    }
+  }
+  r.Clase = clase;
+  r.Color = kColoresClase[clase];
+
+  const float inferior = clase == 0 ? 0.0f : L[clase - 1];
+  const float superior = clase == 6 ? L[5] + (terciario ? 0.5f : 40.0f) : L[clase];
+  // Equal bounds leave no room to place the value: the arrow stays at the band's top.
+  float f = superior != inferior ? (v - inferior) / (superior - inferior) : 0.0f;
+  if (f > 1) f = 1;
+  r.Fraccion = f;
+  const float alto = static_cast<float>(d.bottomBanda[clase] - d.topBanda[clase]);
+  const int p = static_cast<int>(static_cast<float>(d.topBanda[clase]) + alto * f);
+  r.TopFlecha = d.maxFlecha != 0 ? std::min(p, d.maxFlecha) : p;
+  r.TopPanel = std::min(p, d.maxPanel);
+  if (d.minPanel != 0) r.TopPanel = std::max(r.TopPanel, d.minPanel);
+  return r;
+}
+
+std::optional<unsigned> ColorLetraMaxima(const std::string& letra) {
+  static const char* const kLetras = "ABCDEFG";
+  if (letra.size() != 1) return std::nullopt;
+  for (int k = 0; k < 7; ++k)
+    if (letra[0] == kLetras[k]) return k == 5 ? kColorClaseE : kColoresClase[k];
+  return std::nullopt;
+}
+
+namespace {
+
+bool EnLista(const std::string& s, std::initializer_list<const char*> lista) {
+  return std::any_of(lista.begin(), lista.end(), [&](const char* x) { return s == x; });
+}
+
+bool Si(const std::string& flag) { return flag == "Si"; }
+
+void Anade(std::string& servicio, const std::string& combustible) {
+  if (servicio.empty() || servicio == combustible)
+    servicio = combustible;
+  else
+    servicio = "Varios";
+}
+
+const std::initializer_list<const char*> kSeisCombustibles = {"GasNatural", "Gasoleo", "Fuel-oil",
+                                                              "GLP",        "Carbon",  "Biomasa"};
+const std::initializer_list<const char*> kCincoCombustibles = {"GasNatural", "Gasoleo", "Fuel-oil", "GLP",
+                                                               "Carbon"};
+const std::initializer_list<const char*> kSieteCombustibles = {
+    "Electricidad", "GasNatural", "Gasoleo", "Fuel-oil", "GLP", "Carbon", "Biomasa"};
+
+// The fuels one equipment record adds to the three services, for a service of kind `tipo`.
+void AnadeRegistro(const std::string& tipo, const Instalaciones& r, CombustiblesServicios& c) {
+  const std::string elec = "Electricidad";
+  const bool calderaElectrica = EnLista(r.TipoCaldera, {"Electrica", "Bomba de calor"});
+  const bool calderaCombustible = EnLista(r.TipoCaldera, {"Baja temperatura", "Condensacion", "Convencional"});
+  if (tipo == "ACS" && Si(r.ACS)) {
+    if (EnLista(r.TipoACS, {"Electrica", "Bomba de calor"})) Anade(c.ACS, elec);
+    if (r.TipoACS == "Convencional" && EnLista(r.CombustibleACS, kSeisCombustibles)) Anade(c.ACS, r.CombustibleACS);
+  }
+  if (tipo == "ACS+Calefaccion" && Si(r.Mixto)) {
+    std::string combustible;
+    if (calderaElectrica) combustible = elec;
+    if (r.TipoCaldera == "Biomasa") combustible = "Biomasa";
+    if (calderaCombustible && EnLista(r.CombustibleCaldera, kSeisCombustibles)) combustible = r.CombustibleCaldera;
+    if (!combustible.empty()) {
+      Anade(c.ACS, combustible);
+      Anade(c.Calefaccion, combustible);
+    }
+  }
+  const bool calefRefrig = tipo == "Calefaccion+Refrigeracion";
+  if ((tipo == "Calefaccion" || calefRefrig) && Si(r.Radiadores)) {
+    if (calderaElectrica) Anade(c.Calefaccion, elec);
+    if (r.TipoCaldera == "Biomasa") Anade(c.Calefaccion, "Biomasa");
+    if (calderaCombustible && EnLista(r.CombustibleCaldera, kCincoCombustibles))
+      Anade(c.Calefaccion, r.CombustibleCaldera);
+  }
+  const bool unizona = Si(r.Unizona);
+  if (tipo == "Calefaccion" && unizona) {
+    if (Si(r.RendCte) && EnLista(r.CombustibleRendCteCalef, kSieteCombustibles))
+      Anade(c.Calefaccion, r.CombustibleRendCteCalef);
+    if (Si(r.Joule)) Anade(c.Calefaccion, elec);
+  }
+  if (tipo == "Refrigeracion") {
+    if (unizona && Si(r.SF)) Anade(c.Refrigeracion, elec);
+    if (unizona && Si(r.RendCte) && EnLista(r.CombustibleRendCteRefrig, kSieteCombustibles))
+      Anade(c.Refrigeracion, r.CombustibleRendCteRefrig);
+    if (Si(r.Conductos)) Anade(c.Refrigeracion, elec);
+    if (Si(r.ExpDirecta)) Anade(c.Refrigeracion, elec);
+  }
+  if (calefRefrig) {
+    if (unizona && Si(r.RendCte) && Si(r.RendCteRefrigeracion) &&
+        EnLista(r.CombustibleRendCteRefrig, kSieteCombustibles))
+      Anade(c.Refrigeracion, r.CombustibleRendCteRefrig);
+    if (unizona && Si(r.SF)) Anade(c.Refrigeracion, elec);
+    if (unizona && Si(r.BC)) {
+      Anade(c.Refrigeracion, elec);
+      Anade(c.Calefaccion, elec);
+    }
+    for (const auto& [existe, subtipo] : {std::pair{&r.Conductos, &r.ConductosTipo},
+                                          std::pair{&r.ExpDirecta, &r.ExpDirectaTipo}}) {
+      if (!Si(*existe)) continue;
+      if (*subtipo == "0" || *subtipo == "1") Anade(c.Refrigeracion, elec);
+      if (*subtipo == "1") Anade(c.Calefaccion, elec);
+    }
+    if (unizona && Si(r.RendCte) && Si(r.RendCteCalefaccion) &&
+        EnLista(r.CombustibleRendCteCalef, kSieteCombustibles))
+      Anade(c.Calefaccion, r.CombustibleRendCteCalef);
+    if (unizona && Si(r.Joule)) Anade(c.Calefaccion, elec);
+  }
+}
+
+}  // namespace
+
+CombustiblesServicios CalculaCombustibles(const Edificio& edificio) {
+  CombustiblesServicios c;
+  for (int i = 0; i < edificio.GetNumSistemasResidenciales(); ++i) {
+    const SistemaResidencial* s = edificio.GetSistemaResidencial(i);
+    const std::string tipo = s->GetTipo();
+    for (int k = 0; k < s->GetNumInstalaciones(); ++k) AnadeRegistro(tipo, *s->GetInstalaciones(k), c);
+  }
+  return c;
+}
+
+LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesServicios& comb, float A) {
+  LineasServicio l;
+  const bool conSuperficie = A > 0;
+
+  // One of heating and cooling: the defined services' efficiency over the final energy they use,
+  // and the default system's fixed efficiency and fuel.
+  struct Uso {
+    float final, defecto, definida, sinSistema, noAbastecida;
+    const std::string& combustible;
+    const char* textoBombaCalor;
+    std::optional<std::string>&rend, &comb, &rendDef, &combDef, &global;
+    const char *textoDef, *combustibleDef, *textoGlobal;
+    float rendimientoDef;
+  };
+  Uso usos[2] = {
+      {b.Mensual(7)[0], b.Mensual(30)[0], b.DemandaAbastecidaCalef, b.DemandaSinSistemaCalef,
+       b.DemandaNoAbastecidaCalef, comb.Calefaccion, "COP estacional Sist.definido = ", l.RendCale, l.CombCale,
+       l.RendCaleDef, l.CombCaleDef, l.RendCaleGlobal, "Rend. estacional Sist.defecto = ", "Gasóleo-C",
+       "Rend estacional Global = ", 0.75f},
+      {b.Mensual(6)[0], b.Mensual(31)[0], b.DemandaAbastecidaRefrig, b.DemandaSinSistemaRefrig,
+       b.DemandaNoAbastecidaRefrig, comb.Refrigeracion, "EER sensible estacional Sist.definido = ", l.RendRefri,
+       l.CombRefri, l.RendRefriDef, l.CombRefriDef, l.RendRefriGlobal, "EER sensible estacional Sist.defecto = ",
+       "Electricidad", "Rend sensible estacional Global = ", 1.7f},
+  };
+  for (Uso& u : usos) {
+    if (u.final - u.defecto > 0) {
+      if (conSuperficie) {
+        const float eta = (u.definida / A) / (u.final - u.defecto);
+        u.rend = (u.combustible == "Electricidad" && eta > 0 ? u.textoBombaCalor
+                                                              : "Rend. estacional Sist.definido = ") +
+                 F2(eta);
+      }
+      u.comb = "Combust.Sist. definido = " + u.combustible;
+    }
+    if (u.defecto > 0) {
+      u.rendDef = u.textoDef + F2(u.rendimientoDef);
+      u.combDef = std::string("Combust.Sist. defecto = ") + u.combustibleDef;
+    }
+    if (u.comb && u.combDef && conSuperficie && u.final != 0)
+      u.global = u.textoGlobal + F2(((u.definida + u.sinSistema + u.noAbastecida) / A) / u.final);
+  }
+
+  if (b.Mensual(8)[0] > 0) {
+    l.RendACS = "Rend. estacional ACS = " + F2(b.Mensual(34)[0] / b.Mensual(8)[0]);
+    l.CombACS = "Combustible ACS = " + comb.ACS;
+  }
+
+  if (conSuperficie) {
+    for (const auto& [no, linea] : {std::pair{b.DemandaNoAbastecidaACS, &l.NoACS},
+                                    std::pair{b.DemandaNoAbastecidaCalef, &l.NoCalor},
+                                    std::pair{b.DemandaNoAbastecidaRefrig, &l.NoFrio}}) {
+      const float u = no / A;
+      if (u > 0.01f) *linea = "Demanda no abastecida = " + F2(u);
+    }
+  }
+  return l;
+}
+
+PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologia,
+                               const std::string& tipoCertificacion, const CombustiblesServicios& combustibles,
+                               float superficie) {
+  PanelCalificacion p;
+  int tipo = 0;
+  TryStrToInt(tipologia, tipo);
+  const bool terciario = tipo >= 2;
+  p.BrutaACS = F1(b.DemandaACSAnual);
+  const std::string* letras[kNumEscalas] = {&b.LetraDemandaCalef,    &b.LetraDemandaRefrig,
+                                            &b.LetraEmisionesCalef,  &b.LetraEmisionesRefrig,
+                                            &b.LetraEmisionesACS,    &b.LetraEmisionesTotales};
+  for (int e = 0; e < kNumEscalas; ++e) {
+    const DatosEscala& d = kEscalas[e];
+    float limites[6];
+    for (int k = 0; k < 6; ++k) limites[k] = b.LimiteClase(k, d.indicador);
+    const float v = d.fila >= 0 ? b.Mensual(d.fila)[0] : b.EmisionesTotales;
+    p.Escalas[e] = CalculaEscala(static_cast<Escala>(e), v, limites, *letras[e], tipoCertificacion, terciario);
+  }
+  p.ColorMaxima = ColorLetraMaxima(b.LetraEmisionesTotalesMax);
+  p.TextoLetraMaxima = b.LetraEmisionesTotalesMax + " " + F1(b.EmisionesTotalesMax);
+  p.Lineas = CalculaLineasServicio(b, combustibles, superficie);
+  return p;
+}
+
+PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
+  const DatosGenerales dg = edificio.GetDatosGenerales();
+  const float superficie = edificio.GetNumRecintos() > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
+  return CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio), superficie);
+}
+
+}  // namespace resultados

@@ -1,0 +1,96 @@
+// The rating panel of the results window, worked out without any window.
+//
+// Six class scales (heating and cooling demand, heating, cooling, hot-water and total CO2) are
+// drawn over a scale picture: seven limit texts beside the bands A..G, a letter text, the class
+// colour, and the tops of the arrow and of the letter panel placed inside the band of the class
+// in proportion to where the value lies between the class's bounds. Below them run the service
+// lines: fuel and seasonal efficiency of the defined services, the default system's, the demand
+// no system covers and the global efficiencies.
+//
+// Everything here is a pure function of the calculation summary, the general data, the
+// building's services and the floor area; the window only copies the result into its controls.
+// Each call describes the whole panel: a line or panel that is not part of the result is hidden.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/model/BaseCalculo.h"
+
+class Edificio;
+
+namespace resultados {
+
+// Colours in the 0x00BBGGRR form of the window layer.
+inline constexpr unsigned kColorClaseA = 0x008000;  // green
+inline constexpr unsigned kColorClaseB = 0x00FF00;  // lime
+inline constexpr unsigned kColorClaseC = 5759649;   // 0x0057E2A1
+inline constexpr unsigned kColorClaseD = 0x00FFFF;  // yellow
+inline constexpr unsigned kColorClaseE = 5759735;   // 0x0057E2F7
+inline constexpr unsigned kColorClaseG = 0x0000FF;  // red
+
+// The six scales in the order the panel fills them.
+enum class Escala { DemandaCalef, DemandaRefrig, EmisionesCalef, EmisionesRefrig, EmisionesACS, EmisionesTotales };
+inline constexpr int kNumEscalas = 6;
+
+struct EscalaCalificacion {
+  // False when the scale is not rated ("( - )" on a cooling scale): its limit labels AB..EF, its
+  // letter panel and its arrow are hidden and nothing else below is meaningful.
+  bool Calificada = true;
+  std::string Limites[7];  // texts beside bands A..G (AB, BC, CD, DE, EF, FG, G)
+  std::string TextoLetra;  // letter + " " + value
+  int Clase = 0;           // 0 A .. 6 G, from the value against the limits
+  unsigned Color = 0;      // colour of the letter panel
+  float Fraccion = 0;      // where the value lies between the class's bounds (at most 1)
+  int TopFlecha = 0;
+  int TopPanel = 0;
+};
+
+// One scale: value v, limits L0..L5 (boundaries A|B .. F|G), the letter the rating gave, the
+// certification kind ("Nuevo", "Existente" or another text) and whether the building is tertiary
+// (band G is then 0.5 wide above L5, else 40).
+EscalaCalificacion CalculaEscala(Escala escala, float v, const float limites[6], const std::string& letra,
+                                 const std::string& tipoCertificacion, bool terciario);
+
+// Colour of a class letter "A".."G" on the maximum-class panel (F shares E's colour there);
+// nothing for any other text.
+std::optional<unsigned> ColorLetraMaxima(const std::string& letra);
+
+// The fuel of each service over all the building's equipment: "" when none names one, the fuel
+// when all agree, "Varios" when they differ.
+struct CombustiblesServicios {
+  std::string ACS, Calefaccion, Refrigeracion;
+};
+CombustiblesServicios CalculaCombustibles(const Edificio& edificio);
+
+// Service lines; a line is shown when it holds a text.
+struct LineasServicio {
+  std::optional<std::string> RendCale, CombCale, RendCaleDef, CombCaleDef, RendCaleGlobal;
+  std::optional<std::string> RendRefri, CombRefri, RendRefriDef, CombRefriDef, RendRefriGlobal;
+  std::optional<std::string> RendACS, CombACS;
+  std::optional<std::string> NoCalor, NoFrio, NoACS;  // demand no system covers
+};
+// `superficie` divides the whole-building demands; 0 or less leaves the lines that need it out.
+LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesServicios& combustibles,
+                                     float superficie);
+
+// The whole panel.
+struct PanelCalificacion {
+  EscalaCalificacion Escalas[kNumEscalas];
+  std::string BrutaACS;  // gross hot-water demand, one decimal
+  std::optional<unsigned> ColorMaxima;
+  std::string TextoLetraMaxima;
+  LineasServicio Lineas;
+};
+PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologia,
+                               const std::string& tipoCertificacion, const CombustiblesServicios& combustibles,
+                               float superficie);
+// The same for a building: its summary, general data, services and the floor area of its first
+// zone (0 without zones).
+PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b);
+
+// Number texts of the panel: fixed with one (F1) or two (F2) decimals, five significant digits.
+std::string F1(double x);
+std::string F2(double x);
+
+}  // namespace resultados

@@ -1,0 +1,774 @@
+// The results window: frame, rating panel, monthly detail and hourly chart. See UResultadosT.h.
+#include "gui/forms/results/UResultadosT.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <stdexcept>
+
+#include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registros.h"
+#include "core/results/DetalleResultados.h"
+#include "core/results/PanelCalificacion.h"
+#include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/main/UForm1.h"
+#include "gui/forms/main/UForm1Vecinos.h"
+
+TResultadosT* ResultadosT = nullptr;
+
+namespace {
+
+constexpr TColor kAzulBarra = 8207392;     // RGB 32, 60, 125
+constexpr TColor kVerdeLista = 7075276;    // RGB 204, 245, 107
+constexpr TColor kGrisLineas = clGray;
+
+struct Hoja {
+  TTabSheet* TResultadosT::*Miembro;
+  const char* Nombre;
+  const char* Titulo;
+  const char* Pagina;
+};
+
+const Hoja kHojas[] = {
+    {&TResultadosT::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
+    {&TResultadosT::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
+    {&TResultadosT::TSGlobales, "TSGlobales", "Global", "Global"},
+    {&TResultadosT::TSMuros, "TSMuros", "Muros", "Muros"},
+    {&TResultadosT::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
+    {&TResultadosT::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
+    {&TResultadosT::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
+    {&TResultadosT::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
+    {&TResultadosT::TSResultados, "TSResultados", "Resultados", "Resultados"},
+    {&TResultadosT::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
+    {&TResultadosT::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
+    {&TResultadosT::TSTemp, "TSTemp", "Temp", "Temp"},
+    {&TResultadosT::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
+    {&TResultadosT::TSHE1, "TSHE1", "HE1", "HE1"},
+};
+
+// The pages this window shows; any other page belongs to another window.
+bool EsPaginaPropia(const std::string& pagina) { return pagina == "Resultados" || pagina == "Temp"; }
+
+std::string NombrePagina(const TTabSheet* hoja) {
+  for (const Hoja& h : kHojas)
+    if (hoja != nullptr && hoja->Name() == h.Nombre) return h.Pagina;
+  return {};
+}
+
+bool EsTerciario(const Edificio* e) { return e != nullptr && e->GetDatosGenerales().Tipologia == "2"; }
+
+// Design of one class scale: names of its controls and where they stand on the panel.
+struct DisenoEscala {
+  const char* Prefijo;  // of the limit labels: prefix + "AB" .. "G"
+  const char* Letra;
+  const char* Panel;
+  const char* Flecha;
+  int LeftLimites;
+  int TopLimites[7];
+  TBounds Caja;  // letter panel
+  TBounds Punta; // arrow
+};
+
+const DisenoEscala kDisenoEscalas[6] = {
+    {"LabelDemCalef", "LabelDemCalefLetra", "PDC", "FlechaDC", 28, {104, 124, 147, 172, 196, 220, 244},
+     {184, 228, 65, 41}, {104, 238, 81, 25}},
+    {"LabelDemRefrig", "LabelDemRefrigLetra", "PDR", "FlechaDR", 272, {104, 124, 147, 172, 196, 220, 244},
+     {424, 228, 65, 41}, {344, 238, 81, 25}},
+    {"LabefCOCalef", "LabefCOCalefLetra", "PEC", "FlechaEC", 28, {368, 392, 416, 440, 464, 488, 512},
+     {192, 488, 65, 41}, {120, 496, 81, 25}},
+    {"LabefCORefrig", "LabefCORefrigLetra", "PER", "FlechaER", 272, {368, 392, 416, 440, 464, 488, 512},
+     {440, 488, 65, 41}, {368, 496, 73, 25}},
+    {"LabefCOACS", "LabefCOACSLetra", "PdACS", "FlechaEACS", 520, {368, 392, 416, 440, 464, 488, 512},
+     {672, 480, 65, 41}, {600, 496, 73, 25}},
+    {"LabefCOTotal", "LabefCOTotalLetra", "PDT", "FlechaET", 720, {92, 116, 140, 164, 188, 212, 236},
+     {880, 214, 105, 41}, {832, 237, 65, 25}},
+};
+
+const char* const kSufijos[7] = {"AB", "BC", "CD", "DE", "EF", "FG", "G"};
+
+// The arrow that points at a class band: a black arrow head on the left, its shaft to the right.
+QImage DibujaFlecha(int ancho, int alto) {
+  QImage imagen(ancho, alto, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  const int medio = alto / 2;
+  const int punta = alto - 4;
+  p.drawPolygon(QPolygon({QPoint(0, medio), QPoint(punta, 1), QPoint(punta, alto - 2)}));
+  p.drawRect(punta, medio - 3, ancho - punta - 1, 6);
+  return imagen;
+}
+
+// The copy buttons' picture: two overlapping sheets.
+QImage DibujaCopiar() {
+  QImage imagen(16, 16, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setPen(QColor(40, 40, 40));
+  p.setBrush(Qt::white);
+  p.drawRect(1, 1, 9, 10);
+  p.drawRect(5, 4, 9, 10);
+  for (int y = 7; y <= 11; y += 2) p.drawLine(7, y, 12, y);
+  return imagen;
+}
+
+TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std::string& texto, int alto,
+               bool negrita = true, const char* fuente = "Verdana") {
+  TLabel* l = Create<TLabel>(padre, nombre, donde, texto);
+  l->Font().SetName(fuente);
+  l->Font().SetSize((alto * 3 + 2) / 4);  // pixels at 96 dpi to points
+  if (negrita) l->Font().SetStyle(fsBold);
+  l->SetTransparent(true);
+  return l;
+}
+
+void PreparaGraficaMensual(TChart* c, const char* tituloIzquierdo, const char* nombres[3], const char* leyendas[3]) {
+  c->Gradient().SetVisible(true);
+  c->Gradient().SetDirection(gdTopBottom);
+  c->Gradient().SetStartColor(clSilver);
+  c->Gradient().SetEndColor(clWhite);
+  c->Legend().SetAlignment(laBottom);
+  c->SetView3D(false);
+  c->Title().Font().SetColor(clBlack);
+  c->LeftAxis().Title().SetCaption(tituloIzquierdo);
+  c->BottomAxis().Title().SetCaption("mes");
+  const TColor colores[3] = {clRed, clBlue, clYellow};
+  for (int s = 0; s < 3; ++s) {
+    TBarSeries* serie = c->AddSeries<TBarSeries>(nombres[s]);
+    serie->SetTitle(leyendas[s]);
+    serie->SetSeriesColor(colores[s]);
+    serie->Marks().SetVisible(true);
+    serie->SetValueFormat("0");
+  }
+}
+
+// Puts a chart's lines and bars as the core worked them out.
+void CopiaGraficaMensual(TChart* c, const resultados::GraficaMensual& g) {
+  const TColor colores[3] = {clRed, clBlue, clYellow};
+  c->Hide();
+  c->Title().Text().Clear();
+  c->SubTitle().Text().Clear();
+  c->Foot().Text().Clear();
+  for (int s = 0; s < 3; ++s) {
+    TChartSeries* serie = c->Series(s);
+    serie->Clear();
+    for (int m = 1; m <= 12; ++m) serie->AddXY(m, g.Valores[s][m - 1], "", colores[s]);
+  }
+  c->Title().Text().Add(g.Titulo);
+  c->SubTitle().Text().Add(g.Subtitulo);
+  if (!g.Pie.empty()) c->Foot().Text().Add(g.Pie);
+  c->Show();
+}
+
+}  // namespace
+
+TResultadosT::TResultadosT(TComponent* Owner) : TForm(Owner) {
+  SetName("ResultadosT");
+  CreateControls();
+  BindEvents();
+}
+
+Edificio* TResultadosT::Activo() const {
+  return Form1 != nullptr && Form1->GestorEdif != nullptr ? Form1->GestorEdif->m_activo : nullptr;
+}
+
+void TResultadosT::CreateControls() {
+  SetBounds(-4, -4, 1288, 768);
+  SetColor(clWhite);
+
+  PageControl1 = Create<TPageControl>(this, "PageControl1", {0, 0, 1001, 649});
+  PageControl1->Font().SetName("Verdana");
+  PageControl1->Font().SetSize(8);
+  for (const Hoja& h : kHojas) this->*h.Miembro = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Titulo);
+  PageControl1->SetActivePage(TSTituloAutor);
+
+  ToolBarPrincipal = Create<TPanel>(this, "ToolBarPrincipal", {1008, 0, 249, 25});
+  ToolBarPrincipal->SetColor(kAzulBarra);
+  ToolBarPrincipal->SetBevelOuter(bvNone);
+  struct Boton {
+    TSpeedButton* TResultadosT::*Miembro;
+    const char* Nombre;
+    const char* Texto;
+    const char* Pista;
+  };
+  const Boton botones[] = {
+      {&TResultadosT::SBAcerca, "SBAcerca", "?", "Acerca de"},
+      {&TResultadosT::SBNuevo, "SBNuevo", "N", "Nuevo proyecto"},
+      {&TResultadosT::SBAbrir, "SBAbrir", "A", "Abrir proyecto"},
+      {&TResultadosT::SBGuardar, "SBGuardar", "G", "Guardar"},
+      {&TResultadosT::SBBorrar, "SBBorrar", "B", "Borrar edificio"},
+      {&TResultadosT::SBDuplicar, "SBDuplicar", "D", "Crear edificio mejorado (duplica actual)"},
+      {&TResultadosT::SBImpresor, "SBImpresor", "I", "Imprimir"},
+  };
+  int x = 2;
+  for (const Boton& b : botones) {
+    TSpeedButton* boton = Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {x, 1, 30, 23}, b.Texto);
+    boton->SetHint(b.Pista);
+    boton->SetFlat(true);
+    this->*b.Miembro = boton;
+    x += 32;
+  }
+  SBBorrar->Hide();
+
+  RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {1008, 27, 249, 41}, "Edificio");
+  RGEdificio->SetColor(kAzulBarra);
+  RGEdificio->Font().SetName("Verdana");
+  RGEdificio->Font().SetColor(clWhite);
+  RGEdificio->SetColumns(2);
+  RGEdificio->Items().Add("Base");
+  RGEdificio->Items().Add("Mejorado");
+  RGEdificio->SetItemIndex(0);
+  RGEdificio->Hide();
+
+  RGEdificioResultados = Create<TRadioGroup>(this, "RGEdificioResultados", {1008, 80, 249, 57}, "Datos de:");
+  RGEdificioResultados->SetColor(clWhite);
+  RGEdificioResultados->Items().Add("Edificio");
+  RGEdificioResultados->Items().Add("Zonas Térmicas");
+  RGEdificioResultados->SetItemIndex(0);
+  LVRecintos = Create<TListView>(this, "LVRecintos", {1008, 144, 249, 489});
+  LVRecintos->SetViewStyle(vsSmallIcon);
+  LVRecintos->SetRowSelect(true);
+  LVRecintos->SetGridLines(true);
+  LVRecintos->SetHideSelection(false);
+  LVRecintos->SetReadOnly(true);
+  LVRecintos->SetColor(kVerdeLista);
+
+  CreatePanelCalificacion();
+  CreateDetalle();
+  CreateTemp();
+  CreateBotonesCopiar();
+
+  PanelUFSMax = Create<TPanel>(this, "PanelUFSMax", {0, 0, 1001, 649});
+  PanelUFSMax->SetColor(clWhite);
+  ImageUFSMax = Create<TImage>(PanelUFSMax, "ImageUFSMax", {0, 0, 1001, 649});
+  ImageUFSMax->SetStretch(true);
+  BBZonaClimatica = Create<TBitBtn>(PanelUFSMax, "BBZonaClimatica", {896, 624, 105, 25}, "Ocultar");
+  PanelUFSMax->Hide();
+  PanelUFSMax->BringToFront();
+}
+
+void TResultadosT::CreatePanelCalificacion() {
+  PResultados = Create<TPanel>(TSResultados, "PResultados", {0, 0, 993, 625});
+  PResultados->SetColor(clWhite);
+  PResultados->SetBevelOuter(bvNone);
+  Image12 = Create<TImage>(PResultados, "Image12", {0, 0, 993, 625});
+
+  Rotulo(PResultados, "Label113", {360, 8, -1, -1}, "Calificación Energética", 19);
+  Rotulo(PResultados, "Label97", {8, 48, -1, -1}, "Demanda sensible (kWh/m2)", 16, true, "MS Sans Serif");
+  Rotulo(PResultados, "Label98", {8, 304, -1, -1}, "Emisiones CO2 (kg/m2)", 16, true, "MS Sans Serif");
+  Rotulo(PResultados, "Label103", {24, 72, -1, -1}, "Calefacción", 13);
+  Rotulo(PResultados, "Label104", {272, 72, -1, -1}, "Refrigeración", 13);
+  Rotulo(PResultados, "Label116", {512, 72, -1, -1}, "Bruta ACS", 13);
+  Rotulo(PResultados, "Label115", {24, 336, -1, -1}, "Calefacción", 13);
+  Rotulo(PResultados, "Label114", {272, 336, -1, -1}, "Refrigeración", 13);
+  Rotulo(PResultados, "Label105", {520, 336, -1, -1}, "ACS", 13);
+  Rotulo(PResultados, "Label34", {712, 48, -1, -1}, "Calificación energética más probable", 13);
+  Rotulo(PResultados, "Label117", {720, 64, -1, -1}, "Emisiones Totales CO2 (kg/m2)", 13);
+  Label28 = Rotulo(PResultados, "Label28", {712, 8, -1, -1}, "Residencial", 13);
+
+  for (int e = 0; e < 6; ++e) {
+    const DisenoEscala& d = kDisenoEscalas[e];
+    Escala& s = Escalas[e];
+    const bool total = e == 5;
+    for (int k = 0; k < 7; ++k) {
+      const std::string nombre = std::string(d.Prefijo) + kSufijos[k];
+      // A size under the design's so that "30,0 < 40,0" fits the label's width.
+      TLabel* l = Rotulo(PResultados, nombre.c_str(), {}, "", 9);
+      l->SetAutoSize(false);
+      l->SetBounds(d.LeftLimites, d.TopLimites[k], total ? 66 : 59, total ? 16 : 13);
+      s.Limites[k] = l;
+    }
+    s.Panel = Create<TPanel>(PResultados, d.Panel, d.Caja);
+    s.Panel->SetBevelOuter(bvNone);
+    s.Letra = Rotulo(s.Panel, d.Letra, total ? TBounds{5, 9, -1, -1} : TBounds{6, 13, -1, -1}, "", total ? 24 : 16);
+    s.Flecha = Create<TImage>(PResultados, d.Flecha, d.Punta);
+    s.Flecha->SetTransparent(true);
+    s.Flecha->Picture().SetImage(DibujaFlecha(d.Punta.Width, d.Punta.Height));
+  }
+  Panel21 = Create<TPanel>(PResultados, "Panel21", {512, 92, 65, 41});
+  LabelBrutaACS = Rotulo(Panel21, "LabelBrutaACS", {6, 13, -1, -1}, "", 16);
+  PDTmax = Create<TPanel>(PResultados, "PDTmax", {872, 264, 105, 41});
+  LabefCOTotalLetramax = Rotulo(PDTmax, "LabefCOTotalLetramax", {5, 9, -1, -1}, "", 24);
+  PDTmax->Hide();
+
+  struct Linea {
+    TLabel* TResultadosT::*Miembro;
+    const char* Nombre;
+    int Left, Top;
+    bool Gris;
+  };
+  const Linea lineas[] = {
+      {&TResultadosT::LRendCale, "LRendCale", 8, 536, false},
+      {&TResultadosT::LCombCale, "LCombCale", 8, 552, false},
+      {&TResultadosT::LRendCaleDef, "LRendCaleDef", 8, 568, true},
+      {&TResultadosT::LCombCaleDef, "LCombCaleDef", 8, 584, true},
+      {&TResultadosT::LRendCaleDefGlobal, "LRendCaleDefGlobal", 8, 600, true},
+      {&TResultadosT::LRendRefri, "LRendRefri", 264, 536, false},
+      {&TResultadosT::LCombRefri, "LCombRefri", 264, 552, false},
+      {&TResultadosT::LRendRefriDef, "LRendRefriDef", 264, 568, true},
+      {&TResultadosT::LCombRefriDef, "LCombRefriDef", 264, 584, true},
+      {&TResultadosT::LRendRefriDefGlobal, "LRendRefriDefGlobal", 264, 600, true},
+      {&TResultadosT::LRendACS, "LRendACS", 528, 536, false},
+      {&TResultadosT::LCombACS, "LCombACS", 528, 552, false},
+      {&TResultadosT::LDemandaNoCalor, "LDemandaNoCalor", 8, 280, true},
+      {&TResultadosT::LDemandaNoFrio, "LDemandaNoFrio", 264, 280, true},
+      {&TResultadosT::LDemandaNoACS, "LDemandaNoACS", 472, 280, true},
+  };
+  for (const Linea& l : lineas) {
+    TLabel* r = Rotulo(PResultados, l.Nombre, {l.Left, l.Top, -1, -1}, "", 11, true, "MS Sans Serif");
+    if (l.Gris) r->Font().SetColor(kGrisLineas);
+    r->Hide();
+    this->*l.Miembro = r;
+  }
+
+  // Lighting row of tertiary buildings (its scale is part of the tertiary pictures).
+  Label39 = Rotulo(PResultados, "Label39", {712, 336, -1, -1}, "Iluminación", 13);
+  Label40 = Rotulo(PResultados, "Label40", {712, 352, -1, -1}, "Iluminación", 13);
+  Panel9 = Create<TPanel>(PResultados, "Panel9", {712, 304, 273, 25});
+  Panel9->SetColor(clWhite);
+  PEI = Create<TPanel>(PResultados, "PEI", {880, 480, 65, 41});
+  FlechaEIlu = Create<TImage>(PResultados, "FlechaEIlu", {832, 496, 49, 25});
+  FlechaEIlu->SetTransparent(true);
+  FlechaEIlu->Picture().SetImage(DibujaFlecha(49, 25));
+  for (int k = 0; k < 7; ++k) {
+    const std::string nombre = std::string("LabefCOIlu") + kSufijos[k];
+    LabefCOIlu[k] = Rotulo(PResultados, nombre.c_str(), {}, "", 11);
+    LabefCOIlu[k]->SetAutoSize(false);
+    LabefCOIlu[k]->SetBounds(720, 368 + 24 * k, 59, 13);
+  }
+
+  BBVerdetalle = Create<TBitBtn>(PResultados, "BBVerdetalle", {880, 592, 105, 25}, "Ver detalle");
+}
+
+void TResultadosT::CreateDetalle() {
+  PanelDetalle = Create<TPanel>(TSResultados, "PanelDetalle", {0, 0, 993, 625});
+  PanelDetalle->SetColor(clWhite);
+  PanelDetalle->SetBevelOuter(bvNone);
+  PageControl3 = Create<TPageControl>(PanelDetalle, "PageControl3", {0, 0, 993, 593});
+  struct Pestana {
+    const char* Nombre;
+    const char* Titulo;
+    TChart* TResultadosT::*Grafica;
+    const char* NombreGrafica;
+    const char* Eje;
+    const char* Series[3];
+    const char* Leyendas[3];
+  };
+  const Pestana pestanas[] = {
+      {"TSDemanda", "Demanda", &TResultadosT::Chart6, "Chart6", "Demanda sensible energía (kWh/mes)",
+       {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}, {"Dem_Calef", "Dem_Refrig", "Dem_ACS"}},
+      {"TSFinal", "Energía final", &TResultadosT::Chart5, "Chart5", "Energía Final (kWh/mes)",
+       {"Calefaccion", "Refrigeracion", "ACS"}, {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}},
+      {"TSPrimaria", "Energía primaria", &TResultadosT::Chart10, "Chart10", "Energía Primaria (kWh/mes)",
+       {"BarSeries6", "BarSeries7", "BarSeries8"}, {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}},
+      {"TSEmisiones", "Emisiones CO2", &TResultadosT::Chart7, "Chart7", "Emisiones CO2 (kg/mes)",
+       {"BarSeries1", "BarSeries2", "BarSeries3"}, {"Emis_Calef", "Emis_Refrig", "Emis_ACS"}},
+  };
+  for (const Pestana& p : pestanas) {
+    TTabSheet* hoja = Create<TTabSheet>(PageControl3, p.Nombre, {}, p.Titulo);
+    TChart* c = Create<TChart>(hoja, p.NombreGrafica, {8, 8, 985, 553});
+    const char* series[3] = {p.Series[0], p.Series[1], p.Series[2]};
+    const char* leyendas[3] = {p.Leyendas[0], p.Leyendas[1], p.Leyendas[2]};
+    PreparaGraficaMensual(c, p.Eje, series, leyendas);
+    this->*p.Grafica = c;
+  }
+  Chart6->BottomAxis().SetMaximum(12);
+  Chart6->BottomAxis().SetAxisValuesFormat("#");
+  PageControl3->SetActivePageIndex(0);
+  BBOcultarDetalle = Create<TBitBtn>(PanelDetalle, "BBOcultarDetalle", {880, 597, 105, 25}, "Ocultar");
+  PanelDetalle->Hide();
+}
+
+void TResultadosT::CreateTemp() {
+  RGTipoGraficaTemp = Create<TRadioGroup>(TSTemp, "RGTipoGraficaTemp", {8, 4, 185, 41}, "Tipo gráfica");
+  RGTipoGraficaTemp->SetColor(clWhite);
+  RGTipoGraficaTemp->SetColumns(2);
+  RGTipoGraficaTemp->Items().Add("2D");
+  RGTipoGraficaTemp->Items().Add("3D");
+  RGTipoGraficaTemp->SetItemIndex(1);
+
+  Chart8 = Create<TChart>(TSTemp, "Chart8", {8, 48, 985, 569});
+  Chart8->Title().Text().Add("Temperatura interior (ºC)");
+  Chart8->Legend().SetVisible(false);
+  Chart8->SetView3D(false);
+  Chart8->Gradient().SetVisible(true);
+  Chart8->Gradient().SetStartColor(clSilver);
+  Chart8->Gradient().SetEndColor(clWhite);
+  Chart8->BottomAxis().SetMinMax(1, resultados::kHorasAnio);
+  Chart8->BottomAxis().SetAxisValuesFormat("#");
+  Chart8->BottomAxis().Title().SetCaption("hora del año");
+  BarSeries4 = Chart8->AddSeries<TFastLineSeries>("BarSeries4");
+  BarSeries4->SetTitle("Dem_Calef");
+  BarSeries4->SetSeriesColor(clRed);
+  BarSeries4->SetValueFormat("#,##0.##");
+  Chart8->Hide();
+
+  Chart3D = Create<TChart>(TSTemp, "Chart3D", {8, 48, 985, 569});
+  Chart3D->Legend().SetVisible(false);
+  Chart3D->Title().SetVisible(false);
+  Chart3D->BottomAxis().Title().SetCaption("dia");
+  Chart3D->BottomAxis().SetIncrement(1);
+  Chart3D->DepthAxis().SetVisible(true);
+  Chart3D->DepthAxis().Title().SetCaption("hora");
+  Chart3D->DepthAxis().SetMinimum(1);
+  Chart3D->DepthAxis().SetIncrement(2);
+  Chart3D->LeftAxis().Title().SetCaption("Temperatura (ºC)");
+  Chart3D->SetView3D(true);
+  Chart3D->SetChart3DPercent(100);
+  TView3DOptions& v = Chart3D->View3DOptions();
+  v.SetElevation(300);
+  v.SetRotation(340);
+  v.SetPerspective(28);
+  v.SetZoom(68);
+  v.SetHorizOffset(6);
+  v.SetVertOffset(16);
+  Chart3D->AddRotateTool();
+  SurfaceSeries1 = Chart3D->AddSeries<TSurfaceSeries>("SurfaceSeries1");
+  SurfaceSeries1->SetPaletteSteps(21);
+  SurfaceSeries1->SetPenVisible(false);
+}
+
+void TResultadosT::CreateBotonesCopiar() {
+  const std::pair<TBitBtn* TResultadosT::*, std::pair<const char*, TChart*>> botones[] = {
+      {&TResultadosT::BitBtn6, {"BitBtn6", Chart6}},   {&TResultadosT::BitBtn4, {"BitBtn4", Chart5}},
+      {&TResultadosT::BitBtn37, {"BitBtn37", Chart10}}, {&TResultadosT::BitBtn8, {"BitBtn8", Chart7}},
+      {&TResultadosT::BitBtn2, {"BitBtn2", Chart8}},   {&TResultadosT::BitBtn11, {"BitBtn11", Chart3D}},
+  };
+  const QImage glifo = DibujaCopiar();
+  for (const auto& [miembro, boton] : botones) {
+    TChart* grafica = boton.second;
+    TBitBtn* b = Create<TBitBtn>(grafica, boton.first, {4, 4, 33, 25});
+    b->Glyph().SetImage(glifo);
+    b->SetHint("Pone el contenido del gráfico en el portapapeles");
+    b->OnClick = [grafica](TObject*) { grafica->CopyToClipboardBitmap(); };
+    this->*miembro = b;
+  }
+}
+
+void TResultadosT::BindEvents() {
+  OnCreate = Bind(this, &TResultadosT::FormCreate);
+  OnActivate = Bind(this, &TResultadosT::FormActivate);
+  OnClose = Bind(this, &TResultadosT::FormClose);
+  PageControl1->OnChange = Bind(this, &TResultadosT::PageControl1Change);
+  TSResultados->OnShow = Bind(this, &TResultadosT::TSResultadosShow);
+  TSTemp->OnShow = Bind(this, &TResultadosT::TSTempShow);
+  RGEdificio->OnClick = Bind(this, &TResultadosT::RGEdificioClick);
+  SBAcerca->OnClick = Bind(this, &TResultadosT::SBAcercaClick);
+  SBNuevo->OnClick = Bind(this, &TResultadosT::SBNuevoClick);
+  SBAbrir->OnClick = Bind(this, &TResultadosT::SBAbrirClick);
+  SBGuardar->OnClick = Bind(this, &TResultadosT::SBGuardarClick);
+  SBBorrar->OnClick = Bind(this, &TResultadosT::SBBorrarClick);
+  SBDuplicar->OnClick = Bind(this, &TResultadosT::SBDuplicarClick);
+  SBImpresor->OnClick = Bind(this, &TResultadosT::SBImpresorClick);
+  BBZonaClimatica->OnClick = Bind(this, &TResultadosT::BBZonaClimaticaClick);
+  RGEdificioResultados->OnClick = Bind(this, &TResultadosT::RGEdificioResultadosClick);
+  LVRecintos->OnClick = Bind(this, &TResultadosT::LVRecintosClick);
+  BBVerdetalle->OnClick = Bind(this, &TResultadosT::BBVerdetalleClick);
+  BBOcultarDetalle->OnClick = Bind(this, &TResultadosT::BBOcultarDetalleClick);
+  RGTipoGraficaTemp->OnClick = Bind(this, &TResultadosT::RGTipoGraficaTempClick);
+}
+
+// ---- creation and activation ------------------------------------------------------------------
+
+void TResultadosT::FormCreate(TObject*) {
+  creando_ = true;
+  static const char* const kFG[] = {"LabelDemCalefFG", "LabelDemCalefG", "LabelDemRefrigFG", "LabelDemRefrigG",
+                                    "LabefCOTotalFG",  "LabefCOTotalG",  "LabefCOCalefFG",   "LabefCOCalefG",
+                                    "LabefCORefrigFG", "LabefCORefrigG", "LabefCOACSFG",     "LabefCOACSG"};
+  for (const char* n : kFG)
+    if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->Hide();
+  LabefCOIlu[5]->Hide();
+  LabefCOIlu[6]->Hide();
+  RGEdificio->Items().Put(0, Form1->RGEdificio->Items()[0]);
+  RGEdificio->Items().Put(1, Form1->RGEdificio->Items()[1]);
+  SyncFromForm1();
+  Form1->SalirPrograma = "Si";
+
+  Edificio* e = Activo();
+  const DatosGenerales dg = e != nullptr ? e->GetDatosGenerales() : DatosGenerales{};
+  const bool terciario = dg.Tipologia == "2";
+  if (!Form1->InstalacionIntegrada) {
+    Label28->SetCaption(terciario ? "Terciario" : "Residencial");
+    for (TControl* c : std::initializer_list<TControl*>{PEI, FlechaEIlu, Label39, Label40, Panel9})
+      c->SetVisible(terciario);
+    for (int k = 0; k < 5; ++k) LabefCOIlu[k]->SetVisible(terciario);
+    for (TChart* c : {Chart6, Chart5, Chart10, Chart7})
+      c->SetBounds(terciario ? 184 : 8, c->Top(), terciario ? 793 : 985, c->Height());
+    LVRecintos->Hide();
+    RGEdificioResultados->Hide();
+
+    // Five-class pictures for new buildings (and outside the existing-buildings mode), seven
+    // classes with their F and G limits for existing buildings in that mode.
+    const bool sieteClases = dg.TipoCertificacion != "Nuevo" && Form1->ModoExistentes;
+    const std::string imagen = std::string("\\bmp\\calificacion") + (sieteClases ? "" : "N") + (terciario ? "T" : "") + ".bmp";
+    // A missing picture leaves the panel without its scale; the results still fill.
+    CargaImagenPrograma(Image12, imagen);
+    if (sieteClases) {
+      for (const char* n : kFG)
+        if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->Show();
+      LabefCOIlu[5]->SetVisible(terciario);
+      LabefCOIlu[6]->SetVisible(terciario);
+    }
+  }
+
+  if (Calcula(true)) ShowCalificacion();
+  if (e != nullptr)
+    for (int i = 0; i < e->GetNumRecintos(); ++i) LVRecintos->Items().Add()->SetCaption(e->GetRecinto(i)->Nombre);
+  creando_ = false;
+}
+
+bool TResultadosT::Calcula(bool recargaLocalizacion) {
+  Edificio* e = Activo();
+  if (e == nullptr) return false;
+  try {
+    if (recargaLocalizacion && e->GetCalculo() != nullptr) e->GetCalculo()->ReloadLocalizacion();
+    Vecinos().Calcula(e, Form1->Registro, "Todo");
+    return true;
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+    return false;
+  }
+}
+
+void TResultadosT::SyncFromForm1() {
+  for (TTabSheet* TResultadosT::*m : {&TResultadosT::TSHE1, &TResultadosT::TabSistemas, &TResultadosT::TSEquipos,
+                                      &TResultadosT::TSComparacion}) {
+    TTabSheet* propia = this->*m;
+    if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(propia->Name())))
+      propia->SetTabVisible(principal->TabVisible());
+  }
+  RGEdificio->SetVisible(Form1->RGEdificio->Visible());
+  RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
+  SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
+  SBBorrar->SetVisible(Form1->SBBorrar->Visible());
+  SetCaption(Form1->Caption());
+  if (Form1->ModoSoloHE1) {
+    for (TTabSheet* TResultadosT::*m :
+         {&TResultadosT::TSLocalidad, &TResultadosT::TSGlobales, &TResultadosT::TSMuros, &TResultadosT::TSCubiertas,
+          &TResultadosT::TSSuelos, &TResultadosT::TSHuecos, &TResultadosT::TSEquipos, &TResultadosT::TSResultados,
+          &TResultadosT::TSAnalisis, &TResultadosT::TSTemp}) {
+      TTabSheet* propia = this->*m;
+      if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(propia->Name())))
+        propia->SetTabVisible(principal->TabVisible());
+    }
+    SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
+    SBGuardar->SetVisible(Form1->SBGuardar->Visible());
+    SBAcerca->SetVisible(Form1->SBAcerca->Visible());
+    SBNuevo->SetVisible(Form1->SBNuevo->Visible());
+  }
+  // The analysis and savings pages are not part of this window yet: their tabs stay hidden.
+  TSAnalisis->SetTabVisible(false);
+  TSComparacion->SetTabVisible(false);
+}
+
+void TResultadosT::FormActivate(TObject*) {
+  const std::string& p = Form1->PaginaSiguiente;
+  if (p == "Resultados") PageControl1->SetActivePage(TSResultados);
+  if (p == "Temp") PageControl1->SetActivePage(TSTemp);
+}
+
+// ---- tab row ----------------------------------------------------------------------------------
+
+void TResultadosT::PageControl1Change(TObject*) {
+  const std::string pagina = NombrePagina(PageControl1->ActivePage());
+  if (EsPaginaPropia(pagina)) RGEdificio->SetVisible(Form1->RGEdificio->Visible());
+  if (pagina == "Comparacion") RGEdificio->Hide();
+  Form1->PaginaSiguiente = pagina;
+  if (!EsPaginaPropia(pagina)) {
+    Form1->SalirPrograma = "No";
+    Close();
+  }
+}
+
+void TResultadosT::TSResultadosShow(TObject*) { PanelDetalle->Hide(); }
+
+void TResultadosT::RGEdificioClick(TObject*) {
+  if (creando_) return;
+  Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
+  Form1->SelectEdificio();
+  TTabSheet* activa = PageControl1->ActivePage();
+  if (activa != TSComparacion && Calcula(false)) {
+    if (activa == TSResultados) ShowCalificacion();
+    if (activa == TSTemp) ShowTemperaturas();
+  }
+}
+
+// ---- toolbar ----------------------------------------------------------------------------------
+
+void TResultadosT::CierraHacia(const std::string& pagina) {
+  Form1->SalirPrograma = "No";
+  Form1->PaginaSiguiente = pagina;
+  // The cover goes with the window: the close that follows must not stop at it.
+  PanelUFSMax->Hide();
+  Close();
+}
+
+void TResultadosT::SBNuevoClick(TObject*) {
+  Form1->NewProyecto();
+  CierraHacia("TituloAutor");
+}
+
+void TResultadosT::SBAbrirClick(TObject*) {
+  Form1->OpenProyecto();
+  CierraHacia("TituloAutor");
+}
+
+void TResultadosT::SBDuplicarClick(TObject*) {
+  Form1->DuplicateEdificio();
+  CierraHacia("TituloAutor");
+}
+
+void TResultadosT::SBBorrarClick(TObject*) {
+  Form1->DeleteEdificio();
+  CierraHacia("TituloAutor");
+}
+
+void TResultadosT::SBGuardarClick(TObject*) { Form1->SaveProyecto(); }
+
+void TResultadosT::SBImpresorClick(TObject*) { Form1->PrintInforme(); }
+
+void TResultadosT::SBAcercaClick(TObject*) {
+  Edificio* e = Activo();
+  const std::string tipo = e != nullptr ? e->GetDatosGenerales().TipoCertificacion : "";
+  if (tipo == "Nuevo") CargaImagenPrograma(ImageUFSMax, "\\bmp\\caratula.bmp");
+  if (tipo == "Existente") CargaImagenPrograma(ImageUFSMax, "\\bmp\\caratulaE.bmp");
+  PanelUFSMax->Show();
+  PanelUFSMax->BringToFront();
+}
+
+void TResultadosT::BBZonaClimaticaClick(TObject*) { PanelUFSMax->Hide(); }
+
+void TResultadosT::FormClose(TObject*, TCloseAction& Action) {
+  if (PanelUFSMax->Visible()) {
+    PanelUFSMax->Hide();
+    Action = caNone;
+  }
+}
+
+// ---- zones ------------------------------------------------------------------------------------
+
+int TResultadosT::GetRecintoElegido() {
+  const int n = LVRecintos->Items().Count();
+  if (n == 0) return -1;
+  int i = LVRecintos->ItemIndex();
+  if (i < 0 || i >= n) i = 0;
+  LVRecintos->SetItemIndex(i);
+  return i;
+}
+
+void TResultadosT::RGEdificioResultadosClick(TObject*) {
+  if (creando_) return;
+  LVRecintos->SetVisible(RGEdificioResultados->ItemIndex() == 1);
+  ShowDetalleMensual();
+}
+
+void TResultadosT::LVRecintosClick(TObject*) {
+  if (creando_) return;
+  ShowDetalleMensual();
+  if (PageControl1->ActivePage() == TSTemp) ShowTemperaturas();
+}
+
+// ---- rating panel -----------------------------------------------------------------------------
+
+void TResultadosT::ShowCalificacion() {
+  Edificio* e = Activo();
+  if (e == nullptr || e->GetCalculo() == nullptr) return;
+  const resultados::PanelCalificacion p = resultados::CalculaPanel(*e, e->GetCalculo()->GetBaseCalculo());
+  LabelBrutaACS->SetCaption(p.BrutaACS);
+  for (int i = 0; i < resultados::kNumEscalas; ++i) {
+    const resultados::EscalaCalificacion& r = p.Escalas[i];
+    Escala& s = Escalas[i];
+    // Each call shows what this building's scale has: an unrated cooling scale hides its limits
+    // up to E, its letter panel and its arrow, a rated one shows them again.
+    for (int k = 0; k < 5; ++k) s.Limites[k]->SetVisible(r.Calificada);
+    s.Panel->SetVisible(r.Calificada);
+    s.Flecha->SetVisible(r.Calificada);
+    if (!r.Calificada) continue;
+    for (int k = 0; k < 7; ++k) s.Limites[k]->SetCaption(r.Limites[k]);
+    s.Letra->SetCaption(r.TextoLetra);
+    s.Panel->SetColor(r.Color);
+    s.Flecha->SetTop(r.TopFlecha);
+    s.Panel->SetTop(r.TopPanel);
+  }
+  if (p.ColorMaxima) PDTmax->SetColor(*p.ColorMaxima);
+  LabefCOTotalLetramax->SetCaption(p.TextoLetraMaxima);
+
+  const resultados::LineasServicio& l = p.Lineas;
+  const std::pair<TLabel*, const std::optional<std::string>*> lineas[] = {
+      {LRendCale, &l.RendCale},         {LCombCale, &l.CombCale},           {LRendCaleDef, &l.RendCaleDef},
+      {LCombCaleDef, &l.CombCaleDef},   {LRendCaleDefGlobal, &l.RendCaleGlobal},
+      {LRendRefri, &l.RendRefri},       {LCombRefri, &l.CombRefri},         {LRendRefriDef, &l.RendRefriDef},
+      {LCombRefriDef, &l.CombRefriDef}, {LRendRefriDefGlobal, &l.RendRefriGlobal},
+      {LRendACS, &l.RendACS},           {LCombACS, &l.CombACS},             {LDemandaNoCalor, &l.NoCalor},
+      {LDemandaNoFrio, &l.NoFrio},      {LDemandaNoACS, &l.NoACS},
+  };
+  for (const auto& [etiqueta, texto] : lineas) {
+    if (*texto) etiqueta->SetCaption(**texto);
+    etiqueta->SetVisible(texto->has_value());
+  }
+}
+
+// ---- monthly detail ---------------------------------------------------------------------------
+
+void TResultadosT::BBVerdetalleClick(TObject*) {
+  RGEdificioResultados->SetVisible(EsTerciario(Activo()));
+  ShowDetalleMensual();
+}
+
+void TResultadosT::BBOcultarDetalleClick(TObject*) { PanelDetalle->Hide(); }
+
+void TResultadosT::ShowDetalleMensual() {
+  Edificio* e = Activo();
+  if (e == nullptr || e->GetCalculo() == nullptr) return;
+  int recinto = -1;
+  if (EsTerciario(e) && RGEdificioResultados->ItemIndex() == 1) recinto = GetRecintoElegido();
+  const resultados::DetalleMensual d = resultados::CalculaDetalleMensual(*e, e->GetCalculo()->GetBaseCalculo(), recinto);
+  CopiaGraficaMensual(Chart6, d.Demanda);
+  CopiaGraficaMensual(Chart5, d.Final);
+  CopiaGraficaMensual(Chart10, d.Primaria);
+  CopiaGraficaMensual(Chart7, d.Emisiones);
+  PanelDetalle->Show();
+  PanelDetalle->BringToFront();
+}
+
+// ---- hourly chart -----------------------------------------------------------------------------
+
+void TResultadosT::TSTempShow(TObject*) {
+  LVRecintos->SetVisible(EsTerciario(Activo()));
+  RGEdificioResultados->Hide();
+  ShowTemperaturas();
+}
+
+void TResultadosT::RGTipoGraficaTempClick(TObject*) {
+  if (creando_) return;
+  ShowTemperaturas();
+}
+
+void TResultadosT::ShowTemperaturas() {
+  Edificio* e = Activo();
+  Chart8->Hide();
+  BarSeries4->Clear();
+  Chart3D->Hide();
+  SurfaceSeries1->Clear();
+  if (e == nullptr || e->GetNumRecintos() == 0) return;
+  const int elegido = EsTerciario(e) ? GetRecintoElegido() : 0;
+  const Recinto& z = *e->GetRecinto(elegido < 0 ? 0 : elegido);
+  int item = Form1->RGVision != nullptr ? Form1->RGVision->ItemIndex() : 0;
+  if (item < 0 || item > 2) item = 0;
+  const auto variable = static_cast<resultados::VariableHoraria>(item);
+  Chart8->LeftAxis().Title().SetCaption(resultados::TituloEjeHorario(variable));
+  for (int h = 1; h <= resultados::kHorasAnio; ++h) {
+    const float v = resultados::ValorHorario(z, variable, h);
+    BarSeries4->AddXY(h, v, "", clRed);
+    SurfaceSeries1->AddXYZ(resultados::DiaDeHora(h), v, resultados::HoraDelDia(h));
+  }
+  if (RGTipoGraficaTemp->ItemIndex() == 0)
+    Chart8->Show();
+  else
+    Chart3D->Show();
+}

@@ -1,0 +1,179 @@
+// The results window: the modal page window in which the certifier reads the answer of the
+// calculation of the active building.
+//
+// TResultadosT repeats the main window's tab row, toolbar and Base/Mejorado switch (a tab of
+// another window closes this one and hands that page back to the main window's dispatcher). Its
+// own pages: "Resultados" (the rating panel over the class-scale picture, and the monthly detail
+// charts behind "Ver detalle") and "Temp" (a zone's hourly temperature or power as a line over
+// the year or as a surface over day and hour). The tertiary zone list and the building/zones
+// choice lie over the pages.
+//
+// Everything shown is worked out in the core (core/results); this window copies it into its
+// controls. It never keeps a pointer into the model across events: each drawing asks the main
+// window's manager for the active building.
+//
+// Lifecycle: the main window creates it through Application->CreateForm(&ResultadosT) for the
+// pages "Resultados" and "Temp", shows it modally and frees it. Creation runs the calculation of
+// the active building ("Todo"); a calculation that throws reaches the exception box and the
+// window opens with empty panels. Creation sets Form1->SalirPrograma to "Si"; a tab of another
+// window or New/Open/Delete/duplicate set PaginaSiguiente and "No" and close; a close request
+// while the cover picture shows only hides it.
+#pragma once
+
+#include <string>
+
+#include "gui/platform/chart/Chart.h"
+#include "gui/platform/chart/Series.h"
+#include "gui/platform/ui/Buttons.h"
+#include "gui/platform/ui/ComCtrls.h"
+#include "gui/platform/ui/ExtCtrls.h"
+#include "gui/platform/ui/Forms.h"
+#include "gui/platform/ui/ListViews.h"
+#include "gui/platform/ui/StdCtrls.h"
+
+class Edificio;
+
+class TResultadosT : public TForm {
+ public:
+  explicit TResultadosT(TComponent* Owner);
+
+  // ---- tab row
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet* TSTituloAutor = nullptr;
+  TTabSheet* TSLocalidad = nullptr;
+  TTabSheet* TSGlobales = nullptr;
+  TTabSheet* TSMuros = nullptr;
+  TTabSheet* TSCubiertas = nullptr;
+  TTabSheet* TSSuelos = nullptr;
+  TTabSheet* TSHuecos = nullptr;
+  TTabSheet* TSEquipos = nullptr;
+  TTabSheet* TSResultados = nullptr;
+  TTabSheet* TSAnalisis = nullptr;
+  TTabSheet* TSComparacion = nullptr;
+  TTabSheet* TSTemp = nullptr;
+  TTabSheet* TabSistemas = nullptr;
+  TTabSheet* TSHE1 = nullptr;
+
+  // ---- toolbar and building switch
+  TPanel* ToolBarPrincipal = nullptr;
+  TSpeedButton* SBAcerca = nullptr;
+  TSpeedButton* SBNuevo = nullptr;
+  TSpeedButton* SBAbrir = nullptr;
+  TSpeedButton* SBGuardar = nullptr;
+  TSpeedButton* SBBorrar = nullptr;
+  TSpeedButton* SBDuplicar = nullptr;
+  TSpeedButton* SBImpresor = nullptr;
+  TRadioGroup* RGEdificio = nullptr;
+
+  // ---- zone controls over the pages
+  TRadioGroup* RGEdificioResultados = nullptr;  // "Edificio" / "Zonas Térmicas"
+  TListView* LVRecintos = nullptr;
+
+  // ---- cover picture
+  TPanel* PanelUFSMax = nullptr;
+  TImage* ImageUFSMax = nullptr;
+  TBitBtn* BBZonaClimatica = nullptr;  // "Ocultar"
+
+  // ---- "Resultados": rating panel
+  TPanel* PResultados = nullptr;
+  TImage* Image12 = nullptr;  // class-scale picture
+  TLabel* Label28 = nullptr;  // "Residencial" / "Terciario"
+  // One class scale: seven limit labels (AB .. G), the letter panel with its letter label, and
+  // the arrow; in the order heating demand, cooling demand, heating, cooling, hot-water and
+  // total CO2.
+  struct Escala {
+    TLabel* Limites[7] = {};
+    TPanel* Panel = nullptr;
+    TLabel* Letra = nullptr;
+    TImage* Flecha = nullptr;
+  };
+  Escala Escalas[6];
+  TPanel* Panel21 = nullptr;
+  TLabel* LabelBrutaACS = nullptr;
+  TPanel* PDTmax = nullptr;
+  TLabel* LabefCOTotalLetramax = nullptr;
+  // Service lines.
+  TLabel *LRendCale = nullptr, *LCombCale = nullptr, *LRendCaleDef = nullptr, *LCombCaleDef = nullptr,
+         *LRendCaleDefGlobal = nullptr;
+  TLabel *LRendRefri = nullptr, *LCombRefri = nullptr, *LRendRefriDef = nullptr, *LCombRefriDef = nullptr,
+         *LRendRefriDefGlobal = nullptr;
+  TLabel *LRendACS = nullptr, *LCombACS = nullptr;
+  TLabel *LDemandaNoCalor = nullptr, *LDemandaNoFrio = nullptr, *LDemandaNoACS = nullptr;
+  // Lighting row of tertiary buildings.
+  TPanel* PEI = nullptr;
+  TImage* FlechaEIlu = nullptr;
+  TLabel* LabefCOIlu[7] = {};
+  TLabel *Label39 = nullptr, *Label40 = nullptr;
+  TPanel* Panel9 = nullptr;
+  TBitBtn* BBVerdetalle = nullptr;  // "Ver detalle"
+
+  // ---- "Resultados": monthly detail
+  TPanel* PanelDetalle = nullptr;
+  TPageControl* PageControl3 = nullptr;
+  TBitBtn* BBOcultarDetalle = nullptr;  // "Ocultar"
+  TChart* Chart6 = nullptr;   // demand
+  TChart* Chart5 = nullptr;   // final energy
+  TChart* Chart10 = nullptr;  // primary energy
+  TChart* Chart7 = nullptr;   // CO2
+
+  // ---- "Temp"
+  TRadioGroup* RGTipoGraficaTemp = nullptr;  // "2D" / "3D"
+  TChart* Chart8 = nullptr;
+  TFastLineSeries* BarSeries4 = nullptr;
+  TChart* Chart3D = nullptr;
+  TSurfaceSeries* SurfaceSeries1 = nullptr;
+
+  // ---- copy buttons: each puts its chart on the clipboard as a picture, as it stands
+  TBitBtn* BitBtn6 = nullptr;   // Chart6
+  TBitBtn* BitBtn4 = nullptr;   // Chart5
+  TBitBtn* BitBtn37 = nullptr;  // Chart10
+  TBitBtn* BitBtn8 = nullptr;   // Chart7
+  TBitBtn* BitBtn2 = nullptr;   // Chart8
+  TBitBtn* BitBtn11 = nullptr;  // Chart3D
+
+  // ---- frame
+  void FormCreate(TObject* Sender);
+  void FormActivate(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void PageControl1Change(TObject* Sender);
+  void SyncFromForm1();
+  void RGEdificioClick(TObject* Sender);
+  void SBAcercaClick(TObject* Sender);
+  void SBNuevoClick(TObject* Sender);
+  void SBAbrirClick(TObject* Sender);
+  void SBGuardarClick(TObject* Sender);
+  void SBBorrarClick(TObject* Sender);
+  void SBDuplicarClick(TObject* Sender);
+  void SBImpresorClick(TObject* Sender);
+  void BBZonaClimaticaClick(TObject* Sender);
+  void TSResultadosShow(TObject* Sender);
+  void TSTempShow(TObject* Sender);
+  // Index of the zone picked in the list: the selected item, or the first (then selected) when
+  // none is; -1 for an empty list.
+  int GetRecintoElegido();
+  void RGEdificioResultadosClick(TObject* Sender);
+  void LVRecintosClick(TObject* Sender);
+
+  // ---- pages
+  void ShowCalificacion();
+  void BBVerdetalleClick(TObject* Sender);
+  void BBOcultarDetalleClick(TObject* Sender);
+  void ShowDetalleMensual();
+  void RGTipoGraficaTempClick(TObject* Sender);
+  void ShowTemperaturas();
+
+ private:
+  void CreateControls();
+  void CreatePanelCalificacion();
+  void CreateDetalle();
+  void CreateTemp();
+  void CreateBotonesCopiar();
+  void BindEvents();
+  Edificio* Activo() const;
+  // Runs the active building's calculation ("Todo"); false when it threw (the error was shown).
+  bool Calcula(bool recargaLocalizacion);
+  void CierraHacia(const std::string& pagina);
+  bool creando_ = true;
+};
+
+extern TResultadosT* ResultadosT;

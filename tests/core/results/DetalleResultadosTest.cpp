@@ -1,0 +1,106 @@
+// The monthly detail charts (building or one zone, the areas behind the totals) and the hourly
+// chart's day, hour and values.
+#include <gtest/gtest.h>
+
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registros.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/results/DetalleResultados.h"
+
+using namespace resultados;
+
+namespace {
+
+class DetalleResultadosTest : public ::testing::Test {
+ protected:
+  ScopedDecimalSeparator coma{','};
+
+  // A tertiary building of two zones of 100 and 50 m2.
+  void SetUp() override {
+    DatosGenerales dg = edificio.GetDatosGenerales();
+    dg.Tipologia = "2";
+    edificio.SetDatosGenerales(dg);
+    while (edificio.GetNumRecintos() < 2) edificio.AddRecinto(new Recinto());
+    ASSERT_EQ(edificio.GetNumRecintos(), 2);
+    edificio.GetRecinto(0)->Superficie = 100;
+    edificio.GetRecinto(1)->Superficie = 50;
+    edificio.GetRecinto(1)->Nombre = "Aulas";
+    for (int m = 0; m <= 12; ++m) {
+      b.Mensual(33)[m] = 2;  // heating demand
+      b.Mensual(32)[m] = 1;
+      b.Mensual(34)[m] = 0.5f;
+      b.Mensual(7)[m] = 3;  // heating final energy
+      b.Mensual(1)[m] = 0.2f;
+      edificio.GetRecinto(1)->DemandaCalefaccionMes[m] = 4;
+    }
+  }
+  Edificio edificio;
+  BaseCalculo b;
+};
+
+TEST_F(DetalleResultadosTest, WholeTertiaryBuildingUsesAllZonesForDemandAndTheFirstForTotals) {
+  const auto d = CalculaDetalleMensual(edificio, b, -1);
+  EXPECT_EQ(d.Demanda.Valores[0][0], 300);  // 2 x 150
+  EXPECT_EQ(d.Demanda.Valores[1][11], 150);
+  EXPECT_EQ(d.Demanda.Valores[2][5], 75);
+  EXPECT_EQ(d.Demanda.Titulo,
+            "Demanda sensible por servicio (kWh/año):   Calef. 300,0    Refrig. 150,0    ACS(neta) 75,0");
+  EXPECT_EQ(d.Demanda.Subtitulo,
+            "Demanda sensible por servicio (kWh/m2 año):   Calef. 2,0    Refrig. 1,0    ACS(neta) 0,5");
+  EXPECT_EQ(d.Demanda.Pie, "");
+  EXPECT_EQ(d.Final.Valores[0][3], 3);  // per m2 as stored
+  EXPECT_EQ(d.Final.Titulo,
+            "Consumo Energía Final por servicio (kWh/año):   Calef. 300,0    Refrig. 0,0    ACS(neta) 0,0");
+  EXPECT_EQ(d.Emisiones.Titulo,
+            "Emisiones Totales de CO2: 0,2 (kg/m2 año) que supone un total de 20,0 (kg/año)");
+  EXPECT_EQ(d.Primaria.Titulo,
+            "Energia primaria Total: 0,0 (kWh/m2 año) que supone un total de 0,0 (kWh/año)");
+}
+
+TEST_F(DetalleResultadosTest, OneZoneShowsItsOwnDemandOnly) {
+  const auto d = CalculaDetalleMensual(edificio, b, 1);
+  EXPECT_EQ(d.Demanda.Valores[0][0], 200);  // 4 x 50
+  EXPECT_EQ(d.Demanda.Valores[1][0], 0);
+  EXPECT_EQ(d.Demanda.Titulo,
+            "  Demanda sensible por servicio (kWh/año):   Calef. 200,0    Refrig. 0,0    ACS(neta) 0,0");
+  EXPECT_EQ(d.Demanda.Pie, "Recinto:Aulas");
+  EXPECT_EQ(d.Final.Valores[0][0], 3);
+}
+
+TEST_F(DetalleResultadosTest, ResidentialBuildingUsesTheFirstZone) {
+  DatosGenerales dg = edificio.GetDatosGenerales();
+  dg.Tipologia = "0";
+  edificio.SetDatosGenerales(dg);
+  EXPECT_EQ(CalculaDetalleMensual(edificio, b, -1).Demanda.Valores[0][0], 200);
+  // Large totals go to exponent notation.
+  b.Mensual(33)[0] = 1500;
+  EXPECT_NE(CalculaDetalleMensual(edificio, b, -1).Demanda.Titulo.find("Calef. 1,5E5"), std::string::npos);
+}
+
+TEST_F(DetalleResultadosTest, HourlyDayAndHour) {
+  struct Caso {
+    int hora, dia, horaDia;
+  } casos[] = {{1, 1, 1}, {24, 1, 24}, {25, 2, 1}, {8760, 365, 24}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(DiaDeHora(c.hora), c.dia) << c.hora;
+    EXPECT_EQ(HoraDelDia(c.hora), c.horaDia) << c.hora;
+  }
+}
+
+TEST_F(DetalleResultadosTest, HourlyValues) {
+  Recinto& z = *edificio.GetRecinto(0);
+  z.Tf[5] = 21.5f;
+  z.Tx[5] = 19;
+  z.DemandaCalefaccion[5] = -2.5f;
+  z.DemandaRefrigeracion[6] = 1.25f;
+  EXPECT_EQ(ValorHorario(z, VariableHoraria::Tf, 5), 21.5f);
+  EXPECT_EQ(ValorHorario(z, VariableHoraria::Tx, 5), 19);
+  EXPECT_EQ(ValorHorario(z, VariableHoraria::Q, 5), -2500);
+  EXPECT_EQ(ValorHorario(z, VariableHoraria::Q, 6), 1250);
+  EXPECT_EQ(ValorHorario(z, VariableHoraria::Q, 0), 0);
+  EXPECT_EQ(TituloEjeHorario(VariableHoraria::Q), "Potencia térmica W");
+  EXPECT_EQ(TituloEjeHorario(VariableHoraria::Tx), "Temperatura ºC");
+}
+
+}  // namespace

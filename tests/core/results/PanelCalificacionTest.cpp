@@ -1,0 +1,231 @@
+// The rating panel: class, fraction and tops on each scale's bands, limit texts of the five- and
+// seven-class scales, the fuel walk over the services, and the service lines.
+#include <gtest/gtest.h>
+
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registros.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/results/PanelCalificacion.h"
+
+using namespace resultados;
+
+namespace {
+
+const float kL[6] = {10, 20, 30, 40, 50, 60};
+
+class PanelCalificacionTest : public ::testing::Test {
+ protected:
+  ScopedDecimalSeparator coma{','};
+};
+
+TEST_F(PanelCalificacionTest, ValueOnALimitBelongsToTheWorseClassAtTheBandTop) {
+  const auto r = CalculaEscala(Escala::DemandaCalef, 10, kL, "B", "Nuevo", false);
+  EXPECT_EQ(r.Clase, 1);
+  EXPECT_EQ(r.Fraccion, 0);
+  EXPECT_EQ(r.TopFlecha, 108);
+  EXPECT_EQ(r.TopPanel, 108);
+  EXPECT_EQ(r.Color, kColorClaseB);
+}
+
+TEST_F(PanelCalificacionTest, PositionsAreCutTowardZero) {
+  // Class B with f = 0.99: 108 + 23.76.
+  const auto r = CalculaEscala(Escala::DemandaRefrig, 19.9f, kL, "B", "Nuevo", false);
+  EXPECT_EQ(r.TopFlecha, 131);
+}
+
+TEST_F(PanelCalificacionTest, ValuesAboveBandGAreCappedPerScale) {
+  struct Caso {
+    Escala escala;
+    int flecha, panel;
+  } casos[] = {
+      {Escala::DemandaCalef, 252, 236},     {Escala::DemandaRefrig, 252, 236},
+      {Escala::EmisionesCalef, 512, 488},   {Escala::EmisionesRefrig, 512, 488},
+      {Escala::EmisionesACS, 512, 488},     {Escala::EmisionesTotales, 237, 214},
+  };
+  for (const auto& c : casos) {
+    const auto r = CalculaEscala(c.escala, 1000, kL, "G", "Otro", false);
+    EXPECT_EQ(r.Clase, 6);
+    EXPECT_EQ(r.Fraccion, 1);
+    EXPECT_EQ(r.TopFlecha, c.flecha) << static_cast<int>(c.escala);
+    EXPECT_EQ(r.TopPanel, c.panel) << static_cast<int>(c.escala);
+  }
+}
+
+TEST_F(PanelCalificacionTest, TotalPanelNeverAboveItsFloorAndNegativeValuesRiseAboveBandA) {
+  const auto total = CalculaEscala(Escala::EmisionesTotales, -50, kL, "A", "Nuevo", false);
+  EXPECT_LT(total.Fraccion, 0);
+  EXPECT_LT(total.TopFlecha, 69);
+  EXPECT_EQ(total.TopPanel, 78);
+  const auto demanda = CalculaEscala(Escala::DemandaCalef, -5, kL, "A", "Nuevo", false);
+  EXPECT_EQ(demanda.TopFlecha, 72);  // 84 + 24 x (-0.5)
+  EXPECT_EQ(demanda.TopPanel, 72);
+}
+
+TEST_F(PanelCalificacionTest, BandGIsNarrowForTertiaryBuildings) {
+  // Residential: G spans 60..100, tertiary 60..60.5.
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 80, kL, "G", "Otro", false).Fraccion, 0.5f);
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 60.25f, kL, "G", "Otro", true).Fraccion, 0.5f);
+}
+
+TEST_F(PanelCalificacionTest, FiveAndSevenClassLimitTexts) {
+  const auto cinco = CalculaEscala(Escala::DemandaCalef, 25, kL, "C", "Existente", false);
+  EXPECT_EQ(cinco.Clase, 2);
+  EXPECT_EQ(cinco.Fraccion, 0.5f);
+  EXPECT_EQ(cinco.TopFlecha, 144);
+  EXPECT_EQ(cinco.TopPanel, 144);
+  EXPECT_EQ(cinco.Color, 5759649u);
+  EXPECT_EQ(cinco.TextoLetra, "C 25,0");
+  const std::string esperados5[7] = {" < 10,0", "10,0 < 20,0", "20,0 < 30,0", "30,0 < 40,0", ">= 40,0", " ", " "};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(cinco.Limites[k], esperados5[k]) << k;
+
+  const auto siete = CalculaEscala(Escala::DemandaCalef, 25, kL, "C", "Otro", false);
+  EXPECT_EQ(siete.Limites[4], "40,0 < 50,0");
+  EXPECT_EQ(siete.Limites[5], "50,0 < 60,0");
+  EXPECT_EQ(siete.Limites[6], ">= 60,0");
+
+  // "Existente" keeps placing values above L4 in F and G although the texts stop at E.
+  EXPECT_EQ(CalculaEscala(Escala::EmisionesACS, 55, kL, "F", "Existente", false).Clase, 5);
+}
+
+TEST_F(PanelCalificacionTest, HeatingDemandWithoutLimitEFSkipsClassE) {
+  const float L[6] = {10, 20, 30, 40, 0, 60};
+  const auto r = CalculaEscala(Escala::DemandaCalef, 45, L, "F", "Otro", false);
+  EXPECT_EQ(r.Clase, 5);
+  EXPECT_EQ(r.Limites[4], ">= 40,0");  // five-class texts when L4 is 0
+  EXPECT_EQ(r.Limites[5], " ");
+  const float sinF[6] = {10, 20, 30, 40, 0, 0};
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, sinF, "G", "Otro", false).Clase, 6);
+  // The other scales test E on any limit.
+  EXPECT_EQ(CalculaEscala(Escala::EmisionesACS, -1, L, "A", "Otro", false).Clase, 0);
+}
+
+TEST_F(PanelCalificacionTest, EqualClassBoundsGiveNoFraction) {
+  const float L[6] = {0, 0, 0, 0, 0, 0};
+  const auto r = CalculaEscala(Escala::EmisionesCalef, 0, L, "G", "Nuevo", true);
+  EXPECT_EQ(r.Clase, 6);
+  const float cero[6] = {0, 20, 30, 40, 50, 60};
+  const auto a = CalculaEscala(Escala::DemandaRefrig, 0, cero, "B", "Nuevo", false);
+  EXPECT_EQ(a.Fraccion, 0);
+  EXPECT_EQ(a.TopFlecha, 108);
+}
+
+TEST_F(PanelCalificacionTest, UnratedCoolingScalesAreHidden) {
+  EXPECT_FALSE(CalculaEscala(Escala::DemandaRefrig, 5, kL, "( - )", "Nuevo", false).Calificada);
+  EXPECT_FALSE(CalculaEscala(Escala::EmisionesRefrig, 5, kL, "( - )", "Nuevo", false).Calificada);
+  EXPECT_TRUE(CalculaEscala(Escala::EmisionesRefrig, 5, kL, "A", "Nuevo", false).Calificada);
+}
+
+TEST_F(PanelCalificacionTest, MaximumLetterColour) {
+  EXPECT_EQ(ColorLetraMaxima("F"), kColorClaseE);
+  EXPECT_EQ(ColorLetraMaxima("G"), kColorClaseG);
+  EXPECT_FALSE(ColorLetraMaxima("").has_value());
+  EXPECT_FALSE(ColorLetraMaxima("( - )").has_value());
+}
+
+Instalaciones Caldera(const std::string& tipo, const std::string& combustible) {
+  Instalaciones r;
+  r.Radiadores = "Si";
+  r.TipoCaldera = tipo;
+  r.CombustibleCaldera = combustible;
+  return r;
+}
+
+TEST_F(PanelCalificacionTest, FuelWalkOverServicesAndRecords) {
+  Edificio e;
+  auto* gas = new SistemaResidencial("gas", 0, 100, 0, "Calefaccion");
+  gas->AddInstalaciones(Caldera("Convencional", "GasNatural"));
+  e.AddSistemaResidencial(gas);
+  auto* acs = new SistemaResidencial("acs", 100, 0, 0, "ACS");
+  Instalaciones termo;
+  termo.ACS = "Si";
+  termo.TipoACS = "Electrica";
+  acs->AddInstalaciones(termo);
+  // A combined boiler counts only in a service of that kind.
+  acs->AddInstalaciones([] {
+    Instalaciones m = Caldera("Convencional", "Gasoleo");
+    m.Mixto = "Si";
+    return m;
+  }());
+  e.AddSistemaResidencial(acs);
+
+  auto c = CalculaCombustibles(e);
+  EXPECT_EQ(c.Calefaccion, "GasNatural");
+  EXPECT_EQ(c.ACS, "Electricidad");
+  EXPECT_EQ(c.Refrigeracion, "");
+
+  auto* bomba = new SistemaResidencial("bomba", 0, 100, 100, "Calefaccion+Refrigeracion");
+  Instalaciones bc;
+  bc.Unizona = "Si";
+  bc.BC = "Si";
+  bomba->AddInstalaciones(bc);
+  e.AddSistemaResidencial(bomba);
+  c = CalculaCombustibles(e);
+  EXPECT_EQ(c.Calefaccion, "Varios");
+  EXPECT_EQ(c.Refrigeracion, "Electricidad");
+}
+
+TEST_F(PanelCalificacionTest, ServiceLines) {
+  BaseCalculo b;
+  b.Mensual(7)[0] = 30;   // heating final energy
+  b.Mensual(30)[0] = 10;  // of which the default system
+  b.DemandaAbastecidaCalef = 4000;
+  b.Mensual(6)[0] = 0;
+  b.Mensual(8)[0] = 20;
+  b.Mensual(34)[0] = 15;
+  b.DemandaNoAbastecidaCalef = 1.1f;   // 0.011 per m2
+  b.DemandaNoAbastecidaRefrig = 1.0f;  // exactly 0.01 per m2
+  CombustiblesServicios c{"Gasoleo", "Electricidad", ""};
+  const auto l = CalculaLineasServicio(b, c, 100);
+  EXPECT_EQ(l.RendCale, "COP estacional Sist.definido = 2,00");
+  EXPECT_EQ(l.CombCale, "Combust.Sist. definido = Electricidad");
+  EXPECT_EQ(l.RendCaleDef, "Rend. estacional Sist.defecto = 0,75");
+  EXPECT_EQ(l.CombCaleDef, "Combust.Sist. defecto = Gasóleo-C");
+  EXPECT_EQ(l.RendCaleGlobal, "Rend estacional Global = 1,33");
+  EXPECT_FALSE(l.RendRefri);
+  EXPECT_FALSE(l.RendRefriDef);
+  EXPECT_FALSE(l.RendRefriGlobal);
+  EXPECT_EQ(l.RendACS, "Rend. estacional ACS = 0,75");
+  EXPECT_EQ(l.CombACS, "Combustible ACS = Gasoleo");
+  EXPECT_EQ(l.NoCalor, "Demanda no abastecida = 0,01");
+  EXPECT_FALSE(l.NoFrio);
+  EXPECT_FALSE(l.NoACS);
+
+  c.Calefaccion = "GasNatural";
+  EXPECT_EQ(CalculaLineasServicio(b, c, 100).RendCale, "Rend. estacional Sist.definido = 2,00");
+
+  b.Mensual(31)[0] = 2;
+  b.Mensual(6)[0] = 2;
+  EXPECT_EQ(CalculaLineasServicio(b, c, 100).RendRefriDef, "EER sensible estacional Sist.defecto = 1,70");
+
+  // No floor area: nothing divided by it is shown.
+  const auto sinArea = CalculaLineasServicio(b, c, 0);
+  EXPECT_FALSE(sinArea.RendCale);
+  EXPECT_FALSE(sinArea.RendCaleGlobal);
+  EXPECT_FALSE(sinArea.NoCalor);
+  EXPECT_TRUE(sinArea.CombCale);
+}
+
+TEST_F(PanelCalificacionTest, WholePanelReadsTheSummaryRows) {
+  BaseCalculo b;
+  for (int k = 0; k < 6; ++k)
+    for (int j = 0; j < 6; ++j) b.LimiteClase(k, j) = kL[k];
+  b.Mensual(33)[0] = 25;
+  b.Mensual(1)[0] = 15;
+  b.EmisionesTotales = 45;
+  b.LetraDemandaCalef = "C";
+  b.LetraDemandaRefrig = "( - )";
+  b.LetraEmisionesTotales = "E";
+  b.DemandaACSAnual = 37.5f;
+  const auto p = CalculaPanel(b, "2", "Nuevo", {}, 100);
+  EXPECT_EQ(p.Escalas[0].TextoLetra, "C 25,0");
+  EXPECT_FALSE(p.Escalas[1].Calificada);
+  EXPECT_EQ(p.Escalas[2].Clase, 1);
+  EXPECT_EQ(p.Escalas[5].Clase, 4);
+  EXPECT_EQ(p.Escalas[5].TextoLetra, "E 45,0");
+  EXPECT_EQ(p.BrutaACS, "37,5");
+  EXPECT_FALSE(p.ColorMaxima.has_value());
+}
+
+}  // namespace
