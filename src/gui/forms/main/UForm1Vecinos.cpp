@@ -11,6 +11,7 @@
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
+#include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
@@ -43,7 +44,12 @@ VecinosForm1 VecinosDelPrograma() {
     Guardar = nullptr;
     return guardado;
   };
-  vecinos.MuestraImpresor = [] {};
+  vecinos.MuestraImpresor = [] {
+    Application->CreateForm(&Impresor);
+    Impresor->ShowModal();
+    delete Impresor;
+    Impresor = nullptr;
+  };
   vecinos.EstudioMejoras = [](const std::string&) {};
   return vecinos;
 }

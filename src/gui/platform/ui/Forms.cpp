@@ -33,6 +33,7 @@ std::vector<BoxButton> ButtonsOf(int flags) {
             {"No", IDNO, QMessageBox::NoRole},
             {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
   }
+  if (flags & MB_YESONLY) return {{"Sí", IDYES, QMessageBox::YesRole}};
   switch (flags & 0xF) {
     case MB_OKCANCEL:
       return {{"Aceptar", IDOK, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
