@@ -1,7 +1,8 @@
 // Fuzz target of one reader of the older project files: the input, after the version lines or
 // records of the marker the target is built for (TALVO_FUZZ_ANTIGUO: 0 lines "TALVO_v2.1",
 // 1 lines "TALVO v_2.1", 2 table "TALVO_v2.1", 3 table "TALVO v2.1", 4 table "TALVO v1.1",
-// 5 table "TALVO v1.0"), read as such a file.
+// 5 table "TALVO v1.0", 6 table "TALVO v1.2",
+// 7 table "TALVO v1.3", 8 table "TALVO v2.0"), read as such a file.
 //
 // Whatever the input, the reader must end (a building read, or a fault with its line) without a
 // crash, a hang or a sanitizer report. When a building was read, writing it in the current
@@ -35,6 +36,9 @@ constexpr const char* kCabeceras[] = {
     "\"*Version\"\r\n\"TALVO v2.1\"\r\n",
     "\"*Version\"\r\n\"TALVO v1.1\"\r\n",
     "\"*Version\"\r\n\"TALVO v1.0\"\r\n",
+    "\"*Version\"\r\n\"TALVO v1.2\"\r\n",
+    "\"*Version\"\r\n\"TALVO v1.3\"\r\n",
+    "\"*Version\"\r\n\"TALVO v2.0\"\r\n",
 };
 
 [[noreturn]] void Falla(const char* que, const std::string& detalle) {

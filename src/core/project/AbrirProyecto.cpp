@@ -144,7 +144,8 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
   return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
          generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
          generacion == GeneracionProyecto::Tabla21Sub || generacion == GeneracionProyecto::Tabla21 ||
-         generacion == GeneracionProyecto::Tabla11;
+         generacion == GeneracionProyecto::Tabla11 || generacion == GeneracionProyecto::Tabla12 ||
+         generacion == GeneracionProyecto::Tabla20;
 }
 
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
@@ -164,6 +165,8 @@ ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const Mar
     case GeneracionProyecto::Tabla21:
       return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios);
     case GeneracionProyecto::Tabla11:
+    case GeneracionProyecto::Tabla12:
+    case GeneracionProyecto::Tabla20:
       return LeeTabla11(lineas, marca.Marca, edificio);
     default:
       break;

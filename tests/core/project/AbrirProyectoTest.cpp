@@ -67,7 +67,9 @@ TEST(AbrirProyecto, TheFirstLinesTellTheGeneration) {
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21));
-  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla20));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla12));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla20));
+  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla10));
 }
 
 TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
@@ -170,7 +172,8 @@ TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndRea
   std::string error;
   ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "con.txt", pruebas::Fecha(), error));
   std::filesystem::copy_file(pruebas::Fixture("sin_final.txt"), carpeta_ / "con_M.txt");
-  std::filesystem::copy_file(pruebas::Fixture("tabla_v12.txt"), carpeta_ / "tabla.txt");
+  std::filesystem::copy_file(pruebas::Fixture("tabla_10.txt"), carpeta_ / "tabla.txt");
+  std::filesystem::copy_file(pruebas::Fixture("antiguos/tabla_v12_letra.txt"), carpeta_ / "v12.txt");
   std::filesystem::copy_file(pruebas::Fixture("lineas_21.txt"), carpeta_ / "lineas.txt");
   std::filesystem::copy_file(pruebas::Fixture("no_proyecto.txt"), carpeta_ / "lista.txt");
   std::filesystem::copy_file(pruebas::Fixture("entero_malo.txt"), carpeta_ / "malo.txt");
@@ -185,12 +188,14 @@ TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndRea
   };
   const Caso casos[] = {
       {carpeta_ / "con.txt", carpeta_ / "con_M.txt", {"Línea 7: ", "termina antes de su marca final"}},
-      {carpeta_ / "tabla.txt", carpeta_ / "tabla.txt", {"versión anterior", "de tabla \"TALVO v1.2\""}},
+      {carpeta_ / "tabla.txt", carpeta_ / "tabla.txt", {"versión anterior", "de tabla \"TALVO 1.0\""}},
       // An older line-format file cut after its first comment line.
       {carpeta_ / "lineas.txt", carpeta_ / "lineas.txt", {"Línea 4: ", "termina antes de tiempo"}},
       {carpeta_ / "lista.txt", carpeta_ / "lista.txt", {"Línea 1: ", "no es un proyecto"}},
       {carpeta_ / "v221.txt", carpeta_ / "v221.txt", {"Línea 2: ", "\"TALVO v_2.1\""}},
       {carpeta_ / "malo.txt", carpeta_ / "malo.txt", {"Línea 6: ", "número entero"}},
+      // An older table file with a letter in its group count.
+      {carpeta_ / "v12.txt", carpeta_ / "v12.txt", {"Línea 250: ", "número entero"}},
       {carpeta_ / "no_existe.txt", carpeta_ / "no_existe.txt", {"No se pudo abrir", "no_existe.txt"}},
       // A companion of another generation than its base file, read by its own reader.
       {carpeta_ / "base.txt", carpeta_ / "base_M.txt", {"Línea 4: ", "termina antes de tiempo"}},

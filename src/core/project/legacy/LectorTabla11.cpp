@@ -1,4 +1,4 @@
-// The reader of the table generations "TALVO v1.0" and "TALVO v1.1"; see LectorTabla11.h.
+// The reader of the one-zone table generations "TALVO v1.0" to "TALVO v2.0"; see LectorTabla11.h.
 #include "core/project/legacy/LectorTabla11.h"
 
 #include <cmath>
@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kPlazasGrupos = 17;
 constexpr int kValoresPlaza = 60;
+constexpr int kValoresPlaza12 = 67;  // with the shutter box, permeability and opening kind
 constexpr float kAlturaCaja = 0.25f;
 
 // Linear transmittances by old bridge code 0..2, W/mK: windows, slab fronts, roofs, floors over
@@ -38,7 +39,11 @@ float PerimetroCuadrado(float area) { return area > 0 ? static_cast<float>(4.0 *
 class LectorTabla11 {
  public:
   LectorTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& e)
-      : m_f(registros, FormaFichero::RegistrosConComentarios), m_marca(marca), m_e(e) {}
+      : m_f(registros, FormaFichero::RegistrosConComentarios),
+        m_marca(marca),
+        m_v12(marca == "TALVO v1.2" || marca == "TALVO v1.3" || marca == "TALVO v2.0"),
+        m_v13(marca == "TALVO v1.3" || marca == "TALVO v2.0"),
+        m_e(e) {}
 
   ResultadoLectura Lee() {
     m_generales = m_e.GetDatosGenerales();
@@ -84,16 +89,45 @@ class LectorTabla11 {
   Recinto& Zona() { return *m_e.GetRecinto(0); }
   void U(int slot) { m_e.GetComposicion(slot)->U = m_f.Real(); }
 
-  void Generales() {
-    // The title in six parts, joined by one blank each (empty parts keep their blanks).
-    std::string titulo = m_f.Texto();
-    for (int i = 1; i < 6; ++i) titulo += " " + m_f.Texto();
-    m_generales.EdifTitulo = titulo;
-    m_generales.NumExpediente = m_f.Texto();
+  // "TALVO v1.3" and "TALVO v2.0": the building kind (replaced by the global data), the date,
+  // then the building, the promoter and the designer with one passed-over value before each of
+  // the last two.
+  void Generales20() {
+    m_generales.Tipologia = m_f.Texto();
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
-    m_generales.ProyectistaEmpresa = m_f.Texto();
-    m_generales.ProyectistaApellidos = m_f.Texto();
+    using G = DatosGenerales;
+    for (std::string G::*campo : {&G::NumExpediente, &G::EdifTitulo, &G::EdifDireccion, &G::EdifCP,
+                                  &G::EdifLocalidad, &G::EdifProvincia})
+      m_generales.*campo = m_f.Texto();
+    m_f.Salta();
+    for (std::string G::*campo : {&G::PromotorApellidos, &G::PromotorNombre, &G::PromotorDireccion, &G::PromotorNIF,
+                                  &G::PromotorCP, &G::PromotorLocalidad, &G::PromotorProvincia,
+                                  &G::PromotorTelefono, &G::PromotorFax, &G::Promotoremail})
+      m_generales.*campo = m_f.Texto();
+    m_f.Salta();
+    for (std::string G::*campo :
+         {&G::ProyectistaApellidos, &G::ProyectistaNombre, &G::ProyectistaDireccion, &G::ProyectistaNIF,
+          &G::ProyectistaCP, &G::ProyectistaLocalidad, &G::ProyectistaProvincia, &G::ProyectistaTelefono,
+          &G::ProyectistaFax, &G::Proyectistaemail, &G::ProyectistaEmpresa, &G::ProyectistaNColegiado,
+          &G::ProyectistaColegioProfesional, &G::ProyectistaProfesion})
+      m_generales.*campo = m_f.Texto();
+  }
+
+  void Generales() {
+    if (m_v13) {
+      Generales20();
+    } else {
+      // The title in six parts, joined by one blank each (empty parts keep their blanks).
+      std::string titulo = m_f.Texto();
+      for (int i = 1; i < 6; ++i) titulo += " " + m_f.Texto();
+      m_generales.EdifTitulo = titulo;
+      m_generales.NumExpediente = m_f.Texto();
+      m_fecha = m_f.Fecha();
+      m_generales.Fecha = DateToStr(m_fecha);
+      m_generales.ProyectistaEmpresa = m_f.Texto();
+      m_generales.ProyectistaApellidos = m_f.Texto();
+    }
     m_localizacion.IndiceProvincia = m_f.Entero();
     m_localizacion.IndiceCiudad = m_f.Entero();
     m_localizacion.Localidad = m_f.Texto();
@@ -121,6 +155,19 @@ class LectorTabla11 {
   // conversion renumbers.
   void Puentes() {
     Construccion& c = m_construccion;
+    if (m_v12) {
+      // The four option codes (old numbering, renumbered at the end) and seven transmittances.
+      c.ModoPuentes = m_f.Entero();
+      c.PuentesPilares = m_f.Entero();
+      c.ExistenPilares = m_f.Entero();
+      c.PuentesVentanas = m_f.Entero();
+      for (float Construccion::*campo : {&Construccion::ULForjados, &Construccion::ULCubiertas,
+                                         &Construccion::ULSueloExterior, &Construccion::ULEsquinaSaliente,
+                                         &Construccion::ULVentanas, &Construccion::ULPilares,
+                                         &Construccion::ULSueloTerreno})
+        c.*campo = m_f.Real();
+      return;
+    }
     const int codigo = m_f.Entero();
     const int pilares = m_marca == "TALVO v1.1" ? m_f.Entero() : 2;
     c.ModoPuentes = codigo;
@@ -179,10 +226,12 @@ class LectorTabla11 {
     z.AMUROTE1 = m_f.Real();
     z.AMUROADI = m_f.Real();
     U(0);
+    // "TALVO v1.2" carries no count of exterior-wall types and keeps the one the building had;
+    // the older files derive it from the U of the second and third types.
     U(1);
-    if (m_e.GetComposicion(1)->U > 0) m_construccion.NumTiposMurosExt = 1;
+    if (!m_v12 && m_e.GetComposicion(1)->U > 0) m_construccion.NumTiposMurosExt = 1;
     U(2);
-    if (m_e.GetComposicion(2)->U > 0) m_construccion.NumTiposMurosExt = 2;
+    if (!m_v12 && m_e.GetComposicion(2)->U > 0) m_construccion.NumTiposMurosExt = 2;
     U(11);
     U(12);
     m_construccion.RenovOtroLocal1 = m_f.Entero();
@@ -199,8 +248,13 @@ class LectorTabla11 {
     z.ASUELOOL2 = m_f.Real();
     z.ASUELOTE1 = m_f.Real();
     z.ASUELOADI = m_f.Real();
-    z.PerimetroSueloTerreno = PerimetroCuadrado(z.ASUELOTE1);
-    z.PerimetroVacioSani = PerimetroCuadrado(z.ASUELOOL2);
+    if (m_v13) {
+      z.PerimetroVacioSani = m_f.Real();
+      z.PerimetroSueloTerreno = m_f.Real();
+    } else {
+      z.PerimetroSueloTerreno = PerimetroCuadrado(z.ASUELOTE1);
+      z.PerimetroVacioSani = PerimetroCuadrado(z.ASUELOOL2);
+    }
     U(34);
     U(36);
     U(37);
@@ -212,7 +266,11 @@ class LectorTabla11 {
     m_construccion.AislamientoSueloTerreno1 = m_f.Texto();
     m_construccion.LongitudAislamientoSuelo1 = m_f.Real();
     m_construccion.ResistenciaAislanteSuelo1 = m_f.Real();
-    // Adiabatic elements and interior partitions, which these files do not carry.
+    // Adiabatic elements and interior partitions, which only the later files carry.
+    if (m_v13) {
+      for (int slot : {7, 9, 42, 44, 23, 25}) U(slot);
+      return;
+    }
     for (int slot : {7, 42, 23}) m_e.GetComposicion(slot)->U = 1.0f;
     for (int slot : {9, 44, 25}) m_e.GetComposicion(slot)->U = 1.2f;
   }
@@ -237,9 +295,18 @@ class LectorTabla11 {
     g.IndiceTipoCristal = m_f.Entero();
     g.IndiceCristal = m_f.Entero();
     g.IndiceMarco = m_f.Entero();
-    g.IndiceJunta = 0;
+    g.IndiceJunta = m_marca == "TALVO v2.0" ? m_f.Entero() : 0;
     g.IndiceSombraFija = 0;
     LeeVidrioYColumnas(m_f, g);
+    if (!m_v12) return;
+    g.UCaja = m_f.Real();
+    g.AlturaCaja = kAlturaCaja;
+    g.VinfCaja = m_f.Real();
+    g.Permeabilidad = m_f.Real();
+    g.CajaPersiana = m_f.Entero();
+    g.TipoUCaja = m_f.Entero();
+    g.TipoVinfCaja = m_f.Entero();
+    g.TipoHueco = m_f.Entero();
   }
 
   void Grupos() {
@@ -250,15 +317,25 @@ class LectorTabla11 {
     const int n = k + 1;
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int s = 0; s < n; ++s) new Huecos(&m_e);  // the building owns them
+    if (m_v13) {
+      // One block per group, each with its name.
+      for (int s = 0; s < n; ++s) {
+        Huecos& g = *m_e.GetHuecos(s);
+        g.Nombre = m_f.Texto();
+        Grupo(g);
+      }
+      return;
+    }
     for (int s = 0; s < kPlazasGrupos; ++s) {
       if (s < n) {
         Huecos& g = *m_e.GetHuecos(s);
         g.Nombre = "Grupo_" + IntToStr(s + 1);
         Grupo(g);
       } else {
-        for (int v = 0; v < kValoresPlaza; ++v) m_f.Salta();
+        for (int v = 0; v < (m_v12 ? kValoresPlaza12 : kValoresPlaza); ++v) m_f.Salta();
       }
     }
+    if (m_v12) return;  // its slots carry the shutter box, permeability and opening kind
     const std::string& zona = m_localizacion.ZonaClimatica;
     const float permeabilidad = zona == "A4" || zona == "A3" || zona == "B4" || zona == "B3" ? 50.0f : 27.0f;
     for (int s = 0; s < m_e.GetNumHuecos(); ++s) {
@@ -276,6 +353,8 @@ class LectorTabla11 {
 
   FuenteValores m_f;
   std::string m_marca;
+  bool m_v12;  // the bridge codes and transmittances, the shutter box in the groups
+  bool m_v13;  // the longer general data, the perimeters and six U read, named groups of their own
   Edificio& m_e;
 
   DatosGenerales m_generales;

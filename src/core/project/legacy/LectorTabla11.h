@@ -1,6 +1,6 @@
-// The reader of the table generations "TALVO v1.0" and "TALVO v1.1": a building of one zone in a
-// fixed sequence of comment and value records (the "TALVO v1.0" file lacks the old pillar-bridge
-// code, taken as 2).
+// The reader of the one-zone table generations "TALVO v1.0" to "TALVO v2.0". "TALVO v1.0" and
+// "TALVO v1.1" hold a building of one zone in a fixed sequence of comment and value records (the
+// "TALVO v1.0" file lacks the old pillar-bridge code, taken as 2).
 //
 // What the files do not carry is derived: the linear transmittances of the thermal bridges from
 // the old bridge and pillar codes (mode "Dar valores"), the pillar existence from the pillar code
@@ -13,6 +13,16 @@
 // group count; groups beyond the 17th keep their defaults. The old installation record becomes
 // residential services and the old bridge codes are renumbered at the end (Migraciones.h).
 //
+// "TALVO v1.2" has the same sequence but carries the four thermal-bridge codes and the seven
+// linear transmittances where the older files carry one or two codes, and 67 values per opening
+// place (the shutter box, the window permeability and the opening kind at their end) instead of
+// the constants above; it derives no exterior-wall type count.
+//
+// "TALVO v1.3" and "TALVO v2.0" carry, beyond "TALVO v1.2", 34 general values (building,
+// promoter and designer) instead of the six-part title, the two perimeters and the six U values
+// that the older files derive or fix, and one block per opening group with its name instead of the
+// 17 fixed places; a "TALVO v2.0" group also carries its joint kind.
+//
 // Damaged files stop the reading with the record and the reason, as the other readers of older
 // files (FuenteValores.h).
 #pragma once
@@ -24,6 +34,7 @@
 
 class Edificio;
 
-// Reads `registros` (the whole file as ReadTextLines gives it) of marker `marca` ("TALVO v1.0" or
-// "TALVO v1.1") into `edificio`, whose records hold the reset values of an open.
+// Reads `registros` (the whole file as ReadTextLines gives it) of marker `marca` ("TALVO v1.0",
+// "TALVO v1.1", "TALVO v1.2", "TALVO v1.3" or "TALVO v2.0") into `edificio`, whose records hold
+// the reset values of an open.
 ResultadoLectura LeeTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& edificio);

@@ -177,10 +177,17 @@ TEST(AbrirLineas, SavedInTheCurrentFormatTheyReadBackAsTheSameModel) {
   v10.V11 = false;
   v10.Grupos = 2;
   v10.U2 = "1,5";
+  pruebas::OpcionesTabla11 v12;
+  v12.V12 = true;
+  v12.Grupos = 1;
+  pruebas::OpcionesTabla11 v20;
+  v20.V20 = true;
+  v20.Grupos = 2;
   const std::vector<std::string> ficheros[] = {
       pruebas::LineasAntiguas(OpcionesLineas{}), pruebas::LineasAntiguas(Terciario()),
       pruebas::LineasAntiguas(Servicios()),      pruebas::LineasAntiguas(tabla21),
       pruebas::RegistrosTabla11(),               pruebas::RegistrosTabla11(v10),
+      pruebas::RegistrosTabla11(v12),            pruebas::RegistrosTabla11(v20),
   };
   for (const std::vector<std::string>& lineas : ficheros) {
     SCOPED_TRACE(ReconoceGeneracion(lineas).Marca);

@@ -54,6 +54,18 @@ std::vector<FixtureAntigua> Fixtures() {
   pruebas::OpcionesTabla11 v10;
   v10.V11 = false;
   v10.Grupos = 2;
+  pruebas::OpcionesTabla11 v12;
+  v12.V12 = true;
+  v12.Grupos = 3;
+  auto v12letra = pruebas::RegistrosTabla11(v12);
+  v12letra[2 * 124 + 1] = "\"2b\"";  // the group value, record 250
+  pruebas::OpcionesTabla11 v13;
+  v13.V13 = true;
+  pruebas::OpcionesTabla11 v20;
+  v20.V20 = true;
+  v20.Grupos = 1;
+  auto v20letra = pruebas::RegistrosTabla11(v20);
+  v20letra[2 * 242 + 1] = "\"x\"";  // the frame index of the second group, record 486
   auto cortado = pruebas::ProyectoLineas(completo).Lineas("TALVO_v2.1");
   cortado.resize(401);
   auto letra = pruebas::ProyectoLineas(minimo).Lineas("TALVO_v2.1");
@@ -68,6 +80,11 @@ std::vector<FixtureAntigua> Fixtures() {
       {"tabla_v21_completo.txt", ConstructorAntiguo::Bytes(pruebas::LineasAntiguas(tabla21)), 0},
       {"tabla_v11.txt", ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11()), 0},
       {"tabla_v10.txt", ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11(v10), "\n"), 0},
+      {"tabla_v12.txt", ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11(v12)), 0},
+      {"tabla_v12_letra.txt", ConstructorAntiguo::Bytes(v12letra), 250},
+      {"tabla_v13.txt", ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11(v13), "\n"), 0},
+      {"tabla_v20.txt", ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11(v20)), 0},
+      {"tabla_v20_letra.txt", ConstructorAntiguo::Bytes(v20letra), 486},
       {"lineas_21_cortado.txt", ConstructorAntiguo::Bytes(cortado), 402},
       {"lineas_21_letra.txt", ConstructorAntiguo::Bytes(letra), 272},
   };

@@ -21,13 +21,21 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
     c.value(t);
   };
   auto entero = [&c](int v) { c.value(std::to_string(v)); };
+  const bool v13 = o.V13 || o.V20;
+  const bool largo = o.V12 || v13;
 
   // General data, location, dwelling data.
-  for (const std::string& t : o.Titulo) c.value(t);
-  texto();             // file number
-  c.value("05/03/2004");
-  texto();             // designer's company
-  texto();             // designer's surnames
+  if (v13) {
+    c.value("9");  // building kind, replaced by the one of the global data
+    c.value("05/03/2004");
+    for (int k = 0; k < 32; ++k) texto();  // building, promoter, designer; two passed over
+  } else {
+    for (const std::string& t : o.Titulo) c.value(t);
+    texto();  // file number
+    c.value("05/03/2004");
+    texto();  // designer's company
+    texto();  // designer's surnames
+  }
   entero(3);
   entero(7);
   texto();
@@ -42,7 +50,14 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
   reales(2);           // heated, cooled
   reales(3);           // floor area, volume, air changes
   entero(o.CodigoPuentes);
-  if (o.V11) entero(o.CodigoPilares);
+  if (largo) {
+    entero(o.CodigoPilares);
+    entero(1);  // pillar existence, old numbering
+    entero(2);  // window bridges
+    reales(7);  // slab fronts, roofs, floors over the exterior, corners, windows, pillars, ground
+  } else if (o.V11) {
+    entero(o.CodigoPilares);
+  }
   // Roofs: sun, shade, six inclined, three other, U15, second U, U18, U27, U28, air changes.
   reales(16);
   entero(2);
@@ -61,6 +76,7 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
   c.value(o.VacioSanitario);
   c.value(o.SueloTerreno);
   real();
+  if (v13) reales(2);  // the perimeters of the crawl space and of the floor on the ground
   reales(3);
   entero(1);
   real();
@@ -68,9 +84,10 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
   reales(2);
   c.value("Periferico");
   reales(2);
-  // Groups: the value k, then 17 places of 60 values.
+  if (v13) reales(6);  // U of the adiabatic elements and the interior partitions
+  // Groups: the value k, then 17 places of 60 values (67 in "TALVO v1.2"), or k + 1 named blocks.
   entero(o.Grupos);
-  for (int s = 0; s < 17; ++s) {
+  auto grupo = [&] {
     reales(5);
     c.value(o.NorteExtra);
     c.value(o.Oeste);
@@ -78,12 +95,25 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
     c.value(o.Norte);
     texto();  // passed over
     for (int k = 0; k < 3; ++k) entero(k + 1);
+    if (o.V20) entero(4);  // joint kind
     reales(8);
     const int pares[5] = {2, 3, 3, 3, 2};
     for (int col = 0; col < 5; ++col) {
       texto();  // passed over
       reales(1 + 2 * pares[col]);
     }
+    if (largo) {
+      reales(3);  // shutter-box U and Vinf, window permeability
+      for (int k = 0; k < 4; ++k) entero(k % 2 == 0 ? 0 : 2);  // presence, U kind, Vinf kind, opening kind
+    }
+  };
+  if (v13) {
+    for (int g = 0; g <= o.Grupos; ++g) {
+      c.value("Ventanas " + std::to_string(g + 1));
+      grupo();
+    }
+  } else {
+    for (int s = 0; s < 17; ++s) grupo();
   }
   // Installation: solar contribution, positions 2 to 52, closing text.
   real();

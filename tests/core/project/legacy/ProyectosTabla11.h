@@ -1,4 +1,4 @@
-// Table files of the generations "TALVO v1.0" and "TALVO v1.1" built in the tests, value by value
+// Table files of the one-zone generations "TALVO v1.0" to "TALVO v2.0" built in the tests, value by value
 // in their fixed order; reals position-coded as in ProyectosLineas.h ("k,5" at value k) unless an
 // option gives them.
 #pragma once
@@ -12,6 +12,11 @@ namespace pruebas {
 
 struct OpcionesTabla11 {
   bool V11 = true;  // "TALVO v1.1" (with the pillar code) or "TALVO v1.0"
+  bool V12 = false;  // "TALVO v1.2": four bridge codes, seven transmittances, longer group places
+  // "TALVO v1.3" (V13) and "TALVO v2.0" (V20, with the joint kind of each group): as "TALVO v1.2"
+  // with 34 general values, the perimeters, six more U values and one named block per group.
+  bool V13 = false;
+  bool V20 = false;
   std::string Titulo[6] = {"Casa", "de", "prueba", "", "", ""};
   std::string Zona = "D3";
   int CodigoPuentes = 1;
@@ -28,8 +33,13 @@ struct OpcionesTabla11 {
 };
 
 ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o = {});
+inline std::string MarcaTabla11(const OpcionesTabla11& o) {
+  if (o.V20) return "TALVO v2.0";
+  if (o.V13) return "TALVO v1.3";
+  return o.V12 ? "TALVO v1.2" : o.V11 ? "TALVO v1.1" : "TALVO v1.0";
+}
 inline std::vector<std::string> RegistrosTabla11(const OpcionesTabla11& o = {}) {
-  return ProyectoTabla11(o).RegistrosConComentarios(o.V11 ? "TALVO v1.1" : "TALVO v1.0");
+  return ProyectoTabla11(o).RegistrosConComentarios(MarcaTabla11(o));
 }
 
 }  // namespace pruebas
