@@ -4,10 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/model/Edificio.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
 #include "core/project/CrearCalculo.h"
@@ -183,7 +182,7 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
 }
 
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
-                              const Edificio* localizacionDe) {
+                              const ContextoCalculo& calculo, const Edificio* localizacionDe) {
   ResultadoApertura resultado;
   try {
     Localizacion localizacion;
@@ -222,7 +221,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     for (Edificio* e : {destino.m_viejo, destino.m_nuevo}) {
       if (e == nullptr) continue;
       try {
-        CrearCalculo(e);
+        CrearCalculo(e, calculo);
       } catch (const std::exception& error) {
         throw Fallo{e == destino.m_viejo ? ruta : companero, 0,
                     std::string("no se han podido cargar los datos de cálculo de su localidad (") +
@@ -246,10 +245,11 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
   return resultado;
 }
 
-ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, Programa& programa,
+ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion) {
   GestorEdifActivo leido;
-  ResultadoApertura r = LeeProyecto(ruta, leido, conservaLocalizacion ? gestor.m_activo : nullptr);
+  ResultadoApertura r =
+      LeeProyecto(ruta, leido, contexto.Calculo, conservaLocalizacion ? gestor.m_activo : nullptr);
   if (!r.Abierto) {
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;
@@ -260,16 +260,17 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
   Construccion c = base.GetConstruccion();
   TFunBas::AplicaPuentesTermicosDefecto(base.GetLocalizacion().ZonaClimatica, c);
   base.SetConstruccion(c);
-  if (programa.Modos.ModoExistentes != 0) {
+  ModosTrabajo& modos = contexto.Modos;
+  if (modos.ModoExistentes != 0) {
     DatosGenerales d = base.GetDatosGenerales();
     d.TipoCertificacion = "Existente";
     base.SetDatosGenerales(d);
   }
-  programa.EditVersion = r.Version;
-  if (r.HayFecha) programa.Fecha = r.Fecha;
-  if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != programa.Modos.RGTipoEdificioRT) {
-    programa.Modos.RGTipoEdificioRT = r.ItemTipoEdificio;
-    programa.Modos.AplicarSelectores(programa.ModoIntegrado);
+  contexto.EditVersion = r.Version;
+  if (r.HayFecha) contexto.Fecha = r.Fecha;
+  if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != modos.RGTipoEdificioRT) {
+    modos.RGTipoEdificioRT = r.ItemTipoEdificio;
+    modos.AplicarSelectores(contexto.ModoIntegrado);
   }
   return r;
 }

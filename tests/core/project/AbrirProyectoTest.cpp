@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model/Edificio.h"
+#include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
 #include "core/model/composicion.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/db/DBTables.h"
@@ -75,10 +75,7 @@ TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
 class AbrirProyectoFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    programa_.Modos = ModosTrabajo{};
-    programa_.Modos.AplicarSelectores();
-    programa_.EditVersion = "antes";
-    programa_.Fecha = TDate{2000, 1, 1};
+    modos_.AplicarSelectores();
     gestor_.NewEdificio();
     previoViejo_ = gestor_.m_viejo;
   }
@@ -87,14 +84,18 @@ class AbrirProyectoFixture : public ::testing::Test {
     EXPECT_EQ(gestor_.m_viejo, previoViejo_);
     EXPECT_EQ(gestor_.m_nuevo, nullptr);
     EXPECT_EQ(gestor_.m_activo, previoViejo_);
-    EXPECT_EQ(programa_.EditVersion, "antes");
-    EXPECT_EQ(programa_.Fecha, (TDate{2000, 1, 1}));
+    EXPECT_EQ(version_, "antes");
+    EXPECT_EQ(fecha_, (TDate{2000, 1, 1}));
   }
 
   ScopedDecimalSeparator separador_{','};
   CarpetaTemporal carpeta_;
   GestorEdifActivo gestor_;
-  Programa programa_;
+  // The main window's records that an open reads and sets.
+  ModosTrabajo modos_;
+  std::string version_ = "antes";
+  TDate fecha_{2000, 1, 1};
+  ContextoApertura contexto_{modos_, false, version_, fecha_, ContextoCalculo{.Modos = &modos_}};
   Edificio* previoViejo_ = nullptr;
 };
 
@@ -104,17 +105,20 @@ TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheBaseBuildingActive)
   ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
 
   ScopedMessageRecorder mensajes;
-  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.txt", gestor_, programa_);
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.txt", gestor_, contexto_);
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   EXPECT_TRUE(mensajes.Messages().empty());
   EXPECT_TRUE(r.TieneMejorado);
   EXPECT_EQ(r.Titulo, carpeta_ / "casa_M.txt");
   ASSERT_NE(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(gestor_.m_activo, gestor_.m_viejo);
-  EXPECT_NE(gestor_.m_viejo->GetCalculo(), nullptr);
-  EXPECT_NE(gestor_.m_nuevo->GetCalculo(), nullptr);
-  EXPECT_EQ(programa_.EditVersion, "TALVO v2.0");
-  EXPECT_EQ(programa_.Fecha, pruebas::Fecha());
+  // Each building's calculation object reads the work modes of the window that opened it.
+  ASSERT_NE(gestor_.m_viejo->GetCalculo(), nullptr);
+  ASSERT_NE(gestor_.m_nuevo->GetCalculo(), nullptr);
+  EXPECT_EQ(&gestor_.m_viejo->GetCalculo()->Modos(), &modos_);
+  EXPECT_EQ(&gestor_.m_nuevo->GetCalculo()->Modos(), &modos_);
+  EXPECT_EQ(version_, "TALVO v2.0");
+  EXPECT_EQ(fecha_, pruebas::Fecha());
   // The improved building is as saved; the base building gets its certification kind from the
   // existing-buildings mode and its thermal-bridge coefficients anew from its options.
   pruebas::ExpectMismoEdificio(*guardado.m_nuevo, *gestor_.m_nuevo);
@@ -132,23 +136,23 @@ TEST_F(AbrirProyectoFixture, CertificationKindAndWorkModeFollowTheProject) {
   std::string error;
   ASSERT_TRUE(WriteProyecto(*terciario, carpeta_ / "t.txt", pruebas::Fecha(), error)) << error;
 
-  programa_.Modos.RTipoCalculos = 0;  // official mode: no existing buildings
-  programa_.Modos.AplicarSelectores();
-  ASSERT_TRUE(AbreProyecto(carpeta_ / "t.txt", gestor_, programa_).Abierto);
+  modos_.RTipoCalculos = 0;  // official mode: no existing buildings
+  modos_.AplicarSelectores();
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "t.txt", gestor_, contexto_).Abierto);
   EXPECT_EQ(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(gestor_.m_viejo->GetDatosGenerales().TipoCertificacion, "Nuevo");
-  EXPECT_EQ(programa_.Modos.RGTipoEdificioRT, 1);
-  EXPECT_EQ(programa_.Modos.EsTerciario, 1);
-  EXPECT_EQ(programa_.Modos.ModoOficial, 1);
+  EXPECT_EQ(modos_.RGTipoEdificioRT, 1);
+  EXPECT_EQ(modos_.EsTerciario, 1);
+  EXPECT_EQ(modos_.ModoOficial, 1);
 }
 
 TEST_F(AbrirProyectoFixture, BatchRunsKeepTheLocationOfTheActiveBuilding) {
   const Localizacion anterior{12, 4, "Santander", 15, 43.46f, "C1", 1};
   gestor_.m_viejo->SetLocalizacion(anterior);
   std::filesystem::copy_file(pruebas::Fixture("minimo.txt"), carpeta_ / "m.txt");
-  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, programa_, true).Abierto);
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, contexto_, true).Abierto);
   EXPECT_EQ(gestor_.m_viejo->GetLocalizacion(), anterior);
-  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, programa_, false).Abierto);
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, contexto_, false).Abierto);
   EXPECT_EQ(gestor_.m_viejo->GetLocalizacion(), Localizacion{});
 }
 
@@ -183,7 +187,7 @@ TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndRea
   };
   for (const Caso& c : casos) {
     ScopedMessageRecorder mensajes;
-    const ResultadoApertura r = AbreProyecto(c.abre, gestor_, programa_);
+    const ResultadoApertura r = AbreProyecto(c.abre, gestor_, contexto_);
     EXPECT_FALSE(r.Abierto) << c.abre;
     EXPECT_EQ(r.Fichero, c.fichero);
     ExpectSinCambios();
@@ -199,7 +203,7 @@ TEST_F(AbrirProyectoFixture, FileWithACapitalExtensionHasNoCompanion) {
   std::string error;
   ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "casa.TXT", pruebas::Fecha(), error));
   ASSERT_TRUE(WriteProyecto(*pruebas::Terciario(), carpeta_ / "casa_M.txt", pruebas::Fecha(), error));
-  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.TXT", gestor_, programa_);
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.TXT", gestor_, contexto_);
   ASSERT_TRUE(r.Abierto);
   EXPECT_FALSE(r.TieneMejorado);
   EXPECT_EQ(gestor_.m_nuevo, nullptr);
@@ -217,13 +221,11 @@ TEST_F(AbrirProyectoFixture, ALocationThatDoesNotLoadRefusesTheProject) {
   clima.SetTableName("ValenciaM.DBF");
   usos.SetTableName("NuevoUsoControlM.DBF");
   zonas.SetTableName("zonaclimaticaM.DBF");
-  Programa& actual = Programa::Actual();
-  actual.Table2 = &clima;
-  actual.Table3 = &usos;
-  actual.TableZonaClimatica = &zonas;
+  contexto_.Calculo.TablaClima = &clima;
+  contexto_.Calculo.TablaUsos = &usos;
+  contexto_.Calculo.TablaZonas = &zonas;
   ScopedMessageRecorder mensajes;
-  const ResultadoApertura r = AbreProyecto(carpeta_ / "p.txt", gestor_, programa_);
-  actual.Table2 = actual.Table3 = actual.TableZonaClimatica = nullptr;
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "p.txt", gestor_, contexto_);
   RemoveDatabaseAlias("PRUEBAVACIA");
   EXPECT_FALSE(r.Abierto);
   ExpectSinCambios();
@@ -242,7 +244,7 @@ TEST_F(AbrirProyectoFixture, CompanionMaterialsDoNotPileOntoTheBaseBuildings) {
   ASSERT_TRUE(WriteProyecto(*base, carpeta_ / "p.txt", pruebas::Fecha(), error));
   ASSERT_TRUE(WriteProyecto(*base, carpeta_ / "p_M.txt", pruebas::Fecha(), error));
   GestorEdifActivo leido;
-  ASSERT_TRUE(LeeProyecto(carpeta_ / "p.txt", leido).Abierto);
+  ASSERT_TRUE(LeeProyecto(carpeta_ / "p.txt", leido, ContextoCalculo{}).Abierto);
   ASSERT_NE(leido.m_nuevo, nullptr);
   EXPECT_EQ(leido.m_nuevo->GetNumMateriales(), base->GetNumMateriales());
   EXPECT_EQ(leido.m_nuevo->GetComposicion(0)->GetNumMateriales(),

@@ -7,8 +7,8 @@
 //
 // Saving, printing and duplicating need a hot-water service (HasSistemaACS), as do the results
 // pages.
-#include "core/model/Edificio.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
@@ -128,7 +128,7 @@ void TForm1::OpenProyecto() {
 
   RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
-  TFunBas::SetPuentesTermicosDefecto();
+  TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   if (RTipoCalculos->ItemIndex() == 2 && GestorEdif->m_activo != nullptr) {
     DatosGenerales datos = GestorEdif->m_activo->GetDatosGenerales();
     datos.TipoCertificacion = "Existente";
@@ -211,7 +211,7 @@ void TForm1::NewProyecto() {
   // The same defaults as at start-up (but the location, which the new project keeps), so that
   // the same input gives the same results whichever way the building was begun.
   AplicaDefectosEdificio(false);
-  TFunBas::SetPuentesTermicosDefecto();
+  TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   Vecinos().CreaCalculo(GestorEdif->m_activo);
   SetCaption("Nuevo.txt");
   UnSoloEdificio();
