@@ -5,74 +5,12 @@
 #include <QtMath>
 
 #include "Dibujos.h"
+#include "core/editor/Provincias.h"
 #include "Lapiz.h"
 
 namespace mk {
 
 namespace {
-
-// The province areas of the map, in province index order (the order of the climate-zone table's
-// capitals): the page finds the province under the mouse with these rectangles, bounds included,
-// so each name is written inside its own rectangle.
-struct Provincia {
-  const char* nombre;
-  int x0, x1, y0, y1;
-};
-
-const Provincia kProvincias[52] = {
-    {"A Coruña", 158, 237, 20, 38},
-    {"Álava", 423, 460, 58, 77},
-    {"Albacete", 435, 484, 255, 277},
-    {"Alicante", 509, 562, 283, 311},
-    {"Almería", 440, 483, 363, 383},
-    {"Asturias", 304, 360, 34, 52},
-    {"Ávila", 340, 366, 172, 185},
-    {"Badajoz", 213, 268, 250, 269},
-    {"Barcelona", 606, 669, 124, 149},
-    {"Burgos", 387, 432, 83, 106},
-    {"Cáceres", 279, 326, 219, 239},
-    {"Cádiz", 255, 297, 378, 394},
-    {"Cantabria", 384, 436, 11, 37},
-    {"Castellón", 509, 572, 172, 210},
-    {"Ceuta", 315, 349, 415, 437},
-    {"Ciudad Real", 363, 420, 256, 276},
-    {"Córdoba", 296, 356, 301, 321},
-    {"Cuenca", 424, 463, 207, 226},
-    {"Girona", 631, 686, 95, 117},
-    {"Granada", 386, 437, 342, 359},
-    {"Guadalajara", 413, 480, 150, 170},
-    {"Guipúzcoa", 446, 521, 17, 41},
-    {"Huelva", 248, 288, 340, 362},
-    {"Huesca", 514, 561, 84, 100},
-    {"Illes Balears", 583, 662, 223, 258},
-    {"Jaén", 363, 392, 315, 331},
-    {"La Rioja", 441, 488, 84, 100},
-    {"Las Palmas", 174, 253, 448, 471},
-    {"León", 310, 359, 55, 76},
-    {"Lugo", 240, 291, 40, 55},
-    {"Lleida", 554, 588, 109, 127},
-    {"Madrid", 379, 420, 180, 200},
-    {"Málaga", 357, 410, 369, 393},
-    {"Melilla", 384, 429, 415, 437},
-    {"Murcia", 450, 499, 300, 314},
-    {"Navarra", 466, 526, 60, 81},
-    {"Ourense", 224, 284, 76, 96},
-    {"Palencia", 334, 382, 90, 111},
-    {"Pontevedra", 133, 215, 77, 96},
-    {"Salamanca", 285, 338, 151, 174},
-    {"S. C. Tenerife", 126, 200, 396, 434},
-    {"Segovia", 366, 406, 147, 164},
-    {"Sevilla", 289, 329, 332, 352},
-    {"Soria", 428, 465, 109, 128},
-    {"Tarragona", 573, 632, 140, 162},
-    {"Teruel", 457, 506, 182, 205},
-    {"Toledo", 351, 390, 209, 226},
-    {"Valencia", 475, 535, 212, 243},
-    {"Zamora", 301, 348, 115, 143},
-    {"Zaragoza", 490, 546, 109, 135},
-    {"Valladolid", 353, 410, 120, 139},
-    {"Vizcaya", 388, 436, 40, 53},
-};
 
 QPolygonF Poligono(std::initializer_list<double> xy) {
   QPolygonF pol;
@@ -144,14 +82,16 @@ void DibujaMapa(QPainter& p, const Imagen& im) {
         QColor(80, 100, 120));
 
   // The province areas, each named within its rectangle.
-  for (const Provincia& pr : kProvincias) {
-    const QRectF r(pr.x0, pr.y0, pr.x1 - pr.x0 + 1, pr.y1 - pr.y0 + 1);
+  // The province rectangles are those the location page hit-tests, so each name is written
+  // inside its own rectangle.
+  for (const ProvinciaMapa& pr : TablaProvinciasMapa()) {
+    const QRectF r(pr.X0, pr.Y0, pr.X1 - pr.X0 + 1, pr.Y1 - pr.Y0 + 1);
     p.save();
     p.setPen(QPen(QColor(120, 150, 110), 1, Qt::DotLine));
     p.setBrush(QColor(255, 255, 255, 110));
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     p.restore();
-    const QString nombre = QString::fromUtf8(pr.nombre);
+    const QString nombre = QString::fromUtf8(pr.Rotulo);
     double px = 11;
     while (px > 7 && QFontMetricsF(Fuente(px, true)).horizontalAdvance(nombre) > r.width() - 2) px -= 0.5;
     Texto(p, r.center().x(), r.center().y(), nombre, px, Qt::AlignCenter, true, QColor(40, 70, 40));

@@ -12,6 +12,8 @@
 #include "core/project/CrearCalculo.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/legacy/FuenteValores.h"
+#include "core/project/legacy/LectorLineas.h"
 
 namespace {
 
@@ -32,16 +34,6 @@ constexpr MarcaTabla kMarcasTabla[] = {
 };
 
 constexpr const char* kMarcasPrevias1[] = {"vpQMV 1.0", "vpQMV 1.1", "vpQMV 1.2"};
-
-// First field of a record of an ASCII table: the text between the first pair of double quotes,
-// or up to the first comma when the record does not start with a quote.
-std::string PrimerCampo(const std::string& registro) {
-  if (!registro.empty() && registro[0] == '"') {
-    const size_t fin = registro.find('"', 1);
-    return registro.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
-  }
-  return registro.substr(0, registro.find(','));
-}
 
 std::string NombreGeneracion(const MarcaProyecto& m) {
   switch (m.Generacion) {
@@ -73,12 +65,14 @@ struct Fallo {
   std::string Motivo;
 };
 
-// Reads one labelled file into `edificio`; throws Fallo.
-ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
+// Reads one file into `edificio` with the reader of its generation, which `marcaLeida` receives;
+// throws Fallo.
+ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaProyecto& marcaLeida) {
   std::vector<std::string> lineas;
   std::string error;
   if (!ReadTextLines(ruta, lineas, &error)) throw Fallo{ruta, 0, error};
   const MarcaProyecto marca = ReconoceGeneracion(lineas);
+  marcaLeida = marca;
   if (marca.Generacion == GeneracionProyecto::Desconocida) {
     const std::string motivo =
         marca.Marca.empty()
@@ -91,6 +85,17 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio) {
                 "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
                     ") que esta versión todavía no puede abrir"};
   ReiniciaRegistrosLectura(edificio);
+  if (marca.Generacion == GeneracionProyecto::Lineas21Sub ||
+      marca.Generacion == GeneracionProyecto::Lineas21 ||
+      marca.Generacion == GeneracionProyecto::Tabla21Sub) {
+    const bool tabla = marca.Generacion == GeneracionProyecto::Tabla21Sub;
+    ResultadoLectura r = LeeLineas(
+        lineas,
+        marca.Generacion == GeneracionProyecto::Lineas21 ? GeneracionLineas::V21 : GeneracionLineas::Sub21,
+        edificio, tabla ? FormaFichero::RegistrosConComentarios : FormaFichero::Lineas);
+    if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
+    return r;
+  }
   const GeneracionEtiquetas generacion = marca.Generacion == GeneracionProyecto::Etiquetas
                                              ? GeneracionEtiquetas::Actual
                                              : GeneracionEtiquetas::V22;
@@ -147,7 +152,29 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
 }
 
 bool GeneracionLegible(GeneracionProyecto generacion) {
-  return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22;
+  return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
+         generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
+         generacion == GeneracionProyecto::Tabla21Sub;
+}
+
+bool TieneCompanero(GeneracionProyecto generacion) {
+  return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
+         generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
+         generacion == GeneracionProyecto::Tabla21Sub;
+}
+
+std::string VersionTrasAbrir(const MarcaProyecto& marca) {
+  switch (marca.Generacion) {
+    case GeneracionProyecto::Etiquetas:
+    case GeneracionProyecto::Etiquetas22:
+    case GeneracionProyecto::Lineas21Sub:
+    case GeneracionProyecto::Lineas21:
+      return marcas::kVersionActual;
+    case GeneracionProyecto::Desconocida:
+      return marca.Marca;
+    default:
+      return marca.Marca == "TALVO v1.0" ? marca.Marca : "TALVO_v2.1";
+  }
 }
 
 std::string RutaCompanero(const std::string& ruta) {
@@ -196,19 +223,20 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       destino.m_viejo->SetLocalizacion(localizacion);
       destino.m_viejo->SetDatosClimaticos(clima);
     }
-    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo);
+    MarcaProyecto marca;
+    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo, marca);
     resultado.Titulo = ruta;
     resultado.HayFecha = base.HayFecha;
     resultado.Fecha = base.Fecha;
     resultado.ItemTipoEdificio = base.ItemTipoEdificio;
 
     const std::string companero = RutaCompanero(ruta);
-    if (!companero.empty() && FileExists(companero)) {
+    if (TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
       destino.CreateNuevo();
       Edificio& mejorado = *destino.m_nuevo;
       mejorado.ClearSistemasResidenciales();
       VaciaComposicionesYMateriales(mejorado);
-      const ResultadoLectura m = LeeFichero(companero, mejorado);
+      const ResultadoLectura m = LeeFichero(companero, mejorado, marca);
       resultado.TieneMejorado = true;
       resultado.Titulo = companero;
       if (m.HayFecha) {
@@ -229,7 +257,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       }
     }
     destino.SelectViejo();
-    resultado.Version = marcas::kVersionActual;
+    resultado.Version = VersionTrasAbrir(marca);
     resultado.Abierto = true;
   } catch (const Fallo& f) {
     resultado.Fichero = f.Fichero;
@@ -255,16 +283,23 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     return r;
   }
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
-  gestor.SelectViejo();
-  Edificio& base = *gestor.m_viejo;
-  Construccion c = base.GetConstruccion();
-  TFunBas::AplicaPuentesTermicosDefecto(base.GetLocalizacion().ZonaClimatica, c);
-  base.SetConstruccion(c);
+  // The building read last is the one shown: the improved building when the companion was read.
+  if (gestor.m_nuevo != nullptr) {
+    gestor.SelectNuevo();
+  } else {
+    gestor.SelectViejo();
+  }
   ModosTrabajo& modos = contexto.Modos;
-  if (modos.ModoExistentes != 0) {
-    DatosGenerales d = base.GetDatosGenerales();
-    d.TipoCertificacion = "Existente";
-    base.SetDatosGenerales(d);
+  for (Edificio* edificio : {gestor.m_viejo, gestor.m_nuevo}) {
+    if (edificio == nullptr) continue;
+    Construccion c = edificio->GetConstruccion();
+    TFunBas::AplicaPuentesTermicosDefecto(edificio->GetLocalizacion().ZonaClimatica, c);
+    edificio->SetConstruccion(c);
+    if (modos.ModoExistentes != 0) {
+      DatosGenerales d = edificio->GetDatosGenerales();
+      d.TipoCertificacion = "Existente";
+      edificio->SetDatosGenerales(d);
+    }
   }
   contexto.EditVersion = r.Version;
   if (r.HayFecha) contexto.Fecha = r.Fecha;

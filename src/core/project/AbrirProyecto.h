@@ -9,8 +9,8 @@
 // Generations are told by the first two lines: "*[S] Version" + "TALVO v2.0" (current labelled
 // format) or + "TALVO v_2.2"; "*Version" + "TALVO_v2.1" or "TALVO v_2.1" (line format); any
 // other first line makes a table-format file, told by its first one or two records ("vpQMV 1.0"
-// .. "TALVO_v2.1"). Only the labelled generations are read here; the others are recognised and
-// named to the user, and the open project stays as it was.
+// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1" generations are read; the
+// others are recognised and named to the user, and the open project stays as it was.
 //
 // Nothing of the open project changes unless the whole project reads: a file that cannot be
 // read, is of an unknown or not yet readable generation, or is damaged (see LectorEtiquetas.h)
@@ -53,6 +53,13 @@ struct MarcaProyecto {
 MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas);
 // Whether this program reads the generation.
 bool GeneracionLegible(GeneracionProyecto generacion);
+// Whether a project of this generation may have a companion (the improved building): the labelled
+// and line-format generations and the table "TALVO_v2.1".
+bool TieneCompanero(GeneracionProyecto generacion);
+// The version text the title page shows after a file of this marker was opened last: "TALVO v2.0"
+// after a labelled or line-format file, "TALVO_v2.1" after a table-format file but one marked
+// "TALVO v1.0", which keeps its marker.
+std::string VersionTrasAbrir(const MarcaProyecto& marca);
 // The companion of a base file: its path with the final ".txt" (in small letters) replaced by
 // "_M.txt"; empty when the path does not end in ".txt".
 std::string RutaCompanero(const std::string& ruta);
@@ -93,11 +100,11 @@ struct ContextoApertura {
 };
 
 // The whole open: LeeProyecto into a manager of its own, then, only on success, its buildings
-// replace those of `gestor`, the base building is made active, its default thermal-bridge
-// coefficients are recomputed, its certification kind is "Existente" in the existing-buildings
-// mode, and `contexto` takes the version text, the date and the residential/tertiary mode of
-// the project. On failure the user is told the file, the line and the reason, and nothing
-// changes. `conservaLocalizacion`: the batch and linked runs keep the active building's
-// location.
+// replace those of `gestor`, the improved building is made active when the companion was read
+// (the base building otherwise), the default thermal-bridge coefficients of each building are
+// recomputed, their certification kind is "Existente" in the existing-buildings mode, and
+// `contexto` takes the version text, the date and the residential/tertiary mode of the project.
+// On failure the user is told the file, the line and the reason, and nothing changes.
+// `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion = false);

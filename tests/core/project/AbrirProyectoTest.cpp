@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/engine/calculo.h"
@@ -16,6 +17,7 @@
 #include "core/model/composicion.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/db/DBTables.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/platform/text/Files.h"
 #include "core/project/EscritorProyecto.h"
 #include "core/project/GuardarProyecto.h"
@@ -61,7 +63,10 @@ TEST(AbrirProyecto, TheFirstLinesTellTheGeneration) {
   }
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas22));
-  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21Sub));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
+  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla21));
 }
 
 TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
@@ -99,7 +104,7 @@ class AbrirProyectoFixture : public ::testing::Test {
   Edificio* previoViejo_ = nullptr;
 };
 
-TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheBaseBuildingActive) {
+TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheImprovedBuildingActive) {
   GestorEdifActivo guardado;
   pruebas::ConMejorado(guardado);
   ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
@@ -111,7 +116,7 @@ TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheBaseBuildingActive)
   EXPECT_TRUE(r.TieneMejorado);
   EXPECT_EQ(r.Titulo, carpeta_ / "casa_M.txt");
   ASSERT_NE(gestor_.m_nuevo, nullptr);
-  EXPECT_EQ(gestor_.m_activo, gestor_.m_viejo);
+  EXPECT_EQ(gestor_.m_activo, gestor_.m_nuevo);
   // Each building's calculation object reads the work modes of the window that opened it.
   ASSERT_NE(gestor_.m_viejo->GetCalculo(), nullptr);
   ASSERT_NE(gestor_.m_nuevo->GetCalculo(), nullptr);
@@ -119,13 +124,20 @@ TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheBaseBuildingActive)
   EXPECT_EQ(&gestor_.m_nuevo->GetCalculo()->Modos(), &modos_);
   EXPECT_EQ(version_, "TALVO v2.0");
   EXPECT_EQ(fecha_, pruebas::Fecha());
-  // The improved building is as saved; the base building gets its certification kind from the
-  // existing-buildings mode and its thermal-bridge coefficients anew from its options.
-  pruebas::ExpectMismoEdificio(*guardado.m_nuevo, *gestor_.m_nuevo);
-  EXPECT_EQ(gestor_.m_viejo->GetDatosGenerales().TipoCertificacion, "Existente");
-  Construccion esperada = guardado.m_viejo->GetConstruccion();
-  TFunBas::AplicaPuentesTermicosDefecto(gestor_.m_viejo->GetLocalizacion().ZonaClimatica, esperada);
-  EXPECT_EQ(gestor_.m_viejo->GetConstruccion(), esperada);
+  // Each building is as saved but for its certification kind, the existing-buildings mode's, and
+  // its thermal-bridge coefficients, made anew from its options.
+  for (auto [antes, leido] :
+       {std::pair{guardado.m_viejo, gestor_.m_viejo}, std::pair{guardado.m_nuevo, gestor_.m_nuevo}}) {
+    EXPECT_EQ(leido->GetDatosGenerales().TipoCertificacion, "Existente");
+    Construccion esperada = antes->GetConstruccion();
+    TFunBas::AplicaPuentesTermicosDefecto(leido->GetLocalizacion().ZonaClimatica, esperada);
+    EXPECT_EQ(leido->GetConstruccion(), esperada);
+    DatosGenerales d = antes->GetDatosGenerales();
+    d.TipoCertificacion = "Existente";
+    antes->SetDatosGenerales(d);
+    antes->SetConstruccion(esperada);
+    pruebas::ExpectMismoEdificio(*antes, *leido);
+  }
 }
 
 TEST_F(AbrirProyectoFixture, CertificationKindAndWorkModeFollowTheProject) {
@@ -177,13 +189,14 @@ TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndRea
   const Caso casos[] = {
       {carpeta_ / "con.txt", carpeta_ / "con_M.txt", {"Línea 7: ", "termina antes de su marca final"}},
       {carpeta_ / "tabla.txt", carpeta_ / "tabla.txt", {"versión anterior", "de tabla \"TALVO v1.2\""}},
-      {carpeta_ / "lineas.txt", carpeta_ / "lineas.txt", {"versión anterior", "de líneas \"TALVO_v2.1\""}},
+      // An older line-format file cut after its first comment line.
+      {carpeta_ / "lineas.txt", carpeta_ / "lineas.txt", {"Línea 4: ", "termina antes de tiempo"}},
       {carpeta_ / "lista.txt", carpeta_ / "lista.txt", {"Línea 1: ", "no es un proyecto"}},
       {carpeta_ / "v221.txt", carpeta_ / "v221.txt", {"Línea 2: ", "\"TALVO v_2.1\""}},
       {carpeta_ / "malo.txt", carpeta_ / "malo.txt", {"Línea 6: ", "número entero"}},
       {carpeta_ / "no_existe.txt", carpeta_ / "no_existe.txt", {"No se pudo abrir", "no_existe.txt"}},
-      // A companion of another generation than its base file.
-      {carpeta_ / "base.txt", carpeta_ / "base_M.txt", {"versión anterior", "TALVO_v2.1"}},
+      // A companion of another generation than its base file, read by its own reader.
+      {carpeta_ / "base.txt", carpeta_ / "base_M.txt", {"Línea 4: ", "termina antes de tiempo"}},
   };
   for (const Caso& c : casos) {
     ScopedMessageRecorder mensajes;
@@ -250,6 +263,60 @@ TEST_F(AbrirProyectoFixture, CompanionMaterialsDoNotPileOntoTheBaseBuildings) {
   EXPECT_EQ(leido.m_nuevo->GetComposicion(0)->GetNumMateriales(),
             base->GetComposicion(0)->GetNumMateriales());
   pruebas::ExpectMismoEdificio(*base, *leido.m_nuevo);
+}
+
+}  // namespace
+
+namespace {
+
+// A project that another editor saved again as UTF-8, with and without the byte-order mark,
+// opens into exactly the building the Windows-1252 file gives: every accented label found
+// (province and city of the climate data, adiabatic floor, set-point temperatures ...) and every
+// accented text read as typed.
+TEST_F(AbrirProyectoFixture, AUtf8CopyOpensIntoTheSameModelAsTheWindows1252File) {
+  GestorEdifActivo guardado;
+  pruebas::ConMejorado(guardado);
+  DatosGenerales d = guardado.m_viejo->GetDatosGenerales();
+  d.EdifDireccion = "Calle Peñíscola nº 3, 1º";
+  d.PromotorNombre = "Begoña Muñoz";
+  guardado.m_viejo->SetDatosGenerales(d);
+  ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "ansi", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  const std::string base = pruebas::LeeBytes(carpeta_ / "ansi.txt");
+  const std::string mejorado = pruebas::LeeBytes(carpeta_ / "ansi_M.txt");
+  ASSERT_NE(base.find('\xF1'), std::string::npos);  // the file does hold Windows-1252 letters
+  pruebas::EscribeBytes(carpeta_ / "u8.txt", Cp1252ToUtf8(base));
+  pruebas::EscribeBytes(carpeta_ / "u8_M.txt", Cp1252ToUtf8(mejorado));
+  pruebas::EscribeBytes(carpeta_ / "bom.txt", "\xEF\xBB\xBF" + Cp1252ToUtf8(base));
+  pruebas::EscribeBytes(carpeta_ / "bom_M.txt", "\xEF\xBB\xBF" + Cp1252ToUtf8(mejorado));
+
+  auto abre = [this](const std::string& nombre, GestorEdifActivo& g) {
+    ScopedMessageRecorder mensajes;
+    ModosTrabajo modos = modos_;
+    std::string version;
+    TDate fecha;
+    ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+    g.NewEdificio();
+    const ResultadoApertura r = AbreProyecto(carpeta_ / nombre, g, contexto);
+    ASSERT_TRUE(r.Abierto) << nombre << ": " << r.Mensaje;
+    ASSERT_NE(g.m_nuevo, nullptr) << nombre;
+    EXPECT_TRUE(mensajes.Messages().empty()) << nombre;
+  };
+  GestorEdifActivo ansi;
+  abre("ansi.txt", ansi);
+  EXPECT_EQ(ansi.m_viejo->GetDatosGenerales().EdifDireccion, "Calle Peñíscola nº 3, 1º");
+  for (const char* nombre : {"u8.txt", "bom.txt"}) {
+    GestorEdifActivo u8;
+    abre(nombre, u8);
+    pruebas::ExpectMismoEdificio(*ansi.m_viejo, *u8.m_viejo);
+    pruebas::ExpectMismoEdificio(*ansi.m_nuevo, *u8.m_nuevo);
+    // What a save would write: nothing of the file is lost on its way through the model.
+    EXPECT_EQ(EscribeProyecto(*u8.m_viejo, pruebas::Fecha()),
+              EscribeProyecto(*ansi.m_viejo, pruebas::Fecha()))
+        << nombre;
+    EXPECT_EQ(EscribeProyecto(*u8.m_nuevo, pruebas::Fecha()),
+              EscribeProyecto(*ansi.m_nuevo, pruebas::Fecha()))
+        << nombre;
+  }
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST(LectorEtiquetas, FloorsInsulationKindsAndLabelSpellings) {
 
   Edificio u;
   ASSERT_TRUE(Lee("suelos_utf8.txt", u).Correcto);
-  EXPECT_EQ(u.GetRecinto(0)->ASUELOADI, 0.0f);  // the accented label in UTF-8 is not found
+  EXPECT_EQ(u.GetRecinto(0)->ASUELOADI, 5.0f);  // the accented label, saved as UTF-8, is found
   EXPECT_EQ(u.GetRecinto(0)->ASUELOEX1, 6.0f);
 }
 

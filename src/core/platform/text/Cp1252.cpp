@@ -74,10 +74,6 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
   return length;
 }
 
-}  // namespace
-
-namespace {
-
 bool EsAscii(std::string_view text) {
   for (const char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -113,4 +109,62 @@ std::string Utf8ToCp1252(std::string_view text) {
     i += length;
   }
   return out;
+}
+
+namespace {
+
+// Whether the text is valid UTF-8 and holds some byte above 127.
+bool IsUtf8WithHighBytes(std::string_view text) {
+  bool high = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    const size_t length = DecodeUtf8(text, i, cp);
+    if (length == 0) return false;
+    high = high || length > 1;
+    i += length;
+  }
+  return high;
+}
+
+// UTF-8 with a byte-order mark but some invalid sequence: the valid sequences as they are, every
+// other byte as its Windows-1252 character, so that nothing of the file is dropped.
+std::string LenientUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    const size_t length = DecodeUtf8(text, i, cp);
+    if (length == 0) {
+      AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(text[i])));
+      ++i;
+      continue;
+    }
+    out.append(text.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FileTextToUtf8(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) return LenientUtf8(bytes.substr(kByteOrderMark.size()));
+  if (IsUtf8WithHighBytes(bytes)) return std::string(bytes);
+  return Cp1252ToUtf8(bytes);
+}
+
+bool FitsCp1252(std::string_view text) {
+  if (EsAscii(text)) return true;
+  size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    const size_t length = DecodeUtf8(text, i, cp);
+    if (length == 0) return false;
+    if (CodePointToByte(cp) < 0) return false;
+    i += length;
+  }
+  return true;
 }

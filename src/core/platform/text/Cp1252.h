@@ -13,3 +13,9 @@
 
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
+
+// The bytes of a whole file as UTF-8 text, by the rule above.
+std::string FileTextToUtf8(std::string_view bytes);
+// Whether every character of the UTF-8 text has a Windows-1252 byte (so that writing it loses
+// nothing).
+bool FitsCp1252(std::string_view text);

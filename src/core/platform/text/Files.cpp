@@ -18,15 +18,16 @@
 namespace fs = std::filesystem;
 
 std::vector<std::string> SplitTextLines(const std::string& bytes) {
+  const std::string text = FileTextToUtf8(bytes);
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    const size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos) end = bytes.size();
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos) end = text.size();
     size_t stop = end;
-    if (stop > start && bytes[stop - 1] == '\r') --stop;
-    lines.push_back(Cp1252ToUtf8(std::string_view(bytes).substr(start, stop - start)));
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.push_back(text.substr(start, stop - start));
     start = next;
   }
   return lines;

@@ -2,7 +2,8 @@
 //
 // - Text files are read as lines: a line ends at LF, a CR before it is dropped (files written
 //   by the program and by earlier releases end their lines with CR LF; files edited elsewhere may have LF
-//   only). Bytes are Windows-1252 and come back as UTF-8.
+//   only). The bytes are decoded once for the whole file (FileTextToUtf8, Cp1252.h): Windows-1252,
+//   or UTF-8 when another editor saved the file so; the lines come back as UTF-8.
 // - A file the program writes for a user is written whole or not at all: AtomicTextFile writes
 //   into a temporary file in the same folder, and only Commit() flushes it to the disk and
 //   renames it over the target. A writer destroyed without Commit() removes its temporary file
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-// Reads the whole file as Windows-1252 lines converted to UTF-8. Returns false, with a message
+// Reads the whole file as lines of UTF-8 text. Returns false, with a message
 // in `error`, when the file cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 // The same for bytes already in memory.

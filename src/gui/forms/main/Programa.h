@@ -37,6 +37,9 @@ struct Programa {
   TDate Fecha = Date();          // the title page's date (DateTimePicker1)
   std::string FicheroProyecto;   // the project path of the batch and linked runs
   bool ModoIntegrado = false;    // the linked run for a sibling program
+  // The code under which the program is registered as a recognised document for the energy
+  // rating; the certificate's procedure paragraph ends with it. Empty until one is granted.
+  std::string CodigoInscripcion;
 
   // The context of the main window's calculation objects: its work modes and its three tables.
   ContextoCalculo Calculo() const { return ContextoCalculo{&Modos, Table2, Table3, TableZonaClimatica}; }

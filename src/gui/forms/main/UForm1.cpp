@@ -124,6 +124,7 @@ void TForm1::FormCreate(TObject*) {
     return;
   }
   SetCaption("Nuevo.txt");
+  RecuerdaProyecto();
   arranqueCorrecto_ = true;
 
   if (ModoIntegrado) {

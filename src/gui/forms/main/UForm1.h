@@ -255,6 +255,15 @@ class TForm1 : public TForm {
   void ControlesEdificios(bool dos, bool completo = true);
   // The one-building state of the toolbar after a new project or a delete.
   void UnSoloEdificio();
+  // The project as a save would write it now (both buildings, the title page's date): what tells
+  // a changed project from the one last opened, saved or begun.
+  std::string TextoProyecto();
+  // Takes the project as it is now for the unchanged one.
+  void RecuerdaProyecto();
+  // Before New and Open drop the project: when it changed since it was opened, saved or begun,
+  // the close question; true when the project may go (unchanged, saved, or "No"), false on
+  // Cancel or a save that did not happen. The batch and linked runs never ask.
+  bool PuedeDejarProyecto();
   // The batch and linked runs: the project at `ruta` opened without a dialog (FicheroProyecto)
   // into a new building that keeps the location of the one before.
   void AbreSinDialogo(const std::string& ruta);
@@ -266,6 +275,7 @@ class TForm1 : public TForm {
   bool PreparaRunIntegrado();
 
   bool arranqueCorrecto_ = false;
+  std::string textoProyecto_;           // TextoProyecto() when last opened, saved or begun
   int rellenandoTitulo_ = 0;            // ShowTituloAutor is filling the page
   Edificio* edificioTitulo_ = nullptr;  // the building the title page was filled from
 };

@@ -12,6 +12,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
+#include "core/project/EscritorProyecto.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -109,7 +110,34 @@ void TForm1::RGEdificioClick(TObject*) {
   ShowTituloAutor();
 }
 
+std::string TForm1::TextoProyecto() {
+  std::string texto;
+  for (const Edificio* edificio : {GestorEdif->m_viejo, GestorEdif->m_nuevo}) {
+    if (edificio == nullptr) continue;
+    try {
+      texto += EscribeProyecto(*edificio, DateTimePicker1->Date());
+    } catch (const std::exception& error) {
+      texto += error.what();  // a building the writer refuses: its reason stands for its text
+    }
+    texto += '\0';
+  }
+  return texto;
+}
+
+void TForm1::RecuerdaProyecto() { textoProyecto_ = TextoProyecto(); }
+
+bool TForm1::PuedeDejarProyecto() {
+  if (ModoBateriaNuevo == 1 || ModoBateriaExistente == 1 || ModoIntegrado) return true;
+  StoreTituloAutor();  // the party typed last counts too
+  if (TextoProyecto() == textoProyecto_) return true;
+  const int respuesta =
+      Application->MessageBox("¿Quiere guardar el proyecto?", "Confirm", MB_OKNOCANCEL | MB_ICONQUESTION);
+  if (respuesta == IDOK) return GuardaProyecto();
+  return respuesta == IDNO;
+}
+
 void TForm1::OpenProyecto() {
+  if (!PuedeDejarProyecto()) return;
   GestorEdif->SelectViejo();
   // The reader may replace every building: the title page belongs to none of them any more.
   edificioTitulo_ = nullptr;
@@ -134,6 +162,7 @@ void TForm1::OpenProyecto() {
     datos.TipoCertificacion = "Existente";
     GestorEdif->m_activo->SetDatosGenerales(datos);
   }
+  if (abierto.Abierto) RecuerdaProyecto();
 }
 
 void TForm1::AbreSinDialogo(const std::string& ruta) {
@@ -151,7 +180,9 @@ void TForm1::SBAbrirClick(TObject*) {
 bool TForm1::GuardaProyecto() {
   if (!ExigeSistemaACS("No puede guardar sin ningún sistema de ACS.")) return false;
   Programa::Actual().Fecha = DateTimePicker1->Date();
-  return Vecinos().GuardaProyecto();
+  if (!Vecinos().GuardaProyecto()) return false;
+  RecuerdaProyecto();
+  return true;
 }
 
 void TForm1::SaveProyecto() { GuardaProyecto(); }
@@ -206,6 +237,7 @@ void TForm1::UnSoloEdificio() {
 }
 
 void TForm1::NewProyecto() {
+  if (!PuedeDejarProyecto()) return;
   edificioTitulo_ = nullptr;
   GestorEdif->NewEdificioKeepLocalizacion();
   // The same defaults as at start-up (but the location, which the new project keeps), so that
@@ -216,6 +248,7 @@ void TForm1::NewProyecto() {
   SetCaption("Nuevo.txt");
   UnSoloEdificio();
   EsquemaColor = "Colores";
+  RecuerdaProyecto();
 }
 
 void TForm1::SBNuevoClick(TObject*) {

@@ -211,3 +211,15 @@ void TImage::PictureChanged() {
   if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
   surface->update();
 }
+
+TCanvas& TImage::Canvas() {
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>(
+        [this](const QRect&) -> QImage& { return picture_.DrawingImage(Width(), Height()); },
+        [this] { picture_.Modified(); });
+    canvas_->Font().Assign(Font());
+    // The desktop's text colour would make pictures differ between machines.
+    if (Font().Color() & clSystemColor) canvas_->Font().SetColor(clBlack);
+  }
+  return *canvas_;
+}

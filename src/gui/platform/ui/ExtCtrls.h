@@ -13,11 +13,14 @@
 // TImage shows its Picture at the top left, centred (Center), or stretched to the control
 // (Stretch; keeping its proportions with Proportional). With AutoSize the control takes the
 // picture's size whenever a picture is loaded. With Transparent the colour of the picture's
-// bottom-left pixel is not painted.
+// bottom-left pixel is not painted. Canvas draws on the Picture (see Canvas.h), in the image's
+// font; a white picture of the control's size is made when there is none.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "gui/platform/ui/Canvas.h"
 #include "gui/platform/ui/Controls.h"
 
 class QRadioButton;
@@ -78,9 +81,11 @@ class TImage : public TGraphicControl {
   void SetAutoSize(bool autoSize) { SetOption(autoSize_, autoSize); }
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent) { SetOption(transparent_, transparent); }
+  TCanvas& Canvas();
 
  private:
   class Surface;
+  std::unique_ptr<TCanvas> canvas_;
   void PictureChanged();
   // Sets one of the drawing options and draws the picture again.
   void SetOption(bool& option, bool value) {

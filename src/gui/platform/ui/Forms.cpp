@@ -1,10 +1,13 @@
 // Forms, the application object, the exception box and the on-screen message box; see Forms.h.
 #include "gui/platform/ui/Forms.h"
 
+#include "gui/platform/ui/Canvas.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPainter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -117,6 +120,11 @@ class TForm::Window : public QWidget {
     event->ignore();
     if (!form_->Destroying() && !TApplication::Quiet()) Guarded([this] { form_->Close(); });
   }
+  void paintEvent(QPaintEvent*) override {
+    if (form_->canvasLayer_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, form_->canvasLayer_);
+  }
   bool event(QEvent* event) override {
     // The user brought the window to the front. Under an open modal form only that form can be
     // the active one, whatever late activation the window system still delivers for another.
@@ -215,6 +223,33 @@ void TForm::HideWindow() {
   TControl::SetVisible(false);
   if (Widget()) Widget()->hide();
   Application->FormHidden(this);
+}
+
+TCanvas& TForm::Canvas() {
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>(
+        [this](const QRect& needed) -> QImage& {
+          // The layer covers the client area and whatever is drawn beyond it.
+          const QSize size = QRect(0, 0, Width(), Height()).united(needed.intersected(QRect(0, 0, 8192, 8192))).size();
+          if (canvasLayer_.isNull() || canvasLayer_.width() < size.width() || canvasLayer_.height() < size.height()) {
+            QImage grown(size.expandedTo(canvasLayer_.size()).expandedTo(QSize(1, 1)),
+                         QImage::Format_ARGB32_Premultiplied);
+            grown.fill(Qt::transparent);
+            if (!canvasLayer_.isNull()) {
+              QPainter copy(&grown);
+              copy.drawImage(0, 0, canvasLayer_);
+            }
+            canvasLayer_ = std::move(grown);
+          }
+          return canvasLayer_;
+        },
+        [this] {
+          if (Widget()) Widget()->update();
+        });
+    canvas_->Font().Assign(Font());
+    if (Font().Color() & clSystemColor) canvas_->Font().SetColor(clBlack);
+  }
+  return *canvas_;
 }
 
 bool TForm::Active() const { return Application->ActiveForm() == this; }

@@ -54,6 +54,7 @@
 #include "gui/platform/ui/Controls.h"
 
 class QEventLoop;
+class TCanvas;
 struct TFileDialogRequest;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -86,6 +87,8 @@ class TForm : public TWinControl {
   // The control that has (or gets, when the window is next shown) the keyboard focus.
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
+  // Draws on the form, under its controls; the drawing stays until drawn over (Canvas.h).
+  TCanvas& Canvas();
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
@@ -119,6 +122,8 @@ class TForm : public TWinControl {
   bool MayTakeActivation() const;
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<TCanvas> canvas_;
+  QImage canvasLayer_;  // what Canvas drew, transparent elsewhere
   TWinControl* activeControl_ = nullptr;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;

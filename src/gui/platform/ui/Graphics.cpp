@@ -146,6 +146,16 @@ void TPicture::SetImage(const QImage& image) {
   Changed();
 }
 
+QImage& TPicture::DrawingImage(int width, int height) {
+  if (image_.isNull()) {
+    image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+  } else if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32) {
+    image_ = image_.convertToFormat(image_.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  }
+  return image_;
+}
+
 void TPicture::Changed() {
   if (!OnChange) return;
   auto hook = OnChange;

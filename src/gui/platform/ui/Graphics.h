@@ -111,6 +111,10 @@ class TPicture {
   int Height() const { return image_.height(); }
   const QImage& Image() const { return image_; }
   void SetImage(const QImage& image);
+  // The picture as a canvas draws on it: in true colour, made white of `width` x `height` when
+  // empty. Call Modified after drawing.
+  QImage& DrawingImage(int width, int height);
+  void Modified() { Changed(); }
 
   // Set by the control that shows the picture.
   std::function<void()> OnChange;

@@ -46,11 +46,39 @@ TEST(Cp1252, ConvertsBothWays) {
   }
 }
 
+TEST(Cp1252, AFileIsReadAsUtf8OnlyWithItsMarkOrWhenItIsValidUtf8) {
+  struct Caso {
+    const char* bytes;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"Espa\xF1" "a", "España"},                          // Windows-1252
+      {"Espa\xC3\xB1" "a", "España"},                      // UTF-8
+      {"\xEF\xBB\xBF" "Espa\xC3\xB1" "a", "España"},        // UTF-8 with its mark, dropped
+      {"\xEF\xBB\xBF" "abc", "abc"},                        // the mark alone says UTF-8
+      {"\xEF\xBB\xBF" "a\xF1" "b", "añb"},                  // marked, one stray byte kept
+      {"abc", "abc"},                                       // ASCII: the same either way
+      {"\xC3\xB1\xF1", "Ã±ñ"},                              // not valid UTF-8 as a whole
+      {"\x80 \xE2\x82\xAC", "€ â‚¬"},                        // idem: each byte its character
+      {"", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FileTextToUtf8(c.bytes), c.texto) << c.bytes;
+}
+
+TEST(Cp1252, TellsWhichTextsWindows1252CanHold) {
+  EXPECT_TRUE(FitsCp1252("Calle Mayor nº 3, 25 € ‰ œ"));
+  EXPECT_TRUE(FitsCp1252(""));
+  EXPECT_FALSE(FitsCp1252("日本"));
+  EXPECT_FALSE(FitsCp1252("Łódź"));
+  EXPECT_FALSE(FitsCp1252("5 m²√"));
+}
+
 TEST(TextLines, ReadsCrLfAndLfAlike) {
   EXPECT_EQ(SplitTextLines("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(SplitTextLines("a\nb"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(SplitTextLines("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(SplitTextLines("Espa\xF1" "a\r\n"), (std::vector<std::string>{"España"}));
+  EXPECT_EQ(SplitTextLines("\xEF\xBB\xBF" "a\r\n\xC3\xB1\r\n"), (std::vector<std::string>{"a", "ñ"}));
   EXPECT_TRUE(SplitTextLines("").empty());
   std::vector<std::string> lines;
   std::string error;

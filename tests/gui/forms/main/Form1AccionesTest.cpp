@@ -144,7 +144,9 @@ TEST_F(Form1Test, ANewProjectKeepsTheLocationAndGetsTheStartUpDefaults) {
   form->DuplicateEdificio();
   form->SetCaption("/datos/casa.txt");
 
+  driver.AnswerMessages({IDNO});  // the changed project is dropped
   TestDriver::Click(form->SBNuevo);
+  EXPECT_TRUE(driver.AllAnswersUsed());
   GestorEdifActivo& gestor = *form->GestorEdif;
   EXPECT_EQ(gestor.m_nuevo, nullptr);
   EXPECT_EQ(gestor.m_activo, gestor.m_viejo);
@@ -264,7 +266,8 @@ TEST_F(Form1Test, ACancelledOpenLeavesTheBaseBuildingActive) {
   AnadeServicio(Activo(), "Si", "No");
   form->DuplicateEdificio();
   Edificio* base = form->GestorEdif->m_viejo;
-  TestDriver::Click(form->SBAbrir);  // the program's open window reads nothing yet: as a cancelled dialog
+  driver.AnswerMessages({IDNO});     // the changed project may go
+  TestDriver::Click(form->SBAbrir);  // no file chosen: a cancelled dialog
   EXPECT_EQ(Activo(), base);
   EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
   EXPECT_EQ(form->EsquemaColor, "Gris");

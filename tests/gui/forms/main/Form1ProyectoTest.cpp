@@ -23,6 +23,7 @@ TEST_F(Form1Test, ProjectSavedAndOpenedAgainThroughTheToolbar) {
   EXPECT_EQ(Programa::Actual().CarpetaProyectos, carpeta);
 
   Activo()->GetRecinto(0)->Superficie = 1;
+  driver.AnswerMessages({IDNO});  // the change is dropped
   driver.AnswerFile(carpeta + "/casa.txt");
   TestDriver::Click(form->SBAbrir);
   EXPECT_EQ(Activo()->GetRecinto(0)->Superficie, 123.5f);
@@ -42,6 +43,93 @@ TEST_F(Form1Test, ProjectSavedAndOpenedAgainThroughTheToolbar) {
   EXPECT_EQ(Activo(), antes);
   ASSERT_EQ(driver.Messages().size(), 1u);
   EXPECT_NE(driver.Messages()[0].text.find("termina antes de su marca final"), std::string::npos);
+}
+
+TEST_F(Form1Test, AProjectWithItsCompanionOpensShowingTheImprovedBuilding) {
+  TForm1* form = ArrancaYEntra();
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  TestDriver::Click(form->SBDuplicar);
+  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+  TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  driver.AnswerFile(carpeta + "/casa");
+  TestDriver::Click(form->SBGuardar);
+  ASSERT_TRUE(FileExists(carpeta + "/casa_M.txt"));
+
+  // Shown again from a project of one building, so that the open has everything to set.
+  TestDriver::Click(form->SBNuevo);
+  ASSERT_EQ(form->GestorEdif->m_nuevo, nullptr);
+  driver.AnswerFile(carpeta + "/casa.txt");
+  TestDriver::Click(form->SBAbrir);
+  GestorEdifActivo& gestor = *form->GestorEdif;
+  ASSERT_NE(gestor.m_nuevo, nullptr);
+  EXPECT_EQ(gestor.m_activo, gestor.m_nuevo);
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 1);
+  EXPECT_TRUE(form->RGEdificio->Visible());
+  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_FALSE(form->SBDuplicar->Visible());
+  EXPECT_EQ(form->Caption(), carpeta + "/casa_M.txt");
+  EXPECT_EQ(form->EEdifTitulo->Text(), "Rehabilitada");
+  EXPECT_EQ(form->EsquemaColor, "Colores");
+  EXPECT_TRUE(driver.Messages().empty());
+}
+
+// New and Open never drop unsaved work: a changed project brings the close question first;
+// "Cancelar" keeps everything, "No" lets it go, "Aceptar" saves it before; an unchanged one
+// (just opened, saved or begun) goes without a question.
+TEST_F(Form1Test, NewAndOpenAskBeforeDroppingAChangedProject) {
+  TForm1* form = ArrancaYEntra();
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  auto pregunto = [this] {
+    return driver.Messages().size() == 1 && driver.Messages()[0].text == "¿Quiere guardar el proyecto?" &&
+           driver.Messages()[0].flags == (MB_OKNOCANCEL | MB_ICONQUESTION);
+  };
+
+  // Unchanged since start-up: no question.
+  TestDriver::Click(form->SBNuevo);
+  EXPECT_TRUE(driver.Messages().empty());
+
+  for (TSpeedButton* boton : {form->SBNuevo, form->SBAbrir}) {
+    SCOPED_TRACE(boton->Name());
+    // A party typed and not yet stored counts as a change; Cancel keeps all of it.
+    TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+    TestDriver::Type(form->EEdifTitulo, "Casa sin guardar");
+    Edificio* antes = Activo();
+    driver.ClearMessages();
+    driver.AnswerMessages({IDCANCEL});
+    TestDriver::Click(boton);
+    EXPECT_TRUE(pregunto());
+    EXPECT_EQ(Activo(), antes);
+    EXPECT_EQ(Activo()->GetDatosGenerales().EdifTitulo, "Casa sin guardar");
+    EXPECT_EQ(form->EEdifTitulo->Text(), "Casa sin guardar");
+    EXPECT_TRUE(driver.FileDialogs().empty()) << "no open dialog after Cancel";
+    // Asked again, "No" drops it.
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
+    TestDriver::Click(form->SBNuevo);
+    EXPECT_TRUE(pregunto());
+    EXPECT_EQ(form->EEdifTitulo->Text(), "");
+  }
+
+  // "Aceptar" saves first (the building needs a hot-water service to be saved), then opens.
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+  TestDriver::Type(form->EEdifTitulo, "Casa guardada al abrir");
+  driver.ClearMessages();
+  driver.AnswerMessages({IDOK});
+  driver.AnswerFile(carpeta + "/guardada");      // the save dialog
+  driver.AnswerFile(carpeta + "/guardada.txt");  // the open dialog
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_TRUE(pregunto());
+  ASSERT_TRUE(FileExists(carpeta + "/guardada.txt"));
+  EXPECT_EQ(Activo()->GetDatosGenerales().EdifTitulo, "Casa guardada al abrir");
+  // Just opened: New asks nothing.
+  driver.ClearMessages();
+  TestDriver::Click(form->SBNuevo);
+  EXPECT_TRUE(driver.Messages().empty());
+  EXPECT_TRUE(driver.AllAnswersUsed());
 }
 
 }  // namespace

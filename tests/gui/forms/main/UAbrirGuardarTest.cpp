@@ -74,7 +74,7 @@ TEST_F(AbrirGuardarTest, OpenAsksForATextFileAndOpensItWithItsCompanion) {
   EXPECT_NE(gestor_.m_viejo, previo);
   ASSERT_NE(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(gestor_.m_nuevo->GetDatosGenerales().EdifTitulo, "Mejorado");
-  EXPECT_EQ(gestor_.m_activo, gestor_.m_viejo);
+  EXPECT_EQ(gestor_.m_activo, gestor_.m_nuevo);
   EXPECT_EQ(Programa::Actual().CarpetaProyectos, carpeta_);
   EXPECT_TRUE(driver.Messages().empty());
 }

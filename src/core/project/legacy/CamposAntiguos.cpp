@@ -1,0 +1,62 @@
+// Record layouts shared by the readers of the older project files; see CamposAntiguos.h.
+#include "core/project/legacy/CamposAntiguos.h"
+
+namespace {
+using I = Instalaciones;
+constexpr CampoInstalacionAntigua T(std::string I::*t) { return {t, nullptr}; }
+constexpr CampoInstalacionAntigua F(float I::*f) { return {nullptr, f}; }
+}  // namespace
+
+const CampoInstalacionAntigua kCamposInstalacionAntigua[51] = {
+    T(&I::ACS),
+    F(&I::PotCalorNACS),
+    F(&I::RendNACS),
+    F(&I::CalorACS),
+    F(&I::WeACS),
+    T(&I::TipoACS),
+    T(&I::CombustibleACS),
+    F(&I::TempImpulsionACS),
+    F(&I::TempImpulsionCalefaccion),
+    T(&I::Acumulador),
+    F(&I::VolAcumulador),
+    F(&I::UAAcumulador),
+    F(&I::TempConsignaBaja),
+    F(&I::TempConsignaAlta),
+    T(&I::Mixto),
+    F(&I::PotCalorNMixto),
+    F(&I::RendNMixto),
+    F(&I::CalorMixto),
+    F(&I::WeMixto),
+    T(&I::TipoCaldera),
+    T(&I::CombustibleCaldera),
+    T(&I::Radiadores),
+    F(&I::PotCalorNRadiad),
+    F(&I::RendNRadiad),
+    F(&I::CalorRadiaBC),
+    F(&I::WeRadiaBC),
+    T(&I::Unizona),
+    T(&I::Joule),
+    T(&I::SF),
+    T(&I::BC),
+    T(&I::RendCte),
+    F(&I::PotCalorJoule),
+    F(&I::WeJoule),
+    T(&I::RendCteCalefaccion),
+    T(&I::RendCteRefrigeracion),
+    F(&I::RendCalefaccion),
+    F(&I::RendRefrigeracion),
+    T(&I::CombustibleRendCteCalef),
+    T(&I::CombustibleRendCteRefrig),
+    T(&I::Conductos),
+    T(&I::ConductosTipo),
+    F(&I::PotTotalFrio),
+    F(&I::PotSensibleFrio),
+    F(&I::PotConsumidaFrio),
+    T(&I::ExpDirecta),
+    T(&I::ExpDirectaTipo),
+    F(&I::PotTotalFrioBC),
+    F(&I::PotSensibleFrioBC),
+    F(&I::PotConsumidaFrioBC),
+    F(&I::PotTotalCalorBC),
+    F(&I::PotConsumidaCalorBC),
+};

@@ -1,0 +1,71 @@
+// The value source of the older project files; see FuenteValores.h.
+#include "core/project/legacy/FuenteValores.h"
+
+#include "core/funbas/FunBas.h"
+
+std::string PrimerCampo(const std::string& registro) {
+  if (!registro.empty() && registro[0] == '"') {
+    const size_t fin = registro.find('"', 1);
+    return registro.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
+  }
+  return registro.substr(0, registro.find(','));
+}
+
+FuenteValores::FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma)
+    : m_lineas(lineas),
+      m_forma(forma),
+      m_siguiente(forma == FormaFichero::Registros ? 1 : 3),
+      m_paso(forma == FormaFichero::Registros ? 1 : 2) {}
+
+std::string FuenteValores::Campo(int indice) const {
+  return m_forma == FormaFichero::Lineas ? m_lineas[indice] : PrimerCampo(m_lineas[indice]);
+}
+
+const std::string& FuenteValores::Texto() {
+  m_linea = m_siguiente + 1;
+  if (m_siguiente >= static_cast<int>(m_lineas.size()))
+    throw ErrorLecturaAntigua{m_linea, "el fichero termina antes de tiempo (falta el valor de la " +
+                                           std::string(EsTabla() ? "fila " : "línea ") + IntToStr(m_linea) +
+                                           ")"};
+  m_comentario = m_paso == 2 ? Campo(m_siguiente - 1) : std::string();
+  m_valor = Campo(m_siguiente);
+  m_siguiente += m_paso;
+  return m_valor;
+}
+
+int FuenteValores::Entero() {
+  const std::string& t = Texto();
+  int v = 0;
+  // Decimal only: the older writers never wrote another base.
+  if (IsHexIntegerText(t) || !TryStrToInt(t, v)) Falla("se esperaba un número entero y se ha encontrado " + Cita(t));
+  return v;
+}
+
+float FuenteValores::Real() { return TFunBas::ParseReal(Texto()); }
+
+TDate FuenteValores::Fecha() {
+  const std::string& t = Texto();
+  TDate d;
+  if (!TryStrToDate(t, d)) Falla("se esperaba una fecha (dd/mm/aaaa) y se ha encontrado " + Cita(t));
+  return d;
+}
+
+std::string FuenteValores::ComentarioSiguiente() const {
+  if (m_paso != 2 || m_siguiente - 1 >= static_cast<int>(m_lineas.size())) return "";
+  return Campo(m_siguiente - 1);
+}
+
+int FuenteValores::Restantes() const {
+  const int n = static_cast<int>(m_lineas.size()) - m_siguiente;
+  return n <= 0 ? 0 : (n + m_paso - 1) / m_paso;
+}
+
+void FuenteValores::Falla(const std::string& motivo) const { throw ErrorLecturaAntigua{m_linea, motivo}; }
+
+std::string FuenteValores::Cita(const std::string& valor) {
+  constexpr size_t kMax = 40;
+  if (valor.size() <= kMax) return "\"" + valor + "\"";
+  size_t corte = kMax;
+  while (corte > 0 && (static_cast<unsigned char>(valor[corte]) & 0xC0) == 0x80) --corte;  // whole characters
+  return "\"" + valor.substr(0, corte) + "...\"";
+}

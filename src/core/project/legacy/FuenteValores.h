@@ -1,0 +1,75 @@
+// The values of an older project file, one after another, with the line or record each came
+// from.
+//
+// Older files carry no labels: the order of the values is the format. Two physical forms exist:
+// - line pairs: a comment line, then the value line (value k on line 2k + 2, after the two
+//   version lines);
+// - table records, one a line, whose first field is the value (see PrimerCampo); with comment
+//   records (a comment record before each value, value k on record 2k + 2) or without (value k
+//   on record k + 1, after the marker record).
+// Lines are taken whole: no blank is trimmed, an empty line is an empty value.
+//
+// The source knows the end of the file: a value needed past it stops the reading with "el
+// fichero termina antes de tiempo", naming the value's line or record, instead of reading empty
+// or repeated values as if the file went on. Conversions that fail stop it the same way, naming
+// the text. Faults are thrown as ErrorLecturaAntigua and caught by the reader's caller.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/platform/text/SysUtils.h"
+
+struct ErrorLecturaAntigua {
+  int Linea = 0;  // line or record, counted from 1
+  std::string Motivo;
+};
+
+// First field of a record of a table-format file: the text between the first pair of double
+// quotes, or up to the first comma when the record does not start with a quote.
+std::string PrimerCampo(const std::string& registro);
+
+enum class FormaFichero {
+  Lineas,                   // comment line + value line
+  RegistrosConComentarios,  // comment record + value record
+  Registros,                // value records only
+};
+
+class FuenteValores {
+ public:
+  // `lineas`: the whole file as ReadTextLines gives it (version lines included).
+  FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma);
+
+  // The next value as text; its comment is kept for Comentario().
+  const std::string& Texto();
+  int Entero();          // a whole number in decimal, optional sign
+  float Real();          // ParseReal: comma or point; a text that is no number gives 0
+  TDate Fecha();         // the short date form dd/mm/yyyy
+  void Salta() { Texto(); }
+
+  // The comment of the value read last (empty in the form without comments).
+  const std::string& Comentario() const { return m_comentario; }
+  // The comment of the next value, without moving (empty when there is none).
+  std::string ComentarioSiguiente() const;
+  // Line or record of the value read last.
+  int Linea() const { return m_linea; }
+  // Values left in the file.
+  int Restantes() const;
+  bool EsTabla() const { return m_forma != FormaFichero::Lineas; }
+
+  // Stops the reading with `motivo` at the value read last.
+  [[noreturn]] void Falla(const std::string& motivo) const;
+  // A quoted value for messages, cut when long.
+  static std::string Cita(const std::string& valor);
+
+ private:
+  std::string Campo(int indice) const;
+
+  const std::vector<std::string>& m_lineas;
+  FormaFichero m_forma;
+  int m_siguiente;  // index in m_lineas of the next value
+  int m_paso;       // 2 with comments, 1 without
+  int m_linea = 0;
+  std::string m_valor;
+  std::string m_comentario;
+};

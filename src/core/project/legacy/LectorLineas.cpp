@@ -1,0 +1,559 @@
+// The line-format readers; see LectorLineas.h.
+#include "core/project/legacy/LectorLineas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <span>
+
+#include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/model/composicion.h"
+#include "core/model/material.h"
+#include "core/project/EsquemaProyecto.h"
+#include "core/project/legacy/CamposAntiguos.h"
+#include "core/project/legacy/FuenteValores.h"
+#include "core/project/legacy/Migraciones.h"
+
+namespace {
+
+constexpr int kMaxTipologias = 6;
+constexpr const char* kMarcaComposicion = "*Composicion";
+
+// The service kinds, in the order the older files number them.
+constexpr const char* kTiposSistema[] = {"ACS", "ACS+Calefaccion", "Calefaccion", "Refrigeracion",
+                                         "Calefaccion+Refrigeracion"};
+
+int Acota(int valor, int minimo, int maximo) { return std::clamp(valor, minimo, maximo); }
+
+class LectorLineas {
+ public:
+  LectorLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
+               FormaFichero forma)
+      : m_f(lineas, forma), m_generacion(generacion), m_e(edificio) {}
+
+  ResultadoLectura Lee() {
+    ResultadoLectura r;
+    m_generales = m_e.GetDatosGenerales();
+    m_ventilacion = m_e.GetVentilacion();
+    m_localizacion = m_e.GetLocalizacion();
+    m_construccion = m_e.GetConstruccion();
+    m_instalaciones = m_e.GetInstalaciones();
+    m_obstaculos = m_e.GetObstaculosRemotos();
+
+    DatosGenerales_();
+    Envolvente(kGruposCubiertas);
+    Envolvente(kGruposMuros);
+    Envolvente(kGruposSuelos);
+    Huecos_();
+    Materiales();
+    const float solar = m_f.Real();
+    m_instalaciones.DatoAntiguo = solar;
+    m_generales.AporteSolar = solar;
+    if (m_generacion == GeneracionLineas::Sub21) {
+      for (const CampoInstalacionAntigua& c : kCamposInstalacionAntigua) {
+        if (c.Texto != nullptr)
+          m_instalaciones.*c.Texto = m_f.Texto();
+        else
+          m_instalaciones.*c.Real = m_f.Real();
+      }
+    } else {
+      Sistemas();
+    }
+    m_construccion.MarcaConstruccion = m_f.Texto();
+
+    m_e.SetDatosGenerales(m_generales);
+    m_e.SetConstruccion(m_construccion);
+    m_e.SetVentilacion(m_ventilacion);
+    m_e.SetLocalizacion(m_localizacion);
+    m_e.SetObstaculosRemotos(m_obstaculos);
+    m_e.SetInstalaciones(m_instalaciones);
+    if (m_generacion == GeneracionLineas::Sub21) ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+
+    r.Correcto = true;
+    r.HayFecha = true;
+    r.Fecha = m_fecha;
+    return r;
+  }
+
+ private:
+  // ---- General data, location, obstacles, typologies or zones, bridges --------------------
+  void DatosGenerales_() {
+    m_generales.Tipologia = m_f.Texto();
+    const std::string tipologia = m_generales.Tipologia;
+    m_tipoEdificio = 0;
+    if (!TryStrToInt(tipologia, m_tipoEdificio) || IsHexIntegerText(tipologia))
+      m_f.Falla("el tipo de edificio debe ser un número entero y es " + FuenteValores::Cita(tipologia));
+    m_generales.TipoCertificacion = m_f.Texto();
+    m_fecha = m_f.Fecha();
+    m_generales.Fecha = DateToStr(m_fecha);
+    for (const CampoTextoDatosGenerales& c : std::span(kTextosDatosGenerales).subspan(1))
+      m_generales.*c.Campo = m_f.Texto();
+
+    for (const CampoLocalizacion& c : kCamposLocalizacion) {
+      switch (c.Clase) {
+        case ClaseCampoLocalizacion::Entero:
+        case ClaseCampoLocalizacion::ZonaHE4:
+          m_localizacion.*c.Entero = m_f.Entero();
+          break;
+        case ClaseCampoLocalizacion::Texto:
+          m_localizacion.*c.Texto = m_f.Texto();
+          break;
+        case ClaseCampoLocalizacion::Real:
+          m_localizacion.*c.Real = m_f.Real();
+          break;
+      }
+    }
+    for (const CampoObstaculo& c : kCamposObstaculos) m_obstaculos.*c.Campo = m_f.Real();
+
+    if (m_tipoEdificio == 0 || m_tipoEdificio == 1) {
+      Tipologias();
+    } else {
+      Recintos();
+    }
+
+    m_construccion.ModoPuentes = m_f.Entero();
+    m_construccion.PuentesPilares = m_f.Entero();
+    m_construccion.ExistenPilares = m_f.Entero();
+    m_construccion.PuentesVentanas = m_f.Entero();
+    for (const CampoPuente& c : kCoeficientesPuentes) m_construccion.*c.Campo = m_f.Real();
+    m_construccion.Higrometria = m_f.Entero();
+    m_construccion.ModoLongitudPilares = m_f.Texto();
+    for (float& l : m_construccion.LongitudPilares) l = m_f.Real();
+  }
+
+  void LeeTipologia(TipologiaVivienda& t) {
+    for (const CampoTipologia& c : kCamposTipologia) {
+      if (c.Entero != nullptr)
+        t.*c.Entero = m_f.Entero();
+      else
+        t.*c.Real = m_f.Real();
+    }
+  }
+
+  void Tipologias() {
+    const int n = m_f.Entero();
+    m_ventilacion.UltimaTipologia = Acota(n - 1, 0, kMaxTipologias - 1);
+    LeeTipologia(m_ventilacion.Tipologia(1));
+    for (int t = 2; t <= kMaxTipologias; ++t) {
+      TipologiaVivienda& tipo = m_ventilacion.Tipologia(t);
+      if (n >= t) {
+        LeeTipologia(tipo);
+      } else {
+        tipo = TipologiaVivienda{};
+        tipo.NumViviendas = 0;
+        tipo.NumDormitoriosDobles = 1;
+        tipo.NumDormitoriosSimples = 0;
+        tipo.NumSalasEstar = 0;
+        tipo.NumBanos = 1;
+        tipo.SuperficieCocinas = 5.0f;
+      }
+    }
+    m_ventilacion.CalcularRenovHS3 = m_f.Texto();
+    m_generales.Reservado1 = m_f.Real();
+    m_generales.Reservado2 = m_f.Real();
+    if (m_e.GetNumRecintos() < 1) m_f.Falla("el edificio no tiene ningún recinto para su superficie");
+    Recinto& z = *m_e.GetRecinto(0);
+    z.Superficie = m_f.Real();
+    z.Volumen = m_f.Real();
+    m_ventilacion.RenovacionesHora = m_f.Real();
+    m_ultimoRecinto = 0;
+  }
+
+  void Recintos() {
+    const int n = m_f.Entero();
+    if (n < 1) m_f.Falla("un edificio terciario necesita al menos un recinto y el fichero da " + IntToStr(n));
+    if (n > kMaxRecintosProyecto)
+      m_f.Falla("el número de recintos " + IntToStr(n) + " pasa de " + IntToStr(kMaxRecintosProyecto));
+    // The groups are replaced further on; taken out now, none refers to the zones dropped here.
+    while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
+    while (m_e.GetNumRecintos() > 0) m_e.DeleteRecinto(m_e.GetNumRecintos() - 1);
+    for (int i = 0; i < n; ++i) m_e.AddRecinto(new Recinto());
+    m_ultimoRecinto = n - 1;
+    for (int i = 0; i < n; ++i) {
+      Recinto& z = *m_e.GetRecinto(i);
+      for (const CampoRecinto& c : kCamposRecinto) {
+        if (c.Texto != nullptr)
+          z.*c.Texto = m_f.Texto();
+        else
+          z.*c.Real = m_f.Real();
+      }
+    }
+  }
+
+  // ---- Roofs, walls, floors ------------------------------------------------------------------
+  void Envolvente(std::span<const GrupoEnvolvente> grupos) {
+    for (const GrupoEnvolvente& g : grupos) {
+      const int n = m_f.Entero();
+      m_construccion.*g.NumTipos = Acota(n - 1, 0, g.MaxTipos - 1);
+      for (int t = 0; t < g.MaxTipos; ++t) {
+        if (t == 0 || n >= t + 1)
+          LeeTipo(g, t);
+        else
+          VaciaTipo(g, t);
+      }
+    }
+  }
+
+  void LeeTipo(const GrupoEnvolvente& g, int t) {
+    for (int z = 0; z <= m_ultimoRecinto; ++z) {
+      Recinto& r = *m_e.GetRecinto(z);
+      for (const FilaZona& fila : g.Filas) r.*fila.Campo[t] = m_f.Real();
+    }
+    for (const ItemTipo& item : g.Items) {
+      switch (item.Clase) {
+        case ClaseItemTipo::U:
+          m_e.GetComposicion(item.Slot[t])->U = m_f.Real();
+          break;
+        case ClaseItemTipo::Renovacion:
+          m_construccion.*item.Entero[t] = m_f.Entero();
+          break;
+        case ClaseItemTipo::Orientacion:
+          break;  // not in these files: the building keeps its own
+        case ClaseItemTipo::ProfundidadMuro: {
+          const float p = m_f.Real();
+          m_construccion.*item.Real[t] = p > 0 ? p : 1.0f;
+          break;
+        }
+        case ClaseItemTipo::Real:
+          m_construccion.*item.Real[t] = m_f.Real();
+          break;
+        case ClaseItemTipo::Aislamiento:
+          m_construccion.*item.Texto[t] = m_f.Texto();
+          break;
+      }
+    }
+  }
+
+  // A type the count leaves out: its areas and values as a type not in use.
+  void VaciaTipo(const GrupoEnvolvente& g, int t) {
+    for (int z = 0; z <= m_ultimoRecinto; ++z) {
+      Recinto& r = *m_e.GetRecinto(z);
+      for (const FilaZona& fila : g.Filas) r.*fila.Campo[t] = 0;
+    }
+    for (const ItemTipo& item : g.Items) {
+      switch (item.Clase) {
+        case ClaseItemTipo::U:
+          m_e.GetComposicion(item.Slot[t])->U = 0;
+          break;
+        case ClaseItemTipo::Renovacion:
+          m_construccion.*item.Entero[t] = 0;
+          break;
+        case ClaseItemTipo::Orientacion:
+          break;
+        case ClaseItemTipo::ProfundidadMuro:
+          m_construccion.*item.Real[t] = 1.0f;
+          break;
+        case ClaseItemTipo::Real:
+          m_construccion.*item.Real[t] = 0;
+          break;
+        case ClaseItemTipo::Aislamiento:
+          m_construccion.*item.Texto[t] = "0";
+          break;
+      }
+    }
+  }
+
+  // ---- Opening groups ------------------------------------------------------------------------
+  Recinto* RecintoDeHueco() {
+    const int k = m_f.Entero();
+    if (k < 0 || k >= m_e.GetNumRecintos())
+      m_f.Falla("el recinto " + IntToStr(k) + " de un hueco no existe (el edificio tiene " +
+                IntToStr(m_e.GetNumRecintos()) + ")");
+    return m_e.GetRecinto(k);
+  }
+
+  void Columna(Huecos& g, int columna) {
+    const std::string texto = m_f.Texto();
+    const float v = TFunBas::ParseReal(texto);
+    if (!(v < kMaxHuecosColumnaProyecto + 1.0f))
+      m_f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " +
+                IntToStr(kMaxHuecosColumnaProyecto));
+    const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
+    if (n <= 0) return;
+    m_totalHuecos += n;
+    if (m_totalHuecos > kMaxHuecosProyecto)
+      m_f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");
+    if (m_e.GetNumRecintos() < 1) m_f.Falla("hay huecos en un edificio sin recintos");
+    ColumnaHuecos* c = g.GetColumna(columna);
+    c->AddHuecos(n, m_e.GetRecinto(0));
+    if (m_tipoEdificio == 2)
+      for (int j = 0; j < n; ++j) c->SetRecinto(j, RecintoDeHueco());
+  }
+
+  void Obstaculo(ColumnaHuecos& c, int elemento) {
+    c.AlturaObstaculo[elemento] = m_f.Real();
+    c.DistanciaObstaculo[elemento] = m_f.Real();
+  }
+
+  void Huecos_() {
+    const int valor = m_f.Entero();
+    if (valor >= kMaxGruposHuecosProyecto)
+      m_f.Falla("el número de grupos de huecos " + IntToStr(valor + 1) + " pasa de " +
+                IntToStr(kMaxGruposHuecosProyecto));
+    const int grupos = valor + 1;
+    while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
+    for (int i = 0; i < grupos; ++i) {
+      Huecos& g = *new Huecos(&m_e);  // the building owns it from here
+      g.Nombre = m_f.Texto();
+      g.Ancho = m_f.Real();
+      g.Alto = m_f.Real();
+      g.Retranqueo = m_f.Real();
+      g.DistanciaAlero = m_f.Real();
+      g.LongitudAlero = m_f.Real();
+      for (int columna : {0, 1, 2, 3, 4, 5, 7}) Columna(g, columna);
+      g.IndiceTipoCristal = m_f.Entero();
+      g.IndiceCristal = m_f.Entero();
+      g.IndiceMarco = m_f.Entero();
+      g.IndiceJunta = m_f.Entero();
+      g.IndiceSombraFija = m_f.Entero();
+      g.UCristal = m_f.Real();
+      g.FSCristal = m_f.Real();
+      g.UMarco = m_f.Real();
+      g.FraccionMarco = m_f.Real();
+      g.MultFSVerano = m_f.Real();
+      g.MultFSInvierno = m_f.Real();
+      g.MultUVerano = m_f.Real();
+      g.MultUInvierno = m_f.Real();
+      // West to east: a passed-over value, the separation, the obstacle towards the west-side
+      // neighbour (none for the west column), the column's own, the east-side neighbour's (none
+      // for the east column).
+      for (int columna = 1; columna <= 5; ++columna) {
+        ColumnaHuecos& c = *g.GetColumna(columna);
+        m_f.Salta();
+        c.Separacion = m_f.Real();
+        if (columna != 1) Obstaculo(c, 2);
+        Obstaculo(c, 1);
+        if (columna != 5) Obstaculo(c, 0);
+      }
+      g.UCaja = m_f.Real();
+      g.AlturaCaja = m_f.Real();
+      g.VinfCaja = m_f.Real();
+      g.Permeabilidad = m_f.Real();
+      g.CajaPersiana = m_f.Entero();
+      g.TipoUCaja = m_f.Entero();
+      g.TipoVinfCaja = m_f.Entero();
+      g.TipoHueco = m_f.Entero();
+    }
+  }
+
+  // ---- Materials and compositions ------------------------------------------------------------
+  void Materiales() {
+    const int n = m_f.Entero();
+    // The materials of this file in the order the layers count them: a repeated material is
+    // the one already listed.
+    std::vector<material*> leidos;
+    for (int i = 0; i < n; ++i) {
+      const std::string codigo = m_f.Texto();
+      const float espesor = m_f.Real();
+      const float conductividad = m_f.Real();
+      const float densidad = m_f.Real();
+      const float calor = m_f.Real();
+      const std::string iniciales = m_f.Texto();
+      const float resistencia = m_f.Real();
+      const float resistividad = m_f.Real();
+      const std::string grupo = m_f.Texto();
+      const std::string cte = m_f.Texto();
+      const std::string aplicacion = m_f.Texto();
+      const std::string nombre =
+          codigo + " (" + FloatToStrF(static_cast<double>(espesor) * 100.0, ffFixed, 5, 1) + "cm)";
+      auto* m = new material(nombre, espesor, conductividad, densidad, calor, iniciales, resistencia,
+                             resistividad, codigo, grupo, cte, "", aplicacion);
+      const int existente = m_e.IndexOfMaterial(m);
+      m_e.AddMaterial(m, nullptr);  // deletes m when an equal one is listed
+      material* usado = existente >= 0 ? m_e.GetMaterial(existente) : m_e.GetMaterial(m_e.GetNumMateriales() - 1);
+      if (std::ranges::find(leidos, usado) == leidos.end()) leidos.push_back(usado);
+    }
+    while (m_f.ComentarioSiguiente() == kMarcaComposicion) {
+      const std::string codigo = m_f.Texto();
+      const int slot = TFunBas::GetIndiceCerramiento(codigo);
+      if (slot < 0 || slot >= Edificio::kNumComposiciones)
+        m_f.Falla(FuenteValores::Cita(codigo) + " no es ningún cerramiento");
+      composicion& c = *m_e.GetComposicion(slot);
+      c.Nombre = m_f.Texto();
+      // The block gives the whole composition: layers it had before (a copy's) go.
+      c.ClearMateriales();
+      const int capas = m_f.Entero();
+      for (int l = 0; l < capas; ++l) {
+        const int k = m_f.Entero();
+        if (k < 0 || k >= static_cast<int>(leidos.size()))
+          m_f.Falla("la capa es el material " + IntToStr(k) + ", que no existe (el fichero da " +
+                    IntToStr(static_cast<int>(leidos.size())) + " materiales)");
+        c.AddMaterial(leidos[k]);
+      }
+    }
+  }
+
+  // ---- Residential services ("TALVO v_2.1") --------------------------------------------------
+  static Instalaciones EquipoInicial() {
+    Instalaciones w = InstalacionMigradaInicial();
+    w.TipoACS = "1";
+    w.CombustibleACS = "0";
+    w.TipoCaldera = "3";
+    w.CombustibleCaldera = "0";
+    return w;
+  }
+
+  void SoloFrio(Instalaciones& w) {
+    w.PotTotalFrio = m_f.Real();
+    w.PotSensibleFrio = m_f.Real();
+    w.PotConsumidaFrio = m_f.Real();
+  }
+  void BombaCalor(Instalaciones& w) {
+    w.PotTotalFrioBC = m_f.Real();
+    w.PotSensibleFrioBC = m_f.Real();
+    w.PotConsumidaFrioBC = m_f.Real();
+    w.PotTotalCalorBC = m_f.Real();
+    w.PotConsumidaCalorBC = m_f.Real();
+  }
+  void Acumulador(Instalaciones& w) {
+    w.Acumulador = m_f.Texto();
+    w.VolAcumulador = m_f.Real();
+    w.UAAcumulador = m_f.Real();
+    w.TempConsignaBaja = m_f.Real();
+    w.TempConsignaAlta = m_f.Real();
+  }
+  // A ducted or direct-expansion unit: cooling only (mode "0") or heat pump ("1").
+  void Multizona(Instalaciones& w, std::string& tipo) {
+    w.NombreEquipo = m_f.Texto();
+    const std::string variante = m_f.Texto();
+    if (variante == "Solo Frio") {
+      tipo = "0";
+      SoloFrio(w);
+    } else if (variante == "Bomba Calor") {
+      tipo = "1";
+      BombaCalor(w);
+    }
+  }
+
+  Instalaciones Equipo() {
+    Instalaciones w = EquipoInicial();
+    const std::string clase = m_f.Texto();
+    if (clase == "ACS") {
+      w.ACS = "Si";
+      w.NombreEquipo = m_f.Texto();
+      w.NumEquiposACS = m_f.Entero();
+      w.PotCalorNACS = m_f.Real();
+      w.RendNACS = m_f.Real();
+      w.CalorACS = m_f.Real();
+      w.WeACS = m_f.Real();
+      w.TipoACS = m_f.Texto();
+      w.CombustibleACS = m_f.Texto();
+      Acumulador(w);
+    } else if (clase == "Mixto") {
+      w.Mixto = "Si";
+      w.NombreEquipo = m_f.Texto();
+      w.NumEquiposMixto = m_f.Entero();
+      w.PotCalorNMixto = m_f.Real();
+      w.RendNMixto = m_f.Real();
+      w.CalorMixto = m_f.Real();
+      w.WeMixto = m_f.Real();
+      w.TipoCaldera = m_f.Texto();
+      w.CombustibleCaldera = m_f.Texto();
+      w.TempImpulsionACS = m_f.Real();
+      w.TempImpulsionCalefaccion = m_f.Real();
+      Acumulador(w);
+    } else if (clase == "Radiadores Agua") {
+      w.Radiadores = "Si";
+      w.NombreEquipo = m_f.Texto();
+      w.PotCalorNRadiad = m_f.Real();
+      w.RendNRadiad = m_f.Real();
+      w.CalorRadiaBC = m_f.Real();
+      w.WeRadiaBC = m_f.Real();
+    } else if (clase == "Unizona") {
+      w.Unizona = "Si";
+      w.NombreEquipo = m_f.Texto();
+      const std::string variante = m_f.Texto();
+      if (variante == "Resistencia Electrica") {
+        w.Joule = "Si";
+        w.PotCalorJoule = m_f.Real();
+        w.WeJoule = m_f.Real();
+      } else if (variante == "Solo Frio") {
+        w.SF = "Si";
+        SoloFrio(w);
+      } else if (variante == "Bomba Calor") {
+        w.BC = "Si";
+        BombaCalor(w);
+      } else if (variante == "Rendimiento Cte") {
+        w.RendCte = "Si";
+        w.RendCteCalefaccion = m_f.Texto();
+        w.RendCteRefrigeracion = m_f.Texto();
+        w.RendCalefaccion = m_f.Real();
+        w.RendRefrigeracion = m_f.Real();
+        w.CombustibleRendCteCalef = m_f.Texto();
+        w.CombustibleRendCteRefrig = m_f.Texto();
+      }
+    } else if (clase == "Conductos") {
+      w.Conductos = "Si";
+      Multizona(w, w.ConductosTipo);
+    } else if (clase == "Esp.Directa") {
+      w.ExpDirecta = "Si";
+      Multizona(w, w.ExpDirectaTipo);
+    }
+    return w;
+  }
+
+  // The service kind: one of the kind texts, or its number in the kind list.
+  std::string TipoSistema() {
+    const std::string texto = m_f.Texto();
+    for (const char* t : kTiposSistema)
+      if (texto == t) return texto;
+    bool leido = false;
+    const float v = TFunBas::ParseReal(texto, leido);
+    if (leido && v >= 0 && v < static_cast<float>(std::size(kTiposSistema)) && v == std::floor(v)) return kTiposSistema[static_cast<int>(v)];
+    m_f.Falla("el tipo de sistema " + FuenteValores::Cita(texto) + " no es ninguno de 0 a 4");
+  }
+
+  void Sistemas() {
+    const int n = m_f.Entero();
+    for (int s = 0; s < n; ++s) {
+      const std::string nombre = m_f.Texto();
+      const float acs = m_f.Real();
+      const float calefaccion = m_f.Real();
+      const float refrigeracion = m_f.Real();
+      const std::string tipo = TipoSistema();
+      auto sistema = std::make_unique<SistemaResidencial>(nombre, acs, calefaccion, refrigeracion, tipo);
+      const int equipos = m_f.Entero();
+      for (int e = 0; e < equipos; ++e) sistema->AddInstalaciones(Equipo());
+      m_e.AddSistemaResidencial(sistema.release());
+    }
+  }
+
+  FuenteValores m_f;
+  GeneracionLineas m_generacion;
+  Edificio& m_e;
+
+  DatosGenerales m_generales;
+  Ventilacion m_ventilacion;
+  Localizacion m_localizacion;
+  Construccion m_construccion;
+  Instalaciones m_instalaciones;
+  ObstaculosRemotos m_obstaculos;
+
+  int m_tipoEdificio = 0;
+  int m_ultimoRecinto = 0;
+  int m_totalHuecos = 0;
+  TDate m_fecha;
+};
+
+}  // namespace
+
+ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
+                           FormaFichero forma) {
+  try {
+    return LectorLineas(lineas, generacion, edificio, forma).Lee();
+  } catch (const ErrorLecturaAntigua& e) {
+    ResultadoLectura r;
+    r.Linea = e.Linea;
+    r.Motivo = e.Motivo;
+    return r;
+  } catch (const std::bad_alloc&) {
+    ResultadoLectura r;
+    r.Motivo = "no hay memoria suficiente para leer el proyecto";
+    return r;
+  }
+}

@@ -1,0 +1,49 @@
+// The readers of the two line-format generations, "*Version" followed by "TALVO_v2.1" or
+// "TALVO v_2.1", and of the table-format generation "TALVO_v2.1", which carries the same values
+// in the same order as records, each behind a comment record.
+//
+// After the two version lines the file is a sequence of comment/value line pairs in a fixed
+// order (FuenteValores): general data, location and remote obstacles; the dwelling typologies
+// and the single zone's size (building kinds 0 and 1) or the list of zones (any other kind);
+// thermal bridges and pillars; roofs, walls and floors as counted element types with their areas
+// per zone and the U of their compositions; the opening groups; the materials and the layered
+// compositions, each introduced by the comment "*Composicion"; the solar contribution; then
+// either the building's old installation record ("TALVO_v2.1", turned into residential services
+// at the end) or the residential services themselves ("TALVO v_2.1"); last the closing text.
+//
+// Both generations share every section up to the solar contribution. The envelope sections use
+// the element-type groups of the current format (EsquemaProyecto.h), whose per-type items come in
+// the same order, less the orientation of the space beside another wall, which these files do
+// not carry.
+//
+// Damaged files stop the reading with the line and the reason: a whole number or date that does
+// not read, a file that ends before its last value, a tertiary zone count below 1, a zone,
+// material or element slot that does not exist, and counts beyond what the program handles.
+// Type counts beyond the model's types are stored as the largest (a typology count of 9 keeps six
+// typologies, an exterior-wall count of 7 five types; 0 or less keeps one), as the writer loops
+// over them. Reals that are no number read as 0.
+//
+// The general data, ventilation, location, construction, installation and obstacle records are
+// gathered in working copies and stored whole at the end; zones, compositions, groups, materials
+// and services change the building as they are read. Callers read into a building of their own
+// and drop it when the reading fails. Zones and groups that the file replaces are destroyed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/project/LectorEtiquetas.h"
+#include "core/project/legacy/FuenteValores.h"
+
+class Edificio;
+
+enum class GeneracionLineas {
+  Sub21,  // "TALVO_v2.1": the old installation record
+  V21,    // "TALVO v_2.1": residential services
+};
+
+// Reads `lineas` (the whole file as ReadTextLines gives it, the two version lines or records
+// included) into `edificio`, whose records hold the reset values of an open. `forma`: Lineas, or
+// RegistrosConComentarios for the table "TALVO_v2.1" (read as GeneracionLineas::Sub21).
+ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
+                           FormaFichero forma = FormaFichero::Lineas);

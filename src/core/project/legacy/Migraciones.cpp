@@ -1,0 +1,330 @@
+// Conversions of the old thermal-bridge codes and of the old installation record; see
+// Migraciones.h.
+#include "core/project/legacy/Migraciones.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/model/composicion.h"
+#include "core/platform/text/SysUtils.h"
+
+namespace {
+
+constexpr std::array<const char*, 13> kMarcasPuentesAntiguos = {
+    "vpQMV 1.0", "vpQMV 1.1", "vpQMV 1.2", "TALVO 1.0",  "TALVO_1.0",  "vpQMV 2.0",  "vpQMV 2.1",
+    "vpQMV 2.2", "TALVO v1.0", "TALVO v1.1", "TALVO v1.2", "TALVO v1.3", "TALVO v2.0",
+};
+
+constexpr int kSlotTechoExt1 = 15;
+constexpr int kSlotTechoExt2 = 16;
+
+// ---- Code lists of the old record ----------------------------------------------------------
+// An old code matches an entry by its digit or by its text, exactly.
+struct Codigo {
+  const char* Digito;
+  const char* Texto;
+};
+
+constexpr Codigo kCombustibleACS[] = {{"0", "GasNatural"}, {"1", "Gasoleo"}, {"2", "Fuel-oil"},
+                                      {"3", "GLP"},        {"4", "Carbon"},  {"5", "Biomasa"}};
+constexpr Codigo kCombustibleCalefaccion[] = {
+    {"0", "GasNatural"}, {"1", "Gasoleo"}, {"2", "Fuel-oil"}, {"3", "GLP"}, {"4", "Carbon"}};
+constexpr Codigo kCombustibleRendCte[] = {{"0", "Electricidad"}, {"1", "GasNatural"}, {"2", "Gasoleo"},
+                                          {"3", "Fuel-oil"},     {"4", "GLP"},        {"5", "Carbon"},
+                                          {"6", "Biomasa"}};
+constexpr Codigo kGeneradorACS[] = {{"0", "Convencional"}, {"1", "Bomba de calor"}, {"2", "Electrica"}};
+constexpr Codigo kGeneradorCalefaccion[] = {{"0", "Baja temperatura"}, {"1", "Condensacion"},
+                                            {"2", "Biomasa"},          {"3", "Convencional"},
+                                            {"4", "Bomba de calor"},   {"5", "Electrica"}};
+
+// The text of the entry that `valor` names, or null.
+const char* BuscaCodigo(std::span<const Codigo> lista, const std::string& valor) {
+  for (const Codigo& c : lista)
+    if (valor == c.Digito || valor == c.Texto) return c.Texto;
+  return nullptr;
+}
+std::string CodigoOVacio(std::span<const Codigo> lista, const std::string& valor) {
+  const char* t = BuscaCodigo(lista, valor);
+  return t != nullptr ? t : "";
+}
+
+bool Si(const std::string& flag) { return flag == "Si"; }
+
+// A power or efficiency in an equipment name: fixed, two decimals.
+std::string P(float v) { return FloatToStrF(v, ffFixed, 5, 2); }
+
+// Name of a combined or heating boiler by its generator kind; empty for an unknown kind.
+std::string NombreCaldera(const std::string& generador, float potCaldera, float potBomba, const std::string& comb) {
+  if (generador == "Baja temperatura") return "1 Cal.baja.temp." + P(potCaldera) + " kW " + comb;
+  if (generador == "Condensacion") return "1 Cal.condensa." + P(potCaldera) + " kW" + comb;
+  if (generador == "Biomasa") return "1 Cal biomasa" + P(potCaldera) + " kW";
+  if (generador == "Convencional") return "1 Cal.conven." + P(potCaldera) + " kW" + comb;
+  if (generador == "Bomba de calor") return "1 BC aire-agua" + P(potBomba) + " kW";
+  if (generador == "Electrica") return "1 Cal.eléctr." + P(potCaldera) + " kW";
+  return "";
+}
+
+void CopiaSF(Instalaciones& w, const Instalaciones& a) {
+  w.PotTotalFrio = a.PotTotalFrio;
+  w.PotSensibleFrio = a.PotSensibleFrio;
+  w.PotConsumidaFrio = a.PotConsumidaFrio;
+}
+void CopiaBC(Instalaciones& w, const Instalaciones& a) {
+  w.PotTotalFrioBC = a.PotTotalFrioBC;
+  w.PotSensibleFrioBC = a.PotSensibleFrioBC;
+  w.PotConsumidaFrioBC = a.PotConsumidaFrioBC;
+  w.PotTotalCalorBC = a.PotTotalCalorBC;
+  w.PotConsumidaCalorBC = a.PotConsumidaCalorBC;
+}
+void CopiaAcumulador(Instalaciones& w, const Instalaciones& a) {
+  w.TempImpulsionACS = a.TempImpulsionACS;
+  w.TempImpulsionCalefaccion = a.TempImpulsionCalefaccion;
+  w.Acumulador = a.Acumulador;
+  w.VolAcumulador = a.VolAcumulador;
+  w.UAAcumulador = a.UAAcumulador;
+  w.TempConsignaBaja = a.TempConsignaBaja;
+  w.TempConsignaAlta = a.TempConsignaAlta;
+}
+
+// A multi-zone unit (ducted or direct expansion): cooling only for mode "0", heat pump for "1".
+void Multizona(std::vector<ServicioMigrado>& out, const Instalaciones& a, const std::string& modo,
+               std::string Instalaciones::*flag, std::string Instalaciones::*tipo, const char* prefijo,
+               const char* servicio, float supCal, float supRef) {
+  Instalaciones w = InstalacionMigradaInicial();
+  w.*flag = "Si";
+  w.*tipo = modo;
+  CopiaSF(w, a);
+  CopiaBC(w, a);
+  if (modo == "0") {
+    w.NombreEquipo = std::string(prefijo) + "Solo Frio " + P(a.PotTotalFrio) + " kW";
+    w.NumEquiposRefrigeracion = 1;
+    out.push_back({servicio, "Refrigeracion", 0, 0, supRef, w});
+  } else if (modo == "1") {
+    w.NombreEquipo = std::string(prefijo) + "Bomba Calor " + P(a.PotTotalFrioBC) + "/" + P(a.PotTotalCalorBC) + " kW";
+    w.NumEquiposCalefRefrig = 1;
+    out.push_back({servicio, "Calefaccion+Refrigeracion", 0, supCal, supRef, w});
+  }
+}
+
+}  // namespace
+
+bool UsaPuentesAntiguos(const std::string& marca) {
+  return std::ranges::find(kMarcasPuentesAntiguos, marca) != kMarcasPuentesAntiguos.end();
+}
+
+void RemapPuentesAntiguos(Construccion& c) {
+  if (c.ModoPuentes == 3) c.ModoPuentes = 4;
+  switch (c.PuentesPilares) {
+    case 0: c.PuentesPilares = 1; break;
+    case 1: c.PuentesPilares = 0; break;
+    case 2: c.PuentesPilares = 3; break;
+    default: break;
+  }
+  if (c.ExistenPilares == 0 || c.ExistenPilares == 1) c.ExistenPilares = 1 - c.ExistenPilares;
+  if (c.PuentesVentanas == 0 || c.PuentesVentanas == 1) c.PuentesVentanas += 1;
+}
+
+void ConvertPuentesAntiguos(const std::string& marca, float segundaU, Edificio& edificio) {
+  if (!UsaPuentesAntiguos(marca)) return;
+  Construccion c = edificio.GetConstruccion();
+  RemapPuentesAntiguos(c);
+  composicion* techo1 = edificio.GetComposicion(kSlotTechoExt1);
+  if (segundaU > 0 && segundaU != techo1->U && edificio.GetNumRecintos() > 0) {
+    Recinto& z = *edificio.GetRecinto(0);
+    if (techo1->U == 0) {
+      techo1->U = segundaU;
+      z.ACUBIERTAH1 = z.ACUBIERTAH2;
+    } else {
+      // A second U different from the first: the shaded part becomes a roof type of its own.
+      z.ACUBIERTAH22 = z.ACUBIERTAH2;
+      z.ACUBIERTAH12 = z.ACUBIERTAH2;
+      z.ACUBIERTAH2 = 0;
+      edificio.GetComposicion(kSlotTechoExt2)->U = segundaU;
+      c.NumTiposCubiertasHz = 1;
+    }
+  }
+  edificio.SetConstruccion(c);
+}
+
+Instalaciones InstalacionMigradaInicial() {
+  Instalaciones w;
+  w.ACS = "No";
+  w.TipoACS = "Convencional";
+  w.CombustibleACS = "Gasoleo";
+  w.TempImpulsionACS = 60;
+  w.TempImpulsionCalefaccion = 60;
+  w.Acumulador = "No";
+  w.VolAcumulador = 300;
+  w.UAAcumulador = 1;
+  w.TempConsignaBaja = 60;
+  w.TempConsignaAlta = 70;
+  w.Mixto = "No";
+  w.TipoCaldera = "Convencional";
+  w.CombustibleCaldera = "Gasoleo";
+  w.Radiadores = "No";
+  w.Unizona = "No";
+  w.Joule = "No";
+  w.SF = "No";
+  w.BC = "No";
+  w.RendCte = "No";
+  w.RendCteCalefaccion = "No";
+  w.RendCteRefrigeracion = "No";
+  w.RendCalefaccion = 0.9f;
+  w.RendRefrigeracion = 2.5f;
+  w.CombustibleRendCteCalef = "1";
+  w.CombustibleRendCteRefrig = "0";
+  w.Conductos = "No";
+  w.ConductosTipo = "0";
+  w.ExpDirecta = "No";
+  w.ExpDirectaTipo = "0";
+  return w;
+}
+
+std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float supCal, float supRef,
+                                                float supZona0) {
+  std::vector<ServicioMigrado> out;
+
+  if (Si(a.ACS)) {
+    Instalaciones w = InstalacionMigradaInicial();
+    w.ACS = "Si";
+    w.NumEquiposACS = 1;
+    w.PotCalorNACS = a.PotCalorNACS;
+    w.RendNACS = a.RendNACS;
+    w.CalorACS = a.CalorACS;
+    w.WeACS = a.WeACS;
+    CopiaAcumulador(w, a);
+    w.CombustibleACS = CodigoOVacio(kCombustibleACS, a.CombustibleACS);
+    if (const char* g = BuscaCodigo(kGeneradorACS, a.TipoACS)) {
+      w.TipoACS = g;
+      if (w.TipoACS == "Convencional")
+        w.NombreEquipo = "1 Caldera conven." + P(a.PotCalorNACS) + " kW " + w.CombustibleACS;
+      else if (w.TipoACS == "Bomba de calor")
+        w.NombreEquipo = "1 BC aire-agua " + P(a.CalorACS) + " kW";
+      else
+        w.NombreEquipo = "1 Caldera eléctr." + P(a.PotCalorNACS) + " kW";
+    }
+    out.push_back({"ACS", "ACS", supZona0, 0, 0, w});
+  }
+
+  if (Si(a.Mixto)) {
+    Instalaciones w = InstalacionMigradaInicial();
+    w.Mixto = "Si";
+    w.NumEquiposMixto = 1;
+    w.PotCalorNMixto = a.PotCalorNMixto;
+    w.RendNMixto = a.RendNMixto;
+    w.CalorMixto = a.CalorMixto;
+    w.WeMixto = a.WeMixto;
+    CopiaAcumulador(w, a);
+    w.CombustibleCaldera = CodigoOVacio(kCombustibleCalefaccion, a.CombustibleCaldera);
+    w.TipoCaldera = CodigoOVacio(kGeneradorCalefaccion, a.TipoCaldera);
+    w.NombreEquipo = NombreCaldera(w.TipoCaldera, a.PotCalorNMixto, a.CalorMixto, w.CombustibleCaldera);
+    out.push_back({"Mixto", "ACS+Calefaccion", supZona0, supCal, 0, w});
+  }
+
+  if (Si(a.Radiadores)) {
+    Instalaciones w = InstalacionMigradaInicial();
+    w.Radiadores = "Si";
+    w.NumEquiposCalefaccion = 1;
+    w.PotCalorNRadiad = a.PotCalorNRadiad;
+    w.RendNRadiad = a.RendNRadiad;
+    w.CalorRadiaBC = a.CalorRadiaBC;
+    w.WeRadiaBC = a.WeRadiaBC;
+    w.CombustibleCaldera = CodigoOVacio(kCombustibleCalefaccion, a.CombustibleCaldera);
+    w.TipoCaldera = CodigoOVacio(kGeneradorCalefaccion, a.TipoCaldera);
+    w.NombreEquipo = NombreCaldera(w.TipoCaldera, a.PotCalorNRadiad, a.CalorRadiaBC, w.CombustibleCaldera);
+    out.push_back({"Radiadores agua", "Calefaccion", 0, supCal, 0, w});
+  }
+
+  if (Si(a.Unizona)) {
+    auto unizona = [] {
+      Instalaciones w = InstalacionMigradaInicial();
+      w.Unizona = "Si";
+      return w;
+    };
+    if (Si(a.Joule)) {
+      Instalaciones w = unizona();
+      w.NumEquiposCalefaccion = 1;
+      w.Joule = "Si";
+      w.PotCalorJoule = a.PotCalorJoule;
+      w.WeJoule = a.WeJoule;
+      w.NombreEquipo = "1 Resist.eléctr." + P(a.PotCalorJoule) + " kW";
+      out.push_back({"Unizona", "Calefaccion", 0, supCal, 0, w});
+    }
+    if (Si(a.SF)) {
+      Instalaciones w = unizona();
+      w.NumEquiposRefrigeracion = 1;
+      w.SF = "Si";
+      CopiaSF(w, a);
+      w.NombreEquipo = "1 Solo Frio " + P(a.PotTotalFrio) + " kW";
+      out.push_back({"Unizona", "Refrigeracion", 0, 0, supRef, w});
+    }
+    if (Si(a.BC)) {
+      Instalaciones w = unizona();
+      w.NumEquiposCalefRefrig = 1;
+      w.BC = "Si";
+      CopiaBC(w, a);
+      w.NombreEquipo = "1 Bomba Calor " + P(a.PotTotalFrioBC) + "/" + P(a.PotTotalCalorBC) + " kW";
+      out.push_back({"Unizona", "Calefaccion+Refrigeracion", 0, supCal, supRef, w});
+    }
+    if (Si(a.RendCte)) {
+      Instalaciones w = unizona();
+      w.RendCte = "Si";
+      w.RendCteCalefaccion = a.RendCteCalefaccion;
+      w.RendCteRefrigeracion = a.RendCteRefrigeracion;
+      w.RendCalefaccion = a.RendCalefaccion;
+      w.RendRefrigeracion = a.RendRefrigeracion;
+      if (const char* f = BuscaCodigo(kCombustibleRendCte, a.CombustibleRendCteCalef)) w.CombustibleRendCteCalef = f;
+      if (const char* f = BuscaCodigo(kCombustibleRendCte, a.CombustibleRendCteRefrig)) w.CombustibleRendCteRefrig = f;
+      const bool calor = Si(a.RendCteCalefaccion);
+      const bool frio = Si(a.RendCteRefrigeracion);
+      if (calor && frio) {
+        w.NombreEquipo = "1 Rend.Cte.Frio/Calor " + P(a.RendRefrigeracion) + "/" + P(a.RendCalefaccion);
+        w.NumEquiposCalefRefrig = 1;
+        out.push_back({"Rend.Cte.", "Calefaccion+Refrigeracion", 0, supCal, supRef, w});
+      } else if (calor) {
+        w.NombreEquipo = "1 Rend.Cte.Calor. " + P(a.RendCalefaccion);
+        w.NumEquiposCalefaccion = 1;
+        out.push_back({"Rend.Cte.", "Calefaccion", 0, supCal, 0, w});
+      } else if (frio) {
+        w.NombreEquipo = "1 Rend.Cte.Frio. " + P(a.RendRefrigeracion);
+        w.NumEquiposRefrigeracion = 1;
+        out.push_back({"Rend.Cte.", "Refrigeracion", 0, 0, supRef, w});
+      }
+    }
+  }
+
+  if (Si(a.Conductos))
+    Multizona(out, a, a.ConductosTipo, &Instalaciones::Conductos, &Instalaciones::ConductosTipo, "1 Conductos ",
+              "Conductos", supCal, supRef);
+  if (Si(a.ExpDirecta))
+    Multizona(out, a, a.ExpDirectaTipo, &Instalaciones::ExpDirecta, &Instalaciones::ExpDirectaTipo, "1 Exp.Dir. ",
+              "Exp.Directa", supCal, supRef);
+  return out;
+}
+
+void ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo, Edificio& edificio) {
+  const float supZona0 = edificio.GetNumRecintos() > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
+  for (const ServicioMigrado& s : MigraInstalaciones(antiguo, datos.Reservado1, datos.Reservado2, supZona0)) {
+    auto* sistema = new SistemaResidencial(s.Nombre, s.SupACS, s.SupCalefaccion, s.SupRefrigeracion, s.Tipo);
+    sistema->AddInstalaciones(s.Equipo);
+    edificio.AddSistemaResidencial(sistema);
+  }
+  float calefaccion = 0;
+  float refrigeracion = 0;
+  float acs = 0;
+  for (int i = 0; i < edificio.GetNumSistemasResidenciales(); ++i) {
+    const SistemaResidencial* s = edificio.GetSistemaResidencial(i);
+    calefaccion += s->GetSupCalefaccion();
+    refrigeracion += s->GetSupRefrigeracion();
+    acs += s->GetSupACS();
+  }
+  DatosGenerales d = edificio.GetDatosGenerales();
+  d.Reservado1 = calefaccion;
+  d.Reservado2 = refrigeracion;
+  d.Reservado3 = acs;
+  edificio.SetDatosGenerales(d);
+}

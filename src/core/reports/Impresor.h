@@ -1,0 +1,173 @@
+// The report writers and the writing primitives they type through, without any window.
+//
+// TImpresor types a report into a new Documento (Documento.h) at its selection, exactly as a user
+// at a word processor would: the five primitives (SetFont, WriteParagraph, WriteCell,
+// WriteHeaderCell, MoveBelowTable) are the only way text, fonts and table cells reach a document,
+// and every report of the program goes through them. The report dialog of the window layer
+// (TFormImpresor) derives from this class, as the basic functions' window derives from TFunBas,
+// and plugs in what needs a window: the painting of the energy label on its picture, the savings
+// charts of the results window, the gauge and the opening of the written document.
+//
+// A report writer (WriteInformeCertificado) runs in one guard: OpenWord starts a new document,
+// the report is typed, and MuestraDocumento hands the finished document to whoever shows it. Any
+// exception inside the guard goes to MuestraError and no document is shown. The writer reads the
+// active building of the manager its context names (Contexto.GestorEdif) and changes nothing of
+// the project, except that a comparison calculates both buildings (and leaves the one active
+// before active again).
+//
+// Primitive semantics, which every writer relies on:
+// - SetFont(name, style word, underline flag, size, colour word): "TimesRoman" sets that name,
+//   any other name keeps the font's; the style words "Bold", "Italic", "Emboss", "Engrave",
+//   "Shadow", "DoubleStrikeThrough", "StrikeThrough" switch one style on and keep the others,
+//   "Normal" switches all seven off, other words change nothing; flag 1 underlines words only,
+//   any other value removes the underline; the size is always set; "Amarillo", "Rojo", "Azul",
+//   "Negro" set the colour, other words keep it.
+// - WriteCell(text, alignment word, table, row, column, black flag) and WriteHeaderCell(text,
+//   alignment word, table, row, column, width in points) address table 1, the table just added at
+//   the selection; "Centrado" centres the cell, "Derecha" aligns it right, "Izquierda" and any
+//   other word leave its alignment. The header cell sets the whole column's width.
+// - MoveBelowTable(rows) leaves the table and breaks the page below it.
+//
+// Gauge: the writers report progress in steps of a sixteenth, truncated (6 when the document
+// opens, 12, 18, 25 after roofs, walls and floors, (g + 4) x 100 / 16 after opening group g, 93
+// after the installations, 100 after the rating tables, then hidden), clamped to 0..100.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/BaseCalculo.h"
+#include "core/model/Registros.h"
+#include "core/reports/Documento.h"
+#include "core/reports/Etiqueta.h"
+
+class Edificio;
+class GestorEdifActivo;
+class Registrador;
+
+// What the report writers read of the main window: its manager (the active building is reported;
+// a comparison calculates both buildings), the results registry the default calculation runs
+// with, the program folder (the label pictures) and the register code of the calculation
+// procedure. The window layer hands the main window's own; tests hand records of their own.
+struct ContextoInforme {
+  GestorEdifActivo* GestorEdif = nullptr;
+  Registrador* Registro = nullptr;
+  std::string CarpetaPrograma;
+  std::string CodigoInscripcion;
+};
+
+// One chart of the results window's savings page, as a picture, with the caption under it.
+struct GraficoAhorro {
+  documento::Imagen Imagen;
+  std::string Rotulo;
+};
+
+class TImpresor {
+ public:
+  TImpresor();
+  virtual ~TImpresor();
+  TImpresor(const TImpresor&) = delete;
+  TImpresor& operator=(const TImpresor&) = delete;
+
+  // ---- writing primitives
+  // Starts a new document (the previous one is dropped) and shows the gauge at 6.
+  void OpenWord();
+  // Nothing to release: the documents are files of their own once shown.
+  void CloseWord() {}
+  void SetFont(const std::string& nombre, const std::string& estilo, unsigned char subrayado, int tamano,
+               const std::string& color);
+  void WriteParagraph(const std::string& texto);
+  void WriteCell(const std::string& texto, const std::string& alineacion, int tabla, int fila, int columna,
+                 unsigned char negro);
+  void WriteHeaderCell(const std::string& texto, const std::string& alineacion, int tabla, int fila,
+                       int columna, int ancho);
+  void MoveBelowTable(int filas);
+  // A table of `filas` x `columnas` at the selection, given the single-line grid of AutoFormat 16;
+  // the selection is in it (table 1) until MoveBelowTable.
+  void AddTable(int filas, int columnas);
+  // The selection's page break (the one MoveBelowTable ends with).
+  void InsertBreak();
+  // A picture at the selection, which then stands after it (the paste and the two lines down).
+  void PastePicture(const documento::Imagen& imagen);
+
+  // The document being written or last written; null before the first OpenWord.
+  documento::Documento* Documento() { return documento_.get(); }
+
+  // ---- report writers
+  // The certificate, evaluation or comparison report of the active building, by its report type.
+  // True when the document was written and shown.
+  bool WriteInformeCertificado();
+
+  // ---- section writers of the building description and the rating tables. Each types at the
+  // selection and returns the row count for MoveBelowTable.
+  int WriteTablaObstaculos();
+  int WriteTablaTipologias();
+  int WriteTablaCubiertas();
+  int WriteTablaMuros();
+  int WriteTablaSuelos();
+  void WriteDetalleCubiertas();
+  void WriteDetalleMuros();
+  void WriteDetalleSuelos();
+  int WriteGrupoHuecos(int grupo);
+  int WriteInstalaciones();
+  int WriteTablaCalificacion();
+  int WriteTablaCalificacionTotal();
+
+  // What the writers read of the main window; set before a report is written.
+  ContextoInforme Contexto;
+
+  // ---- what the window layer plugs in (the defaults work without windows)
+  // The gauge: shown or hidden, with its value (0..100).
+  std::function<void(bool visible, int valor)> Gauge;
+  // Paints the label plan on the picture file and returns the picture. Default: a blank picture
+  // of the plan's size, nothing painted.
+  std::function<documento::Imagen(const std::string& fichero, const PlanoEtiqueta& plano)> DibujaEtiqueta;
+  // Shows the finished document; false when it could not be written or opened. Default: true.
+  std::function<bool(const documento::Documento& documento)> MuestraDocumento;
+  // Shows the exception that ended a report. Default: a message box with the error icon.
+  std::function<void(const std::exception& error)> MuestraError;
+  // Runs the building's calculation in a mode ("Todo"). Default: its calculation object's Run
+  // with the context's registry.
+  std::function<void(Edificio* edificio, const std::string& modo)> Calcula;
+  // The six savings charts of the results window, in the order of the comparison report.
+  std::vector<GraficoAhorro> Graficos;
+
+  // The gauge's value as last set (after clamping), and whether it is shown.
+  int Progreso() const { return progreso_; }
+
+ protected:
+  void SetGauge(int paso);  // paso / 16, truncated and clamped
+  void OcultaGauge();
+
+ private:
+  // The working copies of one report, taken from the active building when it starts.
+  struct Copias {
+    DatosGenerales Generales;
+    Ventilacion Ventila;
+    Localizacion Lugar;
+    Construccion Obra;
+    BaseCalculo Base;
+  };
+  Edificio* Activo() const;
+  void Fuente(const char* estilo, unsigned char subrayado);  // "TimesRoman", size 12, "Negro"
+  bool EscribeInforme(const std::function<void()>& cuerpo);
+
+  void WriteComparacion(const Copias& c);
+  void WriteSeccion1(const Copias& c);
+  void WriteSecciones2y3(const Copias& c);
+  void WriteSeccion4();
+  void WriteSeccion5(const Copias& c);
+  void WriteSeccion6(const Copias& c);
+  void PegaEtiqueta(const std::string& picture, const PlanoEtiqueta& plano);
+
+  std::unique_ptr<documento::Documento> documento_;
+  int progreso_ = 0;
+  bool gaugeVisible_ = false;
+};
+
+// Why a comparison cannot be written: without an improved building, or without the charts of the
+// savings page. Empty when it can.
+std::string MotivoSinComparacion(bool hayMejorado, bool hayGraficos);

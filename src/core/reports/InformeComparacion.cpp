@@ -1,0 +1,100 @@
+// The comparison of the base (or existing) building with the improved (or rehabilitated) one:
+// both calculated, one label with both ratings side by side, and the six savings charts.
+#include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/Recinto.h"
+#include "core/reports/Impresor.h"
+
+namespace {
+
+const char* const kNotaExistentes1 =
+    "LA CALIFICACION SE HACE SEGUN EL RD 47/2007, EL PROCEDIMIENTO DE EDIFICIOS EXISTENTES ESTA PENDIENTE "
+    "DE APROBACION";
+const char* const kNotaExistentes2 = "LA DIVISION ENTRE LA F/G y LA E/F ESTA PENDIENTE DE APROBACION";
+
+// Calculates `edificio` as the active building and returns its summary and first zone's area.
+BaseCalculo CalculaEdificio(GestorEdifActivo& gestor, Edificio* edificio,
+                            const std::function<void(Edificio*, const std::string&)>& calcula, float& area) {
+  gestor.m_activo = edificio;
+  calcula(edificio, "Todo");
+  area = edificio->GetRecinto(0)->Superficie;
+  return edificio->GetCalculo() != nullptr ? edificio->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
+}
+
+}  // namespace
+
+void TImpresor::WriteComparacion(const Copias& c) {
+  GestorEdifActivo& gestor = *Contexto.GestorEdif;
+  Edificio* antes = gestor.m_activo;
+  // The building that was active is calculated last and made active again, so that the windows
+  // and the results registry go on showing the building the user was working on.
+  Edificio* primero = antes == gestor.m_nuevo ? gestor.m_viejo : gestor.m_nuevo;
+  float areaPrimero = 0, areaUltimo = 0;
+  BaseCalculo basePrimero, baseUltimo;
+  try {
+    basePrimero = CalculaEdificio(gestor, primero, Calcula, areaPrimero);
+    baseUltimo = CalculaEdificio(gestor, antes, Calcula, areaUltimo);
+  } catch (...) {
+    gestor.m_activo = antes;
+    throw;
+  }
+  gestor.m_activo = antes;
+  const bool viejoPrimero = primero == gestor.m_viejo;
+  const DatosEtiqueta base = DatosDeEtiqueta(c.Generales, c.Lugar, viejoPrimero ? basePrimero : baseUltimo,
+                                             viejoPrimero ? areaPrimero : areaUltimo);
+  const DatosEtiqueta mejorado = DatosDeEtiqueta(
+      c.Generales, c.Lugar, viejoPrimero ? baseUltimo : basePrimero, viejoPrimero ? areaUltimo : areaPrimero);
+
+  Fuente("Bold", 1);
+  WriteParagraph("1.     Comparación de certificados");
+  WriteParagraph(" ");
+  Fuente("Normal", 0);
+  WriteParagraph(
+      "El procedimiento elegido para obtener la calificación de eficiencia energética ha sido la Opción "
+      "general mediante un programa alternativo a CALENERVYP.");
+  WriteParagraph(" ");
+  WriteParagraph("Programa TALVO.  Versión 2.0");
+  WriteParagraph(" ");
+  if (c.Generales.TipoImpreso == "Comparacion") {
+    Fuente("Normal", 1);
+    WriteParagraph(kNotaExistentes1);
+    WriteParagraph(kNotaExistentes2);
+    WriteParagraph(" ");
+  }
+  Fuente("Italic", 0);
+  WriteParagraph(
+      "Este sotfware de distribución gratuita ha sido desarrollado aplicando los conocimientos técnicos "
+      "disponibles, y ha sido concebido como una ayuda o soporte a la labor del técnico, sin que en ningún "
+      "caso sustituya la labor profesional del Técnico legalmente competente al respecto. El Técnico "
+      "redactor del proyecto de instalación o del proyecto de edificación deberá comprobar y confrontar los "
+      "datos obtenidos conforme su criterio y decicidr sobre su empleo o admisión. Los autores y "
+      "distribuidores de este software no asumen la responsabilidad profesional o civil derivada del empleo "
+      "de los datos obtenidos.");
+  WriteParagraph("");
+  Fuente("Normal", 1);
+  WriteParagraph(" ");
+  WriteParagraph(" ");
+  PegaEtiqueta("\\bmp\\EtiquetaRehab.bmp", PlanEtiquetaComparacion(base, mejorado));
+  WriteParagraph(" ");
+  WriteParagraph(" ");
+  Fuente("Bold", 1);
+  WriteParagraph("2.     Datos comparativos de ahorro");
+  WriteParagraph(" ");
+  Fuente("Normal", 0);
+  WriteParagraph(" ");
+  WriteParagraph(
+      "Los resultados obtenidos de la comparación entre el edificio existente y el edificio rehabilitado, "
+      "ofrecen los siguientes resultados de demanda (calefacción y refrigeración), emisiones parciales "
+      "(calefacción, refrigeración y ACS), tanto en procentaje de ahorro como en valor absoulto (nótese que "
+      "el valor aparece indicado en el gráfico).");
+  Fuente("Normal", 1);
+  for (std::size_t i = 0; i < Graficos.size() && i < 6; ++i) {
+    PastePicture(Graficos[i].Imagen);
+    WriteParagraph("");
+    WriteParagraph(Graficos[i].Rotulo);
+    WriteParagraph("");
+    WriteParagraph("");
+  }
+  SetGauge(1600);
+}

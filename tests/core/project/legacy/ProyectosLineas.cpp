@@ -1,0 +1,192 @@
+// Line-format project files for the tests; see ProyectosLineas.h.
+#include "core/project/legacy/ProyectosLineas.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pruebas {
+
+namespace {
+
+class Valores {
+ public:
+  explicit Valores(ConstructorAntiguo& c) : c_(c) {}
+  int Siguiente() const { return c_.Numero() + 1; }
+  void Real() {
+    char t[32];
+    std::snprintf(t, sizeof t, "%d,5", Siguiente());
+    c_.value(t);
+  }
+  void Reales(int n) {
+    for (int i = 0; i < n; ++i) Real();
+  }
+  void Texto() {
+    char t[16];
+    std::snprintf(t, sizeof t, "v%04d", Siguiente());
+    c_.value(t);
+  }
+  void Entero(int v) { c_.value(std::to_string(v)); }
+  void Literal(const std::string& t) { c_.value(t); }
+  ConstructorAntiguo& c_;
+};
+
+}  // namespace
+
+ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
+  ConstructorAntiguo c;
+  Valores v(c);
+  const bool terciario = o.Tipo != "0" && o.Tipo != "1";
+  // General data: kind, working mode, date, 75 texts.
+  v.Literal(o.Tipo);
+  v.Literal("Existente");
+  v.Literal(o.Fecha);
+  for (int i = 4; i <= 78; ++i) v.Texto();
+  // Location: province, city, locality, altitude, latitude, HE1 zone, HE4 zone; obstacles.
+  v.Entero(3);
+  v.Entero(7);
+  v.Texto();
+  v.Entero(650);
+  v.Real();
+  v.Literal("D3");
+  v.Entero(2);
+  v.Reales(10);
+  const int zonas = terciario ? std::max(o.Recintos, 0) : 1;
+  if (!terciario) {
+    v.Entero(o.Tipologias);
+    for (int t = 1; t <= 6; ++t) {
+      if (t > 1 && o.Tipologias < t) continue;
+      for (int k = 0; k < 5; ++k) v.Entero(10 * t + k);
+      v.Real();
+    }
+    v.Literal("No");
+    v.Reales(5);  // heated, cooled, floor, volume, air changes
+  } else {
+    v.Entero(o.Recintos);
+    for (int z = 0; z < o.Recintos; ++z) {
+      v.Texto();
+      v.Reales(2);
+      v.Literal("Alta");
+      v.Literal("24 h");
+      v.Reales(4);
+    }
+  }
+  // Bridges: four codes, 14 coefficients, hygrometry, pillar mode, six lengths.
+  v.Entero(1);
+  v.Entero(2);
+  v.Entero(0);
+  v.Entero(1);
+  v.Reales(14);
+  v.Entero(1);
+  v.Literal("Facilitados");
+  v.Reales(6);
+
+  // Envelope: per family, the count, then per type read the zone rows and the type's items.
+  struct Familia {
+    int Max;
+    int Filas;
+    const char* Items;  // R real, E integer (air-change level), T text (insulation kind)
+  };
+  const Familia familias[7] = {
+      {3, 2, "R"},       {3, 12, "R"},      {2, 4, "RRERRR"}, {5, 11, "R"},
+      {2, 4, "RRERRRR"}, {3, 2, "RRTRR"},   {2, 6, "RRRERRR"},
+  };
+  for (int f = 0; f < 7; ++f) {
+    const int n = o.Tipos[f];
+    v.Entero(n);
+    for (int t = 1; t <= familias[f].Max; ++t) {
+      if (t > 1 && n < t) continue;
+      for (int z = 0; z < zonas; ++z) v.Reales(familias[f].Filas);
+      for (const char* i = familias[f].Items; *i != 0; ++i) {
+        if (*i == 'R') v.Real();
+        if (*i == 'E') v.Entero(t + 1);
+        if (*i == 'T') v.Literal(t == 1 ? "Continuo" : "Periferico ");
+      }
+    }
+  }
+
+  // Opening groups.
+  v.Entero(o.Grupos);
+  for (int g = 0; g < o.Grupos + 1; ++g) {
+    v.Texto();
+    v.Reales(5);
+    v.Entero(o.HuecosNorte);
+    if (terciario)
+      for (int z : o.ZonasHuecos) v.Entero(z);
+    for (int col = 1; col < 7; ++col) v.Literal("0");
+    for (int k = 0; k < 5; ++k) v.Entero(k);
+    v.Reales(8);
+    // West to east: passed over, separation, obstacles.
+    const int pares[5] = {2, 3, 3, 3, 2};
+    for (int col = 0; col < 5; ++col) {
+      v.Texto();
+      v.Reales(1 + 2 * pares[col]);
+    }
+    v.Reales(4);
+    v.Entero(0);
+    v.Entero(3);
+    v.Entero(1);
+    v.Entero(2);
+  }
+
+  // Materials and compositions.
+  const char* nombres[] = {"Mortero", "Ladrillo", "Aislante", "Yeso"};
+  const int materiales = o.Materiales + (o.RepiteMaterial ? 1 : 0);
+  v.Entero(materiales);
+  for (int m = 0; m < materiales; ++m) {
+    const int i = o.RepiteMaterial && m >= 2 ? m - 1 : m;
+    v.Literal(nombres[i % 4]);
+    v.Literal(i == 0 ? "0,3" : "0." + std::to_string(i + 1));
+    v.Literal("1,5");
+    v.Reales(2);
+    v.Texto();
+    v.Reales(2);
+    v.Literal("Morteros");
+    v.Literal("Si");
+    v.Literal("F");
+  }
+  for (const OpcionesLineas::Composicion& comp : o.Composiciones) {
+    c.comment("*Composicion");
+    v.Literal(comp.Codigo);
+    v.Texto();
+    v.Entero(static_cast<int>(comp.Capas.size()));
+    for (int k : comp.Capas) v.Entero(k);
+  }
+  c.comment("*Composicion ");  // not a composition: the solar contribution follows
+  v.Real();
+  if (o.Sub21) {
+    // Old installation record, positions 2 to 52.
+    const char* clases = "TRRRRTTRRTRRRRTRRRRTTTRRRRTTTTTRRTTRRTTTTRRRTTRRRRR";
+    for (int i = 0; clases[i] != 0; ++i) {
+      const int posicion = i + 2;
+      if (clases[i] == 'R') {
+        v.Real();
+      } else if (posicion == 2) {
+        v.Literal(o.Instalacion[0]);
+      } else if (posicion == 16) {
+        v.Literal(o.Instalacion[1]);
+      } else if (posicion == 7) {
+        v.Literal("0");
+      } else if (posicion == 8) {
+        v.Literal("1");
+      } else {
+        v.Texto();
+      }
+    }
+  } else {
+    v.Entero(o.Sistemas);
+    for (int s = 0; s < o.Sistemas; ++s) {
+      v.Texto();
+      v.Reales(3);
+      v.Literal(o.TipoSistema);
+      v.Entero(1);
+      v.Literal("Unizona");
+      v.Texto();
+      v.Literal("Bomba Calor");
+      v.Reales(5);
+    }
+  }
+  v.Literal("Si");  // closing text
+  return c;
+}
+
+}  // namespace pruebas

@@ -1,0 +1,80 @@
+// Projects of older releases opened through the main window: the title page then shows the
+// version text and the date the file gave, and a damaged old file leaves the open project, the
+// caption and the title page as they were. With TALVO_CAPTURAS set the title page is saved there
+// after each old file opened.
+#include <cstdlib>
+#include <filesystem>
+
+#include "Form1Prueba.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/platform/text/Files.h"
+
+namespace {
+
+std::string Antiguo(const std::string& nombre) {
+  return std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/proyectos/antiguos/" + nombre;
+}
+
+TEST_F(Form1Test, OlderProjectsOpenThroughTheToolbarAndShowTheirVersionAndDate) {
+  TForm1* form = ArrancaYEntra();
+  const char* capturas = std::getenv("TALVO_CAPTURAS");
+  const std::string destino = capturas != nullptr ? capturas : carpeta_.string();
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* fichero;
+    const char* version;
+    const char* captura;
+  };
+  const Caso casos[] = {
+      {"lineas_21_completo.txt", "TALVO v2.0", "/Form1-Titulo-lineas_21.png"},
+      {"tabla_21_completo.txt", "TALVO_v2.1", "/Form1-Titulo-tabla_21.png"},
+  };
+  for (const Caso& c : casos) {
+    const std::string ruta = (carpeta_ / c.fichero).string();
+    std::filesystem::copy_file(Antiguo(c.fichero), ruta, std::filesystem::copy_options::overwrite_existing);
+    driver.ClearMessages();
+    driver.AnswerFile(ruta);
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_TRUE(driver.Messages().empty()) << (driver.Messages().empty() ? "" : driver.Messages()[0].text);
+    EXPECT_EQ(form->Caption(), ruta);
+    EXPECT_EQ(form->EditVersion->Text(), c.version);
+    EXPECT_EQ(form->DateTimePicker1->Date(), (TDate{2004, 3, 5}));
+    EXPECT_EQ(form->EEdifTitulo->Text(), "v0006");
+    EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 2);  // hot water and the combined boiler
+    EXPECT_NE(Activo()->GetCalculo(), nullptr);
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    EXPECT_TRUE(form->SaveGrab(destino + c.captura));
+  }
+}
+
+TEST_F(Form1Test, ADamagedOlderProjectIsRefusedAndTheOpenOneStays) {
+  TForm1* form = ArrancaYEntra();
+  const ScopedDecimalSeparator coma(',');
+  const std::string bueno = (carpeta_ / "bueno.txt").string();
+  std::filesystem::copy_file(Antiguo("lineas_21_minimo.txt"), bueno);
+  driver.AnswerFile(bueno);
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_TRUE(driver.Messages().empty());
+  Edificio* antes = Activo();
+  const std::string titulo = form->EEdifTitulo->Text();
+  const TDate fecha = form->DateTimePicker1->Date();
+
+  for (const auto& [fichero, linea] : {std::pair{"lineas_21_cortado.txt", "Línea 402: el fichero termina antes de tiempo"},
+                                       std::pair{"lineas_21_letra.txt", "Línea 272: se esperaba un número entero"}}) {
+    const std::string roto = (carpeta_ / fichero).string();
+    std::filesystem::copy_file(Antiguo(fichero), roto);
+    driver.ClearMessages();
+    driver.AnswerFile(roto);
+    TestDriver::Click(form->SBAbrir);
+    ASSERT_EQ(driver.Messages().size(), 1u) << fichero;
+    EXPECT_NE(driver.Messages()[0].text.find(linea), std::string::npos) << driver.Messages()[0].text;
+    EXPECT_NE(driver.Messages()[0].text.find("Fichero: " + roto), std::string::npos);
+    EXPECT_EQ(Activo(), antes);
+    EXPECT_EQ(form->Caption(), bueno);
+    EXPECT_EQ(form->EEdifTitulo->Text(), titulo);
+    EXPECT_EQ(form->DateTimePicker1->Date(), fecha);
+    EXPECT_EQ(form->EditVersion->Text(), "TALVO v2.0");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// The chart layer: number formats, series contents, the one drawing routine and the rotation tool,
+// and every chart kind drawn against its control image.
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <cstdlib>
+
+#include "ChartImage.h"
+#include "ChartSamples.h"
+#include "core/platform/text/SysUtils.h"
+#include "gui/platform/chart/ChartFormat.h"
+#include "gui/platform/ui/UiTest.h"
+
+namespace {
+
+TEST(FormatFloat, WritesThePatternsTheChartsUse) {
+  struct Case {
+    const char* pattern;
+    double value;
+    const char* comma;  // with "," as the decimal separator
+    const char* point;  // with "."
+  };
+  const Case cases[] = {
+      {"0", 12.5, "13", "13"},
+      {"0", -0.4, "0", "0"},
+      {"0", -2.5, "-3", "-3"},
+      {"#", 7, "7", "7"},
+      {"#", 0, "", ""},
+      {"#", 8760, "8760", "8760"},
+      {"#,##0.##", 1234.567, "1.234,57", "1,234.57"},
+      {"#,##0.##", 64.8, "64,8", "64.8"},
+      {"#,##0.##", 0, "0", "0"},
+      {"#,##0.##", 1234567.125, "1.234.567,13", "1,234,567.13"},
+      {"#,##0.##", -0.004, "0", "0"},
+      {"0.0", 3, "3,0", "3.0"},
+      {"##0.## %", 61.53846, "61,54 %", "61.54 %"},
+      {"##0.## %", 100, "100 %", "100 %"},
+      {"", 2.125, "2,125", "2.125"},
+  };
+  for (const Case& c : cases) {
+    {
+      ScopedDecimalSeparator comma(',');
+      EXPECT_EQ(FormatFloat(c.pattern, c.value), c.comma) << c.pattern << " " << c.value;
+    }
+    {
+      ScopedDecimalSeparator point('.');
+      EXPECT_EQ(FormatFloat(c.pattern, c.value), c.point) << c.pattern << " " << c.value;
+    }
+  }
+}
+
+class ChartTest : public UiTest {
+ protected:
+  void SetUp() override {
+    form = new TPlainForm(nullptr);
+    form->SetBounds(0, 0, 1000, 480);
+    separator = std::make_unique<ScopedDecimalSeparator>(',');
+  }
+  void TearDown() override { delete form; }
+
+  // A drag with the left button from `from` to `to` over the chart, as a user does it.
+  static void Drag(TChart* chart, QPoint from, QPoint to) {
+    QWidget* widget = chart->Widget();
+    QMouseEvent press(QEvent::MouseButtonPress, from, widget->mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    for (int step = 1; step <= 4; ++step) {
+      const QPoint at = from + (to - from) * step / 4;
+      QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(widget, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, widget->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+  }
+
+  TPlainForm* form = nullptr;
+  std::unique_ptr<ScopedDecimalSeparator> separator;
+};
+
+TEST_F(ChartTest, SeriesKeepTheirPointsInTheOrderAskedFor) {
+  auto* chart = Create<TChart>(form, "Chart");
+  auto* bars = chart->AddSeries<TBarSeries>("Barras");
+  EXPECT_EQ(bars->AddXY(3, 30, "c"), 0);
+  EXPECT_EQ(bars->AddXY(1, 10, "a"), 1);
+  EXPECT_EQ(bars->Add(99), 2);  // x = the points so far
+  EXPECT_DOUBLE_EQ(bars->XValue(2), 2);
+  EXPECT_EQ(bars->Label(0), "c");
+
+  auto* line = chart->AddSeries<TLineSeries>("Linea");
+  line->SetXOrder(loAscending);
+  line->AddXY(5, 50);
+  line->AddXY(1, 10);
+  EXPECT_EQ(line->AddXY(3, 30), 1);
+  line->AddXY(5, 51);  // after the points with the same x
+  std::vector<double> ys;
+  for (int i = 0; i < line->Count(); ++i) ys.push_back(line->YValue(i));
+  EXPECT_EQ(ys, (std::vector<double>{10, 30, 50, 51}));
+
+  ASSERT_EQ(chart->SeriesCount(), 2);
+  EXPECT_EQ(chart->Series(1), line);
+  EXPECT_THROW(chart->Series(2), std::out_of_range);
+  EXPECT_THROW(chart->Series(-1), std::out_of_range);
+  chart->ClearSeries();
+  EXPECT_EQ(bars->Count(), 0);
+  EXPECT_EQ(line->Count(), 0);
+}
+
+TEST_F(ChartTest, PointsWithoutAColourTakeTheSeriesOrThePalette) {
+  auto* chart = Create<TChart>(form, "Chart");
+  auto* bars = chart->AddSeries<TBarSeries>("Barras");
+  bars->SetSeriesColor(clBlue);
+  bars->AddXY(1, 1, "", clTeeColor);
+  bars->AddXY(2, 2, "", clLime);
+  EXPECT_EQ(bars->PointColor(0), clBlue);
+  EXPECT_EQ(bars->PointColor(1), clLime);
+  bars->SetColorEachPoint(true);
+  EXPECT_EQ(bars->PointColor(0), TChart::PaletteColor(0));
+
+  auto* pie = chart->AddSeries<TPieSeries>("Tarta");
+  pie->AddXY(1, 1, "uno");
+  pie->AddXY(2, 1, "dos");
+  EXPECT_EQ(pie->PointColor(1), TChart::PaletteColor(1));
+  EXPECT_NE(pie->PointColor(0), pie->PointColor(1));
+}
+
+TEST_F(ChartTest, MarksWriteValueShareOrLabel) {
+  auto* chart = Create<TChart>(form, "Chart");
+  auto* pie = chart->AddSeries<TPieSeries>("Tarta");
+  pie->SetValueFormat("#,##0.##");
+  pie->AddXY(1, 2, "Opacos");
+  pie->AddXY(2, 6, "Ventilación");
+  pie->AddXY(3, 0, "Puentes T.");
+  EXPECT_EQ(pie->MarkText(0), "25 %");  // pies show shares unless told otherwise
+  pie->Marks().SetStyle(smsValue);
+  EXPECT_EQ(pie->MarkText(1), "6");
+  pie->Marks().SetStyle(smsLabelPercent);
+  EXPECT_EQ(pie->MarkText(1), "Ventilación 75 %");
+  EXPECT_EQ(pie->MarkText(2), "Puentes T. 0 %");
+  pie->Marks().SetStyle(smsLabel);
+  EXPECT_EQ(pie->MarkText(0), "Opacos");
+
+  // A series of zeros has no shares to give, and says 0 rather than failing.
+  auto* empty = chart->AddSeries<TBarSeries>("Ceros");
+  empty->Marks().SetStyle(smsPercent);
+  empty->AddXY(1, 0);
+  EXPECT_EQ(empty->MarkText(0), "0 %");
+}
+
+TEST_F(ChartTest, OneDrawingServesTheScreenTheImageAndAnyOtherTarget) {
+  TChart* chart = samples::Ahorro(form);
+  const QImage first = chart->Image();
+  ASSERT_EQ(first.size(), QSize(320, 220));
+  EXPECT_EQ(chart->Image(), first);  // as last drawn, not drawn again differently
+
+  // Drawn into a bigger picture at an offset (a print preview page), the chart is the same.
+  QImage page(400, 300, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    chart->Draw(painter, QRect(30, 40, 320, 220));
+  }
+  EXPECT_EQ(page.copy(30, 40, 320, 220), first);
+
+  // The screen shows the same picture.
+  form->Show();
+  EXPECT_EQ(chart->Grab().convertToFormat(QImage::Format_RGB32), first);
+
+  // A change is drawn at the next look: a third bar.
+  auto* series = static_cast<TBarSeries*>(chart->Series(0));
+  series->AddXY(3, 10, "Otro", clRed);
+  EXPECT_NE(chart->Image(), first);
+  series->Clear();
+  series->AddXY(1, 64.83, "Actual", clGray);
+  series->AddXY(2, 41.275, "Mejorado", clLime);
+  EXPECT_EQ(chart->Image(), first);  // drawing depends only on the contents
+}
+
+TEST_F(ChartTest, CopyPutsTheChartOnTheClipboard) {
+  TChart* chart = samples::Servicios(form);
+  chart->CopyToClipboardBitmap();
+  EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), chart->Image());
+}
+
+TEST_F(ChartTest, TheRotationToolTurnsTheViewWithinItsLimits) {
+  TChart* chart = samples::Superficie(form);
+  form->Show();
+  Drag(chart, {400, 200}, {440, 180});  // right and up: turned 20 degrees, 10 degrees flatter
+  EXPECT_EQ(chart->View3DOptions().Rotation(), 360);
+  EXPECT_EQ(chart->View3DOptions().Elevation(), 290);
+  Drag(chart, {400, 200}, {400, 0});  // far up: no further than looking straight down
+  EXPECT_EQ(chart->View3DOptions().Elevation(), 270);
+  Drag(chart, {400, 0}, {400, 400});  // far down: no further than the front view
+  EXPECT_EQ(chart->View3DOptions().Elevation(), 360);
+  Drag(chart, {400, 200}, {300, 200});
+  EXPECT_EQ(chart->View3DOptions().Rotation(), 310);
+
+  chart->RotateTool()->SetActive(false);
+  Drag(chart, {400, 200}, {500, 100});
+  EXPECT_EQ(chart->View3DOptions().Rotation(), 310);
+  EXPECT_EQ(chart->View3DOptions().Elevation(), 360);
+}
+
+TEST_F(ChartTest, AChartWithoutRotationToolIgnoresDrags) {
+  TChart* chart = samples::Tarta(form, true);
+  form->Show();
+  const int rotation = chart->View3DOptions().Rotation();
+  Drag(chart, {100, 100}, {200, 150});
+  EXPECT_EQ(chart->View3DOptions().Rotation(), rotation);
+}
+
+TEST_F(ChartTest, EmptyAndDegenerateChartsStillDraw) {
+  auto* chart = Create<TChart>(form, "Vacio", {0, 0, 300, 200});
+  chart->AddSeries<TBarSeries>("Barras");
+  chart->AddSeries<TPieSeries>("Tarta");
+  EXPECT_FALSE(chart->Image().isNull());
+  auto* flat = chart->AddSeries<TLineSeries>("Plana");
+  flat->AddXY(5, 3);  // one point: no range on either axis
+  EXPECT_FALSE(chart->Image().isNull());
+  auto* surface = Create<TChart>(form, "Superficie", {0, 0, 300, 200})->AddSeries<TSurfaceSeries>("S");
+  surface->AddXYZ(1, 5, 1);  // a single row: no cell to draw
+  EXPECT_FALSE(surface->ParentChart()->Image().isNull());
+  auto* tiny = Create<TChart>(form, "Diminuto", {0, 0, 2, 2});
+  tiny->AddSeries<TBarSeries>("B")->AddXY(1, 1);
+  EXPECT_EQ(tiny->Image().size(), QSize(2, 2));
+}
+
+// ---- every kind against its control image, and the gallery ---------------------------------
+
+struct Kind {
+  const char* name;
+  TChart* (*make)(TWinControl*);
+};
+
+const Kind kKinds[] = {
+    {"Grafico-BarrasMensuales", [](TWinControl* p) { return samples::Demanda(p); }},
+    {"Grafico-BarrasAhorro", [](TWinControl* p) { return samples::Ahorro(p); }},
+    {"Grafico-Barras3D", [](TWinControl* p) { return samples::Servicios(p); }},
+    {"Grafico-Tarta3D", [](TWinControl* p) { return samples::Tarta(p, true); }},
+    {"Grafico-TartaPlana", [](TWinControl* p) { return samples::Tarta(p, false); }},
+    {"Grafico-LineaRapida", [](TWinControl* p) { return samples::Horaria(p); }},
+    {"Grafico-LineasYPuntos", [](TWinControl* p) { return samples::Lineas(p); }},
+    {"Grafico-Superficie", [](TWinControl* p) { return samples::Superficie(p); }},
+};
+
+void SaveCapture(const QImage& image, const std::string& name) {
+  if (const char* folder = std::getenv("TALVO_CAPTURAS"))
+    image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+TEST_F(ChartTest, EveryKindLooksAsItsControlImage) {
+  for (const Kind& kind : kKinds) {
+    TChart* chart = kind.make(form);
+    const QImage image = chart->Image();
+    EXPECT_TRUE(chartimage::MatchesControl(image, kind.name));
+    SaveCapture(image, kind.name);
+    delete chart;
+  }
+}
+
+TEST_F(ChartTest, TheSurfaceTurnedByTheMouseLooksAsItsControlImage) {
+  TChart* chart = samples::Superficie(form);
+  form->Show();
+  const QImage before = chart->Image();
+  Drag(chart, {400, 200}, {480, 230});  // 40 degrees round, 15 degrees less steep
+  EXPECT_EQ(chart->View3DOptions().Rotation(), 20);
+  EXPECT_EQ(chart->View3DOptions().Elevation(), 315);
+  const QImage after = chart->Image();
+  EXPECT_NE(after, before);
+  EXPECT_TRUE(chartimage::MatchesControl(after, "Grafico-SuperficieGirada"));
+  SaveCapture(after, "Grafico-SuperficieGirada");
+}
+
+TEST(ChartImage, AMismatchIsReportedWithThePicturesWritten) {
+  if (std::getenv("TALVO_NUEVOS_CONTROLES") != nullptr) GTEST_SKIP() << "control images being remade";
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const auto missing = chartimage::MatchesControl(image, "no-existe-este-control");
+  EXPECT_FALSE(missing);
+  EXPECT_NE(std::string(missing.message()).find("no control image"), std::string::npos);
+  EXPECT_TRUE(QFile::exists("graficos-fallos/no-existe-este-control-obtenido.png"));
+}
+
+}  // namespace
