@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds TALVO on a Debian machine, installing the distribution packages it needs when missing.
 #
-#   ./build.sh run    build the program and start it
-#   ./build.sh test   build everything with warnings as errors and run every test
-#                     (then the core's tests once more under AddressSanitizer and UBSan)
+#   ./build.sh run            build the program and start it
+#   ./build.sh test           build everything with warnings as errors and run every test
+#                             (then the core's tests once more under AddressSanitizer and UBSan)
+#   ./build.sh pictures DIR   build the tests and run them on the offscreen platform, saving in DIR
+#                             every window and report they draw (PNG pictures, .docx documents)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libzip-dev
-          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core)
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
 
 install_missing() {
   local missing=()
@@ -47,8 +49,26 @@ case "${1:-}" in
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j "$(jobs)" -L core)
     ;;
+  pictures)
+    if [ -z "${2:-}" ]; then
+      echo "usage: $0 pictures DIR" >&2
+      exit 2
+    fi
+    mkdir -p "$2"
+    dir="$(cd "$2" && pwd)"
+    install_missing
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$(jobs)"
+    # Every test that draws a window or writes a document saves it under TALVO_CAPTURAS.
+    status=0
+    (cd build && TALVO_CAPTURAS="$dir" QT_QPA_PLATFORM=offscreen ctest -j "$(jobs)" --output-on-failure) \
+      || status=$?
+    echo "Pictures and documents in $dir: $(find "$dir" -maxdepth 1 -type f | wc -l) files"
+    [ "$status" -eq 0 ] || echo "Some tests failed (see above); the pictures they drew are there too." >&2
+    exit "$status"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run | test | pictures DIR" >&2
     exit 2
     ;;
 esac

@@ -2,8 +2,9 @@
 // them (985 x 400), as a copy to the clipboard or a report does:
 //   Superficie  a 365 x 24 surface (day by hour) in its 3D view, as the "Temp" tab's 3D chart
 //   LineaRapida an 8760-point fast line over the year, as its 2D chart
-//   Superficie/Girada the surface after the rotation tool turned it (other drawing order)
-// Each run draws the whole chart again (the points are added once, before timing).
+//   SuperficieGirada the surface after the rotation tool turned it (other drawing order)
+//   Llenado     both charts cleared and filled with their 8760 points
+// The drawing runs draw the whole chart again (the points are added once, before timing).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -85,7 +86,28 @@ void BM_Superficie(benchmark::State& state) { Dibuja(state, Superficie(340)); }
 void BM_SuperficieGirada(benchmark::State& state) { Dibuja(state, Superficie(20)); }
 void BM_LineaRapida(benchmark::State& state) { Dibuja(state, LineaRapida()); }
 
+// Clearing the two charts and adding their 8760 points each, as the page does at every drawing.
+void BM_Llenado(benchmark::State& state) {
+  TChart* surface = Superficie(340);
+  TChart* line = LineaRapida();
+  auto* surfaceSeries = static_cast<TSurfaceSeries*>(surface->Series(0));
+  TChartSeries* lineSeries = line->Series(0);
+  for (auto _ : state) {
+    surfaceSeries->Clear();
+    lineSeries->Clear();
+    for (int h = 1; h <= 8760; ++h) {
+      const int d = (h - 1) / 24;
+      const double v = Temperatura(h);
+      lineSeries->AddXY(h, v, "", clRed);
+      surfaceSeries->AddXYZ(d + 1, v, h - 24 * d);
+    }
+  }
+  delete surface;
+  delete line;
+}
+
 BENCHMARK(BM_Superficie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Llenado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuperficieGirada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineaRapida)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 // Generation dispatch and the two passes of an open; see AbrirProyecto.h.
 #include "core/project/AbrirProyecto.h"
 
+#include <filesystem>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -84,22 +86,7 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaPr
     throw Fallo{ruta, 0,
                 "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
                     ") que esta versión todavía no puede abrir"};
-  ReiniciaRegistrosLectura(edificio);
-  if (marca.Generacion == GeneracionProyecto::Lineas21Sub ||
-      marca.Generacion == GeneracionProyecto::Lineas21 ||
-      marca.Generacion == GeneracionProyecto::Tabla21Sub) {
-    const bool tabla = marca.Generacion == GeneracionProyecto::Tabla21Sub;
-    ResultadoLectura r = LeeLineas(
-        lineas,
-        marca.Generacion == GeneracionProyecto::Lineas21 ? GeneracionLineas::V21 : GeneracionLineas::Sub21,
-        edificio, tabla ? FormaFichero::RegistrosConComentarios : FormaFichero::Lineas);
-    if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
-    return r;
-  }
-  const GeneracionEtiquetas generacion = marca.Generacion == GeneracionProyecto::Etiquetas
-                                             ? GeneracionEtiquetas::Actual
-                                             : GeneracionEtiquetas::V22;
-  ResultadoLectura r = LeeEtiquetas(lineas, generacion, edificio);
+  ResultadoLectura r = LeeGeneracion(lineas, marca.Generacion, edificio);
   if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
   return r;
 }
@@ -154,7 +141,31 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
 bool GeneracionLegible(GeneracionProyecto generacion) {
   return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
          generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
-         generacion == GeneracionProyecto::Tabla21Sub;
+         generacion == GeneracionProyecto::Tabla21Sub || generacion == GeneracionProyecto::Tabla21;
+}
+
+ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, GeneracionProyecto generacion,
+                               Edificio& edificio) {
+  ReiniciaRegistrosLectura(edificio);
+  switch (generacion) {
+    case GeneracionProyecto::Etiquetas:
+      return LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, edificio);
+    case GeneracionProyecto::Etiquetas22:
+      return LeeEtiquetas(lineas, GeneracionEtiquetas::V22, edificio);
+    case GeneracionProyecto::Lineas21Sub:
+      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio);
+    case GeneracionProyecto::Lineas21:
+      return LeeLineas(lineas, GeneracionLineas::V21, edificio);
+    case GeneracionProyecto::Tabla21Sub:
+      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios);
+    case GeneracionProyecto::Tabla21:
+      return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios);
+    default:
+      break;
+  }
+  ResultadoLectura r;
+  r.Motivo = "esta versión no lee proyectos de ese formato";
+  return r;
 }
 
 bool TieneCompanero(GeneracionProyecto generacion) {
@@ -181,6 +192,31 @@ std::string RutaCompanero(const std::string& ruta) {
   constexpr std::string_view kExtension = ".txt";
   if (!ruta.ends_with(kExtension)) return "";
   return ruta.substr(0, ruta.size() - kExtension.size()) + "_M.txt";
+}
+
+namespace {
+
+std::map<std::string, std::string>& Contenidos() {
+  static std::map<std::string, std::string> contenidos;
+  return contenidos;
+}
+
+// One key for one file however its path was written ("a/./b.txt", a relative path).
+std::string ClaveFichero(const std::string& ruta) {
+  std::error_code ec;
+  const std::filesystem::path absoluta = std::filesystem::weakly_canonical(ruta, ec);
+  return ec ? ruta : absoluta.string();
+}
+
+}  // namespace
+
+void RecuerdaContenido(const std::string& ruta, const std::string& huella) {
+  Contenidos()[ClaveFichero(ruta)] = huella;
+}
+
+std::string ContenidoRecordado(const std::string& ruta) {
+  const auto it = Contenidos().find(ClaveFichero(ruta));
+  return it == Contenidos().end() ? "" : it->second;
 }
 
 void ReiniciaRegistrosLectura(Edificio& edificio) {
@@ -211,6 +247,9 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const ContextoCalculo& calculo, const Edificio* localizacionDe) {
   ResultadoApertura resultado;
+  // A save of this project that was cut short left its temporary file behind.
+  RemoveStaleTemporaries(ruta);
+  if (!RutaCompanero(ruta).empty()) RemoveStaleTemporaries(RutaCompanero(ruta));
   try {
     Localizacion localizacion;
     DatosClimaticos clima;
@@ -282,6 +321,8 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;
   }
+  RecuerdaContenido(ruta, FileFingerprint(ruta));
+  if (r.TieneMejorado) RecuerdaContenido(r.Titulo, FileFingerprint(r.Titulo));
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
   // The building read last is the one shown: the improved building when the companion was read.
   if (gestor.m_nuevo != nullptr) {

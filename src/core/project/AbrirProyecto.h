@@ -9,7 +9,7 @@
 // Generations are told by the first two lines: "*[S] Version" + "TALVO v2.0" (current labelled
 // format) or + "TALVO v_2.2"; "*Version" + "TALVO_v2.1" or "TALVO v_2.1" (line format); any
 // other first line makes a table-format file, told by its first one or two records ("vpQMV 1.0"
-// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1" generations are read; the
+// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1" and "TALVO v2.1" generations are read; the
 // others are recognised and named to the user, and the open project stays as it was.
 //
 // Nothing of the open project changes unless the whole project reads: a file that cannot be
@@ -23,6 +23,7 @@
 #include "core/engine/ContextoCalculo.h"
 #include "core/model/ModosTrabajo.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/LectorEtiquetas.h"
 
 class Edificio;
 class GestorEdifActivo;
@@ -53,6 +54,10 @@ struct MarcaProyecto {
 MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas);
 // Whether this program reads the generation.
 bool GeneracionLegible(GeneracionProyecto generacion);
+// Reads the lines of one file of a readable generation into `edificio`, after the reset of
+// ReiniciaRegistrosLectura, with the reader of that generation.
+ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, GeneracionProyecto generacion,
+                               Edificio& edificio);
 // Whether a project of this generation may have a companion (the improved building): the labelled
 // and line-format generations and the table "TALVO_v2.1".
 bool TieneCompanero(GeneracionProyecto generacion);
@@ -78,11 +83,18 @@ struct ResultadoApertura {
   int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
 };
 
+// What this program last read from or wrote to each project file (FileFingerprint), so that a
+// save can tell that another program (or another window of this one) changed the file since.
+// Kept for the whole run, by the file's full path; empty for a file never read nor written.
+void RecuerdaContenido(const std::string& ruta, const std::string& huella);
+std::string ContenidoRecordado(const std::string& ruta);
+
 // Resets the records a reader relies on before a pass: bridge options, pillars and hygrometry,
 // dwelling typologies 2 to 6, obstacles and the certification kind.
 void ReiniciaRegistrosLectura(Edificio& edificio);
 
-// Reads the project at `ruta` into `destino`, which is emptied first: a new base building (with
+// Reads the project at `ruta` into `destino`, which is emptied first (the temporary files that
+// saves of the project cut short left beside its files are removed first): a new base building (with
 // the location and climate summary of `localizacionDe` when given, as the batch runs want), the
 // improved building when the companion exists, each with its calculation object made with
 // `calculo`, the base one active. On failure `destino` holds a half-read project, to be dropped.

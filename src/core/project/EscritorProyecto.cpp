@@ -47,8 +47,9 @@ const char* TextoOpcionAcotado(std::span<const OpcionTexto> opciones, int valor)
 
 class Escritor {
  public:
-  Escritor(const Edificio& edificio, const TDate& fecha)
-      : m_edificio(edificio),
+  Escritor(const Edificio& edificio, const TDate& fecha, std::vector<TextoAlterado>* alterados)
+      : m_alterados(alterados),
+        m_edificio(edificio),
         m_fecha(fecha),
         m_generales(edificio.GetDatosGenerales()),
         m_localizacion(edificio.GetLocalizacion()),
@@ -103,7 +104,19 @@ class Escritor {
     std::string linea = texto;
     std::replace(linea.begin(), linea.end(), '\r', ' ');
     std::replace(linea.begin(), linea.end(), '\n', ' ');
-    LineaBytes(EsAscii(linea) ? linea : Utf8ToCp1252(linea));
+    if (EsAscii(linea)) {
+      LineaBytes(linea);
+      return;
+    }
+    if (m_alterados != nullptr && !FitsCp1252(linea)) m_alterados->push_back({NombreCampo(et), linea});
+    LineaBytes(Utf8ToCp1252(linea));
+  }
+  // "*[S] Nombre Promotor." -> "Nombre Promotor".
+  static std::string NombreCampo(Et et) {
+    std::string nombre = TextoEtiqueta(et);
+    if (nombre.starts_with("*[") && nombre.size() > 5) nombre.erase(0, 5);
+    if (nombre.ends_with(".")) nombre.pop_back();
+    return nombre;
   }
   void Entero(Et et, long long valor) {
     Etiqueta(et);
@@ -217,11 +230,15 @@ class Escritor {
           TextoOpcion(kOpcionesPuentesVentanas, c.PuentesVentanas, kOpcionesPuentesVentanas[0].Texto));
     for (const CampoPuente& p : kCoeficientesPuentes) Real(p.Etiqueta, c.*p.Campo, FormatoValor::Fijo2);
     Texto(Et::Higrometria, TextoOpcion(kOpcionesHigrometria, c.Higrometria, kOpcionesHigrometria[0].Texto));
-    if (!conPilares) return;
-    const bool facilitados = c.ModoLongitudPilares == kModoPilaresFacilitados;
-    Texto(Et::ModoLongitudPilares, facilitados ? kModoPilaresFacilitados : kModoPilaresEstimados);
-    if (!facilitados) return;
-    for (int i = 0; i < 6; ++i) Real(kEtiquetasLongitudPilares[i], c.LongitudPilares[i], FormatoValor::Fijo2);
+    if (conPilares) {
+      const bool facilitados = c.ModoLongitudPilares == kModoPilaresFacilitados;
+      Texto(Et::ModoLongitudPilares, facilitados ? kModoPilaresFacilitados : kModoPilaresEstimados);
+      if (facilitados) {
+        for (int i = 0; i < 6; ++i) Real(kEtiquetasLongitudPilares[i], c.LongitudPilares[i], FormatoValor::Fijo2);
+      }
+    }
+    // The U mode of the LIDER values; the usual mode writes nothing, as files always had it.
+    if (c.MarcaConstruccion != "Si") Texto(Et::UReal, "No");
   }
 
   void Envolvente(SeccionProyecto seccion, std::span<const GrupoEnvolvente> grupos) {
@@ -525,6 +542,7 @@ class Escritor {
     }
   }
 
+  std::vector<TextoAlterado>* m_alterados;
   const Edificio& m_edificio;
   TDate m_fecha;
   const DatosGenerales m_generales;
@@ -540,8 +558,9 @@ class Escritor {
 
 }  // namespace
 
-std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha) {
-  return Escritor(edificio, fecha).Escribe();
+std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha,
+                            std::vector<TextoAlterado>* alterados) {
+  return Escritor(edificio, fecha, alterados).Escribe();
 }
 
 bool WriteProyecto(const Edificio& edificio, const std::string& ruta, const TDate& fecha,

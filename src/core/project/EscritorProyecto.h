@@ -31,14 +31,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/platform/text/SysUtils.h"
 
 class Edificio;
 
+// A text that the file cannot hold as typed: a character with no Windows-1252 byte is written as
+// "?". The field is named by its label ("Nombre Promotor", "Nombre Sistema").
+struct TextoAlterado {
+  std::string Campo;
+  std::string Valor;  // as typed (UTF-8)
+};
+
 // The file's bytes for `edificio`, with `fecha` as the project date. Throws std::runtime_error
-// for a building without zones.
-std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha);
+// for a building without zones. When `alterados` is given, every text written with a "?" in
+// place of some character is added to it.
+std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha,
+                            std::vector<TextoAlterado>* alterados = nullptr);
 
 // Writes the building to `ruta` whole or not at all (a temporary file beside it, renamed over it
 // once complete). False, with a message in Spanish in `error`, when the file could not be written;

@@ -242,6 +242,9 @@ constexpr std::uint8_t kPunto22 = 2u;      // the 2.2 generation keeps the final
   X(LongitudPilaresS, "*[F] Longitud pilares S.", etiq::P, 0)                                                \
   X(LongitudPilaresSE, "*[F] Longitud pilares SE.", etiq::P, 0)                                              \
   X(LongitudPilaresE, "*[F] Longitud pilares E.", etiq::P, 0)                                                \
+  /* The U mode, written only when it is not the usual "Si" (so files in that mode keep their */            \
+  /* bytes); a file without it reads "Si". */                                                                \
+  X(UReal, "*[S] U real: Si/No.", etiq::P, 0)                                                                \
   /* ---- Envelope sections: the zone number. */                                                             \
   X(NumRecinto, "*[I] Numero Recinto.", etiq::C | etiq::M | etiq::S | etiq::H, 0)                            \
   /* ---- Cubiertas. */                                                                                      \

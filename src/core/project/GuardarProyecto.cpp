@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -30,6 +31,47 @@ struct Pendiente {
   std::string Bytes;
   AtomicTextFile Fichero;
 };
+
+ResultadoGuardado Cancelado() {
+  ResultadoGuardado r;
+  r.Estado = EstadoGuardado::Cancelado;
+  return r;
+}
+
+// Texts the file cannot hold as typed: the user says whether to save them with "?" instead.
+bool AceptaTextosAlterados(const std::vector<std::pair<std::string, TextoAlterado>>& alterados) {
+  if (alterados.empty()) return true;
+  constexpr size_t kMaximo = 12;
+  std::string lista;
+  for (size_t i = 0; i < alterados.size() && i < kMaximo; ++i) {
+    const auto& [edificio, t] = alterados[i];
+    lista += "- " + t.Campo + " (" + edificio + "): \"" + t.Valor + "\"\n";
+  }
+  if (alterados.size() > kMaximo)
+    lista += "... y " + std::to_string(alterados.size() - kMaximo) + " textos más.\n";
+  return MessageBox(
+             "Estos textos tienen caracteres que el fichero del proyecto no puede guardar; se "
+             "guardarán con \"?\" en lugar de esos caracteres:\n\n" +
+                 lista + "\n¿Quiere guardar el proyecto así?",
+             "Atención", MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+// Files that changed on the disk since this program read or wrote them: the user says whether
+// to replace them.
+bool AceptaReemplazarCambiados(const std::vector<std::unique_ptr<Pendiente>>& pendientes) {
+  std::string cambiados;
+  for (const auto& p : pendientes) {
+    const std::string recordado = ContenidoRecordado(p->Ruta);
+    if (recordado.empty() || !FileExists(p->Ruta)) continue;
+    if (FileFingerprint(p->Ruta) != recordado) cambiados += p->Ruta + "\n";
+  }
+  if (cambiados.empty()) return true;
+  return MessageBox(
+             "El fichero ha cambiado en el disco desde que este programa lo abrió o lo guardó "
+             "(quizá lo ha guardado otro programa u otra ventana de TALVO):\n\n" +
+                 cambiados + "\nSi guarda, esos cambios se perderán. ¿Quiere reemplazarlo con este proyecto?",
+             "Atención", MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
 
 }  // namespace
 
@@ -63,21 +105,29 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   // The improved building goes where the open looks for it.
   const std::string companero = RutaCompanero(base);
   std::vector<std::unique_ptr<Pendiente>> pendientes;
-  auto prepara = [&pendientes](const Edificio& edificio, const std::string& ruta, const TDate& f) {
+  std::vector<std::pair<std::string, TextoAlterado>> alterados;
+  auto prepara = [&pendientes, &alterados](const Edificio& edificio, const std::string& ruta, const TDate& f,
+                                           const char* nombre) {
     auto p = std::make_unique<Pendiente>();
     p->Ruta = ruta;
-    p->Bytes = EscribeProyecto(edificio, f);
+    std::vector<TextoAlterado> suyos;
+    p->Bytes = EscribeProyecto(edificio, f, &suyos);
+    for (TextoAlterado& t : suyos) alterados.emplace_back(nombre, std::move(t));
     pendientes.push_back(std::move(p));
   };
   std::string rutaActual = base;
   try {
     if (gestor.m_viejo == nullptr) return Falla(rutaActual, "No hay ningún edificio que guardar.");
-    prepara(*gestor.m_viejo, rutaActual, fecha);
+    prepara(*gestor.m_viejo, rutaActual, fecha, gestor.m_nuevo != nullptr ? "edificio base" : "edificio");
     rutaActual = companero;
-    if (gestor.m_nuevo != nullptr) prepara(*gestor.m_nuevo, rutaActual, fecha);
+    if (gestor.m_nuevo != nullptr) prepara(*gestor.m_nuevo, rutaActual, fecha, "edificio mejorado");
   } catch (const std::exception& e) {
     return Falla(rutaActual, e.what());
   }
+  if (!AceptaTextosAlterados(alterados) || !AceptaReemplazarCambiados(pendientes)) return Cancelado();
+  // Saves of this project that were cut short left their temporary files behind.
+  RemoveStaleTemporaries(base);
+  RemoveStaleTemporaries(companero);
 
   // Every file is written to its temporary file before any replaces its old one.
   for (auto& p : pendientes) {
@@ -88,6 +138,7 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   ResultadoGuardado r;
   for (auto& p : pendientes) {
     if (!p->Fichero.Commit()) return Falla(p->Ruta, p->Fichero.Error());
+    RecuerdaContenido(p->Ruta, BytesFingerprint(p->Bytes));
     r.Ficheros.push_back(p->Ruta);
   }
   // A companion of an earlier save would come back as an improved building that the project no

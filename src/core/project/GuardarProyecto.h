@@ -9,6 +9,12 @@
 // that it is not read back as one. Every failure is reported to the user with the file and the
 // reason, and to the caller, which must not take a failed save for a saved project.
 //
+// Before anything is written the user is asked, and may cancel the save (Estado Cancelado),
+// when some text has characters that the file cannot hold (they would be written as "?"; each
+// such field is named), and when a file to be replaced changed on the disk since this program
+// read or wrote it (another program saved over it). Temporary files that earlier saves of the
+// project left behind when they were cut short are removed.
+//
 // The building shown before the save is shown again after it: the improved building when it was
 // active, the base building otherwise.
 #pragma once

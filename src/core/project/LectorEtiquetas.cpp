@@ -185,7 +185,7 @@ class Lector {
   // At the end marker: the last service, then the working records, whole.
   void Termina() {
     CompletaServicio();
-    m_construccion.MarcaConstruccion = "Si";
+    m_construccion.MarcaConstruccion = m_uRealNo ? "No" : "Si";
     m_edificio.SetDatosGenerales(m_generales);
     m_edificio.SetConstruccion(m_construccion);
     m_edificio.SetVentilacion(m_ventilacion);
@@ -435,6 +435,10 @@ class Lector {
     }
     if (et == Et::Higrometria) {
       UltimaOpcion(kOpcionesHigrometria, c.Higrometria);
+      return;
+    }
+    if (et == Et::UReal) {
+      m_uRealNo = Texto() == "No";
       return;
     }
     if (et == Et::ModoLongitudPilares) {
@@ -836,6 +840,7 @@ class Lector {
   int m_tipoEdificio = -1;  // 0 single-family, 1 block, 2 tertiary, -1 no kind line read
   int m_itemTipoEdificio = -1;
   bool m_hayFecha = false;
+  bool m_uRealNo = false;  // the file holds the U mode "No"
   TDate m_fecha;
   int m_tipologia = kSinValor;
   int m_numero = kSinValor;  // the current number, shared by all sections

@@ -66,7 +66,8 @@ TEST(AbrirProyecto, TheFirstLinesTellTheGeneration) {
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21Sub));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21));
   EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
-  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla21));
+  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21));
+  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla20));
 }
 
 TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
@@ -316,6 +317,35 @@ TEST_F(AbrirProyectoFixture, AUtf8CopyOpensIntoTheSameModelAsTheWindows1252File)
     EXPECT_EQ(EscribeProyecto(*u8.m_nuevo, pruebas::Fecha()),
               EscribeProyecto(*ansi.m_nuevo, pruebas::Fecha()))
         << nombre;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The older generations get their texts from the same decoding: a copy that an editor saved with
+// the UTF-8 byte-order mark still starts with its version marker and reads the same.
+TEST_F(AbrirProyectoFixture, OlderGenerationsSavedWithAByteOrderMarkReadTheSame) {
+  for (const char* nombre : {"lineas_21_completo.txt", "tabla_21_completo.txt"}) {
+    const std::string original = pruebas::LeeBytes(pruebas::Fixture(std::string("antiguos/") + nombre));
+    ASSERT_FALSE(original.empty()) << nombre;
+    pruebas::EscribeBytes(carpeta_ / "viejo.txt", original);
+    pruebas::EscribeBytes(carpeta_ / "marcado.txt", "\xEF\xBB\xBF" + original);
+    ScopedMessageRecorder mensajes;
+    GestorEdifActivo a, b;
+    a.NewEdificio();
+    b.NewEdificio();
+    ModosTrabajo modosA = modos_, modosB = modos_;
+    std::string versionA, versionB;
+    TDate fechaA, fechaB;
+    ContextoApertura pa{modosA, false, versionA, fechaA, ContextoCalculo{.Modos = &modosA}};
+    ContextoApertura pb{modosB, false, versionB, fechaB, ContextoCalculo{.Modos = &modosB}};
+    ASSERT_TRUE(AbreProyecto(carpeta_ / "viejo.txt", a, pa).Abierto) << nombre;
+    ASSERT_TRUE(AbreProyecto(carpeta_ / "marcado.txt", b, pb).Abierto) << nombre;
+    EXPECT_EQ(EscribeProyecto(*b.m_viejo, pruebas::Fecha()), EscribeProyecto(*a.m_viejo, pruebas::Fecha()))
+        << nombre;
+    EXPECT_EQ(versionB, versionA) << nombre;
   }
 }
 

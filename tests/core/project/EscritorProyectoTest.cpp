@@ -16,6 +16,7 @@
 #include "core/platform/text/Files.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/EtiquetasProyecto.h"
+#include "core/project/LectorEtiquetas.h"
 #include "core/project/ProyectoPruebas.h"
 
 namespace {
@@ -194,6 +195,26 @@ TEST(EscritorProyecto, BridgeSectionWritesPillarLengthsOnlyWhenGiven) {
     if (k.lineas == 58) {
       EXPECT_EQ(Valor(l, Et::LongitudPilaresS), "12,50");
     }
+  }
+}
+
+// The U mode of the LIDER values survives a save and reopen; the usual mode writes no line, so
+// files in that mode keep their bytes, and a file without the line reads the usual mode.
+TEST(EscritorProyecto, TheUModeIsWrittenOnlyWhenItIsNotTheUsualOneAndReadBack) {
+  for (const char* modo : {"Si", "No"}) {
+    Edificio e;
+    Construccion c = e.GetConstruccion();
+    c.MarcaConstruccion = modo;
+    e.SetConstruccion(c);
+    const auto l = Escribe(e);
+    const bool usual = std::string(modo) == "Si";
+    EXPECT_EQ(Seccion(l, "Puentes Termicos.").size(), usual ? 46u : 48u) << modo;
+    EXPECT_EQ(Valor(l, Et::UReal), usual ? "(ausente)" : "No");
+    std::string texto;
+    for (const std::string& linea : l) texto += linea + "\r\n";
+    Edificio leido;
+    ASSERT_TRUE(LeeEtiquetas(SplitTextLines(texto), GeneracionEtiquetas::Actual, leido).Correcto);
+    EXPECT_EQ(leido.GetConstruccion().MarcaConstruccion, modo);
   }
 }
 

@@ -29,7 +29,7 @@ bool EnConjunto(Et et, ConjuntoEtiquetas c) {
   return (SeccionesEtiqueta(et) & (1u << static_cast<int>(c))) != 0;
 }
 
-TEST(EtiquetasProyecto, TheWriterHas372LabelsAndTheReaderThreeMoreOfOlderWriters) {
+TEST(EtiquetasProyecto, TheWriterHas373LabelsAndTheReaderThreeMoreOfOlderWriters) {
   int escritas = 0;
   int soloLectura = 0;
   std::set<std::string> textos;
@@ -39,7 +39,7 @@ TEST(EtiquetasProyecto, TheWriterHas372LabelsAndTheReaderThreeMoreOfOlderWriters
     EXPECT_TRUE(textos.insert(TextoEtiqueta(et)).second) << "repetida: " << TextoEtiqueta(et);
     EXPECT_NE(SeccionesEtiqueta(et), 0) << TextoEtiqueta(et);
   }
-  EXPECT_EQ(escritas, 372);
+  EXPECT_EQ(escritas, 373);  // the U mode among them
   EXPECT_EQ(soloLectura, 3);
 }
 

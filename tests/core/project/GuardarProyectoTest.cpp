@@ -12,6 +12,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
+#include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
 #include "core/project/ProyectoPruebas.h"
 
@@ -134,6 +135,134 @@ TEST(GuardarProyecto, BatchRunsWriteTheActiveBuildingAloneAfterTheProjectName) {
   EXPECT_EQ(Ficheros(carpeta.Ruta()), std::vector<std::string>{"lote1a.txt"});
   EXPECT_EQ(pruebas::LeeBytes(carpeta / "lote1a.txt"), EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
   EXPECT_EQ(gestor.m_activo, gestor.m_nuevo);
+}
+
+}  // namespace
+
+namespace {
+
+void PonNombres(Edificio& e, const std::string& promotor, const std::string& certificador) {
+  DatosGenerales d = e.GetDatosGenerales();
+  d.PromotorNombre = promotor;
+  d.CertificadorNombre = certificador;
+  e.SetDatosGenerales(d);
+}
+
+// "€" and the other Windows-1252 letters are saved as they are, without a question; a text with a
+// character that Windows-1252 lacks is named before anything is written, and the user may cancel.
+TEST(GuardarProyecto, TextsTheFileCannotHoldAreNamedBeforeTheSave) {
+  CarpetaTemporal carpeta;
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  PonNombres(*gestor.m_viejo, "Peñíscola 25 €", "Ana");
+  {
+    ScopedMessageRecorder mensajes;
+    ASSERT_EQ(GuardaProyecto(gestor, carpeta / "euro", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+    EXPECT_TRUE(mensajes.Messages().empty());
+    EXPECT_NE(pruebas::LeeBytes(carpeta / "euro.txt").find("Pe\xF1\xEDscola 25 \x80"), std::string::npos);
+  }
+
+  PonNombres(*gestor.m_viejo, "Łukasz Wójcik", "Ana");
+  PonNombres(*gestor.m_nuevo, "Begoña", "Zoë → Ødegaard");
+  for (const int respuesta : {IDCANCEL, IDOK}) {
+    ScopedMessageRecorder mensajes({respuesta});
+    const ResultadoGuardado r = GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha());
+    ASSERT_EQ(mensajes.Messages().size(), 1u);
+    const std::string& texto = mensajes.Messages()[0].text;
+    EXPECT_EQ(mensajes.Messages()[0].flags, MB_OKCANCEL | MB_ICONWARNING);
+    for (const char* parte : {"Promotor Nombre (edificio base): \"Łukasz Wójcik\"",
+                              "Certificador Nombre (edificio mejorado): \"Zoë → Ødegaard\"", "\"?\""})
+      EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+    EXPECT_EQ(texto.find("Begoña"), std::string::npos) << "a text the file holds is not named";
+    if (respuesta == IDCANCEL) {
+      EXPECT_EQ(r.Estado, EstadoGuardado::Cancelado);
+      EXPECT_FALSE(FileExists(carpeta / "casa.txt"));
+      EXPECT_FALSE(FileExists(carpeta / "casa_M.txt"));
+    } else {
+      ASSERT_EQ(r.Estado, EstadoGuardado::Guardado);
+      EXPECT_NE(pruebas::LeeBytes(carpeta / "casa.txt").find("?ukasz W\xF3jcik"), std::string::npos);
+      EXPECT_NE(pruebas::LeeBytes(carpeta / "casa_M.txt")
+                    .find("Zo\xEB ? \xD8"
+                          "degaard"),
+                std::string::npos);
+    }
+  }
+}
+
+// Two programs on one project: a save over a file that another one saved since this program read
+// or wrote it asks first; Cancel leaves the other's work.
+TEST(GuardarProyecto, ASaveOverAFileChangedOnTheDiskAsksFirst) {
+  CarpetaTemporal carpeta;
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  ASSERT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  {  // Saved again, unchanged on the disk: no question.
+    ScopedMessageRecorder mensajes;
+    ASSERT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+    EXPECT_TRUE(mensajes.Messages().empty());
+  }
+  const std::string ajeno = pruebas::LeeBytes(carpeta / "casa_M.txt") + "otro programa\r\n";
+  pruebas::EscribeBytes(carpeta / "casa_M.txt", ajeno);
+  {
+    ScopedMessageRecorder mensajes({IDCANCEL});
+    EXPECT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Cancelado);
+    ASSERT_EQ(mensajes.Messages().size(), 1u);
+    const std::string& texto = mensajes.Messages()[0].text;
+    EXPECT_NE(texto.find("ha cambiado en el disco"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(carpeta / "casa_M.txt"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(carpeta / "casa.txt"), std::string::npos) << "the base file did not change";
+    EXPECT_EQ(pruebas::LeeBytes(carpeta / "casa_M.txt"), ajeno);
+  }
+  {
+    ScopedMessageRecorder mensajes({IDOK});
+    EXPECT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+    EXPECT_EQ(mensajes.Messages().size(), 1u);
+    EXPECT_EQ(pruebas::LeeBytes(carpeta / "casa_M.txt"), EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
+  }
+  // A file this program never read nor wrote is replaced as the save dialog chose it.
+  pruebas::EscribeBytes(carpeta / "ajeno.txt", "otro\r\n");
+  ScopedMessageRecorder mensajes;
+  EXPECT_EQ(GuardaProyecto(gestor, carpeta / "ajeno", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  EXPECT_TRUE(mensajes.Messages().empty());
+}
+
+// Saves cut short (the program killed while writing) leave "<file>.tmp-XXXXXX" beside the
+// project; the next save or open of that project removes them, and nothing else: not the files of
+// other projects, not names that only look alike, not the temporary file of a save under way.
+TEST(GuardarProyecto, StaleTemporaryFilesOfTheProjectAreRemovedAtTheNextSaveOrOpen) {
+  CarpetaTemporal carpeta;
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  ASSERT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  const std::vector<std::string> ajenos = {
+      "casa.txt.tmp-abc12", "casa.txt.tmp-abc1234", "casa.txt.tmp-ab_123", "otra.txt.tmp-abc123",
+      "casa.txt.bak",       "xcasa.txt.tmp-abc123", "casa.TXT.tmp-abc123"};
+  for (const std::string& f : ajenos) pruebas::EscribeBytes(carpeta / f, "ajeno");
+  AtomicTextFile enCurso;  // a save under way holds its temporary file
+  ASSERT_TRUE(enCurso.Open(carpeta / "casa.txt"));
+  std::vector<std::string> esperados = Ficheros(carpeta.Ruta());  // the live one among them
+  ASSERT_EQ(esperados.size(), ajenos.size() + 3);
+  auto restos = [&] {
+    for (const char* f : {"casa.txt.tmp-Q1w2E3", "casa_M.txt.tmp-000000"})
+      pruebas::EscribeBytes(carpeta / f, "resto");
+  };
+
+  restos();
+  ASSERT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  EXPECT_EQ(Ficheros(carpeta.Ruta()), esperados);
+
+  restos();
+  GestorEdifActivo abierto;
+  abierto.NewEdificio();
+  ModosTrabajo modos;
+  std::string version;
+  TDate fecha;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+  ScopedMessageRecorder mensajes;
+  ASSERT_TRUE(AbreProyecto(carpeta / "casa.txt", abierto, contexto).Abierto);
+  EXPECT_EQ(Ficheros(carpeta.Ruta()), esperados);
+  for (const std::string& f : ajenos) EXPECT_EQ(pruebas::LeeBytes(carpeta / f), "ajeno") << f;
+  enCurso.Abandon();
 }
 
 }  // namespace

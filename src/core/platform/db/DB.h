@@ -61,6 +61,43 @@ void RemoveDatabaseAlias(const std::string& alias);
 // into a filter ("PROVINCIA=" + QuotedStr(name)).
 std::string QuotedStr(const std::string& text);
 
+// ---- transactions ----------------------------------------------------------------------------
+
+class Database;
+
+// One transaction over several writes to the tables of one database alias, so that writes that
+// belong together (a record and the rows copied with it, an exchange of two records) are never
+// half-done:
+//
+//     TTransaction transaction("TALVO");
+//     Materiales->Edit(); ...; Materiales->Post();
+//     Capas->Append(); ...; Capas->Post();
+//     transaction.Commit();
+//
+// Made, it begins; Commit stores every write made since, at once. Rollback, or the transaction
+// going out of scope uncommitted (an exception between two writes), undoes every one of them:
+// the database file and the rows every open table shows are as before the transaction, and the
+// open tables are told (their data sources hear deDataSetChange). A write that fails inside the
+// transaction undoes only itself, as outside one. Transactions on one database do not nest
+// (a second one throws EDatabaseError), and no table may be created while one is open.
+class TTransaction {
+ public:
+  explicit TTransaction(const std::string& alias);
+  ~TTransaction();
+  TTransaction(const TTransaction&) = delete;
+  TTransaction& operator=(const TTransaction&) = delete;
+
+  // Throws EDatabaseError when the database cannot store the writes; they are all undone then.
+  void Commit();
+  void Rollback();
+  // Whether it is still open (neither committed nor rolled back).
+  bool Active() const { return active_; }
+
+ private:
+  std::shared_ptr<Database> database_;
+  bool active_ = false;
+};
+
 // ---- field types and definitions -------------------------------------------------------------
 
 enum TFieldType { ftString, ftFloat, ftInteger };

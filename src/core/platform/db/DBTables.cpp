@@ -535,3 +535,40 @@ void TTable::Notify(TDataEvent event) {
   const auto sources = dataSources_;
   for (TDataSource* source : sources) source->Notify(event);
 }
+
+// ---- transactions -----------------------------------------------------------------------------
+
+TTransaction::TTransaction(const std::string& alias) : database_(Database::ForAlias(alias)) {
+  database_->BeginGroup();
+  active_ = true;
+}
+
+TTransaction::~TTransaction() {
+  if (!active_) return;
+  try {
+    Rollback();
+  } catch (...) {
+    // Unwinding from another error: the rows are back whatever a data source's handler did.
+  }
+}
+
+void TTransaction::Commit() {
+  if (!active_) throw EDatabaseError("La transacción ya estaba terminada.");
+  try {
+    database_->CommitGroup();
+  } catch (const EDatabaseError&) {
+    Rollback();  // nothing of the group is stored: the tables show the rows as they were
+    throw;
+  }
+  active_ = false;
+}
+
+void TTransaction::Rollback() {
+  if (!active_) return;
+  active_ = false;
+  const auto restored = database_->RollbackGroup();
+  for (const auto& data : restored) {
+    const auto viewers = data->viewers;
+    for (TTable* viewer : viewers) viewer->SharedRowsChanged();
+  }
+}

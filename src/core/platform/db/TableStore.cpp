@@ -189,27 +189,37 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-// BEGIN IMMEDIATE ... COMMIT, rolled back unless committed.
+// One write: BEGIN IMMEDIATE ... COMMIT, rolled back unless committed. Inside a group of writes
+// (Database::BeginGroup) a savepoint instead, so that a failed write undoes only itself and the
+// group can still be committed or rolled back whole.
 class Transaction {
  public:
-  explicit Transaction(sqlite3* handle) : handle_(handle) {}
+  Transaction(sqlite3* handle, bool inGroup) : handle_(handle), inGroup_(inGroup) {}
   ~Transaction() {
-    if (open_) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!open_) return;
+    if (inGroup_) {
+      sqlite3_exec(handle_, "ROLLBACK TO talvo_write; RELEASE talvo_write", nullptr, nullptr, nullptr);
+    } else {
+      sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   bool Begin() {
-    open_ = sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    open_ = sqlite3_exec(handle_, inGroup_ ? "SAVEPOINT talvo_write" : "BEGIN IMMEDIATE", nullptr, nullptr,
+                         nullptr) == SQLITE_OK;
     return open_;
   }
   bool Commit() {
-    if (sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(handle_, inGroup_ ? "RELEASE talvo_write" : "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      return false;
     open_ = false;
     return true;
   }
 
  private:
   sqlite3* handle_;
+  bool inGroup_;
   bool open_ = false;
 };
 
@@ -486,7 +496,8 @@ std::vector<DBValue> Database::ReadRow(const TableData& data, long long rowId) {
 }
 
 int Database::InsertRow(TableData& data, int beforeRow, const std::vector<DBValue>& values) {
-  Transaction transaction(handle_);
+  KeepForRollback(data);
+  Transaction transaction(handle_, groupOpen_);
   if (!transaction.Begin()) Fail("No se pudo escribir en la tabla", data.name);
   const std::string table = QuotedName(data.name);
   long long rowId = 0;
@@ -545,7 +556,8 @@ int Database::InsertRow(TableData& data, int beforeRow, const std::vector<DBValu
 }
 
 void Database::UpdateRow(TableData& data, int row, const std::vector<DBValue>& values) {
-  Transaction transaction(handle_);
+  KeepForRollback(data);
+  Transaction transaction(handle_, groupOpen_);
   if (!transaction.Begin()) Fail("No se pudo escribir en la tabla", data.name);
   std::string assignments;
   for (int i = 0; i < data.FieldCount(); ++i) {
@@ -568,7 +580,8 @@ void Database::UpdateRow(TableData& data, int row, const std::vector<DBValue>& v
 }
 
 void Database::DeleteRow(TableData& data, int row) {
-  Transaction transaction(handle_);
+  KeepForRollback(data);
+  Transaction transaction(handle_, groupOpen_);
   if (!transaction.Begin()) Fail("No se pudo borrar en la tabla", data.name);
   Statement remove(handle_, "DELETE FROM " + QuotedName(data.name) + " WHERE rowid = ?1");
   if (!remove.Ok()) Fail("No se pudo borrar en la tabla", data.name);
@@ -588,7 +601,8 @@ std::shared_ptr<TableData> Database::EmptyTable(const std::string& tableName) {
   if (data != nullptr && data->readOnly) {
     throw EDatabaseError("La tabla '" + name + "' es de sólo lectura.");
   }
-  Transaction transaction(handle_);
+  if (data != nullptr) KeepForRollback(*data);
+  Transaction transaction(handle_, groupOpen_);
   if (!transaction.Begin()) Fail("No se pudo vaciar la tabla", name);
   if (sqlite3_exec(handle_, ("DELETE FROM " + QuotedName(name)).c_str(), nullptr, nullptr, nullptr) !=
       SQLITE_OK) {
@@ -607,6 +621,9 @@ std::shared_ptr<TableData> Database::EmptyTable(const std::string& tableName) {
 void Database::CreateTable(const std::string& tableName, const std::vector<TFieldDef>& fields) {
   const std::string name = StripTableExtension(tableName);
   if (name.empty()) throw EDatabaseError("Falta el nombre de la tabla que se quiere crear.");
+  if (groupOpen_) {
+    throw EDatabaseError("La tabla '" + name + "' no puede crearse mientras hay una transacción abierta.");
+  }
   if (fields.empty()) throw EDatabaseError("La tabla '" + name + "' no puede crearse sin campos.");
   const std::string existing = ResolveTable(name);
   std::shared_ptr<TableData> replaced = existing.empty() ? nullptr : Loaded(FoldName(existing));
@@ -619,7 +636,7 @@ void Database::CreateTable(const std::string& tableName, const std::vector<TFiel
     if (!definition.empty()) definition += ", ";
     definition += QuotedName(field.Name) + " " + Declaration(field);
   }
-  Transaction transaction(handle_);
+  Transaction transaction(handle_, groupOpen_);
   if (!transaction.Begin()) Fail("No se pudo crear la tabla", name);
   if (!existing.empty()) {
     if (IsView(existing)) throw EDatabaseError("La tabla '" + existing + "' es de sólo lectura.");
@@ -636,4 +653,60 @@ void Database::CreateTable(const std::string& tableName, const std::vector<TFiel
   if (!existing.empty()) tables_.erase(FoldName(existing));
   if (replaced != nullptr)
     recent_.erase(std::remove(recent_.begin(), recent_.end(), replaced), recent_.end());
+}
+
+// ---- groups of writes -------------------------------------------------------------------------
+
+void Database::BeginGroup() {
+  if (groupOpen_) throw EDatabaseError("Ya hay una transacción abierta en la base de datos '" + alias_ + "'.");
+  if (sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw EDatabaseError("No se pudo empezar una transacción en la base de datos '" + alias_ + "': " +
+                         sqlite3_errmsg(handle_) + ".");
+  }
+  groupOpen_ = true;
+  kept_.clear();
+}
+
+void Database::KeepForRollback(TableData& data) {
+  if (!groupOpen_) return;
+  for (const KeptRows& kept : kept_) {
+    if (kept.data.get() == &data) return;
+  }
+  // The copy is shared: hold it so that it outlives its tables until the group ends.
+  for (auto& [key, weak] : tables_) {
+    if (auto shared = weak.lock(); shared.get() == &data) {
+      kept_.push_back({shared, data.rowIds, data.serials, data.cells, data.nextSerial});
+      return;
+    }
+  }
+}
+
+void Database::CommitGroup() {
+  if (!groupOpen_) throw EDatabaseError("No hay ninguna transacción abierta en la base de datos '" + alias_ + "'.");
+  if (sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // The group stays open for the caller to roll back (and to tell the tables).
+    const std::string why = sqlite3_errmsg(handle_);
+    throw EDatabaseError("No se pudo completar la transacción en la base de datos '" + alias_ + "': " + why +
+                         ". No se ha guardado ninguno de sus cambios.");
+  }
+  groupOpen_ = false;
+  kept_.clear();
+}
+
+std::vector<std::shared_ptr<TableData>> Database::RollbackGroup() {
+  std::vector<std::shared_ptr<TableData>> restored;
+  if (!groupOpen_) return restored;
+  sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+  groupOpen_ = false;
+  for (KeptRows& kept : kept_) {
+    TableData& data = *kept.data;
+    data.rowIds = std::move(kept.rowIds);
+    data.serials = std::move(kept.serials);
+    data.cells = std::move(kept.cells);
+    data.nextSerial = std::max(data.nextSerial, kept.nextSerial);
+    ++data.version;
+    restored.push_back(kept.data);
+  }
+  kept_.clear();
+  return restored;
 }

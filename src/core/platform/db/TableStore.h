@@ -84,8 +84,18 @@ class Database {
   void DeleteRow(TableData& data, int row);
   // Empties the table, open or not; returns its copy when one is loaded (to tell its viewers).
   std::shared_ptr<TableData> EmptyTable(const std::string& tableName);
-  // Replaces (or makes) the table; refused while a table is open on it.
+  // Replaces (or makes) the table; refused while a table is open on it or a group is open.
   void CreateTable(const std::string& tableName, const std::vector<TFieldDef>& fields);
+
+  // A group of writes (TTransaction): one SQLite transaction over them; each write in it is a
+  // savepoint, so a failed one undoes only itself. The copies of the rows the group changes are
+  // kept as they were before it, and RollbackGroup puts them back (it returns them, so that their
+  // tables can be told). Groups do not nest.
+  void BeginGroup();
+  // Throws when SQLite cannot commit; the group is still open then, for RollbackGroup.
+  void CommitGroup();
+  std::vector<std::shared_ptr<TableData>> RollbackGroup();
+  bool GroupOpen() const { return groupOpen_; }
 
  private:
   // ResolveTable's name; throws when the database has no such table.
@@ -103,4 +113,16 @@ class Database {
   sqlite3* handle_;
   std::unordered_map<std::string, std::weak_ptr<TableData>> tables_;  // folded name -> copy
   std::deque<std::shared_ptr<TableData>> recent_;                     // copies kept after their tables closed
+
+  // The rows of each copy the open group changed, as they were before it.
+  struct KeptRows {
+    std::shared_ptr<TableData> data;
+    std::vector<long long> rowIds;
+    std::vector<unsigned long long> serials;
+    std::vector<DBValue> cells;
+    unsigned long long nextSerial;
+  };
+  void KeepForRollback(TableData& data);
+  bool groupOpen_ = false;
+  std::vector<KeptRows> kept_;
 };

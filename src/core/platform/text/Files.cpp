@@ -2,10 +2,13 @@
 #include "core/platform/text/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +69,9 @@ bool AtomicTextFile::Open(const std::string& path) {
     return false;
   }
   fchmod(fd, 0644);
+  // Marks the file as a live write's (the lock goes with the process), so that a clean-up of
+  // stale temporary files leaves it alone.
+  flock(fd, LOCK_EX | LOCK_NB);
   temporary_ = name.data();
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {
@@ -129,6 +135,69 @@ void AtomicTextFile::Abandon() {
     std::remove(temporary_.c_str());
     temporary_.clear();
   }
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryLetters = 6;  // the "XXXXXX" of mkstemp
+
+bool IsTemporaryOf(const std::string& name, const std::string& target) {
+  if (name.size() != target.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
+  if (!name.starts_with(target) || name.compare(target.size(), kTemporaryMark.size(), kTemporaryMark) != 0)
+    return false;
+  for (size_t i = name.size() - kTemporaryLetters; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (!std::isalnum(c)) return false;
+  }
+  return true;
+}
+
+// Whether no writer holds the file: its lock can be taken.
+bool IsUnlocked(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);  // releases the lock taken here
+  return free;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& path) {
+  const fs::path target(path);
+  const std::string name = target.filename().string();
+  if (name.empty()) return 0;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  std::vector<std::string> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (!IsTemporaryOf(candidate, name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    if (IsUnlocked(it->path().string())) stale.push_back(it->path().string());
+  }
+  int removed = 0;
+  for (const std::string& file : stale)
+    if (fs::remove(file, ec)) ++removed;
+  return removed;
+}
+
+std::string BytesFingerprint(const std::string& bytes) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return std::to_string(bytes.size()) + ":" + std::to_string(hash);
+}
+
+std::string FileFingerprint(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "";
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return "";
+  return BytesFingerprint(buffer.str());
 }
 
 namespace {

@@ -8,6 +8,10 @@
 //   into a temporary file in the same folder, and only Commit() flushes it to the disk and
 //   renames it over the target. A writer destroyed without Commit() removes its temporary file
 //   and leaves the old file as it was.
+// - The temporary file of a write is named after its target: "<target>.tmp-" and six letters or
+//   digits. The writer holds a lock on it while it lives; a write that was cut short (the
+//   program killed, the machine off) leaves it unlocked, and RemoveStaleTemporaries removes such
+//   files of one target, never one that a live writer (of this or another program) holds.
 // - Paths the program forms as folder + "\bmp\X.bmp" name files whose case differs from one
 //   caller to the next ("\Bmp\", ".BMP"); NativePath turns "\" into "/" and finds each part of
 //   the path without regard to case.
@@ -51,6 +55,15 @@ class AtomicTextFile {
   bool failed_ = false;
   std::string error_;
 };
+
+// Removes the temporary files left beside `path` by writes of it that were cut short (see
+// above); returns how many were removed.
+int RemoveStaleTemporaries(const std::string& path);
+
+// A fingerprint of the file's bytes (their length and a 64-bit hash), to tell whether a file
+// changed; empty when the file cannot be read.
+std::string FileFingerprint(const std::string& path);
+std::string BytesFingerprint(const std::string& bytes);
 
 // folder + a path written with "\" or "/" separators, each part found without regard to case
 // when the exact name does not exist (the first existing match wins). Parts that are found

@@ -30,11 +30,33 @@ constexpr const char* kTiposSistema[] = {"ACS", "ACS+Calefaccion", "Calefaccion"
 
 int Acota(int valor, int minimo, int maximo) { return std::clamp(valor, minimo, maximo); }
 
+// What a generation of the family carries beyond the common sequence.
+struct Variante {
+  bool ModoTrabajo = true;       // the working mode after the building kind
+  bool ListaRecintos = true;     // tertiary buildings list their zones (else: always dwellings)
+  bool PuentesCompletos = true;  // fi factors, hygrometry, pillar-length mode and lengths
+  bool CubiertaTerreno = true;   // the roof against the ground (area, U of slots 21 and 22)
+  bool Lucernarios = true;       // the skylight count of a group (else: a passed-over value)
+  bool AlturaCaja = true;        // the shutter-box height of a group (else: 0.25 m)
+  bool Materiales = true;        // materials and compositions
+};
+
+Variante VarianteDe(GeneracionLineas g) {
+  Variante v;
+  if (g == GeneracionLineas::Tabla21) {
+    v.ModoTrabajo = v.ListaRecintos = v.PuentesCompletos = v.CubiertaTerreno = false;
+    v.Lucernarios = v.AlturaCaja = v.Materiales = false;
+  }
+  return v;
+}
+
+constexpr float kAlturaCajaFija = 0.25f;
+
 class LectorLineas {
  public:
   LectorLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
                FormaFichero forma)
-      : m_f(lineas, forma), m_generacion(generacion), m_e(edificio) {}
+      : m_f(lineas, forma), m_generacion(generacion), m_v(VarianteDe(generacion)), m_e(edificio) {}
 
   ResultadoLectura Lee() {
     ResultadoLectura r;
@@ -50,11 +72,11 @@ class LectorLineas {
     Envolvente(kGruposMuros);
     Envolvente(kGruposSuelos);
     Huecos_();
-    Materiales();
+    if (m_v.Materiales) Materiales();
     const float solar = m_f.Real();
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
-    if (m_generacion == GeneracionLineas::Sub21) {
+    if (m_generacion != GeneracionLineas::V21) {
       for (const CampoInstalacionAntigua& c : kCamposInstalacionAntigua) {
         if (c.Texto != nullptr)
           m_instalaciones.*c.Texto = m_f.Texto();
@@ -72,7 +94,7 @@ class LectorLineas {
     m_e.SetLocalizacion(m_localizacion);
     m_e.SetObstaculosRemotos(m_obstaculos);
     m_e.SetInstalaciones(m_instalaciones);
-    if (m_generacion == GeneracionLineas::Sub21) ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    if (m_generacion != GeneracionLineas::V21) ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
 
     r.Correcto = true;
     r.HayFecha = true;
@@ -86,9 +108,9 @@ class LectorLineas {
     m_generales.Tipologia = m_f.Texto();
     const std::string tipologia = m_generales.Tipologia;
     m_tipoEdificio = 0;
-    if (!TryStrToInt(tipologia, m_tipoEdificio) || IsHexIntegerText(tipologia))
+    if (m_v.ListaRecintos && (!TryStrToInt(tipologia, m_tipoEdificio) || IsHexIntegerText(tipologia)))
       m_f.Falla("el tipo de edificio debe ser un número entero y es " + FuenteValores::Cita(tipologia));
-    m_generales.TipoCertificacion = m_f.Texto();
+    if (m_v.ModoTrabajo) m_generales.TipoCertificacion = m_f.Texto();
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
     for (const CampoTextoDatosGenerales& c : std::span(kTextosDatosGenerales).subspan(1))
@@ -110,7 +132,7 @@ class LectorLineas {
     }
     for (const CampoObstaculo& c : kCamposObstaculos) m_obstaculos.*c.Campo = m_f.Real();
 
-    if (m_tipoEdificio == 0 || m_tipoEdificio == 1) {
+    if (!m_v.ListaRecintos || m_tipoEdificio == 0 || m_tipoEdificio == 1) {
       Tipologias();
     } else {
       Recintos();
@@ -120,7 +142,10 @@ class LectorLineas {
     m_construccion.PuentesPilares = m_f.Entero();
     m_construccion.ExistenPilares = m_f.Entero();
     m_construccion.PuentesVentanas = m_f.Entero();
-    for (const CampoPuente& c : kCoeficientesPuentes) m_construccion.*c.Campo = m_f.Real();
+    // The seven linear transmittances, then (when carried) the seven fi factors.
+    for (const CampoPuente& c : std::span(kCoeficientesPuentes).first(m_v.PuentesCompletos ? 14 : 7))
+      m_construccion.*c.Campo = m_f.Real();
+    if (!m_v.PuentesCompletos) return;
     m_construccion.Higrometria = m_f.Entero();
     m_construccion.ModoLongitudPilares = m_f.Texto();
     for (float& l : m_construccion.LongitudPilares) l = m_f.Real();
@@ -199,12 +224,21 @@ class LectorLineas {
     }
   }
 
+  // Rows and items of the current format's groups that a generation does not carry.
+  bool Lleva(Et et) const {
+    if (et == Et::OrientacionOtroLocal) return false;
+    if (et == Et::CubiertaTerreno || et == Et::UCubiertaTerreno) return m_v.CubiertaTerreno;
+    return true;
+  }
+
   void LeeTipo(const GrupoEnvolvente& g, int t) {
     for (int z = 0; z <= m_ultimoRecinto; ++z) {
       Recinto& r = *m_e.GetRecinto(z);
-      for (const FilaZona& fila : g.Filas) r.*fila.Campo[t] = m_f.Real();
+      for (const FilaZona& fila : g.Filas)
+        if (Lleva(fila.Etiqueta)) r.*fila.Campo[t] = m_f.Real();
     }
     for (const ItemTipo& item : g.Items) {
+      if (!Lleva(item.Etiqueta)) continue;
       switch (item.Clase) {
         case ClaseItemTipo::U:
           m_e.GetComposicion(item.Slot[t])->U = m_f.Real();
@@ -233,9 +267,11 @@ class LectorLineas {
   void VaciaTipo(const GrupoEnvolvente& g, int t) {
     for (int z = 0; z <= m_ultimoRecinto; ++z) {
       Recinto& r = *m_e.GetRecinto(z);
-      for (const FilaZona& fila : g.Filas) r.*fila.Campo[t] = 0;
+      for (const FilaZona& fila : g.Filas)
+        if (Lleva(fila.Etiqueta)) r.*fila.Campo[t] = 0;
     }
     for (const ItemTipo& item : g.Items) {
+      if (!Lleva(item.Etiqueta)) continue;
       switch (item.Clase) {
         case ClaseItemTipo::U:
           m_e.GetComposicion(item.Slot[t])->U = 0;
@@ -270,11 +306,12 @@ class LectorLineas {
   void Columna(Huecos& g, int columna) {
     const std::string texto = m_f.Texto();
     const float v = TFunBas::ParseReal(texto);
-    if (!(v < kMaxHuecosColumnaProyecto + 1.0f))
+    if (std::isnan(v)) m_f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
+    if (v >= kMaxHuecosColumnaProyecto + 1.0f)
       m_f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " +
                 IntToStr(kMaxHuecosColumnaProyecto));
+    if (!(v >= 1.0f)) return;           // none for 0.9, 0, a negative count or -INF
     const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
-    if (n <= 0) return;
     m_totalHuecos += n;
     if (m_totalHuecos > kMaxHuecosProyecto)
       m_f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");
@@ -305,7 +342,11 @@ class LectorLineas {
       g.Retranqueo = m_f.Real();
       g.DistanciaAlero = m_f.Real();
       g.LongitudAlero = m_f.Real();
-      for (int columna : {0, 1, 2, 3, 4, 5, 7}) Columna(g, columna);
+      for (int columna : {0, 1, 2, 3, 4, 5}) Columna(g, columna);
+      if (m_v.Lucernarios)
+        Columna(g, 7);
+      else
+        m_f.Salta();
       g.IndiceTipoCristal = m_f.Entero();
       g.IndiceCristal = m_f.Entero();
       g.IndiceMarco = m_f.Entero();
@@ -331,7 +372,7 @@ class LectorLineas {
         if (columna != 5) Obstaculo(c, 0);
       }
       g.UCaja = m_f.Real();
-      g.AlturaCaja = m_f.Real();
+      g.AlturaCaja = m_v.AlturaCaja ? m_f.Real() : kAlturaCajaFija;
       g.VinfCaja = m_f.Real();
       g.Permeabilidad = m_f.Real();
       g.CajaPersiana = m_f.Entero();
@@ -525,6 +566,7 @@ class LectorLineas {
 
   FuenteValores m_f;
   GeneracionLineas m_generacion;
+  Variante m_v;
   Edificio& m_e;
 
   DatosGenerales m_generales;

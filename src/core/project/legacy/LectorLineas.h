@@ -38,8 +38,12 @@
 class Edificio;
 
 enum class GeneracionLineas {
-  Sub21,  // "TALVO_v2.1": the old installation record
-  V21,    // "TALVO v_2.1": residential services
+  Sub21,    // "TALVO_v2.1" (lines or table): the old installation record
+  V21,      // "TALVO v_2.1" lines: residential services
+  Tabla21,  // "TALVO v2.1" table: the "TALVO_v2.1" sequence less the working mode, the
+            // tertiary zone list, the bridges' fi factors, hygrometry and pillar lengths, the roof
+            // against the ground, the skylight count and shutter-box height of the groups, and
+            // the materials and compositions; always one zone
 };
 
 // Reads `lineas` (the whole file as ReadTextLines gives it, the two version lines or records

@@ -1,6 +1,14 @@
 // The program entry; see Talvo.h.
 #include "gui/forms/main/Talvo.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UFunBas.h"
 #include "core/platform/Instalacion.h"
@@ -15,9 +23,59 @@ bool LeeLineaOrdenes(const std::vector<std::string>& argumentos) {
   return true;
 }
 
+namespace {
+
+bool Definida(const char* variable) {
+  const char* valor = std::getenv(variable);
+  return valor != nullptr && *valor != '\0';
+}
+
+QtMessageHandler manejadorPrevio = nullptr;
+
+// The offscreen platform warns each time a window is brought to the front, which it cannot do;
+// on a console that the one start line should keep readable, that warning is noise.
+void SinAvisosDeRaise(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if (texto == QLatin1String("This plugin does not support raise()")) return;
+  if (manejadorPrevio != nullptr) manejadorPrevio(tipo, contexto, texto);
+}
+
+}  // namespace
+
+std::string NecesitaPantalla(const std::string& programa) {
+  if (Definida("QT_QPA_PLATFORM") || Definida("DISPLAY") || Definida("WAYLAND_DISPLAY")) return "";
+  return "TALVO necesita una pantalla gráfica y aquí no hay ninguna (DISPLAY y WAYLAND_DISPLAY están "
+         "vacías).\n"
+         "Para ejecutarlo sin pantalla, sin ventanas visibles:  QT_QPA_PLATFORM=offscreen " +
+         programa +
+         "\n"
+         "o con una pantalla virtual (paquete xvfb):            xvfb-run " +
+         programa +
+         "\n\n"
+         "TALVO needs a graphical display and there is none here (DISPLAY and WAYLAND_DISPLAY are "
+         "empty).\n"
+         "To run it without a display, with no visible windows:  QT_QPA_PLATFORM=offscreen " +
+         programa +
+         "\n"
+         "or on a virtual display (package xvfb):                xvfb-run " +
+         programa + "\n";
+}
+
+QTranslator* CargaTraduccionesQt(const QLocale& idioma) {
+  const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto* traductor = new QTranslator(QCoreApplication::instance());
+  // "qt" gathers the toolkit's catalogues (qtbase: dialogs and standard buttons).
+  if (traductor->load(idioma, "qt", "_", carpeta) || traductor->load("qt_es", carpeta)) {
+    QCoreApplication::installTranslator(traductor);
+    return traductor;
+  }
+  delete traductor;
+  return nullptr;
+}
+
 int EjecutaTalvo(int argc, char** argv) {
   Application->Initialize();
   Application->SetTitle("TALVO");
+  CargaTraduccionesQt(QLocale::system());
   if (!LeeLineaOrdenes(std::vector<std::string>(argv, argv + argc))) return 1;
 
   // The program folder, brought up to date from the data the build put beside the program.
@@ -33,6 +91,12 @@ int EjecutaTalvo(int argc, char** argv) {
       return 1;
     }
     Application->CreateForm(&FunBas);
+    if (QGuiApplication::platformName() == "offscreen") {
+      manejadorPrevio = qInstallMessageHandler(SinAvisosDeRaise);
+      std::printf("TALVO en marcha sin pantalla (offscreen; Ctrl+C lo termina). Carpeta del programa: %s\n",
+                  Form1->CarpetaPrograma.c_str());
+      std::fflush(stdout);
+    }
     Application->Run();
   } catch (const std::exception& excepcion) {
     Application->ShowException(excepcion);

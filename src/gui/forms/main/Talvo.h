@@ -4,13 +4,34 @@
 // the program's: 0 after a normal end (also after an exception shown in the exception box), 1
 // when the command line is wrong ("Mal uso") or the start-up could not complete (the message
 // names what is missing; no window is shown).
+//
+// Around it: the program needs a display. Without one (no X11 or Wayland display and no Qt
+// platform chosen) NecesitaPantalla gives the message, in Spanish and English, that says how to
+// run it anyway (the offscreen platform, or xvfb-run), instead of the toolkit's own abort. On the
+// offscreen platform the program prints one line that it started and where its program folder
+// is, since no window will show it.
+//
+// The toolkit's own texts (the buttons of the file dialogs and message boxes) speak the system's
+// language when Qt has a translation for it, Spanish otherwise: CargaTraduccionesQt.
 #pragma once
 
 #include <string>
 #include <vector>
+
+class QLocale;
+class QTranslator;
 
 // At most one argument after the program name; it is kept in OpcionIntegracion for the linked
 // mode. With more, the message "Mal uso" under "AVISO" and false.
 bool LeeLineaOrdenes(const std::vector<std::string>& argumentos);
 
 int EjecutaTalvo(int argc, char** argv);
+
+// The message for a start without a display, or "" when the program can show its windows:
+// QT_QPA_PLATFORM set, or a DISPLAY or WAYLAND_DISPLAY to use. `programa`: how the user started it.
+std::string NecesitaPantalla(const std::string& programa);
+
+// Installs Qt's translation of its own texts for `idioma` (the system's), or the Spanish one when
+// Qt has none for it; returns the translator installed (owned by the application), or null when
+// neither could be loaded.
+QTranslator* CargaTraduccionesQt(const QLocale& idioma);

@@ -7,6 +7,7 @@
 
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
+#include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
@@ -49,7 +50,18 @@ VecinosForm1& Vecinos() {
   return vecinos;
 }
 
-std::vector<VentanaPagina> VentanasPaginaDelPrograma() { return {}; }
+std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
+  // The building editor offers the pages it has.
+  VentanaPagina editor;
+  for (const PaginaDelEditor& p : PaginasDelEditor()) editor.Paginas.push_back(p.Nombre);
+  editor.Muestra = [] {
+    Application->CreateForm(&DefEdificio);
+    DefEdificio->ShowModal();
+    delete DefEdificio;
+    DefEdificio = nullptr;
+  };
+  return {editor};
+}
 
 std::vector<VentanaPagina>& VentanasPagina() {
   static std::vector<VentanaPagina> ventanas = VentanasPaginaDelPrograma();

@@ -521,7 +521,7 @@ void TChart::DrawLegend(QPainter& painter, QRect& rest) const {
   } else {
     for (const TChartSeries* series : shown) {
       if (dynamic_cast<const TSurfaceSeries*>(series)) continue;
-      entries.push_back({series, series->SeriesColor(), series->Title()});
+      entries.push_back({series, series->LegendColor(), series->Title()});
     }
   }
   if (entries.empty()) return;

@@ -15,26 +15,32 @@
 // with a surface series draws a 3D box turned as View3DOptions says.
 //
 // Draw(painter, rect) is the one drawing routine: the control's paint, Image() and any preview or
-// printout call it, so they all show the same chart. Image() is the chart as last drawn at the
-// control's size (drawn now when it has never been drawn at that size); it is what is copied to
-// the clipboard and into reports. Drawing is the same on every machine: fonts are the DejaVu fonts
-// that stand in for the windows' font names, lines and text are antialiased and nothing else is.
+// printout call it, so they all show the same chart. The control paints through Image(), the
+// picture of the chart in its present state at the control's size, drawn again only after a
+// change or a resize; that picture is what is copied to the clipboard and into reports. A print
+// preview or a printout at another resolution scales its painter and draws the chart at the
+// control's size, so the page keeps the proportions of the screen. Drawing
+// is the same on every machine: texts use the DejaVu fonts that stand in for the windows' font
+// names; texts, lines, pies, pointers and the 3D box are antialiased, bars, axes, grids and the
+// surface's cells are not.
 //
 // Every change made from code (a point added, a title line, an axis range) asks the control for a
-// repaint; nothing is drawn while the chart is hidden. No change fires an event.
+// repaint; nothing is drawn while the chart is hidden. No change fires an event. OnClick fires
+// on a press and release of the left button over the chart, as for panels.
 //
 // Point colours: clTeeColor (0x20000000) means "no colour of its own": the point takes its
 // series' colour, or the palette colour of its index in pies and in series with ColorEachPoint.
 //
 // The rotation tool (AddRotateTool): with it active, dragging with the left button turns the 3D
 // view: sideways changes Rotation, up and down Elevation (kept within 270..360), one degree per two
-// pixels.
+// pixels. The drag ends with a click like any press and release over the chart.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/platform/ui/Canvas.h"
 #include "gui/platform/ui/Controls.h"
 #include "gui/platform/ui/ExtCtrls.h"
 
@@ -53,7 +59,6 @@ enum TSeriesMarksStyle { smsValue, smsPercent, smsLabel, smsLabelPercent, smsLab
 enum TChartListOrder { loNone, loAscending };
 enum TGradientDirection { gdTopBottom, gdBottomTop, gdLeftRight, gdRightLeft, gdRadial };
 enum TSeriesPointerStyle { psRectangle, psCircle, psTriangle, psDownTriangle, psDiamond, psCross };
-enum class TLineStyle { Solid, Dash, Dot, DashDot };
 
 // A piece of a chart: changing it repaints the chart.
 class TChartPart {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "gui/platform/chart/ChartFormat.h"
 #include "gui/platform/chart/ChartFrame.h"
@@ -22,6 +23,18 @@ void TChartSeries::Clear() {
   z_.clear();
   labels_.clear();
   colors_.clear();
+  Changed();
+}
+
+void TChartSeries::Delete(int index) {
+  if (index < 0 || index >= Count())
+    throw std::out_of_range("La serie " + name_ + " no tiene el punto " + std::to_string(index));
+  const auto offset = static_cast<std::ptrdiff_t>(index);
+  x_.erase(x_.begin() + offset);
+  y_.erase(y_.begin() + offset);
+  z_.erase(z_.begin() + offset);
+  labels_.erase(labels_.begin() + offset);
+  colors_.erase(colors_.begin() + offset);
   Changed();
 }
 
@@ -53,9 +66,20 @@ TColor TChartSeries::PointColor(int index) const {
   return colorEachPoint_ || LegendByPoint() ? TChart::PaletteColor(index) : color_;
 }
 
+TColor TChartSeries::LegendColor() const {
+  if (Count() == 0) return color_;
+  const TColor first = PointColor(0);
+  for (int i = 1; i < Count(); ++i) {
+    if (PointColor(i) != first) return color_;
+  }
+  return first;
+}
+
 double TChartSeries::Total() const {
   double total = 0;
-  for (double y : y_) total += std::fabs(y);
+  for (int i = 0; i < Count(); ++i) {
+    if (Drawable(i)) total += std::fabs(YValue(i));
+  }
   return total;
 }
 
@@ -86,21 +110,26 @@ void TChartSeries::DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor
   painter.restore();
 }
 
-bool TChartSeries::XRange(double& low, double& high) const {
-  if (x_.empty()) return false;
-  const auto [min, max] = std::minmax_element(x_.begin(), x_.end());
-  low = *min;
-  high = *max;
-  return true;
+bool TChartSeries::Drawable(int index) const {
+  const auto i = static_cast<size_t>(index);
+  return std::isfinite(x_[i]) && std::isfinite(y_[i]) && std::isfinite(z_[i]);
 }
 
-bool TChartSeries::YRange(double& low, double& high) const {
-  if (y_.empty()) return false;
-  const auto [min, max] = std::minmax_element(y_.begin(), y_.end());
-  low = *min;
-  high = *max;
-  return true;
+bool TChartSeries::Range(const std::vector<double>& values, double& low, double& high) const {
+  bool any = false;
+  for (int i = 0; i < Count(); ++i) {
+    if (!Drawable(i)) continue;
+    const double value = values[static_cast<size_t>(i)];
+    low = any ? std::min(low, value) : value;
+    high = any ? std::max(high, value) : value;
+    any = true;
+  }
+  return any;
 }
+
+bool TChartSeries::XRange(double& low, double& high) const { return Range(x_, low, high); }
+
+bool TChartSeries::YRange(double& low, double& high) const { return Range(y_, low, high); }
 
 // ---- TBarSeries ----------------------------------------------------------------------------
 
@@ -140,7 +169,7 @@ void TBarSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (int i = 0; i < Count(); ++i) {
     const double x = XValue(i);
-    if (x < frame.xMin || x > frame.xMax) continue;
+    if (!Drawable(i) || x < frame.xMin || x > frame.xMax) continue;
     const double left = frame.X(x) - slot / 2 + place * width;
     const double top = frame.Y(std::clamp(YValue(i), frame.yMin, frame.yMax));
     const QRect bar(
@@ -173,7 +202,7 @@ void TBarSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   if (Marks().Visible()) {
     for (int i = 0; i < Count(); ++i) {
       const double x = XValue(i);
-      if (x < frame.xMin || x > frame.xMax) continue;
+      if (!Drawable(i) || x < frame.xMin || x > frame.xMax) continue;
       const double centre = frame.X(x) - slot / 2 + (place + 0.5) * width + depth / 2.0;
       const bool below = YValue(i) < 0;
       const double y = frame.Y(std::clamp(YValue(i), frame.yMin, frame.yMax)) - (below ? 0 : depth);
@@ -201,17 +230,23 @@ void TLineSeries::SetPointerSize(int size) {
 QPen TLineSeries::LinePen() const {
   QPen pen(QtColor(SeriesColor()), penWidth_);
   switch (penStyle_) {
-    case TLineStyle::Solid:
+    case psSolid:
       pen.setStyle(Qt::SolidLine);
       break;
-    case TLineStyle::Dash:
+    case psDash:
       pen.setStyle(Qt::DashLine);
       break;
-    case TLineStyle::Dot:
+    case psDot:
       pen.setStyle(Qt::DotLine);
       break;
-    case TLineStyle::DashDot:
+    case psDashDot:
       pen.setStyle(Qt::DashDotLine);
+      break;
+    case psDashDotDot:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    case psClear:
+      pen.setStyle(Qt::NoPen);
       break;
   }
   pen.setJoinStyle(Qt::RoundJoin);
@@ -219,14 +254,20 @@ QPen TLineSeries::LinePen() const {
 }
 
 void TLineSeries::DrawLine(QPainter& painter, const ChartFrame& frame, bool antialiased) const {
-  if (Count() < 2) return;
-  QPolygonF line;
-  line.reserve(Count());
-  for (int i = 0; i < Count(); ++i) line.append(QPointF(frame.X(XValue(i)), frame.Y(YValue(i))));
   painter.setRenderHint(QPainter::Antialiasing, antialiased);
   painter.setPen(LinePen());
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(line);
+  // A point that cannot be drawn breaks the line.
+  QPolygonF line;
+  line.reserve(Count());
+  for (int i = 0; i <= Count(); ++i) {
+    if (i < Count() && Drawable(i)) {
+      line.append(QPointF(frame.X(XValue(i)), frame.Y(YValue(i))));
+      continue;
+    }
+    if (line.size() >= 2) painter.drawPolyline(line);
+    line.clear();
+  }
 }
 
 void TLineSeries::DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor color) const {
@@ -248,8 +289,9 @@ void TPointSeries::DrawLegendSymbol(QPainter& painter, const QRect& rect, TColor
 }
 
 void TLineSeries::DrawPointers(QPainter& painter, const ChartFrame& frame) const {
-  for (int i = 0; i < Count(); ++i)
-    DrawPointer(painter, QPointF(frame.X(XValue(i)), frame.Y(YValue(i))), PointColor(i));
+  for (int i = 0; i < Count(); ++i) {
+    if (Drawable(i)) DrawPointer(painter, QPointF(frame.X(XValue(i)), frame.Y(YValue(i))), PointColor(i));
+  }
 }
 
 void TLineSeries::DrawPointer(QPainter& painter, QPointF at, TColor pointColor) const {
@@ -291,6 +333,7 @@ void TLineSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   painter.setClipRect(frame.area);
   if (Marks().Visible()) {
     for (int i = 0; i < Count(); ++i) {
+      if (!Drawable(i)) continue;
       const QPoint at(
           static_cast<int>(std::lround(frame.X(XValue(i)))),
           static_cast<int>(std::lround(frame.Y(YValue(i)))) - (pointerVisible_ ? PointerSize() : 1));
@@ -319,6 +362,7 @@ void TPointSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   painter.setClipRect(frame.area);
   if (Marks().Visible()) {
     for (int i = 0; i < Count(); ++i) {
+      if (!Drawable(i)) continue;
       const QPoint at(static_cast<int>(std::lround(frame.X(XValue(i)))),
                       static_cast<int>(std::lround(frame.Y(YValue(i)))) - PointerSize());
       Mark(painter, at, MarkText(i), Marks().Font());
@@ -336,7 +380,9 @@ TPieSeries::TPieSeries(TChart* chart) : TChartSeries(chart) {
 
 void TPieSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   double total = 0;
-  for (int i = 0; i < Count(); ++i) total += std::max(0.0, YValue(i));
+  // Negative values and values that are not numbers make no slice.
+  auto share = [this](int i) { return Drawable(i) ? std::max(0.0, YValue(i)) : 0.0; };
+  for (int i = 0; i < Count(); ++i) total += share(i);
   const bool view3D = chart_->View3D();
 
   // Room around the pie for the marks.
@@ -383,7 +429,7 @@ void TPieSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   std::vector<Slice> slices;
   double angle = 90;
   for (int i = 0; i < Count(); ++i) {
-    const double span = -std::max(0.0, YValue(i)) * 360 / total;
+    const double span = -share(i) * 360 / total;
     slices.push_back({i, angle, span});
     angle += span;
   }
@@ -470,13 +516,7 @@ int TSurfaceSeries::AddXYZ(double x, double y, double z, const std::string& labe
   return Insert(x, y, z, label, color);
 }
 
-bool TSurfaceSeries::ZRange(double& low, double& high) const {
-  if (z_.empty()) return false;
-  const auto [min, max] = std::minmax_element(z_.begin(), z_.end());
-  low = *min;
-  high = *max;
-  return true;
-}
+bool TSurfaceSeries::ZRange(double& low, double& high) const { return Range(z_, low, high); }
 
 void TSurfaceSeries::SetPaletteSteps(int steps) {
   paletteSteps_ = std::clamp(steps, 2, 256);

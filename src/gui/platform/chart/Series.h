@@ -44,6 +44,8 @@ class TChartSeries : public TChartPart {
   void SetXOrder(TChartListOrder order) { Set(xOrder_, order); }
 
   void Clear();
+  // Removes point `index`; throws std::out_of_range past the last point.
+  void Delete(int index);
   // Adds a point; returns its index.
   int AddXY(double x, double y, const std::string& label = {}, TColor color = clTeeColor);
   // Adds a point at x = the number of points so far.
@@ -55,9 +57,16 @@ class TChartSeries : public TChartPart {
   TColor ValueColor(int index) const { return colors_.at(static_cast<size_t>(index)); }
   // The colour point `index` is drawn in.
   TColor PointColor(int index) const;
+  // Its colour in the legend: the one all its points are drawn in when they share one (a series
+  // filled with coloured points), else SeriesColor.
+  TColor LegendColor() const;
   // The mark text of point `index`.
   std::string MarkText(int index) const;
+  // The sum of the values' sizes, over the points that can be drawn.
   double Total() const;
+  // Whether point `index` has finite values: a point whose value is not a number (a result left
+  // undefined) is kept in the series but takes no part in ranges, totals and drawing.
+  bool Drawable(int index) const;
 
   // Whether the series is drawn over the chart's axes (pies are not).
   virtual bool UsesAxes() const { return true; }
@@ -72,6 +81,8 @@ class TChartSeries : public TChartPart {
 
  protected:
   int Insert(double x, double y, double z, const std::string& label, TColor color);
+  // Lowest and highest of `values` over the drawable points; false when there is none.
+  bool Range(const std::vector<double>& values, double& low, double& high) const;
   std::vector<double> x_;
   std::vector<double> y_;
   std::vector<double> z_;
@@ -105,14 +116,15 @@ class TBarSeries : public TChartSeries {
   int barWidthPercent_ = 70;
 };
 
-// Points joined by straight lines; with its pointer visible each point also gets a marker.
+// Points joined by straight lines (none with the pen style psClear); with its pointer visible
+// each point also gets a marker.
 class TLineSeries : public TChartSeries {
  public:
   explicit TLineSeries(TChart* chart);
   int LinePenWidth() const { return penWidth_; }
   void SetLinePenWidth(int width);
-  TLineStyle LinePenStyle() const { return penStyle_; }
-  void SetLinePenStyle(TLineStyle style) { Set(penStyle_, style); }
+  TPenStyle LinePenStyle() const { return penStyle_; }
+  void SetLinePenStyle(TPenStyle style) { Set(penStyle_, style); }
   bool PointerVisible() const { return pointerVisible_; }
   void SetPointerVisible(bool visible) { Set(pointerVisible_, visible); }
   TSeriesPointerStyle PointerStyle() const { return pointerStyle_; }
@@ -130,7 +142,7 @@ class TLineSeries : public TChartSeries {
 
  private:
   int penWidth_ = 1;
-  TLineStyle penStyle_ = TLineStyle::Solid;
+  TPenStyle penStyle_ = psSolid;
   bool pointerVisible_ = false;
   TSeriesPointerStyle pointerStyle_ = psRectangle;
   int pointerSize_ = 3;

@@ -47,18 +47,33 @@ std::vector<double> AxisTicks(const TChartAxis& axis, double low, double high, d
 
 double Length(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
-// A label beside `at`, pushed away from `centre` by `gap` pixels.
-void LabelAway(QPainter& painter, QPointF at, QPointF centre, const std::string& text, double gap) {
-  QPointF away = at - centre;
-  const double length = std::hypot(away.x(), away.y());
-  if (length > 0) away /= length;
-  const QFontMetrics metrics(painter.font());
-  const double w = metrics.horizontalAdvance(QString::fromStdString(text));
-  const double h = metrics.height();
-  // The text's centre so far out that its box clears the point by `gap`.
-  const double reach = gap + std::abs(away.x()) * w / 2 + std::abs(away.y()) * h / 2;
-  Text(painter, at.x() + away.x() * reach, at.y() + away.y() * reach, text, Qt::AlignCenter);
-}
+// Texts placed beside points of the box, none over another: a text that would cover one already
+// placed is left out (the labels are drawn first-come, so an axis keeps its first labels).
+class Labels {
+ public:
+  explicit Labels(QPainter& painter) : painter_(painter) {}
+  // `text` beside `at`, pushed away from `centre` until its box clears the point by `gap` pixels.
+  void Away(QPointF at, QPointF centre, const std::string& text, double gap) {
+    QPointF away = at - centre;
+    const double length = std::hypot(away.x(), away.y());
+    if (length > 0) away /= length;
+    const QFontMetrics metrics(painter_.font());
+    const double w = metrics.horizontalAdvance(QString::fromStdString(text));
+    const double h = metrics.height();
+    const double reach = gap + std::abs(away.x()) * w / 2 + std::abs(away.y()) * h / 2;
+    const QPointF middle(at.x() + away.x() * reach, at.y() + away.y() * reach);
+    const QRectF box(middle.x() - w / 2 - 1, middle.y() - h / 2, w + 2, h);
+    for (const QRectF& taken : taken_) {
+      if (taken.intersects(box)) return;
+    }
+    taken_.push_back(box);
+    Text(painter_, middle.x(), middle.y(), text, Qt::AlignCenter);
+  }
+
+ private:
+  QPainter& painter_;
+  std::vector<QRectF> taken_;
+};
 
 }  // namespace
 
@@ -185,10 +200,11 @@ void TChart::DrawSurface3D(QPainter& painter, const QRect& rest) const {
 
   // Labels along the front edges, titles beyond them.
   const QPointF middle = view.Box(0, 0, 0);
+  Labels labels(painter);
   auto label = [&](const TChartAxis& axis, QPointF at, double value, QPointF from) {
     painter.setFont(QtFont(axis.LabelsFont()));
     painter.setPen(QtColor(axis.LabelsFont().Color()));
-    LabelAway(painter, at, from, FormatFloat(axis.AxisValuesFormat(), value), 4);
+    labels.Away(at, from, FormatFloat(axis.AxisValuesFormat(), value), 4);
   };
   painter.setPen(QPen(QColor(60, 60, 60), 1));
   painter.drawLine(view.Box(-W, -H, frontZ), view.Box(W, -H, frontZ));
@@ -211,7 +227,7 @@ void TChart::DrawSurface3D(QPainter& painter, const QRect& rest) const {
     if (!axis.Visible() || axis.Title().Caption().empty()) return;
     painter.setFont(QtFont(axis.Title().Font()));
     painter.setPen(QtColor(axis.Title().Font().Color()));
-    LabelAway(painter, at, from, axis.Title().Caption(), gap);
+    labels.Away(at, from, axis.Title().Caption(), gap);
   };
   title(bottomAxis_, view.Box(0, -H, frontZ), floorCentre, bottomMetrics.height() + 10);
   title(depthAxis_, view.Box(frontX, -H, 0), floorCentre, depthMetrics.horizontalAdvance("0000") + 12);
@@ -225,8 +241,13 @@ void TSurfaceSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   const Projection3D& view = *frame.view;
 
   // The grid: the distinct x and z values, each point in its cell of the grid.
-  std::vector<double> xs(x_);
-  std::vector<double> zs(z_);
+  std::vector<double> xs;
+  std::vector<double> zs;
+  for (int i = 0; i < Count(); ++i) {
+    if (!Drawable(i)) continue;
+    xs.push_back(x_[static_cast<size_t>(i)]);
+    zs.push_back(z_[static_cast<size_t>(i)]);
+  }
   std::sort(xs.begin(), xs.end());
   std::sort(zs.begin(), zs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
@@ -236,6 +257,7 @@ void TSurfaceSeries::Draw(QPainter& painter, const ChartFrame& frame) const {
   if (nx < 2 || nz < 2) return;
   std::vector<double> heights(nx * nz, std::nan(""));
   for (int i = 0; i < Count(); ++i) {
+    if (!Drawable(i)) continue;
     const size_t ix =
         static_cast<size_t>(std::lower_bound(xs.begin(), xs.end(), x_[static_cast<size_t>(i)]) - xs.begin());
     const size_t iz =

@@ -111,3 +111,5 @@ class TDateTimePicker : public TWinControl {
  private:
   QDateEdit* Editor() const;
 };
+// The list and tree views belong with these controls.
+#include "gui/platform/ui/ListViews.h"

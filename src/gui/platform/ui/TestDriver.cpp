@@ -2,6 +2,7 @@
 #include "gui/platform/ui/TestDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +11,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -33,6 +37,27 @@ void SendMouse(QWidget* widget, QEvent::Type type) {
   QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
+}
+
+// A left click at `at` in the widget's pixels.
+void ClickAt(QWidget* widget, QPoint at) {
+  const QPointF point(at);
+  QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+// The middle of a row of a list or tree, laid out as it is shown, in its viewport's pixels.
+QPoint RowPoint(QTreeWidget* tree, QTreeWidgetItem* item, const char* action) {
+  tree->doItemsLayout();
+  tree->scrollToItem(item);
+  const QRect rect = tree->visualItemRect(item);
+  if (!rect.isValid() || !tree->viewport()->rect().intersects(rect))
+    throw std::logic_error(std::string(action) + ": la fila no está a la vista");
+  return QPoint(std::min(rect.left() + 24, rect.center().x()), rect.center().y());
 }
 
 }  // namespace
@@ -112,8 +137,11 @@ void TestDriver::Click(TControl* control) {
     button->click();
     return;
   }
-  SendMouse(control->Widget(), QEvent::MouseButtonPress);
-  SendMouse(control->Widget(), QEvent::MouseButtonRelease);
+  // In a scrolled view (lists, trees, grids) the mouse lands on the area that shows the rows.
+  QWidget* target = control->Widget();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
+  SendMouse(target, QEvent::MouseButtonPress);
+  SendMouse(target, QEvent::MouseButtonRelease);
 }
 
 void TestDriver::DoubleClick(TControl* control) {
@@ -180,6 +208,83 @@ void TestDriver::PickDate(TDateTimePicker* picker, const TDate& date) {
   CheckReachable(picker, "PickDate");
   Focus(picker);
   static_cast<QDateEdit*>(picker->Widget())->setDate(QDate(date.Year, date.Month, date.Day));
+}
+
+void TestDriver::ClickRow(TListView* list, int index) {
+  CheckReachable(list, "ClickRow");
+  auto* tree = static_cast<QTreeWidget*>(list->Widget());
+  if (index < 0 || index >= tree->topLevelItemCount())
+    throw std::logic_error("ClickRow: no hay fila " + std::to_string(index));
+  const QPoint at = RowPoint(tree, tree->topLevelItem(index), "ClickRow");
+  Focus(list);
+  ClickAt(tree->viewport(), at);
+}
+
+void TestDriver::TickItem(TListView* list, int index) {
+  CheckReachable(list, "TickItem");
+  if (!list->Checkboxes()) throw std::logic_error("TickItem: \"" + list->Name() + "\" no tiene casillas");
+  auto* tree = static_cast<QTreeWidget*>(list->Widget());
+  if (index < 0 || index >= tree->topLevelItemCount())
+    throw std::logic_error("TickItem: no hay fila " + std::to_string(index));
+  QTreeWidgetItem* item = tree->topLevelItem(index);
+  const QPoint at = RowPoint(tree, item, "TickItem");
+  Focus(list);
+  // The box toggles as under the mouse, then the click lands on the row.
+  item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  ClickAt(tree->viewport(), at);
+}
+
+void TestDriver::EditCell(TListView* list, int index, const std::string& text) {
+  CheckReachable(list, "EditCell");
+  if (list->ReadOnly()) throw std::logic_error("EditCell: \"" + list->Name() + "\" es de solo lectura");
+  if (index < 0 || index >= list->Items().Count())
+    throw std::logic_error("EditCell: no hay fila " + std::to_string(index));
+  Focus(list);
+  if (!list->Items()[index]->EditCaption()) throw std::logic_error("EditCell: no se abre el editor");
+  QLineEdit* editor = nullptr;  // editors closed before wait hidden for their deletion
+  for (QLineEdit* line : list->Widget()->findChildren<QLineEdit*>()) {
+    if (!line->isHidden()) editor = line;
+  }
+  if (!editor) throw std::logic_error("EditCell: no se abre el editor");
+  editor->selectAll();
+  editor->insert(QString::fromStdString(text));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(editor, &enter);
+  // The editor hands its text over and closes from the event queue.
+  for (int i = 0; i < 100 && list->IsEditing(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void TestDriver::ClickNode(TTreeView* tree, TTreeNode* node) {
+  CheckReachable(tree, "ClickNode");
+  if (!node || node->TreeView() != tree) throw std::logic_error("ClickNode: el nodo no es de " + tree->Name());
+  auto* widget = static_cast<QTreeWidget*>(tree->Widget());
+  for (TTreeNode* parent = node->Parent(); parent; parent = parent->Parent()) {
+    if (!parent->Expanded()) throw std::logic_error("ClickNode: \"" + node->Text() + "\" está plegado");
+  }
+  // The node's item, found by its place among its siblings at each level.
+  std::vector<int> path;
+  for (const TTreeNode* n = node; n; n = n->Parent()) path.insert(path.begin(), n->Index());
+  QTreeWidgetItem* item = widget->topLevelItem(path.front());
+  for (size_t i = 1; item && i < path.size(); ++i) item = item->child(path[i]);
+  if (!item) throw std::logic_error("ClickNode: no se encuentra \"" + node->Text() + "\"");
+  const QPoint at = RowPoint(widget, item, "ClickNode");
+  Focus(tree);
+  ClickAt(widget->viewport(), at);
+}
+
+std::vector<std::string> TestDriver::ShownTexts(TTreeView* tree) {
+  std::vector<std::string> texts;
+  auto* widget = static_cast<QTreeWidget*>(tree->Widget());
+  for (QTreeWidgetItemIterator it(widget); *it; ++it) {
+    bool shown = true;
+    int level = 0;
+    for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) {
+      shown &= p->isExpanded();
+      ++level;
+    }
+    if (shown) texts.push_back(std::string(2 * static_cast<size_t>(level), ' ') + (*it)->text(0).toStdString());
+  }
+  return texts;
 }
 
 void TestDriver::Focus(TWinControl* control) {

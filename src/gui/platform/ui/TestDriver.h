@@ -87,6 +87,16 @@ class TestDriver {
   static void Pick(TComboBox* combo, int index);
   static void TypeIn(TComboBox* combo, const std::string& text);
   static void PickDate(TDateTimePicker* picker, const TDate& date);
+  // Clicks row `index` of a list (OnChange when the selection moves, then OnClick).
+  static void ClickRow(TListView* list, int index);
+  // Clicks the check box of row `index`: toggles Checked, then as ClickRow.
+  static void TickItem(TListView* list, int index);
+  // Opens the in-place editor on row `index`, types `text` and ends the editing with Enter.
+  static void EditCell(TListView* list, int index, const std::string& text);
+  static void ClickNode(TTreeView* tree, TTreeNode* node);
+  // The texts of the tree's nodes as shown (collapsed nodes hide their children), each after two
+  // blanks per level.
+  static std::vector<std::string> ShownTexts(TTreeView* tree);
   // Moves the keyboard focus to the control, as a click or the Tab key would.
   static void Focus(TWinControl* control);
   // The close box of the window's title bar.

@@ -150,12 +150,13 @@ TEST(AbrirLineas, OnlyTheGenerationsThatHadOneReadACompanion) {
 // open: the model read back writes the same bytes, and reads back as itself.
 TEST(AbrirLineas, SavedInTheCurrentFormatTheyReadBackAsTheSameModel) {
   const ScopedDecimalSeparator coma(',');
-  for (const OpcionesLineas& o : {OpcionesLineas{}, Terciario(), Servicios()}) {
+  OpcionesLineas tabla21 = Terciario();
+  tabla21.Tabla21 = true;
+  for (const OpcionesLineas& o : {OpcionesLineas{}, Terciario(), Servicios(), tabla21}) {
     SCOPED_TRACE(o.Tipo + " " + pruebas::MarcaLineas(o));
     Edificio antiguo;
-    ReiniciaRegistrosLectura(antiguo);
-    const ResultadoLectura r = LeeLineas(pruebas::ProyectoLineas(o).Lineas(pruebas::MarcaLineas(o)),
-                                         o.Sub21 ? GeneracionLineas::Sub21 : GeneracionLineas::V21, antiguo);
+    const auto lineas = pruebas::LineasAntiguas(o);
+    const ResultadoLectura r = LeeGeneracion(lineas, ReconoceGeneracion(lineas).Generacion, antiguo);
     ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
     const std::string primera = EscribeProyecto(antiguo, pruebas::Fecha());
     auto lee = [](const std::string& bytes, Edificio& e) {
@@ -178,7 +179,7 @@ TEST(AbrirLineas, SavedInTheCurrentFormatTheyReadBackAsTheSameModel) {
     EXPECT_EQ(leido.GetNumMateriales(), antiguo.GetNumMateriales());
     EXPECT_EQ(leido.GetNumSistemasResidenciales(), antiguo.GetNumSistemasResidenciales());
     EXPECT_EQ(leido.GetComposicion(0)->U, antiguo.GetComposicion(0)->U);
-    EXPECT_EQ(leido.GetDatosGenerales().CertificadorTitulacion, "v0078");
+    EXPECT_EQ(leido.GetDatosGenerales().CertificadorTitulacion, antiguo.GetDatosGenerales().CertificadorTitulacion);
     EXPECT_EQ(leido.GetConstruccion().NumTiposMurosExt, antiguo.GetConstruccion().NumTiposMurosExt);
   }
 }

@@ -48,6 +48,8 @@ std::vector<FixtureAntigua> Fixtures() {
   auto lineas = [](const OpcionesLineas& o, const std::string& fin = "\r\n") {
     return ConstructorAntiguo::Bytes(pruebas::ProyectoLineas(o).Lineas(pruebas::MarcaLineas(o)), fin);
   };
+  OpcionesLineas tabla21 = completo;
+  tabla21.Tabla21 = true;
   auto cortado = pruebas::ProyectoLineas(completo).Lineas("TALVO_v2.1");
   cortado.resize(401);
   auto letra = pruebas::ProyectoLineas(minimo).Lineas("TALVO_v2.1");
@@ -59,6 +61,7 @@ std::vector<FixtureAntigua> Fixtures() {
       {"lineas_v21_servicios.txt", lineas(servicios), 0},
       {"tabla_21_completo.txt",
        ConstructorAntiguo::Bytes(pruebas::ProyectoLineas(completo).RegistrosConComentarios("TALVO_v2.1")), 0},
+      {"tabla_v21_completo.txt", ConstructorAntiguo::Bytes(pruebas::LineasAntiguas(tabla21)), 0},
       {"lineas_21_cortado.txt", ConstructorAntiguo::Bytes(cortado), 402},
       {"lineas_21_letra.txt", ConstructorAntiguo::Bytes(letra), 272},
   };

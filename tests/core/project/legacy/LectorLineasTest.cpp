@@ -202,6 +202,23 @@ TEST(LectorLineas, CountsDecideWhichTypesAndRowsAreReadAndAreKeptInTheModelsRang
                               c.NumTiposSuelosOtros};
     for (int f = 0; f < 7; ++f) EXPECT_EQ(guardados[f], k.guardados[f]) << k.tipologias << " family " << f;
   }
+  // Opening counts: truncated toward zero; none for a count below 1, however written; a count
+  // that is no number or beyond the program's limit refuses the file.
+  for (const auto& [texto, huecos] : {std::pair{"2,9", 2}, {"2.9", 2}, {"0,5", 0}, {"-1", 0}, {"-INF", 0},
+                                      {"x", 0}, {"INF", -1}, {"NAN", -1}, {"10001", -1}}) {
+    OpcionesLineas o;
+    auto lineas = pruebas::ProyectoLineas(o).Lineas("TALVO_v2.1");
+    lineas[2 * 218 + 1] = texto;  // value 218: the north count of the group
+    Edificio e;
+    ReiniciaRegistrosLectura(e);
+    const ResultadoLectura r = LeeLineas(lineas, GeneracionLineas::Sub21, e);
+    EXPECT_EQ(r.Correcto, huecos >= 0) << texto << ": " << r.Motivo;
+    if (r.Correcto) {
+      EXPECT_EQ(e.GetHuecos(0)->GetColumna(0)->GetNumHuecos(), huecos) << texto;
+    } else {
+      EXPECT_EQ(r.Linea, 438) << texto;
+    }
+  }
   // Depths of buried walls: not above 0 reads as 1 m.
   for (const auto& [texto, esperado] : {std::pair{"0", 1.0f}, {"-2", 1.0f}, {"0,5", 0.5f}, {"0.5", 0.5f}}) {
     OpcionesLineas o;
@@ -368,6 +385,59 @@ TEST(LectorLineas, DamagedFilesAreRefusedWithTheLineAndTheReason) {
     }
     EXPECT_GT(r.Linea, 0) << k.que;
     EXPECT_NE(r.Motivo.find(k.motivo), std::string::npos) << k.que << ": " << r.Motivo;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LectorTabla21, TheShorterTableSequenceFillsOneZoneAndLeavesWhatItDoesNotCarry) {
+  const ScopedDecimalSeparator coma(',');
+  for (const char* tipo : {"1", "2"}) {  // the building kind does not change the sequence
+    OpcionesLineas o;
+    o.Tabla21 = true;
+    o.Tipo = tipo;
+    o.HuecosNorte = 2;
+    const auto registros = pruebas::LineasAntiguas(o);
+    ASSERT_EQ(pruebas::ProyectoLineas(o).Numero(), 315);
+    ASSERT_EQ(registros.size(), 632u);
+    EXPECT_EQ(registros[191], "\"1\"");  // record 192: the typology count
+
+    Edificio e;
+    ReiniciaRegistrosLectura(e);
+    e.GetComposicion(21)->U = 7;
+    e.GetRecinto(0)->ACUBIERTATER = 9;
+    const ResultadoLectura r = LeeLineas(registros, GeneracionLineas::Tabla21, e, FormaFichero::RegistrosConComentarios);
+    ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
+    const DatosGenerales d = e.GetDatosGenerales();
+    EXPECT_EQ(d.Tipologia, tipo);
+    EXPECT_EQ(d.TipoCertificacion, "Nuevo");  // not in the file: the open's reset value
+    EXPECT_EQ(d.NumExpediente, "v0003");
+    EXPECT_EQ(d.CertificadorTitulacion, "v0077");
+    EXPECT_EQ(e.GetLocalizacion().Latitud, En(82));
+    ASSERT_EQ(e.GetNumRecintos(), 1);
+    EXPECT_EQ(e.GetRecinto(0)->Superficie, En(105));
+    const Construccion c = e.GetConstruccion();
+    EXPECT_EQ(c.ULSueloTerreno, En(118));
+    EXPECT_EQ(c.FiForjados, 0.0f);
+    EXPECT_EQ(c.ModoLongitudPilares, "Estimados");
+    EXPECT_EQ(e.GetComposicion(15)->U, En(122));
+    EXPECT_EQ(e.GetComposicion(21)->U, 7.0f);  // no roof against the ground in this generation
+    EXPECT_EQ(e.GetRecinto(0)->ACUBIERTATER, 9.0f);
+    EXPECT_EQ(e.GetComposicion(25)->U, En(145));
+    ASSERT_EQ(e.GetNumHuecos(), 1);
+    const Huecos& g = *e.GetHuecos(0);
+    EXPECT_EQ(g.GetColumna(0)->GetNumHuecos(), 2);
+    EXPECT_EQ(g.GetColumna(0)->GetRecinto(1), e.GetRecinto(0));
+    EXPECT_EQ(g.GetColumna(7)->GetNumHuecos(), 0);
+    EXPECT_EQ(g.AlturaCaja, 0.25f);
+    EXPECT_EQ(g.VinfCaja, En(257));
+    EXPECT_EQ(g.TipoHueco, 2);
+    EXPECT_EQ(d.AporteSolar, En(263));
+    EXPECT_EQ(e.GetConstruccion().MarcaConstruccion, "Si");
+    ASSERT_EQ(e.GetNumSistemasResidenciales(), 1);
+    EXPECT_EQ(e.GetSistemaResidencial(0)->GetNombre(), "ACS");
   }
 }
 

@@ -35,10 +35,10 @@ class Valores {
 ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
   ConstructorAntiguo c;
   Valores v(c);
-  const bool terciario = o.Tipo != "0" && o.Tipo != "1";
-  // General data: kind, working mode, date, 75 texts.
+  const bool terciario = !o.Tabla21 && o.Tipo != "0" && o.Tipo != "1";
+  // General data: kind, working mode (not in the table "TALVO v2.1"), date, 75 texts.
   v.Literal(o.Tipo);
-  v.Literal("Existente");
+  if (!o.Tabla21) v.Literal("Existente");
   v.Literal(o.Fecha);
   for (int i = 4; i <= 78; ++i) v.Texto();
   // Location: province, city, locality, altitude, latitude, HE1 zone, HE4 zone; obstacles.
@@ -70,15 +70,19 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
       v.Reales(4);
     }
   }
-  // Bridges: four codes, 14 coefficients, hygrometry, pillar mode, six lengths.
+  // Bridges: four codes, 7 linear transmittances; then 7 fi factors, hygrometry, pillar mode and
+  // six lengths, which the table "TALVO v2.1" does not carry.
   v.Entero(1);
   v.Entero(2);
   v.Entero(0);
   v.Entero(1);
-  v.Reales(14);
-  v.Entero(1);
-  v.Literal("Facilitados");
-  v.Reales(6);
+  v.Reales(7);
+  if (!o.Tabla21) {
+    v.Reales(7);
+    v.Entero(1);
+    v.Literal("Facilitados");
+    v.Reales(6);
+  }
 
   // Envelope: per family, the count, then per type read the zone rows and the type's items.
   struct Familia {
@@ -86,9 +90,15 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
     int Filas;
     const char* Items;  // R real, E integer (air-change level), T text (insulation kind)
   };
+  // Other roofs: no roof against the ground (its area and U) in the table "TALVO v2.1".
   const Familia familias[7] = {
-      {3, 2, "R"},       {3, 12, "R"},      {2, 4, "RRERRR"}, {5, 11, "R"},
-      {2, 4, "RRERRRR"}, {3, 2, "RRTRR"},   {2, 6, "RRRERRR"},
+      {3, 2, "R"},
+      {3, 12, "R"},
+      {2, o.Tabla21 ? 3 : 4, o.Tabla21 ? "RRERR" : "RRERRR"},
+      {5, 11, "R"},
+      {2, 4, "RRERRRR"},
+      {3, 2, "RRTRR"},
+      {2, 6, "RRRERRR"},
   };
   for (int f = 0; f < 7; ++f) {
     const int n = o.Tipos[f];
@@ -112,7 +122,11 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
     v.Entero(o.HuecosNorte);
     if (terciario)
       for (int z : o.ZonasHuecos) v.Entero(z);
-    for (int col = 1; col < 7; ++col) v.Literal("0");
+    for (int col = 1; col < 6; ++col) v.Literal("0");
+    if (o.Tabla21)
+      v.Texto();  // passed over
+    else
+      v.Literal("0");
     for (int k = 0; k < 5; ++k) v.Entero(k);
     v.Reales(8);
     // West to east: passed over, separation, obstacles.
@@ -121,17 +135,17 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
       v.Texto();
       v.Reales(1 + 2 * pares[col]);
     }
-    v.Reales(4);
+    v.Reales(o.Tabla21 ? 3 : 4);  // no shutter-box height in the table "TALVO v2.1"
     v.Entero(0);
     v.Entero(3);
     v.Entero(1);
     v.Entero(2);
   }
 
-  // Materials and compositions.
+  // Materials and compositions (none in the table "TALVO v2.1").
   const char* nombres[] = {"Mortero", "Ladrillo", "Aislante", "Yeso"};
-  const int materiales = o.Materiales + (o.RepiteMaterial ? 1 : 0);
-  v.Entero(materiales);
+  const int materiales = o.Tabla21 ? 0 : o.Materiales + (o.RepiteMaterial ? 1 : 0);
+  if (!o.Tabla21) v.Entero(materiales);
   for (int m = 0; m < materiales; ++m) {
     const int i = o.RepiteMaterial && m >= 2 ? m - 1 : m;
     v.Literal(nombres[i % 4]);
@@ -144,7 +158,8 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
     v.Literal("Si");
     v.Literal("F");
   }
-  for (const OpcionesLineas::Composicion& comp : o.Composiciones) {
+  for (const OpcionesLineas::Composicion& comp : o.Tabla21 ? std::vector<OpcionesLineas::Composicion>{}
+                                                            : o.Composiciones) {
     c.comment("*Composicion");
     v.Literal(comp.Codigo);
     v.Texto();

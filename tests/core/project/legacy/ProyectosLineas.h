@@ -12,6 +12,7 @@ namespace pruebas {
 
 struct OpcionesLineas {
   bool Sub21 = true;        // "TALVO_v2.1" (old installation record) or "TALVO v_2.1" (services)
+  bool Tabla21 = false;     // the table "TALVO v2.1" (with Sub21): the shorter sequence
   std::string Tipo = "1";   // building kind text: "0", "1" residential, "2" tertiary
   std::string Fecha = "05/03/2004";
   int Tipologias = 1;       // residential: typology count as written
@@ -38,6 +39,13 @@ struct OpcionesLineas {
 // The values of such a file (the marker is given when emitting).
 ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o = {});
 // The marker of the options' generation.
-inline std::string MarcaLineas(const OpcionesLineas& o) { return o.Sub21 ? "TALVO_v2.1" : "TALVO v_2.1"; }
+inline std::string MarcaLineas(const OpcionesLineas& o) {
+  return o.Tabla21 ? "TALVO v2.1" : o.Sub21 ? "TALVO_v2.1" : "TALVO v_2.1";
+}
+// The file's lines: line pairs, or quoted records for the table "TALVO v2.1".
+inline std::vector<std::string> LineasAntiguas(const OpcionesLineas& o) {
+  const ConstructorAntiguo c = ProyectoLineas(o);
+  return o.Tabla21 ? c.RegistrosConComentarios(MarcaLineas(o)) : c.Lineas(MarcaLineas(o));
+}
 
 }  // namespace pruebas

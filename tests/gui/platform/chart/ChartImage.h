@@ -1,10 +1,11 @@
 // Chart pictures against control images kept in tests/fixtures/graficos/.
 //
 // Two pictures match when they have the same size and at most `share` of their pixels differ by
-// more than `tolerance` in some colour channel: small enough for the rounding of a different
-// rasteriser build, large enough to catch a moved label, a lost bar or a wrong colour. On a
-// mismatch the picture got and a difference picture (changed pixels in red over a faded copy) are
-// written beside the test program, under graficos-fallos/, and the message says where.
+// more than `tolerance` in some colour channel. The defaults (48 levels, 0.02 % of the pixels:
+// 79 pixels of a 985 x 400 chart) let antialiased edges round differently and still catch a lost
+// bar, a wrong colour or a label moved or missing. On a mismatch the picture got and a difference
+// picture (changed pixels in red over a faded copy of the control) are written beside the test
+// program, under graficos-fallos/, and the message says where.
 //
 // A control image is made, or remade after a wanted change of look, by running the tests with
 // TALVO_NUEVOS_CONTROLES=1: the picture got is then written as the control image.
@@ -24,7 +25,7 @@ inline std::string ControlPath(const std::string& name) {
 }
 
 inline ::testing::AssertionResult MatchesControl(const QImage& got, const std::string& name,
-                                                 int tolerance = 40, double share = 0.004) {
+                                                 int tolerance = 48, double share = 0.0002) {
   const std::string control = ControlPath(name);
   if (std::getenv("TALVO_NUEVOS_CONTROLES") != nullptr) {
     QDir().mkpath(QString::fromStdString(std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/graficos"));

@@ -162,7 +162,7 @@ inline TChart* Lineas(TWinControl* parent, const std::string& name = "ChartLinea
   auto* limite = chart->AddSeries<TLineSeries>("SerieLimite");
   limite->SetTitle("U límite");
   limite->SetSeriesColor(RGB(200, 40, 40));
-  limite->SetLinePenStyle(TLineStyle::Dash);
+  limite->SetLinePenStyle(psDash);
   auto* medidas = chart->AddSeries<TPointSeries>("SerieMedidas");
   medidas->SetTitle("Medidas");
   medidas->SetSeriesColor(RGB(60, 160, 80));
@@ -178,6 +178,23 @@ inline TChart* Lineas(TWinControl* parent, const std::string& name = "ChartLinea
   medidas->AddXY(3, 0.71);
   medidas->AddXY(7, 0.38);
   medidas->AddXY(11, 0.27);
+  return chart;
+}
+
+// The compliance check's chart: two bar series side by side in the default 3D look, each point
+// coloured by the page.
+inline TChart* Cumplimiento(TWinControl* parent, const std::string& name = "ChartHE1") {
+  auto* chart = Create<TChart>(parent, name, {0, 0, 400, 260});
+  chart->LeftAxis().Title().SetCaption("kwh/m2");
+  chart->Legend().SetAlignment(laBottom);
+  auto* actual = chart->AddSeries<TBarSeries>("BarSeries15");
+  actual->SetTitle("Actual");
+  auto* referencia = chart->AddSeries<TBarSeries>("Series1");
+  referencia->SetTitle("Referencia");
+  actual->AddXY(1, 48.6, "Actual", clLime);
+  actual->AddXY(2, 12.3, "Actual", clLime);
+  referencia->AddXY(1, 61.2, "Referencia", clGray);
+  referencia->AddXY(2, 10.9, "Referencia", clGray);
   return chart;
 }
 

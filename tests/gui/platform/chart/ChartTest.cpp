@@ -5,12 +5,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "ChartImage.h"
 #include "ChartSamples.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/platform/chart/ChartFormat.h"
+#include "gui/platform/ui/Capturas.h"
 #include "gui/platform/ui/UiTest.h"
 
 namespace {
@@ -104,6 +107,9 @@ TEST_F(ChartTest, SeriesKeepTheirPointsInTheOrderAskedFor) {
   EXPECT_EQ(chart->Series(1), line);
   EXPECT_THROW(chart->Series(2), std::out_of_range);
   EXPECT_THROW(chart->Series(-1), std::out_of_range);
+  bars->Delete(0);
+  EXPECT_EQ(bars->Label(0), "a");
+  EXPECT_THROW(bars->Delete(2), std::out_of_range);
   chart->ClearSeries();
   EXPECT_EQ(bars->Count(), 0);
   EXPECT_EQ(line->Count(), 0);
@@ -204,6 +210,24 @@ TEST_F(ChartTest, TheRotationToolTurnsTheViewWithinItsLimits) {
   EXPECT_EQ(chart->View3DOptions().Elevation(), 360);
 }
 
+TEST_F(ChartTest, ChangesFromCodeFireNothingAndAClickFiresOnClick) {
+  TChart* chart = samples::Demanda(form);
+  EventLog log;
+  chart->OnClick = log.Note("OnClick");
+  form->Show();
+  chart->Series(0)->Clear();
+  chart->Series(0)->AddXY(1, 5, "", clRed);
+  chart->Title().Text().Clear();
+  chart->LeftAxis().SetMinMax(0, 20);
+  chart->SetBounds(0, 0, 793, 400);
+  chart->Hide();
+  chart->Show();
+  EXPECT_TRUE(log.Take().empty());
+  TestDriver::Click(chart);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"OnClick Chart6"}));
+  EXPECT_EQ(chart->Image().width(), 793);  // the new width is drawn
+}
+
 TEST_F(ChartTest, AChartWithoutRotationToolIgnoresDrags) {
   TChart* chart = samples::Tarta(form, true);
   form->Show();
@@ -228,6 +252,54 @@ TEST_F(ChartTest, EmptyAndDegenerateChartsStillDraw) {
   EXPECT_EQ(tiny->Image().size(), QSize(2, 2));
 }
 
+TEST_F(ChartTest, PointsThatAreNotNumbersAreKeptButNeitherCountedNorDrawn) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  auto* chart = Create<TChart>(form, "Raros", {0, 0, 400, 250});
+  auto* line = chart->AddSeries<TLineSeries>("Linea");
+  line->AddXY(1, 20);
+  line->AddXY(2, nan);
+  line->AddXY(3, 22);
+  line->AddXY(inf, 30);
+  EXPECT_EQ(line->Count(), 4);
+  EXPECT_FALSE(line->Drawable(1));
+  EXPECT_FALSE(line->Drawable(3));
+  double low = 0, high = 0;
+  ASSERT_TRUE(line->YRange(low, high));
+  EXPECT_EQ(low, 20);
+  EXPECT_EQ(high, 22);
+  ASSERT_TRUE(line->XRange(low, high));
+  EXPECT_EQ(high, 3);
+  const QImage withGap = chart->Image();
+  line->Delete(3);
+  line->Delete(1);
+  EXPECT_NE(chart->Image(), withGap);  // the line was broken at the point, not drawn through it
+
+  auto* pie = Create<TChart>(form, "Tarta", {0, 0, 300, 300})->AddSeries<TPieSeries>("Tarta");
+  pie->AddXY(1, 3, "a");
+  pie->AddXY(2, -inf, "b");
+  pie->AddXY(3, 1, "c");
+  pie->AddXY(4, nan, "d");
+  EXPECT_EQ(pie->Total(), 4);
+  EXPECT_EQ(pie->MarkText(0), "75 %");
+  EXPECT_FALSE(pie->ParentChart()->Image().isNull());
+
+  auto* bars = Create<TChart>(form, "Barras", {0, 0, 300, 200})->AddSeries<TBarSeries>("Barras");
+  bars->AddXY(1, nan);
+  bars->AddXY(2, nan);
+  EXPECT_FALSE(bars->YRange(low, high));
+  EXPECT_FALSE(bars->ParentChart()->Image().isNull());
+
+  auto* surface = Create<TChart>(form, "Superficie", {0, 0, 300, 200})->AddSeries<TSurfaceSeries>("S");
+  for (int x = 1; x <= 3; ++x) {
+    for (int z = 1; z <= 3; ++z) surface->AddXYZ(x, x == 2 && z == 2 ? nan : x + z, z);
+  }
+  surface->AddXYZ(nan, 1, 1);
+  ASSERT_TRUE(surface->ZRange(low, high));
+  EXPECT_EQ(high, 3);
+  EXPECT_FALSE(surface->ParentChart()->Image().isNull());
+}
+
 // ---- every kind against its control image, and the gallery ---------------------------------
 
 struct Kind {
@@ -236,27 +308,23 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"Grafico-BarrasMensuales", [](TWinControl* p) { return samples::Demanda(p); }},
-    {"Grafico-BarrasAhorro", [](TWinControl* p) { return samples::Ahorro(p); }},
-    {"Grafico-Barras3D", [](TWinControl* p) { return samples::Servicios(p); }},
-    {"Grafico-Tarta3D", [](TWinControl* p) { return samples::Tarta(p, true); }},
-    {"Grafico-TartaPlana", [](TWinControl* p) { return samples::Tarta(p, false); }},
-    {"Grafico-LineaRapida", [](TWinControl* p) { return samples::Horaria(p); }},
-    {"Grafico-LineasYPuntos", [](TWinControl* p) { return samples::Lineas(p); }},
-    {"Grafico-Superficie", [](TWinControl* p) { return samples::Superficie(p); }},
+    {"TChart-BarrasMensuales", [](TWinControl* p) { return samples::Demanda(p); }},
+    {"TChart-BarrasAhorro", [](TWinControl* p) { return samples::Ahorro(p); }},
+    {"TChart-Barras3D", [](TWinControl* p) { return samples::Servicios(p); }},
+    {"TChart-BarrasCumplimiento", [](TWinControl* p) { return samples::Cumplimiento(p); }},
+    {"TChart-Tarta3D", [](TWinControl* p) { return samples::Tarta(p, true); }},
+    {"TChart-TartaPlana", [](TWinControl* p) { return samples::Tarta(p, false); }},
+    {"TChart-LineaRapida", [](TWinControl* p) { return samples::Horaria(p); }},
+    {"TChart-LineasYPuntos", [](TWinControl* p) { return samples::Lineas(p); }},
+    {"TChart-Superficie", [](TWinControl* p) { return samples::Superficie(p); }},
 };
-
-void SaveCapture(const QImage& image, const std::string& name) {
-  if (const char* folder = std::getenv("TALVO_CAPTURAS"))
-    image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
 
 TEST_F(ChartTest, EveryKindLooksAsItsControlImage) {
   for (const Kind& kind : kKinds) {
     TChart* chart = kind.make(form);
     const QImage image = chart->Image();
     EXPECT_TRUE(chartimage::MatchesControl(image, kind.name));
-    SaveCapture(image, kind.name);
+    EXPECT_TRUE(SaveCapture(image, kind.name));
     delete chart;
   }
 }
@@ -270,8 +338,8 @@ TEST_F(ChartTest, TheSurfaceTurnedByTheMouseLooksAsItsControlImage) {
   EXPECT_EQ(chart->View3DOptions().Elevation(), 315);
   const QImage after = chart->Image();
   EXPECT_NE(after, before);
-  EXPECT_TRUE(chartimage::MatchesControl(after, "Grafico-SuperficieGirada"));
-  SaveCapture(after, "Grafico-SuperficieGirada");
+  EXPECT_TRUE(chartimage::MatchesControl(after, "TChart-SuperficieGirada"));
+  EXPECT_TRUE(SaveCapture(after, "TChart-SuperficieGirada"));
 }
 
 TEST(ChartImage, AMismatchIsReportedWithThePicturesWritten) {
