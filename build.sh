@@ -11,10 +11,13 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libzip-dev
           googletest libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
+# Only for the tests: LibreOffice without its windows reads the written reports back and converts
+# them to PDF, poppler draws their pages, and the Liberation fonts stand in for Times New Roman.
+TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils fonts-liberation2)
 
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -34,10 +37,11 @@ case "${1:-}" in
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build --target talvo -j "$(jobs)"
     shift
-    exec ./build/talvo "$@"
+    # Named as the user started it, so that a message about how to start it names this command.
+    exec -a "./build.sh run" ./build/talvo "$@"
     ;;
   test)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVO_WERROR=ON
     cmake --build build-ci -j "$(jobs)"
     (cd build-ci && ctest --output-on-failure -j "$(jobs)")
@@ -56,7 +60,7 @@ case "${1:-}" in
     fi
     mkdir -p "$2"
     dir="$(cd "$2" && pwd)"
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j "$(jobs)"
     # Every test that draws a window or writes a document saves it under TALVO_CAPTURAS.

@@ -310,12 +310,14 @@ void CampoEtiqueta(QPainter& p, double dx, double ancho, bool comparacion, const
                                        {392, "Uso del edificio:"},
                                        {425, "Demanda anual de energía:"},
                                        {470, "Emisiones anuales de CO2:"}};
-  const Rotulo rotulosComparacion[] = {{355, "Edificio / municipio / zona:"},
-                                       {379, "Uso del edificio:"},
+  // The comparison's fields keep the certificate's rows for address, locality and kind.
+  const Rotulo rotulosComparacion[] = {{355, "Edificio (dirección):"},
+                                       {373, "Municipio / zona climática:"},
+                                       {391, "Uso del edificio:"},
                                        {411, "Demanda anual de energía:"},
                                        {456, "Emisiones anuales de CO2:"}};
   const Rotulo* rotulos = comparacion ? rotulosComparacion : rotulosCertificado;
-  const int n = comparacion ? 4 : 5;
+  const int n = 5;
   for (int i = 0; i < n; ++i) {
     Texto(p, dx + 26, rotulos[i].y + 1, QString::fromUtf8(rotulos[i].texto), 11, Qt::AlignLeft | Qt::AlignTop,
           true);

@@ -15,6 +15,7 @@ MessageBoxHandler& Handler() {
 
 int DefaultButton(int flags) {
   if (flags & MB_OKNOCANCEL) return IDOK;
+  if (flags & MB_YESONLY) return IDYES;
   switch (flags & 0xF) {
     case MB_YESNO:
     case MB_YESNOCANCEL:

@@ -24,6 +24,8 @@ constexpr int MB_ICONINFORMATION = 0x40;
 // Buttons of the save confirmation (the close question): OK, No and Cancel together are not one of the
 // sets above, so they have a flag of their own.
 constexpr int MB_OKNOCANCEL = 0x100000;
+// A single Yes button (the report dialog's "Word may not be installed").
+constexpr int MB_YESONLY = 0x200000;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
@@ -34,8 +36,8 @@ using MessageBoxHandler = std::function<int(const std::string& text, const std::
 
 // Shows the box and returns the button pressed (IDOK, IDCANCEL, IDYES, IDNO).
 int MessageBox(const std::string& text, const std::string& caption, int flags = MB_OK);
-// The answer of the box's first button, its default one: IDYES for MB_YESNO and MB_YESNOCANCEL,
-// IDOK for every other set.
+// The answer of the box's first button, its default one: IDYES for MB_YESNO, MB_YESNOCANCEL and
+// MB_YESONLY, IDOK for every other set.
 int DefaultButton(int flags);
 // Installs a handler; returns the previous one.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);

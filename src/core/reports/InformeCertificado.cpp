@@ -12,8 +12,11 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/reports/Impresor.h"
+#include "core/reports/TextosInforme.h"
 
 namespace {
+
+using namespace textos_informe;
 
 struct Titulo {
   const char* tipo;
@@ -28,19 +31,6 @@ constexpr Titulo kTitulos[] = {
     {"Comparacion2", "INFORME COMPARATIVA DE AHORROS EDIFICIO BASE Y EDIFICIO MEJORADO"},
 };
 
-const char* const kVersion = "Programa TALVO.  Versión 2.0";
-const char* const kNotaExistentes1 =
-    "LA CALIFICACION SE HACE SEGUN EL RD 47/2007, EL PROCEDIMIENTO DE EDIFICIOS EXISTENTES ESTA PENDIENTE "
-    "DE APROBACION";
-const char* const kNotaExistentes2 = "LA DIVISION ENTRE LA F/G y LA E/F ESTA PENDIENTE DE APROBACION";
-const char* const kDescargo =
-    "Este sotfware de distribución gratuita ha sido desarrollado aplicando los conocimientos técnicos "
-    "disponibles, y ha sido concebido como una ayuda o soporte a la labor del técnico, sin que en ningún "
-    "caso sustituya la labor profesional del Técnico legalmente competente al respecto. El Técnico "
-    "redactor del proyecto de instalación o del proyecto de edificación deberá comprobar y confrontar los "
-    "datos obtenidos conforme su criterio y decicidr sobre su empleo o admisión. Los autores y "
-    "distribuidores de este software no asumen la responsabilidad profesional o civil derivada del empleo "
-    "de los datos obtenidos.";
 const char* const kDocumentoReconocido =
     "TALVO es un Documento Reconocido para la certificación de eficiencia energética, según lo dispuesto "
     "en el artículo 3 del Real Decreto 47/2007, de 19 de enero, por el que se aprueba el Procedimiento "
@@ -411,10 +401,7 @@ void TImpresor::WriteSecciones2y3(const Copias& c) {
   WriteParagraph("3.     Procedimiento");
   WriteParagraph(" ");
   Fuente("Normal", 0);
-  WriteParagraph(
-      "El procedimiento elegido para obtener la calificación de eficiencia energética ha sido la Opción "
-      "general mediante un programa alternativo a CALENERVYP, con nº de inscripción " +
-      Contexto.CodigoInscripcion);
+  WriteParagraph(std::string(kProcedimiento) + ", con nº de inscripción " + Contexto.CodigoInscripcion);
   if (t == "Nuevo") WriteParagraph(std::string(kDocumentoReconocido) + ".");
   if (t == "Existente" || t == "Rehabilitado") WriteParagraph("");
   WriteParagraph(kVersion);

@@ -5,13 +5,11 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
 #include "core/reports/Impresor.h"
+#include "core/reports/TextosInforme.h"
 
 namespace {
 
-const char* const kNotaExistentes1 =
-    "LA CALIFICACION SE HACE SEGUN EL RD 47/2007, EL PROCEDIMIENTO DE EDIFICIOS EXISTENTES ESTA PENDIENTE "
-    "DE APROBACION";
-const char* const kNotaExistentes2 = "LA DIVISION ENTRE LA F/G y LA E/F ESTA PENDIENTE DE APROBACION";
+using namespace textos_informe;
 
 // Calculates `edificio` as the active building and returns its summary and first zone's area.
 BaseCalculo CalculaEdificio(GestorEdifActivo& gestor, Edificio* edificio,
@@ -50,11 +48,9 @@ void TImpresor::WriteComparacion(const Copias& c) {
   WriteParagraph("1.     Comparación de certificados");
   WriteParagraph(" ");
   Fuente("Normal", 0);
-  WriteParagraph(
-      "El procedimiento elegido para obtener la calificación de eficiencia energética ha sido la Opción "
-      "general mediante un programa alternativo a CALENERVYP.");
+  WriteParagraph(std::string(kProcedimiento) + ".");
   WriteParagraph(" ");
-  WriteParagraph("Programa TALVO.  Versión 2.0");
+  WriteParagraph(kVersion);
   WriteParagraph(" ");
   if (c.Generales.TipoImpreso == "Comparacion") {
     Fuente("Normal", 1);
@@ -63,14 +59,7 @@ void TImpresor::WriteComparacion(const Copias& c) {
     WriteParagraph(" ");
   }
   Fuente("Italic", 0);
-  WriteParagraph(
-      "Este sotfware de distribución gratuita ha sido desarrollado aplicando los conocimientos técnicos "
-      "disponibles, y ha sido concebido como una ayuda o soporte a la labor del técnico, sin que en ningún "
-      "caso sustituya la labor profesional del Técnico legalmente competente al respecto. El Técnico "
-      "redactor del proyecto de instalación o del proyecto de edificación deberá comprobar y confrontar los "
-      "datos obtenidos conforme su criterio y decicidr sobre su empleo o admisión. Los autores y "
-      "distribuidores de este software no asumen la responsabilidad profesional o civil derivada del empleo "
-      "de los datos obtenidos.");
+  WriteParagraph(kDescargo);
   WriteParagraph("");
   Fuente("Normal", 1);
   WriteParagraph(" ");

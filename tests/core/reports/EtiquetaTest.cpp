@@ -2,25 +2,13 @@
 // the phase cross, and the comparison's two fields.
 #include <gtest/gtest.h>
 
-#include "core/platform/text/SysUtils.h"
-#include "core/reports/Etiqueta.h"
+#include "ImpresorPrueba.h"
 
 namespace {
 
 DatosEtiqueta Datos(const std::string& tipo, const std::string& letra) {
-  DatosEtiqueta d;
-  d.TipoInforme = tipo;
-  d.Fecha = "12/12/2026";
-  d.Direccion = "Calle Mayor 3";
-  d.Localidad = "Valencia";
-  d.ZonaClimatica = "B3";
+  DatosEtiqueta d = informes_prueba::DatosEtiquetaPrueba(tipo, letra);
   d.TipoEdificio = "2";
-  d.Letra = letra;
-  d.E = 23.456f;
-  d.D = 65.5f;
-  d.A = 100;
-  const float L[4] = {10, 16.2f, 25.1f, 38.7f};
-  std::copy(L, L + 4, d.L);
   return d;
 }
 

@@ -36,6 +36,24 @@ inline BaseCalculo Resumen(const std::string& letra, float e, float calef, float
   return b;
 }
 
+// What one label field shows: a single-family house in Valencia (B3), 100 m2, D 65.5 kWh/m2.
+inline DatosEtiqueta DatosEtiquetaPrueba(const std::string& tipo, const std::string& letra, float e = 23.456f) {
+  DatosEtiqueta d;
+  d.TipoInforme = tipo;
+  d.Fecha = "12/12/2026";
+  d.Direccion = "Calle Mayor 3";
+  d.Localidad = "Valencia";
+  d.ZonaClimatica = "B3";
+  d.TipoEdificio = "0";
+  d.Letra = letra;
+  d.E = e;
+  d.D = 65.5f;
+  d.A = 100;
+  const float L[4] = {10, 16.2f, 25.1f, 38.7f};
+  for (int i = 0; i < 4; ++i) d.L[i] = L[i];
+  return d;
+}
+
 // A single-family house with most parties filled, two opening groups (the second a skylight),
 // kitchen 7 m2, 0.63 air changes, HE4 zone III and thermal-bridge mode 3.
 inline void Unifamiliar(Edificio& e) {

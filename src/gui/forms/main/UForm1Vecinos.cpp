@@ -11,6 +11,8 @@
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
+#include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -40,7 +42,12 @@ VecinosForm1 VecinosDelPrograma() {
     Guardar = nullptr;
     return guardado;
   };
-  vecinos.MuestraImpresor = [] {};
+  vecinos.MuestraImpresor = [] {
+    Application->CreateForm(&Impresor);
+    Impresor->ShowModal();
+    delete Impresor;
+    Impresor = nullptr;
+  };
   vecinos.EstudioMejoras = [](const std::string&) {};
   return vecinos;
 }
@@ -60,7 +67,10 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
-  return {editor};
+  return {
+      editor,
+      {{"Sistemas"}, MuestraSistemas},
+  };
 }
 
 std::vector<VentanaPagina>& VentanasPagina() {

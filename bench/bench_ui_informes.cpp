@@ -1,0 +1,76 @@
+// The certificate of a building of 10 zones and 20 opening groups: the document typed into the
+// model with its painted label, and the .docx made from it, all in memory. Target: under 100 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/platform/Dialogs.h"
+#include "core/reports/Impresor.h"
+#include "gui/forms/reports/UEtiqueta.h"
+#include "gui/platform/word/Docx.h"
+
+namespace {
+
+// A block of dwellings with every party filled, 10 zones and 20 groups, rated "C".
+void Prepara(GestorEdifActivo& gestor) {
+  gestor.NewEdificio();
+  Edificio* e = gestor.m_activo;
+  DatosGenerales g = e->GetDatosGenerales();
+  g.Tipologia = "1";
+  g.TipoImpreso = "Terminado";
+  g.Fecha = "15/03/2024";
+  for (std::string DatosGenerales::*campo :
+       {&DatosGenerales::EdifTitulo, &DatosGenerales::EdifDireccion, &DatosGenerales::PromotorApellidos,
+        &DatosGenerales::PropietarioApellidos, &DatosGenerales::ProyectistaApellidos,
+        &DatosGenerales::CertificadorApellidos, &DatosGenerales::ContactoNombre}) {
+    g.*campo = "Texto de prueba";
+  }
+  e->SetDatosGenerales(g);
+  for (int i = 1; i < 10; ++i) e->AddRecinto(CloneRecinto(e->GetRecinto(0)));
+  for (int i = 1; i < 20; ++i) e->AddHuecos(new Huecos(e));
+  auto* c = new calculo(e);
+  BaseCalculo b;
+  b.LetraEmisionesTotales = "C";
+  b.EmisionesTotales = 23.4f;
+  for (int i = 0; i < 6; ++i) b.LimiteClase(i, 0) = 10.0f * (i + 1);
+  c->SetBaseCalculo(b);
+}
+
+void BM_Certificado(benchmark::State& state) {
+  ScopedMessageRecorder mensajes;
+  GestorEdifActivo gestor;
+  Prepara(gestor);
+  TImpresor impresor;
+  impresor.Contexto.GestorEdif = &gestor;
+  impresor.Contexto.CarpetaPrograma = TALVO_DATA_DIR;
+  impresor.DibujaEtiqueta = PintaEtiqueta;
+  QByteArray docx;
+  impresor.MuestraDocumento = [&docx](const documento::Documento& d) {
+    docx = word::EscribeDocx(d);
+    return true;
+  };
+  for (auto _ : state) {
+    if (!impresor.WriteInformeCertificado()) state.SkipWithError("el certificado no se escribió");
+    benchmark::DoNotOptimize(docx.size());
+  }
+  state.counters["bytes"] = static_cast<double>(docx.size());
+}
+BENCHMARK(BM_Certificado)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,278 @@
+#include "gui/forms/reports/UImpresor.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "gui/forms/main/Programa.h"
+#include "gui/forms/main/UForm1.h"
+#include "gui/forms/main/UForm1Vecinos.h"
+#include "gui/forms/reports/UEtiqueta.h"
+#include "gui/platform/word/Docx.h"
+
+TFormImpresor* Impresor = nullptr;
+
+namespace {
+
+constexpr int kAncho = 1288;
+constexpr int kAlto = 772;
+
+// The dialog's controls: name, kind, place, caption and whether shown at design.
+enum class Clase { Etiqueta, Boton, Grupo, Gauge };
+struct Control {
+  const char* nombre;
+  Clase clase;
+  TBounds caja;
+  const char* caption;
+  bool visible;
+};
+
+const Control kControles[] = {
+    {"LTituloCerti", Clase::Etiqueta, {60, 40}, "Certificación", true},
+    {"RGNuevo", Clase::Grupo, {60, 80, 460, 80}, "Tipo de certificado impreso", false},
+    {"RGExistente", Clase::Grupo, {60, 80, 460, 80}, "Tipo de impreso", false},
+    {"RGRehabilidado", Clase::Grupo, {60, 80, 460, 80}, "Tipo de impreso", false},
+    {"RGComparativa", Clase::Grupo, {60, 80, 460, 80}, "Tipo de impreso", false},
+    {"RGComparativa2", Clase::Grupo, {60, 80, 460, 80}, "Tipo de impreso", false},
+    {"BB_Imprimir", Clase::Boton, {560, 100, 120, 40}, "Imprimir", true},
+    {"LabelSimpli1", Clase::Etiqueta, {60, 200}, "CTE-HE1", true},
+    {"LabelSimpli2", Clase::Etiqueta, {60, 224}, "(Método simplificado)", true},
+    {"BBHE1Simpli", Clase::Boton, {560, 200, 120, 40}, "Imprimir", true},
+    {"LabelGene1", Clase::Etiqueta, {60, 280}, "CTE-HE1", true},
+    {"LabelGene2", Clase::Etiqueta, {60, 304}, "(Método general)", true},
+    {"BBHE1Gene", Clase::Boton, {560, 280, 120, 40}, "Imprimir", true},
+    {"Label4", Clase::Etiqueta, {60, 360}, "Mejoras posibles", true},
+    {"BitBtn3", Clase::Boton, {560, 360, 120, 40}, "Imprimir", true},
+    {"RGTipoDatosMejoraDemanda", Clase::Grupo, {60, 392, 460, 250}, "Tipo de resultados", true},
+    {"BitBtn1", Clase::Boton, {kAncho - 180, kAlto - 80, 120, 40}, "Salir", true},
+    {"CGauge5", Clase::Gauge, {560, kAlto - 72, 500, 24}, "", false},
+};
+
+TControl* Crea(TWinControl* padre, const Control& c) {
+  switch (c.clase) {
+    case Clase::Etiqueta:
+      return Create<TLabel>(padre, c.nombre, c.caja, c.caption);
+    case Clase::Boton:
+      return Create<TBitBtn>(padre, c.nombre, c.caja, c.caption);
+    case Clase::Grupo:
+      return Create<TRadioGroup>(padre, c.nombre, c.caja, c.caption);
+    case Clase::Gauge:
+      return Create<TCGauge>(padre, c.nombre, c.caja);
+  }
+  return nullptr;
+}
+
+void Items(TRadioGroup* grupo, std::vector<std::string> items, int elegido) {
+  grupo->Items().Assign(items);
+  grupo->SetItemIndex(elegido);
+}
+
+}  // namespace
+
+std::function<bool(const std::string&)>& TFormImpresor::AbreDocumento() {
+  static std::function<bool(const std::string&)> abre = [](const std::string& ruta) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta)));
+  };
+  return abre;
+}
+
+std::function<std::vector<GraficoAhorro>()>& TFormImpresor::GraficosAhorro() {
+  static std::function<std::vector<GraficoAhorro>()> graficos = [] { return std::vector<GraficoAhorro>{}; };
+  return graficos;
+}
+
+std::string& TFormImpresor::CarpetaDocumentos() {
+  static std::string carpeta;
+  return carpeta;
+}
+
+namespace {
+
+// What the writers read of the main window, as its record holds it now.
+ContextoInforme ContextoDelPrograma() {
+  const Programa& p = Programa::Actual();
+  return ContextoInforme{p.GestorEdif, p.Registro, p.CarpetaPrograma, p.CodigoInscripcion};
+}
+
+}  // namespace
+
+TFormImpresor::TFormImpresor(TComponent* Owner) : TForm(Owner) {
+  Contexto = ContextoDelPrograma();
+  CreateControls();
+  BindEvents();
+}
+
+void TFormImpresor::CreateControls() {
+  SetName("Impresor");
+  SetCaption("Impresor");
+  SetBounds(0, 0, kAncho, kAlto);
+  SetWindowState(wsMaximized);
+  Panel1 = Create<TPanel>(this, "Panel1", {0, 0, kAncho, kAlto});
+  Panel1->SetAlign(alClient);
+  Panel1->SetColor(clWhite);
+  Panel1->SetBevelOuter(bvNone);
+  for (const Control& c : kControles) {
+    TControl* control = Crea(Panel1, c);
+    if (!c.visible) control->Hide();
+  }
+  auto busca = [this](const char* nombre) { return FindComponent(nombre); };
+  LTituloCerti = dynamic_cast<TLabel*>(busca("LTituloCerti"));
+  RGNuevo = dynamic_cast<TRadioGroup*>(busca("RGNuevo"));
+  RGExistente = dynamic_cast<TRadioGroup*>(busca("RGExistente"));
+  RGRehabilidado = dynamic_cast<TRadioGroup*>(busca("RGRehabilidado"));
+  RGComparativa = dynamic_cast<TRadioGroup*>(busca("RGComparativa"));
+  RGComparativa2 = dynamic_cast<TRadioGroup*>(busca("RGComparativa2"));
+  BB_Imprimir = dynamic_cast<TBitBtn*>(busca("BB_Imprimir"));
+  LabelSimpli1 = dynamic_cast<TLabel*>(busca("LabelSimpli1"));
+  LabelSimpli2 = dynamic_cast<TLabel*>(busca("LabelSimpli2"));
+  BBHE1Simpli = dynamic_cast<TBitBtn*>(busca("BBHE1Simpli"));
+  LabelGene1 = dynamic_cast<TLabel*>(busca("LabelGene1"));
+  LabelGene2 = dynamic_cast<TLabel*>(busca("LabelGene2"));
+  BBHE1Gene = dynamic_cast<TBitBtn*>(busca("BBHE1Gene"));
+  Label4 = dynamic_cast<TLabel*>(busca("Label4"));
+  BitBtn3 = dynamic_cast<TBitBtn*>(busca("BitBtn3"));
+  RGTipoDatosMejoraDemanda = dynamic_cast<TRadioGroup*>(busca("RGTipoDatosMejoraDemanda"));
+  BitBtn1 = dynamic_cast<TBitBtn*>(busca("BitBtn1"));
+  CGauge5 = dynamic_cast<TCGauge*>(busca("CGauge5"));
+
+  LTituloCerti->Font().SetSize(14);
+  LTituloCerti->Font().SetStyle(fsBold);
+  Items(RGNuevo, {"Fase de proyecto", "Fase de edificio terminado"}, 0);
+  Items(RGExistente, {"Informe de evaluación energética edificio existente"}, 0);
+  Items(RGRehabilidado, {"Infoforme de evaluación energética edificio rehabilitado"}, 0);
+  Items(RGComparativa, {"Comparativa entre existente y rehabilitado"}, 0);
+  Items(RGComparativa2, {"Comparativa entre edificio base y mejorado"}, 0);
+  Items(RGTipoDatosMejoraDemanda,
+        {"Demanda (kWh/m2 año)", "Ahorros demanda %", "Energ.final (kWh/m2 año)", "Ahorros energ.final %",
+         "Energ.primaria (kWh/m2 año)", "Ahorros energ.prim.%", "Emisiones (kgCO2/m2 año)",
+         "Ahorros emisiones CO2 %", "Calificación"},
+        8);
+  CGauge5->SetForeColor(clBlue);
+}
+
+void TFormImpresor::BindEvents() {
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  RGNuevo->OnClick = [this](TObject* s) { RGNuevoClick(s); };
+  for (TRadioGroup* g : {RGExistente, RGRehabilidado, RGComparativa, RGComparativa2}) {
+    g->OnClick = [this](TObject* s) { RGExistenteClick(s); };
+  }
+  BB_Imprimir->OnClick = [this](TObject* s) { BB_ImprimirClick(s); };
+  BBHE1Simpli->OnClick = [this](TObject* s) { BBHE1SimpliClick(s); };
+  BBHE1Gene->OnClick = [this](TObject* s) { BBHE1GeneClick(s); };
+  BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
+  BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+
+  Gauge = [this](bool visible, int valor) {
+    CGauge5->SetProgress(valor);
+    CGauge5->SetVisible(visible);
+  };
+  DibujaEtiqueta = PintaEtiqueta;
+  MuestraDocumento = [this](const documento::Documento& d) { return Muestra(d); };
+  MuestraError = [](const std::exception& e) { Application->ShowException(e); };
+  Calcula = [](Edificio* edificio, const std::string& modo) {
+    Vecinos().Calcula(edificio, *Programa::Actual().Registro, modo);
+  };
+}
+
+void TFormImpresor::GuardaTipo(const std::string& tipo) {
+  Edificio* activo = Form1->GestorEdif->m_activo;
+  DatosGenerales g = activo->GetDatosGenerales();
+  g.TipoImpreso = tipo;
+  activo->SetDatosGenerales(g);
+}
+
+void TFormImpresor::FormCreate(TObject*) {
+  Edificio* activo = Form1->GestorEdif->m_activo;
+  DatosGenerales g = activo->GetDatosGenerales();
+  for (TRadioGroup* grupo : {RGNuevo, RGExistente, RGRehabilidado, RGComparativa, RGComparativa2}) grupo->Hide();
+  const bool comparacion = Form1->PaginaSiguiente == "Comparacion";
+  if (g.TipoCertificacion == "Nuevo") {
+    LTituloCerti->SetCaption("Certificación");
+    (comparacion ? RGComparativa2 : RGNuevo)->Show();
+    g.TipoImpreso = comparacion ? "Comparacion2" : "Nuevo";
+  }
+  if (g.TipoCertificacion == "Existente") {
+    LTituloCerti->SetCaption("Informe");
+    if (comparacion) {
+      RGComparativa->Show();
+      g.TipoImpreso = "Comparacion";
+    } else if (!Form1->RGEdificio->Visible() || Form1->RGEdificio->ItemIndex() == 0) {
+      RGExistente->Show();
+      g.TipoImpreso = "Existente";
+    } else if (Form1->RGEdificio->ItemIndex() == 1) {
+      RGRehabilidado->Show();
+      g.TipoImpreso = "Rehabilitado";
+    }
+  }
+  const bool analisis = Form1->PaginaSiguiente == "Analisis";
+  for (TControl* c : std::initializer_list<TControl*>{BitBtn3, Label4, RGTipoDatosMejoraDemanda}) {
+    c->SetVisible(analisis);
+  }
+  activo->SetDatosGenerales(g);
+  const bool simplificado = Form1->ModoHE1Simplificado == 1;
+  const bool general = Form1->ModoHE1General == 1;
+  for (TControl* c : std::initializer_list<TControl*>{BBHE1Simpli, LabelSimpli1, LabelSimpli2}) {
+    c->SetVisible(simplificado);
+  }
+  for (TControl* c : std::initializer_list<TControl*>{BBHE1Gene, LabelGene1, LabelGene2}) c->SetVisible(general);
+  if (Form1->ModoSoloHE1 == 1) {
+    for (TControl* c : std::initializer_list<TControl*>{BB_Imprimir, LTituloCerti, BitBtn3, Label4,
+                                                        RGTipoDatosMejoraDemanda, RGNuevo, RGExistente,
+                                                        RGRehabilidado, RGComparativa, RGComparativa2}) {
+      c->Hide();
+    }
+    for (TControl* c : std::initializer_list<TControl*>{BBHE1Simpli, LabelSimpli1, LabelSimpli2}) c->Show();
+  }
+}
+
+void TFormImpresor::FormClose(TObject*, TCloseAction&) { CloseWord(); }
+
+void TFormImpresor::RGNuevoClick(TObject*) { GuardaTipo(RGNuevo->ItemIndex() == 0 ? "Nuevo" : "Terminado"); }
+
+void TFormImpresor::RGExistenteClick(TObject* Sender) {
+  if (Sender == RGExistente) GuardaTipo("Existente");
+  if (Sender == RGRehabilidado) GuardaTipo("Rehabilitado");
+  if (Sender == RGComparativa) GuardaTipo("Comparacion");
+  if (Sender == RGComparativa2) GuardaTipo("Comparacion2");
+}
+
+void TFormImpresor::BB_ImprimirClick(TObject*) {
+  Graficos = GraficosAhorro()();
+  Contexto = ContextoDelPrograma();
+  if (WriteInformeCertificado()) SetCaption("Documento escrito");
+}
+
+void TFormImpresor::NoDisponible() {
+  Application->MessageBox("Este informe aún no está disponible en esta versión del programa.", "Impresor",
+                          MB_OK | MB_ICONINFORMATION);
+}
+
+void TFormImpresor::BBHE1SimpliClick(TObject*) { NoDisponible(); }
+void TFormImpresor::BBHE1GeneClick(TObject*) { NoDisponible(); }
+void TFormImpresor::BitBtn3Click(TObject*) { NoDisponible(); }
+void TFormImpresor::BitBtn1Click(TObject*) { Close(); }
+
+bool TFormImpresor::Muestra(const documento::Documento& d) {
+  QString carpeta = QString::fromStdString(CarpetaDocumentos());
+  if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  const QString base = "TALVO-informe-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  QString ruta = QDir(carpeta).filePath(base + ".docx");
+  for (int n = 2; QFile::exists(ruta); ++n) ruta = QDir(carpeta).filePath(base + "-" + QString::number(n) + ".docx");
+  try {
+    word::GuardaDocx(d, ruta.toStdString());
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+    return false;
+  }
+  ultimo_ = ruta.toStdString();
+  if (!AbreDocumento()(ultimo_)) {
+    Application->MessageBox("Word may not be installed", "Impresor", MB_YESONLY | MB_ICONERROR);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,95 @@
+// The report dialog "Impresor": the window from which every report of the program is printed.
+//
+// The main window's print action shows it modally (Vecinos().MuestraImpresor). When it is created
+// it decides from the active building's certification kind and the page printed from which
+// report type applies, stores it in the building (DatosGenerales::TipoImpreso) and shows only
+// the choices of the work mode:
+//   certification kind / page        title            group shown       report type
+//   "Nuevo", not "Comparacion"       "Certificación"  RGNuevo           "Nuevo" ("Terminado" by item 1)
+//   "Nuevo", "Comparacion"           "Certificación"  RGComparativa2    "Comparacion2"
+//   "Existente", "Comparacion"       "Informe"        RGComparativa     "Comparacion"
+//   "Existente", base shown          "Informe"        RGExistente       "Existente"
+//   "Existente", improved shown      "Informe"        RGRehabilidado    "Rehabilitado"
+// The improvement report's button and result kinds appear only from the "Analisis" page, the HE1
+// buttons only in the HE1 work modes; the HE1-only mode offers the simplified HE1 report and
+// "Salir" alone.
+//
+// The writers come from TImpresor (core/reports/Impresor.h); this window plugs in the gauge, the
+// label painting, the savings charts and the showing of a finished document: it is written as a
+// new .docx in the user's temporary folder and opened with the desktop's application for it. When
+// that fails the user is told "Word may not be installed". The caption becomes "Documento
+// escrito" only when a document was written and opened. The comparison needs the six savings
+// charts of the results window (GraficosAhorro); without them it is refused with a message.
+//
+// The HE1 reports and the improvement report are not written yet: their buttons follow the rules
+// above and say so when pressed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/reports/Impresor.h"
+#include "gui/platform/ui/Buttons.h"
+#include "gui/platform/ui/CGauges.h"
+#include "gui/platform/ui/ExtCtrls.h"
+#include "gui/platform/ui/Forms.h"
+#include "gui/platform/ui/StdCtrls.h"
+
+class TFormImpresor : public TForm, public TImpresor {
+ public:
+  explicit TFormImpresor(TComponent* Owner);
+
+  TPanel* Panel1 = nullptr;
+  TLabel* LTituloCerti = nullptr;
+  TBitBtn* BB_Imprimir = nullptr;
+  TRadioGroup* RGNuevo = nullptr;
+  TRadioGroup* RGExistente = nullptr;
+  TRadioGroup* RGRehabilidado = nullptr;
+  TRadioGroup* RGComparativa = nullptr;
+  TRadioGroup* RGComparativa2 = nullptr;
+  TLabel* LabelSimpli1 = nullptr;
+  TLabel* LabelSimpli2 = nullptr;
+  TBitBtn* BBHE1Simpli = nullptr;
+  TLabel* LabelGene1 = nullptr;
+  TLabel* LabelGene2 = nullptr;
+  TBitBtn* BBHE1Gene = nullptr;
+  TLabel* Label4 = nullptr;
+  TBitBtn* BitBtn3 = nullptr;
+  TRadioGroup* RGTipoDatosMejoraDemanda = nullptr;
+  TBitBtn* BitBtn1 = nullptr;
+  TCGauge* CGauge5 = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void RGNuevoClick(TObject* Sender);
+  void RGExistenteClick(TObject* Sender);
+  void BB_ImprimirClick(TObject* Sender);
+  void BBHE1SimpliClick(TObject* Sender);
+  void BBHE1GeneClick(TObject* Sender);
+  void BitBtn3Click(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);
+
+  // Opens a written document with the desktop's application; false when it cannot. Tests replace
+  // it.
+  static std::function<bool(const std::string& ruta)>& AbreDocumento();
+  // The six savings charts and their captions of the open results window; none while it is not
+  // open. The results window replaces it.
+  static std::function<std::vector<GraficoAhorro>()>& GraficosAhorro();
+  // Where the written documents go: the user's temporary folder unless set (tests set it).
+  static std::string& CarpetaDocumentos();
+
+  // The file of the last document written; empty before the first.
+  const std::string& UltimoDocumento() const { return ultimo_; }
+
+ private:
+  void CreateControls();
+  void BindEvents();
+  void GuardaTipo(const std::string& tipo);
+  bool Muestra(const documento::Documento& documento);
+  void NoDisponible();
+
+  std::string ultimo_;
+};
+
+extern TFormImpresor* Impresor;

@@ -1,0 +1,295 @@
+// The report dialog over the main window: the report type it stores by certification kind, page
+// and building shown; the buttons of each work mode; printing that writes and opens a new document
+// each time; the comparison with the savings charts or its refusal. Pictures of the dialog are saved
+// under TALVO_CAPTURAS.
+#include <QFile>
+#include <QImage>
+#include <filesystem>
+
+#include "core/model/GestorEdifActivo.h"
+#include "gui/forms/main/Form1Prueba.h"
+#include "gui/forms/reports/UImpresor.h"
+#include "gui/platform/ui/Capturas.h"
+
+namespace {
+
+class ImpresorTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    for (const char* nombre : {"Etiqueta.bmp", "EtiquetaRehab.bmp"}) {
+      std::filesystem::create_symlink(std::filesystem::path(TALVO_DATA_DIR) / "bmp" / nombre,
+                                      carpeta_ / "bmp" / nombre);
+    }
+    abre_ = TFormImpresor::AbreDocumento();
+    graficos_ = TFormImpresor::GraficosAhorro();
+    TFormImpresor::AbreDocumento() = [this](const std::string& ruta) {
+      abiertos.push_back(ruta);
+      return abreBien;
+    };
+    TFormImpresor::CarpetaDocumentos() = (carpeta_ / "documentos").string();
+    std::filesystem::create_directories(carpeta_ / "documentos");
+    ArrancaBien();
+    AnadeServicio(Activo(), "Si", "No");
+  }
+  void TearDown() override {
+    TFormImpresor::AbreDocumento() = abre_;
+    TFormImpresor::GraficosAhorro() = graficos_;
+    TFormImpresor::CarpetaDocumentos().clear();
+    Form1Test::TearDown();
+  }
+
+  void Certificacion(const std::string& tipo) {
+    DatosGenerales g = Activo()->GetDatosGenerales();
+    g.TipoCertificacion = tipo;
+    Activo()->SetDatosGenerales(g);
+  }
+  std::string TipoGuardado() const { return Activo()->GetDatosGenerales().TipoImpreso; }
+  // The dialog made as the print action makes it (its FormCreate runs), not shown.
+  TFormImpresor* Dialogo() {
+    Application->CreateForm(&Impresor);
+    return Impresor;
+  }
+  static std::vector<std::string> GruposVisibles(TFormImpresor* d) {
+    std::vector<std::string> r;
+    for (TRadioGroup* g : {d->RGNuevo, d->RGExistente, d->RGRehabilidado, d->RGComparativa, d->RGComparativa2}) {
+      if (g->Visible()) r.push_back(g->Name());
+    }
+    return r;
+  }
+  static std::vector<GraficoAhorro> SeisGraficos() {
+    std::vector<GraficoAhorro> graficos;
+    for (int i = 0; i < 6; ++i) {
+      QImage grafico(300, 200, QImage::Format_RGB32);
+      grafico.fill(QColor(200, 210, 240));
+      GraficoAhorro g;
+      g.Imagen.Ancho = 300;
+      g.Imagen.Alto = 200;
+      g.Rotulo = "Ahorro: " + std::to_string(5 * (i + 1)) + ",0 %";
+      graficos.push_back(g);
+    }
+    return graficos;
+  }
+
+  std::vector<std::string> abiertos;
+  bool abreBien = true;
+
+ private:
+  std::function<bool(const std::string&)> abre_;
+  std::function<std::vector<GraficoAhorro>()> graficos_;
+};
+
+TEST_F(ImpresorTest, ReportTypeByCertificationKindPageAndBuildingShown) {
+  struct Caso {
+    const char* certificacion;
+    const char* pagina;
+    int edificio;  // -1 no improved building; 0 base shown; 1 improved shown
+    const char* titulo;
+    const char* grupo;
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      // Without an improved building first: the later cases make one.
+      {"Nuevo", "TituloAutor", -1, "Certificación", "RGNuevo", "Nuevo"},
+      {"Existente", "Resultados", -1, "Informe", "RGExistente", "Existente"},
+      {"Nuevo", "Comparacion", 0, "Certificación", "RGComparativa2", "Comparacion2"},
+      {"Existente", "Comparacion", 1, "Informe", "RGComparativa", "Comparacion"},
+      {"Existente", "Resultados", 0, "Informe", "RGExistente", "Existente"},
+      {"Existente", "Resultados", 1, "Informe", "RGRehabilidado", "Rehabilitado"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.certificacion) + " / " + c.pagina + " / " + std::to_string(c.edificio));
+    if (c.edificio >= 0) {
+      if (Form1->GestorEdif->m_nuevo == nullptr) Form1->DuplicateEdificio();
+      Form1->RGEdificio->SetItemIndex(c.edificio);
+    }
+    Certificacion(c.certificacion);
+    Form1->PaginaSiguiente = c.pagina;
+    TFormImpresor* d = Dialogo();
+    EXPECT_EQ(d->Caption(), "Impresor");
+    EXPECT_EQ(d->LTituloCerti->Caption(), c.titulo);
+    EXPECT_EQ(GruposVisibles(d), std::vector<std::string>{c.grupo});
+    EXPECT_EQ(TipoGuardado(), c.tipo);
+    if (c.edificio == 1 && std::string(c.pagina) == "Resultados") SaveCapture(d, "Impresor");
+    delete d;
+    Impresor = nullptr;
+  }
+}
+
+TEST_F(ImpresorTest, OtherCertificationKindOrNoItemKeepsTheStoredType) {
+  Form1->DuplicateEdificio();
+  Certificacion("Existente");
+  Form1->RGEdificio->SetItemIndex(-1);
+  DatosGenerales g = Activo()->GetDatosGenerales();
+  g.TipoImpreso = "Terminado";
+  Activo()->SetDatosGenerales(g);
+  TFormImpresor* d = Dialogo();
+  EXPECT_TRUE(GruposVisibles(d).empty());
+  EXPECT_EQ(TipoGuardado(), "Terminado");
+  delete d;
+  Certificacion("Otro");
+  d = Dialogo();
+  EXPECT_EQ(d->LTituloCerti->Caption(), "Certificación");
+  EXPECT_TRUE(GruposVisibles(d).empty());
+  EXPECT_EQ(TipoGuardado(), "Terminado");
+  delete d;
+  Impresor = nullptr;
+}
+
+TEST_F(ImpresorTest, FinishedBuildingThenProjectPhaseStoreTerminadoThenNuevo) {
+  Certificacion("Nuevo");
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  TestDriver::ClickItem(d->RGNuevo, 1);
+  EXPECT_EQ(TipoGuardado(), "Terminado");
+  TestDriver::ClickItem(d->RGNuevo, 0);
+  EXPECT_EQ(TipoGuardado(), "Nuevo");
+}
+
+TEST_F(ImpresorTest, ButtonsOfTheWorkModesAndPages) {
+  struct Caso {
+    unsigned char simplificado, general, solo;
+    const char* pagina;
+    bool certificado, he1Simpli, he1Gene, mejoras;
+  };
+  const Caso casos[] = {
+      {0, 0, 0, "TituloAutor", true, false, false, false},
+      {0, 0, 0, "Analisis", true, false, false, true},
+      {1, 0, 0, "TituloAutor", true, true, false, false},
+      {0, 1, 0, "Analisis", true, false, true, true},
+      {1, 1, 0, "TituloAutor", true, true, true, false},
+      {0, 0, 1, "Analisis", false, true, false, false},
+      {0, 1, 1, "TituloAutor", false, true, true, false},
+  };
+  Certificacion("Nuevo");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.simplificado) + std::to_string(c.general) + std::to_string(c.solo) + c.pagina);
+    Form1->ModoHE1Simplificado = c.simplificado;
+    Form1->ModoHE1General = c.general;
+    Form1->ModoSoloHE1 = c.solo;
+    Form1->PaginaSiguiente = c.pagina;
+    TFormImpresor* d = Dialogo();
+    EXPECT_EQ(d->BB_Imprimir->Visible(), c.certificado);
+    EXPECT_EQ(d->LTituloCerti->Visible(), c.certificado);
+    EXPECT_EQ(d->RGNuevo->Visible(), c.certificado);
+    EXPECT_EQ(d->BBHE1Simpli->Visible(), c.he1Simpli);
+    EXPECT_EQ(d->LabelSimpli1->Visible(), c.he1Simpli);
+    EXPECT_EQ(d->LabelSimpli2->Visible(), c.he1Simpli);
+    EXPECT_EQ(d->BBHE1Gene->Visible(), c.he1Gene);
+    EXPECT_EQ(d->LabelGene2->Visible(), c.he1Gene);
+    EXPECT_EQ(d->BitBtn3->Visible(), c.mejoras);
+    EXPECT_EQ(d->Label4->Visible(), c.mejoras);
+    EXPECT_EQ(d->RGTipoDatosMejoraDemanda->Visible(), c.mejoras);
+    EXPECT_EQ(d->BitBtn1->Visible(), true);
+    if (c.solo == 1 && c.general == 0) SaveCapture(d, "Impresor-SoloHE1");
+    delete d;
+    Impresor = nullptr;
+  }
+}
+
+TEST_F(ImpresorTest, ReportsStillToComeSayTheyAreNotAvailable) {
+  Form1->ModoHE1Simplificado = 1;
+  Form1->ModoHE1General = 1;
+  Form1->PaginaSiguiente = "Analisis";
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  for (TBitBtn* b : {d->BBHE1Simpli, d->BBHE1Gene, d->BitBtn3}) TestDriver::Click(b);
+  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>(3, "Este informe aún no está disponible en esta "
+                                                                "versión del programa."));
+  EXPECT_EQ(d->Caption(), "Impresor");
+  EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(ImpresorTest, TwoPrintsWriteTwoDocumentsAndSalirCloses) {
+  Certificacion("Nuevo");
+  Form1->PaginaSiguiente = "TituloAutor";
+  driver.AnswerModal<TFormImpresor>([](TFormImpresor& d) {
+    TestDriver::ClickItem(d.RGNuevo, 1);
+    TestDriver::Click(d.BB_Imprimir);
+    EXPECT_EQ(d.Caption(), "Documento escrito");
+    TestDriver::Click(d.BB_Imprimir);
+    SaveCapture(&d, "Impresor-Escrito");
+    TestDriver::Click(d.BitBtn1);
+  });
+  Form1->PrintInforme();
+  EXPECT_EQ(driver.ModalForms(), std::vector<std::string>{"Impresor"});
+  ASSERT_EQ(abiertos.size(), 2u);
+  EXPECT_NE(abiertos[0], abiertos[1]);
+  for (const std::string& ruta : abiertos) {
+    EXPECT_TRUE(std::filesystem::exists(ruta)) << ruta;
+    EXPECT_EQ(std::filesystem::path(ruta).extension(), ".docx");
+  }
+  EXPECT_EQ(TipoGuardado(), "Terminado");
+  EXPECT_EQ(Impresor, nullptr) << "the dialog is freed after it closes";
+}
+
+TEST_F(ImpresorTest, ADocumentThatCannotBeOpenedLeavesTheCaptionAndSaysSo) {
+  abreBien = false;
+  Certificacion("Nuevo");
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  TestDriver::Click(d->BB_Imprimir);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].text, "Word may not be installed");
+  EXPECT_EQ(driver.Messages()[0].flags, MB_YESONLY | MB_ICONERROR);
+  EXPECT_EQ(d->Caption(), "Impresor");
+}
+
+TEST_F(ImpresorTest, AMissingLabelPictureShowsTheErrorAndOpensNothing) {
+  std::filesystem::remove(carpeta_ / "bmp" / "Etiqueta.bmp");
+  Certificacion("Existente");
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  TestDriver::Click(d->BB_Imprimir);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_NE(driver.Messages()[0].text.find("Etiqueta.bmp"), std::string::npos) << driver.Messages()[0].text;
+  EXPECT_TRUE(abiertos.empty());
+  EXPECT_EQ(d->Caption(), "Impresor");
+  EXPECT_FALSE(d->CGauge5->Visible() && d->CGauge5->Progress() == 100);
+}
+
+TEST_F(ImpresorTest, ComparisonWithTheSavingsChartsOrRefused) {
+  Certificacion("Existente");
+  Form1->DuplicateEdificio();  // the improved building is shown
+  Form1->RGEdificio->SetItemIndex(0);
+  Edificio* base = Activo();
+  Form1->PaginaSiguiente = "Comparacion";
+  std::vector<std::string> calculados;
+  Vecinos().Calcula = [&](Edificio* e, Registrador&, const std::string& modo) {
+    calculados.push_back((e == Form1->GestorEdif->m_viejo ? "Viejo " : "Nuevo ") + modo);
+  };
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  EXPECT_EQ(TipoGuardado(), "Comparacion");
+  TestDriver::Click(d->BB_Imprimir);
+  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{MotivoSinComparacion(true, false)});
+  EXPECT_TRUE(abiertos.empty());
+  EXPECT_TRUE(calculados.empty());
+
+  TFormImpresor::GraficosAhorro() = [] { return SeisGraficos(); };
+  TestDriver::Click(d->BB_Imprimir);
+  ASSERT_EQ(abiertos.size(), 1u);
+  EXPECT_EQ(d->Caption(), "Documento escrito");
+  EXPECT_EQ(calculados, (std::vector<std::string>{"Nuevo Todo", "Viejo Todo"}));
+  EXPECT_EQ(Activo(), base) << "the building active before is active again";
+  int imagenes = 0;
+  std::vector<std::string> rotulos;
+  for (const auto& b : d->Documento()->Bloques()) {
+    if (const auto* p = std::get_if<documento::Parrafo>(&b)) {
+      for (const auto& e : p->Elementos) {
+        if (const auto* im = std::get_if<documento::Imagen>(&e)) {
+          if (imagenes++ == 0) {
+            EXPECT_EQ(std::make_pair(im->Ancho, im->Alto), std::make_pair(950, 500));
+          }
+        }
+        if (const auto* t = std::get_if<documento::Texto>(&e); t && t->Valor.starts_with("Ahorro: ")) {
+          rotulos.push_back(t->Valor);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(imagenes, 7) << "the two-field label and six charts";
+  EXPECT_EQ(rotulos.size(), 6u);
+}
+
+}  // namespace

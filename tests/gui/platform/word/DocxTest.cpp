@@ -1,0 +1,215 @@
+// The .docx of the reports: a valid zip of well-formed XML with the word processors' conventions,
+// texts escaped, and (where LibreOffice is installed) a document that LibreOffice reads back in
+// order and converts to a PDF of at least one page more than its page breaks. With TALVO_CAPTURAS
+// set, the documents and pictures of their pages are saved there.
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <cstdlib>
+#include <map>
+
+#include "core/reports/ImpresorPrueba.h"
+#include "gui/forms/reports/UEtiqueta.h"
+#include "gui/platform/word/Docx.h"
+
+namespace {
+
+using informes_prueba::InformeTest;
+using informes_prueba::Resumen;
+
+// Every file of the zip, by name; fails the test when the bytes are no zip.
+std::map<std::string, QByteArray> Descomprime(const QByteArray& bytes) {
+  std::map<std::string, QByteArray> partes;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* fuente = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
+  zip_t* z = fuente ? zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+  if (z == nullptr) {
+    ADD_FAILURE() << "no es un zip: " << zip_error_strerror(&error);
+    if (fuente) zip_source_free(fuente);
+    zip_error_fini(&error);
+    return partes;
+  }
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(z, i, 0, &st);
+    QByteArray datos(static_cast<qsizetype>(st.size), '\0');
+    zip_file_t* f = zip_fopen_index(z, i, 0);
+    EXPECT_EQ(zip_fread(f, datos.data(), st.size), static_cast<zip_int64_t>(st.size)) << st.name;
+    zip_fclose(f);
+    partes[st.name] = datos;
+  }
+  zip_close(z);
+  zip_error_fini(&error);
+  return partes;
+}
+
+std::string ErrorXml(const QByteArray& xml) {
+  QXmlStreamReader r(xml);
+  while (!r.atEnd()) r.readNext();
+  return r.hasError() ? r.errorString().toStdString() : "";
+}
+
+std::string Capturas() {
+  const char* c = std::getenv("TALVO_CAPTURAS");
+  return c ? c : "";
+}
+
+QString Ejecutable(const char* nombre) { return QStandardPaths::findExecutable(nombre); }
+
+bool Ejecuta(const QString& programa, const QStringList& argumentos, QString* salida = nullptr) {
+  QProcess p;
+  p.start(programa, argumentos);
+  if (!p.waitForFinished(180000)) {
+    p.kill();
+    return false;
+  }
+  if (salida) *salida = QString::fromUtf8(p.readAllStandardOutput());
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+class DocxTest : public InformeTest {
+ protected:
+  void SetUp() override {
+    InformeTest::SetUp();
+    impresor.Contexto.CarpetaPrograma = TALVO_DATA_DIR;
+    impresor.DibujaEtiqueta = PintaEtiqueta;
+    informes_prueba::Unifamiliar(*gestor.m_activo);
+    DatosGenerales g = gestor.m_activo->GetDatosGenerales();
+    g.EdifTitulo = "Casa <Sol> & \"Mar\"\x01\x07 fin";  // escaped; control characters dropped
+    gestor.m_activo->SetDatosGenerales(g);
+    Resume(gestor.m_activo, Resumen("C", 23.456f, 40.0f, 10.0f, 15.5f));
+  }
+
+  // The document of report type `tipo`, written as .docx: checked as a zip of well-formed XML,
+  // saved as `nombre` under TALVO_CAPTURAS (or a temporary folder), and given to LibreOffice.
+  void CompruebaDocumento(const std::string& tipo, const std::string& nombre) {
+    Tipo(tipo);
+    ASSERT_TRUE(impresor.WriteInformeCertificado());
+    const documento::Documento& d = *impresor.Documento();
+    const QByteArray bytes = word::EscribeDocx(d);
+    const auto partes = Descomprime(bytes);
+    for (const char* parte : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
+                              "word/_rels/document.xml.rels", "word/styles.xml", "word/settings.xml"}) {
+      ASSERT_TRUE(partes.count(parte)) << parte;
+    }
+    for (const auto& [nombreParte, datos] : partes) {
+      if (nombreParte.ends_with(".xml") || nombreParte.ends_with(".rels")) {
+        EXPECT_EQ(ErrorXml(datos), "") << nombreParte;
+      }
+    }
+    const QByteArray& xml = partes.at("word/document.xml");
+    EXPECT_TRUE(xml.contains("w:rFonts w:ascii=\"Times New Roman\"")) << "TimesRoman written as the real font";
+    EXPECT_TRUE(xml.contains("<w:u w:val=\"words\"/>"));
+    EXPECT_EQ(xml.contains("<w:br w:type=\"page\"/>"), d.SaltosPagina() > 0);
+    EXPECT_TRUE(xml.contains("<wp:inline"));
+    EXPECT_TRUE(xml.contains("w:pgSz w:w=\"11906\" w:h=\"16838\""));
+    EXPECT_TRUE(partes.at("word/settings.xml").contains("<w:hideSpellingErrors/><w:hideGrammaticalErrors/>"));
+    EXPECT_TRUE(partes.at("word/styles.xml").contains("w:val=\"es-ES\""));
+
+    QTemporaryDir temporal;
+    const QString carpeta = Capturas().empty() ? temporal.path() : QString::fromStdString(Capturas());
+    const QString docx = carpeta + "/" + QString::fromStdString(nombre) + ".docx";
+    word::GuardaDocx(d, docx.toStdString());
+
+    const QString soffice = Ejecutable("soffice");
+    if (soffice.isEmpty()) {
+      GTEST_SKIP() << "LibreOffice (soffice) no está instalado: el documento no se ha convertido";
+    }
+    const QString perfil = "-env:UserInstallation=file://" + temporal.path() + "/perfil";
+    const QString salida = temporal.path() + "/salida";
+    ASSERT_TRUE(Ejecuta(soffice, {perfil, "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
+                                  salida, docx}));
+    QFile txt(salida + "/" + QString::fromStdString(nombre) + ".txt");
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly)) << "LibreOffice no pudo leer " << docx.toStdString();
+    const QString leido = QString::fromUtf8(txt.readAll());
+    qsizetype desde = 0;
+    for (const std::string& t : d.Textos()) {
+      const QString buscado = QString::fromStdString(t).trimmed().remove(QRegularExpression("[\\x00-\\x1f]"));
+      if (buscado.isEmpty()) continue;
+      const qsizetype en = leido.indexOf(buscado, desde);
+      ASSERT_GE(en, 0) << "no se lee, o no en orden: \"" << t << "\"";
+      desde = en + buscado.size();
+    }
+
+    ASSERT_TRUE(Ejecuta(soffice, {perfil, "--headless", "--convert-to", "pdf", "--outdir", salida, docx}))
+        << "la conversión a PDF falló";
+    const QString pdf = salida + "/" + QString::fromStdString(nombre) + ".pdf";
+    ASSERT_TRUE(QFile::exists(pdf)) << "la conversión a PDF falló";
+    const QString pdfinfo = Ejecutable("pdfinfo");
+    if (!pdfinfo.isEmpty()) {
+      QString info;
+      ASSERT_TRUE(Ejecuta(pdfinfo, {pdf}, &info));
+      const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+      ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+      EXPECT_GE(m.captured(1).toInt(), d.SaltosPagina() + 1);
+    }
+    const QString pdftoppm = Ejecutable("pdftoppm");
+    if (!Capturas().empty() && !pdftoppm.isEmpty()) {
+      QFile::remove(carpeta + "/" + QString::fromStdString(nombre) + ".pdf");
+      QFile::copy(pdf, carpeta + "/" + QString::fromStdString(nombre) + ".pdf");
+      EXPECT_TRUE(Ejecuta(pdftoppm, {"-png", "-r", "50", pdf, carpeta + "/" + QString::fromStdString(nombre)}));
+    }
+  }
+};
+
+TEST_F(DocxTest, CertificateOpensInLibreOffice) { CompruebaDocumento("Terminado", "certificado"); }
+
+TEST_F(DocxTest, EvaluationOfARehabilitatedBuildingOpensInLibreOffice) {
+  CompruebaDocumento("Rehabilitado", "evaluacion");
+}
+
+TEST_F(DocxTest, ComparisonOpensInLibreOffice) {
+  Mejorado(Resumen("A", 8.5f, 20.0f, 5.0f, 15.5f));
+  for (int i = 0; i < 6; ++i) {
+    QImage grafico(420, 260, QImage::Format_RGB32);
+    grafico.fill(QColor(230, 236, 250));
+    GraficoAhorro g;
+    g.Imagen = ImagenDocumento(grafico);
+    g.Rotulo = "Ahorro: " + std::to_string(10 * (i + 1)) + ",0 %";
+    impresor.Graficos.push_back(g);
+  }
+  CompruebaDocumento("Comparacion", "comparativa");
+}
+
+TEST_F(DocxTest, TextsAreEscapedAndControlCharactersDropped) {
+  Tipo("Nuevo");
+  ASSERT_TRUE(impresor.WriteInformeCertificado());
+  const auto partes = Descomprime(word::EscribeDocx(*impresor.Documento()));
+  const QByteArray& xml = partes.at("word/document.xml");
+  EXPECT_TRUE(xml.contains("Título: Casa &lt;Sol&gt; &amp; &quot;Mar&quot; fin</w:t>"));
+  EXPECT_TRUE(xml.contains("<w:t xml:space=\"preserve\">            NºExpediente: EXP-7</w:t>"));
+  EXPECT_EQ(ErrorXml(xml), "");
+}
+
+TEST_F(DocxTest, TablesHaveTheirGridAndWidthsInTwipsAndWidePicturesFitThePage) {
+  impresor.OpenWord();
+  impresor.SetFont("TimesRoman", "Bold", 0, 10, "Negro");
+  impresor.AddTable(2, 3);
+  impresor.WriteHeaderCell("A", "Centrado", 1, 1, 1, 120);
+  impresor.WriteHeaderCell("B", "Centrado", 1, 1, 2, 55);
+  impresor.WriteCell("x", "Derecha", 1, 2, 3, 1);
+  impresor.MoveBelowTable(2);
+  documento::Imagen ancha;
+  ancha.Ancho = 950;
+  ancha.Alto = 500;
+  impresor.PastePicture(ancha);
+  impresor.WriteParagraph("");
+  const auto partes = Descomprime(word::EscribeDocx(*impresor.Documento()));
+  const QByteArray& xml = partes.at("word/document.xml");
+  EXPECT_TRUE(xml.contains("<w:tblStyle w:val=\"TablaCuadricula1\"/>"));
+  EXPECT_TRUE(xml.contains("<w:gridCol w:w=\"2400\"/><w:gridCol w:w=\"1100\"/><w:gridCol w:w=\"5004\"/>"));
+  EXPECT_TRUE(xml.contains("<w:jc w:val=\"right\"/>"));
+  // 950 px would be 9048750 EMU; the text width is 8504 twips = 5400040 EMU.
+  EXPECT_TRUE(xml.contains("<wp:extent cx=\"5400040\" cy=\"2842126\"/>")) << xml.toStdString();
+  EXPECT_TRUE(partes.count("word/media/imagen1.png"));
+  EXPECT_TRUE(partes.at("word/styles.xml").contains("w:styleId=\"TablaCuadricula1\""));
+}
+
+}  // namespace
