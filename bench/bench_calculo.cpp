@@ -23,11 +23,10 @@
 #include <new>
 
 #include "../tests/core/engine/ViviendaPrueba.h"
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
-#include "core/engine/Programa.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/calculo.h"
 
 namespace {
 std::atomic<long> g_reservas{0};
@@ -88,10 +87,10 @@ void PreparaEdificio(Edificio& edificio, calculo& c) {
 }
 
 void BM_CalculoAnualResidencial(benchmark::State& state) {
-  ModosTrabajo anteriores = Programa::Actual().Modos;
-  Programa::Actual().Modos.RGModoTrabajo = static_cast<int>(state.range(0));
+  ModosTrabajo modos;
+  modos.RGModoTrabajo = static_cast<int>(state.range(0));
   Edificio edificio;
-  calculo* c = new calculo(&edificio);  // owned by the building
+  calculo* c = new calculo(&edificio, &modos);  // owned by the building
   PreparaEdificio(edificio, *c);
   Registrador registro;
   long reservas = 0;
@@ -102,7 +101,6 @@ void BM_CalculoAnualResidencial(benchmark::State& state) {
     benchmark::DoNotOptimize(c->Base.DemandaCalef[0]);
   }
   state.counters["reservas"] = static_cast<double>(reservas);
-  Programa::Actual().Modos = anteriores;
 }
 BENCHMARK(BM_CalculoAnualResidencial)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
@@ -113,14 +111,18 @@ void BM_CalculoAnualVivienda(benchmark::State& state) {
     state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
     return;
   }
-  ModosTrabajo anteriores = Programa::Actual().Modos;
-  Programa::Actual().Modos.RGModoTrabajo = 0;
-  Programa::Actual().Modos.RGPenalizacion = 0;
+  ModosTrabajo modos;  // "Tf (aire=paredes)", penalty "Si"
+  modos.RGModoTrabajo = 0;
+  modos.RGPenalizacion = 0;
   {
     Tablas tablas;
     Edificio edificio;
     PreparaVivienda(edificio, state.range(0) == 0 ? kValencia : kBurgos);
-    calculo* c = new calculo(&edificio, &tablas.clima, &tablas.usos, &tablas.zonas);  // owned by the building
+    calculo* c =
+        new calculo(&edificio, ContextoCalculo{.Modos = &modos,
+                                               .TablaClima = &tablas.clima,
+                                               .TablaUsos = &tablas.usos,
+                                               .TablaZonas = &tablas.zonas});  // owned by the building
     Registrador registro;
     long reservas = 0;
     for (auto _ : state) {
@@ -133,7 +135,6 @@ void BM_CalculoAnualVivienda(benchmark::State& state) {
     state.counters["calefaccion"] = c->Base.DemandaCalef[0];
     state.counters["refrigeracion"] = c->Base.DemandaRefrig[0];
   }
-  Programa::Actual().Modos = anteriores;
 }
 BENCHMARK(BM_CalculoAnualVivienda)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

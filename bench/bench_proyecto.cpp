@@ -133,7 +133,7 @@ void BM_AbreProyecto(benchmark::State& state) {
   WriteProyecto(*Proyecto(), carpeta + "/proyecto.txt", kFecha, error);
   for (auto _ : state) {
     GestorEdifActivo gestor;
-    const ResultadoApertura r = LeeProyecto(carpeta + "/proyecto.txt", gestor);
+    const ResultadoApertura r = LeeProyecto(carpeta + "/proyecto.txt", gestor, ContextoCalculo{});
     if (!r.Abierto) state.SkipWithError(r.Mensaje.c_str());
   }
   std::filesystem::remove_all(carpeta);

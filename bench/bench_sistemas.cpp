@@ -7,11 +7,11 @@
 //    The tables are loaded once, as the program does when it builds the calculation object.
 #include <benchmark/benchmark.h>
 
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
 #include "core/model/SistemaResidencial.h"
-#include "core/engine/calculo.h"
 
 #if __has_include("platform/db/CsvTables.h")
 #include <unistd.h>
@@ -147,7 +147,8 @@ void BM_CorridaCompleta(benchmark::State& state) {
     auto* frio = new SistemaResidencial("Bomba de calor", 0, 0, 120, "Calefaccion+Refrigeracion");
     frio->AddInstalaciones(bomba);
     e.AddSistemaResidencial(frio);
-    auto* c = new calculo(&e, &clima, &usos, &zonas);
+    auto* c =
+        new calculo(&e, ContextoCalculo{.TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas});
     Registrador registro;
     for (auto _ : state) {
       c->Run(registro, "Todo");

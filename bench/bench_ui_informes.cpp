@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/engine/Programa.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -48,9 +47,9 @@ void BM_Certificado(benchmark::State& state) {
   ScopedMessageRecorder mensajes;
   GestorEdifActivo gestor;
   Prepara(gestor);
-  Programa::Actual().GestorEdif = &gestor;
-  Programa::Actual().CarpetaPrograma = TALVO_DATA_DIR;
   TImpresor impresor;
+  impresor.Contexto.GestorEdif = &gestor;
+  impresor.Contexto.CarpetaPrograma = TALVO_DATA_DIR;
   impresor.DibujaEtiqueta = PintaEtiqueta;
   QByteArray docx;
   impresor.MuestraDocumento = [&docx](const documento::Documento& d) {
@@ -62,7 +61,6 @@ void BM_Certificado(benchmark::State& state) {
     benchmark::DoNotOptimize(docx.size());
   }
   state.counters["bytes"] = static_cast<double>(docx.size());
-  Programa::Actual() = Programa{};
 }
 BENCHMARK(BM_Certificado)->Unit(benchmark::kMillisecond);
 

@@ -10,14 +10,13 @@
 #include <map>
 #include <string>
 
-#include "core/model/Edificio.h"
-#include "core/engine/Programa.h"
 #include "Provinces.h"
 #include "Referencias.h"
 #include "ZoneTable.h"
-#include "data/CommittedTables.h"
 #include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
 #include "core/platform/db/DB.h"
+#include "data/CommittedTables.h"
 
 namespace {
 
@@ -96,8 +95,6 @@ TEST_F(Referencias, ExistingBuildingsScaleLiesAboveTheNewBuildingsScale) {
 // the tool checks all of them: cmake --build build --target check_referencias), the limit building
 // rates D on heating demand and the uninsulated one, as an existing building, E or worse.
 TEST_F(Referencias, CalculationReproducesTheValuesAndRatesTheReferenceBuildings) {
-  ModosTrabajo antes = Programa::Actual().Modos;
-  Programa::Actual().Modos.ModoExistentes = 1;
   const auto valores = Comprometidas();
   referencias::Tablas tablas("TALVOREF");
   referencias::EnvolventeAntigua antigua;
@@ -138,5 +135,4 @@ TEST_F(Referencias, CalculationReproducesTheValuesAndRatesTheReferenceBuildings)
       }
     }
   }
-  Programa::Actual().Modos = antes;
 }

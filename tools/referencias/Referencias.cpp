@@ -4,15 +4,15 @@
 #include <cmath>
 #include <exception>
 
-#include "core/model/Edificio.h"
-#include "core/funbas/FunBas.h"
-#include "core/model/Huecos.h"
 #include "Provinces.h"
+#include "ZoneTable.h"
+#include "core/engine/calculo.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "ZoneTable.h"
 #include "core/model/composicion.h"
-#include "core/engine/calculo.h"
 #include "core/platform/db/DB.h"
 #include "core/platform/db/DBTables.h"
 
@@ -208,7 +208,10 @@ std::unique_ptr<Edificio> EdificioReferencia(Tipo tipo, Escala escala, const Loc
 }
 
 Demanda CalculaDemanda(Edificio& e, Escala escala, Tablas& tablas) {
-  auto* c = new calculo(&e, tablas.clima.get(), tablas.usos.get(), tablas.zonas.get());  // owned by e
+  // The configured work modes (existing buildings: both rating scales); owned by e.
+  auto* c = new calculo(&e, ContextoCalculo{.TablaClima = tablas.clima.get(),
+                                            .TablaUsos = tablas.usos.get(),
+                                            .TablaZonas = tablas.zonas.get()});
   Registrador registro;
   c->Run(registro, escala == Escala::Nuevos ? "Referencia" : "Todo");
   const BaseCalculo b = c->GetBaseCalculo();

@@ -9,17 +9,20 @@
 
 #include <cmath>
 
-#include "core/model/Edificio.h"
-#include "core/model/Huecos.h"
-#include "Programa.h"
-#include "core/model/Recinto.h"
-#include "core/model/Registrador.h"
 #include "core/engine/calculo_interno.h"
 #include "core/engine/calculo_usos.h"
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
 #include "core/platform/text/SysUtils.h"
 
-calculo::calculo(Edificio* edificio, TTable* tablaClima, TTable* tablaUsos, TTable* tablaZonas)
-    : Edif(edificio), TablaClima(tablaClima), TablaUsos(tablaUsos), TablaZonas(tablaZonas) {
+calculo::calculo(Edificio* edificio, const ContextoCalculo& contexto)
+    : Edif(edificio),
+      TablaClima(contexto.TablaClima),
+      TablaUsos(contexto.TablaUsos),
+      TablaZonas(contexto.TablaZonas),
+      m_contextoCalculo(contexto) {
   const DatosClimaticos anteriores = Edif->GetDatosClimaticos();
   try {
     CargaTablas();
@@ -31,7 +34,10 @@ calculo::calculo(Edificio* edificio, TTable* tablaClima, TTable* tablaUsos, TTab
   Edif->SetCalculo(this);
 }
 
-calculo::calculo(Edificio* edificio) : Edif(edificio) { Edif->SetCalculo(this); }
+calculo::calculo(Edificio* edificio, const ModosTrabajo* modos) : Edif(edificio) {
+  m_contextoCalculo.Modos = modos;
+  Edif->SetCalculo(this);
+}
 
 calculo::~calculo() { delete m_usos; }
 
@@ -121,7 +127,7 @@ const calculo::ContextoRun& calculo::Contexto() {
   c.altitud = localizacion.Altitud;
   c.zonaClimatica = localizacion.ZonaClimatica;
   c.renovacionesHora = Edif->GetVentilacion().RenovacionesHora;
-  c.modo = ModoTrabajoCalculo();
+  c.modo = ModoTrabajoCalculo(Modos());
   c.tempMediaAnual = clima.TempMediaAnual;
   c.oscilacionMaxima = clima.OscilacionMaxima;
   c.renov[0] = construccion.RenovBuhardilla1;

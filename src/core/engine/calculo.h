@@ -13,10 +13,12 @@
 // lag in hours, 0 = the current hour. Values are single-precision floats, and intermediate values
 // and comparisons stay in single precision as the steps give them.
 //
-// Lifecycle: one object per building, made right after the building. The four-table constructor
-// loads the climate, schedules and province data and only then registers the object in its
-// building (which owns it and deletes it with itself), so a failed load leaves the building
-// without a half-made object. The object is large (about 1.4 MB): it lives on the heap.
+// Lifecycle: one object per building, made right after the building with the calculation context
+// of its caller (ContextoCalculo.h: the work modes and the three tables). The constructor with a
+// context loads the climate, schedules and province data and only then registers the object in
+// its building (which owns it and deletes it with itself), so a failed load leaves the building
+// without a half-made object. The object is large (about 1.4 MB): it lives on the heap. Objects
+// of different buildings with contexts of their own run independently, also in two threads.
 //
 // Units of the climate series: TSE, THE degC; WE g water/kg dry air; IDIRECTA and IRAD* W/m2.
 // The light-element fields MLIGERO*, CLIGERO*, CLIGEROSS and SUELOEXT hold the equivalent outdoor
@@ -27,8 +29,9 @@
 //
 // Pitfalls: the nine internal-load series, the two infiltration flows and the balance histories
 // are one set per object, shared by all zones: index h holds the values of the zone last set for
-// hour h. The calculation mode (RGModoTrabajo) and the penalty selector (RGPenalizacion) come
-// from Programa::Actual().Modos.
+// hour h. The calculation mode (RGModoTrabajo), the penalty selector (RGPenalizacion) and the
+// existing-buildings mode (rating scale) come from the work modes of the object's context, read
+// at each run.
 #pragma once
 
 #include <memory>
@@ -36,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ContextoCalculo.h"
 #include "core/model/BaseCalculo.h"
 
 class ColumnaHuecos;
@@ -59,19 +63,23 @@ class calculo {
   static constexpr int kNumHoras = 8761;  // hourly series: index 1..8760
   static constexpr int kHorasAnio = 8760;
 
-  // Builds the object of `edificio` with the main window's three tables (hourly climate, use
-  // schedules, climate zones, in that order): loads the climate of the location's data set, the
-  // residential schedules, the province data with the January conditions and the reference
-  // demands, then registers itself in the building. A load that fails throws (the table layer's
-  // EDatabaseError, EConvertError for a value that is not a number, ECalculoError for a short or
-  // missing table) and the building is left without calculation object.
-  calculo(Edificio* edificio, TTable* tablaClima, TTable* tablaUsos, TTable* tablaZonas);
-  // An object without tables: nothing is loaded, every series is 0; registers itself at once.
-  // For callers and tests that fill the series themselves.
-  explicit calculo(Edificio* edificio);
+  // Builds the object of `edificio` with the work modes and the three tables of `contexto`:
+  // loads the climate of the location's data set, the residential schedules, the province data
+  // with the January conditions and the reference demands, then registers itself in the
+  // building. A load that fails throws (the table layer's EDatabaseError, EConvertError for a
+  // value that is not a number, ECalculoError for a short or missing table) and the building is
+  // left without calculation object.
+  calculo(Edificio* edificio, const ContextoCalculo& contexto);
+  // An object without tables reading the work modes `modos` (null: the configured ones):
+  // nothing is loaded, every series is 0; registers itself at once. For callers and tests that
+  // fill the series themselves.
+  explicit calculo(Edificio* edificio, const ModosTrabajo* modos = nullptr);
   calculo(const calculo&) = delete;
   calculo& operator=(const calculo&) = delete;
   ~calculo();
+
+  // The work modes this object reads (its context's).
+  const ModosTrabajo& Modos() const { return m_contextoCalculo.ModosLeidos(); }
 
   // ---- run summary -------------------------------------------------------------------------------
   BaseCalculo GetBaseCalculo() const { return Base; }
@@ -389,6 +397,7 @@ class calculo {
   // Months of small demand, kWh, the heating penalty; writes the annual demands into `base`.
   void CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& base);
 
+  ContextoCalculo m_contextoCalculo;  // what the object was made with; nothing owned
   ContextoRun m_contexto;
   std::vector<CacheRecinto> m_cache;  // one per zone during a run's hours
   bool m_cacheActiva = false;

@@ -10,12 +10,11 @@
 // The hourly steps reach the registry through lists of each zone's entries made once after the
 // preparation (see calculo::CacheRecinto), so an hour builds no key and allocates nothing. A zone
 // of floor area 0 adds nothing to the per-area sums.
-#include "core/model/Edificio.h"
-#include "Programa.h"
-#include "core/model/Recinto.h"
-#include "core/model/Registrador.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -55,7 +54,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
   CalcTransmitancias();
   CreateValoresHuecos(registro);
   CreateValoresCargas(registro);
-  const int modo = ModoTrabajoCalculo();
+  const int modo = ModoTrabajoCalculo(Modos());
   if (modo != 0 && modo != 3 && modo != 4) {
     CalcFactoresRespuestaTRS();
   } else {
@@ -142,7 +141,7 @@ void calculo::CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& 
 
   // Heating penalty of residential buildings.
   const ContextoRun& ctx = m_contexto;
-  if (Programa::Actual().Modos.RGPenalizacion != 0 || ctx.tipo > 1) return;
+  if (Modos().RGPenalizacion != 0 || ctx.tipo > 1) return;
   const Penalizacion pen = PenalizacionDe(ctx.tipo, ctx.zonaClimatica);
   const float anual = base.DemandaCalef[0];
   const float penalizada = anual * pen.factor + pen.sumando;

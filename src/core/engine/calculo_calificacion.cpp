@@ -28,10 +28,9 @@
 #include <limits>
 #include <string>
 
-#include "core/model/Edificio.h"
-#include "Programa.h"
-#include "core/model/Recinto.h"
 #include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -198,8 +197,8 @@ void SinCalificar(BaseCalculo& b, const std::string& aviso) {
   b.AvisoCalificacion = aviso;
 }
 
-bool UsaSegundaEscala(const DatosGenerales& generales) {
-  return generales.TipoCertificacion != "Nuevo" && Programa::Actual().Modos.ModoExistentes != 0;
+bool UsaSegundaEscala(const DatosGenerales& generales, const ModosTrabajo& modos) {
+  return generales.TipoCertificacion != "Nuevo" && modos.ModoExistentes != 0;
 }
 
 }  // namespace
@@ -263,7 +262,7 @@ void calculo::CalcCalificacionResidencial() {
   const float p = islas ? 0.45f : 0.38f;
   const float s = clase <= 1 ? (100.0f - b.ContribucionSolarMinima) * 0.01f : 1.0f;
   const bool sinRefrigeracion = zona == "C1" || zona == "D1" || zona == "E1";
-  const bool segunda = UsaSegundaEscala(generales);
+  const bool segunda = UsaSegundaEscala(generales, Modos());
 
   struct Indicador {
     const char* clave;
@@ -311,7 +310,7 @@ void calculo::CalcCalificacionResidencial() {
 void calculo::CalcCalificacionTerciario() {
   static constexpr float kCotas[6] = {0.40f, 0.65f, 1.00f, 1.30f, 1.60f, 2.00f};
   BaseCalculo b = GetBaseCalculo();
-  const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales());
+  const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales(), Modos());
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
   b.AvisoCalificacion.clear();
   for (int i = 0; i < 6; ++i) {

@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "Programa.h"
 #include "core/engine/calculo.h"
 
 // The item of the calculation-mode selector RGModoTrabajo: 0 "Tf (aire=paredes)", 1 "TRS",
 // 2 "TRS2", 3 "Tf2", 4 "Tf3"; an item outside 0..4 counts as 0.
-inline int ModoTrabajoCalculo() {
-  const int modo = Programa::Actual().Modos.RGModoTrabajo;
+inline int ModoTrabajoCalculo(const ModosTrabajo& modos) {
+  const int modo = modos.RGModoTrabajo;
   return modo >= 0 && modo <= 4 ? modo : 0;
 }
 

@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/calculo.h"
-#include "core/engine/calculo_interno.h"
 
 namespace {
 
@@ -294,7 +294,7 @@ float calculo::GetFactorTempRecinto(int hora, int zona) const {
 }
 
 float calculo::GetFactorTempRecintoModo(int hora, int zona) const {
-  const int modo = ModoTrabajoCalculo();
+  const int modo = ModoTrabajoCalculo(Modos());
   const float inferior = modo == 3 || modo == 4 ? 0.15f : 0.5f;
   const float t = hora > 1 ? Edif->GetRecinto(zona)->Tf[hora - 1] : 20.0f;
   if (t <= 20.0f) return inferior;

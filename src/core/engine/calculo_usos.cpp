@@ -15,13 +15,12 @@
 // and TConsignaRefrig are taken as they stand.
 #include <algorithm>
 
-#include "core/model/Edificio.h"
-#include "Programa.h"
-#include "core/model/Recinto.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/engine/calculo_tablas.h"
 #include "core/engine/calculo_usos.h"
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -154,7 +153,7 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
 
   float* const ganancia[3] = {&cargaOcupacion, &cargaIluminacion, &cargaEquipos};
   float* const radiante[3] = {&cargaOcupacionRad, &cargaIluminacionRad, &cargaEquiposRad};
-  if (ModoTrabajoCalculo() == 0) {
+  if (ModoTrabajoCalculo(Modos()) == 0) {
     for (int i = 0; i < 3; ++i) {
       *ganancia[i] = q[i][hora];
       *radiante[i] = 0;

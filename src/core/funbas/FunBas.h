@@ -6,7 +6,10 @@
 // water vapour, the sun's position and the shading of a window group by its overhang and setback,
 // the names of catalogue indexes for the reports, the 46 element slot codes and their library
 // families, the totals and the section drawing of a layered composition, and the default
-// thermal-bridge coefficients of the active building.
+// thermal-bridge coefficients of a building.
+//
+// Nothing here reaches the main window or the calculation: what a function reads of the active
+// building, the slot being edited or the program folder is passed to it by the caller.
 //
 // All members are static: the main window's creation already needs the thermal-bridge defaults
 // before any auxiliary window exists, and nothing here needs one. The window "FunBas" of the ui
@@ -28,6 +31,7 @@
 #include <string>
 #include <vector>
 
+class Edificio;
 struct Construccion;
 
 // The ten texts of one field of a layered composition, layer 0 (exterior side) first.
@@ -86,14 +90,17 @@ class TFunBas {
   static float CalcAlturaSolar(float declinacion, float hora, float latitud);
   // Solar azimuth (deg from the south, negative to the east, -180..180).
   static float CalcAzimutSolar(float declinacion, float hora, float latitud, float altura);
-  // Shaded fraction (0..1) of an opening of the active building's window group `grupo`
-  // (counted from 1) by its overhang and setback, at a whole solar hour (0..24) of day `dia`
-  // (1..365) on a facade of orientation `orientacion` ("N", "E", "SE", "S", "SO", "O"). Writes
-  // the sun's altitude, its azimuth (only when the sun is up), the facade azimuth (deg) and
-  // "Si"/"No" for whether the sun reaches the facade. 1 when it does not.
-  static float CalcSombraRetranqueo(int hora, const std::string& orientacion, int dia, float& altura,
-                                    float& azimut, float& azimutFachada, std::string& solEnFachada,
-                                    int grupo);
+  // Shaded fraction (0..1) of an opening of window group `grupo` (counted from 1) of `edificio`
+  // (the active building; null: no building, 1 and "No") by its overhang and setback, with its
+  // openings narrowed by the fraction `reduccionHuecos` of the improvement study (the building's
+  // run summary, 0 without a calculation), at a whole solar hour (0..24) of day `dia` (1..365) on
+  // a facade of orientation `orientacion` ("N", "E", "SE", "S", "SO", "O"). Writes the sun's
+  // altitude, its azimuth (only when the sun is up), the facade azimuth (deg) and "Si"/"No" for
+  // whether the sun reaches the facade. 1 when it does not. A group the building does not have
+  // throws std::out_of_range.
+  static float CalcSombraRetranqueo(const Edificio* edificio, float reduccionHuecos, int hora,
+                                    const std::string& orientacion, int dia, float& altura, float& azimut,
+                                    float& azimutFachada, std::string& solEnFachada, int grupo);
   // The same for a building at `latitud` (deg) and an opening of the given dimensions (m):
   // width, height, setback, distance from its top up to the overhang, overhang projection, and
   // the fraction by which the improvement study narrows openings. An opening without area is
@@ -104,9 +111,9 @@ class TFunBas {
                                          float& azimut, float& azimutFachada, std::string& solEnFachada);
 
   // ---- Catalogue names for the reports --------------------------------------------------
-  // Name of the active building's province (of Programa::GestorEdif); "" outside 0..51 and
-  // while there is no building.
-  static std::string GetNombreProvincia();
+  // Name of the province of `edificio` (the active building); "" outside 0..51 and for no
+  // building (null).
+  static std::string GetNombreProvincia(const Edificio* edificio);
   static std::string GetNombreFamiliaCristal(int indice);
   static std::string GetNombreCristalMonolitico(int indice);
   static std::string GetNombreCristalDoble(int indice);
@@ -126,9 +133,8 @@ class TFunBas {
   static std::string GetCodigoCerramiento(int indice);
   // Library family of a slot code: one of "MuroExt", "MuroInt", "MuroTerr", "TechoExt",
   // "TechoInc", "TechoInt", "TechoTerr", "SueloExt", "SueloTerr"; "" for any text that is no
-  // slot code. Without an argument, of the slot being edited (Programa::CodigoCerramiento,
-  // which the building editor sets before it opens the construction library).
-  static std::string GetFamiliaCerramiento();
+  // slot code. The construction library asks it of the slot being edited, which the building
+  // editor sets on the main window before it opens the library.
   static std::string GetFamiliaCerramiento(const std::string& codigoCerramiento);
 
   // ---- Layered compositions -------------------------------------------------------------
@@ -149,31 +155,31 @@ class TFunBas {
   // Number of layers counted: the position of the first empty initials text.
   static int NumeroCapas(const CapasTexto& ini);
   // How the section of the composition of slot `codigoCerramiento` is drawn (the window's
-  // DrawComposicion passes Programa::CodigoCerramiento). Thicknesses are read with StrToFloat
+  // DrawComposicion passes the slot being edited). Thicknesses are read with StrToFloat
   // under the current decimal separator; an unreadable one throws EConvertError.
   static PlanComposicion PlanDibujoComposicion(const std::string& codigoCerramiento, const CapasTexto& ini,
                                                const CapasTexto& espesor);
-  // Texture of a material: the program folder (Programa::CarpetaPrograma) + "\bmp\Materiales\"
-  // (kind "Pared") or "\bmp\MaterialesT\" (any other kind) + the initials without backslashes +
-  // ".BMP".
-  static std::string GetCapaPicturePath(const std::string& iniciales, const std::string& tipo);
+  // Texture of a material: the program folder `carpetaPrograma` + "\bmp\Materiales\" (kind
+  // "Pared") or "\bmp\MaterialesT\" (any other kind) + the initials without backslashes + ".BMP".
+  static std::string GetCapaPicturePath(const std::string& carpetaPrograma, const std::string& iniciales,
+                                        const std::string& tipo);
   // 1 when the initials are one of the 117 materials with a texture, else 0.
   static int HasCapaPicture(const std::string& iniciales);
   // Standard layer name: initials + thickness in mm with at least three digits ("LM115").
   static std::string GetNombreCapa(const std::string& iniciales, float espesor);
 
   // ---- Thermal bridges ------------------------------------------------------------------
-  // Recomputes the fourteen thermal-bridge coefficients of the active building from its climate
-  // zone and its bridge options, and writes its construction record back. Nothing happens while
-  // there is no active building.
-  static void SetPuentesTermicosDefecto();
+  // Recomputes the fourteen thermal-bridge coefficients of `edificio` (the active building) from
+  // its climate zone and its bridge options, and writes its construction record back. Nothing
+  // happens for no building (null).
+  static void SetPuentesTermicosDefecto(Edificio* edificio);
   // The same for a construction record and a climate zone text ("A3" .. "E1").
   static void AplicaPuentesTermicosDefecto(const std::string& zonaClimatica, Construccion& construccion);
-  // The defaults of the climate zone of the active building (linear transmittances W/mK,
-  // temperature factors). Writes nothing for a zone outside the twelve.
-  static void GetPuentesTermicosZona(float& ULVentanas, float& ULForjados, float& ULCubiertas,
-                                     float& ULSueloExterior, float& ULEsquinaSaliente, float& ULPilares,
-                                     float& ULSueloTerreno, float& FiVentanas, float& FiForjados,
-                                     float& FiCubiertas, float& FiSueloExterior, float& FiEsquinaSaliente,
-                                     float& FiPilares, float& FiSueloTerreno);
+  // The defaults of the climate zone of `edificio` (the active building; linear transmittances
+  // W/mK, temperature factors). Writes nothing for a zone outside the twelve or no building.
+  static void GetPuentesTermicosZona(const Edificio* edificio, float& ULVentanas, float& ULForjados,
+                                     float& ULCubiertas, float& ULSueloExterior, float& ULEsquinaSaliente,
+                                     float& ULPilares, float& ULSueloTerreno, float& FiVentanas,
+                                     float& FiForjados, float& FiCubiertas, float& FiSueloExterior,
+                                     float& FiEsquinaSaliente, float& FiPilares, float& FiSueloTerreno);
 };

@@ -12,18 +12,10 @@
 #include <iterator>
 #include <string>
 
-#include "core/model/Edificio.h"
 #include "FunBas.h"
-#include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
+#include "core/model/Edificio.h"
 
 namespace {
-
-// The active building of the main window's manager; null before it has one.
-Edificio* EdificioActivo() {
-  GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
-  return gestor == nullptr ? nullptr : gestor->m_activo;
-}
 
 template <size_t N>
 std::string Nombre(const char* const (&lista)[N], int indice) {
@@ -168,8 +160,7 @@ static_assert(std::size(kCerramientos) == 46);
 
 std::string TFunBas::GetNombreProvinciaIndice(int indice) { return Nombre(kProvincias, indice); }
 
-std::string TFunBas::GetNombreProvincia() {
-  const Edificio* edificio = EdificioActivo();
+std::string TFunBas::GetNombreProvincia(const Edificio* edificio) {
   if (edificio == nullptr) return "";
   return GetNombreProvinciaIndice(edificio->GetLocalizacion().IndiceProvincia);
 }
@@ -191,10 +182,6 @@ int TFunBas::GetIndiceCerramiento(const std::string& codigo) {
 std::string TFunBas::GetCodigoCerramiento(int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= std::size(kCerramientos)) return "";
   return kCerramientos[indice].Codigo;
-}
-
-std::string TFunBas::GetFamiliaCerramiento() {
-  return GetFamiliaCerramiento(Programa::Actual().CodigoCerramiento);
 }
 
 std::string TFunBas::GetFamiliaCerramiento(const std::string& codigoCerramiento) {

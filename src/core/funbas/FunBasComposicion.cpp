@@ -16,7 +16,6 @@
 #include <iterator>
 
 #include "FunBas.h"
-#include "core/engine/Programa.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -105,8 +104,9 @@ float TFunBas::CalcEspesorComposicion(const CapasTexto& ini, const CapasTexto& e
   return suma;
 }
 
-std::string TFunBas::GetCapaPicturePath(const std::string& iniciales, const std::string& tipo) {
-  return Programa::Actual().CarpetaPrograma + DibujoCapa(iniciales, tipo);
+std::string TFunBas::GetCapaPicturePath(const std::string& carpetaPrograma, const std::string& iniciales,
+                                        const std::string& tipo) {
+  return carpetaPrograma + DibujoCapa(iniciales, tipo);
 }
 
 int TFunBas::HasCapaPicture(const std::string& iniciales) {

@@ -13,18 +13,10 @@
 #include <iterator>
 #include <string>
 
-#include "core/model/Edificio.h"
 #include "FunBas.h"
-#include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
+#include "core/model/Edificio.h"
 
 namespace {
-
-// The active building of the main window's manager; null before it has one.
-Edificio* EdificioActivo() {
-  GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
-  return gestor == nullptr ? nullptr : gestor->m_activo;
-}
 
 // A linear transmittance (W/mK) and its temperature factor.
 struct Par {
@@ -172,20 +164,18 @@ void TFunBas::AplicaPuentesTermicosDefecto(const std::string& zonaClimatica, Con
   }
 }
 
-void TFunBas::SetPuentesTermicosDefecto() {
-  Edificio* edificio = EdificioActivo();
+void TFunBas::SetPuentesTermicosDefecto(Edificio* edificio) {
   if (edificio == nullptr) return;
   Construccion construccion = edificio->GetConstruccion();
   AplicaPuentesTermicosDefecto(edificio->GetLocalizacion().ZonaClimatica, construccion);
   edificio->SetConstruccion(construccion);
 }
 
-void TFunBas::GetPuentesTermicosZona(float& ULVentanas, float& ULForjados, float& ULCubiertas,
-                                     float& ULSueloExterior, float& ULEsquinaSaliente, float& ULPilares,
-                                     float& ULSueloTerreno, float& FiVentanas, float& FiForjados,
-                                     float& FiCubiertas, float& FiSueloExterior, float& FiEsquinaSaliente,
-                                     float& FiPilares, float& FiSueloTerreno) {
-  Edificio* edificio = EdificioActivo();
+void TFunBas::GetPuentesTermicosZona(const Edificio* edificio, float& ULVentanas, float& ULForjados,
+                                     float& ULCubiertas, float& ULSueloExterior, float& ULEsquinaSaliente,
+                                     float& ULPilares, float& ULSueloTerreno, float& FiVentanas,
+                                     float& FiForjados, float& FiCubiertas, float& FiSueloExterior,
+                                     float& FiEsquinaSaliente, float& FiPilares, float& FiSueloTerreno) {
   if (edificio == nullptr) return;
   const int letra = LetraInvierno(edificio->GetLocalizacion().ZonaClimatica);
   if (letra < 0) return;

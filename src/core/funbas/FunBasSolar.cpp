@@ -9,20 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model/Edificio.h"
 #include "FunBas.h"
-#include "core/model/GestorEdifActivo.h"
+#include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
-#include "core/engine/Programa.h"
-#include "core/engine/calculo.h"
 
 namespace {
-
-// The active building of the main window's manager; null before it has one.
-Edificio* EdificioActivo() {
-  GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
-  return gestor == nullptr ? nullptr : gestor->m_activo;
-}
 
 constexpr float kGradRad = 0.017453292f;
 
@@ -121,19 +112,16 @@ float TFunBas::CalcSombraRetranqueoHueco(int hora, const std::string& orientacio
   return 1 - soleado;
 }
 
-float TFunBas::CalcSombraRetranqueo(int hora, const std::string& orientacion, int dia, float& altura,
-                                    float& azimut, float& azimutFachada, std::string& solEnFachada,
-                                    int grupo) {
-  const Edificio* edificio = EdificioActivo();
+float TFunBas::CalcSombraRetranqueo(const Edificio* edificio, float reduccionHuecos, int hora,
+                                    const std::string& orientacion, int dia, float& altura, float& azimut,
+                                    float& azimutFachada, std::string& solEnFachada, int grupo) {
   if (edificio == nullptr) {  // no building, no opening to light
     solEnFachada = "No";
     return 1;
   }
   const Huecos* hueco = edificio->GetHuecos(grupo - 1);  // throws std::out_of_range for no such group
-  const calculo* c = edificio->GetCalculo();
-  const float reduccion = c == nullptr ? 0.0f : c->GetBaseCalculo().ReduccionHuecosMejora;
   return CalcSombraRetranqueoHueco(hora, orientacion, dia, edificio->GetLocalizacion().Latitud, hueco->Ancho,
                                    hueco->Alto, hueco->Retranqueo, hueco->DistanciaAlero,
-                                   hueco->LongitudAlero, reduccion, altura, azimut, azimutFachada,
+                                   hueco->LongitudAlero, reduccionHuecos, altura, azimut, azimutFachada,
                                    solEnFachada);
 }

@@ -87,6 +87,9 @@ Construccion ConstruccionDefecto() {
   return r;
 }
 
+// The equipment record a new building holds. Its tank high set point (80 degC) and its seasonal
+// cooling efficiency (3.0) are not those of a record the project reader or the equipment page
+// starts from (70 degC, 2.5, InstalacionInicial): two uses with two sets of defaults.
 Instalaciones InstalacionesDefecto() {
   Instalaciones r;
   r.ACS = "Si";

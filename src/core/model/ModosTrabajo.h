@@ -1,8 +1,8 @@
 // The work modes: the item indexes of the main window's six hidden selectors and the ten flags
 // derived from three of them.
 //
-// The main window owns one ModosTrabajo (Programa::Modos); the calculation, the project files and
-// the results read it without any window. As configured the program assesses existing
+// The main window owns one ModosTrabajo and hands it to what reads it without any window: each
+// calculation object gets it in its context when it is made, the project open reads and sets it. As configured the program assesses existing
 // residential buildings without the HE1 check: RTipoCalculos 2 "Existentes", RGTipoEdificioRT 0
 // "Residencial", RGHE1 0 "Sin HE1", RGModoTrabajo 0 "Tf (aire=paredes)", RGVision 0 "Tf ",
 // RGPenalizacion 0 "Si". Tests set other items to exercise every mode.

@@ -6,10 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/model/Edificio.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
 #include "core/project/CrearCalculo.h"
@@ -253,7 +252,7 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
 }
 
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
-                              const Edificio* localizacionDe) {
+                              const ContextoCalculo& calculo, const Edificio* localizacionDe) {
   ResultadoApertura resultado;
   // A save of this project that was cut short left its temporary file behind.
   RemoveStaleTemporaries(ruta);
@@ -296,7 +295,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     for (Edificio* e : {destino.m_viejo, destino.m_nuevo}) {
       if (e == nullptr) continue;
       try {
-        CrearCalculo(e);
+        CrearCalculo(e, calculo);
       } catch (const std::exception& error) {
         throw Fallo{e == destino.m_viejo ? ruta : companero, 0,
                     std::string("no se han podido cargar los datos de cálculo de su localidad (") +
@@ -320,10 +319,11 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
   return resultado;
 }
 
-ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, Programa& programa,
+ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion) {
   GestorEdifActivo leido;
-  ResultadoApertura r = LeeProyecto(ruta, leido, conservaLocalizacion ? gestor.m_activo : nullptr);
+  ResultadoApertura r =
+      LeeProyecto(ruta, leido, contexto.Calculo, conservaLocalizacion ? gestor.m_activo : nullptr);
   if (!r.Abierto) {
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;
@@ -337,22 +337,23 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
   } else {
     gestor.SelectViejo();
   }
+  ModosTrabajo& modos = contexto.Modos;
   for (Edificio* edificio : {gestor.m_viejo, gestor.m_nuevo}) {
     if (edificio == nullptr) continue;
     Construccion c = edificio->GetConstruccion();
     TFunBas::AplicaPuentesTermicosDefecto(edificio->GetLocalizacion().ZonaClimatica, c);
     edificio->SetConstruccion(c);
-    if (programa.Modos.ModoExistentes != 0) {
+    if (modos.ModoExistentes != 0) {
       DatosGenerales d = edificio->GetDatosGenerales();
       d.TipoCertificacion = "Existente";
       edificio->SetDatosGenerales(d);
     }
   }
-  programa.EditVersion = r.Version;
-  if (r.HayFecha) programa.Fecha = r.Fecha;
-  if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != programa.Modos.RGTipoEdificioRT) {
-    programa.Modos.RGTipoEdificioRT = r.ItemTipoEdificio;
-    programa.Modos.AplicarSelectores(programa.ModoIntegrado);
+  contexto.EditVersion = r.Version;
+  if (r.HayFecha) contexto.Fecha = r.Fecha;
+  if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != modos.RGTipoEdificioRT) {
+    modos.RGTipoEdificioRT = r.ItemTipoEdificio;
+    modos.AplicarSelectores(contexto.ModoIntegrado);
   }
   return r;
 }

@@ -21,12 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ContextoCalculo.h"
+#include "core/model/ModosTrabajo.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/LectorEtiquetas.h"
 
 class Edificio;
 class GestorEdifActivo;
-struct Programa;
 
 enum class GeneracionProyecto {
   Desconocida,
@@ -96,17 +97,27 @@ void ReiniciaRegistrosLectura(Edificio& edificio);
 // Reads the project at `ruta` into `destino`, which is emptied first (the temporary files that
 // saves of the project cut short left beside its files are removed first): a new base building (with
 // the location and climate summary of `localizacionDe` when given, as the batch runs want), the
-// improved building when the companion exists, each with its calculation object, the base one
-// active. On failure `destino` holds a half-read project, to be dropped.
+// improved building when the companion exists, each with its calculation object made with
+// `calculo`, the base one active. On failure `destino` holds a half-read project, to be dropped.
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
-                              const Edificio* localizacionDe = nullptr);
+                              const ContextoCalculo& calculo, const Edificio* localizacionDe = nullptr);
+
+// What the whole open reads and sets of the main window besides its buildings. The main window
+// hands its own records; tests hand records of their own.
+struct ContextoApertura {
+  ModosTrabajo& Modos;       // the existing-buildings mode is read; the project's building kind is set
+  bool ModoIntegrado;        // the linked run, which forces its modes when the kind changes
+  std::string& EditVersion;  // takes the version text of the project read
+  TDate& Fecha;              // takes the project's date, when it has one
+  ContextoCalculo Calculo;   // what the read buildings' calculation objects are made with
+};
 
 // The whole open: LeeProyecto into a manager of its own, then, only on success, its buildings
 // replace those of `gestor`, the improved building is made active when the companion was read
 // (the base building otherwise), the default thermal-bridge coefficients of each building are
 // recomputed, their certification kind is "Existente" in the existing-buildings mode, and
-// `programa` takes the version text, the date and the residential/tertiary mode of the project.
+// `contexto` takes the version text, the date and the residential/tertiary mode of the project.
 // On failure the user is told the file, the line and the reason, and nothing changes.
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
-ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, Programa& programa,
+ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion = false);

@@ -168,7 +168,8 @@ struct CampoInstalacion {
 extern const CampoInstalacion kCamposInstalacion[40];
 // The field behind a label of kCamposInstalacion, or null.
 const CampoInstalacion* BuscaCampoInstalacion(Et et);
-// A new equipment record as the reader starts it.
+// A new equipment record as the reader starts it, before its labels: tank high set point 70 degC
+// and seasonal cooling efficiency 2.5, not the 80 and 3.0 of a new building's own record.
 Instalaciones InstalacionInicial();
 
 // One equipment-kind text of the heating, cooling and heating-and-cooling records: the record

@@ -11,8 +11,9 @@
 // A report writer (WriteInformeCertificado) runs in one guard: OpenWord starts a new document,
 // the report is typed, and MuestraDocumento hands the finished document to whoever shows it. Any
 // exception inside the guard goes to MuestraError and no document is shown. The writer reads the
-// active building through Programa::Actual().GestorEdif and changes nothing of the project, except
-// that a comparison calculates both buildings (and leaves the one active before active again).
+// active building of the manager its context names (Contexto.GestorEdif) and changes nothing of
+// the project, except that a comparison calculates both buildings (and leaves the one active
+// before active again).
 //
 // Primitive semantics, which every writer relies on:
 // - SetFont(name, style word, underline flag, size, colour word): "TimesRoman" sets that name,
@@ -44,6 +45,19 @@
 #include "core/reports/Etiqueta.h"
 
 class Edificio;
+class GestorEdifActivo;
+class Registrador;
+
+// What the report writers read of the main window: its manager (the active building is reported;
+// a comparison calculates both buildings), the results registry the default calculation runs
+// with, the program folder (the label pictures) and the register code of the calculation
+// procedure. The window layer hands the main window's own; tests hand records of their own.
+struct ContextoInforme {
+  GestorEdifActivo* GestorEdif = nullptr;
+  Registrador* Registro = nullptr;
+  std::string CarpetaPrograma;
+  std::string CodigoInscripcion;
+};
 
 // One chart of the results window's savings page, as a picture, with the caption under it.
 struct GraficoAhorro {
@@ -102,6 +116,9 @@ class TImpresor {
   int WriteTablaCalificacion();
   int WriteTablaCalificacionTotal();
 
+  // What the writers read of the main window; set before a report is written.
+  ContextoInforme Contexto;
+
   // ---- what the window layer plugs in (the defaults work without windows)
   // The gauge: shown or hidden, with its value (0..100).
   std::function<void(bool visible, int valor)> Gauge;
@@ -113,7 +130,7 @@ class TImpresor {
   // Shows the exception that ended a report. Default: a message box with the error icon.
   std::function<void(const std::exception& error)> MuestraError;
   // Runs the building's calculation in a mode ("Todo"). Default: its calculation object's Run
-  // with the program's registry.
+  // with the context's registry.
   std::function<void(Edificio* edificio, const std::string& modo)> Calcula;
   // The six savings charts of the results window, in the order of the comparison report.
   std::vector<GraficoAhorro> Graficos;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/engine/Programa.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -21,8 +20,8 @@ TImpresor::TImpresor() {
   };
   MuestraDocumento = [](const documento::Documento&) { return true; };
   MuestraError = [](const std::exception& e) { ::MessageBox(e.what(), "TALVO", MB_OK | MB_ICONERROR); };
-  Calcula = [](Edificio* edificio, const std::string& modo) {
-    Registrador* registro = Programa::Actual().Registro;
+  Calcula = [this](Edificio* edificio, const std::string& modo) {
+    Registrador* registro = Contexto.Registro;
     if (edificio != nullptr && edificio->GetCalculo() != nullptr && registro != nullptr) {
       edificio->GetCalculo()->Run(*registro, modo);
     }
@@ -146,8 +145,9 @@ void TImpresor::InsertBreak() { Abierto(documento_).InsertPageBreak(); }
 void TImpresor::PastePicture(const documento::Imagen& imagen) { Abierto(documento_).PastePicture(imagen); }
 
 Edificio* TImpresor::Activo() const {
-  GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
-  if (gestor == nullptr || gestor->m_activo == nullptr) throw std::runtime_error("No hay ningún edificio activo");
+  GestorEdifActivo* gestor = Contexto.GestorEdif;
+  if (gestor == nullptr || gestor->m_activo == nullptr)
+    throw std::runtime_error("No hay ningún edificio activo");
   return gestor->m_activo;
 }
 

@@ -3,7 +3,6 @@
 // the certifier completes and signs the document in the word processor.
 #include <iterator>
 
-#include "core/engine/Programa.h"
 #include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
@@ -228,7 +227,7 @@ bool TImpresor::WriteInformeCertificado() {
   const std::string& t = c.Generales.TipoImpreso;
   const bool comparacion = t == "Comparacion" || t == "Comparacion2";
   if (comparacion) {
-    GestorEdifActivo* gestor = Programa::Actual().GestorEdif;
+    GestorEdifActivo* gestor = Contexto.GestorEdif;
     const std::string motivo = MotivoSinComparacion(gestor->m_nuevo != nullptr && gestor->m_viejo != nullptr,
                                                     Graficos.size() >= 6);
     if (!motivo.empty()) {
@@ -287,7 +286,7 @@ void TImpresor::WriteSeccion1(const Copias& c) {
   WriteParagraph("Datos climáticos");
   Fuente("Normal", 0);
   WriteParagraph("");
-  WriteParagraph("    Provincia: " + TFunBas::GetNombreProvincia());
+  WriteParagraph("    Provincia: " + TFunBas::GetNombreProvincia(activo));
   WriteParagraph("    Localidad: " + c.Lugar.Localidad);
   WriteParagraph("            a.s.n.m. (m): " + IntToStr(c.Lugar.Altitud));
   WriteParagraph("            latitud (º): " + G5(c.Lugar.Latitud));
@@ -402,7 +401,7 @@ void TImpresor::WriteSecciones2y3(const Copias& c) {
   WriteParagraph("3.     Procedimiento");
   WriteParagraph(" ");
   Fuente("Normal", 0);
-  WriteParagraph(std::string(kProcedimiento) + ", con nº de inscripción " + Programa::Actual().CodigoInscripcion);
+  WriteParagraph(std::string(kProcedimiento) + ", con nº de inscripción " + Contexto.CodigoInscripcion);
   if (t == "Nuevo") WriteParagraph(std::string(kDocumentoReconocido) + ".");
   if (t == "Existente" || t == "Rehabilitado") WriteParagraph("");
   WriteParagraph(kVersion);
@@ -536,7 +535,7 @@ void TImpresor::WriteSeccion5(const Copias& c) {
 }
 
 void TImpresor::PegaEtiqueta(const std::string& picture, const PlanoEtiqueta& plano) {
-  PastePicture(DibujaEtiqueta(Programa::Actual().CarpetaPrograma + picture, plano));
+  PastePicture(DibujaEtiqueta(Contexto.CarpetaPrograma + picture, plano));
   WriteParagraph("");
 }
 

@@ -1,6 +1,5 @@
 // The comparison of the base (or existing) building with the improved (or rehabilitated) one:
 // both calculated, one label with both ratings side by side, and the six savings charts.
-#include "core/engine/Programa.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -24,7 +23,7 @@ BaseCalculo CalculaEdificio(GestorEdifActivo& gestor, Edificio* edificio,
 }  // namespace
 
 void TImpresor::WriteComparacion(const Copias& c) {
-  GestorEdifActivo& gestor = *Programa::Actual().GestorEdif;
+  GestorEdifActivo& gestor = *Contexto.GestorEdif;
   Edificio* antes = gestor.m_activo;
   // The building that was active is calculated last and made active again, so that the windows
   // and the results registry go on showing the building the user was working on.
@@ -42,8 +41,8 @@ void TImpresor::WriteComparacion(const Copias& c) {
   const bool viejoPrimero = primero == gestor.m_viejo;
   const DatosEtiqueta base = DatosDeEtiqueta(c.Generales, c.Lugar, viejoPrimero ? basePrimero : baseUltimo,
                                              viejoPrimero ? areaPrimero : areaUltimo);
-  const DatosEtiqueta mejorado = DatosDeEtiqueta(c.Generales, c.Lugar, viejoPrimero ? baseUltimo : basePrimero,
-                                                 viejoPrimero ? areaUltimo : areaPrimero);
+  const DatosEtiqueta mejorado = DatosDeEtiqueta(
+      c.Generales, c.Lugar, viejoPrimero ? baseUltimo : basePrimero, viejoPrimero ? areaUltimo : areaPrimero);
 
   Fuente("Bold", 1);
   WriteParagraph("1.     Comparación de certificados");

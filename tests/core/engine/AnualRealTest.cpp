@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "core/model/Registrador.h"
 #include "core/engine/CalculoPrueba.h"
 #include "core/engine/ViviendaPrueba.h"
+#include "core/model/Registrador.h"
 
 using namespace vivienda_prueba;
 
@@ -25,6 +25,7 @@ namespace {
 
 // One dwelling at one locality with its calculation object built on the database copy.
 struct Corrida {
+  ModosTrabajo modos;  // the configured work modes: "Tf (aire=paredes)", penalty "Si"
   Tablas tablas;
   Edificio edificio;
   calculo* calc = nullptr;  // owned by the building
@@ -32,7 +33,10 @@ struct Corrida {
 
   explicit Corrida(const Localidad& l) {
     PreparaVivienda(edificio, l);
-    calc = new calculo(&edificio, &tablas.clima, &tablas.usos, &tablas.zonas);
+    calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
+                                                  .TablaClima = &tablas.clima,
+                                                  .TablaUsos = &tablas.usos,
+                                                  .TablaZonas = &tablas.zonas});
   }
   Recinto& Zona() { return *edificio.GetRecinto(0); }
   void Run() { calc->Run(registro, "Todo"); }
@@ -84,8 +88,6 @@ class AnualReal : public ::testing::Test {
     if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
   }
   static inline BaseDatos* base_ = nullptr;
-  // The configured work modes: "Tf (aire=paredes)", penalty "Si".
-  calculo_prueba::ModoCalculo modo_{0, 0};
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ float DensidadSeca(float p, float t) { return p / ((t + 273.15f) * 287.0f); }
 
 TEST(CargasInternas, ModoTfTomaLosHorariosTalCual) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   p.calc->QOcupacion[5] = 3;
   p.calc->QIluminacion[5] = 4;
   p.calc->QEquipos[5] = 5;
@@ -40,7 +40,7 @@ TEST(CargasInternas, ModoTfTomaLosHorariosTalCual) {
 
 TEST(CargasInternas, ModosPonderadosRepartenConvectivoYRadiante) {
   ModoCalculo modo(3);
-  Prueba p;
+  Prueba p(modo);
   for (int h = 1; h <= 100; ++h) {
     p.calc->QOcupacion[h] = 10;
     p.calc->QIluminacion[h] = 10;
@@ -67,7 +67,7 @@ TEST(CargasInternas, ModosPonderadosRepartenConvectivoYRadiante) {
 
 TEST(CargasInternas, TerciarioIluminacionEnPorcentajeDeLaCargaDeLaZona) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   p.Tipo("2");
   p.Zona().CargaIluminacion = 20;
   p.calc->QIluminacion[7] = 50;
@@ -90,7 +90,7 @@ TEST(PresionSaturacion, PascalesEnterosTruncados) {
 
 TEST(Ventilacion, CaudalesYCapacidadResidencial) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   p.Localidad("B3", 0);
   Ventilacion v = p.edificio.GetVentilacion();
   v.RenovacionesHora = 0.5f;
@@ -123,7 +123,7 @@ TEST(Ventilacion, PresionPorAltitud) {
   ModoCalculo modo(0);
   float ven[2];
   for (int k = 0; k < 2; ++k) {
-    Prueba p;
+    Prueba p(modo);
     p.Localidad("B3", k == 0 ? 0 : 1000);
     p.calc->TSE[1] = 0;
     p.calc->Renovaciones[1] = 100;
@@ -146,7 +146,7 @@ TEST(Ventilacion, FactorNocturnoPorModoYZona) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.modo) + " " + c.zona);
     ModoCalculo modo(c.modo);
-    Prueba p;
+    Prueba p(modo);
     p.Localidad(c.zona);
     BaseCalculo b = p.calc->GetBaseCalculo();
     b.FactorAlturaNeta = 1;
@@ -161,7 +161,7 @@ TEST(Ventilacion, FactorNocturnoPorModoYZona) {
 
 TEST(Ventilacion, SinRenovacionesNoHayInfiltracion) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   Ventilacion v = p.edificio.GetVentilacion();
   v.RenovacionesHora = 0;
   p.edificio.SetVentilacion(v);
@@ -196,7 +196,7 @@ TEST(Infiltracion, VolumenCeroNoCuelgaNiDaNaN) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.renovaciones));
     ModoCalculo modo(0);
-    Prueba p;
+    Prueba p(modo);
     p.Tipo(c.tipo);
     p.Zona().Volumen = 0;
     p.Zona().InfiltracionVentanas = 100;
@@ -220,7 +220,7 @@ TEST(Infiltracion, VolumenCeroNoCuelgaNiDaNaN) {
 
 TEST(Infiltracion, UnaPorObjetoLaDeLaUltimaZona) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   p.edificio.AddRecinto(new Recinto());
   p.edificio.GetRecinto(1)->Volumen = 1000;
   p.calc->Renovaciones[1] = 100;
@@ -237,7 +237,7 @@ TEST(Infiltracion, UnaPorObjetoLaDeLaUltimaZona) {
 
 TEST(Infiltracion, VeranoEmpiezaEnCeroYSeCalculaEnLaPrimeraHoraNocturna) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   EXPECT_EQ(p.calc->InfiltracionVerano, 0);
   BaseCalculo b = p.calc->GetBaseCalculo();
   b.FactorAlturaNeta = 0.9f;

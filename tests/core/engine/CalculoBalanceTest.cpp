@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/model/Huecos.h"
 #include "core/engine/CalculoPrueba.h"
+#include "core/model/Huecos.h"
 
 using namespace calculo_prueba;
 
@@ -16,7 +16,7 @@ namespace {
 // Af 100, heating set point 20, no cooling.
 struct HoraEjemplo : Prueba {
   Registrador reg;
-  HoraEjemplo() {
+  explicit HoraEjemplo(const ModosTrabajo& modos = ModosTrabajo()) : Prueba(modos) {
     Zona().Superficie = 100;
     for (int hd = 1; hd <= 24; ++hd) Zona().UHuecosInvierno[hd] = 10;
     Zona().CoeficientePuentes = 5;
@@ -40,7 +40,7 @@ TEST(BalanceTf, HoraUnoCalefaccionComoElEjemplo) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.zona);
-    HoraEjemplo libre;
+    HoraEjemplo libre(modo);
     libre.calc->TConsignaCalef[1] = 0;  // no control: the free temperature stands
     float cal = 1, ref = 1;
     libre.calc->CalcBalanceRecintoTf(libre.reg, c.zona, 0, 1, 20, 10, 50, cal, ref);
@@ -48,7 +48,7 @@ TEST(BalanceTf, HoraUnoCalefaccionComoElEjemplo) {
     EXPECT_EQ(cal, 0);
     EXPECT_EQ(ref, 0);
 
-    HoraEjemplo p;
+    HoraEjemplo p(modo);
     p.calc->CalcBalanceRecintoTf(p.reg, c.zona, 0, 1, 20, 10, 50, cal, ref);
     EXPECT_FLOAT_EQ(p.Zona().Tf[1], 20);
     EXPECT_FLOAT_EQ(p.Zona().DemandaCalefaccion[1], c.demanda);
@@ -70,7 +70,7 @@ TEST(BalanceTf, FactorDeZonaClimaticaEnOpacosYVentilacionNoEnInfiltracion) {
                {"C3", 0.985f}, {"B3", 1.0f},  {"e1", 1.0f},   {"", 1.0f}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.zona);
-    Prueba p;
+    Prueba p(modo);
     Registrador reg;
     SeriesCargas(reg, 0);
     Serie(reg, 0, "-CubHzExt", "Opacos").Valor[1] = -1000;
@@ -106,7 +106,7 @@ TEST(BalanceTf, ReglasDeControl) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    Prueba p;
+    Prueba p(modo);
     Registrador reg;
     p.Zona().Superficie = 1;
     p.Zona().CoeficientePuentes = 1;
@@ -146,7 +146,7 @@ TEST(BalanceTf, HoraDelDiaYEstacionDeLaConductanciaDeHuecos) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.hora);
-    Prueba p;
+    Prueba p(modo);
     Registrador reg;
     for (int hd = 1; hd <= 24; ++hd) {
       p.Zona().UHuecosInvierno[hd] = static_cast<float>(hd);
@@ -162,7 +162,7 @@ TEST(BalanceTf, HoraDelDiaYEstacionDeLaConductanciaDeHuecos) {
 
 TEST(BalanceTf, HistoriaDeTemperaturasConVeintePrevioAlAnio) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   Registrador reg;
   Recinto& z = p.Zona();
   // Element i of row 0 multiplies the zone temperature of i hours ago.
@@ -175,7 +175,7 @@ TEST(BalanceTf, HistoriaDeTemperaturasConVeintePrevioAlAnio) {
   p.calc->CalcBalanceRecintoTf(reg, "B3", 0, 3, 0, 0, 0, cal, ref);
   EXPECT_FLOAT_EQ(z.Tf[3], 0.5f * 30 + 0.25f * 20);
   // The air-storage term uses 20 degC before the first hour.
-  Prueba q;
+  Prueba q(modo);
   q.calc->TConsignaCalef[1] = 0;
   q.calc->CalcBalanceRecintoTf(reg, "B3", 0, 1, 0, 0, 50, cal, ref);
   EXPECT_FLOAT_EQ(q.Zona().Tf[1], 20);
@@ -183,7 +183,7 @@ TEST(BalanceTf, HistoriaDeTemperaturasConVeintePrevioAlAnio) {
 
 TEST(BalanceTf, ConduccionDeHuecosSoloEnLasSeriesDeLaZona) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   Recinto* segunda = new Recinto();
   p.edificio.AddRecinto(segunda);
   Huecos* g = p.edificio.GetHuecos(0);
@@ -222,7 +222,7 @@ TEST(BalanceTf, FlujoOpacoEstacionarioConTemperaturasMenos22coma5) {
   // constant; the climate field stores 35 - 22.5. Hand-set response coefficients of the roof:
   // the row sums to -U A, spread over lags, and the fixed-boundary coefficient is U A.
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   Registrador reg;
   Recinto& z = p.Zona();
   z.ACUBIERTAH1 = 10;
@@ -245,7 +245,7 @@ TEST(BalanceTf, FlujoOpacoEstacionarioConTemperaturasMenos22coma5) {
   }
   EXPECT_NEAR(z.Tf[500], 35, 1e-3);
   // Held at 20 degC from the start, the cooling demand is the roof's flow U A (35 - 20).
-  Prueba q;
+  Prueba q(modo);
   q.Zona().ACUBIERTAH1 = 10;
   q.calc->SetBaseCalculo(base);
   q.Zona().CoeficientesRespuesta[0] = 5;
@@ -262,7 +262,7 @@ TEST(BalanceTf, FlujoOpacoEstacionarioConTemperaturasMenos22coma5) {
 
 TEST(BalanceTf, ZonaSinSuperficieNiIntercambioNoDaNaN) {
   ModoCalculo modo(0);
-  Prueba p;
+  Prueba p(modo);
   Registrador reg;
   SeriesCargas(reg, 0);
   p.Zona().Superficie = 0;
@@ -322,7 +322,7 @@ namespace {
 // One zone with every term of the balance present at hour `hora`.
 struct ZonaCompleta : Prueba {
   Registrador reg;
-  explicit ZonaCompleta(int hora = 1) {
+  explicit ZonaCompleta(const ModosTrabajo& modos = ModosTrabajo(), int hora = 1) : Prueba(modos) {
     Recinto& z = Zona();
     z.Superficie = 50;
     z.AreaTotal = 200;
@@ -368,7 +368,7 @@ TEST(VariantesBalance, CincoMetodosCincoDemandas) {
   float demanda[5];
   for (int m = 0; m < 5; ++m) {
     ModoCalculo modo(m);
-    ZonaCompleta p;
+    ZonaCompleta p(modo);
     demanda[m] = p.Corre(kMetodos[m], "B3", 1);
     EXPECT_LT(demanda[m], 0) << m;  // a heating hour in every method
   }
@@ -380,7 +380,7 @@ TEST(VariantesBalance, CincoMetodosCincoDemandas) {
 TEST(VariantesBalance, SoloTfUsaLaZonaClimatica) {
   for (int m = 0; m < 5; ++m) {
     ModoCalculo modo(m);
-    ZonaCompleta b3, e1;
+    ZonaCompleta b3(modo), e1(modo);
     const float enB3 = b3.Corre(kMetodos[m], "B3", 1);
     const float enE1 = e1.Corre(kMetodos[m], "E1", 1);
     if (m == 0) {
@@ -397,12 +397,12 @@ TEST(VariantesBalance, Tf2EnLaPrimeraHoraAnadeLaGananciaRadianteATf) {
   float tf, tf2;
   {
     ModoCalculo modo(0);
-    ZonaCompleta p;
+    ZonaCompleta p(modo);
     tf = p.Corre(&calculo::CalcBalanceRecintoTf, "B3", 1);
   }
   {
     ModoCalculo modo(3);
-    ZonaCompleta p;
+    ZonaCompleta p(modo);
     tf2 = p.Corre(&calculo::CalcBalanceRecintoTf2, "B3", 1);
     EXPECT_FLOAT_EQ(Valor(p.reg, "0-CargaInterna", 1), 3 * 50);  // convective part only
   }
@@ -411,7 +411,7 @@ TEST(VariantesBalance, Tf2EnLaPrimeraHoraAnadeLaGananciaRadianteATf) {
 
 TEST(VariantesBalance, Tf3PonderaConElFactorDeLaHoraActual) {
   ModoCalculo modo(4);
-  ZonaCompleta p;
+  ZonaCompleta p(modo);
   p.calc->TConsignaCalef[1] = 0;
   p.calc->TConsignaRefrig[1] = 0;
   p.Corre(&calculo::CalcBalanceRecintoTf3, "B3", 1);
@@ -438,7 +438,7 @@ TEST(VariantesBalance, TRSCalefaccionSinAlmacenamientoDelAireTRS2Con) {
     float demanda[2];
     float t1 = 0;
     for (int k = 0; k < 2; ++k) {
-      ZonaCompleta p(2);
+      ZonaCompleta p(modo, 2);
       p.calc->TConsignaCalef[1] = 0;
       p.Corre(kMetodos[m], "B3", 1);
       t1 = p.Zona().Tf[1];
@@ -462,7 +462,7 @@ TEST(VariantesBalance, TRSRefrigeracionConAlmacenamientoDelAire) {
   ModoCalculo modo(1);
   float demanda[2];
   for (int k = 0; k < 2; ++k) {
-    ZonaCompleta p(2);
+    ZonaCompleta p(modo, 2);
     for (int h = 1; h <= 2; ++h) {
       p.calc->TSE[h] = 35;
       p.calc->TConsignaCalef[h] = 0;
@@ -483,9 +483,9 @@ TEST(VariantesBalance, HistoriasSeLlenanEnLaHoraUno) {
   for (int m = 1; m < 5; ++m) {
     SCOPED_TRACE(m);
     ModoCalculo modo(m);
-    ZonaCompleta limpio;
+    ZonaCompleta limpio(modo);
     const float a = limpio.Corre(kMetodos[m], "B3", 1);
-    ZonaCompleta sucio;
+    ZonaCompleta sucio(modo);
     for (float* h : {sucio.calc->HistTRSFlujos, sucio.calc->HistTRSSuperficie, sucio.calc->HistTf2Opacos,
                      sucio.calc->HistTf2Huecos, sucio.calc->HistTf2CargasRad, sucio.calc->HistTf3Opacos,
                      sucio.calc->HistTf3Huecos, sucio.calc->HistTf3Masa}) {

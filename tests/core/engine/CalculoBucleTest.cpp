@@ -20,7 +20,7 @@ namespace {
 
 struct AnioControlado : Prueba {
   Registrador reg;
-  explicit AnioControlado(float superficie = 1) {
+  explicit AnioControlado(const ModosTrabajo& modos = ModosTrabajo(), float superficie = 1) : Prueba(modos) {
     Ventilacion v = edificio.GetVentilacion();
     v.RenovacionesHora = 0;
     edificio.SetVentilacion(v);
@@ -71,7 +71,7 @@ TEST(BucleAnual, MesesDePocaDemanda) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    AnioControlado a;
+    AnioControlado a(modo);
     if (c.calefaccion != 0) a.Calefaccion(10, c.calefaccion);
     if (c.refrigeracion != 0) a.Refrigeracion(5000, c.refrigeracion);
     a.calc->Run(a.reg, "Todo");
@@ -85,7 +85,7 @@ TEST(BucleAnual, MesesDePocaDemanda) {
 
 TEST(BucleAnual, SumasPorMetroCuadradoDeVariasZonas) {
   ModoCalculo modo(0, 1);
-  AnioControlado a;
+  AnioControlado a(modo);
   Recinto* segunda = new Recinto();
   AnioControlado::Preparar(*segunda, 2);
   a.edificio.AddRecinto(segunda);
@@ -110,7 +110,7 @@ TEST(BucleAnual, Penalizacion) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.tipo) + " " + c.zona + " " + std::to_string(c.selector));
     ModoCalculo modo(0, c.selector);
-    AnioControlado a;
+    AnioControlado a(modo);
     a.Tipo(c.tipo);
     a.Localidad(c.zona);
     if (c.anual > 0) {
@@ -146,7 +146,7 @@ TEST(Run, TextosDeModo) {
                {"", false, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.modo);
-    AnioControlado a;
+    AnioControlado a(modo);
     a.Calefaccion(10, -5000);
     BaseCalculo b = a.Base();
     b.SistemaACS = b.SistemaCalef = b.SistemaRefrig = "CasoConcreto";
@@ -166,7 +166,7 @@ TEST(Run, TextosDeModo) {
 
 TEST(Run, TipoDeEdificioQueNoEsNumeroEsUnError) {
   ModoCalculo modo(0);
-  AnioControlado a;
+  AnioControlado a(modo);
   a.Tipo("unifamiliar");
   EXPECT_THROW(a.calc->Run(a.reg, "Todo"), EConvertError);
   EXPECT_EQ(a.calc->GetCacheRecinto(0), nullptr);  // the run's registry lists are gone
@@ -176,7 +176,7 @@ TEST(BucleAnual, ZonaSinSuperficieNiVolumenNoEnvenenaLosResultados) {
   for (int m = 0; m < 5; ++m) {
     SCOPED_TRACE(m);
     ModoCalculo modo(m, 0);
-    AnioControlado a;
+    AnioControlado a(modo);
     Ventilacion v = a.edificio.GetVentilacion();
     v.RenovacionesHora = 1;
     a.edificio.SetVentilacion(v);
@@ -205,7 +205,7 @@ TEST(BucleAnual, ZonaSinSuperficieNiVolumenNoEnvenenaLosResultados) {
 
 TEST(BucleAnual, EdificioSinZonas) {
   ModoCalculo modo(0);
-  AnioControlado a;
+  AnioControlado a(modo);
   a.edificio.DeleteRecinto(0);
   a.calc->Run(a.reg, "Todo");
   EXPECT_EQ(a.Base().DemandaCalef[0], 0);
@@ -217,7 +217,7 @@ TEST(BucleAnual, CincoModosDeCalculoCincoResultados) {
   float calef[5], refrig[5];
   for (int m = 0; m < 5; ++m) {
     ModoCalculo modo(m, 1);
-    Prueba p;
+    Prueba p(modo);
     Registrador reg;
     p.Localidad("B3");
     Recinto& z = p.Zona();

@@ -7,7 +7,6 @@
 #include "core/engine/SistemasPrueba.h"
 
 using sistemas_prueba::Cerca;
-using sistemas_prueba::ModosGuardados;
 using sistemas_prueba::Prueba;
 using sistemas_prueba::RegistroVacio;
 
@@ -108,7 +107,6 @@ TEST(CalculoCalificacion, HeatingLimitsOfASingleFamilyHouseInB3) {
 }
 
 TEST(CalculoCalificacion, LettersOnBothScales) {
-  ModosGuardados modos;
   struct Caso {
     const char* que;
     float valor;
@@ -131,8 +129,8 @@ TEST(CalculoCalificacion, LettersOnBothScales) {
       {"existing without the existing-buildings mode", 1000, "Existente", false, "E"},
   };
   for (const Caso& k : casos) {
-    Programa::Actual().Modos.ModoExistentes = k.modoExistentes ? 1 : 0;
     Casa p(k.valor);
+    p.modos.ModoExistentes = k.modoExistentes ? 1 : 0;
     Certificacion(p.e, k.certificacion);
     p.c->CalcCalificacionResidencial();
     EXPECT_EQ(p.Base().LetraDemandaCalef, k.letra) << k.que;
@@ -140,10 +138,9 @@ TEST(CalculoCalificacion, LettersOnBothScales) {
 }
 
 TEST(CalculoCalificacion, MinimumSolarShareShrinksTheFirstHotWaterLimits) {
-  ModosGuardados modos;
-  Programa::Actual().Modos.ModoExistentes = 1;
   // 100 m2 house, solar zone IV, gas boiler: 90 litres a day, 60 % minimum solar share.
   Prueba p(100, "0", "B3", 31);
+  p.modos.ModoExistentes = 1;
   Certificacion(p.e, "Existente");
   Localizacion l = p.e.GetLocalizacion();
   l.ZonaRadiacion = 3;
@@ -233,7 +230,6 @@ TEST(CalculoCalificacion, NoReferenceAndUnknownZoneLeaveTheBuildingUnrated) {
 }
 
 TEST(CalculoCalificacion, TertiaryScale) {
-  ModosGuardados modos;
   struct Caso {
     const char* que;
     float valor;
@@ -253,8 +249,8 @@ TEST(CalculoCalificacion, TertiaryScale) {
       {"existing without the mode, 5", 5, "Existente", false, "E"},
   };
   for (const Caso& k : casos) {
-    Programa::Actual().Modos.ModoExistentes = k.modoExistentes ? 1 : 0;
     Prueba p(100, "2");
+    p.modos.ModoExistentes = k.modoExistentes ? 1 : 0;
     Certificacion(p.e, k.certificacion);
     BaseCalculo b = p.Base();
     b.LimiteAB[kCalef] = 77;  // an earlier residential rating

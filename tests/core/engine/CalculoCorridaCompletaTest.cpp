@@ -12,15 +12,14 @@
 #include <set>
 #include <string>
 
+#include "core/engine/SistemasPrueba.h"
 #include "core/model/Huecos.h"
 #include "core/model/Registrador.h"
 #include "core/model/composicion.h"
-#include "core/engine/SistemasPrueba.h"
 #include "core/platform/db/DB.h"
 #include "core/platform/db/DBTables.h"
 
 using sistemas_prueba::Cerca;
-using sistemas_prueba::ModosGuardados;
 using sistemas_prueba::RegistroVacio;
 
 namespace {
@@ -82,8 +81,8 @@ void Casa(Edificio& e) {
 
 TEST(CalculoCorridaCompleta, HouseWithGasBoilerAndHeatPump) {
   namespace fs = std::filesystem;
-  ModosGuardados modos;
-  Programa::Actual().Modos.ModoExistentes = 1;
+  ModosTrabajo modos;
+  modos.ModoExistentes = 1;
   const fs::path copia =
       fs::temp_directory_path() / ("talvo-corrida-" + std::to_string(::getpid()) + ".sqlite");
   fs::copy_file(std::string(TALVO_DATA_DIR) + "/talvo.sqlite", copia, fs::copy_options::overwrite_existing);
@@ -95,7 +94,8 @@ TEST(CalculoCorridaCompleta, HouseWithGasBoilerAndHeatPump) {
     zonas.SetTableName("zonaclimaticaM.DBF");
     Edificio e;
     Casa(e);
-    auto* c = new calculo(&e, &clima, &usos, &zonas);
+    auto* c = new calculo(
+        &e, ContextoCalculo{.Modos = &modos, .TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas});
     Registrador registro;
     c->Run(registro, "Todo");
     const BaseCalculo b = c->GetBaseCalculo();

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/model/Edificio.h"
 #include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
 #include "core/platform/db/DB.h"
 #include "core/platform/db/DBTables.h"
 
@@ -40,7 +40,8 @@ TEST(CalculoDatosInstalados, TheStartUpBuildingLoadsItsClimateAndReferenceDemand
     lugar.ZonaRadiacion = 3;
     edificio.SetLocalizacion(lugar);
 
-    auto* c = new calculo(&edificio, &clima, &usos, &zonas);
+    auto* c = new calculo(&edificio,
+                          ContextoCalculo{.TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas});
     EXPECT_EQ(edificio.GetCalculo(), c);
     EXPECT_EQ(c->GetNombreClima(), "VALENCIA");
     const DatosClimaticos datos = edificio.GetDatosClimaticos();

@@ -37,7 +37,7 @@ TEST(FactorTemperatura, SuelosSegunLaHoraAnterior) {
   for (int modoTrabajo = 0; modoTrabajo < 5; ++modoTrabajo) {
     ModoCalculo modo(modoTrabajo);
     const bool tf23 = modoTrabajo == 3 || modoTrabajo == 4;
-    Prueba p;
+    Prueba p(modo);
     for (int i = 0; i < 7; ++i) {
       p.Zona().Tf[9] = temperaturas[i];
       EXPECT_NEAR(p.calc->GetFactorTempRecinto(10, 0), normal[i], 1e-6) << temperaturas[i];
@@ -71,7 +71,7 @@ namespace {
 
 struct ZonaOpaca : Prueba {
   Registrador reg;
-  ZonaOpaca() { BaseVacia(); }
+  explicit ZonaOpaca(const ModosTrabajo& modos = ModosTrabajo()) : Prueba(modos) { BaseVacia(); }
   void BaseVacia() { calc->SetBaseCalculo(BaseCalculo()); }
   void U(float BaseCalculo::*campo, float valor) {
     BaseCalculo b = calc->GetBaseCalculo();
@@ -249,7 +249,7 @@ TEST(FlujosOpacos, ValoresDeLosElementos) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ZonaOpaca z;
+    ZonaOpaca z(modo);
     c.prepara(z);
     EXPECT_NEAR(z.Corre(c.sufijo), c.esperado, 1e-4 * std::fabs(c.esperado) + 1e-5);
   }
@@ -259,7 +259,7 @@ TEST(FlujosOpacos, ElementoOmitidoSeDejaComoEstaba) {
   ModoCalculo modo(0);
   {
     // The area test fails: the entry keeps its value.
-    ZonaOpaca z;
+    ZonaOpaca z(modo);
     z.Elemento("-Muro1S", 10, 0);
     z.U(&BaseCalculo::UMuroExt1, 1);
     z.calc->MLIGEROS[1] = 10;
@@ -267,7 +267,7 @@ TEST(FlujosOpacos, ElementoOmitidoSeDejaComoEstaba) {
   }
   {
     // Beside a non-habitable space with both U-values 0: skipped although the entry exists.
-    ZonaOpaca z;
+    ZonaOpaca z(modo);
     z.Zona().ASUELOOL1 = 4;
     z.Zona().ASUELOOL3 = 4;
     z.Elemento("-SueloLocalNoHabL_N", 0, 0);
@@ -277,7 +277,7 @@ TEST(FlujosOpacos, ElementoOmitidoSeDejaComoEstaba) {
 
 TEST(FlujosOpacos, NuncaCreaSeriesQueNoEstanEnElRegistro) {
   ModoCalculo modo(0);
-  ZonaOpaca z;
+  ZonaOpaca z(modo);
   z.Zona().ACUBIERTAH1 = 10;
   z.Zona().AMURON1 = 10;
   z.Zona().ASUELOTE1 = 10;

@@ -1,39 +1,33 @@
 // Helpers of the calculation tests: a building with a calculation object that has no tables (the
-// tests fill its series), the work modes set for one test and put back after it, and registry
-// entries made as the envelope preparation makes them.
+// tests fill its series) and reads work modes of its own, and registry entries made as the
+// envelope preparation makes them.
 #pragma once
 
 #include <string>
 
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
-#include "core/engine/Programa.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/calculo.h"
 
 namespace calculo_prueba {
 
-// Sets the calculation mode and the penalty selector for the life of the object.
-class ModoCalculo {
- public:
-  explicit ModoCalculo(int modoTrabajo, int penalizacion = 0) : anterior_(Programa::Actual().Modos) {
-    Programa::Actual().Modos.RGModoTrabajo = modoTrabajo;
-    Programa::Actual().Modos.RGPenalizacion = penalizacion;
+// The configured work modes with the calculation mode and the penalty selector of a test.
+struct ModoCalculo : ModosTrabajo {
+  explicit ModoCalculo(int modoTrabajo, int penalizacion = 0) {
+    RGModoTrabajo = modoTrabajo;
+    RGPenalizacion = penalizacion;
   }
-  ~ModoCalculo() { Programa::Actual().Modos = anterior_; }
-  ModoCalculo(const ModoCalculo&) = delete;
-  ModoCalculo& operator=(const ModoCalculo&) = delete;
-
- private:
-  ModosTrabajo anterior_;
 };
 
-// A default building (one zone, 300 m3, 100 m2) and its calculation object without tables.
+// A default building (one zone, 300 m3, 100 m2) and its calculation object without tables,
+// reading the work modes `modos` (a copy of those it was made with).
 struct Prueba {
+  ModosTrabajo modos;
   Edificio edificio;
   calculo* calc;
 
-  Prueba() : calc(new calculo(&edificio)) {}
+  explicit Prueba(const ModosTrabajo& m = ModosTrabajo()) : modos(m), calc(new calculo(&edificio, &modos)) {}
   Recinto& Zona(int i = 0) { return *edificio.GetRecinto(i); }
   void Localidad(const std::string& zonaClimatica, int altitud = 0) {
     Localizacion l = edificio.GetLocalizacion();

@@ -7,11 +7,10 @@
 #include <set>
 #include <string>
 
-#include "core/model/Registrador.h"
 #include "core/engine/SistemasPrueba.h"
+#include "core/model/Registrador.h"
 
 using sistemas_prueba::Cerca;
-using sistemas_prueba::ModosGuardados;
 using sistemas_prueba::Prueba;
 using sistemas_prueba::RegistroVacio;
 
@@ -72,7 +71,6 @@ struct CasaConEquipos : Prueba {
 }  // namespace
 
 TEST(CalculoSistemasRun, EnergyPerFuelCO2PrimaryEnergyAndSixLetters) {
-  ModosGuardados modos;
   CasaConEquipos p;
   Registrador registro;
   p.c->Run(registro, "Sistemas");  // no hourly loop: the demand above stands

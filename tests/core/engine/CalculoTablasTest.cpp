@@ -188,7 +188,8 @@ class CalculoTablas : public ::testing::Test {
 TEST_F(CalculoTablas, ConstruccionCargaLaLocalidadYSeRegistra) {
   Tablas t;
   auto e = EdificioEn(47, 18, "B3", 500);
-  auto* c = new calculo(e.get(), &t.clima, &t.usos, &t.zonas);
+  auto* c = new calculo(
+      e.get(), ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
   EXPECT_EQ(e->GetCalculo(), c);
   EXPECT_EQ(c->Edif, e.get());
   // Each field goes to its own series.
@@ -232,7 +233,8 @@ TEST_F(CalculoTablas, EneroALaAltitudDeLaCapitalOMasBaja) {
   for (int altitud : {0, -1}) {
     Tablas t;
     auto e = EdificioEn(47, 18, "B3", altitud);
-    new calculo(e.get(), &t.clima, &t.usos, &t.zonas);
+    new calculo(e.get(),
+                ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
     const DatosClimaticos d = e->GetDatosClimaticos();
     EXPECT_FLOAT_EQ(d.TempEnero, 10) << altitud;
     EXPECT_FLOAT_EQ(d.HumedadEnero, 90) << altitud;
@@ -248,7 +250,8 @@ TEST_F(CalculoTablas, TablaDeClimaCortaEsUnErrorYElEdificioQuedaComoEstaba) {
   antes.TempEnero = 7;
   e->SetDatosClimaticos(antes);
   try {
-    new calculo(e.get(), &t.clima, &t.usos, &t.zonas);
+    new calculo(e.get(),
+                ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
     FAIL() << "a short climate table must not load";
   } catch (const ECalculoError& error) {
     const std::string texto = error.what();
@@ -265,18 +268,24 @@ TEST_F(CalculoTablas, SinDatosClimaticosOSinTablaNoHayObjeto) {
   {
     Tablas t;
     auto e = EdificioEn(47, 3, "A1", 0);  // no capital, no such zone: no data set
-    EXPECT_THROW(new calculo(e.get(), &t.clima, &t.usos, &t.zonas), ECalculoError);
+    EXPECT_THROW(
+        new calculo(e.get(),
+                    ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas}),
+        ECalculoError);
     EXPECT_EQ(e->GetCalculo(), nullptr);
   }
   {
     Tablas t;
     auto e = EdificioEn(47, 3, "E1", 0);  // "BURGOS": no table in this database
-    EXPECT_THROW(new calculo(e.get(), &t.clima, &t.usos, &t.zonas), EDatabaseError);
+    EXPECT_THROW(
+        new calculo(e.get(),
+                    ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas}),
+        EDatabaseError);
     EXPECT_EQ(e->GetCalculo(), nullptr);
   }
   {
     auto e = EdificioEn(47, 18, "B3", 0);
-    EXPECT_THROW(new calculo(e.get(), nullptr, nullptr, nullptr), ECalculoError);
+    EXPECT_THROW(new calculo(e.get(), ContextoCalculo{}), ECalculoError);
     EXPECT_EQ(e->GetCalculo(), nullptr);
   }
 }
@@ -284,14 +293,18 @@ TEST_F(CalculoTablas, SinDatosClimaticosOSinTablaNoHayObjeto) {
 TEST_F(CalculoTablas, TablaDeUsosCortaEsUnError) {
   Tablas t("PRUEBACORTA");
   auto e = EdificioEn(47, 18, "B3", 0);
-  EXPECT_THROW(new calculo(e.get(), &t.clima, &t.usos, &t.zonas), ECalculoError);
+  EXPECT_THROW(
+      new calculo(e.get(),
+                  ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas}),
+      ECalculoError);
   EXPECT_EQ(e->GetCalculo(), nullptr);
 }
 
 TEST_F(CalculoTablas, ProvinciaSinCapitalDejaLosDatosComoEstaban) {
   Tablas t;
   auto e = EdificioEn(47, 18, "B3", 0);
-  auto* c = new calculo(e.get(), &t.clima, &t.usos, &t.zonas);
+  auto* c = new calculo(
+      e.get(), ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
   const DatosClimaticos antes = e->GetDatosClimaticos();
   float referencia[12];
   std::copy_n(c->DemandasReferencia, 12, referencia);
@@ -313,7 +326,8 @@ TEST_F(CalculoTablas, ProvinciaSinCapitalDejaLosDatosComoEstaban) {
 TEST_F(CalculoTablas, NombreDeDatosSeFiltraPorSuProvincia) {
   Tablas t;
   auto e = EdificioEn(47, 18, "B3", 0);
-  auto* c = new calculo(e.get(), &t.clima, &t.usos, &t.zonas);
+  auto* c = new calculo(
+      e.get(), ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
   c->LoadDatosProvincia("BILBAO");
   EXPECT_EQ(e->GetDatosClimaticos().TempAguaRed[1], 8);
   EXPECT_TRUE(t.zonas.Filtered());
@@ -326,7 +340,8 @@ TEST_F(CalculoTablas, NombreDeDatosSeFiltraPorSuProvincia) {
 TEST_F(CalculoTablas, RecargarLaLocalidadNoTocaLosUsos) {
   Tablas t;
   auto e = EdificioEn(47, 18, "B3", 0);
-  auto* c = new calculo(e.get(), &t.clima, &t.usos, &t.zonas);
+  auto* c = new calculo(
+      e.get(), ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
   c->CargaOcupacion[5] = -1;  // a value the loop left
   Localizacion l = e->GetLocalizacion();
   l.IndiceProvincia = 51;
@@ -344,8 +359,10 @@ TEST_F(CalculoTablas, DosEdificiosCadaUnoConSuClima) {
   Tablas t;
   auto valencia = EdificioEn(47, 18, "B3", 0);
   auto bilbao = EdificioEn(51, 2, "C1", 0);
-  auto* cv = new calculo(valencia.get(), &t.clima, &t.usos, &t.zonas);
-  auto* cb = new calculo(bilbao.get(), &t.clima, &t.usos, &t.zonas);
+  auto* cv = new calculo(
+      valencia.get(), ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
+  auto* cb = new calculo(
+      bilbao.get(), ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
   EXPECT_EQ(cv->TSE[1], 5);
   EXPECT_EQ(cb->TSE[1], 105);
   EXPECT_EQ(t.clima.TableName(), "BILBAOM.DBF");
@@ -358,7 +375,9 @@ TEST_F(CalculoTablas, PerfilesDeUsoTerciarios) {
   DatosGenerales g = e->GetDatosGenerales();
   g.Tipologia = "2";
   e->SetDatosGenerales(g);
-  auto* c = new calculo(e.get(), &t.clima, &t.usos, &t.zonas);
+  auto* c = new calculo(
+      e.get(),
+      ContextoCalculo{.Modos = &modo, .TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
   EXPECT_EQ(c->CargaOcupacion[1], 0);  // a tertiary building loads no residential profile
   float r[9];
   c->GetCargasUsoHora("Alta", "24 h", 7, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], 0);

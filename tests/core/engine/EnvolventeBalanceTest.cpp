@@ -4,7 +4,6 @@
 #include <string>
 
 #include "EnvolventeFixture.h"
-#include "core/engine/Programa.h"
 #include "core/model/composicion.h"
 
 namespace {
@@ -147,16 +146,13 @@ TEST(BalanceEnvolvente, HorizontalSkylightsConductThroughColumnSeven) {
   g.GetColumna(7)->AddHuecos(2, &z);
   calculo& c = *p.calc;
   // Without the penalty of the yearly demand, which would scale the hour's series.
-  ModosTrabajo& modos = Programa::Actual().Modos;
-  const int penalizacion = modos.RGPenalizacion;
-  modos.RGPenalizacion = 1;
+  p.modos.RGPenalizacion = 1;
   for (int h = 1; h <= calculo::kHorasAnio; ++h) {
     c.TSE[h] = 0;
     c.TConsignaCalef[h] = 20;
     c.TConsignaRefrig[h] = 25;
   }
   c.RunBucleHorario(p.registro);
-  modos.RGPenalizacion = penalizacion;
   const Valores* lucernarios = p.registro.Find("0-LH-G-1");
   ASSERT_NE(lucernarios, nullptr);
   // Held at 20 C with 0 C outside and no sun: a steady loss of area x U x 20 through the skylights.

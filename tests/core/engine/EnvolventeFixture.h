@@ -8,17 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/calculo.h"
 
 // A default building (one zone of 300 m3 and 100 m2, one empty opening group) with a calculation
-// object that loads no table.
+// object that loads no table and reads the work modes `modos`.
 struct EdificioPrueba {
+  ModosTrabajo modos;
   std::unique_ptr<Edificio> edificio = std::make_unique<Edificio>();
-  calculo* calc = new calculo(edificio.get());  // owned by the building
+  calculo* calc = new calculo(edificio.get(), &modos);  // owned by the building
   Registrador registro;
 
   Recinto& Zona(int i = 0) { return *edificio->GetRecinto(i); }

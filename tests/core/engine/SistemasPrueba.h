@@ -9,19 +9,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
-#include "core/engine/Programa.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
-#include "core/engine/calculo.h"
 
 namespace sistemas_prueba {
-
-// Restores the work modes when the test ends.
-struct ModosGuardados {
-  ModosTrabajo antes = Programa::Actual().Modos;
-  ~ModosGuardados() { Programa::Actual().Modos = antes; }
-};
 
 // An equipment record with every kind flag "No" and no units.
 inline Instalaciones RegistroVacio() {
@@ -37,6 +30,7 @@ inline Instalaciones RegistroVacio() {
 // A building of kind `tipo` ("0", "1", "2") with one zone of `superficie` m2 in `zona`, province
 // `provincia`, and its calculation object without tables.
 struct Prueba {
+  ModosTrabajo modos;  // what the calculation object reads
   Edificio e;
   calculo* c;
 
@@ -50,7 +44,7 @@ struct Prueba {
     l.ZonaClimatica = zona;
     l.IndiceProvincia = provincia;
     e.SetLocalizacion(l);
-    c = new calculo(&e);
+    c = new calculo(&e, &modos);
   }
   Recinto& Zona(int i = 0) { return *e.GetRecinto(i); }
   // Adds a service with one record and returns the service.

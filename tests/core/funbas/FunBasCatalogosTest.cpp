@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/funbas/FunBas.h"
-#include "core/engine/Programa.h"
 
 namespace {
 
@@ -99,14 +98,7 @@ TEST(CodigosCerramiento, FamiliesPickTheSolutionsTable) {
       {"SueloOtro4", "TechoInt"}, {"SueloInt1", "TechoInt"},   {"SueloInt2", "TechoInt"},
       {"muroext1", ""},           {"MuroExt1 ", ""},           {"", ""},
   };
-  Programa& programa = Programa::Actual();
-  const std::string anterior = programa.CodigoCerramiento;
-  for (const Caso& c : casos) {
-    EXPECT_EQ(TFunBas::GetFamiliaCerramiento(c.codigo), c.familia) << c.codigo;
-    programa.CodigoCerramiento = c.codigo;  // the slot the building editor is choosing for
-    EXPECT_EQ(TFunBas::GetFamiliaCerramiento(), c.familia) << c.codigo;
-  }
-  programa.CodigoCerramiento = anterior;
+  for (const Caso& c : casos) EXPECT_EQ(TFunBas::GetFamiliaCerramiento(c.codigo), c.familia) << c.codigo;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/funbas/FunBas.h"
-#include "core/engine/Programa.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -100,13 +99,10 @@ TEST(GetNombreCapa, ThicknessInMillimetresWithThreeDigits) {
 }
 
 TEST(CapaPicture, TexturePathsAndTheMaterialsThatHaveOne) {
-  Programa& programa = Programa::Actual();
-  const std::string carpeta = programa.CarpetaPrograma;
-  programa.CarpetaPrograma = "/opt/talvo";
-  EXPECT_EQ(TFunBas::GetCapaPicturePath("A\\B", "Pared"), "/opt/talvo\\bmp\\Materiales\\AB.BMP");
-  EXPECT_EQ(TFunBas::GetCapaPicturePath("LM", "Suelo"), "/opt/talvo\\bmp\\MaterialesT\\LM.BMP");
-  EXPECT_EQ(TFunBas::GetCapaPicturePath("LM", "pared"), "/opt/talvo\\bmp\\MaterialesT\\LM.BMP");
-  programa.CarpetaPrograma = carpeta;
+  EXPECT_EQ(TFunBas::GetCapaPicturePath("/opt/talvo", "A\\B", "Pared"),
+            "/opt/talvo\\bmp\\Materiales\\AB.BMP");
+  EXPECT_EQ(TFunBas::GetCapaPicturePath("/opt/talvo", "LM", "Suelo"), "/opt/talvo\\bmp\\MaterialesT\\LM.BMP");
+  EXPECT_EQ(TFunBas::GetCapaPicturePath("/opt/talvo", "LM", "pared"), "/opt/talvo\\bmp\\MaterialesT\\LM.BMP");
   struct Caso {
     const char* iniciales;
     int tiene;

@@ -1,29 +1,23 @@
-// The services that read the active building: the province name for the reports, the shading
-// of a window group for the openings chart and the default thermal-bridge coefficients.
+// The services that read the active building, which their callers pass: the province name for
+// the reports, the shading of a window group for the openings chart and the default
+// thermal-bridge coefficients.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "core/model/Edificio.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
-#include "core/engine/Programa.h"
-#include "core/engine/calculo.h"
 
 namespace {
 
-// A manager with one new base building, installed as the program's manager.
+// A manager with one new base building, the active one.
 class EdificioActivoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    gestor_.NewEdificio();
-    anterior_ = Programa::Actual().GestorEdif;
-    Programa::Actual().GestorEdif = &gestor_;
-  }
-  void TearDown() override { Programa::Actual().GestorEdif = anterior_; }
+  void SetUp() override { gestor_.NewEdificio(); }
 
   Edificio& Activo() { return *gestor_.m_activo; }
   void PonZona(const std::string& zona) {
@@ -33,7 +27,6 @@ class EdificioActivoTest : public ::testing::Test {
   }
 
   GestorEdifActivo gestor_;
-  GestorEdifActivo* anterior_ = nullptr;
 };
 
 using GetNombreProvinciaTest = EdificioActivoTest;
@@ -47,10 +40,9 @@ TEST_F(GetNombreProvinciaTest, NamesTheActiveBuildingsProvince) {
     Localizacion l = Activo().GetLocalizacion();
     l.IndiceProvincia = c.indice;
     Activo().SetLocalizacion(l);
-    EXPECT_EQ(TFunBas::GetNombreProvincia(), c.nombre) << c.indice;
+    EXPECT_EQ(TFunBas::GetNombreProvincia(&Activo()), c.nombre) << c.indice;
   }
-  Programa::Actual().GestorEdif = nullptr;
-  EXPECT_EQ(TFunBas::GetNombreProvincia(), "");
+  EXPECT_EQ(TFunBas::GetNombreProvincia(nullptr), "");
 }
 
 using CalcSombraRetranqueoTest = EdificioActivoTest;
@@ -68,28 +60,32 @@ TEST_F(CalcSombraRetranqueoTest, ReadsTheGroupTheLatitudeAndTheStudysNarrowing) 
 
   float altura = 0, azimut = 0, azimutFachada = 0;
   std::string sol;
-  // Without a calculation object the openings keep their width.
-  EXPECT_NEAR(TFunBas::CalcSombraRetranqueo(10, "S", 172, altura, azimut, azimutFachada, sol, 1), 0.48452f,
-              1e-4);
+  // Not narrowed by the study, the openings keep their width.
+  EXPECT_NEAR(
+      TFunBas::CalcSombraRetranqueo(&Activo(), 0, 10, "S", 172, altura, azimut, azimutFachada, sol, 1),
+      0.48452f, 1e-4);
   EXPECT_EQ(sol, "Si");
   EXPECT_NEAR(altura, 59.81555f, 2e-4);
   EXPECT_NEAR(azimut, -65.82976f, 2e-4);
   EXPECT_EQ(azimutFachada, 0.0f);
 
-  calculo* c = new calculo(&Activo());  // owned by the building from here on
-  BaseCalculo base = c->GetBaseCalculo();
-  base.ReduccionHuecosMejora = 0.5f;
-  c->SetBaseCalculo(base);
-  EXPECT_NEAR(TFunBas::CalcSombraRetranqueo(10, "S", 172, altura, azimut, azimutFachada, sol, 1), 0.54915f,
-              1e-4);
+  EXPECT_NEAR(
+      TFunBas::CalcSombraRetranqueo(&Activo(), 0.5f, 10, "S", 172, altura, azimut, azimutFachada, sol, 1),
+      0.54915f, 1e-4);
 
   // Openings narrowed away: no area, and the setback's side shadow reaches them.
-  base.ReduccionHuecosMejora = 1;
-  c->SetBaseCalculo(base);
-  EXPECT_EQ(TFunBas::CalcSombraRetranqueo(10, "S", 172, altura, azimut, azimutFachada, sol, 1), 1.0f);
+  EXPECT_EQ(TFunBas::CalcSombraRetranqueo(&Activo(), 1, 10, "S", 172, altura, azimut, azimutFachada, sol, 1),
+            1.0f);
 
-  EXPECT_THROW(TFunBas::CalcSombraRetranqueo(10, "S", 172, altura, azimut, azimutFachada, sol, 2),
-               std::out_of_range);
+  EXPECT_THROW(
+      TFunBas::CalcSombraRetranqueo(&Activo(), 0, 10, "S", 172, altura, azimut, azimutFachada, sol, 2),
+      std::out_of_range);
+
+  // No building: nothing to light, the sun reaches no facade.
+  sol = "Si";
+  EXPECT_EQ(TFunBas::CalcSombraRetranqueo(nullptr, 0, 10, "S", 172, altura, azimut, azimutFachada, sol, 1),
+            1.0f);
+  EXPECT_EQ(sol, "No");
 }
 
 // The fourteen coefficients in the order reveals, slab fronts, roofs, floors to the exterior,
@@ -194,7 +190,7 @@ TEST_F(PuentesTermicosTest, DefaultsByModeZoneAndOptions) {
     construccion.PuentesVentanas = c.ventanas;
     Activo().SetConstruccion(construccion);
 
-    TFunBas::SetPuentesTermicosDefecto();
+    TFunBas::SetPuentesTermicosDefecto(&Activo());
 
     EXPECT_EQ(Lee(Activo().GetConstruccion()), c.esperado) << c.nombre;
     EXPECT_EQ(Activo().GetConstruccion().ModoPuentes, c.modo) << c.nombre;
@@ -211,7 +207,7 @@ TEST_F(PuentesTermicosTest, ZonesOfOneWinterLetterShareTheirValues) {
         Construccion c = Activo().GetConstruccion();
         c.ModoPuentes = modo;
         Activo().SetConstruccion(c);
-        TFunBas::SetPuentesTermicosDefecto();
+        TFunBas::SetPuentesTermicosDefecto(&Activo());
         valores[i] = Lee(Activo().GetConstruccion());
       }
       EXPECT_EQ(valores[0], valores[1]) << par[0] << " and " << par[1] << ", mode " << modo;
@@ -221,9 +217,9 @@ TEST_F(PuentesTermicosTest, ZonesOfOneWinterLetterShareTheirValues) {
 
 TEST_F(PuentesTermicosTest, ZoneDefaultsWriteNothingOutsideTheTwelveZones) {
   Puentes v = kMarcados;
-  const auto pide = [&v] {
-    TFunBas::GetPuentesTermicosZona(v[0], v[2], v[4], v[6], v[8], v[10], v[12], v[1], v[3], v[5], v[7], v[9],
-                                    v[11], v[13]);
+  const auto pide = [&v, this] {
+    TFunBas::GetPuentesTermicosZona(&Activo(), v[0], v[2], v[4], v[6], v[8], v[10], v[12], v[1], v[3], v[5],
+                                    v[7], v[9], v[11], v[13]);
   };
   PonZona("F1");
   pide();
@@ -234,15 +230,15 @@ TEST_F(PuentesTermicosTest, ZoneDefaultsWriteNothingOutsideTheTwelveZones) {
                         0.13f, 0.72f}));
 }
 
-TEST(PuentesTermicos, NothingHappensBeforeTheMainWindowHasAManager) {
-  Programa& programa = Programa::Actual();
-  GestorEdifActivo* anterior = programa.GestorEdif;
-  programa.GestorEdif = nullptr;
-  EXPECT_NO_THROW(TFunBas::SetPuentesTermicosDefecto());
-  GestorEdifActivo vacio;  // a manager without buildings
-  programa.GestorEdif = &vacio;
-  EXPECT_NO_THROW(TFunBas::SetPuentesTermicosDefecto());
-  programa.GestorEdif = anterior;
+TEST(PuentesTermicos, WithoutABuildingNothingIsReadOrWritten) {
+  // The main window asks before its manager has a building: the active building is null.
+  GestorEdifActivo vacio;
+  ASSERT_EQ(vacio.m_activo, nullptr);
+  TFunBas::SetPuentesTermicosDefecto(vacio.m_activo);
+  Puentes v = kMarcados;
+  TFunBas::GetPuentesTermicosZona(vacio.m_activo, v[0], v[2], v[4], v[6], v[8], v[10], v[12], v[1], v[3],
+                                  v[5], v[7], v[9], v[11], v[13]);
+  EXPECT_EQ(v, kMarcados);
 }
 
 }  // namespace

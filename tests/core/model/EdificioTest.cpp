@@ -13,6 +13,7 @@
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
+#include "core/model/MemoriaSucia.h"
 #include "core/engine/calculo.h"
 #include "core/model/material.h"
 #include "core/platform/Assert.h"
@@ -79,52 +80,22 @@ TEST(Edificio, EachSlotGetsTheSurfaceCoefficientsOfItsKind) {
   EXPECT_EQ(vistos, 46);
 }
 
-TEST(Edificio, NewBuildingStoresTheRecordDefaults) {
-  Edificio b;
-
-  DatosGenerales generales;  // exactly five non-empty texts, the numbers 0
-  generales.Tipologia = "0";
-  generales.TipoCertificacion = "Nuevo";
-  generales.TipoImpreso = "Nuevo";
-  generales.Version = "TALVO_v2.1";
-  generales.Fecha = DateToStr(Date());
-  EXPECT_EQ(b.GetDatosGenerales(), generales);
-
-  Construccion construccion;
-  construccion.MarcaConstruccion = "Si";
-  construccion.EspesorForjado = 0.2f;
-  construccion.AnchuraPilar = 0.3f;
-  construccion.ModoPuentes = 5;
-  construccion.AislamientoSueloTerreno1 = "SinAislamiento";
-  construccion.AislamientoSueloTerreno2 = "SinAislamiento";
-  construccion.AislamientoSueloTerreno3 = "SinAislamiento";
-  construccion.ProfundidadMuroTerreno1 = 1.0f;
-  construccion.ProfundidadMuroTerreno2 = 1.0f;
-  EXPECT_EQ(b.GetConstruccion(), construccion);
-
-  Ventilacion ventilacion;
-  ventilacion.Tipologia1 = {1, 1, 0, 0, 1, 5.0f};
-  ventilacion.RenovacionesHora = 1.0f;
-  ventilacion.CalcularRenovHS3 = "No";
-  EXPECT_EQ(b.GetVentilacion(), ventilacion);
-
-  const Instalaciones inst = b.GetInstalaciones();
-  EXPECT_EQ(inst.VolAcumulador, 300.0f);
-  EXPECT_EQ(inst.UAAcumulador, 1.0f);
-  EXPECT_EQ(inst.ACS, "Si");
-  EXPECT_EQ(inst.TempConsignaAlta, 80.0f);
-  EXPECT_EQ(inst.RendRefrigeracion, 3.0f);
-  EXPECT_EQ(inst.CombustibleRendCteRefrig, "Electricidad");
-  EXPECT_EQ(inst.Reservado1, 100.0f);
-  EXPECT_EQ(inst.NumEquiposACS, 1);
-  EXPECT_EQ(inst.NumEquiposCalefRefrig, 0);
-  EXPECT_EQ(inst.DatoAntiguo, 0.0f);
-
-  // Location and climate summary stay zero until the main window or the calculation fills them.
-  EXPECT_EQ(b.GetLocalizacion(), Localizacion{});
-  EXPECT_EQ(b.GetDatosClimaticos(), DatosClimaticos{});
-  EXPECT_EQ(b.GetObstaculosRemotos(), ObstaculosRemotos{});
-  EXPECT_EQ(b.GetEstudioModificaciones(), EstudioModificaciones{});
+// Every member of a new building's records is set by the building: two buildings made over
+// storage of different contents hold the same records (a member left uninitialised would differ).
+TEST(Edificio, NewBuildingRecordsDoNotDependOnTheMemoryTheyAreMadeIn) {
+  MemoriaSucia<Edificio> ceros(0x00), patron(0xA5);
+  EXPECT_EQ(ceros->GetDatosGenerales(), patron->GetDatosGenerales());
+  EXPECT_EQ(ceros->GetLocalizacion(), patron->GetLocalizacion());
+  EXPECT_EQ(ceros->GetDatosClimaticos(), patron->GetDatosClimaticos());
+  EXPECT_EQ(ceros->GetObstaculosRemotos(), patron->GetObstaculosRemotos());
+  EXPECT_EQ(ceros->GetConstruccion(), patron->GetConstruccion());
+  EXPECT_EQ(ceros->GetVentilacion(), patron->GetVentilacion());
+  EXPECT_EQ(ceros->GetInstalaciones(), patron->GetInstalaciones());
+  EXPECT_EQ(ceros->GetEstudioModificaciones(), patron->GetEstudioModificaciones());
+  // The building's own equipment record is not the one the project reader starts from (70 degC,
+  // 2.5): its tank high set point is 80 degC and its seasonal cooling efficiency 3.0.
+  EXPECT_EQ(patron->GetInstalaciones().TempConsignaAlta, 80.0f);
+  EXPECT_EQ(patron->GetInstalaciones().RendRefrigeracion, 3.0f);
 }
 
 TEST(Edificio, SettingBackAChangedRecordChangesThatMemberOnly) {

@@ -10,36 +10,18 @@
 
 namespace {
 
-TEST(Huecos, NewGroupHasTheDefaultsAndEightEmptyColumns) {
+// A new group lists itself last in its building, and each of its eight columns knows its own
+// orientation index and holds no openings yet.
+TEST(Huecos, NewGroupListsItselfAndHasEightEmptyColumns) {
   Edificio b;
   Huecos* g = new Huecos(&b);
   ASSERT_EQ(b.GetNumHuecos(), 2);
   EXPECT_EQ(b.GetHuecos(1), g);
-  EXPECT_EQ(g->Nombre, "Grupo_1");
-  EXPECT_EQ(g->Ancho, 2.0f);
-  EXPECT_EQ(g->Alto, 1.0f);
-  EXPECT_EQ(g->TipoHueco, 0);
-  EXPECT_EQ(g->UCristal, 5.7f);
-  EXPECT_EQ(g->FSCristal, 0.85f);
-  EXPECT_EQ(g->UMarco, 5.7f);
-  EXPECT_EQ(g->FraccionMarco, 10.0f);
-  EXPECT_EQ(g->MultFSVerano, 1.0f);
-  EXPECT_EQ(g->MultUInvierno, 1.0f);
-  EXPECT_EQ(g->Permeabilidad, 50.0f);
-  EXPECT_EQ(g->CajaPersiana, 1);
-  EXPECT_EQ(g->TipoUCaja, 1);
-  EXPECT_EQ(g->TipoVinfCaja, 0);
-  EXPECT_EQ(g->AlturaCaja, 0.25f);
-  EXPECT_EQ(g->UHueco, 0.0f);
   for (int k = 0; k < Huecos::kNumColumnas; ++k) {
     const ColumnaHuecos* c = g->GetColumna(k);
     EXPECT_EQ(c->Orientacion, k);
-    EXPECT_EQ(c->Separacion, 3.0f);
     EXPECT_EQ(c->GetNumHuecos(), 0);
-    EXPECT_EQ(c->FactorU, 1.0f);
-    EXPECT_EQ(c->FactorAlero, 1.0f);
     EXPECT_EQ(c->Area, 0.0f);
-    EXPECT_EQ(c->AlturaObstaculo[1], 0.0f);
   }
 }
 

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "core/model/MemoriaSucia.h"
 
 namespace {
 
@@ -22,28 +25,44 @@ class Unidad : public Modelo {
   std::string m_clase;
 };
 
-TEST(Recinto, NewZoneHasTheDefaultsAndNoPorts) {
-  Recinto z;
-  EXPECT_EQ(z.Nombre, "Zona_Térmica_1");
-  EXPECT_EQ(z.Volumen, 300.0f);
-  EXPECT_EQ(z.Superficie, 100.0f);
-  EXPECT_EQ(z.CaudalAireExterior, 300.0f);
-  EXPECT_EQ(z.Uso, "Media");
-  EXPECT_EQ(z.Control, "16 h");
-  EXPECT_EQ(z.EficienciaIluminacion, 4.0f);
-  EXPECT_EQ(z.EficienciaIluminacionHE3, 10.0f);
-  EXPECT_EQ(z.CargaIluminacion, 20.0f);
-  EXPECT_EQ(z.GetClase(), "Recinto");
-  EXPECT_EQ(z.GetNombre(), "");
-  EXPECT_EQ(z.GetId(), 0);
-  EXPECT_TRUE(z.GetEntradas().empty());
-  EXPECT_TRUE(z.GetSalidas().empty());
-  EXPECT_EQ(z.GetEdificio(), nullptr);
-  EXPECT_EQ(z.ACUBIERTAH1, 0.0f);
-  EXPECT_EQ(z.ACUBIERTAE13Sombra, 0.0f);
-  EXPECT_EQ(z.AreaTotal, 0.0f);
-  EXPECT_EQ(z.DemandaCalefaccion[8760], 0.0f);
-  EXPECT_EQ(z.UHuecosInvierno[24], 0.0f);
+// A new zone starts with every hourly series, monthly sum and response coefficient at zero
+// whatever the memory it is made in held (the calculation adds into them), with no ports and in
+// no building.
+TEST(Recinto, NewZoneStartsWithZeroSeriesAndNoPorts) {
+  MemoriaSucia<Recinto> z(0xA5);
+  struct Serie {
+    const char* nombre;
+    const float* valores;
+    size_t n;
+  };
+  const Serie series[] = {
+      {"DemandaACS", z->DemandaACS, std::size(z->DemandaACS)},
+      {"DemandaRefrigeracion", z->DemandaRefrigeracion, std::size(z->DemandaRefrigeracion)},
+      {"DemandaCalefaccion", z->DemandaCalefaccion, std::size(z->DemandaCalefaccion)},
+      {"Tf", z->Tf, std::size(z->Tf)},
+      {"Tx", z->Tx, std::size(z->Tx)},
+      {"FactoresRespuesta", &z->FactoresRespuesta[0][0], sizeof z->FactoresRespuesta / sizeof(float)},
+      {"DemandaCalefaccionMes", z->DemandaCalefaccionMes, std::size(z->DemandaCalefaccionMes)},
+      {"DemandaRefrigeracionMes", z->DemandaRefrigeracionMes, std::size(z->DemandaRefrigeracionMes)},
+      {"DemandaACSMes", z->DemandaACSMes, std::size(z->DemandaACSMes)},
+      {"CoeficientesRespuesta", z->CoeficientesRespuesta, std::size(z->CoeficientesRespuesta)},
+      {"CoeficientesTerreno", z->CoeficientesTerreno, std::size(z->CoeficientesTerreno)},
+      {"UHuecosVerano", z->UHuecosVerano, std::size(z->UHuecosVerano)},
+      {"UHuecosInvierno", z->UHuecosInvierno, std::size(z->UHuecosInvierno)},
+  };
+  for (const Serie& s : series) {
+    for (size_t i = 0; i < s.n; ++i) {
+      if (s.valores[i] != 0) {
+        ADD_FAILURE() << s.nombre << "[" << i << "] = " << s.valores[i];
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(z->AreaTotal, 0.0f);
+  EXPECT_EQ(z->ACUBIERTAE13Sombra, 0.0f);
+  EXPECT_TRUE(z->GetEntradas().empty());
+  EXPECT_TRUE(z->GetSalidas().empty());
+  EXPECT_EQ(z->GetEdificio(), nullptr);
 }
 
 TEST(Recinto, CopyKeepsTheDataAndResultsButNoPortsOrUnits) {

@@ -59,7 +59,16 @@ TEST(Assert, ThrowsWithConditionFileAndLine) {
     EXPECT_NE(what.find("Assertion failed: id > 0, file "), std::string::npos) << what;
     EXPECT_NE(what.find("DialogsTest.cpp, line "), std::string::npos) << what;
   }
-  EXPECT_NO_THROW(TALVO_ASSERT(1 + 1 == 2));
+}
+
+// The condition is evaluated exactly once, held or not, in every build (it is never compiled
+// out as the C assert is under NDEBUG), so a condition with a side effect keeps it.
+TEST(Assert, EvaluatesItsConditionOnceInEveryBuild) {
+  int evaluada = 0;
+  EXPECT_NO_THROW(TALVO_ASSERT(++evaluada == 1));
+  EXPECT_EQ(evaluada, 1);
+  EXPECT_THROW(TALVO_ASSERT(++evaluada == 0), EAssertionFailed);
+  EXPECT_EQ(evaluada, 2);
 }
 
 }  // namespace

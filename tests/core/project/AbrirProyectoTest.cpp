@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/Edificio.h"
+#include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
 #include "core/model/composicion.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/db/DBTables.h"
@@ -83,10 +83,7 @@ TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
 class AbrirProyectoFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    programa_.Modos = ModosTrabajo{};
-    programa_.Modos.AplicarSelectores();
-    programa_.EditVersion = "antes";
-    programa_.Fecha = TDate{2000, 1, 1};
+    modos_.AplicarSelectores();
     gestor_.NewEdificio();
     previoViejo_ = gestor_.m_viejo;
   }
@@ -95,14 +92,18 @@ class AbrirProyectoFixture : public ::testing::Test {
     EXPECT_EQ(gestor_.m_viejo, previoViejo_);
     EXPECT_EQ(gestor_.m_nuevo, nullptr);
     EXPECT_EQ(gestor_.m_activo, previoViejo_);
-    EXPECT_EQ(programa_.EditVersion, "antes");
-    EXPECT_EQ(programa_.Fecha, (TDate{2000, 1, 1}));
+    EXPECT_EQ(version_, "antes");
+    EXPECT_EQ(fecha_, (TDate{2000, 1, 1}));
   }
 
   ScopedDecimalSeparator separador_{','};
   CarpetaTemporal carpeta_;
   GestorEdifActivo gestor_;
-  Programa programa_;
+  // The main window's records that an open reads and sets.
+  ModosTrabajo modos_;
+  std::string version_ = "antes";
+  TDate fecha_{2000, 1, 1};
+  ContextoApertura contexto_{modos_, false, version_, fecha_, ContextoCalculo{.Modos = &modos_}};
   Edificio* previoViejo_ = nullptr;
 };
 
@@ -112,17 +113,20 @@ TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheImprovedBuildingAct
   ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
 
   ScopedMessageRecorder mensajes;
-  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.txt", gestor_, programa_);
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.txt", gestor_, contexto_);
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   EXPECT_TRUE(mensajes.Messages().empty());
   EXPECT_TRUE(r.TieneMejorado);
   EXPECT_EQ(r.Titulo, carpeta_ / "casa_M.txt");
   ASSERT_NE(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(gestor_.m_activo, gestor_.m_nuevo);
-  EXPECT_NE(gestor_.m_viejo->GetCalculo(), nullptr);
-  EXPECT_NE(gestor_.m_nuevo->GetCalculo(), nullptr);
-  EXPECT_EQ(programa_.EditVersion, "TALVO v2.0");
-  EXPECT_EQ(programa_.Fecha, pruebas::Fecha());
+  // Each building's calculation object reads the work modes of the window that opened it.
+  ASSERT_NE(gestor_.m_viejo->GetCalculo(), nullptr);
+  ASSERT_NE(gestor_.m_nuevo->GetCalculo(), nullptr);
+  EXPECT_EQ(&gestor_.m_viejo->GetCalculo()->Modos(), &modos_);
+  EXPECT_EQ(&gestor_.m_nuevo->GetCalculo()->Modos(), &modos_);
+  EXPECT_EQ(version_, "TALVO v2.0");
+  EXPECT_EQ(fecha_, pruebas::Fecha());
   // Each building is as saved but for its certification kind, the existing-buildings mode's, and
   // its thermal-bridge coefficients, made anew from its options.
   for (auto [antes, leido] :
@@ -147,23 +151,23 @@ TEST_F(AbrirProyectoFixture, CertificationKindAndWorkModeFollowTheProject) {
   std::string error;
   ASSERT_TRUE(WriteProyecto(*terciario, carpeta_ / "t.txt", pruebas::Fecha(), error)) << error;
 
-  programa_.Modos.RTipoCalculos = 0;  // official mode: no existing buildings
-  programa_.Modos.AplicarSelectores();
-  ASSERT_TRUE(AbreProyecto(carpeta_ / "t.txt", gestor_, programa_).Abierto);
+  modos_.RTipoCalculos = 0;  // official mode: no existing buildings
+  modos_.AplicarSelectores();
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "t.txt", gestor_, contexto_).Abierto);
   EXPECT_EQ(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(gestor_.m_viejo->GetDatosGenerales().TipoCertificacion, "Nuevo");
-  EXPECT_EQ(programa_.Modos.RGTipoEdificioRT, 1);
-  EXPECT_EQ(programa_.Modos.EsTerciario, 1);
-  EXPECT_EQ(programa_.Modos.ModoOficial, 1);
+  EXPECT_EQ(modos_.RGTipoEdificioRT, 1);
+  EXPECT_EQ(modos_.EsTerciario, 1);
+  EXPECT_EQ(modos_.ModoOficial, 1);
 }
 
 TEST_F(AbrirProyectoFixture, BatchRunsKeepTheLocationOfTheActiveBuilding) {
   const Localizacion anterior{12, 4, "Santander", 15, 43.46f, "C1", 1};
   gestor_.m_viejo->SetLocalizacion(anterior);
   std::filesystem::copy_file(pruebas::Fixture("minimo.txt"), carpeta_ / "m.txt");
-  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, programa_, true).Abierto);
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, contexto_, true).Abierto);
   EXPECT_EQ(gestor_.m_viejo->GetLocalizacion(), anterior);
-  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, programa_, false).Abierto);
+  ASSERT_TRUE(AbreProyecto(carpeta_ / "m.txt", gestor_, contexto_, false).Abierto);
   EXPECT_EQ(gestor_.m_viejo->GetLocalizacion(), Localizacion{});
 }
 
@@ -202,7 +206,7 @@ TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndRea
   };
   for (const Caso& c : casos) {
     ScopedMessageRecorder mensajes;
-    const ResultadoApertura r = AbreProyecto(c.abre, gestor_, programa_);
+    const ResultadoApertura r = AbreProyecto(c.abre, gestor_, contexto_);
     EXPECT_FALSE(r.Abierto) << c.abre;
     EXPECT_EQ(r.Fichero, c.fichero);
     ExpectSinCambios();
@@ -218,7 +222,7 @@ TEST_F(AbrirProyectoFixture, FileWithACapitalExtensionHasNoCompanion) {
   std::string error;
   ASSERT_TRUE(WriteProyecto(*pruebas::Residencial(), carpeta_ / "casa.TXT", pruebas::Fecha(), error));
   ASSERT_TRUE(WriteProyecto(*pruebas::Terciario(), carpeta_ / "casa_M.txt", pruebas::Fecha(), error));
-  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.TXT", gestor_, programa_);
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.TXT", gestor_, contexto_);
   ASSERT_TRUE(r.Abierto);
   EXPECT_FALSE(r.TieneMejorado);
   EXPECT_EQ(gestor_.m_nuevo, nullptr);
@@ -236,13 +240,11 @@ TEST_F(AbrirProyectoFixture, ALocationThatDoesNotLoadRefusesTheProject) {
   clima.SetTableName("ValenciaM.DBF");
   usos.SetTableName("NuevoUsoControlM.DBF");
   zonas.SetTableName("zonaclimaticaM.DBF");
-  Programa& actual = Programa::Actual();
-  actual.Table2 = &clima;
-  actual.Table3 = &usos;
-  actual.TableZonaClimatica = &zonas;
+  contexto_.Calculo.TablaClima = &clima;
+  contexto_.Calculo.TablaUsos = &usos;
+  contexto_.Calculo.TablaZonas = &zonas;
   ScopedMessageRecorder mensajes;
-  const ResultadoApertura r = AbreProyecto(carpeta_ / "p.txt", gestor_, programa_);
-  actual.Table2 = actual.Table3 = actual.TableZonaClimatica = nullptr;
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "p.txt", gestor_, contexto_);
   RemoveDatabaseAlias("PRUEBAVACIA");
   EXPECT_FALSE(r.Abierto);
   ExpectSinCambios();
@@ -261,7 +263,7 @@ TEST_F(AbrirProyectoFixture, CompanionMaterialsDoNotPileOntoTheBaseBuildings) {
   ASSERT_TRUE(WriteProyecto(*base, carpeta_ / "p.txt", pruebas::Fecha(), error));
   ASSERT_TRUE(WriteProyecto(*base, carpeta_ / "p_M.txt", pruebas::Fecha(), error));
   GestorEdifActivo leido;
-  ASSERT_TRUE(LeeProyecto(carpeta_ / "p.txt", leido).Abierto);
+  ASSERT_TRUE(LeeProyecto(carpeta_ / "p.txt", leido, ContextoCalculo{}).Abierto);
   ASSERT_NE(leido.m_nuevo, nullptr);
   EXPECT_EQ(leido.m_nuevo->GetNumMateriales(), base->GetNumMateriales());
   EXPECT_EQ(leido.m_nuevo->GetComposicion(0)->GetNumMateriales(),
@@ -295,9 +297,12 @@ TEST_F(AbrirProyectoFixture, AUtf8CopyOpensIntoTheSameModelAsTheWindows1252File)
 
   auto abre = [this](const std::string& nombre, GestorEdifActivo& g) {
     ScopedMessageRecorder mensajes;
-    Programa programa = programa_;
+    ModosTrabajo modos = modos_;
+    std::string version;
+    TDate fecha;
+    ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
     g.NewEdificio();
-    const ResultadoApertura r = AbreProyecto(carpeta_ / nombre, g, programa);
+    const ResultadoApertura r = AbreProyecto(carpeta_ / nombre, g, contexto);
     ASSERT_TRUE(r.Abierto) << nombre << ": " << r.Mensaje;
     ASSERT_NE(g.m_nuevo, nullptr) << nombre;
     EXPECT_TRUE(mensajes.Messages().empty()) << nombre;
@@ -311,9 +316,11 @@ TEST_F(AbrirProyectoFixture, AUtf8CopyOpensIntoTheSameModelAsTheWindows1252File)
     pruebas::ExpectMismoEdificio(*ansi.m_viejo, *u8.m_viejo);
     pruebas::ExpectMismoEdificio(*ansi.m_nuevo, *u8.m_nuevo);
     // What a save would write: nothing of the file is lost on its way through the model.
-    EXPECT_EQ(EscribeProyecto(*u8.m_viejo, pruebas::Fecha()), EscribeProyecto(*ansi.m_viejo, pruebas::Fecha()))
+    EXPECT_EQ(EscribeProyecto(*u8.m_viejo, pruebas::Fecha()),
+              EscribeProyecto(*ansi.m_viejo, pruebas::Fecha()))
         << nombre;
-    EXPECT_EQ(EscribeProyecto(*u8.m_nuevo, pruebas::Fecha()), EscribeProyecto(*ansi.m_nuevo, pruebas::Fecha()))
+    EXPECT_EQ(EscribeProyecto(*u8.m_nuevo, pruebas::Fecha()),
+              EscribeProyecto(*ansi.m_nuevo, pruebas::Fecha()))
         << nombre;
   }
 }
@@ -334,12 +341,16 @@ TEST_F(AbrirProyectoFixture, OlderGenerationsSavedWithAByteOrderMarkReadTheSame)
     GestorEdifActivo a, b;
     a.NewEdificio();
     b.NewEdificio();
-    Programa pa = programa_, pb = programa_;
+    ModosTrabajo modosA = modos_, modosB = modos_;
+    std::string versionA, versionB;
+    TDate fechaA, fechaB;
+    ContextoApertura pa{modosA, false, versionA, fechaA, ContextoCalculo{.Modos = &modosA}};
+    ContextoApertura pb{modosB, false, versionB, fechaB, ContextoCalculo{.Modos = &modosB}};
     ASSERT_TRUE(AbreProyecto(carpeta_ / "viejo.txt", a, pa).Abierto) << nombre;
     ASSERT_TRUE(AbreProyecto(carpeta_ / "marcado.txt", b, pb).Abierto) << nombre;
     EXPECT_EQ(EscribeProyecto(*b.m_viejo, pruebas::Fecha()), EscribeProyecto(*a.m_viejo, pruebas::Fecha()))
         << nombre;
-    EXPECT_EQ(pb.EditVersion, pa.EditVersion) << nombre;
+    EXPECT_EQ(versionB, versionA) << nombre;
   }
 }
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/engine/Programa.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/Dialogs.h"
@@ -255,9 +254,12 @@ TEST(GuardarProyecto, StaleTemporaryFilesOfTheProjectAreRemovedAtTheNextSaveOrOp
   restos();
   GestorEdifActivo abierto;
   abierto.NewEdificio();
-  Programa programa;
+  ModosTrabajo modos;
+  std::string version;
+  TDate fecha;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
   ScopedMessageRecorder mensajes;
-  ASSERT_TRUE(AbreProyecto(carpeta / "casa.txt", abierto, programa).Abierto);
+  ASSERT_TRUE(AbreProyecto(carpeta / "casa.txt", abierto, contexto).Abierto);
   EXPECT_EQ(Ficheros(carpeta.Ruta()), esperados);
   for (const std::string& f : ajenos) EXPECT_EQ(pruebas::LeeBytes(carpeta / f), "ajeno") << f;
   enCurso.Abandon();

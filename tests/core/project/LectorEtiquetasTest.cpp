@@ -345,6 +345,8 @@ TEST(LectorEtiquetas, ServicesAndRecordsAreAllKept) {
   EXPECT_EQ(acs.GetInstalaciones(0)->DatoAntiguo, 0.0f);
   EXPECT_EQ(acs.GetInstalaciones(1)->NumEquiposACS, 1);
   EXPECT_EQ(acs.GetInstalaciones(1)->NombreEquipo, "");
+  // What the file does not give is the reader's start record's, not a new building's (80 degC).
+  EXPECT_EQ(acs.GetInstalaciones(1)->TempConsignaAlta, 70.0f);
 
   // The second service, numbered 1 again, is a service of its own.
   const SistemaResidencial& clima = *e.GetSistemaResidencial(1);
@@ -364,6 +366,7 @@ TEST(LectorEtiquetas, ServicesAndRecordsAreAllKept) {
   EXPECT_EQ(est.RendCte, "Si");
   EXPECT_EQ(est.RendCteCalefaccion, "Si");
   EXPECT_EQ(est.RendCteRefrigeracion, "Si");
+  EXPECT_EQ(est.RendRefrigeracion, 2.5f);  // no efficiency line: the reader's start value, not 3.0
 
   // The last service has no kind line and no record: it is kept as it is.
   EXPECT_EQ(e.GetSistemaResidencial(2)->GetNombre(), "Sin tipo");

@@ -57,7 +57,7 @@ TEST(ProyectoIdaYVuelta, ProjectWithImprovedBuildingIsSavedOpenedAndSavedAgainId
   EXPECT_NE(base, companero);
 
   GestorEdifActivo leido;
-  const ResultadoApertura r = LeeProyecto(carpeta / "casa.txt", leido);
+  const ResultadoApertura r = LeeProyecto(carpeta / "casa.txt", leido, ContextoCalculo{});
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   ASSERT_NE(leido.m_nuevo, nullptr);
   pruebas::ExpectMismoEdificio(*gestor.m_viejo, *leido.m_viejo);

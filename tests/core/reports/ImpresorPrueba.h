@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/Programa.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -68,8 +67,8 @@ inline void Unifamiliar(Edificio& e) {
   g.EdifLocalidad = "Valencia";
   g.EdifCP = "46001";
   g.EdifProvincia = "VALENCIA";
-  g.PromotorCP = "46002";                // a postcode alone types no block
-  g.PropietarioProvincia = "VALENCIA";   // a province alone types the block and its locality line
+  g.PromotorCP = "46002";               // a postcode alone types no block
+  g.PropietarioProvincia = "VALENCIA";  // a province alone types the block and its locality line
   g.ProyectistaEmpresa = "Estudio & Asociados";
   g.ProyectistaApellidos = "García López";
   g.ProyectistaNombre = "Ana";
@@ -146,10 +145,9 @@ inline void Terciario(Edificio& e) {
 class InformeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Programa::Actual() = Programa{};
     gestor.NewEdificio();
-    Programa::Actual().GestorEdif = &gestor;
-    Programa::Actual().CarpetaPrograma = "/opt/talvo";
+    impresor.Contexto.GestorEdif = &gestor;
+    impresor.Contexto.CarpetaPrograma = "/opt/talvo";
     new calculo(gestor.m_activo);
     impresor.Gauge = [this](bool visible, int valor) {
       if (visible) gauge.push_back(valor);
@@ -174,7 +172,6 @@ class InformeTest : public ::testing::Test {
       EXPECT_EQ(gestor.m_activo, e);
     };
   }
-  void TearDown() override { Programa::Actual() = Programa{}; }
 
   void Tipo(const std::string& tipo) {
     DatosGenerales g = gestor.m_activo->GetDatosGenerales();

@@ -117,7 +117,7 @@ TEST_F(CertificadoTest, ReportTypeOutsideTheSixTypesNoTitleNoLabelNoTables) {
 }
 
 TEST_F(CertificadoTest, TheRegistrationCodeEndsTheProcedureParagraph) {
-  Programa::Actual().CodigoInscripcion = "CE-123";
+  impresor.Contexto.CodigoInscripcion = "CE-123";
   const auto textos = Escribe("Terminado");
   EXPECT_TRUE(Contiene(textos,
                        "El procedimiento elegido para obtener la calificación de eficiencia energética ha sido la "

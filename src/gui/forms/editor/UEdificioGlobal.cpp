@@ -690,7 +690,7 @@ void TPaginaGlobal::StoreBridgeOptions() {
     c.PuentesVentanas = RGPuentesVentanas->ItemIndex();
   }
   e->SetConstruccion(c);
-  TFunBas::SetPuentesTermicosDefecto();
+  TFunBas::SetPuentesTermicosDefecto(e);
   ShowBridgeAndUOptions();
 }
 

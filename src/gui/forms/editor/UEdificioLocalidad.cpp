@@ -314,7 +314,7 @@ void TPaginaLocalidad::StoreLocation() {
   loc.ZonaClimatica = EZT->Text();
   if (CBZonaRad->ItemIndex() >= 0) loc.ZonaRadiacion = CBZonaRad->ItemIndex();
   e->SetLocalizacion(loc);
-  TFunBas::SetPuentesTermicosDefecto();
+  TFunBas::SetPuentesTermicosDefecto(e);
 }
 
 void TPaginaLocalidad::TSLocalidadExit(TObject*) { StoreLocation(); }

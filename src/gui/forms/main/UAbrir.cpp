@@ -2,8 +2,8 @@
 #include "gui/forms/main/UAbrir.h"
 
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
 #include "core/project/GuardarProyecto.h"
+#include "gui/forms/main/Programa.h"
 
 TAbrir* Abrir = nullptr;
 
@@ -21,7 +21,8 @@ void TAbrir::FormCreate(TObject* /*Sender*/) {
   if (gestor != nullptr) {
     if (modos.ModoBateriaNuevo != 0 || modos.ModoBateriaExistente != 0 || programa.ModoIntegrado) {
       Confirmado = true;
-      Resultado = AbreProyecto(programa.FicheroProyecto, *gestor, programa, true);
+      ContextoApertura contexto = programa.Apertura();
+      Resultado = AbreProyecto(programa.FicheroProyecto, *gestor, contexto, true);
       Abierto = Resultado.Abierto;
     } else {
       OpenDialog1->SetFilter("Text files (*.txt)|*.TXT");
@@ -30,7 +31,8 @@ void TAbrir::FormCreate(TObject* /*Sender*/) {
       if (OpenDialog1->Execute()) {
         Confirmado = true;
         const std::string ruta = OpenDialog1->FileName();
-        Resultado = AbreProyecto(ruta, *gestor, programa);
+        ContextoApertura contexto = programa.Apertura();
+        Resultado = AbreProyecto(ruta, *gestor, contexto);
         Abierto = Resultado.Abierto;
         if (Abierto) programa.CarpetaProyectos = CarpetaDe(ruta);
       }

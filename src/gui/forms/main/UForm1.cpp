@@ -7,13 +7,13 @@
 
 #include <unistd.h>
 
-#include "core/model/Edificio.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Registros.h"
-#include "gui/forms/main/UForm1Vecinos.h"
 #include "core/platform/Instalacion.h"
 #include "core/platform/db/DBTables.h"
+#include "gui/forms/main/UForm1Vecinos.h"
 
 TForm1* Form1 = nullptr;
 std::string OpcionIntegracion;
@@ -114,7 +114,7 @@ void TForm1::FormCreate(TObject*) {
     Programa::Actual().GestorEdif = GestorEdif;
     GestorEdif->NewEdificio();
     AplicaDefectosEdificio(true);
-    TFunBas::SetPuentesTermicosDefecto();
+    TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
     Vecinos().CreaCalculo(GestorEdif->m_activo);
   } catch (const std::exception& error) {
     Application->MessageBox(std::string("TALVO no puede arrancar: ") + ExceptionMessage(error.what()) +

@@ -1,10 +1,12 @@
 // The main window: the hub of the program for the whole run.
 //
 // TForm1 owns the active-building manager (GestorEdif), the results registry (Registro) and the
-// three tables every calculation object reads, and publishes them, the work modes and the folders
-// in the program record (Programa::Actual()) for the core. Its own page is the title page (the
-// parties of the project); every other page belongs to a page window that the dispatcher
-// ShowPagina opens modally, one after the other, following PaginaSiguiente and SalirPrograma.
+// three tables every calculation object reads, and keeps them, the work modes and the folders in
+// the program record (Programa::Actual()) for its neighbouring windows; the core gets what it
+// reads as arguments (a calculation object its context, Programa::Calculo()). Its own page is
+// the title page (the parties of the project); every other page belongs to a page window that
+// the dispatcher ShowPagina opens modally, one after the other, following PaginaSiguiente and
+// SalirPrograma.
 // Its toolbar actions (new, open, save, print, duplicate, delete, switch building, About) are
 // called by every page window too.
 //
@@ -33,8 +35,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/engine/Programa.h"
 #include "core/model/Registrador.h"
+#include "gui/forms/main/Programa.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/CGauges.h"
 #include "gui/platform/ui/ComCtrls.h"

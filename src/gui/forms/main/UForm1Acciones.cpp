@@ -156,7 +156,7 @@ void TForm1::OpenProyecto() {
 
   RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
-  TFunBas::SetPuentesTermicosDefecto();
+  TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   if (RTipoCalculos->ItemIndex() == 2 && GestorEdif->m_activo != nullptr) {
     DatosGenerales datos = GestorEdif->m_activo->GetDatosGenerales();
     datos.TipoCertificacion = "Existente";
@@ -243,7 +243,7 @@ void TForm1::NewProyecto() {
   // The same defaults as at start-up (but the location, which the new project keeps), so that
   // the same input gives the same results whichever way the building was begun.
   AplicaDefectosEdificio(false);
-  TFunBas::SetPuentesTermicosDefecto();
+  TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   Vecinos().CreaCalculo(GestorEdif->m_activo);
   SetCaption("Nuevo.txt");
   UnSoloEdificio();

@@ -5,8 +5,8 @@
 // editor, "Equipos", "Sistemas", results window, "HE1").
 #include "gui/forms/main/UForm1Vecinos.h"
 
-#include "core/model/Edificio.h"
 #include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
@@ -17,9 +17,7 @@
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
-  vecinos.CreaCalculo = [](Edificio* edificio) {
-    new calculo(edificio, Form1->Table2.get(), Form1->Table3.get(), Form1->TableZonaClimatica.get());
-  };
+  vecinos.CreaCalculo = [](Edificio* edificio) { new calculo(edificio, Programa::Actual().Calculo()); };
   vecinos.Calcula = [](Edificio* edificio, Registrador& registro, const std::string& modo) {
     if (edificio != nullptr && edificio->GetCalculo() != nullptr) edificio->GetCalculo()->Run(registro, modo);
   };

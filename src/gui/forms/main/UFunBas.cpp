@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "core/engine/Programa.h"
+#include "gui/forms/main/Programa.h"
 #include "gui/platform/ui/Graphics.h"
 
 TFormFunBas* FunBas = nullptr;

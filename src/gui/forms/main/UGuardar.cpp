@@ -2,8 +2,8 @@
 #include "gui/forms/main/UGuardar.h"
 
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
 #include "core/platform/Dialogs.h"
+#include "gui/forms/main/Programa.h"
 
 TGuardar* Guardar = nullptr;
 

@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "core/engine/Programa.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
+#include "gui/forms/main/Programa.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 #include "gui/forms/reports/UEtiqueta.h"
@@ -90,7 +90,18 @@ std::string& TFormImpresor::CarpetaDocumentos() {
   return carpeta;
 }
 
+namespace {
+
+// What the writers read of the main window, as its record holds it now.
+ContextoInforme ContextoDelPrograma() {
+  const Programa& p = Programa::Actual();
+  return ContextoInforme{p.GestorEdif, p.Registro, p.CarpetaPrograma, p.CodigoInscripcion};
+}
+
+}  // namespace
+
 TFormImpresor::TFormImpresor(TComponent* Owner) : TForm(Owner) {
+  Contexto = ContextoDelPrograma();
   CreateControls();
   BindEvents();
 }
@@ -232,6 +243,7 @@ void TFormImpresor::RGExistenteClick(TObject* Sender) {
 
 void TFormImpresor::BB_ImprimirClick(TObject*) {
   Graficos = GraficosAhorro()();
+  Contexto = ContextoDelPrograma();
   if (WriteInformeCertificado()) SetCaption("Documento escrito");
 }
 

@@ -66,7 +66,7 @@ TEST(AbrirLineas, BaseAndCompanionOpenAsAnOrdinaryProject) {
   pruebas::EscribeBytes(carpeta / "casa_M.txt", Bytes(mejorado, "\n"));
 
   GestorEdifActivo gestor;
-  const ResultadoApertura r = LeeProyecto(carpeta / "casa.txt", gestor);
+  const ResultadoApertura r = LeeProyecto(carpeta / "casa.txt", gestor, ContextoCalculo{});
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   EXPECT_TRUE(r.TieneMejorado);
   EXPECT_EQ(r.Version, "TALVO v2.0");
@@ -113,8 +113,8 @@ TEST(AbrirLineas, TheTableGenerationOfTheSameMarkerReadsAlikeAndKeepsItsVersionT
                           ConstructorAntiguo::Bytes(c.RegistrosConComentarios("TALVO_v2.1"), "\n"));
     GestorEdifActivo lineas;
     GestorEdifActivo tabla;
-    const ResultadoApertura rl = LeeProyecto(carpeta / "lineas.txt", lineas);
-    const ResultadoApertura rt = LeeProyecto(carpeta / "tabla.txt", tabla);
+    const ResultadoApertura rl = LeeProyecto(carpeta / "lineas.txt", lineas, ContextoCalculo{});
+    const ResultadoApertura rt = LeeProyecto(carpeta / "tabla.txt", tabla, ContextoCalculo{});
     ASSERT_TRUE(rl.Abierto) << rl.Mensaje;
     ASSERT_TRUE(rt.Abierto) << rt.Mensaje;
     EXPECT_EQ(rl.Version, "TALVO v2.0");
@@ -126,7 +126,7 @@ TEST(AbrirLineas, TheTableGenerationOfTheSameMarkerReadsAlikeAndKeepsItsVersionT
   registros[2 * 135 + 1] = "\"x\"";
   pruebas::EscribeBytes(carpeta / "mala.txt", ConstructorAntiguo::Bytes(registros));
   GestorEdifActivo gestor;
-  const ResultadoApertura r = LeeProyecto(carpeta / "mala.txt", gestor);
+  const ResultadoApertura r = LeeProyecto(carpeta / "mala.txt", gestor, ContextoCalculo{});
   EXPECT_FALSE(r.Abierto);
   EXPECT_EQ(r.Linea, 272);
   EXPECT_NE(r.Mensaje.find("Línea 272: se esperaba un número entero"), std::string::npos) << r.Mensaje;

@@ -98,7 +98,7 @@ TEST(FixturesAntiguos, TheFilesAreTheBuildersOutputAndReadAsExpected) {
     if (regenera) pruebas::EscribeBytes(ruta, f.Bytes);
     EXPECT_EQ(pruebas::LeeBytes(ruta), f.Bytes) << f.Nombre << ": run with TALVO_REGENERA_FIXTURES=1";
     GestorEdifActivo gestor;
-    const ResultadoApertura r = LeeProyecto(ruta, gestor);
+    const ResultadoApertura r = LeeProyecto(ruta, gestor, ContextoCalculo{});
     EXPECT_EQ(r.Abierto, f.LineaError == 0) << f.Nombre << ": " << r.Mensaje;
     EXPECT_EQ(r.Linea, f.LineaError) << f.Nombre;
   }

@@ -176,7 +176,7 @@ TEST(LectorTabla11, BothMarkersReadAlikeAndOpenAsProjects) {
     const std::string ruta = carpeta / (o.V11 ? "v11.txt" : "v10.txt");
     pruebas::EscribeBytes(ruta, pruebas::ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11(o)));
     GestorEdifActivo gestor;
-    const ResultadoApertura r = LeeProyecto(ruta, gestor);
+    const ResultadoApertura r = LeeProyecto(ruta, gestor, ContextoCalculo{});
     ASSERT_TRUE(r.Abierto) << r.Mensaje;
     versiones[i] = r.Version;
     // The values stand one place earlier in the "TALVO v1.0" file: compare what both carry.

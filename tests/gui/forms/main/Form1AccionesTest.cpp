@@ -1,9 +1,9 @@
 // Toolbar actions: the hot-water gate, duplicate, switch, delete, new project, open, save, print,
 // the About text, and closing with the save question.
-#include "core/model/BaseCalculo.h"
 #include "Form1Prueba.h"
-#include "core/funbas/FunBas.h"
 #include "core/engine/calculo.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/BaseCalculo.h"
 
 namespace {
 
@@ -169,8 +169,8 @@ TEST_F(Form1Test, ANewProjectKeepsTheLocationAndGetsTheStartUpDefaults) {
   EXPECT_EQ(c.ModoPuentes, 5);
   // The thermal bridges of the kept zone.
   float ul[7], fi[7];
-  TFunBas::GetPuentesTermicosZona(ul[0], ul[1], ul[2], ul[3], ul[4], ul[5], ul[6], fi[0], fi[1], fi[2], fi[3],
-                                  fi[4], fi[5], fi[6]);
+  TFunBas::GetPuentesTermicosZona(Activo(), ul[0], ul[1], ul[2], ul[3], ul[4], ul[5], ul[6], fi[0], fi[1],
+                                  fi[2], fi[3], fi[4], fi[5], fi[6]);
   EXPECT_FLOAT_EQ(c.ULVentanas, ul[0]);
   EXPECT_FLOAT_EQ(c.ULVentanas, 0.29f) << "zone E1";
 }

@@ -15,9 +15,9 @@
 
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
+#include "gui/forms/main/Programa.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 #include "gui/platform/ui/UiTest.h"

@@ -9,12 +9,12 @@
 
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/engine/Programa.h"
+#include "core/platform/text/Files.h"
+#include "core/project/EscritorProyecto.h"
+#include "gui/forms/main/Programa.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UGuardar.h"
-#include "core/platform/text/Files.h"
 #include "gui/platform/ui/UiTest.h"
-#include "core/project/EscritorProyecto.h"
 
 namespace {
 

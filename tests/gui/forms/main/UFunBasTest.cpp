@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "core/engine/Programa.h"
 #include "core/platform/text/SysUtils.h"
+#include "gui/forms/main/Programa.h"
 #include "gui/platform/ui/UiTest.h"
 
 namespace {

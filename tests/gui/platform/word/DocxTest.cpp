@@ -78,7 +78,7 @@ class DocxTest : public InformeTest {
  protected:
   void SetUp() override {
     InformeTest::SetUp();
-    Programa::Actual().CarpetaPrograma = TALVO_DATA_DIR;
+    impresor.Contexto.CarpetaPrograma = TALVO_DATA_DIR;
     impresor.DibujaEtiqueta = PintaEtiqueta;
     informes_prueba::Unifamiliar(*gestor.m_activo);
     DatosGenerales g = gestor.m_activo->GetDatosGenerales();

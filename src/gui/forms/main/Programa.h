@@ -1,16 +1,19 @@
-// What the main window holds for the whole run and the core reaches without a window.
+// What the main window holds for the whole run and its neighbouring windows reach without it.
 //
 // The main window (TForm1) owns the active-building manager, the results registry, the three
-// shared tables, the work modes and the folders; the calculation, the project readers and
-// writers and the reports read them through Programa::Actual() instead of reaching into
-// the main window's members. The main window fills the record at start-up; tests fill it with
-// what they need. Pointers are not owned here.
+// shared tables, the work modes and the folders, and keeps the last ones here: its members are
+// references into this record, so that the open and save windows, the basic-functions window and
+// the batch runs read what the main window shows. The core never reads this record: a
+// calculation object gets its context (Calculo()) when it is made, and the project open gets
+// what it reads and sets (Apertura()). Pointers are not owned here.
 #pragma once
 
 #include <string>
 
+#include "core/engine/ContextoCalculo.h"
 #include "core/model/ModosTrabajo.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/AbrirProyecto.h"
 
 class GestorEdifActivo;
 class Registrador;
@@ -37,6 +40,11 @@ struct Programa {
   // The code under which the program is registered as a recognised document for the energy
   // rating; the certificate's procedure paragraph ends with it. Empty until one is granted.
   std::string CodigoInscripcion;
+
+  // The context of the main window's calculation objects: its work modes and its three tables.
+  ContextoCalculo Calculo() const { return ContextoCalculo{&Modos, Table2, Table3, TableZonaClimatica}; }
+  // What a project open reads and sets of the main window.
+  ContextoApertura Apertura() { return ContextoApertura{Modos, ModoIntegrado, EditVersion, Fecha, Calculo()}; }
 
   // The one record of the running program.
   static Programa& Actual() {
