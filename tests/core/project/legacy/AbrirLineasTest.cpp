@@ -144,7 +144,7 @@ TEST(AbrirLineas, OnlyTheGenerationsThatHadOneReadACompanion) {
     pruebas::EscribeBytes(carpeta / "t.txt", ConstructorAntiguo::Bytes(registros));
     pruebas::EscribeBytes(carpeta / "t_M.txt", Bytes(Servicios()));
     GestorEdifActivo gestor;
-    const ResultadoApertura r = LeeProyecto(carpeta / "t.txt", gestor);
+    const ResultadoApertura r = LeeProyecto(carpeta / "t.txt", gestor, ContextoCalculo{});
     ASSERT_TRUE(r.Abierto) << r.Mensaje;
     EXPECT_EQ(r.TieneMejorado, conCompanero) << pruebas::MarcaLineas(o);
     EXPECT_EQ(gestor.m_nuevo != nullptr, conCompanero);
