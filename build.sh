@@ -37,7 +37,8 @@ case "${1:-}" in
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build --target talvo -j "$(jobs)"
     shift
-    exec ./build/talvo "$@"
+    # Named as the user started it, so that a message about how to start it names this command.
+    exec -a "./build.sh run" ./build/talvo "$@"
     ;;
   test)
     install_missing "${TEST_PACKAGES[@]}"

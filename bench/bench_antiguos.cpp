@@ -1,6 +1,7 @@
 // Reading older project files: a table-format and a line-format "TALVO_v2.1" file of 10 zones
-// and 20 window groups with every element type in use (about 2,300 values), from the lines in
-// memory to the building with its migrated services. Target: under 5 ms each.
+// and 20 window groups with every element type in use (3,309 values), and a table "TALVO v1.1"
+// file (one zone, 17 group places, 1,188 values), from the lines in memory to the building with
+// its migrated services. Target: under 5 ms each.
 #include <benchmark/benchmark.h>
 
 #include "core/model/Edificio.h"
@@ -9,6 +10,7 @@
 #include "core/platform/text/SysUtils.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/legacy/ProyectosLineas.h"
+#include "core/project/legacy/ProyectosTabla11.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void Lee(benchmark::State& state, bool tabla) {
   const std::vector<std::string> lineas =
       SplitTextLines(pruebas::ConstructorAntiguo::Bytes(tabla ? c.RegistrosConComentarios("TALVO_v2.1")
                                                               : c.Lineas("TALVO_v2.1")));
-  const GeneracionProyecto generacion = ReconoceGeneracion(lineas).Generacion;
+  const MarcaProyecto generacion = ReconoceGeneracion(lineas);
   for (auto _ : state) {
     Edificio e;
     const ResultadoLectura r = LeeGeneracion(lineas, generacion, e);
@@ -44,6 +46,22 @@ void Lee(benchmark::State& state, bool tabla) {
 }
 
 void BM_LeeTabla21Sub(benchmark::State& state) { Lee(state, true); }
+
+void BM_LeeTabla11(benchmark::State& state) {
+  SetDecimalSeparator(',');
+  pruebas::OpcionesTabla11 o;
+  o.Grupos = 16;
+  const std::vector<std::string> lineas =
+      SplitTextLines(pruebas::ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11(o)));
+  const MarcaProyecto marca = ReconoceGeneracion(lineas);
+  for (auto _ : state) {
+    Edificio e;
+    const ResultadoLectura r = LeeGeneracion(lineas, marca, e);
+    if (!r.Correcto) state.SkipWithError(r.Motivo.c_str());
+    benchmark::DoNotOptimize(e.GetNumHuecos());
+  }
+}
+BENCHMARK(BM_LeeTabla11)->Unit(benchmark::kMillisecond);
 void BM_LeeLineas21Sub(benchmark::State& state) { Lee(state, false); }
 
 BENCHMARK(BM_LeeTabla21Sub)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Fuzz target of one reader of the older project files: the input, after the version lines or
 // records of the marker the target is built for (TALVO_FUZZ_ANTIGUO: 0 lines "TALVO_v2.1",
-// 1 lines "TALVO v_2.1", 2 table "TALVO_v2.1", 3 table "TALVO v2.1"), read as such a file.
+// 1 lines "TALVO v_2.1", 2 table "TALVO_v2.1", 3 table "TALVO v2.1", 4 table "TALVO v1.1",
+// 5 table "TALVO v1.0"), read as such a file.
 //
 // Whatever the input, the reader must end (a building read, or a fault with its line) without a
 // crash, a hang or a sanitizer report. When a building was read, writing it in the current
@@ -32,6 +33,8 @@ constexpr const char* kCabeceras[] = {
     "*Version\r\nTALVO v_2.1\r\n",
     "\"*Version\"\r\n\"TALVO_v2.1\"\r\n",
     "\"*Version\"\r\n\"TALVO v2.1\"\r\n",
+    "\"*Version\"\r\n\"TALVO v1.1\"\r\n",
+    "\"*Version\"\r\n\"TALVO v1.0\"\r\n",
 };
 
 [[noreturn]] void Falla(const char* que, const std::string& detalle) {
@@ -55,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (!GeneracionLegible(marca.Generacion)) Falla("la cabecera no da un formato legible", marca.Marca);
 
   Edificio edificio;
-  const ResultadoLectura r = LeeGeneracion(lineas, marca.Generacion, edificio);
+  const ResultadoLectura r = LeeGeneracion(lineas, marca, edificio);
   if (!r.Correcto) {
     if (r.Motivo.empty() || r.Linea < 0 || r.Linea > static_cast<int>(lineas.size()) + 2)
       Falla("fallo sin motivo o con una línea fuera del fichero", r.Motivo);
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const TDate fecha{2024, 3, 15};
   const std::string escrito = EscribeProyecto(edificio, fecha);
   Edificio otro;
-  const ResultadoLectura r2 = LeeGeneracion(SplitTextLines(escrito), GeneracionProyecto::Etiquetas, otro);
+  const ResultadoLectura r2 = LeeGeneracion(SplitTextLines(escrito), MarcaProyecto{GeneracionProyecto::Etiquetas, "TALVO v2.0"}, otro);
   if (!r2.Correcto)
     Falla("el fichero escrito no se lee", "línea " + std::to_string(r2.Linea) + ": " + r2.Motivo);
   const std::string otraVez = EscribeProyecto(otro, fecha);

@@ -5,7 +5,7 @@
 
 #include "core/funbas/FunBas.h"
 
-const std::array<float, 13> kDeclinacionMes = {0.0f,   -20.23f, -11.48f, 0.0f,   11.48f,  20.23f, 23.45f,
+const std::array<float, 13> kDeclinacionMes = {0.0f,   -20.23f, -11.48f, 0.0f,    11.48f,  20.23f, 23.45f,
                                                20.23f, 11.48f,  0.0f,    -11.48f, -20.23f, -23.45f};
 
 namespace {

@@ -21,8 +21,8 @@
 extern const std::array<float, 13> kDeclinacionMes;
 
 struct SerieTrayectoria {
-  std::string Nombre;  // "Junio", ..., "Diciembre", "Hora7" ... "Hora17"
-  bool Hora = false;   // an hour curve (drawn dotted), not a month curve
+  std::string Nombre;                           // "Junio", ..., "Diciembre", "Hora7" ... "Hora17"
+  bool Hora = false;                            // an hour curve (drawn dotted), not a month curve
   std::vector<std::pair<float, float>> Puntos;  // (azimuth deg, elevation deg)
 };
 

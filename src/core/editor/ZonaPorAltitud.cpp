@@ -13,7 +13,11 @@ std::string ZonaClimaticaPorAltitud(TTable& tabla, const std::string& provincia,
       zona = tabla.FieldByName("ZONACLIM")->AsString();
       const int d = altitud - cota;
       if (d >= 200) {
-        const char* campo = d < 400 ? "C200400" : d < 600 ? "C400600" : d < 800 ? "C600800" : d < 1000 ? "C8001000" : "C1000";
+        const char* campo = d < 400    ? "C200400"
+                            : d < 600  ? "C400600"
+                            : d < 800  ? "C600800"
+                            : d < 1000 ? "C8001000"
+                                       : "C1000";
         zona = tabla.FieldByName(campo)->AsString();
       }
     }

@@ -17,6 +17,7 @@
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/LectorLineas.h"
+#include "core/project/legacy/LectorTabla11.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaPr
     throw Fallo{ruta, 0,
                 "es un proyecto de una versión anterior del programa (formato " + NombreGeneracion(marca) +
                     ") que esta versión todavía no puede abrir"};
-  ResultadoLectura r = LeeGeneracion(lineas, marca.Generacion, edificio);
+  ResultadoLectura r = LeeGeneracion(lineas, marca, edificio);
   if (!r.Correcto) throw Fallo{ruta, r.Linea, r.Motivo};
   return r;
 }
@@ -142,13 +143,14 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas) {
 bool GeneracionLegible(GeneracionProyecto generacion) {
   return generacion == GeneracionProyecto::Etiquetas || generacion == GeneracionProyecto::Etiquetas22 ||
          generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
-         generacion == GeneracionProyecto::Tabla21Sub || generacion == GeneracionProyecto::Tabla21;
+         generacion == GeneracionProyecto::Tabla21Sub || generacion == GeneracionProyecto::Tabla21 ||
+         generacion == GeneracionProyecto::Tabla11;
 }
 
-ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, GeneracionProyecto generacion,
+ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio) {
   ReiniciaRegistrosLectura(edificio);
-  switch (generacion) {
+  switch (marca.Generacion) {
     case GeneracionProyecto::Etiquetas:
       return LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, edificio);
     case GeneracionProyecto::Etiquetas22:
@@ -161,6 +163,8 @@ ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, Generacio
       return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios);
     case GeneracionProyecto::Tabla21:
       return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios);
+    case GeneracionProyecto::Tabla11:
+      return LeeTabla11(lineas, marca.Marca, edificio);
     default:
       break;
   }

@@ -9,7 +9,8 @@
 // Generations are told by the first two lines: "*[S] Version" + "TALVO v2.0" (current labelled
 // format) or + "TALVO v_2.2"; "*Version" + "TALVO_v2.1" or "TALVO v_2.1" (line format); any
 // other first line makes a table-format file, told by its first one or two records ("vpQMV 1.0"
-// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1" and "TALVO v2.1" generations are read; the
+// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1", "TALVO v2.1", "TALVO v1.1"
+// and "TALVO v1.0" generations are read; the
 // others are recognised and named to the user, and the open project stays as it was.
 //
 // Nothing of the open project changes unless the whole project reads: a file that cannot be
@@ -55,7 +56,7 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas);
 bool GeneracionLegible(GeneracionProyecto generacion);
 // Reads the lines of one file of a readable generation into `edificio`, after the reset of
 // ReiniciaRegistrosLectura, with the reader of that generation.
-ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, GeneracionProyecto generacion,
+ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio);
 // Whether a project of this generation may have a companion (the improved building): the labelled
 // and line-format generations and the table "TALVO_v2.1".

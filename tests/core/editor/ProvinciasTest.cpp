@@ -11,11 +11,11 @@ TEST(ProvinciaEnMapa, EdgesAndOverlapsPickTheFirstProvinceThatHoldsThePoint) {
     int x, y, provincia;
   };
   const Caso casos[] = {
-      {158, 20, 0}, {158, 38, 0}, {237, 20, 0}, {237, 38, 0}, {200, 29, 0},  // A Coruña, both bounds inside
-      {157, 20, -1}, {157, 38, -1}, {238, 30, -1}, {200, 19, -1},            // just outside
+      {158, 20, 0},   {158, 38, 0},   {237, 20, 0},   {237, 38, 0},  {200, 29, 0},  // A Coruña, both bounds
+                                                                                    // inside
+      {157, 20, -1},  {157, 38, -1},  {238, 30, -1},  {200, 19, -1},                // just outside
       {610, 145, 8},  // Barcelona and Tarragona overlap: the lower index wins
-      {632, 149, 8},  {632, 150, 44}, {605, 145, 44},
-      {0, 0, -1},     {696, 496, -1}, {-5, 30, -1},
+      {632, 149, 8},  {632, 150, 44}, {605, 145, 44}, {0, 0, -1},    {696, 496, -1}, {-5, 30, -1},
       {400, 420, 33}, {130, 400, 40},
   };
   for (const Caso& c : casos)

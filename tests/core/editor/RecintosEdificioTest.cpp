@@ -58,8 +58,8 @@ TEST(EliminaRecinto, NamesRepeatAfterARemovalAsTheCountDecides) {
 
 TEST(EliminaRecinto, OpeningsOfTheRemovedZoneMoveToTheZoneSelectedAfterIt) {
   struct Caso {
-    int quitada;   // zone removed
-    int destino;   // zone (before the removal) its openings move to
+    int quitada;  // zone removed
+    int destino;  // zone (before the removal) its openings move to
   };
   for (const Caso c : {Caso{2, 1}, Caso{0, 1}, Caso{1, 0}}) {
     Edificio e;

@@ -40,10 +40,11 @@ TEST_F(ZonaPorAltitud, BandsCountFromTheCapitalsAltitude) {
     const char* zona;
   };
   const Caso casos[] = {
-      {500, "C3"},  {699, "C3"},  {700, "D3"},  {899, "D3"},  {900, "D2"},  {1100, "D1"}, {1300, "E1"},
-      {1499, "E1"}, {1500, "E2"}, {3000, "E2"}, {300, "C3"},  {0, "C3"},    {-20, "C3"},
+      {500, "C3"},  {699, "C3"},  {700, "D3"},  {899, "D3"}, {900, "D2"}, {1100, "D1"}, {1300, "E1"},
+      {1499, "E1"}, {1500, "E2"}, {3000, "E2"}, {300, "C3"}, {0, "C3"},   {-20, "C3"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(ZonaClimaticaPorAltitud(tabla_, "MESETA", c.altitud), c.zona) << c.altitud;
+  for (const Caso& c : casos)
+    EXPECT_EQ(ZonaClimaticaPorAltitud(tabla_, "MESETA", c.altitud), c.zona) << c.altitud;
 }
 
 TEST_F(ZonaPorAltitud, AProvinceNameWithAQuoteFiltersAsWrittenAndAnUnknownOneGivesNoZone) {

@@ -152,6 +152,10 @@ class TDataSource {
   int AddLink(Link link);
   void RemoveLink(int id);
 
+  // Expires when the data source is destroyed: a control that outlives it checks it before
+  // removing its link.
+  std::weak_ptr<const bool> Token() const { return alive_; }
+
   // Called by the table.
   void Notify(TDataEvent event);
   void DataSetDestroyed() { dataSet_ = nullptr; }
@@ -160,4 +164,5 @@ class TDataSource {
   TTable* dataSet_ = nullptr;
   std::vector<std::pair<int, Link>> links_;
   int nextId_ = 1;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

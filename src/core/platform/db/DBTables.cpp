@@ -227,6 +227,17 @@ int TTable::RecNo() const {
   return position_ + 1;
 }
 
+std::string TTable::TextAt(int recNo, int field) const {
+  if (data_ == nullptr || field < 0 || field >= static_cast<int>(fields_.size())) return std::string();
+  Sync();
+  if (recNo < 1 || recNo > static_cast<int>(view_.size())) {
+    // A record being appended or inserted is not in the set yet.
+    return std::string();
+  }
+  if ((state_ == dsEdit) && recNo == position_ + 1) return DBValueText(buffer_[static_cast<size_t>(field)]);
+  return DBValueText(data_->At(view_[static_cast<size_t>(recNo - 1)], field));
+}
+
 void TTable::SetRecNo(int recNo) {
   CheckActive();
   CheckBrowseMode();

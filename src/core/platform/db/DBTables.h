@@ -145,6 +145,11 @@ class TTable {
   void EmptyTable();
   void CreateTable();
 
+  // The text of field `field` in record `recNo` (1-based, of the filtered set) as AsString
+  // gives it, read without moving the cursor (the record being written, for the current one
+  // while editing): what a grid shows. "" outside the set.
+  std::string TextAt(int recNo, int field) const;
+
   // ---- used by TField and TDataSource ----
   // The field's value in the current record (the record being written while editing).
   const DBValue& CurrentValue(int field) const {

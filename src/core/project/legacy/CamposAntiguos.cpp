@@ -1,6 +1,13 @@
 // Record layouts shared by the readers of the older project files; see CamposAntiguos.h.
 #include "core/project/legacy/CamposAntiguos.h"
 
+#include <cmath>
+
+#include "core/funbas/FunBas.h"
+#include "core/model/Huecos.h"
+#include "core/project/LectorEtiquetas.h"
+#include "core/project/legacy/FuenteValores.h"
+
 namespace {
 using I = Instalaciones;
 constexpr CampoInstalacionAntigua T(std::string I::*t) { return {t, nullptr}; }
@@ -60,3 +67,33 @@ const CampoInstalacionAntigua kCamposInstalacionAntigua[51] = {
     F(&I::PotTotalCalorBC),
     F(&I::PotConsumidaCalorBC),
 };
+
+void LeeColumnasOesteEste(FuenteValores& f, Huecos& g) {
+  auto obstaculo = [&f](ColumnaHuecos& c, int elemento) {
+    c.AlturaObstaculo[elemento] = f.Real();
+    c.DistanciaObstaculo[elemento] = f.Real();
+  };
+  for (int columna = 1; columna <= 5; ++columna) {
+    ColumnaHuecos& c = *g.GetColumna(columna);
+    f.Salta();
+    c.Separacion = f.Real();
+    if (columna != 1) obstaculo(c, 2);
+    obstaculo(c, 1);
+    if (columna != 5) obstaculo(c, 0);
+  }
+}
+
+int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total) {
+  return NumeroHuecos(f, TFunBas::ParseReal(texto), texto, total);
+}
+
+int NumeroHuecos(FuenteValores& f, float v, const std::string& texto, int& total) {
+  if (std::isnan(v)) f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
+  if (v >= kMaxHuecosColumnaProyecto + 1.0f)
+    f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " + IntToStr(kMaxHuecosColumnaProyecto));
+  if (!(v >= 1.0f)) return 0;         // none for 0.9, 0, a negative count or -INF
+  const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
+  total += n;
+  if (total > kMaxHuecosProyecto) f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");
+  return n;
+}

@@ -5,6 +5,9 @@
 
 #include "core/model/Registros.h"
 
+class FuenteValores;
+class Huecos;
+
 // One field of the building's old installation record, by its position in the files: a text or
 // a real.
 struct CampoInstalacionAntigua {
@@ -14,3 +17,15 @@ struct CampoInstalacionAntigua {
 // Positions 2 to 52 of the old installation record, in file order (position 1, the solar
 // contribution, is read apart). Every generation that carries the record carries these.
 extern const CampoInstalacionAntigua kCamposInstalacionAntigua[51];
+
+// The columns west to east of an opening group as the older files give them: per column a
+// passed-over value, the vertical separation, then height and distance of the obstacle towards
+// the previous orientation (not for the west column), of the column's own and towards the next
+// one (not for the east column).
+void LeeColumnasOesteEste(FuenteValores& f, Huecos& g);
+// Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF); a count
+// that is no number or beyond the program's limits stops the reading. `total` adds up the
+// openings of the whole building.
+int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total);
+// The same for a count already read as `valor` (`texto` names it in a message).
+int NumeroHuecos(FuenteValores& f, float valor, const std::string& texto, int& total);

@@ -305,26 +305,13 @@ class LectorLineas {
 
   void Columna(Huecos& g, int columna) {
     const std::string texto = m_f.Texto();
-    const float v = TFunBas::ParseReal(texto);
-    if (std::isnan(v)) m_f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
-    if (v >= kMaxHuecosColumnaProyecto + 1.0f)
-      m_f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " +
-                IntToStr(kMaxHuecosColumnaProyecto));
-    if (!(v >= 1.0f)) return;           // none for 0.9, 0, a negative count or -INF
-    const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
-    m_totalHuecos += n;
-    if (m_totalHuecos > kMaxHuecosProyecto)
-      m_f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");
+    const int n = NumeroHuecos(m_f, texto, m_totalHuecos);
+    if (n == 0) return;
     if (m_e.GetNumRecintos() < 1) m_f.Falla("hay huecos en un edificio sin recintos");
     ColumnaHuecos* c = g.GetColumna(columna);
     c->AddHuecos(n, m_e.GetRecinto(0));
     if (m_tipoEdificio == 2)
       for (int j = 0; j < n; ++j) c->SetRecinto(j, RecintoDeHueco());
-  }
-
-  void Obstaculo(ColumnaHuecos& c, int elemento) {
-    c.AlturaObstaculo[elemento] = m_f.Real();
-    c.DistanciaObstaculo[elemento] = m_f.Real();
   }
 
   void Huecos_() {
@@ -360,17 +347,7 @@ class LectorLineas {
       g.MultFSInvierno = m_f.Real();
       g.MultUVerano = m_f.Real();
       g.MultUInvierno = m_f.Real();
-      // West to east: a passed-over value, the separation, the obstacle towards the west-side
-      // neighbour (none for the west column), the column's own, the east-side neighbour's (none
-      // for the east column).
-      for (int columna = 1; columna <= 5; ++columna) {
-        ColumnaHuecos& c = *g.GetColumna(columna);
-        m_f.Salta();
-        c.Separacion = m_f.Real();
-        if (columna != 1) Obstaculo(c, 2);
-        Obstaculo(c, 1);
-        if (columna != 5) Obstaculo(c, 0);
-      }
+      LeeColumnasOesteEste(m_f, g);
       g.UCaja = m_f.Real();
       g.AlturaCaja = m_v.AlturaCaja ? m_f.Real() : kAlturaCajaFija;
       g.VinfCaja = m_f.Real();

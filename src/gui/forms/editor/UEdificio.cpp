@@ -2,11 +2,11 @@
 // dispatchers, colour scheme and the close rule. See UEdificio.h.
 #include "gui/forms/editor/UEdificio.h"
 
+#include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
-#include "core/funbas/FunBas.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
@@ -47,13 +47,6 @@ bool EsPaginaPropia(const std::string& pagina) {
   for (const char* p : {"Global", "CiudadEntorno", "Muros", "Cubiertas", "Suelos", "Huecos"})
     if (pagina == p) return true;
   return false;
-}
-
-std::string PaginaDeNombreHoja(const TTabSheet* hoja) {
-  if (hoja == nullptr) return {};
-  for (const Hoja& h : kHojas)
-    if (hoja->Name() == h.Nombre) return h.Pagina;
-  return {};
 }
 
 bool EsTerciario(const Edificio* e) { return e != nullptr && e->GetDatosGenerales().Tipologia == "2"; }
@@ -113,6 +106,8 @@ void TDefEdificio::CreateControls() {
     TSpeedButton* boton = Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {x, 1, 30, 23}, b.Texto);
     boton->SetHint(b.Pista);
     boton->SetFlat(true);
+    boton->Font().SetColor(clWhite);
+    boton->Font().SetStyle(fsBold);
     this->*b.Miembro = boton;
     x += 32;
   }
@@ -233,9 +228,10 @@ void TDefEdificio::FormActivate(TObject*) {
 void TDefEdificio::PageControl1Change(TObject*) {
   if (Form1->PaginaSiguiente == "Global" && EsTerciario(Activo())) recintos_->StoreSelectedName();
   TTabSheet* hoja = PageControl1->ActivePage();
-  std::string pagina = PaginaDeNombreHoja(hoja);
+  std::string pagina = ::PaginaDeHoja(hoja);
   if ((hoja == TSResultados || hoja == TSAnalisis) && !Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto", MB_OK);
+    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto",
+                            MB_OK);
     PageControl1->SetActivePage(TSEquipos);
     pagina = "Equipos";
   }

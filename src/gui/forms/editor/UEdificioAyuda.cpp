@@ -41,50 +41,63 @@ std::string ImagenAyuda(const std::string& tema) {
 TextoMensaje TextoMensajeAyuda(MensajeAyuda mensaje) {
   switch (mensaje) {
     case MensajeAyuda::SuperficieMinima:
-      return {"S mínima de los recintos sin incluir el espacio para almacenamiento",
-              "El proyectista estimará si son dormitorios dobles o sencillos, se facilita la directriz de la "
-              "superficies mínimas de los recintos sin incluir el espacio para almacenamiento de las viviendas "
-              "según la Norma DC/09: Condiciones de diseño y calidad en desarrollo del Decreto 151/2009 de 2 de "
-              "octubre, del Consell"};
+      return {
+          "S mínima de los recintos sin incluir el espacio para almacenamiento",
+          "El proyectista estimará si son dormitorios dobles o sencillos, se facilita la directriz de la "
+          "superficies mínimas de los recintos sin incluir el espacio para almacenamiento de las viviendas "
+          "según la Norma DC/09: Condiciones de diseño y calidad en desarrollo del Decreto 151/2009 de 2 de "
+          "octubre, del Consell"};
     case MensajeAyuda::CaudalRenovaciones:
-      return {"Aclaración",
-              "El nº de renovaciones a introducir es directamente el caudal de aire en una hora (m3/h) dividido "
-              "por el volumen total (m3)"};
+      return {
+          "Aclaración",
+          "El nº de renovaciones a introducir es directamente el caudal de aire en una hora (m3/h) dividido "
+          "por el volumen total (m3)"};
     case MensajeAyuda::VolumenTotal:
-      return {"Aclaración",
-              "Volumen total de los espacios habitables (contabilizado desde el exterior). De forma exacta, y para "
-              "realizarlo igual que en el programa LIDER, será la superficie por la altura, contabilizando: las "
-              "longitudes en planta se deberán tomar desde el interior, y la altura considerada será la "
-              "correspondiente 'entre suelos', es decir, contabilizando el espesor de los forjados"};
+      return {
+          "Aclaración",
+          "Volumen total de los espacios habitables (contabilizado desde el exterior). De forma exacta, y "
+          "para "
+          "realizarlo igual que en el programa LIDER, será la superficie por la altura, contabilizando: las "
+          "longitudes en planta se deberán tomar desde el interior, y la altura considerada será la "
+          "correspondiente 'entre suelos', es decir, contabilizando el espesor de los forjados"};
     case MensajeAyuda::SueloHabitable:
-      return {"Aclaración",
-              "Superficie habitable: Recinto interior destinado al uso de personas cuya densidad de ocupación y "
-              "tiempo de estancia exigen unas condiciones acústicas, térmicas y de salubridad adecuadas. En general "
-              ": viviendas y zonas comunes de circulación en el interior de los edificios"};
+      return {
+          "Aclaración",
+          "Superficie habitable: Recinto interior destinado al uso de personas cuya densidad de ocupación y "
+          "tiempo de estancia exigen unas condiciones acústicas, térmicas y de salubridad adecuadas. En "
+          "general "
+          ": viviendas y zonas comunes de circulación en el interior de los edificios"};
     case MensajeAyuda::LongitudPilares:
-      return {"Longitud de pilares",
-              "Se introduce la longitud de pilares en las fachadas exteriores (no contabilizar esquinas), o los "
-              "estima el programa por defecto."};
+      return {
+          "Longitud de pilares",
+          "Se introduce la longitud de pilares en las fachadas exteriores (no contabilizar esquinas), o los "
+          "estima el programa por defecto."};
     case MensajeAyuda::ClaseHigrometria:
-      return {"Clase de higrometría",
-              "Clasificación según norma EN ISO 13788:2002 a) Clase 5: espacios en los que se prevea una gran "
-              "producción de humedad, tales como lavanderías y piscinas;     b) Clase 4: espacios en los que se "
-              "prevea una alta producción de humedad, tales como cocinas industriales, restaurantes, pabellones "
-              "deportivos, duchas colectivas u otros de uso similar; c) Clase 3: espacios en los que no se prevea "
-              "una alta producción de humedad. Se incluyen en esta categoría todos los espacios de edificios "
-              "residenciales y el resto de los espacios no indicados anteriormente."};
+      return {
+          "Clase de higrometría",
+          "Clasificación según norma EN ISO 13788:2002 a) Clase 5: espacios en los que se prevea una gran "
+          "producción de humedad, tales como lavanderías y piscinas;     b) Clase 4: espacios en los que se "
+          "prevea una alta producción de humedad, tales como cocinas industriales, restaurantes, pabellones "
+          "deportivos, duchas colectivas u otros de uso similar; c) Clase 3: espacios en los que no se "
+          "prevea "
+          "una alta producción de humedad. Se incluyen en esta categoría todos los espacios de edificios "
+          "residenciales y el resto de los espacios no indicados anteriormente."};
     case MensajeAyuda::MurosAdiabaticos:
       return {"Muros adiabáticos",
-              "Los muros adiabáticos son aquellos que separan espacios entre los que no hay intercambio de calor. "
-              "En la simulación, los muros que lindan con otros edificios, es decir, las medianeras, se consideran "
+              "Los muros adiabáticos son aquellos que separan espacios entre los que no hay intercambio de "
+              "calor. "
+              "En la simulación, los muros que lindan con otros edificios, es decir, las medianeras, se "
+              "consideran "
               "adiabáticas"};
     case MensajeAyuda::CubiertasAdiabaticas:
-      return {"Cubiertas adiabáticas",
-              "Las cubiertas adiabáticas son aquellas que separan espacios entre los que no hay intercambio de "
-              "calor."};
+      return {
+          "Cubiertas adiabáticas",
+          "Las cubiertas adiabáticas son aquellas que separan espacios entre los que no hay intercambio de "
+          "calor."};
     case MensajeAyuda::SuelosAdiabaticos:
       return {"Suelos adiabáticos",
-              "Los suelos adiabáticos son aquellas que separan espacios entre los que no hay intercambio de calor."};
+              "Los suelos adiabáticos son aquellas que separan espacios entre los que no hay intercambio de "
+              "calor."};
   }
   return {"", ""};
 }

@@ -56,9 +56,12 @@ const ColumnaTipologia kColumnas[6] = {
 };
 const char* const kLetras = "ABCDEF";
 const char* const kFilasTipologia[6] = {
-    "Nº de viviendas....................................", "nº dormitorios dobles (>8* m2)",
-    "nº dormitorios sencillo (>6* m2)",                   "nº de estar-comedor (>16* m2)",
-    "nº de cuartos de baño",                              "Superficie cocina * (m2)",
+    "Nº de viviendas....................................",
+    "nº dormitorios dobles (>8* m2)",
+    "nº dormitorios sencillo (>6* m2)",
+    "nº de estar-comedor (>16* m2)",
+    "nº de cuartos de baño",
+    "Superficie cocina * (m2)",
 };
 
 // The bridge kinds of the coefficient panel: edit names, caption and the two fields.
@@ -71,7 +74,8 @@ struct PuenteCoeficiente {
 };
 const PuenteCoeficiente kPuentes[7] = {
     {"EFIF", "fiEFIF", "Frente de forjado", &Construccion::ULForjados, &Construccion::FiForjados},
-    {"EFIES", "fiEFIES", "Esquina saliente", &Construccion::ULEsquinaSaliente, &Construccion::FiEsquinaSaliente},
+    {"EFIES", "fiEFIES", "Esquina saliente", &Construccion::ULEsquinaSaliente,
+     &Construccion::FiEsquinaSaliente},
     {"EFIC", "fiEFIC", "Cubiertas", &Construccion::ULCubiertas, &Construccion::FiCubiertas},
     {"EFISE", "fiEFISE", "Suelo exterior", &Construccion::ULSueloExterior, &Construccion::FiSueloExterior},
     {"EFIV", "fiEFIV", "Contorno de huecos", &Construccion::ULVentanas, &Construccion::FiVentanas},
@@ -121,14 +125,16 @@ void TPaginaGlobal::CreateControls() {
   Rotulo(BDGeneralesVA, 8, 21, "Volumen total (m3)");
   EVAcond = Create<TEdit>(BDGeneralesVA, "EVAcond", {120, 17, 70, 21}, "300");
   EVAcond->SetHint(
-      "Espacio formado por uno o varios recintos habitables contiguos con el mismo uso y condiciones térmicas "
+      "Espacio formado por uno o varios recintos habitables contiguos con el mismo uso y condiciones "
+      "térmicas "
       "equivalentes agrupadas a efectos de demanda energética. En general: viviendas y zonas comunes de "
       "circulación en el interior de los edificios");
   BitBtn59 = BotonAyuda(BDGeneralesVA, "BitBtn59", 195, 17);
   Rotulo(BDGeneralesVA, 250, 21, "Suelo habitable (m2)");
   ESAcond = Create<TEdit>(BDGeneralesVA, "ESAcond", {370, 17, 70, 21}, "100");
   ESAcond->SetHint(
-      "Recinto interior destinado al uso de personas cuya densidad de ocupación y tiempo de estancia exigen unas "
+      "Recinto interior destinado al uso de personas cuya densidad de ocupación y tiempo de estancia exigen "
+      "unas "
       "condiciones acústicas, térmicas y de salubridad adecuadas. En general: viviendas y zonas comunes de "
       "circulación en el interior de los edificios");
   BitBtn1 = BotonAyuda(BDGeneralesVA, "BitBtn1", 445, 17);
@@ -154,8 +160,8 @@ void TPaginaGlobal::CreateControls() {
     GBTipo[t] = Create<TGroupBox>(PanelHS3, "GBTipo" + letra, {210 + 56 * t, 28, 54, 160}, "Tipo " + letra);
     for (int c = 0; c < 6; ++c) {
       const ColumnaTipologia& col = kColumnas[c];
-      TEdit* e = Create<TEdit>(GBTipo[t], col.Nombre + (t == 0 ? std::string() : letra), {6, 18 + 22 * c, 42, 20},
-                               t == 0 ? col.TextoA : col.TextoResto);
+      TEdit* e = Create<TEdit>(GBTipo[t], col.Nombre + (t == 0 ? std::string() : letra),
+                               {6, 18 + 22 * c, 42, 20}, t == 0 ? col.TextoA : col.TextoResto);
       e->SetHint(col.Pista);
       ETipologia[t][c] = e;
     }
@@ -189,7 +195,8 @@ void TPaginaGlobal::CreateControls() {
   for (int k = 0; k < 6; ++k) {
     LabelPilar[k] = Create<TLabel>(GBLongPilares, std::string("Label") + kOrientaciones[k], {10 + 37 * k, 60},
                                    kOrientaciones[k]);
-    ELP[k] = Create<TEdit>(GBLongPilares, std::string("ELP") + kOrientaciones[k], {8 + 37 * k, 76, 34, 20}, "0");
+    ELP[k] =
+        Create<TEdit>(GBLongPilares, std::string("ELP") + kOrientaciones[k], {8 + 37 * k, 76, 34, 20}, "0");
     LabelPilar[k]->Hide();
     ELP[k]->Hide();
   }
@@ -210,16 +217,20 @@ void TPaginaGlobal::CreateControls() {
   Rotulo(GBPuentesTermicos, 8, 174, "Espesor de cada forjado");
   Rotulo(GBPuentesTermicos, 8, 190, "(entre 0,1 m y 0,5 m)");
   EForjado = Create<TEdit>(GBPuentesTermicos, "EForjado", {180, 178, 60, 21}, "0,2");
-  RGForjados = Create<TRadioGroup>(GBPuentesTermicos, "RGForjados", {8, 48, 260, 80}, "Tipo de encuentro con frente de forjado");
+  RGForjados = Create<TRadioGroup>(GBPuentesTermicos, "RGForjados", {8, 48, 260, 80},
+                                   "Tipo de encuentro con frente de forjado");
   for (const char* c : {"Frente de forjado no aislado", "Frente de forjado aislado", "Aislamiento contínuo "})
     RGForjados->Items().Add(c);
-  RGPuentesPilar = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesPilar", {272, 48, 260, 80}, "Puentes térmicos pilares");
-  for (const char* c : {"Pilar no aislado", "Pilar aislado por el exterior", "Pilar aislado por el interior", "Sin pilares"})
+  RGPuentesPilar = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesPilar", {272, 48, 260, 80},
+                                       "Puentes térmicos pilares");
+  for (const char* c :
+       {"Pilar no aislado", "Pilar aislado por el exterior", "Pilar aislado por el interior", "Sin pilares"})
     RGPuentesPilar->Items().Add(c);
   RGPuentesVentanas = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesVentanas", {536, 48, 250, 80},
                                           "Tipo de encuentro con jambas de ventanas");
-  for (const char* c : {"Sin aislamiento en fachada (Termoarcilla)", "Cerramiento cte. hasta la línea de jamba ",
-                        "Cerr. conforma la jamba al doblar la hoja exterior"})
+  for (const char* c :
+       {"Sin aislamiento en fachada (Termoarcilla)", "Cerramiento cte. hasta la línea de jamba ",
+        "Cerr. conforma la jamba al doblar la hoja exterior"})
     RGPuentesVentanas->Items().Add(c);
   BitBtn20 = BotonAyuda(GBPuentesTermicos, "BitBtn20", 787, 64);
   RGPuentesExistenciaPilares = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesExistenciaPilares",
@@ -234,15 +245,19 @@ void TPaginaGlobal::CreateOverlays() {
   PanelPuentes = Create<TPanel>(v, "PanelPuentes", {0, 0, 1001, 649});
   PanelPuentes->SetColor(clWhite);
   const char* textos[] = {
-      "El valor de la pérdida lineal de un puente térmico (      W/m2K) se define como el flujo de calor por unidad "
+      "El valor de la pérdida lineal de un puente térmico (      W/m2K) se define como el flujo de calor por "
+      "unidad "
       "de longitud de puente térmico y diferencia de temperatura (interior/exterior), ",
-      " que hay que sumar a la pérdida de calor, calculada como si la superficie ocupada por el puente térmico fuera "
+      " que hay que sumar a la pérdida de calor, calculada como si la superficie ocupada por el puente "
+      "térmico fuera "
       "de muro en el que se encuentra (sin existencia de hetereogeneidades)",
-      "La longitud del puente térmico es el contorno de la ventana (si existe caja de persiana no se considera el "
+      "La longitud del puente térmico es el contorno de la ventana (si existe caja de persiana no se "
+      "considera el "
       "dintel)",
       "El valor f (fRsi) es el factor de temperatura de la superficie interior (adimensional)",
       "f = (Tpi - Te)/(20-Te)  = 1- 0.25 U",
-      "Tpi - Temp. interior superficial mas baja    Te - Temp. exterior media mes enero;        U = Coef. global "
+      "Tpi - Temp. interior superficial mas baja    Te - Temp. exterior media mes enero;        U = Coef. "
+      "global "
       "transferencia de calor puente térmico",
   };
   int y = 8;
@@ -307,8 +322,9 @@ void TPaginaGlobal::BindEvents() {
   BBAceptarPuentes->OnClick = Bind(this, &TPaginaGlobal::BBAceptarPuentesClick);
   Enrenov->OnClick = Bind(this, &TPaginaGlobal::EnrenovClick);
   Enrenov->OnEnter = Enrenov->OnExit = Bind(this, &TPaginaGlobal::EnrenovExit);
-  for (TControl* c : std::initializer_list<TControl*>{RBPuentesTipicos, RBPuentesLider, RGForjados, RGPuentesPilar,
-                                                     RGPuentesVentanas, RGPuentesExistenciaPilares})
+  for (TControl* c :
+       std::initializer_list<TControl*>{RBPuentesTipicos, RBPuentesLider, RGForjados, RGPuentesPilar,
+                                        RGPuentesVentanas, RGPuentesExistenciaPilares})
     c->OnClick = Bind(this, &TPaginaGlobal::RBPuentesTipicosClick);
   RBPuentesEspeciales->OnClick = Bind(this, &TPaginaGlobal::RBPuentesEspecialesClick);
   BBPuentes->OnClick = Bind(this, &TPaginaGlobal::BBPuentesClick);
@@ -330,9 +346,10 @@ void TPaginaGlobal::BindEvents() {
     TBitBtn* Boton;
     MensajeAyuda Cual;
   };
-  for (const Mensaje& m : {Mensaje{BitBtn60, MensajeAyuda::SuperficieMinima}, Mensaje{BitBtn5, MensajeAyuda::CaudalRenovaciones},
-                           Mensaje{BitBtn59, MensajeAyuda::VolumenTotal}, Mensaje{BitBtn1, MensajeAyuda::SueloHabitable},
-                           Mensaje{BitBtn6, MensajeAyuda::LongitudPilares}, Mensaje{BitBtn7, MensajeAyuda::ClaseHigrometria}}) {
+  for (const Mensaje& m :
+       {Mensaje{BitBtn60, MensajeAyuda::SuperficieMinima}, Mensaje{BitBtn5, MensajeAyuda::CaudalRenovaciones},
+        Mensaje{BitBtn59, MensajeAyuda::VolumenTotal}, Mensaje{BitBtn1, MensajeAyuda::SueloHabitable},
+        Mensaje{BitBtn6, MensajeAyuda::LongitudPilares}, Mensaje{BitBtn7, MensajeAyuda::ClaseHigrometria}}) {
     const MensajeAyuda cual = m.Cual;
     m.Boton->OnClick = [this, cual](TObject*) { marco_.ShowMensajeAyuda(cual); };
   }
@@ -347,8 +364,8 @@ void TPaginaGlobal::EligeComboUso(bool terciario) {
 void TPaginaGlobal::CargaImagenes() { CargaImagenPrograma(Image13, "\\bmp\\U.bmp"); }
 
 std::vector<TControl*> TPaginaGlobal::PanelesColor() const {
-  std::vector<TControl*> paneles = {PPeqTerciario, PResidencial, GBTipoEdificio, BDGeneralesVA, GBPuentesTermicos,
-                                    Prenovh,       PanelHS3,     PPropRenov};
+  std::vector<TControl*> paneles = {PPeqTerciario,     PResidencial, GBTipoEdificio, BDGeneralesVA,
+                                    GBPuentesTermicos, Prenovh,      PanelHS3,       PPropRenov};
   for (TGroupBox* g : GBTipo) paneles.push_back(g);
   return paneles;
 }
@@ -727,7 +744,8 @@ void TPaginaGlobal::ShowBridgePanel() {
   auto carga = [](TImage* imagen, const char* ruta) { CargaImagenPrograma(imagen, ruta); };
   if (m == 0 || m == 1) {
     carga(ImageFachada, m == 0 ? "\\bmp\\FrenteForjadoNoAislado.bmp" : "\\bmp\\FrenteForjadoAislado.bmp");
-    static const char* const kVentanas[3] = {"\\bmp\\VentanaSinAislFachada.bmp", "\\bmp\\VentanaAislContinuoMarco.bmp",
+    static const char* const kVentanas[3] = {"\\bmp\\VentanaSinAislFachada.bmp",
+                                             "\\bmp\\VentanaAislContinuoMarco.bmp",
                                              "\\bmp\\VentanaNoAislContinuoMarco.bmp"};
     if (c.PuentesVentanas >= 0 && c.PuentesVentanas <= 2) carga(ImageVentana, kVentanas[c.PuentesVentanas]);
     static const char* const kPilares[3] = {"\\bmp\\PilarNoAislado.bmp", "\\bmp\\PilarAisladoExterior.bmp",

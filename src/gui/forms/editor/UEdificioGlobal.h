@@ -37,8 +37,9 @@ class TPaginaGlobal : public PaginaEdificio {
   // ---- PaginaEdificio
   std::string Nombre() const override { return "Global"; }
   TTabSheet* Hoja() const override { return TSGlobales; }
-  void Show() override;   // ShowBridgeAndUOptions, ShowDwellingTypologies, ShowPillarLengths
-  void Store() override;  // StorePillarLengths, StoreDwellingTypologies, StoreVolumeAndArea, StoreSlabAndPillarWidth
+  void Show() override;  // ShowBridgeAndUOptions, ShowDwellingTypologies, ShowPillarLengths
+  void Store()
+      override;  // StorePillarLengths, StoreDwellingTypologies, StoreVolumeAndArea, StoreSlabAndPillarWidth
   std::vector<TControl*> PanelesColor() const override;
   std::vector<Superpuesto> Superpuestos() const override;
 
@@ -62,7 +63,7 @@ class TPaginaGlobal : public PaginaEdificio {
   TBitBtn* BitBtn5 = nullptr;
   TLabel* Label108 = nullptr;  // "Nº de tipologías:"
   TComboBox* CBTipologia = nullptr;
-  TLabel* Label155 = nullptr;  // "Nº de viviendas..."
+  TLabel* Label155 = nullptr;          // "Nº de viviendas..."
   std::array<TGroupBox*, 6> GBTipo{};  // GBTipoA .. GBTipoF
   // The 36 typology edits: [typology A..F][dwellings, double, single, living, bathrooms, kitchen].
   std::array<std::array<TEdit*, 6>, 6> ETipologia{};

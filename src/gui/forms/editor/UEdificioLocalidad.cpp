@@ -155,7 +155,8 @@ void TPaginaLocalidad::CreateControls() {
     serie->SetSeriesColor(s.Hora ? clGreen : clBlue);
     if (s.Hora) serie->SetLinePenStyle(psDot);
   }
-  BBOcultarPosicionSol = Create<TButton>(ChartSombras, "BBOcultarPosicionSol", {876, 580, 105, 25}, "Ocultar");
+  BBOcultarPosicionSol =
+      Create<TButton>(ChartSombras, "BBOcultarPosicionSol", {876, 580, 105, 25}, "Ocultar");
   ChartSombras->Hide();
 }
 
@@ -179,7 +180,9 @@ void TPaginaLocalidad::CargaImagenes() {
   CargaImagenPrograma(Image2, "\\bmp\\direcc.bmp");
 }
 
-std::vector<PaginaEdificio::Superpuesto> TPaginaLocalidad::Superpuestos() const { return {{ChartSombras, {}}}; }
+std::vector<PaginaEdificio::Superpuesto> TPaginaLocalidad::Superpuestos() const {
+  return {{ChartSombras, {}}};
+}
 
 void TPaginaLocalidad::Store() {
   StoreLocation();
@@ -265,7 +268,8 @@ int TPaginaLocalidad::FillCityList() {
 
 std::string TPaginaLocalidad::GetProvinceCapitalName(int indice) { return NombreCapitalProvincia(indice); }
 
-std::string TPaginaLocalidad::GetClimateZoneByAltitude(const std::string& provincia, const std::string& altitud) {
+std::string TPaginaLocalidad::GetClimateZoneByAltitude(const std::string& provincia,
+                                                       const std::string& altitud) {
   int a = 0;
   if (!TryStrToInt(altitud, a)) a = 0;
   return ZonaClimaticaPorAltitud(Tabla(), provincia, a);

@@ -55,15 +55,15 @@ class PaginaEdificio {
 
 // The buttons of the editor's help that open a message box (see UEdificioAyuda.cpp).
 enum class MensajeAyuda {
-  SuperficieMinima,   // BitBtn60, HS3 panel
-  CaudalRenovaciones, // BitBtn5, HS3 panel
-  VolumenTotal,       // BitBtn59, "Generales"
-  SueloHabitable,     // BitBtn1, "Generales"
-  LongitudPilares,    // BitBtn6, "Pilares (m)"
-  ClaseHigrometria,   // BitBtn7
-  MurosAdiabaticos,   // BitBtn8, walls
+  SuperficieMinima,      // BitBtn60, HS3 panel
+  CaudalRenovaciones,    // BitBtn5, HS3 panel
+  VolumenTotal,          // BitBtn59, "Generales"
+  SueloHabitable,        // BitBtn1, "Generales"
+  LongitudPilares,       // BitBtn6, "Pilares (m)"
+  ClaseHigrometria,      // BitBtn7
+  MurosAdiabaticos,      // BitBtn8, walls
   CubiertasAdiabaticas,  // BitBtn16, roofs
-  SuelosAdiabaticos,  // BitBtn17, floors
+  SuelosAdiabaticos,     // BitBtn17, floors
 };
 
 class MarcoEdificio {
@@ -91,7 +91,8 @@ class MarcoEdificio {
 };
 
 // How the frame makes a page: on its sheet, with the frame to ask.
-using CreaPaginaEdificio = std::function<std::unique_ptr<PaginaEdificio>(MarcoEdificio& marco, TTabSheet* hoja)>;
+using CreaPaginaEdificio =
+    std::function<std::unique_ptr<PaginaEdificio>(MarcoEdificio& marco, TTabSheet* hoja)>;
 struct PaginaDelEditor {
   std::string Nombre;  // the page name
   CreaPaginaEdificio Crea;

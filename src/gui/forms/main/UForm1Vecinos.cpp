@@ -12,6 +12,7 @@
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
 #include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
   VecinosForm1 vecinos;
@@ -68,7 +69,10 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
-  return {editor};
+  return {
+      editor,
+      {{"Sistemas"}, MuestraSistemas},
+  };
 }
 
 std::vector<VentanaPagina>& VentanasPagina() {

@@ -241,6 +241,9 @@ class TWinControl : public TControl {
   // Places a new child's widget; a page control overrides it to take its sheets.
   virtual void InsertControl(TControl* child);
   virtual void RemoveControl(TControl* child);
+  // Runs when the control loses the form's focus, just before its OnExit (data-aware edits
+  // write their text there).
+  virtual void Exiting() {}
   // Only records the child; for InsertControl overrides that place its widget themselves.
   void AddChild(TControl* child) { controls_.push_back(child); }
   void Resized() override { Realign(); }

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QPainter>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -126,6 +128,10 @@ class TForm::Window : public QWidget {
     QPainter painter(this);
     painter.drawImage(0, 0, form_->canvasLayer_);
   }
+  void resizeEvent(QResizeEvent* event) override {
+    if (form_->scroller_ != nullptr) form_->scroller_->setGeometry(rect());
+    QWidget::resizeEvent(event);
+  }
   bool event(QEvent* event) override {
     // The user brought the window to the front. Under an open modal form only that form can be
     // the active one, whatever late activation the window system still delivers for another.
@@ -139,6 +145,68 @@ class TForm::Window : public QWidget {
  private:
   TForm* form_;
 };
+
+// The client area of a window that had to fit a smaller screen: design size, inside the scroll
+// area; the form's drawing goes on it, under the controls.
+class TForm::Content : public QWidget {
+ public:
+  explicit Content(TForm* form) : form_(form) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (form_->canvasLayer_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, form_->canvasLayer_);
+  }
+
+ private:
+  TForm* form_;
+};
+
+QWidget* TForm::ClientWidget() const { return content_ != nullptr ? content_ : Widget(); }
+
+bool TForm::FitToScreen(const QRect& available) {
+  QWidget* window = Widget();
+  if (!window || available.isEmpty()) return false;
+  // The frame the window system draws around the client area; before the first show it is not
+  // known yet, and a usual title bar and border are assumed.
+  QSize frame = window->frameGeometry().size() - window->geometry().size();
+  if (frame.isEmpty()) frame = QSize(16, 40);
+  const QSize room = (available.size() - frame).expandedTo(QSize(200, 150));
+  const QSize design = content_ != nullptr ? content_->size() : window->size();
+  if (design.width() <= room.width() && design.height() <= room.height()) return false;
+  if (content_ == nullptr) {
+    auto* scroller = new QScrollArea(window);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    auto* content = new Content(this);
+    content->resize(design);
+    // The controls move into the content, each keeping its place and its visibility.
+    const QObjectList children = window->children();  // a copy: the moves change the list
+    for (QObject* child : children) {
+      auto* widget = qobject_cast<QWidget*>(child);
+      if (widget == nullptr || widget == scroller || widget->isWindow()) continue;
+      const bool shown = !widget->isHidden();
+      widget->setParent(content);
+      widget->setVisible(shown);
+    }
+    scroller->setWidget(content);
+    scroller_ = scroller;
+    content_ = content;
+  }
+  window->resize(design.boundedTo(room));
+  scroller_->setGeometry(window->rect());
+  scroller_->show();
+  // The whole window on the screen.
+  const QPoint place(
+      std::clamp(window->x(), available.left(),
+                 std::max(available.left(), available.right() - window->width() - frame.width())),
+      std::clamp(window->y(), available.top(),
+                 std::max(available.top(), available.bottom() - window->height() - frame.height())));
+  window->move(place);
+  return true;
+}
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner, new Window(this)) {
   Application->InstallQtHooks();
@@ -204,6 +272,10 @@ void TForm::SetVisible(bool visible) {
   }
   if (!Widget()) return;
   TControl::SetVisible(true);
+  if (windowState_ == wsNormal && Application->Interactive()) {
+    if (const QScreen* screen = Widget()->screen() ? Widget()->screen() : QGuiApplication::primaryScreen())
+      FitToScreen(screen->availableGeometry());
+  }
   switch (windowState_) {
     case wsNormal:
       Widget()->show();
@@ -245,7 +317,7 @@ TCanvas& TForm::Canvas() {
           return canvasLayer_;
         },
         [this] {
-          if (Widget()) Widget()->update();
+          if (ClientWidget()) ClientWidget()->update();
         });
     canvas_->Font().Assign(Font());
     if (Font().Color() & clSystemColor) canvas_->Font().SetColor(clBlack);
@@ -271,6 +343,8 @@ void TForm::FocusControl(TWinControl* control) {
   activeControl_ = control;
   // Leaving: the old control, then each parent that does not hold the new one.
   for (TWinControl* c = old; c && c != this && !c->ContainsControl(control); c = c->Parent()) {
+    if (!c->Destroying()) Guarded([c] { c->Exiting(); });
+    if (activeControl_ != control) return;
     c->Fire(c->OnExit, true, c);
     if (activeControl_ != control) return;  // a handler moved the focus on
   }

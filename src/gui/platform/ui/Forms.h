@@ -54,6 +54,8 @@
 #include "gui/platform/ui/Controls.h"
 
 class QEventLoop;
+class QRect;
+class QScrollArea;
 class TCanvas;
 struct TFileDialogRequest;
 
@@ -89,6 +91,13 @@ class TForm : public TWinControl {
   void SetActiveControl(TWinControl* control);
   // Draws on the form, under its controls; the drawing stays until drawn over (Canvas.h).
   TCanvas& Canvas();
+  // A window bigger than the free area of its screen (a laptop's 1280 x 800 or 1366 x 768 under
+  // a design of 1288 x 772) is made to fit it, and its client area scrolls: every control keeps
+  // its design place and stays reachable through the scroll bars. Showing a normal window on a
+  // real screen does it with the screen's free area; FitToScreen does it for the area given
+  // (screen coordinates). True when the window had to be made smaller.
+  bool FitToScreen(const QRect& available);
+  QWidget* ClientWidget() const override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
@@ -112,6 +121,7 @@ class TForm : public TWinControl {
   friend class TWinControl;
   friend class TPageControl;
   class Window;
+  class Content;
   // The active control changes to `control`: OnExit and OnEnter as Controls.h says.
   void FocusControl(TWinControl* control);
   void ControlGone(TControl* control);
@@ -132,6 +142,10 @@ class TForm : public TWinControl {
   QEventLoop* modalLoop_ = nullptr;
   TCloseAction modalCloseAction_ = caHide;
   TWindowState windowState_ = wsNormal;
+  // Once the window had to fit a smaller screen: the scroll area over its whole client area and
+  // the widget at design size inside it that holds the controls.
+  QScrollArea* scroller_ = nullptr;
+  QWidget* content_ = nullptr;
 };
 
 // The text the exception box shows for an exception's message: the message with a full stop

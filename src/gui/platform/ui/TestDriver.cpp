@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QKeyEvent>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -285,6 +287,26 @@ std::vector<std::string> TestDriver::ShownTexts(TTreeView* tree) {
     if (shown) texts.push_back(std::string(2 * static_cast<size_t>(level), ' ') + (*it)->text(0).toStdString());
   }
   return texts;
+}
+
+void TestDriver::ClickGridRow(TDBGrid* grid, int row, int column) {
+  CheckReachable(grid, "ClickGridRow");
+  auto* table = static_cast<QTableWidget*>(grid->Widget());
+  if (row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
+    throw std::logic_error("ClickGridRow: no hay celda " + std::to_string(row) + "," + std::to_string(column));
+  QTableWidgetItem* item = table->item(row, column);
+  table->scrollToItem(item);
+  const QRect rect = table->visualItemRect(item);
+  if (!rect.isValid()) throw std::logic_error("ClickGridRow: la celda no está a la vista");
+  Focus(grid);
+  ClickAt(table->viewport(), rect.center());
+}
+
+void TestDriver::ClickNavigator(TDBNavigator* navigator, TNavigateBtn button) {
+  CheckReachable(navigator, "ClickNavigator");
+  if (!navigator->ButtonVisible(button)) throw std::logic_error("ClickNavigator: el botón no está a la vista");
+  // A disabled button takes no click: nothing happens, as for a person.
+  navigator->Button(button)->click();
 }
 
 void TestDriver::Focus(TWinControl* control) {

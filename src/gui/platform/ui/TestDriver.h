@@ -34,6 +34,7 @@
 
 #include "core/platform/Dialogs.h"
 #include "gui/platform/ui/ComCtrls.h"
+#include "gui/platform/ui/DBCtrls.h"
 #include "gui/platform/ui/ExtCtrls.h"
 #include "gui/platform/ui/FileDialogs.h"
 #include "gui/platform/ui/Forms.h"
@@ -97,6 +98,10 @@ class TestDriver {
   // The texts of the tree's nodes as shown (collapsed nodes hide their children), each after two
   // blanks per level.
   static std::vector<std::string> ShownTexts(TTreeView* tree);
+  // Clicks cell (row, column) of a data grid: the table's cursor moves there, then OnCellClick.
+  // Typing into a TDBEdit is Type, as into any edit.
+  static void ClickGridRow(TDBGrid* grid, int row, int column = 0);
+  static void ClickNavigator(TDBNavigator* navigator, TNavigateBtn button);
   // Moves the keyboard focus to the control, as a click or the Tab key would.
   static void Focus(TWinControl* control);
   // The close box of the window's title bar.

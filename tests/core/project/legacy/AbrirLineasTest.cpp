@@ -156,7 +156,7 @@ TEST(AbrirLineas, SavedInTheCurrentFormatTheyReadBackAsTheSameModel) {
     SCOPED_TRACE(o.Tipo + " " + pruebas::MarcaLineas(o));
     Edificio antiguo;
     const auto lineas = pruebas::LineasAntiguas(o);
-    const ResultadoLectura r = LeeGeneracion(lineas, ReconoceGeneracion(lineas).Generacion, antiguo);
+    const ResultadoLectura r = LeeGeneracion(lineas, ReconoceGeneracion(lineas), antiguo);
     ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
     const std::string primera = EscribeProyecto(antiguo, pruebas::Fecha());
     auto lee = [](const std::string& bytes, Edificio& e) {

@@ -13,6 +13,7 @@
 #include "core/project/ProyectoPruebas.h"
 #include "core/project/legacy/LectorLineas.h"
 #include "core/project/legacy/ProyectosLineas.h"
+#include "core/project/legacy/ProyectosTabla11.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ std::vector<FixtureAntigua> Fixtures() {
   };
   OpcionesLineas tabla21 = completo;
   tabla21.Tabla21 = true;
+  pruebas::OpcionesTabla11 v10;
+  v10.V11 = false;
+  v10.Grupos = 2;
   auto cortado = pruebas::ProyectoLineas(completo).Lineas("TALVO_v2.1");
   cortado.resize(401);
   auto letra = pruebas::ProyectoLineas(minimo).Lineas("TALVO_v2.1");
@@ -62,6 +66,8 @@ std::vector<FixtureAntigua> Fixtures() {
       {"tabla_21_completo.txt",
        ConstructorAntiguo::Bytes(pruebas::ProyectoLineas(completo).RegistrosConComentarios("TALVO_v2.1")), 0},
       {"tabla_v21_completo.txt", ConstructorAntiguo::Bytes(pruebas::LineasAntiguas(tabla21)), 0},
+      {"tabla_v11.txt", ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11()), 0},
+      {"tabla_v10.txt", ConstructorAntiguo::Bytes(pruebas::RegistrosTabla11(v10), "\n"), 0},
       {"lineas_21_cortado.txt", ConstructorAntiguo::Bytes(cortado), 402},
       {"lineas_21_letra.txt", ConstructorAntiguo::Bytes(letra), 272},
   };

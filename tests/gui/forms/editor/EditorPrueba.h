@@ -47,7 +47,8 @@ class EditorTest : public Form1Test {
   // Saves what the window shows as `nombre`.png under $TALVO_CAPTURAS (or the test's folder).
   void Captura(TControl* control, const std::string& nombre) {
     const char* carpeta = std::getenv("TALVO_CAPTURAS");
-    const std::string destino = (carpeta != nullptr ? std::string(carpeta) : carpeta_.string()) + "/" + nombre + ".png";
+    const std::string destino =
+        (carpeta != nullptr ? std::string(carpeta) : carpeta_.string()) + "/" + nombre + ".png";
     EXPECT_TRUE(control->SaveGrab(destino)) << destino;
   }
 

@@ -29,7 +29,9 @@ TEST_F(AyudaTest, TheTextOfThePageIsShownOnceHoweverOftenItIsAskedFor) {
     ASSERT_EQ(lineas.Count(), 43);
     EXPECT_EQ(lineas[0], "\t- Local habitable acondicionado/Local no habitable");
     EXPECT_EQ(lineas[38], "La clasificación de clase higrométrica viene dada en norma EN ISO 13788:2002");
-    EXPECT_EQ(lineas[42].rfind("Por lo tanto en edificios residenciales se considerará siempre como clase3", 0), 0u);
+    EXPECT_EQ(
+        lineas[42].rfind("Por lo tanto en edificios residenciales se considerará siempre como clase3", 0),
+        0u);
     Captura(&f, "DefEdificio-PanelUFSMax-Texto");
     TestDriver::Click(f.BBZonaClimatica);
     EXPECT_FALSE(f.PanelUFSMax->Visible());
@@ -48,13 +50,15 @@ TEST_F(AyudaTest, EveryPageHasItsTextWithTheGivenLineCountsAndOpenings) {
     int lineas;
     const char* primera;
   };
-  for (const Caso& c : {Caso{"CiudadEntorno", 20, "\t- Ciudad:"}, Caso{"Huecos", 22, "Un grupo es un conjunto"},
-                        Caso{"Muros", 48, "\t- Clasificación"}, Caso{"Cubiertas", 42, "\t- Clasificación"},
-                        Caso{"Suelos", 37, "\t- Clasificación"}, Caso{"Global", 43, "\t- Local habitable"}}) {
+  for (const Caso& c :
+       {Caso{"CiudadEntorno", 20, "\t- Ciudad:"}, Caso{"Huecos", 22, "Un grupo es un conjunto"},
+        Caso{"Muros", 48, "\t- Clasificación"}, Caso{"Cubiertas", 42, "\t- Clasificación"},
+        Caso{"Suelos", 37, "\t- Clasificación"}, Caso{"Global", 43, "\t- Local habitable"}}) {
     const std::vector<std::string>& texto = TextoAyudaPagina(c.pagina);
     ASSERT_EQ(static_cast<int>(texto.size()), c.lineas) << c.pagina;
     EXPECT_EQ(texto[0].rfind(c.primera, 0), 0u) << c.pagina;
-    for (const std::string& linea : texto) EXPECT_FALSE(linea.empty()) << c.pagina << ": an empty line is one blank";
+    for (const std::string& linea : texto)
+      EXPECT_FALSE(linea.empty()) << c.pagina << ": an empty line is one blank";
   }
   EXPECT_TRUE(TextoAyudaPagina("Equipos").empty());
   EXPECT_EQ(TextoAyudaPagina("Muros")[28], "           U=1/(Rsi+Suma(e/landa)+Rse)");
@@ -99,16 +103,19 @@ TEST_F(AyudaTest, TheHelpButtonsOfTheGlobalPageOpenTheirMessages) {
   TForm1* form = Principal();
   EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
     TPaginaGlobal& g = *f.Global();
-    for (TBitBtn* b : {g.BitBtn60, g.BitBtn5, g.BitBtn59, g.BitBtn1, g.BitBtn6, g.BitBtn7}) TestDriver::Click(b);
+    for (TBitBtn* b : {g.BitBtn60, g.BitBtn5, g.BitBtn59, g.BitBtn1, g.BitBtn6, g.BitBtn7})
+      TestDriver::Click(b);
     AlTitulo(f);
   });
   ASSERT_EQ(driver.Messages().size(), 6u);
-  EXPECT_EQ(driver.Messages()[0].caption, "S mínima de los recintos sin incluir el espacio para almacenamiento");
+  EXPECT_EQ(driver.Messages()[0].caption,
+            "S mínima de los recintos sin incluir el espacio para almacenamiento");
   EXPECT_EQ(driver.Messages()[1].caption, "Aclaración");
   EXPECT_EQ(driver.Messages()[4].caption, "Longitud de pilares");
-  EXPECT_EQ(driver.Messages()[4].text,
-            "Se introduce la longitud de pilares en las fachadas exteriores (no contabilizar esquinas), o los "
-            "estima el programa por defecto.");
+  EXPECT_EQ(
+      driver.Messages()[4].text,
+      "Se introduce la longitud de pilares en las fachadas exteriores (no contabilizar esquinas), o los "
+      "estima el programa por defecto.");
   EXPECT_NE(driver.Messages()[5].text.find("c) Clase 3"), std::string::npos);
   EXPECT_NE(driver.Messages()[5].text.find(";     b) Clase 4"), std::string::npos);
 }

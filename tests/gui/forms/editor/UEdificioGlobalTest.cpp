@@ -70,7 +70,8 @@ TEST_F(GlobalTest, LettersShowADashWhileTypingAndTheCheckersDefaultOnLeaving) {
     EXPECT_EQ(g.ETipologia[0][5]->Text(), "10,0");
   });
   ASSERT_EQ(driver.Messages().size(), 3u);
-  for (const ShownMessage& m : driver.Messages()) EXPECT_EQ(m.text.rfind("El valor debe estar entre ", 0), 0u) << m.text;
+  for (const ShownMessage& m : driver.Messages())
+    EXPECT_EQ(m.text.rfind("El valor debe estar entre ", 0), 0u) << m.text;
   EXPECT_EQ(Vent().Tipologia1.NumDormitoriosDobles, 1);
   EXPECT_EQ(Vent().Tipologia1.SuperficieCocinas, 10.0f);
 }

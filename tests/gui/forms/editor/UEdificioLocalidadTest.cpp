@@ -1,5 +1,9 @@
 // The "Ciudad/Entorno" page driven as a user drives it: province, city, "Otra", altitude bands,
 // the map, the obstacles and the sun-path chart; and what reaches the building.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include "EditorPrueba.h"
 
 #include "core/model/Registros.h"
@@ -23,6 +27,12 @@ class LocalidadTest : public EditorTest {
     TestDriver::Pick(l.CBCiudad, i);
   }
   Localizacion Loc() { return Activo()->GetLocalizacion(); }
+  // The mouse moved over a control's pixel with no button pressed.
+  static void MueveRaton(TControl* control, int x, int y) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(control->Widget(), &e);
+  }
 };
 
 TEST_F(LocalidadTest, ShowsTheStoredLocationAndAProvinceLoadsItsCapital) {
@@ -118,13 +128,13 @@ TEST_F(LocalidadTest, TheMapPicksTheProvinceUnderTheMouse) {
       const char* provincia;
     };
     for (const Caso& c : {Caso{610, 145, "BARCELONA"}, Caso{158, 20, "A CORUÑA"}}) {
-      l.Image15->OnMouseMove(l.Image15, 0, c.x, c.y);
+      MueveRaton(l.Image15, c.x, c.y);
       TestDriver::DoubleClick(l.Image15);
       EXPECT_EQ(l.CBProvincia->Text(), c.provincia);
     }
     EXPECT_EQ(l.CBCiudad->Text(), "A Coruña");
     EXPECT_EQ(l.EZT->Text(), "C1");
-    l.Image15->OnMouseMove(l.Image15, 0, 157, 20);
+    MueveRaton(l.Image15, 157, 20);
     EXPECT_EQ(f.EditComodin->Text(), "-1");
     TestDriver::DoubleClick(l.Image15);
     EXPECT_EQ(l.CBProvincia->Text(), "A CORUÑA") << "a double click outside every province changes nothing";

@@ -104,7 +104,8 @@ TEST_F(EditorTest, DuplicateWithoutHotWaterIsRefusedAndTheWindowStays) {
     AlTitulo(f);
   });
   EXPECT_TRUE(sigue);
-  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"No puede duplicar sin ningún sistema de ACS."}));
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{"No puede duplicar sin ningún sistema de ACS."}));
   EXPECT_EQ(form->GestorEdif->m_nuevo, nullptr);
 }
 
@@ -117,7 +118,8 @@ TEST_F(EditorTest, TheSwitchStoresOneBuildingAndShowsTheOther) {
   mejorado->GetRecinto(0)->Volumen = 777;
   TestDriver::ClickItem(form->RGEdificio, 0);
   EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
-    EXPECT_EQ(f.Global()->PResidencial->Color(), clSilver) << "the base building is grey while an improved one exists";
+    EXPECT_EQ(f.Global()->PResidencial->Color(), clSilver)
+        << "the base building is grey while an improved one exists";
     TestDriver::Type(f.Global()->EVAcond, "555");
     TestDriver::ClickItem(f.RGEdificio, 1);
     EXPECT_EQ(f.Global()->EVAcond->Text(), "777,0");

@@ -76,4 +76,51 @@ TEST_F(Gallery, TreeView) {
   Save(tree, "TTreeView");
 }
 
+TEST_F(Gallery, DataAwareControls) {
+  SetDatabaseAlias("GALERIA", ":memory:");
+  {
+    TTable table;
+    table.SetDatabaseName("GALERIA");
+    table.SetTableName("Materiales");
+    table.FieldDefs().Add("Nombre", ftString, 30);
+    table.FieldDefs().Add("Lambda", ftFloat);
+    table.FieldDefs().Add("Rho", ftFloat);
+    table.CreateTable();
+    table.Open();
+    for (const auto& [name, lambda, rho] : std::vector<std::tuple<std::string, double, double>>{
+             {"Ladrillo perforado", 0.35, 1020}, {"Mortero de cemento", 1.3, 1900}, {"Lana mineral", 0.04, 40}}) {
+      table.Append();
+      table.FieldByName("Nombre")->SetAsString(name);
+      table.FieldByName("Lambda")->SetAsFloat(lambda);
+      table.FieldByName("Rho")->SetAsFloat(rho);
+      table.Post();
+    }
+    table.SetRecNo(2);
+    TDataSource source;
+    source.SetDataSet(&table);
+    auto* grid = Create<TDBGrid>(form, "DBGrid1", {8, 8, 400, 110});
+    grid->SetColor(RGB(241, 205, 122));
+    for (const auto& [field, title] : std::vector<std::pair<std::string, std::string>>{
+             {"Nombre", "Material"}, {"Lambda", "λ (W/mK)"}, {"Rho", "ρ (kg/m³)"}}) {
+      TColumn* column = grid->Columns().Add();
+      column->SetFieldName(field);
+      column->Title()->SetCaption(title);
+      column->SetWidth(field == "Nombre" ? 180 : 100);
+    }
+    grid->SetDataSource(&source);
+    auto* navigator = Create<TDBNavigator>(form, "DBNavigator1", {8, 130, 250, 25});
+    navigator->SetDataSource(&source);
+    auto* edit = Create<TDBEdit>(form, "DBEdit1", {8, 170, 180, 21});
+    edit->SetDataSource(&source);
+    edit->SetDataField("Nombre");
+    Save(grid, "TDBGrid");
+    Save(navigator, "TDBNavigator");
+    Save(edit, "TDBEdit");
+    delete grid;
+    delete navigator;
+    delete edit;
+  }
+  RemoveDatabaseAlias("GALERIA");
+}
+
 }  // namespace

@@ -1,0 +1,314 @@
+// The reader of the table generations "TALVO v1.0" and "TALVO v1.1"; see LectorTabla11.h.
+#include "core/project/legacy/LectorTabla11.h"
+
+#include <cmath>
+#include <new>
+
+#include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/composicion.h"
+#include "core/project/EsquemaProyecto.h"
+#include "core/project/legacy/CamposAntiguos.h"
+#include "core/project/legacy/FuenteValores.h"
+#include "core/project/legacy/Migraciones.h"
+
+namespace {
+
+constexpr int kPlazasGrupos = 17;
+constexpr int kValoresPlaza = 60;
+constexpr float kAlturaCaja = 0.25f;
+
+// Linear transmittances by old bridge code 0..2, W/mK: windows, slab fronts, roofs, floors over
+// the exterior, corners, floors on the ground.
+struct Transmitancias {
+  float Ventanas, Forjados, Cubiertas, SueloExterior, Esquinas, SueloTerreno;
+};
+constexpr Transmitancias kPorCodigo[3] = {
+    {0.27f, 0.4f, 0.43f, 0.43f, 0.15f, 0.13f},
+    {0.16f, 0.15f, 0.3f, 0.3f, 0.15f, 0.12f},
+    {0.05f, 0.0f, 0.18f, 0.18f, 0.15f, 0.1f},
+};
+constexpr float kPilaresPorCodigo[3] = {0.1f, 0.8f, 0.0f};
+
+// The perimeter of a square of that area; 0 for a negative area.
+float PerimetroCuadrado(float area) { return area > 0 ? static_cast<float>(4.0 * std::pow(area, 0.5)) : 0.0f; }
+
+class LectorTabla11 {
+ public:
+  LectorTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& e)
+      : m_f(registros, FormaFichero::RegistrosConComentarios), m_marca(marca), m_e(e) {}
+
+  ResultadoLectura Lee() {
+    m_generales = m_e.GetDatosGenerales();
+    m_ventilacion = m_e.GetVentilacion();
+    m_localizacion = m_e.GetLocalizacion();
+    m_construccion = m_e.GetConstruccion();
+    m_instalaciones = m_e.GetInstalaciones();
+    if (m_e.GetNumRecintos() < 1) m_f.Falla("el edificio no tiene ningún recinto");
+
+    Generales();
+    Puentes();
+    Cubiertas();
+    Muros();
+    Suelos();
+    Grupos();
+    const float solar = m_f.Real();
+    m_instalaciones.DatoAntiguo = solar;
+    m_generales.AporteSolar = solar;
+    for (const CampoInstalacionAntigua& c : kCamposInstalacionAntigua) {
+      if (c.Texto != nullptr)
+        m_instalaciones.*c.Texto = m_f.Texto();
+      else
+        m_instalaciones.*c.Real = m_f.Real();
+    }
+    m_construccion.MarcaConstruccion = m_f.Texto();
+
+    m_e.SetDatosGenerales(m_generales);
+    m_e.SetConstruccion(m_construccion);
+    m_e.SetVentilacion(m_ventilacion);
+    m_e.SetLocalizacion(m_localizacion);
+    m_e.SetInstalaciones(m_instalaciones);
+    ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    ConvertPuentesAntiguos(m_marca, m_segundaUTecho, m_e);
+
+    ResultadoLectura r;
+    r.Correcto = true;
+    r.HayFecha = true;
+    r.Fecha = m_fecha;
+    return r;
+  }
+
+ private:
+  Recinto& Zona() { return *m_e.GetRecinto(0); }
+  void U(int slot) { m_e.GetComposicion(slot)->U = m_f.Real(); }
+
+  void Generales() {
+    // The title in six parts, joined by one blank each (empty parts keep their blanks).
+    std::string titulo = m_f.Texto();
+    for (int i = 1; i < 6; ++i) titulo += " " + m_f.Texto();
+    m_generales.EdifTitulo = titulo;
+    m_generales.NumExpediente = m_f.Texto();
+    m_fecha = m_f.Fecha();
+    m_generales.Fecha = DateToStr(m_fecha);
+    m_generales.ProyectistaEmpresa = m_f.Texto();
+    m_generales.ProyectistaApellidos = m_f.Texto();
+    m_localizacion.IndiceProvincia = m_f.Entero();
+    m_localizacion.IndiceCiudad = m_f.Entero();
+    m_localizacion.Localidad = m_f.Texto();
+    m_localizacion.Altitud = m_f.Entero();
+    m_localizacion.Latitud = m_f.Real();
+    m_localizacion.ZonaClimatica = m_f.Texto();
+    m_localizacion.ZonaRadiacion = m_f.Entero();
+    for (const CampoTipologia& c : kCamposTipologia) {
+      if (c.Entero != nullptr)
+        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero();
+      else
+        m_ventilacion.Tipologia1.*c.Real = m_f.Real();
+    }
+    m_ventilacion.CalcularRenovHS3 = m_f.Texto();
+    m_generales.Tipologia = m_f.Texto();
+    m_generales.Reservado1 = m_f.Real();
+    m_generales.Reservado2 = m_f.Real();
+    Zona().Superficie = m_f.Real();
+    Zona().Volumen = m_f.Real();
+    m_ventilacion.RenovacionesHora = m_f.Real();
+  }
+
+  // The old bridge and pillar codes give the transmittances; the mode becomes "Dar valores" (4),
+  // the window reveal and the pillar existence are set in the old numbering that the closing
+  // conversion renumbers.
+  void Puentes() {
+    Construccion& c = m_construccion;
+    const int codigo = m_f.Entero();
+    const int pilares = m_marca == "TALVO v1.1" ? m_f.Entero() : 2;
+    c.ModoPuentes = codigo;
+    c.PuentesPilares = pilares;
+    c.PuentesVentanas = 0;
+    if (codigo >= 0 && codigo <= 2) {
+      const Transmitancias& t = kPorCodigo[codigo];
+      c.ULVentanas = t.Ventanas;
+      c.ULForjados = t.Forjados;
+      c.ULCubiertas = t.Cubiertas;
+      c.ULSueloExterior = t.SueloExterior;
+      c.ULEsquinaSaliente = t.Esquinas;
+      c.ULSueloTerreno = t.SueloTerreno;
+    }
+    if (pilares >= 0 && pilares <= 2) c.ULPilares = kPilaresPorCodigo[pilares];
+    // Pillar code 2 is a building without pillars: old existence code 0 ("Sin pilares" once
+    // renumbered); any other code has pillars (old 1, "Con pilares" once renumbered).
+    c.ExistenPilares = pilares == 2 ? 0 : 1;
+    c.ModoPuentes = 4;
+  }
+
+  void Cubiertas() {
+    Recinto& z = Zona();
+    z.ACUBIERTAH1 = m_f.Real();
+    z.ACUBIERTAH2 = m_f.Real();
+    for (float DatosRecinto::*campo : {&DatosRecinto::ACUBIERTAN1, &DatosRecinto::ACUBIERTAO1,
+                                       &DatosRecinto::ACUBIERTASO1, &DatosRecinto::ACUBIERTAS1,
+                                       &DatosRecinto::ACUBIERTASE1, &DatosRecinto::ACUBIERTAE1})
+      z.*campo = m_f.Real();
+    z.ACUBIERTAOL1 = m_f.Real();
+    z.ACUBIERTAOL3 = m_f.Real();
+    z.ACUBIERTAADI = m_f.Real();
+    U(15);
+    m_segundaUTecho = m_f.Real();
+    U(18);
+    U(27);
+    U(28);
+    m_construccion.RenovBuhardilla1 = m_f.Entero();
+  }
+
+  void Muros() {
+    Recinto& z = Zona();
+    // Three exterior-wall types: six areas, the north part shaded by the building (added to the
+    // north area), five shaded parts.
+    const GrupoEnvolvente& exteriores = kGruposMuros[0];
+    float DatosRecinto::*const norteVar[3] = {&DatosRecinto::AMURON1Var, &DatosRecinto::AMURON2Var,
+                                              &DatosRecinto::AMURON3Var};
+    for (int t = 0; t < 3; ++t) {
+      for (int fila = 0; fila < 6; ++fila) z.*exteriores.Filas[fila].Campo[t] = m_f.Real();
+      z.*exteriores.Filas[0].Campo[t] += m_f.Real();
+      z.*norteVar[t] = 0;
+      for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila) z.*exteriores.Filas[fila].Campo[t] = m_f.Real();
+    }
+    z.AMUROOL1 = m_f.Real();
+    z.AMUROOL3 = m_f.Real();
+    z.AMUROTE1 = m_f.Real();
+    z.AMUROADI = m_f.Real();
+    U(0);
+    U(1);
+    if (m_e.GetComposicion(1)->U > 0) m_construccion.NumTiposMurosExt = 1;
+    U(2);
+    if (m_e.GetComposicion(2)->U > 0) m_construccion.NumTiposMurosExt = 2;
+    U(11);
+    U(12);
+    m_construccion.RenovOtroLocal1 = m_f.Entero();
+    U(5);
+    const float profundidad = m_f.Real();
+    m_construccion.ProfundidadMuroTerreno1 = profundidad > 0 ? profundidad : 1.0f;
+  }
+
+  void Suelos() {
+    Recinto& z = Zona();
+    z.ASUELOEX1 = m_f.Real();
+    z.ASUELOOL1 = m_f.Real();
+    z.ASUELOOL3 = m_f.Real();
+    z.ASUELOOL2 = m_f.Real();
+    z.ASUELOTE1 = m_f.Real();
+    z.ASUELOADI = m_f.Real();
+    z.PerimetroSueloTerreno = PerimetroCuadrado(z.ASUELOTE1);
+    z.PerimetroVacioSani = PerimetroCuadrado(z.ASUELOOL2);
+    U(34);
+    U(36);
+    U(37);
+    m_construccion.RenovSueloOtroLocal1 = m_f.Entero();
+    U(40);
+    m_construccion.Reservado2 = m_f.Entero();
+    U(31);
+    m_construccion.ProfundidadSueloTerreno1 = m_f.Real();
+    m_construccion.AislamientoSueloTerreno1 = m_f.Texto();
+    m_construccion.LongitudAislamientoSuelo1 = m_f.Real();
+    m_construccion.ResistenciaAislanteSuelo1 = m_f.Real();
+    // Adiabatic elements and interior partitions, which these files do not carry.
+    for (int slot : {7, 42, 23}) m_e.GetComposicion(slot)->U = 1.0f;
+    for (int slot : {9, 44, 25}) m_e.GetComposicion(slot)->U = 1.2f;
+  }
+
+  void Grupo(Huecos& g) {
+    g.Ancho = m_f.Real();
+    g.Alto = m_f.Real();
+    g.Retranqueo = m_f.Real();
+    g.DistanciaAlero = m_f.Real();
+    g.LongitudAlero = m_f.Real();
+    const std::string norteExtra = m_f.Texto();
+    for (int columna = 1; columna <= 5; ++columna) {
+      const int n = NumeroHuecos(m_f, m_f.Texto(), m_totalHuecos);
+      g.GetColumna(columna)->AddHuecos(n, m_e.GetRecinto(0));
+    }
+    // The north count is the sum of two values, truncated.
+    const std::string norte = m_f.Texto();
+    const float suma = TFunBas::ParseReal(norteExtra) + TFunBas::ParseReal(norte);
+    const int n = NumeroHuecos(m_f, suma, norteExtra + " + " + norte, m_totalHuecos);
+    g.GetColumna(0)->AddHuecos(n, m_e.GetRecinto(0));
+    m_f.Salta();
+    g.IndiceTipoCristal = m_f.Entero();
+    g.IndiceCristal = m_f.Entero();
+    g.IndiceMarco = m_f.Entero();
+    g.IndiceJunta = 0;
+    g.IndiceSombraFija = 0;
+    g.UCristal = m_f.Real();
+    g.FSCristal = m_f.Real();
+    g.UMarco = m_f.Real();
+    g.FraccionMarco = m_f.Real();
+    g.MultFSVerano = m_f.Real();
+    g.MultFSInvierno = m_f.Real();
+    g.MultUVerano = m_f.Real();
+    g.MultUInvierno = m_f.Real();
+    LeeColumnasOesteEste(m_f, g);
+  }
+
+  void Grupos() {
+    const int k = m_f.Entero();
+    if (k >= kMaxGruposHuecosProyecto)
+      m_f.Falla("el número de grupos de huecos " + IntToStr(k + 1) + " pasa de " +
+                IntToStr(kMaxGruposHuecosProyecto));
+    const int n = k + 1;
+    while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
+    for (int s = 0; s < n; ++s) new Huecos(&m_e);  // the building owns them
+    for (int s = 0; s < kPlazasGrupos; ++s) {
+      if (s < n) {
+        Huecos& g = *m_e.GetHuecos(s);
+        g.Nombre = "Grupo_" + IntToStr(s + 1);
+        Grupo(g);
+      } else {
+        for (int v = 0; v < kValoresPlaza; ++v) m_f.Salta();
+      }
+    }
+    const std::string& zona = m_localizacion.ZonaClimatica;
+    const float permeabilidad = zona == "A4" || zona == "A3" || zona == "B4" || zona == "B3" ? 50.0f : 27.0f;
+    for (int s = 0; s < m_e.GetNumHuecos(); ++s) {
+      Huecos& g = *m_e.GetHuecos(s);
+      g.UCaja = 0;
+      g.AlturaCaja = kAlturaCaja;
+      g.VinfCaja = 0;
+      g.CajaPersiana = 1;
+      g.TipoUCaja = 3;
+      g.TipoVinfCaja = 0;
+      g.TipoHueco = 0;
+      g.Permeabilidad = permeabilidad;
+    }
+  }
+
+  FuenteValores m_f;
+  std::string m_marca;
+  Edificio& m_e;
+
+  DatosGenerales m_generales;
+  Ventilacion m_ventilacion;
+  Localizacion m_localizacion;
+  Construccion m_construccion;
+  Instalaciones m_instalaciones;
+  float m_segundaUTecho = 0;
+  int m_totalHuecos = 0;
+  TDate m_fecha;
+};
+
+}  // namespace
+
+ResultadoLectura LeeTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& edificio) {
+  try {
+    return LectorTabla11(registros, marca, edificio).Lee();
+  } catch (const ErrorLecturaAntigua& e) {
+    ResultadoLectura r;
+    r.Linea = e.Linea;
+    r.Motivo = e.Motivo;
+    return r;
+  } catch (const std::bad_alloc&) {
+    ResultadoLectura r;
+    r.Motivo = "no hay memoria suficiente para leer el proyecto";
+    return r;
+  }
+}

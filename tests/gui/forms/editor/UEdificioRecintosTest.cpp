@@ -1,0 +1,175 @@
+// The zone list of a small tertiary building driven as a user drives it: the use that shows it,
+// names and cells typed in place and stored on the next click or exit, "+" and "-".
+#include "EditorPrueba.h"
+
+#include "core/model/Registros.h"
+
+namespace {
+
+class RecintosTest : public EditorTest {
+ protected:
+  // The main window in the tertiary work mode, the editor opened on "Global" with the building
+  // made a small tertiary one, as a user picks it.
+  void EnTerciario(std::function<void(TDefEdificio&, TListaRecintos&)> accion) {
+    TForm1* form = Principal();
+    form->RGTipoEdificioRT->SetItemIndex(1);
+    ASSERT_EQ(form->EsTerciario, 1);
+    EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+      ASSERT_TRUE(f.Global()->CBUsoT->Visible());
+      TestDriver::Pick(f.Global()->CBUsoT, 2);
+      accion(f, *f.Recintos());
+      AlTitulo(f);
+    });
+  }
+  static std::vector<std::string> Textos(TListView* l) {
+    std::vector<std::string> t;
+    for (int i = 0; i < l->Items().Count(); ++i) t.push_back(l->Items()[i]->Caption());
+    return t;
+  }
+  Recinto* Zona(int i) { return Activo()->GetRecinto(i); }
+};
+
+TEST_F(RecintosTest, TheTertiaryUseShowsTheZoneColumnsInPlaceOfTheDwellings) {
+  EnTerciario([&](TDefEdificio& f, TListaRecintos& r) {
+    EXPECT_EQ(Activo()->GetDatosGenerales().Tipologia, "2");
+    EXPECT_FALSE(f.Global()->PResidencial->Visible());
+    EXPECT_TRUE(f.Global()->PPeqTerciario->Visible());
+    EXPECT_TRUE(r.LVRecintos->Visible());
+    EXPECT_EQ(Textos(r.LVRecintos), std::vector<std::string>{Zona(0)->Nombre});
+    EXPECT_EQ(Textos(r.LVVolumen), std::vector<std::string>{"300"});
+    EXPECT_EQ(r.LVRecintos->ItemIndex(), 0);
+    EXPECT_EQ(r.CBUsoIntensidad->Text(), "Media");
+    EXPECT_EQ(r.CBControl->Text(), "16 h");
+    // Another page hides the list; the Global tab shows it again.
+    TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+    EXPECT_FALSE(r.LVRecintos->Visible());
+    TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+    EXPECT_TRUE(r.LVRecintos->Visible());
+  });
+}
+
+TEST_F(RecintosTest, NewZonesAreNamedAfterTheCountAndTakeTheUseAndScheduleShown) {
+  EnTerciario([&](TDefEdificio& f, TListaRecintos& r) {
+    TestDriver::Pick(r.CBUsoIntensidad, 2);
+    TestDriver::Pick(r.CBControl, 3);
+    EXPECT_EQ(Zona(0)->Uso, "Alta");
+    EXPECT_EQ(Zona(0)->Control, "24 h");
+    TestDriver::Click(r.BAnadirRecinto);
+    TestDriver::Click(r.BAnadirRecinto);
+    ASSERT_EQ(Activo()->GetNumRecintos(), 3);
+    EXPECT_EQ(Zona(1)->Nombre, "Zona_Térmica_2");
+    EXPECT_EQ(Zona(2)->Nombre, "Zona_Térmica_3");
+    EXPECT_EQ(Zona(2)->Uso, "Alta");
+    EXPECT_EQ(Zona(2)->Control, "24 h");
+    EXPECT_NE(Zona(2)->FindOutputPort("Salida"), nullptr);
+    EXPECT_EQ(r.LVRecintos->ItemIndex(), 2) << "the new zone is selected";
+    EXPECT_EQ(Textos(r.LVUso), (std::vector<std::string>{"Alta", "Alta", "Alta"}));
+    // Removing the second and adding one repeats the name of the third.
+    TestDriver::ClickRow(r.LVRecintos, 1);
+    TestDriver::Focus(r.CBControl);
+    TestDriver::Click(r.BEliminarRecinto);
+    EXPECT_EQ(r.LVRecintos->ItemIndex(), 0);
+    TestDriver::Click(r.BAnadirRecinto);
+    EXPECT_EQ(Textos(r.LVRecintos),
+              (std::vector<std::string>{Zona(0)->Nombre, "Zona_Térmica_3", "Zona_Térmica_3"}));
+    Captura(&f, "DefEdificio-Global-Terciario");
+  });
+}
+
+TEST_F(RecintosTest, ACellTypedIsStoredOnLeavingItsColumnAndShowsTheSinglePrecisionValue) {
+  EnTerciario([&](TDefEdificio&, TListaRecintos& r) {
+    TestDriver::ClickRow(r.LVSuperficie, 0);
+    TestDriver::EditCell(r.LVSuperficie, 0, "12,3");
+    EXPECT_EQ(Zona(0)->Superficie, 100.0f) << "not yet: the cell is stored on leaving the column";
+    TestDriver::Focus(r.CBUsoIntensidad);
+    EXPECT_EQ(Zona(0)->Superficie, 12.3f);
+    EXPECT_EQ(r.LVSuperficie->Items()[0]->Caption(), "12,3000001907349");
+    // An integer quantity refuses a real: the checker's default.
+    TestDriver::ClickRow(r.LVVentilacion, 0);
+    TestDriver::EditCell(r.LVVentilacion, 0, "2,5");
+    TestDriver::Focus(r.CBUsoIntensidad);
+    EXPECT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(r.LVVentilacion->Items()[0]->Caption(), FloatToStr(Zona(0)->CaudalAireExterior));
+  });
+}
+
+TEST_F(RecintosTest, ANameTypedIsStoredAsTypedWhenTheUserLeavesGlobal) {
+  TForm1* form = Principal();
+  form->RGTipoEdificioRT->SetItemIndex(1);
+  DatosGenerales d = Activo()->GetDatosGenerales();
+  d.Tipologia = "2";
+  Activo()->SetDatosGenerales(d);
+  EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+    TListaRecintos& r = *f.Recintos();
+    TestDriver::Click(r.BAnadirRecinto);
+    TestDriver::ClickRow(r.LVRecintos, 1);
+    TestDriver::EditCell(r.LVRecintos, 1, "Oficinas");
+    TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+    EXPECT_EQ(Zona(1)->Nombre, "Oficinas");
+    TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+    TestDriver::ClickRow(r.LVRecintos, 0);
+    TestDriver::EditCell(r.LVRecintos, 0, "");
+    TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+    AlTitulo(f);
+  });
+  EXPECT_EQ(Zona(0)->Nombre, "") << "an empty name is taken as typed";
+}
+
+TEST_F(RecintosTest, TheLastZoneStaysAndRemovingTheFirstSelectsTheNewFirst) {
+  EnTerciario([&](TDefEdificio&, TListaRecintos& r) {
+    TestDriver::Click(r.BEliminarRecinto);
+    EXPECT_EQ(Activo()->GetNumRecintos(), 1);
+    EXPECT_EQ(r.LVRecintos->ItemIndex(), 0);
+    TestDriver::Click(r.BAnadirRecinto);
+    TestDriver::Click(r.BAnadirRecinto);
+    Recinto* segunda = Zona(1);
+    TestDriver::ClickRow(r.LVRecintos, 0);
+    TestDriver::Focus(r.CBControl);
+    TestDriver::Click(r.BEliminarRecinto);
+    EXPECT_EQ(Activo()->GetNumRecintos(), 2);
+    EXPECT_EQ(Zona(0), segunda);
+    EXPECT_EQ(r.LVRecintos->ItemIndex(), 0);
+    EXPECT_EQ(r.LVRecintos->Items().Count(), 2);
+    EXPECT_EQ(r.LVVEEIHE3->Items().Count(), 2);
+  });
+}
+
+TEST_F(RecintosTest, BackToDwellingsKeepsTheZonesAndShowsTheFirstZonesVolume) {
+  TForm1* form = Principal();
+  form->RGTipoEdificioRT->SetItemIndex(1);
+  AnadeServicio(Activo(), "Si", "No");
+  Vecinos().GuardaProyecto = [] { return true; };
+  EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+    TListaRecintos& r = *f.Recintos();
+    TestDriver::Pick(f.Global()->CBUsoT, 2);
+    TestDriver::Click(r.BAnadirRecinto);
+    Zona(0)->Volumen = 450;
+    Zona(1)->Volumen = 800;
+    // The page store of a tertiary building leaves the zones' volumes as the list holds them.
+    TestDriver::Click(f.SBGuardar);
+    EXPECT_EQ(Zona(0)->Volumen, 450.0f);
+    EXPECT_EQ(Zona(1)->Volumen, 800.0f);
+    TestDriver::Pick(f.Global()->CBUsoT, 0);
+    EXPECT_EQ(Activo()->GetNumRecintos(), 2);
+    EXPECT_FALSE(r.LVRecintos->Visible());
+    TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+    TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+    EXPECT_EQ(f.Global()->EVAcond->Text(), "450,0");
+    AlTitulo(f);
+  });
+}
+
+TEST_F(RecintosTest, PagesAreNeverHandedMinusOne) {
+  TForm1* form = Principal();
+  EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+    EXPECT_EQ(f.Recintos()->GetSelectedZoneIndex("Recinto"), -1) << "an empty list";
+    EXPECT_EQ(f.Recintos()->GetSelectedZoneIndex("Otra"), -1);
+    EXPECT_EQ(f.GetSelectedZoneIndex("Recinto"), 0);
+    f.Recintos()->FillZoneColumns(0);
+    EXPECT_TRUE(f.Recintos()->LVRecintos->Visible());
+    EXPECT_EQ(f.Recintos()->LVRecintos->Items().Count(), 0);
+    AlTitulo(f);
+  });
+}
+
+}  // namespace
