@@ -39,7 +39,9 @@ int LeeEntero(const PaginaSistemas& p, const std::string& control) {
 
 namespace {
 
-void Registra(CID_ZEL* objeto, Gestor_ID<CID_ZEL>& gestor) { objeto->SetId(gestor.Register(objeto), &gestor); }
+void Registra(CID_ZEL* objeto, Gestor_ID<CID_ZEL>& gestor) {
+  objeto->SetId(gestor.Register(objeto), &gestor);
+}
 
 // The unit of the page's kind built from a zone terminal.
 std::unique_ptr<ute> CreaUte(const std::string& tipo, const RecintoTerminales& t) {
@@ -57,8 +59,10 @@ std::unique_ptr<sistema> CreaSistemaVacio(const PaginaSistemas& p) {
   const std::string& tipo = p.Tipo;
   if (tipo == "ExpDirecta")
     return std::make_unique<sistema_multizona_ed>(nombre, p.Item("GBRecupExpDirecta") == 1 ? 1 : 0);
-  if (tipo == "Conductos") return std::make_unique<sistema_multizona_cd>(nombre, p.Item("CBFreeCoolingConductos"));
-  if (tipo == "MultiAgua") return std::make_unique<sistema_multizona_agua>(nombre, LeeEntero(p, "ETimpulsionMultiAgua"));
+  if (tipo == "Conductos")
+    return std::make_unique<sistema_multizona_cd>(nombre, p.Item("CBFreeCoolingConductos"));
+  if (tipo == "MultiAgua")
+    return std::make_unique<sistema_multizona_agua>(nombre, LeeEntero(p, "ETimpulsionMultiAgua"));
   if (tipo == "RendCte") return std::make_unique<sistema_rendcte>(nombre);
   if (tipo == "Unizona") return std::make_unique<sistema_unizona>(nombre);
   if (tipo == "ACS") {
@@ -79,7 +83,8 @@ void RendimientosConstantes(std::vector<std::unique_ptr<equipo>>& equipos, const
                             const std::string& nombre, const char* marcaCale, const char* combCale,
                             const char* rendCale, const char* marcaRefri, const char* combRefri,
                             const char* rendRefri) {
-  if (p.Marcado(marcaCale)) equipos.push_back(CreateRendCteCalef(nombre, p.Texto(combCale), LeeReal(p, rendCale)));
+  if (p.Marcado(marcaCale))
+    equipos.push_back(CreateRendCteCalef(nombre, p.Texto(combCale), LeeReal(p, rendCale)));
   if (p.Marcado(marcaRefri))
     equipos.push_back(CreateRendCteRefrig(nombre, p.Texto(combRefri), LeeReal(p, rendRefri)));
 }
@@ -89,13 +94,15 @@ void EquiposVentilacion(std::vector<std::unique_ptr<equipo>>& equipos, const Pag
   const int item = p.Item("CBTipoEquipoUTAe");
   switch (item) {
     case 2:
-      equipos.push_back(CreateAireAireSF(nombre, LeeReal(p, "EQtConductosEquipoUTA"), LeeReal(p, "EQsConductosEquipoUTA"),
+      equipos.push_back(CreateAireAireSF(nombre, LeeReal(p, "EQtConductosEquipoUTA"),
+                                         LeeReal(p, "EQsConductosEquipoUTA"),
                                          LeeReal(p, "EWrConductosEquipoUTA"), 0));
       return;
     case 3:
-      equipos.push_back(CreateAireAireBdC(nombre, LeeReal(p, "EQtConductosEquipoUTA"),
-                                          LeeReal(p, "EQsConductosEquipoUTA"), LeeReal(p, "EWrConductosEquipoUTA"),
-                                          LeeReal(p, "EQcConductosEquipoUTA"), LeeReal(p, "EWcConductosEquipoUTA"), 0));
+      equipos.push_back(
+          CreateAireAireBdC(nombre, LeeReal(p, "EQtConductosEquipoUTA"), LeeReal(p, "EQsConductosEquipoUTA"),
+                            LeeReal(p, "EWrConductosEquipoUTA"), LeeReal(p, "EQcConductosEquipoUTA"),
+                            LeeReal(p, "EWcConductosEquipoUTA"), 0));
       return;
     case 4:
       RendimientosConstantes(equipos, p, nombre, "CBUTACale", "CBCombCaleUTAe", "ERendCaleUTAe", "CBUTARefri",
@@ -106,8 +113,9 @@ void EquiposVentilacion(std::vector<std::unique_ptr<equipo>>& equipos, const Pag
     case 7:
     case 8: {
       static const char* const kTipos[] = {"Baja temperatura", "Condensacion", "Biomasa", "Convencional"};
-      equipos.push_back(CreateCaldera(nombre, kTipos[item - 5], GetCombustible(p.Item("RGTipoCombustibleUTAe")),
-                                      LeeReal(p, "EQcCalderaVentilacion"), LeeReal(p, "ErendCalderaVentilacion")));
+      equipos.push_back(
+          CreateCaldera(nombre, kTipos[item - 5], GetCombustible(p.Item("RGTipoCombustibleUTAe")),
+                        LeeReal(p, "EQcCalderaVentilacion"), LeeReal(p, "ErendCalderaVentilacion")));
       return;
     }
     case 9:
@@ -140,7 +148,8 @@ std::unique_ptr<RecintoTerminales> CreaRecintoTerminales(const PaginaSistemas& p
   } else if (p.Tipo == "Unizona") {
     cal = LeeReal(p, "EQcUnizona");
   }
-  return std::make_unique<RecintoTerminales>(zona != nullptr ? zona->Nombre : "", zona, nombre, cal, sen, tot, caudal);
+  return std::make_unique<RecintoTerminales>(zona != nullptr ? zona->Nombre : "", zona, nombre, cal, sen, tot,
+                                             caudal);
 }
 
 std::vector<std::unique_ptr<equipo>> CreaEquipos(const PaginaSistemas& p) {
@@ -149,22 +158,24 @@ std::vector<std::unique_ptr<equipo>> CreaEquipos(const PaginaSistemas& p) {
   if (tipo == "ExpDirecta") {
     const std::string nombre = p.Texto("ENombreEquipoExpDirecta");
     if (p.Item("RGTipoEquipo") == 0) {
-      equipos.push_back(
-          CreateUnidadExteriorSF(nombre, LeeReal(p, "EQtExpDirectaEquipo"), LeeReal(p, "EWrExpDirectaEquipo")));
+      equipos.push_back(CreateUnidadExteriorSF(nombre, LeeReal(p, "EQtExpDirectaEquipo"),
+                                               LeeReal(p, "EWrExpDirectaEquipo")));
     } else {
-      equipos.push_back(CreateUnidadExteriorBdC(nombre, LeeReal(p, "EQtExpDirectaEquipo"),
-                                                LeeReal(p, "EWrExpDirectaEquipo"), LeeReal(p, "EQcExpDirectaEquipo"),
-                                                LeeReal(p, "EWcExpDirectaEquipo")));
+      equipos.push_back(CreateUnidadExteriorBdC(
+          nombre, LeeReal(p, "EQtExpDirectaEquipo"), LeeReal(p, "EWrExpDirectaEquipo"),
+          LeeReal(p, "EQcExpDirectaEquipo"), LeeReal(p, "EWcExpDirectaEquipo")));
     }
   } else if (tipo == "Conductos") {
     const std::string nombre = p.Texto("EConductos");
     if (p.Item("RGTipoEquipo") == 0) {
-      equipos.push_back(CreateAireAireSF(nombre, LeeReal(p, "EQtConductosEquipo"), LeeReal(p, "EQsConductosEquipo"),
-                                         LeeReal(p, "EWrConductosEquipo"), LeeReal(p, "EVimpConductosEquipo")));
+      equipos.push_back(CreateAireAireSF(nombre, LeeReal(p, "EQtConductosEquipo"),
+                                         LeeReal(p, "EQsConductosEquipo"), LeeReal(p, "EWrConductosEquipo"),
+                                         LeeReal(p, "EVimpConductosEquipo")));
     } else {
-      equipos.push_back(CreateAireAireBdC(nombre, LeeReal(p, "EQtConductosEquipo"), LeeReal(p, "EQsConductosEquipo"),
-                                          LeeReal(p, "EWrConductosEquipo"), LeeReal(p, "EQcConductosEquipo"),
-                                          LeeReal(p, "EWcConductosEquipo"), LeeReal(p, "EVimpConductosEquipo")));
+      equipos.push_back(CreateAireAireBdC(nombre, LeeReal(p, "EQtConductosEquipo"),
+                                          LeeReal(p, "EQsConductosEquipo"), LeeReal(p, "EWrConductosEquipo"),
+                                          LeeReal(p, "EQcConductosEquipo"), LeeReal(p, "EWcConductosEquipo"),
+                                          LeeReal(p, "EVimpConductosEquipo")));
     }
   } else if (tipo == "MultiAgua") {
     const std::string nombre = p.Texto("ENombreEquipoMultiAgua");
@@ -209,15 +220,16 @@ std::vector<std::unique_ptr<equipo>> CreaEquipos(const PaginaSistemas& p) {
   return equipos;
 }
 
-std::unique_ptr<equipo> CreateCaldera(const std::string& nombre, const std::string& tipo, const std::string& combustible,
-                                      float potencia, float rendimiento) {
+std::unique_ptr<equipo> CreateCaldera(const std::string& nombre, const std::string& tipo,
+                                      const std::string& combustible, float potencia, float rendimiento) {
   auto c = std::make_unique<EQ_Caldera>(nombre, tipo, combustible);
   c->PotCalorifica = potencia;
   c->Rendimiento = rendimiento;
   return c;
 }
 
-std::unique_ptr<equipo> CreateAireAguaBDC(const std::string& nombre, float potCalorifica, float potElectrica) {
+std::unique_ptr<equipo> CreateAireAguaBDC(const std::string& nombre, float potCalorifica,
+                                          float potElectrica) {
   auto b = std::make_unique<EQ_ED_AireAgua_BDC>();
   b->SetNombre(nombre);
   b->PotCalorifica = potCalorifica;
@@ -225,7 +237,8 @@ std::unique_ptr<equipo> CreateAireAguaBDC(const std::string& nombre, float potCa
   return b;
 }
 
-std::unique_ptr<equipo> CreateUnidadExteriorSF(const std::string& nombre, float potTotalRef, float potElectricaRef) {
+std::unique_ptr<equipo> CreateUnidadExteriorSF(const std::string& nombre, float potTotalRef,
+                                               float potElectricaRef) {
   auto u = std::make_unique<EQ_ED_UnidadExterior_SF>();
   u->SetNombre(nombre);
   u->PotTotalRef = potTotalRef;
@@ -233,8 +246,9 @@ std::unique_ptr<equipo> CreateUnidadExteriorSF(const std::string& nombre, float 
   return u;
 }
 
-std::unique_ptr<equipo> CreateUnidadExteriorBdC(const std::string& nombre, float potTotalRef, float potElectricaRef,
-                                                float potCalorifica, float potElectricaCal) {
+std::unique_ptr<equipo> CreateUnidadExteriorBdC(const std::string& nombre, float potTotalRef,
+                                                float potElectricaRef, float potCalorifica,
+                                                float potElectricaCal) {
   auto u = std::make_unique<EQ_ED_UnidadExterior_BdC>();
   u->SetNombre(nombre);
   u->PotTotalRef = potTotalRef;
@@ -276,14 +290,16 @@ std::unique_ptr<equipo> CreateCalefaccionElectrica(const std::string& nombre, fl
   return r;
 }
 
-std::unique_ptr<equipo> CreateRendCteCalef(const std::string& nombre, const std::string& combustible, float rend) {
+std::unique_ptr<equipo> CreateRendCteCalef(const std::string& nombre, const std::string& combustible,
+                                           float rend) {
   auto r = std::make_unique<EQ_RendCteCalef>(combustible);
   r->SetNombre(nombre);
   r->Rendimiento = rend;
   return r;
 }
 
-std::unique_ptr<equipo> CreateRendCteRefrig(const std::string& nombre, const std::string& combustible, float rend) {
+std::unique_ptr<equipo> CreateRendCteRefrig(const std::string& nombre, const std::string& combustible,
+                                            float rend) {
   auto r = std::make_unique<EQ_RendCteRefrig>(combustible);
   r->SetNombre(nombre);
   r->Rendimiento = rend;

@@ -47,20 +47,24 @@ std::unique_ptr<RecintoTerminales> CreaRecintoTerminales(const PaginaSistemas& p
 std::vector<std::unique_ptr<equipo>> CreaEquipos(const PaginaSistemas& p);
 
 // The factories of the pages: a new piece without identity.
-std::unique_ptr<equipo> CreateCaldera(const std::string& nombre, const std::string& tipo, const std::string& combustible,
-                                      float potencia, float rendimiento);
+std::unique_ptr<equipo> CreateCaldera(const std::string& nombre, const std::string& tipo,
+                                      const std::string& combustible, float potencia, float rendimiento);
 std::unique_ptr<equipo> CreateAireAguaBDC(const std::string& nombre, float potCalorifica, float potElectrica);
-std::unique_ptr<equipo> CreateUnidadExteriorSF(const std::string& nombre, float potTotalRef, float potElectricaRef);
-std::unique_ptr<equipo> CreateUnidadExteriorBdC(const std::string& nombre, float potTotalRef, float potElectricaRef,
-                                                float potCalorifica, float potElectricaCal);
+std::unique_ptr<equipo> CreateUnidadExteriorSF(const std::string& nombre, float potTotalRef,
+                                               float potElectricaRef);
+std::unique_ptr<equipo> CreateUnidadExteriorBdC(const std::string& nombre, float potTotalRef,
+                                                float potElectricaRef, float potCalorifica,
+                                                float potElectricaCal);
 std::unique_ptr<equipo> CreateAireAireSF(const std::string& nombre, float potTotalRef, float potSensibleRef,
                                          float potElectricaRef, float caudal);
 std::unique_ptr<equipo> CreateAireAireBdC(const std::string& nombre, float potTotalRef, float potSensibleRef,
                                           float potElectricaRef, float potCalorifica, float potElectricaCal,
                                           float caudal);
 std::unique_ptr<equipo> CreateCalefaccionElectrica(const std::string& nombre, float potencia);
-std::unique_ptr<equipo> CreateRendCteCalef(const std::string& nombre, const std::string& combustible, float rend);
-std::unique_ptr<equipo> CreateRendCteRefrig(const std::string& nombre, const std::string& combustible, float rend);
+std::unique_ptr<equipo> CreateRendCteCalef(const std::string& nombre, const std::string& combustible,
+                                           float rend);
+std::unique_ptr<equipo> CreateRendCteRefrig(const std::string& nombre, const std::string& combustible,
+                                            float rend);
 
 // A new system of the page's kind, registered in `gestor` (system, then its units in zone
 // order, then its equipment copies), with one unit per zone terminal linked to its zone (none on

@@ -20,33 +20,42 @@ const DatosForma& DatosDeForma(Forma forma) {
   static const DatosForma kBicuadratica{2, {0, 0, 1, 0, 2, 0, 0, 1, 0, 2, 1, 1}};
   static const DatosForma kCuadratica3{3, {0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 0, 2}};
   switch (forma) {
-    case Forma::Lineal: return kLineal;
-    case Forma::Cubica: return kCubica;
-    case Forma::CuadraticaX1: return kCuadraticaX1;
-    case Forma::Bicuadratica: return kBicuadratica;
-    case Forma::Cuadratica3: return kCuadratica3;
+    case Forma::Lineal:
+      return kLineal;
+    case Forma::Cubica:
+      return kCubica;
+    case Forma::CuadraticaX1:
+      return kCuadraticaX1;
+    case Forma::Bicuadratica:
+      return kBicuadratica;
+    case Forma::Cuadratica3:
+      return kCuadratica3;
   }
   return kLineal;
 }
 
 // The classes a catalogue row applies to.
 enum class Grupo {
-  Caldera,        // EQ_Caldera (by boiler type)
-  Electrica,      // EQ_CalefaccionElectrica
-  AireAgua,       // EQ_ED_AireAgua_BDC
-  ExpDirecta,     // the four direct-expansion classes
-  BombaCalorED,   // the two direct-expansion heat pumps
+  Caldera,       // EQ_Caldera (by boiler type)
+  Electrica,     // EQ_CalefaccionElectrica
+  AireAgua,      // EQ_ED_AireAgua_BDC
+  ExpDirecta,    // the four direct-expansion classes
+  BombaCalorED,  // the two direct-expansion heat pumps
 };
 
 bool EnGrupo(Grupo grupo, const std::string& clase) {
   switch (grupo) {
-    case Grupo::Caldera: return clase == "EQ_Caldera";
-    case Grupo::Electrica: return clase == "EQ_CalefaccionElectrica";
-    case Grupo::AireAgua: return clase == "EQ_ED_AireAgua_BDC";
+    case Grupo::Caldera:
+      return clase == "EQ_Caldera";
+    case Grupo::Electrica:
+      return clase == "EQ_CalefaccionElectrica";
+    case Grupo::AireAgua:
+      return clase == "EQ_ED_AireAgua_BDC";
     case Grupo::ExpDirecta:
-      return clase == "EQ_ED_AireAire_SF" || clase == "EQ_ED_AireAire_BdC" || clase == "EQ_ED_UnidadExterior_SF" ||
-             clase == "EQ_ED_UnidadExterior_BdC";
-    case Grupo::BombaCalorED: return clase == "EQ_ED_AireAire_BdC" || clase == "EQ_ED_UnidadExterior_BdC";
+      return clase == "EQ_ED_AireAire_SF" || clase == "EQ_ED_AireAire_BdC" ||
+             clase == "EQ_ED_UnidadExterior_SF" || clase == "EQ_ED_UnidadExterior_BdC";
+    case Grupo::BombaCalorED:
+      return clase == "EQ_ED_AireAire_BdC" || clase == "EQ_ED_UnidadExterior_BdC";
   }
   return false;
 }
@@ -63,7 +72,8 @@ struct Fila {
 constexpr std::array<float, 6> kUnidad{0, 1, 0, 0, 0, 0};
 
 // Boiler rows: the four linear curves of each type.
-void FilasCaldera(std::vector<Fila>& filas, const char* tipo, float potA, float potB, float tiempoA, float tiempoB) {
+void FilasCaldera(std::vector<Fila>& filas, const char* tipo, float potA, float potB, float tiempoA,
+                  float tiempoB) {
   filas.push_back({Grupo::Caldera, "cap_T", tipo, Forma::Lineal, kUnidad, {1, 0}});
   filas.push_back({Grupo::Caldera, "ren_T", tipo, Forma::Lineal, kUnidad, {1, 0}});
   filas.push_back({Grupo::Caldera, "ren_FCP_Potencia", tipo, Forma::Lineal, kUnidad, {potA, potB}});
@@ -82,10 +92,24 @@ const std::vector<Fila>& Catalogo() {
     FilasCaldera(f, "ACS-Convencional", 1, 0, 0.9313f, 0.0687f);
     f.push_back({Grupo::Electrica, "con_FCP", "", Forma::Lineal, kUnidad, {0, 1}});
     f.push_back({Grupo::ExpDirecta, "capTotRef_FCP", "", Forma::Lineal, kUnidad, {0, 1}});
-    f.push_back({Grupo::AireAgua, "cap_T", "", Forma::CuadraticaX1, {0, 100, -15, 30, 0, 0}, {0.8232f, 0.0281f, 0.0002f}});
-    f.push_back(
-        {Grupo::AireAgua, "con_T", "", Forma::CuadraticaX1, {0, 100, -15, 30, 0, 0}, {0.9496f, 0.009f, -0.0001f}});
-    f.push_back({Grupo::AireAgua, "con_FCP", "", Forma::Cubica, kUnidad, {0.0856522f, 0.938814f, -0.183436f, 0.15897f}});
+    f.push_back({Grupo::AireAgua,
+                 "cap_T",
+                 "",
+                 Forma::CuadraticaX1,
+                 {0, 100, -15, 30, 0, 0},
+                 {0.8232f, 0.0281f, 0.0002f}});
+    f.push_back({Grupo::AireAgua,
+                 "con_T",
+                 "",
+                 Forma::CuadraticaX1,
+                 {0, 100, -15, 30, 0, 0},
+                 {0.9496f, 0.009f, -0.0001f}});
+    f.push_back({Grupo::AireAgua,
+                 "con_FCP",
+                 "",
+                 Forma::Cubica,
+                 kUnidad,
+                 {0.0856522f, 0.938814f, -0.183436f, 0.15897f}});
     // The cooling-only classes share the heat pumps' coefficients, so they take their ranges too.
     f.push_back({Grupo::ExpDirecta,
                  "capTotRef_T",

@@ -24,7 +24,7 @@ class CurvaComportamiento {
   std::string Nombre;  // the curve name
   int NumVariables = 0;
   float Min1 = 0, Max1 = 0, Min2 = 0, Max2 = 0, Min3 = 0, Max3 = 0;  // range of each variable
-  std::vector<float> Coeficientes;  // one per term
-  std::vector<float> Exponentes;    // NumTerminos * NumVariables, term after term
+  std::vector<float> Coeficientes;                                   // one per term
+  std::vector<float> Exponentes;  // NumTerminos * NumVariables, term after term
   int NumTerminos = 0;
 };

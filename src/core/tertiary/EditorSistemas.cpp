@@ -23,7 +23,8 @@ VisibilidadBotones ReglasBotones(const std::string& tipo, int numUTZ, int numEqu
   // 4.
   v.ModificarSistema = v.EliminarSistema = numSistemasPagina > 0;
   // 5.
-  v.Recintos = v.TomaAireExterior = v.UTZ = v.Equipos = v.SistemasParciales = v.NombreSistema = v.Nuevo = true;
+  v.Recintos = v.TomaAireExterior = v.UTZ = v.Equipos = v.SistemasParciales = v.NombreSistema = v.Nuevo =
+      true;
   // 6.
   if (tipo == "ACS") v.UTZ = v.IncluirUTZ = v.Recintos = v.TomaAireExterior = v.Nuevo = false;
   // 7. An air-handling system is made from the page of the system it serves, so this page
@@ -87,7 +88,8 @@ void EditorSistemas::ModificaEquipo(const PaginaSistemas& p, int indice) {
 void EditorSistemas::CargaSistema(const sistema& s) {
   RecintosTerminales.Clear();
   Equipos.Clear();
-  for (int i = 0; i < s.GetNumUtes(); ++i) RecintosTerminales.AddRecintoTerminales(new RecintoTerminales(*s.GetUte(i)));
+  for (int i = 0; i < s.GetNumUtes(); ++i)
+    RecintosTerminales.AddRecintoTerminales(new RecintoTerminales(*s.GetUte(i)));
   for (int i = 0; i < s.GetNumEquipos(); ++i) {
     std::unique_ptr<equipo> copia = CloneEquipo(*s.GetEquipo(i));
     if (copia != nullptr) Equipos.AddEquipo(copia.release());
@@ -138,7 +140,8 @@ bool EditorSistemas::EliminaSistema(int fila) {
 std::vector<std::string> EditorSistemas::ListSistemasVentilacion() {
   Sistemas.FilterByClase("SIS_VENTILACION", Ventilaciones);
   std::vector<std::string> nombres;
-  for (int i = 0; i < Ventilaciones.GetNumSistemas(); ++i) nombres.push_back(Ventilaciones.GetSistema(i)->GetNombre());
+  for (int i = 0; i < Ventilaciones.GetNumSistemas(); ++i)
+    nombres.push_back(Ventilaciones.GetSistema(i)->GetNombre());
   return nombres;
 }
 
@@ -193,7 +196,8 @@ void AddNodoSistema(NodoResumen& padre, const sistema& s) {
   }
   if (s.GetNumEquipos() == 0) return;
   const std::string tipo = TipoPaginaDeClase(s.GetClase());
-  for (int i = 0; i < s.GetNumUtes(); ++i) nodo->Hijos.push_back({GetTextoUTZ(tipo, RecintoTerminales(*s.GetUte(i))), {}});
+  for (int i = 0; i < s.GetNumUtes(); ++i)
+    nodo->Hijos.push_back({GetTextoUTZ(tipo, RecintoTerminales(*s.GetUte(i))), {}});
 }
 
 // How many times the system is listed under the service.
@@ -206,7 +210,8 @@ int VecesEnServicio(const sistema& s, int servicio) {
     return n;
   };
   switch (servicio) {
-    case 0: return clase == "SIS_ACS" ? 1 : 0;
+    case 0:
+      return clase == "SIS_ACS" ? 1 : 0;
     case 1:
       if (clase == "SIS_MULTIZONA_ED") return primero() == "EQ_ED_UnidadExterior_BdC" ? 1 : 0;
       if (clase == "SIS_MULTIZONA_CD") return primero() == "EQ_ED_AireAire_BdC" ? 1 : 0;
@@ -215,8 +220,10 @@ int VecesEnServicio(const sistema& s, int servicio) {
     case 2:
       if (clase == "SIS_RENDCTE") return cuenta("EQ_RendCteRefrig");
       return clase == "SIS_MULTIZONA_ED" || clase == "SIS_MULTIZONA_CD" ? 1 : 0;
-    case 3: return clase == "SIS_VENTILACION" ? 1 : 0;
-    default: return 0;
+    case 3:
+      return clase == "SIS_VENTILACION" ? 1 : 0;
+    default:
+      return 0;
   }
 }
 

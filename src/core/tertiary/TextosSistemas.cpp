@@ -59,7 +59,8 @@ std::string GetTextoEquipo(const equipo& e) {
   if (clase == "EQ_Caldera") return TextoCaldera(static_cast<const EQ_Caldera&>(e));
   if (clase == "EQ_ED_AireAgua_BDC") {
     const auto& b = static_cast<const EQ_ED_AireAgua_BDC&>(e);
-    return "Bomba Calor Aire-Agua " + n + " - " + F(b.PotCalorifica, 2) + " kW   Cons " + F(b.PotElectrica, 2) + "kW";
+    return "Bomba Calor Aire-Agua " + n + " - " + F(b.PotCalorifica, 2) + " kW   Cons " +
+           F(b.PotElectrica, 2) + "kW";
   }
   if (clase == "EQ_ED_UnidadExterior_SF") {
     const auto& u = static_cast<const EQ_ED_UnidadExterior_SF&>(e);
@@ -108,7 +109,8 @@ float GetPotenciaCalefaccion(const equipo& e) {
   const std::string clase = e.GetClase();
   if (clase == "EQ_Caldera") return static_cast<const EQ_Caldera&>(e).PotCalorifica;
   if (clase == "EQ_ED_AireAgua_BDC") return static_cast<const EQ_ED_AireAgua_BDC&>(e).PotCalorifica;
-  if (clase == "EQ_ED_UnidadExterior_BdC") return static_cast<const EQ_ED_UnidadExterior_BdC&>(e).PotCalorifica;
+  if (clase == "EQ_ED_UnidadExterior_BdC")
+    return static_cast<const EQ_ED_UnidadExterior_BdC&>(e).PotCalorifica;
   if (clase == "EQ_ED_AireAire_BdC") return static_cast<const EQ_ED_AireAire_BdC&>(e).PotCalorifica;
   return 0;
 }
@@ -131,8 +133,9 @@ int GetIndiceTipoCaldera(const std::string& tipo) {
 }
 
 std::string GetTipoCaldera(int indice) {
-  return indice >= 0 && indice < static_cast<int>(kTiposCaldera.size()) ? kTiposCaldera[static_cast<size_t>(indice)]
-                                                                         : "";
+  return indice >= 0 && indice < static_cast<int>(kTiposCaldera.size())
+             ? kTiposCaldera[static_cast<size_t>(indice)]
+             : "";
 }
 
 int GetIndiceCombustible(const std::string& combustible) {
@@ -144,8 +147,9 @@ int GetIndiceCombustible(const std::string& combustible) {
 }
 
 std::string GetCombustible(int indice) {
-  return indice >= 0 && indice < static_cast<int>(kCombustibles.size()) ? kCombustibles[static_cast<size_t>(indice)]
-                                                                         : "";
+  return indice >= 0 && indice < static_cast<int>(kCombustibles.size())
+             ? kCombustibles[static_cast<size_t>(indice)]
+             : "";
 }
 
 std::string TipoPaginaDeClase(const std::string& clase) {
@@ -163,9 +167,9 @@ std::string ClaseDeTipoPagina(const std::string& tipo) {
 std::string EsquemaExpDirecta(int toma, int tipoEquipo, int recuperacion) {
   if (!TomaValida(toma)) return "";
   // The heat pump without recovery at option 1 has its words in another order.
-  static const std::array<const char*, 5> kBombaCalor = {"SBCExpDirectaEquipo.bmp", "SBCExpDirectaUTAeEquipo.bmp",
-                                                         "SBCExpDirectaInd.bmp", "SBCExpDirectaUTAeInd.bmp",
-                                                         "SBCExpDirectaSin.bmp"};
+  static const std::array<const char*, 5> kBombaCalor = {
+      "SBCExpDirectaEquipo.bmp", "SBCExpDirectaUTAeEquipo.bmp", "SBCExpDirectaInd.bmp",
+      "SBCExpDirectaUTAeInd.bmp", "SBCExpDirectaSin.bmp"};
   if (tipoEquipo == 0) return std::string("SSFExpDirecta") + kTomas[static_cast<size_t>(toma)] + ".bmp";
   if (recuperacion == 0) return kBombaCalor[static_cast<size_t>(toma)];
   return std::string("SCRExpDirecta") + kTomas[static_cast<size_t>(toma)] + ".bmp";
@@ -175,7 +179,8 @@ std::string EsquemaConductos(int toma, int tipoEquipo, int freeCooling) {
   if (!TomaValida(toma)) return "";
   const std::string equipo = tipoEquipo == 0 ? "SSF" : "SBC";
   if (toma <= 1) {
-    return equipo + "Conductos" + kTomas[static_cast<size_t>(toma)] + (freeCooling != 0 ? "CFC" : "SFC") + ".bmp";
+    return equipo + "Conductos" + kTomas[static_cast<size_t>(toma)] + (freeCooling != 0 ? "CFC" : "SFC") +
+           ".bmp";
   }
   return equipo + "Conductos" + kTomas[static_cast<size_t>(toma)] + ".bmp";
 }

@@ -28,7 +28,8 @@ EQ_CalefaccionElectrica::EQ_CalefaccionElectrica(float potencia) : equipo("Radia
   CreaCurvas({"con_FCP"});
 }
 
-EQ_Caldera::EQ_Caldera(const std::string& nombre, const std::string& tipoCaldera, const std::string& combustible)
+EQ_Caldera::EQ_Caldera(const std::string& nombre, const std::string& tipoCaldera,
+                       const std::string& combustible)
     : equipo(nombre, combustible), TipoCaldera(tipoCaldera) {
   CreaCurvas({"cap_T", "ren_T", "ren_FCP_Potencia", "ren_FCP_Tiempo"}, TipoCaldera);
 }
@@ -63,8 +64,8 @@ EQ_ED_AireAire_BdC::EQ_ED_AireAire_BdC(const std::string& nombre, float potTotal
 
 EQ_ED_UnidadExterior_SF::EQ_ED_UnidadExterior_SF() { CreaCurvas(kCurvasFrio); }
 
-EQ_ED_UnidadExterior_SF::EQ_ED_UnidadExterior_SF(const std::string& nombre, float potTotalRef, float potSensibleRef,
-                                                 float potElectricaRef)
+EQ_ED_UnidadExterior_SF::EQ_ED_UnidadExterior_SF(const std::string& nombre, float potTotalRef,
+                                                 float potSensibleRef, float potElectricaRef)
     : equipo(nombre), FrioED{potTotalRef, potSensibleRef, potElectricaRef} {
   CreaCurvas(kCurvasFrio);
 }
@@ -72,8 +73,8 @@ EQ_ED_UnidadExterior_SF::EQ_ED_UnidadExterior_SF(const std::string& nombre, floa
 EQ_ED_UnidadExterior_BdC::EQ_ED_UnidadExterior_BdC() { CreaCurvas(kCurvasBombaCalor); }
 
 EQ_ED_UnidadExterior_BdC::EQ_ED_UnidadExterior_BdC(const std::string& nombre, float potTotalRef,
-                                                   float potSensibleRef, float potElectricaRef, float potCalorifica,
-                                                   float potElectricaCal)
+                                                   float potSensibleRef, float potElectricaRef,
+                                                   float potCalorifica, float potElectricaCal)
     : equipo(nombre),
       FrioED{potTotalRef, potSensibleRef, potElectricaRef},
       PotCalorifica(potCalorifica),
@@ -88,7 +89,8 @@ EQ_RendCteCalef::EQ_RendCteCalef(const std::string& nombre, const std::string& c
 
 EQ_RendCteRefrig::EQ_RendCteRefrig(const std::string& combustible) : equipo("Defecto", combustible) {}
 
-EQ_RendCteRefrig::EQ_RendCteRefrig(const std::string& nombre, const std::string& combustible, float rendimiento)
+EQ_RendCteRefrig::EQ_RendCteRefrig(const std::string& nombre, const std::string& combustible,
+                                   float rendimiento)
     : equipo(nombre, combustible), Rendimiento(rendimiento) {}
 
 std::unique_ptr<equipo> CloneEquipo(const equipo& e) {

@@ -83,8 +83,9 @@ class EQ_ED_AireAire_SF : public equipo, public FrioED {
 class EQ_ED_AireAire_BdC : public equipo, public FrioED {
  public:
   EQ_ED_AireAire_BdC();
-  EQ_ED_AireAire_BdC(const std::string& nombre, float potTotalRef, float potSensibleRef, float potElectricaRef,
-                     float potCalorifica, float potElectricaCal, float caudalImpulsion);
+  EQ_ED_AireAire_BdC(const std::string& nombre, float potTotalRef, float potSensibleRef,
+                     float potElectricaRef, float potCalorifica, float potElectricaCal,
+                     float caudalImpulsion);
   std::string GetClase() const override { return "EQ_ED_AireAire_BdC"; }
   float PotCalorifica = 10.0f;   // kW
   float PotElectricaCal = 3.0f;  // electric power in heating, kW
@@ -94,15 +95,16 @@ class EQ_ED_AireAire_BdC : public equipo, public FrioED {
 class EQ_ED_UnidadExterior_SF : public equipo, public FrioED {
  public:
   EQ_ED_UnidadExterior_SF();
-  EQ_ED_UnidadExterior_SF(const std::string& nombre, float potTotalRef, float potSensibleRef, float potElectricaRef);
+  EQ_ED_UnidadExterior_SF(const std::string& nombre, float potTotalRef, float potSensibleRef,
+                          float potElectricaRef);
   std::string GetClase() const override { return "EQ_ED_UnidadExterior_SF"; }
 };
 
 class EQ_ED_UnidadExterior_BdC : public equipo, public FrioED {
  public:
   EQ_ED_UnidadExterior_BdC();
-  EQ_ED_UnidadExterior_BdC(const std::string& nombre, float potTotalRef, float potSensibleRef, float potElectricaRef,
-                           float potCalorifica, float potElectricaCal);
+  EQ_ED_UnidadExterior_BdC(const std::string& nombre, float potTotalRef, float potSensibleRef,
+                           float potElectricaRef, float potCalorifica, float potElectricaCal);
   std::string GetClase() const override { return "EQ_ED_UnidadExterior_BdC"; }
   float PotCalorifica = 10.0f;   // kW
   float PotElectricaCal = 3.0f;  // kW

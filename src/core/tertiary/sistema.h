@@ -95,13 +95,13 @@ struct RecintoTerminales {
   // The description of a linked unit: its zone, its name and the numbers its kind keeps.
   explicit RecintoTerminales(const ute& u);
 
-  std::string NombreRecinto;         // the zone's name as the building editor shows it
+  std::string NombreRecinto;          // the zone's name as the building editor shows it
   Recinto* RecintoServido = nullptr;  // not owned
-  std::string Nombre;                // the unit's name (only indoor units carry one)
-  float PotCalorifica = 0;           // kW
-  float PotSensibleRef = 0;          // kW
-  float PotTotalRef = 0;             // kW
-  float CaudalImpulsion = 0;         // m3/h
+  std::string Nombre;                 // the unit's name (only indoor units carry one)
+  float PotCalorifica = 0;            // kW
+  float PotSensibleRef = 0;           // kW
+  float PotTotalRef = 0;              // kW
+  float CaudalImpulsion = 0;          // m3/h
 };
 
 // Gives the unit its ports "Entrada" and "Salida" and links them with the zone's; a zone without
@@ -170,7 +170,8 @@ class sistema_multizona_ed : public sistema {
 
 class sistema_multizona_cd : public sistema {
  public:
-  sistema_multizona_cd(const std::string& nombre, int freeCooling) : sistema(nombre), FreeCooling(freeCooling) {}
+  sistema_multizona_cd(const std::string& nombre, int freeCooling)
+      : sistema(nombre), FreeCooling(freeCooling) {}
   std::string GetClase() const override { return "SIS_MULTIZONA_CD"; }
   int FreeCooling = 0;  // 0 "No tiene", 1 "Control termico", 2 "Control entalpico"
 };
@@ -213,25 +214,25 @@ class sistema_ventilacion : public sistema {
   explicit sistema_ventilacion(const std::string& nombre) : sistema(nombre) {}
   std::string GetClase() const override { return "SIS_VENTILACION"; }
 
-  std::string FreeCooling;         // "No tiene", "Control termico", "Control entalpico", ...
-  std::string TipoRecuperador;     // "No tiene", "Termico", "Entalpico"
-  std::string ControlRecuperador;  // "Actúa siempre", "Sólo cuando es eficiente"
-  float EficienciaSensible = 0;    // %
-  float EficienciaHumedad = 0;     // %
-  float PerdidaRecuperador = 0;    // Pa
+  std::string FreeCooling;                 // "No tiene", "Control termico", "Control entalpico", ...
+  std::string TipoRecuperador;             // "No tiene", "Termico", "Entalpico"
+  std::string ControlRecuperador;          // "Actúa siempre", "Sólo cuando es eficiente"
+  float EficienciaSensible = 0;            // %
+  float EficienciaHumedad = 0;             // %
+  float PerdidaRecuperador = 0;            // Pa
   unsigned char HumectadorExtraccion = 0;  // 1 with a humidifier on the exhaust air
-  float EficienciaHumectador = 0;  // %
-  float PerdidaHumectador = 0;     // Pa
-  std::string Horario;             // "Igual a las zonas", "Funcionamiento 24h", ...
-  std::string ControlVentilacion;  // "Constante", "Proporcional al nº ocupantes"
-  float PorcentajeRetorno = 0;     // %
-  float CaudalExterior = 0;        // m3/h
-  float PerdidaExterior = 0;       // Pa
-  float PerdidaRetorno = 0;        // Pa
+  float EficienciaHumectador = 0;          // %
+  float PerdidaHumectador = 0;             // Pa
+  std::string Horario;                     // "Igual a las zonas", "Funcionamiento 24h", ...
+  std::string ControlVentilacion;          // "Constante", "Proporcional al nº ocupantes"
+  float PorcentajeRetorno = 0;             // %
+  float CaudalExterior = 0;                // m3/h
+  float PerdidaExterior = 0;               // Pa
+  float PerdidaRetorno = 0;                // Pa
   float RendVentiladorExterior = 0;
   float RendVentiladorRetorno = 0;
-  float TimpCalefaccion = 0;    // supply temperature threshold in heating, degC
-  float TimpRefrigeracion = 0;  // in cooling, degC
-  float TimpMinima = 0;         // degC
+  float TimpCalefaccion = 0;              // supply temperature threshold in heating, degC
+  float TimpRefrigeracion = 0;            // in cooling, degC
+  float TimpMinima = 0;                   // degC
   std::deque<sistema*> SistemasServidos;  // not owned; left empty
 };

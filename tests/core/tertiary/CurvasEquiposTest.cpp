@@ -16,9 +16,12 @@ TEST(CurvaComportamiento, BoilerCurvesFollowTheTypeAndAnUnknownTypeGivesEmptyCur
     float tiempo[2];    // ren_FCP_Tiempo
   };
   const Caso casos[] = {
-      {"Electrica", {0.9363f, 0.0637f}, {1, 0}},       {"Convencional", {0.97f, 0.03f}, {1, 0}},
-      {"Baja temperatura", {1, 0}, {1, 0}},            {"Condensacion", {1.0914f, -0.0914f}, {1, 0}},
-      {"Biomasa", {0.9442f, 0.0558f}, {1, 0}},         {"ACS-Electrica", {1, 0}, {1, 0}},
+      {"Electrica", {0.9363f, 0.0637f}, {1, 0}},
+      {"Convencional", {0.97f, 0.03f}, {1, 0}},
+      {"Baja temperatura", {1, 0}, {1, 0}},
+      {"Condensacion", {1.0914f, -0.0914f}, {1, 0}},
+      {"Biomasa", {0.9442f, 0.0558f}, {1, 0}},
+      {"ACS-Electrica", {1, 0}, {1, 0}},
       {"ACS-Convencional", {1, 0}, {0.9313f, 0.0687f}},
   };
   for (const Caso& c : casos) {

@@ -9,9 +9,10 @@ namespace {
 
 // The "Ventilación/UTAe" values every air-handling build reads.
 void ValoresUTA(PaginaSistemas& p) {
-  for (const char* e : {"PEfiExtracWUTAe2", "EPPEficienciaHumectador", "EEficienciaSensible", "EEfiRecupWUTAe",
-                        "EPPRecuperador", "ERetorno", "EPerdidaExterior", "EPerdidaRetorno", "ERendVentiladorExterior",
-                        "ERendVentiladorRetorno", "EExterior", "ECalef", "ERef", "ETmin"})
+  for (const char* e :
+       {"PEfiExtracWUTAe2", "EPPEficienciaHumectador", "EEficienciaSensible", "EEfiRecupWUTAe",
+        "EPPRecuperador", "ERetorno", "EPerdidaExterior", "EPerdidaRetorno", "ERendVentiladorExterior",
+        "ERendVentiladorRetorno", "EExterior", "ECalef", "ERef", "ETmin"})
     p.Textos[e] = "1";
   p.Textos["ERendVentiladorExterior"] = "0,7";
   p.Textos["CBRecuperadorUTAe"] = "Termico";
@@ -32,7 +33,7 @@ PaginaSistemas PaginaAgua() {
   PaginaSistemas p;
   p.Tipo = "MultiAgua";
   p.Textos = {{"ENombreSistema", "Multi_Agua_1"}, {"ETimpulsionMultiAgua", "80"}, {"EQcMultiAgua", "1"},
-              {"ENombreEquipoMultiAgua", "Cal"},  {"EQcCaldera", "30"},            {"ErendCaldera", "95"}};
+              {"ENombreEquipoMultiAgua", "Cal"},  {"EQcCaldera", "30"},           {"ErendCaldera", "95"}};
   p.Items = {{"RGTomaAireExt", 4}, {"RGMixtoTipoAgua", 1}, {"RGMAguaTipoCombustible", 1}};
   return p;
 }
@@ -100,7 +101,8 @@ TEST_F(EditorFixture, EquipmentOfThePages) {
   PaginaSistemas ed;
   ed.Tipo = "ExpDirecta";
   ed.Items["RGTipoEquipo"] = 0;
-  ed.Textos = {{"ENombreEquipoExpDirecta", "UE"}, {"EQtExpDirectaEquipo", "12"}, {"EWrExpDirectaEquipo", "4"}};
+  ed.Textos = {
+      {"ENombreEquipoExpDirecta", "UE"}, {"EQtExpDirectaEquipo", "12"}, {"EWrExpDirectaEquipo", "4"}};
   auto ue = CreaEquipos(ed);
   EXPECT_EQ(static_cast<EQ_ED_UnidadExterior_SF&>(*ue[0]).PotSensibleRef, 7.5f);
 
@@ -219,12 +221,9 @@ TEST_F(EditorFixture, SummaryTreePerService) {
   ScopedDecimalSeparator punto('.');
   PaginaSistemas rc;
   rc.Tipo = "RendCte";
-  rc.Textos = {{"ENombreSistema", "R"},
-               {"ENombreEquipoRendCte", "G"},
-               {"CBBUnizonaRendCteCale", "GLP"},
-               {"EUnizonaRendCteCale", "0,9"},
-               {"CBBUnizonaRendCteRefri", "GLP"},
-               {"EUnizonaRendCteRefri", "2,5"}};
+  rc.Textos = {{"ENombreSistema", "R"},           {"ENombreEquipoRendCte", "G"},
+               {"CBBUnizonaRendCteCale", "GLP"},  {"EUnizonaRendCteCale", "0,9"},
+               {"CBBUnizonaRendCteRefri", "GLP"}, {"EUnizonaRendCteRefri", "2,5"}};
   rc.Marcas = {{"CBUnizonaRendCteCale", true}, {"CBUnizonaRendCteRefri", true}};
   editor->CreateUTZ(rc, zonas[0].get(), -1);
   editor->CreateEquipo(rc, -1);
@@ -233,9 +232,11 @@ TEST_F(EditorFixture, SummaryTreePerService) {
   PaginaSistemas ed;
   ed.Tipo = "ExpDirecta";
   ed.Items["RGTipoEquipo"] = 0;
-  ed.Textos = {{"ENombreSistema", "E"},      {"ENombreEquipoExpDirecta", "UE"}, {"EQtExpDirectaEquipo", "12"},
-               {"EWrExpDirectaEquipo", "4"}, {"EUTinterior", "UI"},             {"EQcExpDirecta", "1"},
-               {"EQsrExpDirecta", "1"},      {"EQtrExpDirecta", "1"},           {"EVIExpDirecta", "300"}};
+  ed.Textos = {{"ENombreSistema", "E"},       {"ENombreEquipoExpDirecta", "UE"},
+               {"EQtExpDirectaEquipo", "12"}, {"EWrExpDirectaEquipo", "4"},
+               {"EUTinterior", "UI"},         {"EQcExpDirecta", "1"},
+               {"EQsrExpDirecta", "1"},       {"EQtrExpDirecta", "1"},
+               {"EVIExpDirecta", "300"}};
   editor->RecintosTerminales.Clear();
   editor->Equipos.Clear();
   editor->CreateUTZ(ed, zonas[1].get(), -1);
@@ -282,8 +283,8 @@ TEST(ReglasBotones, TheNineRulesInOrder) {
   };
   for (const Caso& c : casos) {
     const VisibilidadBotones v = ReglasBotones(c.tipo, c.utz, c.eq, c.sis);
-    const std::string id = std::string(c.tipo) + " " + std::to_string(c.utz) + std::to_string(c.eq) +
-                           std::to_string(c.sis);
+    const std::string id =
+        std::string(c.tipo) + " " + std::to_string(c.utz) + std::to_string(c.eq) + std::to_string(c.sis);
     EXPECT_EQ(v.IncluirUTZ, c.incluirUTZ) << id;
     EXPECT_EQ(v.ModificarUTZ, c.modificarUTZ) << id;
     EXPECT_EQ(v.IncluirEquipo, c.incluirEq) << id;

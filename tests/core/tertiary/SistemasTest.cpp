@@ -114,7 +114,7 @@ TEST(Sistemas, AttachingReplacingAndDetachingAirHandlingSystems) {
   Gestor_ID<CID_ZEL> gestor;
   auto zonas = ZonasDePrueba(2);
   sistema_unizona s("S");
-  s.SetId(gestor.Register(&s), &gestor);  // 1
+  s.SetId(gestor.Register(&s), &gestor);        // 1
   UnidadEn<UteRad>(s, zonas[0].get(), gestor);  // 2
   UnidadEn<UteRad>(s, zonas[1].get(), gestor);  // 3
   sistema_ventilacion A("A"), B("B");

@@ -83,6 +83,15 @@ void LeeColumnasOesteEste(FuenteValores& f, Huecos& g) {
   }
 }
 
+void LeeVidrioYColumnas(FuenteValores& f, Huecos& g) {
+  for (float DatosHuecos::*campo : {&DatosHuecos::UCristal, &DatosHuecos::FSCristal, &DatosHuecos::UMarco,
+                                    &DatosHuecos::FraccionMarco, &DatosHuecos::MultFSVerano,
+                                    &DatosHuecos::MultFSInvierno, &DatosHuecos::MultUVerano,
+                                    &DatosHuecos::MultUInvierno})
+    g.*campo = f.Real();
+  LeeColumnasOesteEste(f, g);
+}
+
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total) {
   return NumeroHuecos(f, TFunBas::ParseReal(texto), texto, total);
 }

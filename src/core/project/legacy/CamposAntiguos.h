@@ -18,6 +18,10 @@ struct CampoInstalacionAntigua {
 // contribution, is read apart). Every generation that carries the record carries these.
 extern const CampoInstalacionAntigua kCamposInstalacionAntigua[51];
 
+// The glass and frame values of an opening group as the older files give them (U and solar
+// factor of the glass, U and fraction of the frame, the four seasonal multipliers), then its
+// columns west to east (LeeColumnasOesteEste).
+void LeeVidrioYColumnas(FuenteValores& f, Huecos& g);
 // The columns west to east of an opening group as the older files give them: per column a
 // passed-over value, the vertical separation, then height and distance of the obstacle towards
 // the previous orientation (not for the west column), of the column's own and towards the next

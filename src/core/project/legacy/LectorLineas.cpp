@@ -339,15 +339,7 @@ class LectorLineas {
       g.IndiceMarco = m_f.Entero();
       g.IndiceJunta = m_f.Entero();
       g.IndiceSombraFija = m_f.Entero();
-      g.UCristal = m_f.Real();
-      g.FSCristal = m_f.Real();
-      g.UMarco = m_f.Real();
-      g.FraccionMarco = m_f.Real();
-      g.MultFSVerano = m_f.Real();
-      g.MultFSInvierno = m_f.Real();
-      g.MultUVerano = m_f.Real();
-      g.MultUInvierno = m_f.Real();
-      LeeColumnasOesteEste(m_f, g);
+      LeeVidrioYColumnas(m_f, g);
       g.UCaja = m_f.Real();
       g.AlturaCaja = m_v.AlturaCaja ? m_f.Real() : kAlturaCajaFija;
       g.VinfCaja = m_f.Real();

@@ -239,15 +239,7 @@ class LectorTabla11 {
     g.IndiceMarco = m_f.Entero();
     g.IndiceJunta = 0;
     g.IndiceSombraFija = 0;
-    g.UCristal = m_f.Real();
-    g.FSCristal = m_f.Real();
-    g.UMarco = m_f.Real();
-    g.FraccionMarco = m_f.Real();
-    g.MultFSVerano = m_f.Real();
-    g.MultFSInvierno = m_f.Real();
-    g.MultUVerano = m_f.Real();
-    g.MultUInvierno = m_f.Real();
-    LeeColumnasOesteEste(m_f, g);
+    LeeVidrioYColumnas(m_f, g);
   }
 
   void Grupos() {

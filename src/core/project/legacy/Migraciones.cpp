@@ -11,6 +11,7 @@
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EsquemaProyecto.h"
 
 namespace {
 
@@ -151,35 +152,13 @@ void ConvertPuentesAntiguos(const std::string& marca, float segundaU, Edificio& 
 }
 
 Instalaciones InstalacionMigradaInicial() {
-  Instalaciones w;
-  w.ACS = "No";
-  w.TipoACS = "Convencional";
+  // The equipment record the current reader starts from, with the fuels and modes the older
+  // records name by default.
+  Instalaciones w = InstalacionInicial();
   w.CombustibleACS = "Gasoleo";
-  w.TempImpulsionACS = 60;
-  w.TempImpulsionCalefaccion = 60;
-  w.Acumulador = "No";
-  w.VolAcumulador = 300;
-  w.UAAcumulador = 1;
-  w.TempConsignaBaja = 60;
-  w.TempConsignaAlta = 70;
-  w.Mixto = "No";
-  w.TipoCaldera = "Convencional";
   w.CombustibleCaldera = "Gasoleo";
-  w.Radiadores = "No";
-  w.Unizona = "No";
-  w.Joule = "No";
-  w.SF = "No";
-  w.BC = "No";
-  w.RendCte = "No";
-  w.RendCteCalefaccion = "No";
-  w.RendCteRefrigeracion = "No";
-  w.RendCalefaccion = 0.9f;
-  w.RendRefrigeracion = 2.5f;
-  w.CombustibleRendCteCalef = "1";
   w.CombustibleRendCteRefrig = "0";
-  w.Conductos = "No";
   w.ConductosTipo = "0";
-  w.ExpDirecta = "No";
   w.ExpDirectaTipo = "0";
   return w;
 }

@@ -69,15 +69,16 @@ void TSistemas::FormActivate(TObject*) {
 void TSistemas::PageControl1Change(TObject*) {
   std::string pagina = PaginaDeHoja(PageControl1->ActivePage());
   if ((pagina == "Resultados" || pagina == "Analisis") && !Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto", MB_OK);
+    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto",
+                            MB_OK);
     PageControl1->SetActivePage(TSEquipos);
     pagina = "Equipos";
   }
   Form1->PaginaSiguiente = pagina;
   // Every page of the tab row is another window's, "Equipos" included: the window closes so
   // that the dispatcher shows it.
-  static const char* const kPaginas[] = {"Global", "CiudadEntorno", "Muros",    "Cubiertas", "Suelos",
-                                         "Huecos", "Sistemas",      "Resultados", "Analisis", "Temp",
+  static const char* const kPaginas[] = {"Global", "CiudadEntorno", "Muros",       "Cubiertas", "Suelos",
+                                         "Huecos", "Sistemas",      "Resultados",  "Analisis",  "Temp",
                                          "HE1",    "Comparacion",   "TituloAutor", "Equipos"};
   for (const char* p : kPaginas) {
     if (pagina != p) continue;
@@ -138,10 +139,13 @@ Recinto* TSistemas::ZonaDeFila(int fila) const {
 
 std::string TSistemas::GetTipoPagina() const {
   const TTabSheet* hoja = PCSistemas->ActivePage();
-  const std::pair<const TTabSheet*, const char*> tipos[] = {
-      {TSSacs, "ACS"},          {TSunizona, "Unizona"},      {TSRendCte, "RendCte"},
-      {TSMultizonaAgua, "MultiAgua"}, {TSConductos, "Conductos"}, {TSMultizonaVRV, "ExpDirecta"},
-      {TSTratamientoAire, "Ventilacion"}};
+  const std::pair<const TTabSheet*, const char*> tipos[] = {{TSSacs, "ACS"},
+                                                            {TSunizona, "Unizona"},
+                                                            {TSRendCte, "RendCte"},
+                                                            {TSMultizonaAgua, "MultiAgua"},
+                                                            {TSConductos, "Conductos"},
+                                                            {TSMultizonaVRV, "ExpDirecta"},
+                                                            {TSTratamientoAire, "Ventilacion"}};
   for (const auto& [h, tipo] : tipos)
     if (hoja == h) return tipo;
   return "";
@@ -164,18 +168,27 @@ int TSistemas::GetSeleccion(const std::string& nombre) {
 
 void TSistemas::UpdateBotones(const std::string& tipo) {
   const VisibilidadBotones v =
-      ReglasBotones(tipo, Modelo.RecintosTerminales.GetNumRecintosTerminales(), Modelo.Equipos.GetNumEquipos(),
-                    Modelo.SistemasPagina.GetNumSistemas());
+      ReglasBotones(tipo, Modelo.RecintosTerminales.GetNumRecintosTerminales(),
+                    Modelo.Equipos.GetNumEquipos(), Modelo.SistemasPagina.GetNumSistemas());
   const std::pair<TControl*, bool> reglas[] = {
-      {BBIncluirUTZ, v.IncluirUTZ},       {BBModificarUTZ, v.ModificarUTZ},
-      {BBEliminarUTZ, v.EliminarUTZ},     {BBBorrarUTZ, v.BorrarUTZ},
-      {BBIncluirEquipo, v.IncluirEquipo}, {BBModificarEquipo, v.ModificarEquipo},
-      {BBEliminarEquipo, v.EliminarEquipo}, {BBBorrarEquipo, v.BorrarEquipo},
-      {BBCrearSistema, v.CrearSistema},   {BBModificarSistema, v.ModificarSistema},
-      {BBEliminarSistema, v.EliminarSistema}, {BBCrearSistemaUTA, v.CrearSistemaUTA},
-      {LVRecintos, v.Recintos},           {GBTomaAireExterior, v.TomaAireExterior},
-      {LVUTZ, v.UTZ},                     {LVEquipos, v.Equipos},
-      {LVSistemasParciales, v.SistemasParciales}, {ENombreSistema, v.NombreSistema},
+      {BBIncluirUTZ, v.IncluirUTZ},
+      {BBModificarUTZ, v.ModificarUTZ},
+      {BBEliminarUTZ, v.EliminarUTZ},
+      {BBBorrarUTZ, v.BorrarUTZ},
+      {BBIncluirEquipo, v.IncluirEquipo},
+      {BBModificarEquipo, v.ModificarEquipo},
+      {BBEliminarEquipo, v.EliminarEquipo},
+      {BBBorrarEquipo, v.BorrarEquipo},
+      {BBCrearSistema, v.CrearSistema},
+      {BBModificarSistema, v.ModificarSistema},
+      {BBEliminarSistema, v.EliminarSistema},
+      {BBCrearSistemaUTA, v.CrearSistemaUTA},
+      {LVRecintos, v.Recintos},
+      {GBTomaAireExterior, v.TomaAireExterior},
+      {LVUTZ, v.UTZ},
+      {LVEquipos, v.Equipos},
+      {LVSistemasParciales, v.SistemasParciales},
+      {ENombreSistema, v.NombreSistema},
       {BBNuevo, v.Nuevo},
   };
   for (const auto& [control, visible] : reglas) control->SetVisible(visible);
@@ -188,8 +201,8 @@ void TSistemas::CreateUTZ(int indice) {
   const std::string tipo = GetTipoPagina();
   Recinto* zona = ZonaDeFila(GetSeleccion("Recinto"));
   if (zona == nullptr) {
-    Application->MessageBox("El edificio no tiene ningún recinto al que dar la unidad terminal.", "Valor incorrecto",
-                            MB_OK);
+    Application->MessageBox("El edificio no tiene ningún recinto al que dar la unidad terminal.",
+                            "Valor incorrecto", MB_OK);
     return;
   }
   Modelo.CreateUTZ(LeePagina(), zona, indice);
@@ -334,8 +347,8 @@ void TSistemas::BBCrearSistemaUTAClick(TObject*) {
   const bool elegir = RGEleccionUTA->ItemIndex() == 0;
   const int eleccion = CBUTAVentilacion->ItemIndex();
   if (elegir && (eleccion < 0 || eleccion >= Modelo.Ventilaciones.GetNumSistemas())) {
-    Application->MessageBox("Elija primero la UTA que ha de ventilar las zonas del sistema.", "Valor incorrecto",
-                            MB_OK);
+    Application->MessageBox("Elija primero la UTA que ha de ventilar las zonas del sistema.",
+                            "Valor incorrecto", MB_OK);
     return;
   }
   PreparaUnizona();
@@ -344,7 +357,9 @@ void TSistemas::BBCrearSistemaUTAClick(TObject*) {
   ShowSistemas(tipo, n, "Blanco");
 }
 
-void TSistemas::RGEleccionUTAClick(TObject*) { CBUTAVentilacion->SetVisible(RGEleccionUTA->ItemIndex() == 0); }
+void TSistemas::RGEleccionUTAClick(TObject*) {
+  CBUTAVentilacion->SetVisible(RGEleccionUTA->ItemIndex() == 0);
+}
 
 void TSistemas::LVSistemasParcialesClick(TObject*) {
   if (Modelo.SistemasPagina.GetNumSistemas() == 0) return;
@@ -403,9 +418,13 @@ void TSistemas::MuestraPaginaSistema(TTabSheet* hoja) {
   }
 }
 
-void TSistemas::CheckBoxPestanaClick(TCheckBox* caja, TTabSheet* hoja) { hoja->SetTabVisible(caja->Checked()); }
+void TSistemas::CheckBoxPestanaClick(TCheckBox* caja, TTabSheet* hoja) {
+  hoja->SetTabVisible(caja->Checked());
+}
 
-void TSistemas::Comprueba(TEdit* edit, const std::string& clave) { edit->SetText(TFunBas::CheckValue(edit->Text(), clave)); }
+void TSistemas::Comprueba(TEdit* edit, const std::string& clave) {
+  edit->SetText(TFunBas::CheckValue(edit->Text(), clave));
+}
 
 PaginaSistemas TSistemas::LeePagina() const {
   PaginaSistemas p;

@@ -60,7 +60,8 @@ class TSistemas : public TForm {
   TLabel *LEquipos = nullptr, *LSistemas = nullptr, *LNombreSistema = nullptr;  // captions of the lists
   TListView *LVRecintos = nullptr, *LVUTZ = nullptr, *LVEquipos = nullptr, *LVSistemasParciales = nullptr;
   TEdit* ENombreSistema = nullptr;
-  TBitBtn *BBIncluirUTZ = nullptr, *BBModificarUTZ = nullptr, *BBEliminarUTZ = nullptr, *BBBorrarUTZ = nullptr;
+  TBitBtn *BBIncluirUTZ = nullptr, *BBModificarUTZ = nullptr, *BBEliminarUTZ = nullptr,
+          *BBBorrarUTZ = nullptr;
   TBitBtn *BBIncluirEquipo = nullptr, *BBModificarEquipo = nullptr, *BBEliminarEquipo = nullptr,
           *BBBorrarEquipo = nullptr;
   TBitBtn *BBCrearSistema = nullptr, *BBModificarSistema = nullptr, *BBEliminarSistema = nullptr,
@@ -79,8 +80,8 @@ class TSistemas : public TForm {
   TRadioGroup* RGOpcionResumen = nullptr;
   TComboBox* CBVisualizacionInstalaciones = nullptr;
   TGroupBox* GBSistemasExistentes = nullptr;
-  TCheckBox *CheckBoxACS = nullptr, *CheckBoxRElec = nullptr, *CheckBoxREst = nullptr, *CheckBoxMAgua = nullptr,
-            *CheckBoxConductos = nullptr, *CheckBoxExpDirecta = nullptr;
+  TCheckBox *CheckBoxACS = nullptr, *CheckBoxRElec = nullptr, *CheckBoxREst = nullptr,
+            *CheckBoxMAgua = nullptr, *CheckBoxConductos = nullptr, *CheckBoxExpDirecta = nullptr;
 
   // ---- "S. acs"
   TGroupBox *GBCaracteACS = nullptr, *GBEquGenACS = nullptr, *GBDatosAcumuladoracs = nullptr,
@@ -90,10 +91,11 @@ class TSistemas : public TForm {
   TLabel* LOtroSistema = nullptr;  // "Elegir sistema que le abastece de calor"
   TComboBox* CBOtroSistemaGeneradoracs = nullptr;
   TPanel *PacsPotElec = nullptr, *PacsPotCal = nullptr;
-  TEdit *ENombreEquipoACS = nullptr, *EBCPotenciaACS = nullptr, *EConBCACS = nullptr, *EQcCalderaACS = nullptr,
-        *ErendCalderaACS = nullptr, *EUAACS = nullptr, *ETbajaACS = nullptr, *ETaltaACS = nullptr,
-        *EVolumenACS = nullptr, *Edit191 = nullptr, *Edit187 = nullptr, *Edit189 = nullptr, *Edit188 = nullptr,
-        *EDemandaACST = nullptr, *EDemandaACS = nullptr, *Edit104 = nullptr;
+  TEdit *ENombreEquipoACS = nullptr, *EBCPotenciaACS = nullptr, *EConBCACS = nullptr,
+        *EQcCalderaACS = nullptr, *ErendCalderaACS = nullptr, *EUAACS = nullptr, *ETbajaACS = nullptr,
+        *ETaltaACS = nullptr, *EVolumenACS = nullptr, *Edit191 = nullptr, *Edit187 = nullptr,
+        *Edit189 = nullptr, *Edit188 = nullptr, *EDemandaACST = nullptr, *EDemandaACS = nullptr,
+        *Edit104 = nullptr;
 
   // ---- "Joule", "Rend.Cte"
   TGroupBox *GBRadiadorEJ = nullptr, *GBEquipoRCte = nullptr;
@@ -105,8 +107,8 @@ class TSistemas : public TForm {
 
   // ---- "Multizona Agua"
   TGroupBox *GBRadiadorAgua = nullptr, *GBCalderaCale = nullptr;
-  TEdit *EQcMultiAgua = nullptr, *ENombreEquipoMultiAgua = nullptr, *EQcCaldera = nullptr, *ErendCaldera = nullptr,
-        *EBCPotencia = nullptr, *EConBC = nullptr;
+  TEdit *EQcMultiAgua = nullptr, *ENombreEquipoMultiAgua = nullptr, *EQcCaldera = nullptr,
+        *ErendCaldera = nullptr, *EBCPotencia = nullptr, *EConBC = nullptr;
   TRadioGroup *RGMixtoTipoAgua = nullptr, *RGMAguaTipoCombustible = nullptr;
   TPanel *PMAguaPotCaldera = nullptr, *PMAguaPotBC = nullptr;
   TLabel *LUTQcMultiAgua = nullptr, *LUTQcMultiAgua1 = nullptr;
@@ -114,35 +116,37 @@ class TSistemas : public TForm {
 
   // ---- "Conductos"
   TGroupBox *GBDifusor = nullptr, *GBEquipoConductos = nullptr;
-  TEdit *EVIConductos = nullptr, *EConductos = nullptr, *EQtConductosEquipo = nullptr, *EQsConductosEquipo = nullptr,
-        *EWrConductosEquipo = nullptr, *EVimpConductosEquipo = nullptr, *EQcConductosEquipo = nullptr,
-        *EWcConductosEquipo = nullptr;
+  TEdit *EVIConductos = nullptr, *EConductos = nullptr, *EQtConductosEquipo = nullptr,
+        *EQsConductosEquipo = nullptr, *EWrConductosEquipo = nullptr, *EVimpConductosEquipo = nullptr,
+        *EQcConductosEquipo = nullptr, *EWcConductosEquipo = nullptr;
   TPanel* PMultiConductosPotBC = nullptr;
   TLabel* LVimpulsado = nullptr;
   TImage* ImageEMultiConduc = nullptr;
 
   // ---- "Exp.Directa"
   TGroupBox *GBUInt = nullptr, *GBUExt = nullptr;
-  TEdit *EUTinterior = nullptr, *EQtrExpDirecta = nullptr, *EQsrExpDirecta = nullptr, *EQcExpDirecta = nullptr,
-        *EVIExpDirecta = nullptr, *ENombreEquipoExpDirecta = nullptr, *EQtExpDirectaEquipo = nullptr,
-        *EWrExpDirectaEquipo = nullptr, *EQcExpDirectaEquipo = nullptr, *EWcExpDirectaEquipo = nullptr;
+  TEdit *EUTinterior = nullptr, *EQtrExpDirecta = nullptr, *EQsrExpDirecta = nullptr,
+        *EQcExpDirecta = nullptr, *EVIExpDirecta = nullptr, *ENombreEquipoExpDirecta = nullptr,
+        *EQtExpDirectaEquipo = nullptr, *EWrExpDirectaEquipo = nullptr, *EQcExpDirectaEquipo = nullptr,
+        *EWcExpDirectaEquipo = nullptr;
   TLabel *LQcExpDirecta = nullptr, *LUTQtr = nullptr, *LUTQc = nullptr, *LUTQtr1 = nullptr, *LUTQc1 = nullptr;
   TPanel* PMultiVRVPotSF = nullptr;
   TImage* ImageEMultiExpDirecta = nullptr;
 
   // ---- "Ventilación/UTAe"
-  TGroupBox *Ventiladores = nullptr, *GBRecuperacion = nullptr, *GBFreeCooling = nullptr, *GBTratamientoFC = nullptr,
-            *GBTempImpulUTAe = nullptr;
+  TGroupBox *Ventiladores = nullptr, *GBRecuperacion = nullptr, *GBFreeCooling = nullptr,
+            *GBTratamientoFC = nullptr, *GBTempImpulUTAe = nullptr;
   TEdit *EExterior = nullptr, *ERetorno = nullptr, *EPerdidaExterior = nullptr, *EPerdidaRetorno = nullptr,
         *ERendVentiladorExterior = nullptr, *ERendVentiladorRetorno = nullptr, *ETmin = nullptr;
   TComboBox *CBHorario = nullptr, *CBControlVentilacionUTA = nullptr, *CBRecuperadorUTAe = nullptr,
-            *CBControlRecuperador = nullptr, *CBHumectadorExtUTAe = nullptr, *CBFreeCoolingConductosUTA = nullptr,
-            *CBTipoEquipoUTAe = nullptr, *CBCombCaleUTAe = nullptr, *CBCombRefriUTAe = nullptr;
+            *CBControlRecuperador = nullptr, *CBHumectadorExtUTAe = nullptr,
+            *CBFreeCoolingConductosUTA = nullptr, *CBTipoEquipoUTAe = nullptr, *CBCombCaleUTAe = nullptr,
+            *CBCombRefriUTAe = nullptr;
   TEdit *EEficienciaSensible = nullptr, *EEfiRecupWUTAe = nullptr, *EPPRecuperador = nullptr,
         *PEfiExtracWUTAe2 = nullptr, *EPPEficienciaHumectador = nullptr;
   TLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label15 = nullptr,
-         *Label534 = nullptr, *Label535 = nullptr, *Label536 = nullptr, *Label537 = nullptr, *Label538 = nullptr,
-         *Label539 = nullptr, *LEfiRecupWUTAe = nullptr;
+         *Label534 = nullptr, *Label535 = nullptr, *Label536 = nullptr, *Label537 = nullptr,
+         *Label538 = nullptr, *Label539 = nullptr, *LEfiRecupWUTAe = nullptr;
   TLabel *LCNominales = nullptr, *LCNombre = nullptr;
   TEdit* ECNombre = nullptr;
   TPanel *PPotSFUTAe = nullptr, *PPotBCUTAe = nullptr, *PPotRendCteUTAe = nullptr, *PPotCalderaUTAe = nullptr,

@@ -57,8 +57,10 @@ const Hoja kPaginas[] = {
 };
 
 const Items kCombustibles5 = {"Gas Natural", "Gasóleo", "Fuel-oil", "GLP", "Carbón"};
-const Items kCombustiblesRendCte = {"GasNatural", "Gasoleo", "Fuel-oil", "GLP", "Carbon", "Biomasa", "Electricidad"};
-const Items kCombustiblesUTA = {"Electricidad", "GasNatural", "Gasoleo", "Fuel-oil", "GLP", "Carbon", "Biomasa"};
+const Items kCombustiblesRendCte = {"GasNatural", "Gasoleo", "Fuel-oil",    "GLP",
+                                    "Carbon",     "Biomasa", "Electricidad"};
+const Items kCombustiblesUTA = {"Electricidad", "GasNatural", "Gasoleo", "Fuel-oil",
+                                "GLP",          "Carbon",     "Biomasa"};
 const Items kTiposEquipoUTA = {"No tiene",
                                "Frio y calor abastecido por el sistema al que sirve",
                                "Equipos de compresión sólo frío (aire-aire)",
@@ -102,8 +104,8 @@ class Constructor {
     combo->SetItemIndex(item);
     return combo;
   }
-  TRadioGroup* Radio(const char* padre, const char* nombre, TBounds b, const std::string& caption, const Items& items,
-                     int item, int columnas = 1) {
+  TRadioGroup* Radio(const char* padre, const char* nombre, TBounds b, const std::string& caption,
+                     const Items& items, int item, int columnas = 1) {
     auto* grupo = Ctl<TRadioGroup>(padre, nombre, b, caption);
     grupo->SetColumns(columnas);
     grupo->Items().Assign(items);
@@ -124,7 +126,8 @@ class Constructor {
     imagen->SetProportional(true);
     return imagen;
   }
-  TBitBtn* Boton(const char* padre, const char* nombre, TBounds b, const std::string& caption, const std::string& hint) {
+  TBitBtn* Boton(const char* padre, const char* nombre, TBounds b, const std::string& caption,
+                 const std::string& hint) {
     auto* boton = Ctl<TBitBtn>(padre, nombre, b, caption);
     boton->SetHint(hint);
     return boton;
@@ -162,7 +165,8 @@ void TSistemas::CreateControls() {
   };
   int izquierda = 4;
   for (const BotonBarra& b : botones) {
-    TSpeedButton* boton = c.Ctl<TSpeedButton>("ToolBarPrincipal", b.Nombre, {izquierda, 4, 72, 32}, b.Caption);
+    TSpeedButton* boton =
+        c.Ctl<TSpeedButton>("ToolBarPrincipal", b.Nombre, {izquierda, 4, 72, 32}, b.Caption);
     boton->SetHint(b.Hint);
     boton->SetFlat(true);
     this->*(b.Miembro) = boton;
@@ -172,12 +176,13 @@ void TSistemas::CreateControls() {
   SpeedButton12->Hide();
   CGauge5 = c.Ctl<TCGauge>("ToolBarPrincipal", "CGauge5", {izquierda + 8, 10, 150, 20});
   CGauge5->Hide();
-  RGEdificio = c.Radio("ToolBarPrincipal", "RGEdificio", {izquierda + 170, 0, 240, 40}, "Edificio", {"Base", "Mejorado"},
-                       0, 2);
+  RGEdificio = c.Radio("ToolBarPrincipal", "RGEdificio", {izquierda + 170, 0, 240, 40}, "Edificio",
+                       {"Base", "Mejorado"}, 0, 2);
   RGEdificio->Hide();
 
   // ---- tab row
-  PageControl1 = c.Ctl<TPageControl>("", "PageControl1", {0, kAltoBarra, kAnchoVentana, kAltoVentana - kAltoBarra});
+  PageControl1 =
+      c.Ctl<TPageControl>("", "PageControl1", {0, kAltoBarra, kAnchoVentana, kAltoVentana - kAltoBarra});
   PageControl1->SetAlign(alClient);
   for (const Hoja& h : kHojas) this->*(h.Miembro) = c.Ctl<TTabSheet>("PageControl1", h.Nombre, {}, h.Caption);
   TSComparacion->SetTabVisible(false);
@@ -201,22 +206,26 @@ void TSistemas::CreateControls() {
   LEquipos = c.Etiqueta("TabSistemas", "LEquipos", X, 176, "Equipos");
   LVEquipos = c.Ctl<TListView>("TabSistemas", "LVEquipos", {X, 192, 505, 100});
   BBIncluirEquipo = c.Boton("TabSistemas", "BBIncluirEquipo", {X, 296, 82, 25}, "Incluir", "Incluir equipo");
-  BBModificarEquipo =
-      c.Boton("TabSistemas", "BBModificarEquipo", {X + 85, 296, 82, 25}, "Modificar", "Modificar datos equipo");
-  BBEliminarEquipo = c.Boton("TabSistemas", "BBEliminarEquipo", {X + 170, 296, 82, 25}, "Eliminar", "Eliminar");
+  BBModificarEquipo = c.Boton("TabSistemas", "BBModificarEquipo", {X + 85, 296, 82, 25}, "Modificar",
+                              "Modificar datos equipo");
+  BBEliminarEquipo =
+      c.Boton("TabSistemas", "BBEliminarEquipo", {X + 170, 296, 82, 25}, "Eliminar", "Eliminar");
   BBBorrarEquipo = c.Boton("TabSistemas", "BBBorrarEquipo", {X + 255, 296, 82, 25}, "Borrar", "Borrar");
   BBBorrarEquipo->Hide();
   LSistemas = c.Etiqueta("TabSistemas", "LSistemas", X, 326, "Sistemas");
   LVSistemasParciales = c.Ctl<TListView>("TabSistemas", "LVSistemasParciales", {X, 342, 250, 100});
   LNombreSistema = c.Etiqueta("TabSistemas", "LNombreSistema", X + 258, 326, "Nombre del sistema");
   ENombreSistema = c.Edit("TabSistemas", "ENombreSistema", X + 258, 342, 247, "");
-  BBNuevo = c.Boton("TabSistemas", "BBNuevo", {X + 258, 366, 120, 25}, "Nuevo", "Definición de un nuevo sistema");
-  BBCrearSistema = c.Boton("TabSistemas", "BBCrearSistema", {X + 384, 366, 120, 25}, "Crear", "Crear sistema");
-  BBCrearSistemaUTA =
-      c.Boton("TabSistemas", "BBCrearSistemaUTA", {X + 258, 392, 120, 25}, "Crear con UTA", "Crear sistema con UTA");
+  BBNuevo =
+      c.Boton("TabSistemas", "BBNuevo", {X + 258, 366, 120, 25}, "Nuevo", "Definición de un nuevo sistema");
+  BBCrearSistema =
+      c.Boton("TabSistemas", "BBCrearSistema", {X + 384, 366, 120, 25}, "Crear", "Crear sistema");
+  BBCrearSistemaUTA = c.Boton("TabSistemas", "BBCrearSistemaUTA", {X + 258, 392, 120, 25}, "Crear con UTA",
+                              "Crear sistema con UTA");
   BBModificarSistema =
       c.Boton("TabSistemas", "BBModificarSistema", {X + 384, 392, 120, 25}, "Modificar", "Modificar sistema");
-  BBEliminarSistema = c.Boton("TabSistemas", "BBEliminarSistema", {X + 258, 418, 120, 25}, "Eliminar", "Eliminar");
+  BBEliminarSistema =
+      c.Boton("TabSistemas", "BBEliminarSistema", {X + 258, 418, 120, 25}, "Eliminar", "Eliminar");
 
   GBTomaAireExterior = c.Grupo("TabSistemas", "GBTomaAireExterior", {X, 448, 505, 169}, "Sistema");
   RGTomaAireExt = c.Radio("GBTomaAireExterior", "RGTomaAireExt", {8, 14, 175, 96}, "Toma aire exterior",
@@ -225,8 +234,10 @@ void TSistemas::CreateControls() {
                           0);
   RGTipoEquipo = c.Radio("GBTomaAireExterior", "RGTipoEquipo", {190, 16, 190, 56}, "Tipo de equipo",
                          {"Compresión sólo frío", "Compresión bomba de calor"}, 1);
-  GBRecuperacionExpDirecta = c.Grupo("GBTomaAireExterior", "GBRecuperacionExpDirecta", {386, 16, 112, 50}, "Recuperación");
-  GBRecupExpDirecta = c.Combo("GBRecuperacionExpDirecta", "GBRecupExpDirecta", {6, 20, 100, 22}, {"No tiene", "Si tiene"}, 0);
+  GBRecuperacionExpDirecta =
+      c.Grupo("GBTomaAireExterior", "GBRecuperacionExpDirecta", {386, 16, 112, 50}, "Recuperación");
+  GBRecupExpDirecta =
+      c.Combo("GBRecuperacionExpDirecta", "GBRecupExpDirecta", {6, 20, 100, 22}, {"No tiene", "Si tiene"}, 0);
   GBFreeCoolingConductos =
       c.Grupo("GBTomaAireExterior", "GBFreeCoolingConductos", {190, 76, 190, 50}, "Free cooling");
   CBFreeCoolingConductos = c.Combo("GBFreeCoolingConductos", "CBFreeCoolingConductos", {6, 20, 175, 22},
@@ -237,7 +248,8 @@ void TSistemas::CreateControls() {
   // Below the 141 pixels of the pages with one kind of equipment: shown with the 169 of the
   // direct-expansion and ducted pages.
   c.Etiqueta("GBTomaAireExterior", "LOrdenArranque", 8, 147, "Orden arranque equipos");
-  ComboBox1 = c.Combo("GBTomaAireExterior", "ComboBox1", {150, 143, 160, 22}, {"Todos a la vez", "Declaración equipos"}, 0);
+  ComboBox1 = c.Combo("GBTomaAireExterior", "ComboBox1", {150, 143, 160, 22},
+                      {"Todos a la vez", "Declaración equipos"}, 0);
 
   GBUTA = c.Panel("TabSistemas", "GBUTA", {X, 622, 505, 54});
   RGEleccionUTA = c.Radio("GBUTA", "RGEleccionUTA", {0, 0, 300, 50}, "Elección UTA",
@@ -253,7 +265,8 @@ void TSistemas::CreateControls() {
   c.Etiqueta("TSSResumen", "LVisualizacion", 500, 126, "Visualización árboles");
   CBVisualizacionInstalaciones = c.Combo("TSSResumen", "CBVisualizacionInstalaciones", {500, 142, 250, 22},
                                          {"Instalaciones-Recinto", "Recinto-Instalaciones"}, 0);
-  GBSistemasExistentes = c.Grupo("TSSResumen", "GBSistemasExistentes", {500, 176, 250, 180}, "Sistemas existentes");
+  GBSistemasExistentes =
+      c.Grupo("TSSResumen", "GBSistemasExistentes", {500, 176, 250, 180}, "Sistemas existentes");
   struct Caja {
     TCheckBox* TSistemas::*Miembro;
     const char* Nombre;
@@ -279,7 +292,8 @@ void TSistemas::CreateControls() {
                         {"Abastecido por otro sistema", "Caldera convencional", "Bomba de calor aire-agua",
                          "Caldera eléctrica"},
                         1);
-  LOtroSistema = c.Etiqueta("GBCaracteACS", "LOtroSistema", 8, 114, "Elegir sistema que le abastece de calor");
+  LOtroSistema =
+      c.Etiqueta("GBCaracteACS", "LOtroSistema", 8, 114, "Elegir sistema que le abastece de calor");
   CBOtroSistemaGeneradoracs = c.Combo("GBCaracteACS", "CBOtroSistemaGeneradoracs", {8, 130, 294, 22}, {}, -1);
   CBOtroSistemaGeneradoracs->SetStyle(csDropDown);
   CBOtroSistemaGeneradoracs->SetText("ComboBox7");
@@ -302,7 +316,8 @@ void TSistemas::CreateControls() {
   EVolumenACS = c.Edit("GBDatosAcumuladoracs", "EVolumenACS", 190, 132, 80, "0", "Volumen (litros)");
   GBDemanda = c.Grupo("TSSacs", "GBDemanda", {330, 8, 420, 110}, "Demanda");
   EDemandaACS = c.Edit("GBDemanda", "EDemandaACS", 200, 18, 80, "100", "Demanda (litros/día)");
-  RGInstSolaracs = c.Radio("GBDemanda", "RGInstSolaracs", {8, 44, 200, 40}, "Instalación solar", {"Si", "No"}, 0, 2);
+  RGInstSolaracs =
+      c.Radio("GBDemanda", "RGInstSolaracs", {8, 44, 200, 40}, "Instalación solar", {"Si", "No"}, 0, 2);
   Edit104 = c.Edit("GBDemanda", "Edit104", 300, 56, 80, "0");
   GBInstGlobal = c.Grupo("TSSacs", "GBInstGlobal", {330, 124, 420, 160}, "Instalación global");
   Edit191 = c.Edit("GBInstGlobal", "Edit191", 260, 18, 80, "70", "Superficie captadores (m2)");
@@ -320,11 +335,14 @@ void TSistemas::CreateControls() {
   // ---- "Rend.Cte"
   GBEquipoRCte = c.Grupo("TSRendCte", "GBEquipoRCte", {8, 8, 310, 170}, "Equipo");
   ENombreEquipoRendCte = c.Edit("GBEquipoRCte", "ENombreEquipoRendCte", 120, 18, 180, "Equipo", "Nombre");
-  CBUnizonaRendCteCale = c.Ctl<TCheckBox>("GBEquipoRCte", "CBUnizonaRendCteCale", {8, 48, 120, 20}, "Calefacción");
+  CBUnizonaRendCteCale =
+      c.Ctl<TCheckBox>("GBEquipoRCte", "CBUnizonaRendCteCale", {8, 48, 120, 20}, "Calefacción");
   CBUnizonaRendCteCale->SetChecked(true);
   EUnizonaRendCteCale = c.Edit("GBEquipoRCte", "EUnizonaRendCteCale", 130, 48, 60, "0,9");
-  CBBUnizonaRendCteCale = c.Combo("GBEquipoRCte", "CBBUnizonaRendCteCale", {196, 48, 106, 22}, kCombustiblesRendCte, -1);
-  CBUnizonaRendCteRefri = c.Ctl<TCheckBox>("GBEquipoRCte", "CBUnizonaRendCteRefri", {8, 78, 120, 20}, "Refrigeración");
+  CBBUnizonaRendCteCale =
+      c.Combo("GBEquipoRCte", "CBBUnizonaRendCteCale", {196, 48, 106, 22}, kCombustiblesRendCte, -1);
+  CBUnizonaRendCteRefri =
+      c.Ctl<TCheckBox>("GBEquipoRCte", "CBUnizonaRendCteRefri", {8, 78, 120, 20}, "Refrigeración");
   CBUnizonaRendCteRefri->SetChecked(true);
   EUnizonaRendCteRefri = c.Edit("GBEquipoRCte", "EUnizonaRendCteRefri", 130, 78, 60, "2,5");
   CBBUnizonaRendCteRefri =
@@ -338,13 +356,14 @@ void TSistemas::CreateControls() {
   c.Etiqueta("GBRadiadorAgua", "LPotUT", 8, 50, "Pot.U.T.(kW)=");
   LUTQcMultiAgua = c.Etiqueta("GBRadiadorAgua", "LUTQcMultiAgua", 110, 50, "0");
   GBCalderaCale = c.Grupo("TSMultizonaAgua", "GBCalderaCale", {8, 90, 310, 420}, "Equipo");
-  ENombreEquipoMultiAgua = c.Edit("GBCalderaCale", "ENombreEquipoMultiAgua", 120, 18, 180, "Caldera", "Nombre");
+  ENombreEquipoMultiAgua =
+      c.Edit("GBCalderaCale", "ENombreEquipoMultiAgua", 120, 18, 180, "Caldera", "Nombre");
   RGMixtoTipoAgua = c.Radio("GBCalderaCale", "RGMixtoTipoAgua", {8, 44, 294, 130}, "Tipo",
                             {"Caldera baja temperatura", "Caldera condensación", "Caldera de biomasa",
                              "Caldera convencional", "Bomba de calor aire-agua", "Caldera eléctrica"},
                             0);
-  RGMAguaTipoCombustible =
-      c.Radio("GBCalderaCale", "RGMAguaTipoCombustible", {8, 178, 294, 76}, "Combustible", kCombustibles5, 0, 2);
+  RGMAguaTipoCombustible = c.Radio("GBCalderaCale", "RGMAguaTipoCombustible", {8, 178, 294, 76},
+                                   "Combustible", kCombustibles5, 0, 2);
   PMAguaPotCaldera = c.Panel("GBCalderaCale", "PMAguaPotCaldera", {4, 258, 300, 56});
   EQcCaldera = c.Edit("PMAguaPotCaldera", "EQcCaldera", 146, 2, 80, "24", "Pot. calorífica (kW)", 4);
   ErendCaldera = c.Edit("PMAguaPotCaldera", "ErendCaldera", 146, 28, 80, "90", "Rendimiento (%)", 4);
@@ -362,13 +381,19 @@ void TSistemas::CreateControls() {
   LVimpulsado = c.Etiqueta("GBDifusor", "LVimpulsado", 110, 50, "0");
   GBEquipoConductos = c.Grupo("TSConductos", "GBEquipoConductos", {8, 90, 310, 250}, "Equipo");
   EConductos = c.Edit("GBEquipoConductos", "EConductos", 120, 18, 180, "Equipo", "Nombre");
-  EQtConductosEquipo = c.Edit("GBEquipoConductos", "EQtConductosEquipo", 200, 44, 80, "10", "Pot. total frío (kW)");
-  EQsConductosEquipo = c.Edit("GBEquipoConductos", "EQsConductosEquipo", 200, 70, 80, "8", "Pot. sensible frío (kW)");
-  EWrConductosEquipo = c.Edit("GBEquipoConductos", "EWrConductosEquipo", 200, 96, 80, "4", "Consumo frío (kW)");
-  EVimpConductosEquipo = c.Edit("GBEquipoConductos", "EVimpConductosEquipo", 200, 122, 80, "3000", "Caudal (m3/h)");
+  EQtConductosEquipo =
+      c.Edit("GBEquipoConductos", "EQtConductosEquipo", 200, 44, 80, "10", "Pot. total frío (kW)");
+  EQsConductosEquipo =
+      c.Edit("GBEquipoConductos", "EQsConductosEquipo", 200, 70, 80, "8", "Pot. sensible frío (kW)");
+  EWrConductosEquipo =
+      c.Edit("GBEquipoConductos", "EWrConductosEquipo", 200, 96, 80, "4", "Consumo frío (kW)");
+  EVimpConductosEquipo =
+      c.Edit("GBEquipoConductos", "EVimpConductosEquipo", 200, 122, 80, "3000", "Caudal (m3/h)");
   PMultiConductosPotBC = c.Panel("GBEquipoConductos", "PMultiConductosPotBC", {4, 148, 300, 56});
-  EQcConductosEquipo = c.Edit("PMultiConductosPotBC", "EQcConductosEquipo", 196, 2, 80, "11", "Pot. calor (kW)", 4);
-  EWcConductosEquipo = c.Edit("PMultiConductosPotBC", "EWcConductosEquipo", 196, 28, 80, "4", "Consumo calor (kW)", 4);
+  EQcConductosEquipo =
+      c.Edit("PMultiConductosPotBC", "EQcConductosEquipo", 196, 2, 80, "11", "Pot. calor (kW)", 4);
+  EWcConductosEquipo =
+      c.Edit("PMultiConductosPotBC", "EWcConductosEquipo", 196, 28, 80, "4", "Consumo calor (kW)", 4);
   ImageEMultiConduc = c.Imagen("TSConductos", "ImageEMultiConduc");
 
   // ---- "Exp.Directa"
@@ -388,8 +413,10 @@ void TSistemas::CreateControls() {
   EQtExpDirectaEquipo = c.Edit("GBUExt", "EQtExpDirectaEquipo", 200, 44, 80, "10", "Pot. total frío (kW)");
   EWrExpDirectaEquipo = c.Edit("GBUExt", "EWrExpDirectaEquipo", 200, 70, 80, "4", "Consumo frío (kW)");
   PMultiVRVPotSF = c.Panel("GBUExt", "PMultiVRVPotSF", {4, 96, 300, 56});
-  EQcExpDirectaEquipo = c.Edit("PMultiVRVPotSF", "EQcExpDirectaEquipo", 196, 2, 80, "11", "Pot. calor (kW)", 4);
-  EWcExpDirectaEquipo = c.Edit("PMultiVRVPotSF", "EWcExpDirectaEquipo", 196, 28, 80, "4", "Consumo calor (kW)", 4);
+  EQcExpDirectaEquipo =
+      c.Edit("PMultiVRVPotSF", "EQcExpDirectaEquipo", 196, 2, 80, "11", "Pot. calor (kW)", 4);
+  EWcExpDirectaEquipo =
+      c.Edit("PMultiVRVPotSF", "EWcExpDirectaEquipo", 196, 28, 80, "4", "Consumo calor (kW)", 4);
   c.Etiqueta("GBUExt", "LFrioUE", 8, 166, "Pot.Frio (kW)=");
   LUTQtr1 = c.Etiqueta("GBUExt", "LUTQtr1", 110, 166, "0");
   c.Etiqueta("GBUExt", "LCalorUE", 8, 188, "Pot.Calor (kW)=");
@@ -400,8 +427,10 @@ void TSistemas::CreateControls() {
   Ventiladores = c.Grupo("TSTratamientoAire", "Ventiladores", {8, 8, 360, 210}, "Ventiladores");
   EExterior = c.Edit("Ventiladores", "EExterior", 250, 18, 90, "1000", "Caudal aire exterior (m3/h)");
   ERetorno = c.Edit("Ventiladores", "ERetorno", 250, 42, 90, "100", "Retorno (%)");
-  EPerdidaExterior = c.Edit("Ventiladores", "EPerdidaExterior", 250, 66, 90, "500", "Pérdida ventilador exterior (Pa)");
-  EPerdidaRetorno = c.Edit("Ventiladores", "EPerdidaRetorno", 250, 90, 90, "300", "Pérdida ventilador retorno (Pa)");
+  EPerdidaExterior =
+      c.Edit("Ventiladores", "EPerdidaExterior", 250, 66, 90, "500", "Pérdida ventilador exterior (Pa)");
+  EPerdidaRetorno =
+      c.Edit("Ventiladores", "EPerdidaRetorno", 250, 90, 90, "300", "Pérdida ventilador retorno (Pa)");
   ERendVentiladorExterior =
       c.Edit("Ventiladores", "ERendVentiladorExterior", 250, 114, 90, "0,7", "Rend. ventilador exterior");
   ERendVentiladorRetorno =
@@ -413,8 +442,8 @@ void TSistemas::CreateControls() {
   ETmin = c.Edit("Ventiladores", "ETmin", 250, 186, 90, "15", "Temp. mínima impulsión (ºC)");
   GBRecuperacion = c.Grupo("TSTratamientoAire", "GBRecuperacion", {8, 222, 360, 200}, "Recuperación");
   c.Etiqueta("GBRecuperacion", "LRecuperador", 8, 22, "Recuperador");
-  CBRecuperadorUTAe =
-      c.Combo("GBRecuperacion", "CBRecuperadorUTAe", {150, 18, 200, 22}, {"No tiene", "Termico", "Entalpico"}, -1);
+  CBRecuperadorUTAe = c.Combo("GBRecuperacion", "CBRecuperadorUTAe", {150, 18, 200, 22},
+                              {"No tiene", "Termico", "Entalpico"}, -1);
   Label11 = c.Etiqueta("GBRecuperacion", "Label11", 8, 48, "Eficiencia (%)");
   Label535 = c.Etiqueta("GBRecuperacion", "Label535", 110, 48, "Sensible");
   EEficienciaSensible = c.Edit("GBRecuperacion", "EEficienciaSensible", 170, 44, 50, "50");
@@ -437,9 +466,11 @@ void TSistemas::CreateControls() {
   EPPEficienciaHumectador = c.Edit("GBRecuperacion", "EPPEficienciaHumectador", 190, 156, 60, "50");
   Label13 = c.Etiqueta("GBRecuperacion", "Label13", 256, 160, "(Pa)");
   GBFreeCooling = c.Grupo("TSTratamientoAire", "GBFreeCooling", {8, 426, 360, 50}, "Free cooling");
-  CBFreeCoolingConductosUTA = c.Combo("GBFreeCooling", "CBFreeCoolingConductosUTA", {8, 20, 340, 22},
-                                      {"No tiene", "Control termico", "Control entalpico", "Control entálpico puro"}, -1);
-  GBTratamientoFC = c.Grupo("TSTratamientoAire", "GBTratamientoFC", {8, 480, 360, 188}, "Tratamiento del aire");
+  CBFreeCoolingConductosUTA =
+      c.Combo("GBFreeCooling", "CBFreeCoolingConductosUTA", {8, 20, 340, 22},
+              {"No tiene", "Control termico", "Control entalpico", "Control entálpico puro"}, -1);
+  GBTratamientoFC =
+      c.Grupo("TSTratamientoAire", "GBTratamientoFC", {8, 480, 360, 188}, "Tratamiento del aire");
   CBTipoEquipoUTAe = c.Combo("GBTratamientoFC", "CBTipoEquipoUTAe", {8, 18, 344, 22}, kTiposEquipoUTA, 0);
   LCNominales = c.Etiqueta("GBTratamientoFC", "LCNominales", 8, 46, "Condiciones nominales:");
   LCNombre = c.Etiqueta("GBTratamientoFC", "LCNombre", 160, 46, "Nombre");
@@ -447,10 +478,12 @@ void TSistemas::CreateControls() {
   PPotSFUTAe = c.Panel("GBTratamientoFC", "PPotSFUTAe", {4, 68, 175, 80});
   EQtConductosEquipoUTA = c.Edit("PPotSFUTAe", "EQtConductosEquipoUTA", 110, 2, 60, "10", "Qt frío (kW)", 4);
   EQsConductosEquipoUTA = c.Edit("PPotSFUTAe", "EQsConductosEquipoUTA", 110, 26, 60, "8", "Qs frío (kW)", 4);
-  EWrConductosEquipoUTA = c.Edit("PPotSFUTAe", "EWrConductosEquipoUTA", 110, 50, 60, "4", "Cons. frío (kW)", 4);
+  EWrConductosEquipoUTA =
+      c.Edit("PPotSFUTAe", "EWrConductosEquipoUTA", 110, 50, 60, "4", "Cons. frío (kW)", 4);
   PPotBCUTAe = c.Panel("GBTratamientoFC", "PPotBCUTAe", {180, 68, 175, 56});
   EQcConductosEquipoUTA = c.Edit("PPotBCUTAe", "EQcConductosEquipoUTA", 110, 2, 60, "1", "Q calor (kW)", 4);
-  EWcConductosEquipoUTA = c.Edit("PPotBCUTAe", "EWcConductosEquipoUTA", 110, 26, 60, "1", "Cons. calor (kW)", 4);
+  EWcConductosEquipoUTA =
+      c.Edit("PPotBCUTAe", "EWcConductosEquipoUTA", 110, 26, 60, "1", "Cons. calor (kW)", 4);
   PPotRendCteUTAe = c.Panel("GBTratamientoFC", "PPotRendCteUTAe", {4, 68, 350, 56});
   CBUTACale = c.Ctl<TCheckBox>("PPotRendCteUTAe", "CBUTACale", {4, 2, 110, 20}, "Calefacción");
   CBUTACale->SetChecked(true);
@@ -460,14 +493,18 @@ void TSistemas::CreateControls() {
   ERendRefriUTAe = c.Edit("PPotRendCteUTAe", "ERendRefriUTAe", 120, 28, 60, "2,5");
   CBCombRefriUTAe = c.Combo("PPotRendCteUTAe", "CBCombRefriUTAe", {186, 28, 150, 22}, kCombustiblesUTA, 0);
   PPotCalderaUTAe = c.Panel("GBTratamientoFC", "PPotCalderaUTAe", {4, 68, 175, 56});
-  EQcCalderaVentilacion = c.Edit("PPotCalderaUTAe", "EQcCalderaVentilacion", 110, 2, 60, "24", "Pot. (kW)", 4);
-  ErendCalderaVentilacion = c.Edit("PPotCalderaUTAe", "ErendCalderaVentilacion", 110, 26, 60, "90", "Rend. (%)", 4);
+  EQcCalderaVentilacion =
+      c.Edit("PPotCalderaUTAe", "EQcCalderaVentilacion", 110, 2, 60, "24", "Pot. (kW)", 4);
+  ErendCalderaVentilacion =
+      c.Edit("PPotCalderaUTAe", "ErendCalderaVentilacion", 110, 26, 60, "90", "Rend. (%)", 4);
   PPotBCAguaUTAe = c.Panel("GBTratamientoFC", "PPotBCAguaUTAe", {4, 68, 175, 56});
-  EBCPotenciaVentilacion = c.Edit("PPotBCAguaUTAe", "EBCPotenciaVentilacion", 110, 2, 60, "1", "Pot. (kW)", 4);
+  EBCPotenciaVentilacion =
+      c.Edit("PPotBCAguaUTAe", "EBCPotenciaVentilacion", 110, 2, 60, "1", "Pot. (kW)", 4);
   EConBCVentilacion = c.Edit("PPotBCAguaUTAe", "EConBCVentilacion", 110, 26, 60, "1", "Cons. (kW)", 4);
-  RGTipoCombustibleUTAe =
-      c.Radio("GBTratamientoFC", "RGTipoCombustibleUTAe", {180, 124, 175, 72}, "Combustible", kCombustibles5, 0, 2);
-  GBTempImpulUTAe = c.Grupo("TSTratamientoAire", "GBTempImpulUTAe", {376, 600, 376, 76}, "Temperatura de impulsión");
+  RGTipoCombustibleUTAe = c.Radio("GBTratamientoFC", "RGTipoCombustibleUTAe", {180, 124, 175, 72},
+                                  "Combustible", kCombustibles5, 0, 2);
+  GBTempImpulUTAe =
+      c.Grupo("TSTratamientoAire", "GBTempImpulUTAe", {376, 600, 376, 76}, "Temperatura de impulsión");
   LCalef = c.Etiqueta("GBTempImpulUTAe", "LCalef", 8, 22, "En calefacción  Timp>=");
   ECalef = c.Edit("GBTempImpulUTAe", "ECalef", 200, 18, 60, "35");
   LRef = c.Etiqueta("GBTempImpulUTAe", "LRef", 8, 48, "En refrigeración Timp<=");
@@ -488,9 +525,10 @@ void TSistemas::CreateControls() {
 }
 
 std::vector<TGroupBox*> TSistemas::GruposColoreados() const {
-  return {GBTomaAireExterior, GBCaracteACS,      GBEquGenACS, GBInstGlobal,    GBDemanda,      GBRadiadorEJ,
-          GBEquipoRCte,       GBRadiadorAgua,    GBCalderaCale, GBDifusor,     GBEquipoConductos, GBUInt,
-          GBUExt,             Ventiladores,      GBTempImpulUTAe, GBRecuperacion, GBFreeCooling, GBTratamientoFC};
+  return {GBTomaAireExterior, GBCaracteACS,  GBEquGenACS,    GBInstGlobal,  GBDemanda,
+          GBRadiadorEJ,       GBEquipoRCte,  GBRadiadorAgua, GBCalderaCale, GBDifusor,
+          GBEquipoConductos,  GBUInt,        GBUExt,         Ventiladores,  GBTempImpulUTAe,
+          GBRecuperacion,     GBFreeCooling, GBTratamientoFC};
 }
 
 void TSistemas::BindEvents() {
@@ -524,11 +562,15 @@ void TSistemas::BindEvents() {
     ShowResumen();
     ShowSistemas("Resumen", 0, "Blanco");
   };
-  for (TTabSheet* hoja : {TSSacs, TSunizona, TSRendCte, TSMultizonaAgua, TSConductos, TSMultizonaVRV, TSTratamientoAire})
+  for (TTabSheet* hoja :
+       {TSSacs, TSunizona, TSRendCte, TSMultizonaAgua, TSConductos, TSMultizonaVRV, TSTratamientoAire})
     hoja->OnShow = [this, hoja](TObject*) { MuestraPaginaSistema(hoja); };
-  const std::pair<TCheckBox*, TTabSheet*> cajas[] = {{CheckBoxACS, TSSacs},           {CheckBoxRElec, TSunizona},
-                                                     {CheckBoxREst, TSRendCte},       {CheckBoxMAgua, TSMultizonaAgua},
-                                                     {CheckBoxConductos, TSConductos}, {CheckBoxExpDirecta, TSMultizonaVRV}};
+  const std::pair<TCheckBox*, TTabSheet*> cajas[] = {{CheckBoxACS, TSSacs},
+                                                     {CheckBoxRElec, TSunizona},
+                                                     {CheckBoxREst, TSRendCte},
+                                                     {CheckBoxMAgua, TSMultizonaAgua},
+                                                     {CheckBoxConductos, TSConductos},
+                                                     {CheckBoxExpDirecta, TSMultizonaVRV}};
   for (const auto& [caja, hoja] : cajas)
     caja->OnClick = [this, caja = caja, hoja = hoja](TObject*) { CheckBoxPestanaClick(caja, hoja); };
   RGOpcionResumen->OnClick = [this](TObject*) { ShowResumen(); };
@@ -548,14 +590,16 @@ void TSistemas::BindEvents() {
     if (tipo == "ExpDirecta") ShowEsquemaExpDirecta();
     if (tipo == "Conductos") ShowEsquemaConductos();
   };
-  for (TComboBox* combo : {GBRecupExpDirecta, ComboBox1}) combo->OnChange = [this](TObject*) { ShowEsquemaExpDirecta(); };
+  for (TComboBox* combo : {GBRecupExpDirecta, ComboBox1})
+    combo->OnChange = [this](TObject*) { ShowEsquemaExpDirecta(); };
   CBFreeCoolingConductos->OnChange = [this](TObject*) { ShowEsquemaConductos(); };
   RGMixtoTipoAgua->OnClick = [this](TObject*) { ShowEsquemaMultiAgua(); };
   CBUnizonaRendCteCale->OnClick = [this](TObject*) { CBUnizonaRendCteClick(CBUnizonaRendCteCale); };
   CBUnizonaRendCteRefri->OnClick = [this](TObject*) { CBUnizonaRendCteClick(CBUnizonaRendCteRefri); };
   for (TRadioGroup* grupo : {RGEquipoacs, RGTipoCombacs, RGAcumuladoracs})
     grupo->OnClick = [this](TObject*) { ShowOpcionesACS(); };
-  for (TComboBox* combo : {CBTipoEquipoUTAe, CBRecuperadorUTAe, CBHumectadorExtUTAe, CBFreeCoolingConductosUTA})
+  for (TComboBox* combo :
+       {CBTipoEquipoUTAe, CBRecuperadorUTAe, CBHumectadorExtUTAe, CBFreeCoolingConductosUTA})
     combo->OnChange = [this](TObject*) { ShowEsquemaUTA(); };
   for (TCheckBox* caja : {CBUTACale, CBUTARefri}) caja->OnClick = [this](TObject*) { ShowEsquemaUTA(); };
   for (TEdit* edit : {EPerdidaExterior, EPerdidaRetorno, EPPRecuperador, EPPEficienciaHumectador})
@@ -563,22 +607,38 @@ void TSistemas::BindEvents() {
 
   // The checked edits and their quantities.
   const std::pair<TEdit*, const char*> comprobados[] = {
-      {EBCPotenciaACS, "PotBCCale"},       {EConBCACS, "ConBCCale"},
-      {EQcCalderaACS, "PotCale"},          {ErendCalderaACS, "RendCale"},
-      {EQcUnizona, "PotElecCale"},         {EUnizonaRendCteCale, "RendGeneral"},
-      {EUnizonaRendCteRefri, "RendGeneral"}, {EQcMultiAgua, "PotElecCale"},
-      {EQcCaldera, "PotCale"},             {ErendCaldera, "RendCale"},
-      {EQtConductosEquipo, "QTRef"},       {EQsConductosEquipo, "QSRef"},
-      {EWrConductosEquipo, "CSRef"},       {EVimpConductosEquipo, "CaudalV"},
-      {EQcConductosEquipo, "QTCal"},       {EWcConductosEquipo, "CTCal"},
-      {EVIConductos, "CaudalV"},           {EQtrExpDirecta, "QSRef"},
-      {EQsrExpDirecta, "QSRef"},           {EQcExpDirecta, "QTCal"},
-      {EVIExpDirecta, "CaudalV"},          {EQtExpDirectaEquipo, "QTRef"},
-      {EWrExpDirectaEquipo, "QSRef"},      {EQcExpDirectaEquipo, "QTCal"},
-      {EWcExpDirectaEquipo, "CTCal"},      {EQcConductosEquipoUTA, "QTCal"},
-      {EWcConductosEquipoUTA, "CTCal"},    {EQcCalderaVentilacion, "PotCale"},
-      {ErendCalderaVentilacion, "RendCale"}, {EBCPotenciaVentilacion, "PotBCCale"},
-      {EConBCVentilacion, "ConBCCale"},    {ERendCaleUTAe, "RendGeneral"},
+      {EBCPotenciaACS, "PotBCCale"},
+      {EConBCACS, "ConBCCale"},
+      {EQcCalderaACS, "PotCale"},
+      {ErendCalderaACS, "RendCale"},
+      {EQcUnizona, "PotElecCale"},
+      {EUnizonaRendCteCale, "RendGeneral"},
+      {EUnizonaRendCteRefri, "RendGeneral"},
+      {EQcMultiAgua, "PotElecCale"},
+      {EQcCaldera, "PotCale"},
+      {ErendCaldera, "RendCale"},
+      {EQtConductosEquipo, "QTRef"},
+      {EQsConductosEquipo, "QSRef"},
+      {EWrConductosEquipo, "CSRef"},
+      {EVimpConductosEquipo, "CaudalV"},
+      {EQcConductosEquipo, "QTCal"},
+      {EWcConductosEquipo, "CTCal"},
+      {EVIConductos, "CaudalV"},
+      {EQtrExpDirecta, "QSRef"},
+      {EQsrExpDirecta, "QSRef"},
+      {EQcExpDirecta, "QTCal"},
+      {EVIExpDirecta, "CaudalV"},
+      {EQtExpDirectaEquipo, "QTRef"},
+      {EWrExpDirectaEquipo, "QSRef"},
+      {EQcExpDirectaEquipo, "QTCal"},
+      {EWcExpDirectaEquipo, "CTCal"},
+      {EQcConductosEquipoUTA, "QTCal"},
+      {EWcConductosEquipoUTA, "CTCal"},
+      {EQcCalderaVentilacion, "PotCale"},
+      {ErendCalderaVentilacion, "RendCale"},
+      {EBCPotenciaVentilacion, "PotBCCale"},
+      {EConBCVentilacion, "ConBCCale"},
+      {ERendCaleUTAe, "RendGeneral"},
       {ERendRefriUTAe, "RendGeneral"},
   };
   for (const auto& [edit, clave] : comprobados)

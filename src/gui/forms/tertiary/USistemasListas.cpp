@@ -11,7 +11,8 @@ std::string TextoFila(const TListView* lista, int fila) { return lista->Items()[
 namespace {
 
 void AnadeHijos(TTreeView* arbol, TTreeNode* padre, const NodoResumen& nodo) {
-  for (const NodoResumen& hijo : nodo.Hijos) AnadeHijos(arbol, arbol->Items().AddChild(padre, hijo.Texto), hijo);
+  for (const NodoResumen& hijo : nodo.Hijos)
+    AnadeHijos(arbol, arbol->Items().AddChild(padre, hijo.Texto), hijo);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ void TSistemas::ShowEsquemaExpDirecta() {
   } else if (tipo == 1) {
     Muestra({LQcExpDirecta, EQcExpDirecta, PMultiVRVPotSF, GBRecuperacionExpDirecta}, true);
   }
-  CargaEsquema(ImageEMultiExpDirecta,
-               EsquemaExpDirecta(RGTomaAireExt->ItemIndex(), tipo, GBRecupExpDirecta->ItemIndex() != 0 ? 1 : 0));
+  CargaEsquema(ImageEMultiExpDirecta, EsquemaExpDirecta(RGTomaAireExt->ItemIndex(), tipo,
+                                                        GBRecupExpDirecta->ItemIndex() != 0 ? 1 : 0));
   const bool libre = Modelo.Equipos.GetNumEquipos() == 0;
   RGTipoEquipo->SetEnabled(libre);
   GBRecupExpDirecta->SetEnabled(libre);
@@ -86,16 +86,25 @@ void TSistemas::ShowEsquemaMultiAgua() {
   switch (RGMixtoTipoAgua->ItemIndex()) {
     case 0:
     case 1:
-    case 3: Muestra({RGMAguaTipoCombustible, PMAguaPotCaldera}, true); break;
+    case 3:
+      Muestra({RGMAguaTipoCombustible, PMAguaPotCaldera}, true);
+      break;
     case 2:
-    case 5: PMAguaPotCaldera->Show(); break;
-    case 4: PMAguaPotBC->Show(); break;
-    default: break;
+    case 5:
+      PMAguaPotCaldera->Show();
+      break;
+    case 4:
+      PMAguaPotBC->Show();
+      break;
+    default:
+      break;
   }
   CargaEsquema(ImageEMultiAgua, EsquemaMultiAgua(RGTomaAireExt->ItemIndex()));
 }
 
-void TSistemas::ShowEsquemaUnizona() { CargaEsquema(ImageEUnizona, EsquemaUnizona(RGTomaAireExt->ItemIndex())); }
+void TSistemas::ShowEsquemaUnizona() {
+  CargaEsquema(ImageEUnizona, EsquemaUnizona(RGTomaAireExt->ItemIndex()));
+}
 
 void TSistemas::ShowEsquemaRendCte() {
   Muestra({EUnizonaRendCteCale, EUnizonaRendCteRefri, CBBUnizonaRendCteCale, CBBUnizonaRendCteRefri}, false);
@@ -111,25 +120,64 @@ void TSistemas::CBUnizonaRendCteClick(TCheckBox* pulsada) {
 }
 
 void TSistemas::ShowOpcionesACS() {
-  Muestra({GBTomaAireExterior, LOtroSistema, CBOtroSistemaGeneradoracs, RGTipoCombacs, PacsPotElec, PacsPotCal,
-           GBDatosAcumuladoracs},
+  Muestra({GBTomaAireExterior, LOtroSistema, CBOtroSistemaGeneradoracs, RGTipoCombacs, PacsPotElec,
+           PacsPotCal, GBDatosAcumuladoracs},
           false);
   switch (RGEquipoacs->ItemIndex()) {
-    case 0: Muestra({LOtroSistema, CBOtroSistemaGeneradoracs}, true); break;
-    case 1: Muestra({RGTipoCombacs, PacsPotCal}, true); break;
+    case 0:
+      Muestra({LOtroSistema, CBOtroSistemaGeneradoracs}, true);
+      break;
+    case 1:
+      Muestra({RGTipoCombacs, PacsPotCal}, true);
+      break;
     case 2:
-    case 3: PacsPotElec->Show(); break;
-    default: break;
+    case 3:
+      PacsPotElec->Show();
+      break;
+    default:
+      break;
   }
   if (RGAcumuladoracs->ItemIndex() == 0) GBDatosAcumuladoracs->Show();
 }
 
 void TSistemas::ShowEsquemaUTA() {
-  Muestra({Label11, Label535, EEficienciaSensible, LEfiRecupWUTAe, EEfiRecupWUTAe, Label12, Label536, Label537,
-           EPPRecuperador, Label534, CBControlRecuperador, Label10, PEfiExtracWUTAe2, Label538, Label539, Label13,
-           EPPEficienciaHumectador, Label15, CBHumectadorExtUTAe, PPotRendCteUTAe, PPotCalderaUTAe, PPotBCAguaUTAe,
-           PPotSFUTAe, PPotBCUTAe, RGTipoCombustibleUTAe, GBTempImpulUTAe, LRef, ERef, LCalef, ECalef,
-           ERendCaleUTAe, CBCombCaleUTAe, ERendRefriUTAe, CBCombRefriUTAe, LCNominales, LCNombre, ECNombre},
+  Muestra({Label11,
+           Label535,
+           EEficienciaSensible,
+           LEfiRecupWUTAe,
+           EEfiRecupWUTAe,
+           Label12,
+           Label536,
+           Label537,
+           EPPRecuperador,
+           Label534,
+           CBControlRecuperador,
+           Label10,
+           PEfiExtracWUTAe2,
+           Label538,
+           Label539,
+           Label13,
+           EPPEficienciaHumectador,
+           Label15,
+           CBHumectadorExtUTAe,
+           PPotRendCteUTAe,
+           PPotCalderaUTAe,
+           PPotBCAguaUTAe,
+           PPotSFUTAe,
+           PPotBCUTAe,
+           RGTipoCombustibleUTAe,
+           GBTempImpulUTAe,
+           LRef,
+           ERef,
+           LCalef,
+           ECalef,
+           ERendCaleUTAe,
+           CBCombCaleUTAe,
+           ERendRefriUTAe,
+           CBCombRefriUTAe,
+           LCNominales,
+           LCNombre,
+           ECNombre},
           false);
   std::string servicio;
   const int recuperador = CBRecuperadorUTAe->ItemIndex();
@@ -183,7 +231,8 @@ void TSistemas::ShowEsquemaUTA() {
       servicio = "Calor";
       PPotCalderaUTAe->Show();
       break;
-    default: break;
+    default:
+      break;
   }
   // The fans decide only without recovery and without a service; their pressure drops are read
   // through the checker without being written back.
@@ -192,8 +241,9 @@ void TSistemas::ShowEsquemaUTA() {
     exterior = TFunBas::ParseReal(TFunBas::CheckValue(EPerdidaExterior->Text(), "Valor"));
     if (exterior != 0) retorno = TFunBas::ParseReal(TFunBas::CheckValue(EPerdidaRetorno->Text(), "Valor"));
   }
-  CargaEsquema(ImageUTA, EsquemaUTA(recuperador > 0 ? recuperador : 0, CBHumectadorExtUTAe->ItemIndex() > 0 ? 1 : 0,
-                                    servicio, exterior, retorno));
+  CargaEsquema(ImageUTA,
+               EsquemaUTA(recuperador > 0 ? recuperador : 0, CBHumectadorExtUTAe->ItemIndex() > 0 ? 1 : 0,
+                          servicio, exterior, retorno));
   if (servicio == "Calor" || servicio == "Calor-Frio") Muestra({GBTempImpulUTAe, LCalef, ECalef}, true);
   if (servicio == "Frio" || servicio == "Calor-Frio") Muestra({GBTempImpulUTAe, LRef, ERef}, true);
 }
@@ -401,7 +451,8 @@ void TSistemas::ShowEquipos(const std::string& tipo, int indice, const std::stri
         PMAguaPotCaldera->Hide();
       }
     } else if (tipo == "Unizona") {
-      if (clase == "EQ_CalefaccionElectrica") EQcUnizona->SetText(G(static_cast<const EQ_CalefaccionElectrica&>(e).Potencia));
+      if (clase == "EQ_CalefaccionElectrica")
+        EQcUnizona->SetText(G(static_cast<const EQ_CalefaccionElectrica&>(e).Potencia));
     } else if (tipo == "RendCte") {
       CBUnizonaRendCteCale->SetChecked(true);
       CBUnizonaRendCteRefri->SetChecked(true);

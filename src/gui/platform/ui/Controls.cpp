@@ -27,6 +27,22 @@ TShiftState ShiftOf(const QMouseEvent* event) {
   return shift;
 }
 
+bool MouseButtonOf(const QMouseEvent* event, TMouseButton& button) {
+  switch (event->button()) {
+    case Qt::LeftButton:
+      button = mbLeft;
+      return true;
+    case Qt::RightButton:
+      button = mbRight;
+      return true;
+    case Qt::MiddleButton:
+      button = mbMiddle;
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 class TControl::EventFilter : public QObject {
@@ -205,10 +221,17 @@ bool TControl::WidgetEvent(QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouseClicks_ && mouse->button() == Qt::LeftButton) pressed_ = true;
+      TMouseButton button;
+      const QPoint at = mouse->position().toPoint();
+      if (MouseButtonOf(mouse, button)) Fire(OnMouseDown, true, this, button, ShiftOf(mouse), at.x(), at.y());
       break;
     }
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
+      TMouseButton button;
+      const QPoint at = mouse->position().toPoint();
+      if (MouseButtonOf(mouse, button)) Fire(OnMouseUp, true, this, button, ShiftOf(mouse), at.x(), at.y());
+      if (Destroying()) break;
       if (mouseClicks_ && pressed_ && mouse->button() == Qt::LeftButton) {
         pressed_ = false;
         if (widget_->rect().contains(mouse->position().toPoint())) Guarded([this] { Click(); });

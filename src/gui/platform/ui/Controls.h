@@ -22,8 +22,11 @@
 //
 // Events of every control (each class documents its own):
 // - OnClick: labels, images and panels click on a mouse press and release over them; buttons,
-//   check boxes and radio buttons as their classes say. OnDblClick and OnMouseMove (X, Y in the
-//   control's pixels) come from the mouse. Click() runs what a click does, inside the call.
+//   check boxes and radio buttons as their classes say; edits on a mouse click only (never when
+//   the focus comes by the keyboard or from code). OnDblClick, OnMouseMove (with or without a
+//   button held), OnMouseDown and OnMouseUp (the button, and X, Y in the control's pixels) come
+//   from the mouse: a press fires OnMouseDown, a release OnMouseUp and then OnClick. All are
+//   guarded. Click() runs what a click does, inside the call.
 // - OnEnter / OnExit (TWinControl): the form keeps one active control. When it changes, by the
 //   user or by SetFocus, the old control and each of its parents that does not hold the new one
 //   get OnExit (innermost first), then the new one's parents that did not hold the old one and the
@@ -60,6 +63,8 @@ constexpr TShiftState ssLeft = 8u;
 constexpr TShiftState ssRight = 16u;
 constexpr TShiftState ssMiddle = 32u;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
 // Design-pixel rectangle of Create<T>; a negative width or height keeps the control's own.
 struct TBounds {
@@ -131,6 +136,8 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
   // Does what a click does (buttons first set their form's ModalResult) and fires OnClick.
   virtual void Click();
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/platform/Dialogs.h"
+#include "gui/platform/ui/Clipbrd.h"
 #include "gui/platform/ui/Forms.h"
 
 namespace {
@@ -422,3 +423,7 @@ void TDBEdit::Exiting() {
     throw;
   }
 }
+
+// ---- TDBImage ---------------------------------------------------------------------------------
+
+void TDBImage::CopyToClipboard() const { Clipboard()->Assign(Picture()); }

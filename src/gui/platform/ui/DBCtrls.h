@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "core/platform/db/DBTables.h"
+#include "gui/platform/ui/ExtCtrls.h"
 #include "gui/platform/ui/StdCtrls.h"
 
 class QTableWidget;
@@ -203,4 +204,12 @@ class TDBEdit : public TEdit {
   bool showing_ = false;  // the text is being set from the field
   bool pending_ = false;  // a typed text the field refused
   TDataLink link_;
+};
+
+// A picture that carries an image to the clipboard (the reports copy their drawings through it):
+// a TImage whose CopyToClipboard puts its Picture on the clipboard.
+class TDBImage : public TImage {
+ public:
+  explicit TDBImage(TComponent* Owner) : TImage(Owner) {}
+  void CopyToClipboard() const;
 };

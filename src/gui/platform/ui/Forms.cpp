@@ -582,6 +582,43 @@ void TApplication::ShowException(const std::exception& error) {
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
+namespace {
+
+// Drops the user's input and close requests while it is installed.
+class InputDropper : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::Close:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+void TApplication::ProcessPaintMessages() {
+  InputDropper dropper;
+  QCoreApplication::instance()->installEventFilter(&dropper);
+  QCoreApplication::processEvents();
+  QCoreApplication::instance()->removeEventFilter(&dropper);
+}
+
 TApplication::ModalHook TApplication::SetModalHook(ModalHook hook) {
   return std::exchange(modalHook_, std::move(hook));
 }

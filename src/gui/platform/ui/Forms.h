@@ -194,6 +194,11 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& error);
   // Lets the event loop handle what is waiting (repaints, timers) during a long calculation.
   void ProcessMessages();
+  // The same without the user: repaints, timers and the window system's other events are
+  // handled, but keyboard and mouse input and requests to close a window are dropped, so no
+  // handler runs and no window goes while a calculation that calls this is under way (its
+  // progress gauge and caption still repaint).
+  void ProcessPaintMessages();
   // Frees every form, the last created first, and starts afresh: no main form, not terminated.
   void DestroyForms();
 

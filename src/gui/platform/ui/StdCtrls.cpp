@@ -121,6 +121,7 @@ class TEdit::LengthLimit : public QValidator {
 
 TEdit::TEdit(TComponent* Owner) : TWinControl(Owner, new QLineEdit) {
   SetDefaultColor(clWindow);
+  ClickOnMouseRelease();
   QLineEdit* edit = Edit();
   edit->resize(121, 21);
   edit->setValidator(new LengthLimit(this, edit));

@@ -2,10 +2,13 @@
 // and group boxes.
 //
 // Event rules of the edit controls (the windows rely on them):
-// - TEdit: setting Text to a different text, from code or by typing, fires OnChange; the same
-//   text fires nothing. OnChange is guarded even when code set the text (it runs from the
+// - TEdit: a mouse click in it fires OnClick (after OnEnter when the click brought the focus);
+//   the focus coming by the keyboard or SetFocus fires none. Setting Text to a different text,
+//   from code or by typing, fires OnChange; the same text fires nothing. OnChange is guarded even when code set the text (it runs from the
 //   edit's change notification), so its exception goes to the exception box and the
 //   code that set the text goes on.
+// - TEdit: a mouse click on it (press and release over it) fires OnClick; entering it with the
+//   keyboard, focusing it from code or setting its text fires no OnClick.
 // - TCheckBox: setting Checked to the other value fires OnClick inside the call; the same value
 //   fires nothing. A user's click toggles it and fires OnClick.
 // - TRadioButton: setting Checked to true when it was false fires OnClick inside the call and

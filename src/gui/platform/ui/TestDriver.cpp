@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,7 +44,7 @@ void SendMouse(QWidget* widget, QEvent::Type type) {
 }
 
 // A left click at `at` in the widget's pixels.
-void ClickAt(QWidget* widget, QPoint at) {
+void ClickWidgetAt(QWidget* widget, QPoint at) {
   const QPointF point(at);
   QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -139,6 +141,9 @@ void TestDriver::Click(TControl* control) {
     button->click();
     return;
   }
+  // A click gives the focus to a control that takes it by the mouse (an edit, a list).
+  auto* focusable = dynamic_cast<TWinControl*>(control);
+  if (focusable && (focusable->Widget()->focusPolicy() & Qt::ClickFocus)) Focus(focusable);
   // In a scrolled view (lists, trees, grids) the mouse lands on the area that shows the rows.
   QWidget* target = control->Widget();
   if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
@@ -219,7 +224,7 @@ void TestDriver::ClickRow(TListView* list, int index) {
     throw std::logic_error("ClickRow: no hay fila " + std::to_string(index));
   const QPoint at = RowPoint(tree, tree->topLevelItem(index), "ClickRow");
   Focus(list);
-  ClickAt(tree->viewport(), at);
+  ClickWidgetAt(tree->viewport(), at);
 }
 
 void TestDriver::TickItem(TListView* list, int index) {
@@ -233,7 +238,7 @@ void TestDriver::TickItem(TListView* list, int index) {
   Focus(list);
   // The box toggles as under the mouse, then the click lands on the row.
   item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-  ClickAt(tree->viewport(), at);
+  ClickWidgetAt(tree->viewport(), at);
 }
 
 void TestDriver::EditCell(TListView* list, int index, const std::string& text) {
@@ -271,7 +276,7 @@ void TestDriver::ClickNode(TTreeView* tree, TTreeNode* node) {
   if (!item) throw std::logic_error("ClickNode: no se encuentra \"" + node->Text() + "\"");
   const QPoint at = RowPoint(widget, item, "ClickNode");
   Focus(tree);
-  ClickAt(widget->viewport(), at);
+  ClickWidgetAt(widget->viewport(), at);
 }
 
 std::vector<std::string> TestDriver::ShownTexts(TTreeView* tree) {
@@ -299,7 +304,7 @@ void TestDriver::ClickGridRow(TDBGrid* grid, int row, int column) {
   const QRect rect = table->visualItemRect(item);
   if (!rect.isValid()) throw std::logic_error("ClickGridRow: la celda no está a la vista");
   Focus(grid);
-  ClickAt(table->viewport(), rect.center());
+  ClickWidgetAt(table->viewport(), rect.center());
 }
 
 void TestDriver::ClickNavigator(TDBNavigator* navigator, TNavigateBtn button) {
@@ -308,6 +313,64 @@ void TestDriver::ClickNavigator(TDBNavigator* navigator, TNavigateBtn button) {
   // A disabled button takes no click: nothing happens, as for a person.
   navigator->Button(button)->click();
 }
+
+namespace {
+
+// Where the mouse lands on a control: the area that shows the rows of a scrolled view.
+QWidget* MouseTarget(TControl* control) {
+  QWidget* target = control->Widget();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
+  return target;
+}
+
+Qt::MouseButton QtButton(TMouseButton button) {
+  return button == mbRight ? Qt::RightButton : button == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+void SendMouseAt(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const QPointF point(at);
+  QMouseEvent event(type, point, widget->mapToGlobal(point), button, held, modifiers);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void TestDriver::ClickAt(TControl* control, int x, int y, TMouseButton button) {
+  CheckReachable(control, "ClickAt");
+  auto* focusable = dynamic_cast<TWinControl*>(control);
+  if (focusable && (focusable->Widget()->focusPolicy() & Qt::ClickFocus)) Focus(focusable);
+  QWidget* target = MouseTarget(control);
+  const Qt::MouseButton pressed = QtButton(button);
+  SendMouseAt(target, QEvent::MouseButtonPress, {x, y}, pressed, pressed);
+  SendMouseAt(target, QEvent::MouseButtonRelease, {x, y}, pressed, Qt::NoButton);
+}
+
+void TestDriver::DoubleClickAt(TControl* control, int x, int y) {
+  CheckReachable(control, "DoubleClickAt");
+  QWidget* target = MouseTarget(control);
+  SendMouseAt(target, QEvent::MouseButtonPress, {x, y}, Qt::LeftButton, Qt::LeftButton);
+  SendMouseAt(target, QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+  SendMouseAt(target, QEvent::MouseButtonDblClick, {x, y}, Qt::LeftButton, Qt::LeftButton);
+  SendMouseAt(target, QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+}
+
+void TestDriver::MouseMove(TControl* control, int x, int y, TShiftState shift) {
+  CheckReachable(control, "MouseMove");
+  Qt::MouseButtons held;
+  if (shift & ssLeft) held |= Qt::LeftButton;
+  if (shift & ssRight) held |= Qt::RightButton;
+  if (shift & ssMiddle) held |= Qt::MiddleButton;
+  Qt::KeyboardModifiers modifiers;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  if (shift & ssAlt) modifiers |= Qt::AltModifier;
+  SendMouseAt(MouseTarget(control), QEvent::MouseMove, {x, y}, Qt::NoButton, held, modifiers);
+}
+
+std::string TestDriver::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+QImage TestDriver::ClipboardImage() { return QGuiApplication::clipboard()->image(); }
 
 void TestDriver::Focus(TWinControl* control) {
   CheckReachable(control, "Focus");

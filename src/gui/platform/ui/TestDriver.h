@@ -81,6 +81,14 @@ class TestDriver {
   // A mouse click: buttons, speed buttons, check boxes, radio buttons, labels, images, panels.
   static void Click(TControl* control);
   static void DoubleClick(TControl* control);
+  // Mouse actions at a pixel of the control (X, Y as the mouse events report them): a press and
+  // release of `button`, a double click, a move with the buttons and keys of `shift` held.
+  static void ClickAt(TControl* control, int x, int y, TMouseButton button = mbLeft);
+  static void DoubleClickAt(TControl* control, int x, int y);
+  static void MouseMove(TControl* control, int x, int y, TShiftState shift = 0);
+  // What the clipboard holds, as text and as a picture (null when it holds none).
+  static std::string ClipboardText();
+  static QImage ClipboardImage();
   static void ClickItem(TRadioGroup* group, int index);
   static void ClickTab(TPageControl* pages, TTabSheet* sheet);
   // Moves the focus into the edit, then replaces its text as typing would.

@@ -16,6 +16,7 @@
 #include "core/project/ProyectoPruebas.h"
 #include "core/project/legacy/LectorLineas.h"
 #include "core/project/legacy/ProyectosLineas.h"
+#include "core/project/legacy/ProyectosTabla11.h"
 
 namespace {
 
@@ -132,6 +133,26 @@ TEST(AbrirLineas, TheTableGenerationOfTheSameMarkerReadsAlikeAndKeepsItsVersionT
 }
 
 TEST(AbrirLineas, OnlyTheGenerationsThatHadOneReadACompanion) {
+  const ScopedDecimalSeparator coma(',');
+  CarpetaTemporal carpeta;
+  OpcionesLineas tabla21 = Terciario();
+  tabla21.Tabla21 = true;
+  const std::pair<OpcionesLineas, bool> conCompaneros[] = {{OpcionesLineas{}, true}, {tabla21, false}};
+  for (const auto& [o, conCompanero] : conCompaneros) {
+    const auto registros = o.Tabla21 ? pruebas::LineasAntiguas(o)
+                                     : pruebas::ProyectoLineas(o).RegistrosConComentarios("TALVO_v2.1");
+    pruebas::EscribeBytes(carpeta / "t.txt", ConstructorAntiguo::Bytes(registros));
+    pruebas::EscribeBytes(carpeta / "t_M.txt", Bytes(Servicios()));
+    GestorEdifActivo gestor;
+    const ResultadoApertura r = LeeProyecto(carpeta / "t.txt", gestor);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    EXPECT_EQ(r.TieneMejorado, conCompanero) << pruebas::MarcaLineas(o);
+    EXPECT_EQ(gestor.m_nuevo != nullptr, conCompanero);
+    if (conCompanero) {
+      EXPECT_EQ(gestor.m_nuevo->GetNumSistemasResidenciales(), 2);  // the companion's own
+    }
+  }
+
   EXPECT_TRUE(TieneCompanero(GeneracionProyecto::Lineas21Sub));
   EXPECT_TRUE(TieneCompanero(GeneracionProyecto::Tabla21Sub));
   EXPECT_FALSE(TieneCompanero(GeneracionProyecto::Tabla21));
@@ -152,10 +173,18 @@ TEST(AbrirLineas, SavedInTheCurrentFormatTheyReadBackAsTheSameModel) {
   const ScopedDecimalSeparator coma(',');
   OpcionesLineas tabla21 = Terciario();
   tabla21.Tabla21 = true;
-  for (const OpcionesLineas& o : {OpcionesLineas{}, Terciario(), Servicios(), tabla21}) {
-    SCOPED_TRACE(o.Tipo + " " + pruebas::MarcaLineas(o));
+  pruebas::OpcionesTabla11 v10;
+  v10.V11 = false;
+  v10.Grupos = 2;
+  v10.U2 = "1,5";
+  const std::vector<std::string> ficheros[] = {
+      pruebas::LineasAntiguas(OpcionesLineas{}), pruebas::LineasAntiguas(Terciario()),
+      pruebas::LineasAntiguas(Servicios()),      pruebas::LineasAntiguas(tabla21),
+      pruebas::RegistrosTabla11(),               pruebas::RegistrosTabla11(v10),
+  };
+  for (const std::vector<std::string>& lineas : ficheros) {
+    SCOPED_TRACE(ReconoceGeneracion(lineas).Marca);
     Edificio antiguo;
-    const auto lineas = pruebas::LineasAntiguas(o);
     const ResultadoLectura r = LeeGeneracion(lineas, ReconoceGeneracion(lineas), antiguo);
     ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
     const std::string primera = EscribeProyecto(antiguo, pruebas::Fecha());

@@ -88,6 +88,21 @@ TEST_F(GlobalTest, AcceptingAProposalAboveTheLimitGivesTheDefaultRateMarkedAsHS3
   EXPECT_EQ(Vent().CalcularRenovHS3, "Si");
 }
 
+TEST_F(GlobalTest, AClickIntoTheRateMarksItTypedAndTheKeyboardDoesNot) {
+  EnGlobal([&](TDefEdificio&, TPaginaGlobal& g) {
+    TestDriver::Click(g.BBAceptarPuentes);
+    EXPECT_EQ(Vent().CalcularRenovHS3, "Si");
+    TestDriver::Focus(g.Enrenov);
+    EXPECT_EQ(Vent().CalcularRenovHS3, "Si") << "entering with the keyboard keeps the flag";
+    TestDriver::Focus(g.EVAcond);
+    TestDriver::Click(g.Enrenov);
+    EXPECT_EQ(Vent().CalcularRenovHS3, "No") << "even with the value unchanged";
+    Escribe(g.Enrenov, "0,8", g.EVAcond);
+  });
+  EXPECT_EQ(Vent().RenovacionesHora, 0.8f);
+  EXPECT_EQ(Vent().CalcularRenovHS3, "No");
+}
+
 TEST_F(GlobalTest, SingleFamilyAfterABlockKeepsOneDwellingOfTypologyA) {
   EnGlobal([&](TDefEdificio&, TPaginaGlobal& g) {
     TestDriver::Pick(g.CBUso, 1);

@@ -10,10 +10,14 @@ TEST_F(SistemasTest, PicturesOfThePagesAndOfEachSchematicFamily) {
   EnSistemas([&](TSistemas& s) {
     EXPECT_EQ(s.Width(), 1288);
     EXPECT_EQ(s.Height(), 772);
-    const std::pair<TTabSheet*, const char*> paginas[] = {
-        {s.TSSResumen, "Resumen"},     {s.TSSacs, "SAcs"},           {s.TSunizona, "Joule"},
-        {s.TSRendCte, "RendCte"},      {s.TSMultizonaAgua, "MultizonaAgua"}, {s.TSConductos, "Conductos"},
-        {s.TSMultizonaVRV, "ExpDirecta"}, {s.TSTratamientoAire, "VentilacionUTAe"}};
+    const std::pair<TTabSheet*, const char*> paginas[] = {{s.TSSResumen, "Resumen"},
+                                                          {s.TSSacs, "SAcs"},
+                                                          {s.TSunizona, "Joule"},
+                                                          {s.TSRendCte, "RendCte"},
+                                                          {s.TSMultizonaAgua, "MultizonaAgua"},
+                                                          {s.TSConductos, "Conductos"},
+                                                          {s.TSMultizonaVRV, "ExpDirecta"},
+                                                          {s.TSTratamientoAire, "VentilacionUTAe"}};
     for (const auto& [hoja, nombre] : paginas) {
       TestDriver::ClickTab(s.PCSistemas, hoja);
       Captura(s, std::string("Sistemas-") + nombre);

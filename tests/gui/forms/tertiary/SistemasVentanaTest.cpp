@@ -124,7 +124,8 @@ TEST_F(SistemasTest, TheCheckerRepliesOnLeavingAnEdit) {
     EXPECT_EQ(s.EQcUnizona->Text(), "2,00");
     ASSERT_FALSE(driver.Messages().empty());
     EXPECT_EQ(driver.Messages().back().caption, "Valor fuera de límites");
-    EXPECT_EQ(driver.Messages().back().text, "El valor debe estar entre 0,10 y 99999,00 kW. Se toma un valor de 2,00 kW.");
+    EXPECT_EQ(driver.Messages().back().text,
+              "El valor debe estar entre 0,10 y 99999,00 kW. Se toma un valor de 2,00 kW.");
 
     TestDriver::ClickTab(s.PCSistemas, s.TSConductos);
     for (const char* malo : {"abc", "350.5"}) {
@@ -204,8 +205,9 @@ TEST_F(SistemasTest, JouleRendCteWaterAndHotWaterPages) {
     TestDriver::Type(s.ETimpulsionMultiAgua, "80,5");
     driver.ClearMessages();
     TestDriver::Click(s.BBModificarSistema);
-    EXPECT_EQ(driver.MessageTexts(),
-              (std::vector<std::string>{"El valor \"80,5\" de ETimpulsionMultiAgua no es un número entero."}));
+    EXPECT_EQ(
+        driver.MessageTexts(),
+        (std::vector<std::string>{"El valor \"80,5\" de ETimpulsionMultiAgua no es un número entero."}));
     EXPECT_EQ(s.Modelo.SistemasPagina.GetSistema(0), agua);
     EXPECT_EQ(UnidadesEn(Zona(2)), 1);
     Captura(s, "Sistemas-MultizonaAgua");
@@ -384,9 +386,12 @@ TEST_F(SistemasTest, EveryPageCreatesSelectsModifiesAndDeletesThroughTheButtons)
       const char* clase;
       bool zonas;  // the systems serve zones (the zone chosen in LVRecintos)
     };
-    const Caso casos[] = {{s.TSMultizonaVRV, "SIS_MULTIZONA_ED", true}, {s.TSConductos, "SIS_MULTIZONA_CD", true},
-                          {s.TSMultizonaAgua, "SIS_CAL_MULTIZONA_AGUA", true}, {s.TSunizona, "SIS_UNIZONA", true},
-                          {s.TSRendCte, "SIS_RENDCTE", true},          {s.TSSacs, "SIS_ACS", false}};
+    const Caso casos[] = {{s.TSMultizonaVRV, "SIS_MULTIZONA_ED", true},
+                          {s.TSConductos, "SIS_MULTIZONA_CD", true},
+                          {s.TSMultizonaAgua, "SIS_CAL_MULTIZONA_AGUA", true},
+                          {s.TSunizona, "SIS_UNIZONA", true},
+                          {s.TSRendCte, "SIS_RENDCTE", true},
+                          {s.TSSacs, "SIS_ACS", false}};
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.clase);
       TestDriver::ClickTab(s.PCSistemas, c.hoja);

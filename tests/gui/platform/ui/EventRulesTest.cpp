@@ -339,6 +339,20 @@ TEST_F(EventRules, LabelsImagesAndPanelsClickOnAMouseClickAndSpeedButtonsLeaveTh
   EXPECT_TRUE(edit->Focused());
 }
 
+TEST_F(EventRules, AnEditClicksOnAMouseClickOnlyNeverOnTheKeyboardOrFromCode) {
+  auto* tasa = Create<TEdit>(form, "Enrenov", {8, 8, 60, 21});
+  auto* otra = Create<TEdit>(form, "EVAcond", {8, 40, 60, 21});
+  tasa->OnClick = log.Note("click");
+  tasa->OnEnter = log.Note("enter");
+  TestDriver::Focus(otra);
+  TestDriver::Focus(tasa);
+  tasa->SetText("0,5");
+  TestDriver::Type(tasa, "0,7");
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"enter Enrenov"}));
+  TestDriver::Click(tasa);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"click Enrenov"}));
+}
+
 TEST_F(EventRules, UserActionsRefuseWhatAPersonCouldNotDo) {
   auto* hidden = Create<TButton>(form, "Button2", {8, 8, 75, 25}, "Bateria");
   hidden->SetVisible(false);

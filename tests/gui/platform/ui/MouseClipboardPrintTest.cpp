@@ -1,0 +1,201 @@
+// The mouse at a pixel (down, up, move with and without a button, double click), an edit's click
+// apart from its focus, panel and group-box colours, the clipboard, the paint-only event step and
+// the print preview.
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "Capturas.h"
+#include "UiTest.h"
+#include "gui/platform/ui/Clipbrd.h"
+#include "gui/platform/ui/Printers.h"
+
+namespace {
+
+class MouseAndMore : public UiTest {
+ protected:
+  void SetUp() override {
+    Application->CreateForm(&form);
+    form->Show();
+  }
+  TPlainForm* form = nullptr;
+  EventLog log;
+};
+
+TEST_F(MouseAndMore, MouseEventsOverAnImageCarryTheButtonAndThePixel) {
+  auto* image = Create<TImage>(form, "ImageMapa", {10, 10, 200, 150});
+  auto note = [this](const char* what) {
+    return [this, what](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
+      log.Add(std::string(what) + " " + std::to_string(button) + " " + std::to_string(shift) + " " +
+              std::to_string(x) + "," + std::to_string(y));
+    };
+  };
+  image->OnMouseDown = note("down");
+  image->OnMouseUp = note("up");
+  image->OnClick = log.Note("click");
+  image->OnDblClick = log.Note("dblclick");
+  image->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
+    log.Add("move " + std::to_string(shift) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  TestDriver::ClickAt(image, 40, 25);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"down 0 8 40,25", "up 0 0 40,25", "click ImageMapa"}));
+  TestDriver::ClickAt(image, 5, 6, mbRight);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"down 1 16 5,6", "up 1 0 5,6"})) << "a right click is no click";
+  TestDriver::MouseMove(image, 120, 80);
+  TestDriver::MouseMove(image, 121, 81, ssLeft | ssShift);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"move 0 120,80", "move 9 121,81"}));
+  TestDriver::DoubleClickAt(image, 60, 70);
+  const auto entries = log.Take();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "dblclick ImageMapa"), entries.end());
+}
+
+TEST_F(MouseAndMore, AnEditsClickIsApartFromItsFocus) {
+  auto* other = Create<TEdit>(form, "EOtro", {8, 40, 100, 21});
+  auto* edit = Create<TEdit>(form, "Enrenov", {8, 8, 100, 21});
+  edit->OnClick = log.Note("click");
+  edit->OnEnter = log.Note("enter");
+  edit->SetFocus();  // from code
+  other->SetFocus();
+  TestDriver::Focus(edit);  // as the Tab key
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"enter Enrenov", "enter Enrenov"}));
+  other->SetFocus();
+  TestDriver::Click(edit);  // the mouse: the focus first, then the click
+  TestDriver::Click(edit);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"enter Enrenov", "click Enrenov", "click Enrenov"}));
+}
+
+TEST_F(MouseAndMore, PanelsAndGroupBoxesPaintTheColourSet) {
+  auto* panel = Create<TPanel>(form, "PTechos", {0, 0, 120, 80});
+  auto* group = Create<TGroupBox>(form, "GBSuelosTipo1", {130, 0, 120, 80}, "Suelos");
+  const struct {
+    TColor colour;
+    QColor shown;
+  } cases[] = {{clSilver, QColor(192, 192, 192)}, {clWhite, Qt::white}, {11599871, QColor(255, 255, 176)}};
+  for (const auto& c : cases) {
+    panel->SetColor(c.colour);
+    group->SetColor(c.colour);
+    EXPECT_EQ(panel->Grab().pixelColor(60, 40), c.shown) << c.colour;
+    // The style shades a group box's inside by a few levels.
+    const QColor inside = group->Grab().pixelColor(60, 50);
+    EXPECT_NEAR(inside.red(), c.shown.red(), 6) << c.colour;
+    EXPECT_NEAR(inside.green(), c.shown.green(), 6) << c.colour;
+    EXPECT_NEAR(inside.blue(), c.shown.blue(), 6) << c.colour;
+  }
+  group->SetHeight(141);
+  EXPECT_EQ(group->Height(), 141);
+}
+
+TEST_F(MouseAndMore, TheClipboardHoldsATextOrAPicture) {
+  Clipboard()->SetAsText("Calificación: B");
+  EXPECT_TRUE(Clipboard()->HasText());
+  EXPECT_EQ(TestDriver::ClipboardText(), "Calificación: B");
+  EXPECT_EQ(Clipboard()->AsText(), "Calificación: B");
+
+  auto* image = Create<TDBImage>(form, "DBImage1", {0, 0, 30, 20});
+  image->Canvas().Brush().SetColor(clRed);
+  image->Canvas().FillRect({0, 0, 30, 20});
+  image->CopyToClipboard();
+  EXPECT_TRUE(Clipboard()->HasPicture());
+  const QImage copied = TestDriver::ClipboardImage();
+  ASSERT_EQ(copied.size(), QSize(30, 20));
+  EXPECT_EQ(copied.pixelColor(15, 10), QColor(Qt::red));
+  Clipboard()->Clear();
+  EXPECT_FALSE(Clipboard()->HasPicture());
+  EXPECT_TRUE(TestDriver::ClipboardImage().isNull());
+}
+
+// A widget that counts its repaints.
+class PaintCounter : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST_F(MouseAndMore, ThePaintOnlyStepRepaintsButLetsNoInputThrough) {
+  auto* button = Create<TButton>(form, "BCalcular", {8, 8, 100, 25}, "Calcular");
+  auto* edit = Create<TEdit>(form, "EValor", {8, 40, 100, 21});
+  button->OnClick = log.Note("click");
+  edit->OnClick = log.Note("click");
+  auto* counter = new PaintCounter;
+  counter->setParent(form->Widget());
+  counter->setGeometry(200, 8, 50, 50);
+  counter->show();
+  WaitFor([&] { return counter->paints > 0; });
+  const int before = counter->paints;
+
+  bool timerRan = false;
+  QTimer::singleShot(0, [&] { timerRan = true; });
+  counter->update();
+  for (QWidget* target : {button->Widget(), edit->Widget()}) {
+    const QPointF at(5, 5);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  }
+  QCoreApplication::postEvent(edit->Widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+  Application->ProcessPaintMessages();
+  EXPECT_TRUE(timerRan);
+  EXPECT_GT(counter->paints, before);
+  // The dropped input never arrives, not even after the step.
+  Application->ProcessMessages();
+  EXPECT_TRUE(log.Take().empty());
+  EXPECT_EQ(edit->Text(), "");
+  // Outside the step the same input goes through.
+  TestDriver::Click(button);
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"click BCalcular"});
+}
+
+TEST_F(MouseAndMore, ThePrintPreviewShowsPrintsAndSavesThePage) {
+  QImage picture(400, 200, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  auto* preview = new TPrintPreview(Application);
+  preview->SetPicture(picture);
+  EXPECT_EQ(preview->Page().size(), QSize(1123, 794));
+  EXPECT_EQ(preview->Page().pixelColor(561, 397), QColor(Qt::darkGreen)) << "the picture in the middle";
+  EXPECT_EQ(preview->Page().pixelColor(10, 10), QColor(Qt::white)) << "the margin";
+  preview->SetLandscape(false);
+  EXPECT_EQ(preview->Page().size(), QSize(794, 1123));
+  preview->SetLandscape(true);
+
+  QTemporaryDir folder;
+  const std::string png = folder.path().toStdString() + "/grafica.png";
+  const std::string pdf = folder.path().toStdString() + "/grafica.pdf";
+  driver.AnswerFile(png);
+  driver.CancelFile();
+  driver.AnswerFile(folder.path().toStdString() + "/no/existe/grafica.png");
+  driver.AnswerModal([&](TForm& form) {
+    auto& shown = dynamic_cast<TPrintPreview&>(form);
+    EXPECT_TRUE(SaveCapture(&shown, "TPrintPreview"));
+    TestDriver::Click(shown.BImprimir);  // no printer and no file: the exception box
+    shown.SetPrintFile(pdf);
+    TestDriver::Click(shown.BImprimir);
+    TestDriver::Click(shown.BGuardar);
+    TestDriver::Click(shown.BGuardar);  // cancelled
+    TestDriver::Click(shown.BGuardar);  // a folder that does not exist
+    TestDriver::Click(shown.BCerrar);
+  });
+  EXPECT_EQ(preview->ShowModal(), mrCancel);
+  EXPECT_EQ(driver.FileDialogs().size(), 3u);
+  EXPECT_TRUE(driver.FileDialogs()[0].Save);
+  EXPECT_EQ(driver.FileDialogs()[0].Filter, "Imagen PNG (*.png)|*.png");
+  QImage saved(QString::fromStdString(png));
+  EXPECT_EQ(saved.size(), QSize(1123, 794));
+  QFile printed(QString::fromStdString(pdf));
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
+  const auto texts = driver.MessageTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "No hay impresora a la que enviar la página.");
+  EXPECT_NE(texts[1].find("No se pudo guardar la imagen"), std::string::npos);
+  delete preview;
+}
+
+}  // namespace
