@@ -162,6 +162,10 @@ class TImpresor {
   void WriteSeccion5(const Copias& c);
   void WriteSeccion6(const Copias& c);
   void PegaEtiqueta(const std::string& picture, const PlanoEtiqueta& plano);
+  // The rating tables' font, table of `filas` x 7 and header row; one rated indicator's row.
+  void CabeceraCalificacion(int filas);
+  void FilaCalificacion(int fila, const std::string& rotulo, const BaseCalculo& b, int indicador,
+                        const std::string& letra, float valor, const char* unidad);
 
   std::unique_ptr<documento::Documento> documento_;
   int progreso_ = 0;

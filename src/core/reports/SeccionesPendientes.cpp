@@ -3,15 +3,9 @@
 // around them is complete in every other respect.
 #include "core/reports/Impresor.h"
 
-int TImpresor::WriteTablaObstaculos() { return 1; }
-int TImpresor::WriteTablaTipologias() { return 1; }
-int TImpresor::WriteTablaCubiertas() { return 1; }
-int TImpresor::WriteTablaMuros() { return 1; }
 int TImpresor::WriteTablaSuelos() { return 1; }
 void TImpresor::WriteDetalleCubiertas() {}
 void TImpresor::WriteDetalleMuros() {}
 void TImpresor::WriteDetalleSuelos() {}
 int TImpresor::WriteGrupoHuecos(int) { return 1; }
 int TImpresor::WriteInstalaciones() { return 0; }
-int TImpresor::WriteTablaCalificacion() { return 1; }
-int TImpresor::WriteTablaCalificacionTotal() { return 1; }

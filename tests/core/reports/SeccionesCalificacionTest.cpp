@@ -1,0 +1,134 @@
+// The rating tables typed alone: the exact per-indicator and total tables of a rated building,
+// the cooling rows left out in the winter-only zones, and letters beyond E.
+#include "ImpresorPrueba.h"
+
+namespace {
+
+using informes_prueba::InformeTest;
+
+class SeccionesCalificacionTest : public InformeTest {
+ protected:
+  void SetUp() override {
+    InformeTest::SetUp();
+    BaseCalculo b;
+    // Limits of indicator i: 10i + 1.25, +2, +3, +4 (+5, +6 never shown).
+    for (int i = 0; i < 6; ++i) {
+      for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = 10.0f * i + 1.25f + f;
+    }
+    b.LimiteClase(3, 2) = 5;  // shown as stored, not increasing
+    b.LetraDemandaCalef = "C";
+    b.LetraDemandaRefrig = "B";
+    b.LetraEmisionesCalef = "D";
+    b.LetraEmisionesRefrig = "A";
+    b.LetraEmisionesACS = "E";
+    b.LetraEmisionesTotales = "G";  // beyond E
+    b.DemandaCalef[0] = 65.54f;
+    b.DemandaRefrig[0] = 12.36f;
+    b.DemandaACS[0] = 20;
+    b.EmisionesCalef[0] = 16.04f;
+    b.EmisionesRefrig[0] = 3.25f;
+    b.EmisionesACS[0] = 1234.56f;
+    b.EmisionesTotales = 100000;
+    Resume(gestor.m_activo, b);
+  }
+  void Zona(const std::string& zona) {
+    Localizacion l = gestor.m_activo->GetLocalizacion();
+    l.ZonaClimatica = zona;
+    gestor.m_activo->SetLocalizacion(l);
+  }
+  std::string Escribe(int (TImpresor::*tabla)(), int& filas) {
+    impresor.OpenWord();
+    filas = (impresor.*tabla)();
+    return Transcripcion();
+  }
+};
+
+const char* const kCabecera =
+    " formato 16 anchos 104 44 60 60 60 44 98 @ TimesRoman 10 negrita color0\n"
+    "  1,1 centrado \"Tipo análisis\"\n"
+    "  1,2 centrado \"Clase A \"\n"
+    "  1,3 centrado \"Clase B \"\n"
+    "  1,4 centrado \"Clase C \"\n"
+    "  1,5 centrado \"Clase D \"\n"
+    "  1,6 centrado \"Clase E \"\n"
+    "  1,7 centrado \"Proyecto \"\n";
+
+TEST_F(SeccionesCalificacionTest, PerIndicatorTableOfAZoneThatRatesCooling) {
+  for (const char* zona : {"B3", ""}) {
+    SCOPED_TRACE(zona);
+    Zona(zona);
+    int filas = 0;
+    EXPECT_EQ(Escribe(&TImpresor::WriteTablaCalificacion, filas),
+              std::string("tabla 7x7") + kCabecera +
+                  "  2,1 izquierda \"Demanda calefacción \"\n"
+                  "  2,2 centrado \" < 11,3\"\n"
+                  "  2,3 centrado \"11,3 < 12,3\"\n"
+                  "  2,4 centrado \"12,3 < 13,3\"\n"
+                  "  2,5 centrado \"13,3 < 14,3\"\n"
+                  "  2,6 centrado \">= 14,3\"\n"
+                  "  2,7 centrado \"C 65,5 kWh/m2 año\"\n"
+                  "  3,1 izquierda \"Demanda refrigeración \"\n"
+                  "  3,2 centrado \" < 21,3\"\n"
+                  "  3,3 centrado \"21,3 < 22,3\"\n"
+                  "  3,4 centrado \"22,3 < 23,3\"\n"
+                  "  3,5 centrado \"23,3 < 5,0\"\n"
+                  "  3,6 centrado \">= 5,0\"\n"
+                  "  3,7 centrado \"B 12,4 kWh/m2 año\"\n"
+                  "  4,1 izquierda \"Demanda bruta ACS \"\n"
+                  "  4,7 centrado \"20,0 kWh/m2 año\"\n"
+                  "  5,1 izquierda \"Emisiones calefacción \"\n"
+                  "  5,2 centrado \" < 31,3\"\n"
+                  "  5,3 centrado \"31,3 < 32,3\"\n"
+                  "  5,4 centrado \"32,3 < 33,3\"\n"
+                  "  5,5 centrado \"33,3 < 34,3\"\n"
+                  "  5,6 centrado \">= 34,3\"\n"
+                  "  5,7 centrado \"D 16,0 kgCO2/m2 año\"\n"
+                  "  6,1 izquierda \"Emisiones refrigeración \"\n"
+                  "  6,2 centrado \" < 41,3\"\n"
+                  "  6,3 centrado \"41,3 < 42,3\"\n"
+                  "  6,4 centrado \"42,3 < 43,3\"\n"
+                  "  6,5 centrado \"43,3 < 44,3\"\n"
+                  "  6,6 centrado \">= 44,3\"\n"
+                  "  6,7 centrado \"A 3,3 kgCO2/m2 año\"\n"
+                  "  7,1 izquierda \"Emisiones ACS \"\n"
+                  "  7,2 centrado \" < 51,3\"\n"
+                  "  7,3 centrado \"51,3 < 52,3\"\n"
+                  "  7,4 centrado \"52,3 < 53,3\"\n"
+                  "  7,5 centrado \"53,3 < 54,3\"\n"
+                  "  7,6 centrado \">= 54,3\"\n"
+                  "  7,7 centrado \"E 1234,6 kgCO2/m2 año\"\n");
+    EXPECT_EQ(filas, 7);
+  }
+}
+
+TEST_F(SeccionesCalificacionTest, WinterOnlyZonesKeepSevenRowsWithoutTheCoolingRows) {
+  for (const char* zona : {"C1", "D1", "E1"}) {
+    SCOPED_TRACE(zona);
+    Zona(zona);
+    int filas = 0;
+    Escribe(&TImpresor::WriteTablaCalificacion, filas);
+    EXPECT_EQ(filas, 5);
+    const auto& t = std::get<documento::Tabla>(impresor.Documento()->Bloques().front());
+    ASSERT_EQ(t.Filas, 7);
+    std::vector<std::string> rotulos;
+    for (int f = 1; f < 7; ++f) rotulos.push_back(t.Celdas[f][0].Valor);
+    EXPECT_EQ(rotulos, (std::vector<std::string>{"Demanda calefacción ", "Demanda bruta ACS ",
+                                                 "Emisiones calefacción ", "Emisiones ACS ", "", ""}));
+  }
+}
+
+TEST_F(SeccionesCalificacionTest, TotalEmissionsTable) {
+  int filas = 0;
+  EXPECT_EQ(Escribe(&TImpresor::WriteTablaCalificacionTotal, filas),
+            std::string("tabla 2x7") + kCabecera +
+                "  2,1 izquierda \"Emisiones totales \"\n"
+                "  2,2 centrado \" < 1,3\"\n"
+                "  2,3 centrado \"1,3 < 2,3\"\n"
+                "  2,4 centrado \"2,3 < 3,3\"\n"
+                "  2,5 centrado \"3,3 < 4,3\"\n"
+                "  2,6 centrado \">= 4,3\"\n"
+                "  2,7 centrado \"G 1E5 kgCO2/m2 año\"\n");
+  EXPECT_EQ(filas, 2);
+}
+
+}  // namespace
