@@ -198,9 +198,16 @@ struct Escala {
   double bandas[8];
 };
 
-Escala Regular(double izquierda, double flecha, double arriba) {
+// A scale whose class bars sit on the rows of its limit labels (tops of the A..G labels, each
+// `alto` high): bar k is centred on label k and meets its neighbours half-way, so the arrow,
+// placed by the class bands of the window, points at the bar of the letter it names.
+Escala PorRotulos(double izquierda, double flecha, const double (&tops)[7], double alto) {
   Escala e{izquierda, flecha, {}};
-  for (int k = 0; k < 8; ++k) e.bandas[k] = arriba + 24 * k;
+  double c[7];
+  for (int k = 0; k < 7; ++k) c[k] = tops[k] + alto / 2;
+  e.bandas[0] = c[0] - 12;
+  for (int k = 1; k < 7; ++k) e.bandas[k] = (c[k - 1] + c[k]) / 2;
+  e.bandas[7] = c[6] + 12;
   return e;
 }
 
@@ -230,14 +237,17 @@ void PintaEscala(QPainter& p, const Escala& e, int clases) {
 
 void DibujaCalificacion(QPainter& p, const Imagen& im) {
   const int clases = im.p1;
-  // Heating and cooling demand, heating/cooling/hot-water emissions and total emissions; the
-  // heating-emission scale has bands of its own heights.
-  Escala calefaccionEmisiones{28, 120, {336, 358, 390, 418, 448, 472, 496, 520}};
-  const Escala escalas[] = {Regular(28, 104, 84),   Regular(272, 344, 84),  calefaccionEmisiones,
-                            Regular(272, 368, 352), Regular(520, 600, 352), Regular(720, 832, 69)};
+  // Heating and cooling demand, heating/cooling/hot-water emissions and total emissions, each on
+  // the rows of its limit labels.
+  static const double kDemanda[7] = {104, 124, 147, 172, 196, 220, 244};
+  static const double kEmisiones[7] = {368, 392, 416, 440, 464, 488, 512};
+  static const double kTotal[7] = {92, 116, 140, 164, 188, 212, 236};
+  const Escala escalas[] = {PorRotulos(28, 104, kDemanda, 13),    PorRotulos(272, 344, kDemanda, 13),
+                            PorRotulos(28, 120, kEmisiones, 13),  PorRotulos(272, 368, kEmisiones, 13),
+                            PorRotulos(520, 600, kEmisiones, 13), PorRotulos(720, 832, kTotal, 16)};
   for (const Escala& e : escalas) PintaEscala(p, e, clases);
   // Tertiary buildings also rate their lighting, in the free corner at the lower right.
-  if (im.p2 == 1) PintaEscala(p, Regular(kIluminacionEtiquetas, kIluminacionFlecha, 352), clases);
+  if (im.p2 == 1) PintaEscala(p, PorRotulos(kIluminacionEtiquetas, kIluminacionFlecha, kEmisiones, 13), clases);
   // A thin rule between the demand and the emission blocks.
   p.save();
   p.setPen(QPen(QColor(200, 205, 215), 1));
