@@ -547,15 +547,18 @@ void TResultadosT::SyncFromForm1() {
   SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
   SBBorrar->SetVisible(Form1->SBBorrar->Visible());
   SetCaption(Form1->Caption());
+  // Every sheet offers its tab as the main window does: a page whose window the program lacks
+  // (the main window hides its tab) is not offered here either, nor are the pages a work mode
+  // hides.
+  for (TTabSheet* TResultadosT::*m :
+       {&TResultadosT::TSLocalidad, &TResultadosT::TSGlobales, &TResultadosT::TSMuros, &TResultadosT::TSCubiertas,
+        &TResultadosT::TSSuelos, &TResultadosT::TSHuecos, &TResultadosT::TSEquipos, &TResultadosT::TSResultados,
+        &TResultadosT::TSAnalisis, &TResultadosT::TSTemp}) {
+    TTabSheet* propia = this->*m;
+    if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(propia->Name())))
+      propia->SetTabVisible(principal->TabVisible());
+  }
   if (Form1->ModoSoloHE1) {
-    for (TTabSheet* TResultadosT::*m :
-         {&TResultadosT::TSLocalidad, &TResultadosT::TSGlobales, &TResultadosT::TSMuros, &TResultadosT::TSCubiertas,
-          &TResultadosT::TSSuelos, &TResultadosT::TSHuecos, &TResultadosT::TSEquipos, &TResultadosT::TSResultados,
-          &TResultadosT::TSAnalisis, &TResultadosT::TSTemp}) {
-      TTabSheet* propia = this->*m;
-      if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(propia->Name())))
-        propia->SetTabVisible(principal->TabVisible());
-    }
     SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
     SBGuardar->SetVisible(Form1->SBGuardar->Visible());
     SBAcerca->SetVisible(Form1->SBAcerca->Visible());
