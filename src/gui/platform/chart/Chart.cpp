@@ -1,7 +1,5 @@
 #include "gui/platform/chart/Chart.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +12,7 @@
 #include "gui/platform/chart/ChartFormat.h"
 #include "gui/platform/chart/ChartFrame.h"
 #include "gui/platform/chart/Series.h"
+#include "gui/platform/ui/Clipbrd.h"
 
 // ---- drawing helpers -----------------------------------------------------------------------
 
@@ -403,7 +402,7 @@ QImage TChart::Image() const {
   return lastDrawn_;
 }
 
-void TChart::CopyToClipboardBitmap() const { QGuiApplication::clipboard()->setImage(Image()); }
+void TChart::CopyToClipboardBitmap() const { Clipboard()->SetImage(Image()); }
 
 TColor TChart::PaletteColor(int index) {
   // Clear, well apart colours that print well in grey too.
