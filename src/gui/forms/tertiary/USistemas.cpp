@@ -47,10 +47,14 @@ void TSistemas::FormCreate(TObject*) {
 }
 
 void TSistemas::CopyEstadoForm1() {
-  TSHE1->SetTabVisible(Form1->TSHE1->TabVisible());
-  TabSistemas->SetTabVisible(Form1->TabSistemas->TabVisible());
-  TSEquipos->SetTabVisible(Form1->TSEquipos->TabVisible());
-  TSComparacion->SetTabVisible(Form1->TSComparacion->TabVisible());
+  // Every sheet offers its tab as the main window does: a page whose window the program lacks
+  // (the main window hides its tab) is not offered here either, nor are the pages a work mode
+  // hides.
+  for (TTabSheet* hoja : {TSTituloAutor, TSGlobales, TSLocalidad, TSMuros, TSCubiertas, TSSuelos, TSHuecos,
+                          TSEquipos, TSResultados, TSAnalisis, TSComparacion, TSTemp, TSHE1, TabSistemas}) {
+    if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(hoja->Name())))
+      hoja->SetTabVisible(principal->TabVisible());
+  }
   RGEdificio->SetVisible(Form1->RGEdificio->Visible());
   // Copying the item is no switch: the handler stays out of it.
   TNotifyEvent alPulsar = RGEdificio->OnClick;
