@@ -10,13 +10,13 @@
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
+#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 
 TDefEdificio* DefEdificio = nullptr;
 
 namespace {
 
-constexpr TColor kAzulBarra = 8207392;  // RGB 32, 60, 125
 
 struct Hoja {
   TTabSheet* TDefEdificio::*Miembro;
@@ -83,39 +83,19 @@ void TDefEdificio::CreateControls() {
   TSComparacion->SetTabVisible(false);
   PageControl1->SetActivePage(TSTituloAutor);
 
-  ToolBarPrincipal = Create<TPanel>(this, "ToolBarPrincipal", {752, 0, 249, 25});
-  ToolBarPrincipal->SetColor(kAzulBarra);
-  ToolBarPrincipal->SetBevelOuter(bvNone);
-  struct Boton {
-    TSpeedButton* TDefEdificio::*Miembro;
-    const char* Nombre;
-    const char* Texto;
-    const char* Pista;
-  };
-  const Boton botones[] = {
-      {&TDefEdificio::SBAcerca, "SBAcerca", "?", "Información"},
-      {&TDefEdificio::SBNuevo, "SBNuevo", "N", "Nuevo proyecto"},
-      {&TDefEdificio::SBAbrir, "SBAbrir", "A", "Abrir proyecto"},
-      {&TDefEdificio::SBGuardar, "SBGuardar", "G", "Guardar"},
-      {&TDefEdificio::SBBorrar, "SBBorrar", "B", "Borrar edificio"},
-      {&TDefEdificio::SBDuplicar, "SBDuplicar", "D", "Crear edificio mejorado (duplica actual)"},
-      {&TDefEdificio::SBImpresor, "SBImpresor", "I", "Imprimir"},
-  };
-  int x = 2;
-  for (const Boton& b : botones) {
-    TSpeedButton* boton = Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {x, 1, 30, 23}, b.Texto);
-    boton->SetHint(b.Pista);
-    boton->SetFlat(true);
-    boton->Font().SetColor(clWhite);
-    boton->Font().SetStyle(fsBold);
-    this->*b.Miembro = boton;
-    x += 32;
-  }
+  const BotonesBarraPagina barra = CreaBarraPagina(this, ToolBarPrincipal, {752, 0, 249, 25}, "Información", true);
+  SBAcerca = barra.SBAcerca;
+  SBNuevo = barra.SBNuevo;
+  SBAbrir = barra.SBAbrir;
+  SBGuardar = barra.SBGuardar;
+  SBBorrar = barra.SBBorrar;
+  SBDuplicar = barra.SBDuplicar;
+  SBImpresor = barra.SBImpresor;
   SBBorrar->Hide();
   SBImpresor->Hide();
 
   RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {752, 27, 249, 27}, "Edificio");
-  RGEdificio->SetColor(kAzulBarra);
+  RGEdificio->SetColor(kAzulBarraPagina);
   RGEdificio->Font().SetColor(clWhite);
   RGEdificio->SetColumns(2);
   RGEdificio->Items().Add("Base");

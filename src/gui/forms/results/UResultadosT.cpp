@@ -14,6 +14,7 @@
 #include "core/results/DetalleResultados.h"
 #include "core/results/PanelCalificacion.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -21,7 +22,6 @@ TResultadosT* ResultadosT = nullptr;
 
 namespace {
 
-constexpr TColor kAzulBarra = 8207392;     // RGB 32, 60, 125
 constexpr TColor kVerdeLista = 7075276;    // RGB 204, 245, 107
 constexpr TColor kGrisLineas = clGray;
 
@@ -187,36 +187,18 @@ void TResultadosT::CreateControls() {
   for (const Hoja& h : kHojas) this->*h.Miembro = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Titulo);
   PageControl1->SetActivePage(TSTituloAutor);
 
-  ToolBarPrincipal = Create<TPanel>(this, "ToolBarPrincipal", {1008, 0, 249, 25});
-  ToolBarPrincipal->SetColor(kAzulBarra);
-  ToolBarPrincipal->SetBevelOuter(bvNone);
-  struct Boton {
-    TSpeedButton* TResultadosT::*Miembro;
-    const char* Nombre;
-    const char* Texto;
-    const char* Pista;
-  };
-  const Boton botones[] = {
-      {&TResultadosT::SBAcerca, "SBAcerca", "?", "Acerca de"},
-      {&TResultadosT::SBNuevo, "SBNuevo", "N", "Nuevo proyecto"},
-      {&TResultadosT::SBAbrir, "SBAbrir", "A", "Abrir proyecto"},
-      {&TResultadosT::SBGuardar, "SBGuardar", "G", "Guardar"},
-      {&TResultadosT::SBBorrar, "SBBorrar", "B", "Borrar edificio"},
-      {&TResultadosT::SBDuplicar, "SBDuplicar", "D", "Crear edificio mejorado (duplica actual)"},
-      {&TResultadosT::SBImpresor, "SBImpresor", "I", "Imprimir"},
-  };
-  int x = 2;
-  for (const Boton& b : botones) {
-    TSpeedButton* boton = Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {x, 1, 30, 23}, b.Texto);
-    boton->SetHint(b.Pista);
-    boton->SetFlat(true);
-    this->*b.Miembro = boton;
-    x += 32;
-  }
+  const BotonesBarraPagina barra = CreaBarraPagina(this, ToolBarPrincipal, {1008, 0, 249, 25}, "Acerca de", false);
+  SBAcerca = barra.SBAcerca;
+  SBNuevo = barra.SBNuevo;
+  SBAbrir = barra.SBAbrir;
+  SBGuardar = barra.SBGuardar;
+  SBBorrar = barra.SBBorrar;
+  SBDuplicar = barra.SBDuplicar;
+  SBImpresor = barra.SBImpresor;
   SBBorrar->Hide();
 
   RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {1008, 27, 249, 41}, "Edificio");
-  RGEdificio->SetColor(kAzulBarra);
+  RGEdificio->SetColor(kAzulBarraPagina);
   RGEdificio->Font().SetName("Verdana");
   RGEdificio->Font().SetColor(clWhite);
   RGEdificio->SetColumns(2);

@@ -1,0 +1,24 @@
+// The toolbar of the page windows (building editor, results): a blue bar of seven flat one-letter
+// buttons that run the main window's project actions, in the main window's order.
+#pragma once
+
+#include "gui/platform/ui/Buttons.h"
+#include "gui/platform/ui/ExtCtrls.h"
+
+// The blue of the page windows' toolbar and building switch.
+inline constexpr TColor kAzulBarraPagina = 8207392;  // RGB 32, 60, 125
+
+struct BotonesBarraPagina {
+  TSpeedButton* SBAcerca = nullptr;
+  TSpeedButton* SBNuevo = nullptr;
+  TSpeedButton* SBAbrir = nullptr;
+  TSpeedButton* SBGuardar = nullptr;
+  TSpeedButton* SBBorrar = nullptr;
+  TSpeedButton* SBDuplicar = nullptr;
+  TSpeedButton* SBImpresor = nullptr;
+};
+
+// Makes the bar "ToolBarPrincipal" on `ventana` at `donde` with its buttons. `pistaAcerca` is the
+// hint of the first button; `letrasBlancas` writes the letters in bold white.
+BotonesBarraPagina CreaBarraPagina(TWinControl* ventana, TPanel*& barra, TBounds donde, const char* pistaAcerca,
+                                   bool letrasBlancas);
