@@ -35,3 +35,10 @@ BotonesBarraPagina CreaBarraPagina(TWinControl* ventana, TPanel*& barra, TBounds
   }
   return b;
 }
+
+void CopiaPestanasDelPrincipal(const TComponent& principal, std::initializer_list<TTabSheet*> hojas) {
+  for (TTabSheet* hoja : hojas) {
+    if (auto* suya = dynamic_cast<TTabSheet*>(principal.FindComponent(hoja->Name())))
+      hoja->SetTabVisible(suya->TabVisible());
+  }
+}

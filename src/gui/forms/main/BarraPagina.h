@@ -2,7 +2,10 @@
 // buttons that run the main window's project actions, in the main window's order.
 #pragma once
 
+#include <initializer_list>
+
 #include "gui/platform/ui/Buttons.h"
+#include "gui/platform/ui/ComCtrls.h"
 #include "gui/platform/ui/ExtCtrls.h"
 
 // The blue of the page windows' toolbar and building switch.
@@ -22,3 +25,8 @@ struct BotonesBarraPagina {
 // hint of the first button; `letrasBlancas` writes the letters in bold white.
 BotonesBarraPagina CreaBarraPagina(TWinControl* ventana, TPanel*& barra, TBounds donde, const char* pistaAcerca,
                                    bool letrasBlancas);
+
+// Every sheet of a page window offers its tab as the main window's sheet of the same name does:
+// a page whose window the program lacks (the main window hides its tab) is not offered, nor are
+// the pages a work mode hides. A sheet the main window does not have keeps its state.
+void CopiaPestanasDelPrincipal(const TComponent& principal, std::initializer_list<TTabSheet*> hojas);

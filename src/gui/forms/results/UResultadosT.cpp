@@ -518,30 +518,14 @@ bool TResultadosT::Calcula(bool recargaLocalizacion) {
 }
 
 void TResultadosT::SyncFromForm1() {
-  for (TTabSheet* TResultadosT::*m : {&TResultadosT::TSHE1, &TResultadosT::TabSistemas, &TResultadosT::TSEquipos,
-                                      &TResultadosT::TSComparacion}) {
-    TTabSheet* propia = this->*m;
-    if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(propia->Name())))
-      propia->SetTabVisible(principal->TabVisible());
-  }
+  CopiaPestanasDelPrincipal(*Form1, {TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSEquipos,
+                                     TSResultados, TSAnalisis, TSTemp, TSHE1, TabSistemas, TSComparacion});
   RGEdificio->SetVisible(Form1->RGEdificio->Visible());
   RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
   SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
   SBBorrar->SetVisible(Form1->SBBorrar->Visible());
   SetCaption(Form1->Caption());
-  // Every sheet offers its tab as the main window does: a page whose window the program lacks
-  // (the main window hides its tab) is not offered here either, nor are the pages a work mode
-  // hides.
-  for (TTabSheet* TResultadosT::*m :
-       {&TResultadosT::TSLocalidad, &TResultadosT::TSGlobales, &TResultadosT::TSMuros, &TResultadosT::TSCubiertas,
-        &TResultadosT::TSSuelos, &TResultadosT::TSHuecos, &TResultadosT::TSEquipos, &TResultadosT::TSResultados,
-        &TResultadosT::TSAnalisis, &TResultadosT::TSTemp}) {
-    TTabSheet* propia = this->*m;
-    if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(propia->Name())))
-      propia->SetTabVisible(principal->TabVisible());
-  }
   if (Form1->ModoSoloHE1) {
-    SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
     SBGuardar->SetVisible(Form1->SBGuardar->Visible());
     SBAcerca->SetVisible(Form1->SBAcerca->Visible());
     SBNuevo->SetVisible(Form1->SBNuevo->Visible());

@@ -7,6 +7,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
+#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/tertiary/USistemasListas.h"
 
@@ -47,14 +48,9 @@ void TSistemas::FormCreate(TObject*) {
 }
 
 void TSistemas::CopyEstadoForm1() {
-  // Every sheet offers its tab as the main window does: a page whose window the program lacks
-  // (the main window hides its tab) is not offered here either, nor are the pages a work mode
-  // hides.
-  for (TTabSheet* hoja : {TSTituloAutor, TSGlobales, TSLocalidad, TSMuros, TSCubiertas, TSSuelos, TSHuecos,
-                          TSEquipos, TSResultados, TSAnalisis, TSComparacion, TSTemp, TSHE1, TabSistemas}) {
-    if (auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(hoja->Name())))
-      hoja->SetTabVisible(principal->TabVisible());
-  }
+  CopiaPestanasDelPrincipal(*Form1, {TSTituloAutor, TSGlobales, TSLocalidad, TSMuros, TSCubiertas, TSSuelos,
+                                     TSHuecos, TSEquipos, TSResultados, TSAnalisis, TSComparacion, TSTemp, TSHE1,
+                                     TabSistemas});
   RGEdificio->SetVisible(Form1->RGEdificio->Visible());
   // Copying the item is no switch: the handler stays out of it.
   TNotifyEvent alPulsar = RGEdificio->OnClick;
