@@ -50,6 +50,7 @@ VecinosForm1 VecinosDelPrograma() {
     Impresor = nullptr;
   };
   vecinos.EstudioMejoras = [](const std::string&) {};
+  vecinos.MuestraBiblioteca = [] {};
   return vecinos;
 }
 

@@ -49,6 +49,9 @@ struct VecinosForm1 {
   // The results window's improvement study in the given study mode on the active building,
   // without showing the window; the study leaves its results in the building.
   std::function<void(const std::string& modo)> EstudioMejoras;
+  // The construction library, shown modally for the envelope slot whose code the main window
+  // holds in CodigoCerramiento; it assigns a solution to that slot, clears it or changes nothing.
+  std::function<void()> MuestraBiblioteca;
 };
 
 // The program's neighbours.
