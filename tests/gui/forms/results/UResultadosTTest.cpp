@@ -478,6 +478,47 @@ TEST_F(ResultadosTest, AhorrosComparesBothBuildingsAndFeedsTheComparisonReport) 
   EXPECT_EQ(EscribeProyecto(*mejorado, fecha), antesMejorado);
 }
 
+TEST_F(ResultadosTest, ThePrintButtonOnAhorrosWritesTheComparisonWithTheSixCharts) {
+  const auto abre = TFormImpresor::AbreDocumento();
+  std::vector<std::string> abiertos;
+  TFormImpresor::AbreDocumento() = [&](const std::string& ruta) {
+    abiertos.push_back(ruta);
+    return true;
+  };
+  TFormImpresor::CarpetaDocumentos() = carpeta_.string();
+  TForm1* form = Principal();
+  DatosGenerales dg = Activo()->GetDatosGenerales();
+  dg.TipoCertificacion = "Existente";
+  Activo()->SetDatosGenerales(dg);
+  form->DuplicateEdificio();
+  EnResultados(form->TSComparacion, [&](TResultadosT& f) {
+    driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+      EXPECT_EQ(d.Documento(), nullptr);
+      TestDriver::Click(d.BB_Imprimir);
+      EXPECT_EQ(d.Caption(), "Documento escrito");
+      ASSERT_NE(d.Documento(), nullptr);
+      std::vector<std::string> rotulos;
+      int imagenes = 0;
+      for (const auto& b : d.Documento()->Bloques())
+        if (const auto* p = std::get_if<documento::Parrafo>(&b))
+          for (const auto& e : p->Elementos) {
+            if (std::holds_alternative<documento::Imagen>(e)) ++imagenes;
+            if (const auto* t = std::get_if<documento::Texto>(&e); t && t->Valor.starts_with("Ahorro: "))
+              rotulos.push_back(t->Valor);
+          }
+      EXPECT_EQ(imagenes, 7) << "the label and the six charts";
+      EXPECT_EQ(rotulos, std::vector<std::string>(6, "Ahorro: 20 %"));
+      d.Close();
+    });
+    TestDriver::Click(f.SBImpresor);
+    EXPECT_TRUE(driver.MessageTexts().empty());
+    AlTitulo(f);
+  });
+  EXPECT_EQ(abiertos.size(), 1u);
+  TFormImpresor::AbreDocumento() = abre;
+  TFormImpresor::CarpetaDocumentos().clear();
+}
+
 TEST_F(ResultadosTest, AhorrosWithoutAnImprovedBuildingShowsEmptyChartsAndRunsNothing) {
   TForm1* form = Principal();
   Edificio* activo = Activo();
@@ -492,6 +533,75 @@ TEST_F(ResultadosTest, AhorrosWithoutAnImprovedBuildingShowsEmptyChartsAndRunsNo
       EXPECT_EQ(f.EtiquetaAhorro(i)->Caption(), "");
     }
     EXPECT_TRUE(TFormImpresor::GraficosAhorro()().empty()) << "the comparison report is refused";
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, ResidentialExistingBuildingInTheExistingModeShowsTwelveFGLabels) {
+  TForm1* form = Principal();
+  form->ModoExistentes = 1;
+  DatosGenerales dg = Activo()->GetDatosGenerales();
+  dg.TipoCertificacion = "Existente";
+  Activo()->SetDatosGenerales(dg);
+  EnResultados(form->TSResultados, [&](TResultadosT& f) {
+    for (const char* n : {"LabelDemCalefFG", "LabelDemRefrigG", "LabefCOTotalFG", "LabefCOACSG"})
+      EXPECT_TRUE(dynamic_cast<TControl*>(f.FindComponent(n))->Visible()) << n;
+    EXPECT_FALSE(f.LabefCOIlu[5]->Visible());
+    EXPECT_FALSE(f.LabefCOIlu[6]->Visible());
+    Captura(&f, "ResultadosT-Resultados-Existente");
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, MissingScalePictureStillCalculatesAndFills) {
+  TForm1* form = Principal();
+  for (const char* n : {"calificacion.bmp", "calificacionN.bmp", "calificacionT.bmp", "calificacionNT.bmp"})
+    std::filesystem::remove(carpeta_ / "bmp" / n);
+  EnResultados(form->TSResultados, [&](TResultadosT& f) {
+    EXPECT_TRUE(f.Image12->Picture().Empty());
+    EXPECT_EQ(calculos, 1);
+    EXPECT_EQ(f.Escalas[0].Letra->Caption(), "C 25,0");
+    EXPECT_EQ(f.LVRecintos->Items().Count(), Activo()->GetNumRecintos());
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, TheCoverGoesWithTheWindowWhenAnotherWindowsTabIsPicked) {
+  TForm1* form = Principal();
+  driver.AnswerModal<TResultadosT>([&](TResultadosT& f) {
+    TestDriver::Click(f.SBAcerca);
+    ASSERT_TRUE(f.PanelUFSMax->Visible());
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+    EXPECT_FALSE(f.PanelUFSMax->Visible());
+    EXPECT_NE(f.ModalResult(), mrNone) << "the window closes, the cover with it";
+    EXPECT_EQ(Form1->PaginaSiguiente, "TituloAutor");
+    EXPECT_EQ(Form1->SalirPrograma, "No");
+  });
+  TestDriver::ClickTab(form->PageControl1, form->TSResultados);
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+TEST_F(ResultadosTest, ASwitchOnAhorrosChangesTheBuildingAndColoursAndCalculatesNothing) {
+  TForm1* form = Principal();
+  form->DuplicateEdificio();
+  form->RGEdificio->SetItemIndex(0);
+  form->SelectEdificio();
+  EnResultados(form->TSComparacion, [&](TResultadosT& f) {
+    EXPECT_EQ(f.Chart1->Color(), clSilver) << "the base building of a pair: grey";
+    ASSERT_TRUE(f.RGEdificio->Visible());
+    const int antes = calculos;
+    TestDriver::ClickItem(f.RGEdificio, 1);
+    EXPECT_EQ(calculos, antes);
+    EXPECT_EQ(Activo(), form->GestorEdif->m_nuevo);
+    EXPECT_EQ(f.Chart1->Color(), clWhite);
+    // A calculation that throws on a switch elsewhere reaches the box; the window stays.
+    TestDriver::ClickTab(f.PageControl1, f.TSTemp);
+    falla = true;
+    TestDriver::ClickItem(f.RGEdificio, 0);
+    ASSERT_FALSE(driver.Messages().empty());
+    EXPECT_EQ(driver.Messages().back().text, "Fallo del cálculo.");
+    EXPECT_EQ(Form1->SalirPrograma, "Si");
+    falla = false;
     AlTitulo(f);
   });
 }
