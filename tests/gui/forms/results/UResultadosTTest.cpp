@@ -470,6 +470,12 @@ TEST_F(ResultadosTest, AhorrosComparesBothBuildingsAndFeedsTheComparisonReport) 
     EXPECT_EQ(Activo(), mejorado);
     EXPECT_EQ(calculados.back(), mejorado);
     EXPECT_EQ(f.Chart1->Title().Text()[0], "Emisiones Calef. 12,0 kgCO2/m2. Total");
+    // Every other page once, so that the save below follows the use of them all.
+    TestDriver::ClickTab(f.PageControl1, f.TSTemp);
+    TestDriver::ClickItem(f.RGTipoGraficaTemp, 0);
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    TestDriver::Click(f.BBVerdetalle);
+    EXPECT_TRUE(f.PanelDetalle->Visible());
     AlTitulo(f);
   });
   EXPECT_TRUE(TFormImpresor::GraficosAhorro()().empty()) << "the window is gone";
