@@ -54,6 +54,9 @@ const FilaCuenta kFilasCuenta[TPaginaHuecos::kFilas] = {
     {"ENHUECOH", "BB_Claraboya", "Label490", "Horizontal........", "Horizontal........"},
 };
 
+// The shutter-box choice shown for a stored one: outside 0..3 it is the typed value's.
+int EleccionCaja(int eleccion) { return eleccion < 0 || eleccion > 3 ? 3 : eleccion; }
+
 const char* const kNombresComposicion[5] = {"CBcrsitalTipo", "CBcrsitalTipoD", "CBcrsitalTipoDB",
                                             "CBcrsitalTipoDBB", "CBcrsitalTipoDBBB"};
 
@@ -354,8 +357,9 @@ void TPaginaHuecos::MuestraGrupo(Huecos& g) {
   EPermeabilidad->SetText(Fijo(g.Permeabilidad, 0));
   Editable(EPermeabilidad, g.IndiceJunta == 0);
   RGCajaPersiana->SetItemIndex(g.CajaPersiana);
-  RGUCajaPersiana->SetItemIndex(g.TipoUCaja);
-  RGInfCajaPersiana->SetItemIndex(g.TipoVinfCaja);
+  // A choice outside the lists (read from a file) shows as "typed", as its next normalisation makes it.
+  RGUCajaPersiana->SetItemIndex(EleccionCaja(g.TipoUCaja));
+  RGInfCajaPersiana->SetItemIndex(EleccionCaja(g.TipoVinfCaja));
   RGTipoHueco->SetItemIndex(g.TipoHueco);
   EVinfCajaPersiana->SetText(Fijo(g.VinfCaja, 2));
   EUCajaPersiana->SetText(Fijo(g.UCaja, 2));
@@ -394,8 +398,8 @@ void TPaginaHuecos::MuestraCaja(const Huecos& g) {
                                                       EUCajaPersiana, EVinfCajaPersiana})
     c->SetVisible(existe);
   if (!existe) return;
-  Editable(EUCajaPersiana, g.TipoUCaja == 3);
-  Editable(EVinfCajaPersiana, g.TipoVinfCaja == 3);
+  Editable(EUCajaPersiana, EleccionCaja(g.TipoUCaja) == 3);
+  Editable(EVinfCajaPersiana, EleccionCaja(g.TipoVinfCaja) == 3);
 }
 
 void TPaginaHuecos::LayoutOpeningsByKind(int tipo) {
@@ -716,4 +720,7 @@ void TPaginaHuecos::Store() {
   StoreModifiers();
   StoreGlassAndFrame();
   StoreShutterBox();
+  // The toolbar stays reachable beside the obstacle panel: a save made there keeps what the
+  // panel's focused edit holds.
+  if (GBObstaculos->Visible()) StoreObstacles();
 }

@@ -330,6 +330,10 @@ TEST_F(HuecosTest, ObstaclePanelStoresByIndexAndKeepsTheSeparation) {
     Escribe(h.EdObstaculo[0], "12", h.ESVent);
     EXPECT_FLOAT_EQ(o->DistanciaObstaculo[1], 12);
     EXPECT_FLOAT_EQ(o->AlturaObstaculo[2], 7) << "no edit for it";
+    // A save from the toolbar beside the panel keeps the value still in its edit.
+    TestDriver::Type(h.EhObstaculo[1], "3");
+    f.StoreActivePage();
+    EXPECT_FLOAT_EQ(o->AlturaObstaculo[0], 3);
     // A typed value still in its edit is kept when a close request hides the panel.
     TestDriver::Type(h.EhObstaculo[1], "4");
     TestDriver::CloseBox(&f);
@@ -499,6 +503,8 @@ TEST_F(HuecosTest, ShowingAndSwitchingGroupsLeavesTheModelAsItWas) {
     TestDriver::ClickRow(h.LVHuecos, 1);
     EXPECT_EQ(h.ENHueco[2]->Text(), "2");
     EXPECT_EQ(h.CBComposicion[3]->Text(), "4-12-661a");
+    EXPECT_EQ(h.RGInfCajaPersiana->ItemIndex(), 3) << "a choice outside the list shows as typed";
+    EXPECT_FALSE(h.EVinfCajaPersiana->ReadOnly());
     Captura(&f, "DefEdificio-Huecos-Terciario-Puerta");
     TestDriver::ClickRow(h.LVHuecos, 2);
     EXPECT_TRUE(h.BBFila[6]->Visible());
