@@ -3,6 +3,7 @@
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
+#include "gui/forms/editor/UEdificioMuros.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ const std::vector<PaginaDelEditor>& PaginasDelEditor() {
   static const std::vector<PaginaDelEditor> paginas = {
       {"CiudadEntorno", Fabrica<TPaginaLocalidad>()},
       {"Global", Fabrica<TPaginaGlobal>()},
+      {"Muros", Fabrica<TPaginaMuros>()},
   };
   return paginas;
 }
