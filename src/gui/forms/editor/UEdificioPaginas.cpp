@@ -1,9 +1,11 @@
 // The pages of the building editor that the program has, in tab order. A page unit adds its
 // line here; the frame makes each page on its sheet and offers the tabs of these pages only.
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/editor/UEdificioCubiertas.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/editor/UEdificioMuros.h"
+#include "gui/forms/editor/UEdificioSuelos.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ const std::vector<PaginaDelEditor>& PaginasDelEditor() {
       {"CiudadEntorno", Fabrica<TPaginaLocalidad>()},
       {"Global", Fabrica<TPaginaGlobal>()},
       {"Muros", Fabrica<TPaginaMuros>()},
+      {"Cubiertas", Fabrica<TPaginaCubiertas>()},
+      {"Suelos", Fabrica<TPaginaSuelos>()},
   };
   return paginas;
 }
