@@ -72,7 +72,8 @@ std::vector<std::string> LineasIniciales() {
   std::vector<std::string> lineas;
   for (const Iniciales& ini : kIniciales) {
     if (std::string(ini.ini) == "TT") continue;
-    lineas.push_back(std::string(ini.ini) + "\t" + ini.grupo + "\t" + ini.material);
+    const std::string grupo = ini.grupo;
+    lineas.push_back(std::string(ini.ini) + "    " + (grupo.empty() ? "" : grupo + " — ") + ini.material);
   }
   return lineas;
 }

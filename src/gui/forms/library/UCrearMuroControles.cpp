@@ -19,6 +19,7 @@ TColumn* Columna(TDBGrid* grid, const std::string& campo, const std::string& tit
 
 TPanel* Superpuesto(TWinControl* padre, const std::string& nombre, TBounds sitio, const std::string& titulo) {
   TPanel* panel = Create<TPanel>(padre, nombre, sitio);
+  panel->SetColor(clBtnFace);  // opaque: it covers the controls below it
   panel->SetVisible(false);
   Titulo(panel, nombre + "Titulo", {16, 12, 900, 20}, titulo);
   return panel;
