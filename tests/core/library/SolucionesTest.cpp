@@ -139,6 +139,17 @@ TEST_F(SolucionesTest, AsignacionAUnHueco) {
   AsignaSolucion(t, edificio, otro);
   EXPECT_EQ(edificio.GetNumMateriales(), materiales);
 
+  // Empty name and identifier read as empty texts.
+  t.First();
+  t.Edit();
+  t.FieldByName("Nombre")->Clear();
+  t.FieldByName("Identificador")->Clear();
+  t.Post();
+  AsignaSolucion(t, edificio, muro);
+  EXPECT_EQ(c->Nombre, "");
+  EXPECT_EQ(c->Identificador, "");
+  EXPECT_EQ(CargaPlantilla(t).Filas(), 2);
+
   // An empty view: the slot is reset and takes empty texts.
   t.SetFilter(FiltroSubtipo("Ninguno"));
   t.SetFiltered(true);
@@ -254,6 +265,18 @@ TEST_F(SolucionesTest, IntercambioDeRegistrosVecinos) {
   EXPECT_EQ(movida.Capa, a.Capa);
   EXPECT_EQ(movida.K, a.K);
   EXPECT_EQ(movida.Resist, b.Resist);
+}
+
+TEST_F(SolucionesTest, UnaSolucionQueLaBaseDeDatosRechazaNoDejaNada) {
+  Sql("CREATE TRIGGER rechaza BEFORE INSERT ON MuroInt BEGIN SELECT RAISE(ABORT, 'llena'); END;");
+  TTable& t = Abre("MuroInt.db");
+  const std::vector<std::string> antes = Nombres();
+  CabeceraSolucion cabecera;
+  cabecera.Nombre = "Tabique nuevo";
+  ComposicionTrabajo composicion = CargaPlantilla(t);
+  EXPECT_THROW(GuardaSolucion(t, cabecera, composicion), EDatabaseError);
+  EXPECT_EQ(t.State(), dsBrowse);
+  EXPECT_EQ(Nombres(), antes);
 }
 
 TEST_F(SolucionesTest, UnFalloAMitadDelIntercambioNoDejaNada) {

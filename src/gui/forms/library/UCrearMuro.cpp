@@ -363,6 +363,18 @@ void TFCrearMuro::OKBtnClick() {
   SetModalResult(mrOk);
 }
 
+// The colour controls (on a panel no layout shows): the absorptivity follows the colour class,
+// and "Otro" keeps the percentage typed.
+void TFCrearMuro::ComboBoxColorMChange() {
+  const bool color = biblioteca::FamiliaConColor(Familia());
+  ComboBoxColorM->SetVisible(color);
+  const bool otro = color && ComboBoxColorM->ItemIndex() == 3;
+  LabelCoefRefle->SetVisible(otro);
+  EditCoefReflexC->SetVisible(otro);
+  const int absortividad = biblioteca::AbsortividadColor(ComboBoxColorM->Text());
+  if (color && absortividad > 0) EditCoefReflexC->SetText(IntToStr(absortividad));
+}
+
 void TFCrearMuro::ButtonEliminarCerramientoClick() {
   composicion_.Limpia();
   LayoutForElementKind();

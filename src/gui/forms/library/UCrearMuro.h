@@ -162,6 +162,7 @@ class TFCrearMuro : public TForm {
   void DBEdit9Exit();
   void CompruebaEntrada(TEdit* edit, const std::string& clave);
   void CompruebaFactorVapor();
+  void ComboBoxColorMChange();
 
   // The working composition shown in the grid again, row `fila` (0-based) current.
   void Muestra(int fila);

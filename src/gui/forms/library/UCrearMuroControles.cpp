@@ -1,6 +1,8 @@
 // The composition builder's controls, declared in one place; the handlers are in UCrearMuro.cpp.
 #include "gui/forms/library/UCrearMuro.h"
 
+#include "gui/forms/library/UMuros.h"
+
 namespace {
 
 TLabel* Titulo(TWinControl* padre, const std::string& nombre, TBounds sitio, const std::string& texto) {
@@ -102,17 +104,23 @@ void TFCrearMuro::CreateControls() {
   ButtonNombreOrv =
       Create<TButton>(GroupBoxCerramiento, "ButtonNombreOrv", {520, 50, 80, 24}, "Generar Nombre Orv");
   ButtonNombreOrv->SetVisible(false);
+  ButtonNombreOrv->OnClick = [this](TObject*) {
+    if (FMuros != nullptr) EditNombreMuro->SetText(FMuros->GetSubtypeCode(Clasificacion->Caption()));
+  };
   ButtonNombreSt =
       Create<TButton>(GroupBoxCerramiento, "ButtonNombreSt", {604, 50, 80, 24}, "Generar Nombre Standard");
   ButtonNombreSt->SetVisible(false);
+  ButtonNombreSt->OnClick = [this](TObject*) { EditNombreMuro->SetText(composicion_.NombreStandard()); };
   PExteriores = Create<TPanel>(GroupBoxCerramiento, "PExteriores", {520, 20, 180, 28});
   PExteriores->SetVisible(false);
   ComboBoxColorM = Create<TComboBox>(PExteriores, "ComboBoxColorM", {40, 2, 80, 24});
   for (const char* clase : {"Claro", "Medio", "Oscuro", "Otro"}) ComboBoxColorM->Items().Add(clase);
   ComboBoxColorM->SetStyle(csDropDownList);
+  ComboBoxColorM->OnChange = [this](TObject*) { ComboBoxColorMChange(); };
   LabelCoefRefle =
       Create<TLabel>(PExteriores, "LabelCoefRefle", {120, 4, 10, 18}, "     Coef. Absorción (%)");
   EditCoefReflexC = Create<TEdit>(PExteriores, "EditCoefReflexC", {130, 2, 40, 24}, "0");
+  // The checker has no quantity for the absorptivity: the typed text is kept.
 
   DBGrid2 = Create<TDBGrid>(GroupBoxCerramiento, "DBGrid2", {12, 82, 700, 232});
   DBGrid2->SetDataSource(DataSource2);
