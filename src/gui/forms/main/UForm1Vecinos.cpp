@@ -13,6 +13,7 @@
 #include "gui/forms/main/UGuardar.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
+#include "gui/forms/systems/UEquipos.h"
 #include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
@@ -80,6 +81,7 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
   };
   return {
       editor,
+      {{"Equipos"}, MuestraEquipos},
       {{"Sistemas"}, MuestraSistemas},
       resultados,
   };
