@@ -306,6 +306,11 @@ void TTEquipos::RefreshEquipmentPanels() {
   Cambia([this](EstadoEquipos& e) {
     MuestraDatosACS(*Activo(), e);
     ::RefreshEquipmentPanels(e);
+    // A service read without records, selected by its node, has no record to show on a panel.
+    const TTreeNode* nodo = LVSistemas->Selected();
+    const SistemaResidencial* s = ServicioLocalizado();
+    if (nodo != nullptr && nodo->Level() == 1 && s != nullptr && s->GetNumInstalaciones() == 0)
+      if (const TipoServicio* t = TipoDeTexto(s->GetTipo())) e.Muestra(t->Panel, false);
   });
 }
 
@@ -401,9 +406,6 @@ void TTEquipos::ShowSelectedNode() {
     if (s->GetNumInstalaciones() > 0)
       ShowInstalaciones(*s->GetInstalaciones(EquipoSeleccionado - 1), s->GetTipo());
     RefreshEquipmentPanels();
-    // A service read without records has no record to show on a panel.
-    if (s->GetNumInstalaciones() == 0)
-      if (const TipoServicio* t = TipoDeTexto(s->GetTipo())) Control<TControl>(t->Panel)->Hide();
   }
   UpdateTreeButtons();
   FormularioListo = true;

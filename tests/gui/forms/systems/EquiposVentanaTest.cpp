@@ -304,4 +304,54 @@ TEST_F(EquiposTest, HelpPicturesHelpTextAndTheCloseRule) {
   EXPECT_FALSE(Application->Terminated());
 }
 
+TEST_F(EquiposTest, AFuelChoiceChangesOnlyTheRecordsCarrier) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::ClickItem(f.RGTipoServicio, 2);
+    TestDriver::Type(f.NombreSistema, "Bomba geotérmica");
+    Escribe(f, "EAcondSistemaCalef", "80");
+    TestDriver::Click(C<TRadioButton>(f, "CBUnizonaDescCale"));
+    Escribe(f, "ECalefRendCale", "3,2");
+    TestDriver::Pick(C<TComboBox>(f, "CBCaleMedioTipoCombCale"), 0);
+    EXPECT_EQ(f.NombreSistema->Text(), "Bomba geotérmica");
+    EXPECT_EQ(E(f, "EAcondSistemaCalef")->Text(), "80");
+    EXPECT_TRUE(Visible(f, "PDescCale"));
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(Arbol(f), (Textos{"Edificio", "  Bomba geotérmica --/80,00/--",
+                                "    1 Rend.Cte Calor 3,2 Electricidad"}));
+    const Instalaciones* r = Activo()->GetSistemaResidencial(0)->GetInstalaciones(0);
+    EXPECT_EQ(r->CombustibleRendCteCalef, "Electricidad");
+    EXPECT_EQ(r->RendCalefaccion, 3.2f);
+    // Changing the carrier of the record shown, then accepting it, changes that record only.
+    TestDriver::Pick(C<TComboBox>(f, "CBCaleMedioTipoCombCale"), 6);
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 2);
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetInstalaciones(0)->CombustibleRendCteCalef, "Biomasa");
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetSupCalefaccion(), 80.0f);
+  });
+}
+
+TEST_F(EquiposTest, AServiceWithoutRecordsIsShownWithoutARecordPanel) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  Activo()->AddSistemaResidencial(new SistemaResidencial("Vacío", 0, 30, 0, "Calefaccion"));
+  EnEquipos([&](TTEquipos& f) {
+    EXPECT_EQ(Arbol(f),
+              (Textos{"Edificio", "  Servicio 100,00/100,00/100,00", "    ", "  Vacío --/30,00/--"}));
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 3);
+    EXPECT_EQ(f.NombreSistema->Text(), "Vacío");
+    EXPECT_TRUE(Paneles(f).empty());
+    EXPECT_EQ(Botones(f), (Textos{"BBModificaServicio", "BBEliminaServicio", "BBCrearEquipo"}));
+    // A record added to it from the heating panel.
+    PulsaNodo(f, 3);
+    EXPECT_TRUE(Paneles(f).empty());
+    TestDriver::Click(f.BBCrearEquipo);
+    EXPECT_EQ(Arbol(f).back(), "    1 Cal.conven.24 kW Gasoleo 90%");
+    EXPECT_EQ(Paneles(f), Textos{"PanelCale"});
+    EXPECT_TRUE(driver.Messages().empty());
+  });
+}
+
 }  // namespace
