@@ -14,6 +14,7 @@
 #include "gui/forms/main/UGuardar.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
+#include "gui/forms/systems/UEquipos.h"
 #include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
@@ -81,6 +82,7 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
   };
   return {
       editor,
+      {{"Equipos"}, MuestraEquipos},
       {{"Sistemas"}, MuestraSistemas},
       resultados,
   };
