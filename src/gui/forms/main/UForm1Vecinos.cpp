@@ -71,9 +71,9 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
-  // The results window, with the pages it has so far.
+  // The results window.
   VentanaPagina resultados;
-  resultados.Paginas = {"Resultados", "Analisis", "Temp"};
+  resultados.Paginas = {"Resultados", "Analisis", "Temp", "Comparacion"};
   resultados.Muestra = [] {
     Application->CreateForm(&ResultadosT);
     ResultadosT->ShowModal();
