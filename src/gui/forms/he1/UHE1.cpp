@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "core/engine/calculo.h"
+#include "core/he1/TablasHE1.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Registros.h"
-#include "core/platform/db/DB.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
@@ -573,9 +573,6 @@ void THE1::EvaluateHE1() {
 }
 
 void THE1::EscribeFichas(const ResultadoHE1& r) {
-  for (auto& t : Tablas) {
-    if (!t->Active()) t->Open();
-  }
   // The grids hear of each form once, when it is whole.
   for (auto& f : Fuentes) f->SetDataSet(nullptr);
   struct Reconecta {
@@ -586,24 +583,9 @@ void THE1::EscribeFichas(const ResultadoHE1& r) {
     }
   } reconecta{this};
 
-  // All thirteen forms in one write: a failure leaves the previous check's forms whole.
-  TTransaction escritura("TALVO");
-  for (int i = 0; i < kNumFichas; ++i) {
-    TTable& t = *Tablas[static_cast<size_t>(i)];
-    const auto& campos = FichasHE1()[static_cast<size_t>(i)].Campos;
-    std::vector<TField*> campo;
-    for (const char* nombre : campos) campo.push_back(t.FieldByName(nombre));
-    t.EmptyTable();
-    for (const FilaFicha& fila : r.Filas[static_cast<size_t>(i)]) {
-      t.Append();
-      for (size_t c = 0; c < fila.size() && c < campo.size(); ++c) {
-        if (!fila[c].empty()) campo[c]->SetAsString(fila[c]);
-      }
-      t.Post();
-    }
-    t.First();
-  }
-  escritura.Commit();
+  std::array<TTable*, kNumFichas> tablas{};
+  for (size_t i = 0; i < tablas.size(); ++i) tablas[i] = Tablas[i].get();
+  EscribeFichasHE1(r, tablas);
 }
 
 void THE1::MuestraVeredictos(const ResultadoHE1& r) {

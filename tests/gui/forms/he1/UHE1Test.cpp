@@ -10,6 +10,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
+#include "core/project/EscritorProyecto.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/main/Form1Prueba.h"
 
@@ -264,6 +265,18 @@ TEST_F(HE1Test, TheOverlayStopsOnlyTheUsersOwnClose) {
   });
   TestDriver::ClickTab(Form1->PageControl1, Form1->TSHE1);
   EXPECT_TRUE(driver.AllAnswersUsed());
+}
+
+TEST_F(HE1Test, ACheckChangesNothingThatIsSaved) {
+  Principal(3);
+  const TDate fecha{2026, 12, 12};
+  const std::string antes = EscribeProyecto(*Activo(), fecha);
+  EnHE1([&](THE1& f) {
+    EXPECT_EQ(EscribeProyecto(*Activo(), fecha), antes);
+    TestDriver::ClickItem(f.RGPuentesTermicosIntegrados, 0);
+    EXPECT_EQ(EscribeProyecto(*Activo(), fecha), antes);
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
 }
 
 }  // namespace
