@@ -139,6 +139,11 @@ void THE1::CreateControls() {
     f->SetDataSet(t.get());
   }
 
+  TTable** nombradas[kNumFichas] = {&TableFicha1, &TableFicha2, &TableFicha2Huecos, &Table2LUCE, &Table2MF,
+                                    &Table2HU,    &Table2CT,    &Table2SU,          &Table2CU,   &Table2LU,
+                                    &Table3COND,  &Table3PTER,  &TableSUPER};
+  for (int i = 0; i < kNumFichas; ++i) *nombradas[i] = Tablas[static_cast<size_t>(i)].get();
+
   PageControl1 = Create<TPageControl>(this, "PageControl1", {0, 0, 1001, 649});
   PageControl1->Font().SetName("Verdana");
   PageControl1->Font().SetSize(8);
@@ -183,7 +188,7 @@ void THE1::CreateControls() {
 }
 
 void THE1::CreateGeneral() {
-  PageControl5 = Create<TPageControl>(TGeneral, "PageControl5", {0, 0, 985, 593});
+  PageControl5 = Create<TPageControl>(TGeneral, "PageControl5", {0, 0, 985, 585});
   TCumlimientoG = Create<TTabSheet>(PageControl5, "TCumlimientoG", {}, "Cumplimiento");
   TMaximosG = Create<TTabSheet>(PageControl5, "TMaximosG", {}, "Valores Máximos");
   TCondensacionesG = Create<TTabSheet>(PageControl5, "TCondensacionesG", {}, "Condensaciones");
@@ -226,7 +231,7 @@ void THE1::CreateGeneral() {
 }
 
 void THE1::CreateSimplificado() {
-  PageControl6 = Create<TPageControl>(TSimplificado, "PageControl6", {0, 0, 985, 593});
+  PageControl6 = Create<TPageControl>(TSimplificado, "PageControl6", {0, 0, 985, 585});
   TCumlimientoS = Create<TTabSheet>(PageControl6, "TCumlimientoS", {}, "Cumplimiento");
   TOpacosS = Create<TTabSheet>(PageControl6, "TOpacosS", {}, "Ficha1 (Opacos)");
   THuecosHE1S = Create<TTabSheet>(PageControl6, "THuecosHE1S", {}, "Ficha1 (Huecos)");

@@ -135,6 +135,11 @@ class THE1 : public TForm {
           *DBGrid11 = nullptr, *DBGrid12 = nullptr, *DBGrid13 = nullptr, *DBGrid14 = nullptr,
           *DBGrid15 = nullptr, *DBGrid16 = nullptr;
   TTable* Tabla(Ficha f) const { return Tablas[static_cast<size_t>(f)].get(); }
+  // The same tables by the names the HE1 reports use.
+  TTable *TableFicha1 = nullptr, *TableFicha2 = nullptr, *TableFicha2Huecos = nullptr, *Table2LUCE = nullptr,
+         *Table2MF = nullptr, *Table2HU = nullptr, *Table2CT = nullptr, *Table2SU = nullptr,
+         *Table2CU = nullptr, *Table2LU = nullptr, *Table3COND = nullptr, *Table3PTER = nullptr,
+         *TableSUPER = nullptr;
 
   // ---- handlers
   void FormCreate(TObject* Sender);

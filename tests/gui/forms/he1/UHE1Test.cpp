@@ -267,6 +267,46 @@ TEST_F(HE1Test, TheOverlayStopsOnlyTheUsersOwnClose) {
   EXPECT_TRUE(driver.AllAnswersUsed());
 }
 
+TEST_F(HE1Test, AnUnknownClimateZoneIsNeverReportedAsCompliant) {
+  Principal(3);
+  Localizacion l = Activo()->GetLocalizacion();
+  l.ZonaClimatica = "";
+  Activo()->SetLocalizacion(l);
+  EnHE1([&](THE1& f) {
+    EXPECT_EQ(f.LabelG->Caption(), "NO SE PUEDE COMPROBAR");
+    EXPECT_EQ(f.LabelGG->Caption(), "NO SE PUEDE COMPROBAR");
+    for (TLabel* l : {f.LabelVM, f.LabelMF, f.LabelCC, f.LabelPTG})
+      EXPECT_EQ(l->Caption(), "Zona climática desconocida: no se puede comprobar el edificio") << l->Name();
+    EXPECT_TRUE(LeeFicha(f, Ficha::Ficha1, 0).empty());
+    EXPECT_EQ(f.TableFicha1, f.Tabla(Ficha::Ficha1));
+    EXPECT_TRUE(driver.MessageTexts().empty());
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+}
+
+TEST_F(HE1Test, WithTheProgramsOwnCalculation) {
+  Principal(3);
+  Vecinos().Calcula = VecinosDelPrograma().Calcula;
+  EnHE1([&](THE1& f) {
+    EXPECT_TRUE(driver.MessageTexts().empty());
+    EXPECT_EQ(LeeFicha(f, Ficha::Ficha1, 0).size(), 9u);
+    EXPECT_EQ(LeeFicha(f, Ficha::Ficha2HU, 0).size(), 6u);
+    // The two windows facing north, with the U-value of the run.
+    const auto grupos = LeeFicha(f, Ficha::Ficha2Huecos, 1);
+    ASSERT_FALSE(grupos.empty());
+    EXPECT_EQ(grupos[0], "          Grupo_1: (2 Ventanas)");
+    EXPECT_NE(LeeFicha(f, Ficha::Ficha2Huecos, 3)[0], "0,00");
+    const Edificio* ref = Form1->GestorEdif->m_referencia;
+    ASSERT_NE(ref, nullptr);
+    EXPECT_GT(ref->GetCalculo()->GetBaseCalculo().DemandaCalef[0], 0);
+    EXPECT_EQ(f.ChartHE1->Series(1)->Count(), 2);
+    f.PageControl4->SetActivePage(f.TGeneral);
+    f.PageControl5->SetActivePage(f.TCumlimientoG);
+    Captura(&f, "HE1-General-Calculado");
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+}
+
 TEST_F(HE1Test, ACheckChangesNothingThatIsSaved) {
   Principal(3);
   const TDate fecha{2026, 12, 12};
