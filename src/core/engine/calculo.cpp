@@ -183,6 +183,12 @@ const calculo::CacheRecinto& calculo::Cache(Registrador& registro, int zona,
   return *temporal;
 }
 
+calculo::EstadoZona& calculo::GetEstadoZona(int zona) {
+  const std::size_t i = zona > 0 ? static_cast<std::size_t>(zona) : 0;
+  if (i >= m_estadoZonas.size()) m_estadoZonas.resize(i + 1);
+  return m_estadoZonas[i];
+}
+
 const calculo::CacheRecinto* calculo::GetCacheRecinto(int zona) const {
   if (!m_cacheActiva || zona < 0 || zona >= static_cast<int>(m_cache.size())) return nullptr;
   return &m_cache[zona];

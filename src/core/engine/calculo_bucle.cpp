@@ -77,6 +77,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
   Contexto();
   const int numRecintos = Edif->GetNumRecintos();
   m_cache.resize(numRecintos);
+  if (numRecintos > 0) GetEstadoZona(numRecintos - 1);  // every zone's state, before the hours
   for (int z = 0; z < numRecintos; ++z) LlenaCacheRecinto(registro, z, m_cache[z]);
   ListasDeRun listas(m_cacheActiva);
   m_cacheActiva = true;

@@ -1,0 +1,104 @@
+// Results of buildings of several zones: every zone's hours depend on that zone alone, whatever
+// the number and order of the zones, in every calculation mode; the building's figures are those
+// of the zones together (their summed demand over their summed floor area).
+//
+// The buildings are made from the dwelling of ViviendaPrueba.h (ZonasPrueba.h) on the program's
+// database; skipped when the build made no database.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "core/engine/ZonasPrueba.h"
+#include "core/model/Registrador.h"
+
+using namespace vivienda_prueba;
+
+namespace {
+
+// A building of zones scaled by `escalas` at `lugar`, kind `tipologia`, with its calculation
+// object, run in calculation mode `modo`.
+struct Corrida {
+  ModosTrabajo modos;
+  Edificio edificio;
+  calculo* calc = nullptr;
+  Registrador registro;
+
+  Corrida(const Tablas& tablas, const Localidad& lugar, const std::vector<float>& escalas,
+          const std::string& tipologia, int modo, const std::vector<int>& orden = {}) {
+    modos.RGModoTrabajo = modo;
+    PreparaVivienda(edificio, lugar);
+    zonas_prueba::MultiplicaZonas(edificio, escalas, tipologia, orden);
+    Tablas& t = const_cast<Tablas&>(tablas);
+    calc = new calculo(
+        &edificio,
+        ContextoCalculo{
+            .Modos = &modos, .TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
+    calc->Run(registro, "Todo");
+  }
+  // Annual heating (positive) and cooling of zone z, kWh/m2.
+  double Calef(int z) const { return Suma(edificio.GetRecinto(z)->DemandaCalefaccion, z) * -1; }
+  double Refrig(int z) const { return Suma(edificio.GetRecinto(z)->DemandaRefrigeracion, z); }
+  double Suma(const float* s, int z) const {
+    double t = 0;
+    for (int h = 1; h <= calculo::kHorasAnio; ++h) t += s[h];
+    return t / edificio.GetRecinto(z)->Superficie;
+  }
+};
+
+class MultiZona : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { base_ = new BaseDatos(); }
+  static void TearDownTestSuite() {
+    delete base_;
+    base_ = nullptr;
+  }
+  void SetUp() override {
+    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
+  }
+  static inline BaseDatos* base_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MultiZona, ZonesListedInAnotherOrderGetTheSameResults) {
+  // Three zones of different size (and so of different air flows and openings per m2): listed
+  // in another order, every zone keeps its hourly temperatures and demand, in every mode.
+  Tablas tablas;
+  const std::vector<float> escalas = {1.0f, 0.5f, 2.0f};
+  const std::vector<int> orden = {2, 0, 1};  // position of zone i in the other listing
+  for (int modo = 0; modo < 5; ++modo) {
+    SCOPED_TRACE(modo);
+    Corrida a(tablas, kValencia, escalas, "2", modo);
+    Corrida b(tablas, kValencia, escalas, "2", modo, orden);
+    for (int z = 0; z < 3; ++z) {
+      const Recinto& ra = *a.edificio.GetRecinto(z);
+      const Recinto& rb = *b.edificio.GetRecinto(orden[z]);
+      int distintas = 0;
+      for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+        distintas += ra.Tf[h] != rb.Tf[h] || ra.DemandaCalefaccion[h] != rb.DemandaCalefaccion[h] ||
+                     ra.DemandaRefrigeracion[h] != rb.DemandaRefrigeracion[h];
+      }
+      EXPECT_EQ(distintas, 0) << "zone " << z;
+    }
+  }
+}
+
+TEST_F(MultiZona, WeightedModesStayNearTheDefaultModeInEveryZone) {
+  // The weighted balances spread flows over the following hours; each zone's annual demand stays
+  // within a quarter of what the default mode gives it.
+  Tablas tablas;
+  const std::vector<float> escalas = {1.0f, 0.5f, 2.0f};
+  Corrida defecto(tablas, kValencia, escalas, "2", 0);
+  for (int modo : {3, 4}) {
+    Corrida c(tablas, kValencia, escalas, "2", modo);
+    for (int z = 0; z < 3; ++z) {
+      SCOPED_TRACE(testing::Message() << "mode " << modo << " zone " << z);
+      EXPECT_GT(c.Calef(z), 0);
+      EXPECT_NEAR(c.Calef(z), defecto.Calef(z), 0.25 * defecto.Calef(z));
+      EXPECT_NEAR(c.Refrig(z), defecto.Refrig(z), 0.25 * defecto.Refrig(z));
+    }
+  }
+}
