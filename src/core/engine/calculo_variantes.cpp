@@ -8,6 +8,12 @@
 // never depends on the one before. The "Pasado" arrays of "Tf3" are not shifted: elements 1..23
 // are rewritten at each call from the zone's own past temperatures.
 //
+// A held hour's demand is a weighted sum of flows and can come out with the other sign than its
+// control (heating above 0, cooling below 0: a few hours a year, a few hundred in "TRS2"): the
+// flows the weighting spreads over the hour already keep the zone at its set point. Such an hour
+// counts as a free hour, with no demand, so that heating is never positive and cooling never
+// negative, as the monthly sums, the months of small demand and the systems step take them.
+//
 // In these modes CargaOcupacion, CargaIluminacion and CargaEquipos hold the convective part of the
 // internal gains and the *Rad series the delayed radiant part. "TRS" and "TRS2" write the sum of
 // both parts into "-CargaInterna", as the other methods write their internal-gain flow there.
@@ -35,6 +41,13 @@ int Control(float t, float th, float tc) {
 }
 
 float Completo(const float h[24]) { return PonderaCompleto(h); }
+
+// Stores the hour's demand of a held hour (control 1 heating, 2 cooling); a demand of the other
+// sign is no demand.
+void GuardaDemanda(Recinto& r, int hora, int control, float demanda) {
+  r.DemandaCalefaccion[hora] = control == 1 && !(demanda > 0) ? demanda : 0.0f;
+  r.DemandaRefrigeracion[hora] = control == 2 && !(demanda < 0) ? demanda : 0.0f;
+}
 float Parcial(const float h[24]) { return PonderaParcial(h); }
 
 // Sums of the response rows over the past temperatures tp[1..23].
@@ -106,8 +119,7 @@ void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zo
     const float almacen = (tPrevia - t) * c;
     demanda = opacos + solar + huecos + puentes + internas + masa + forjados + aire + almacen;
   }
-  r.DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  r.DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  GuardaDemanda(r, hora, control, demanda);
   TerminaBalance(e, t, e.qi * e.Af, v, i, calefaccion, refrigeracion);
 }
 
@@ -181,8 +193,7 @@ void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zo
     const float almacen = (tPrevia - t) * c;
     demanda = opacos + pcSolar + huecos + puentes + internas + masa + forjados + aire + almacen;
   }
-  r.DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  r.DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  GuardaDemanda(r, hora, control, demanda);
   TerminaBalance(e, t, internas, v, i, calefaccion, refrigeracion);
 }
 
@@ -299,8 +310,7 @@ void calculo::CalcBalanceRecintoTRS(Registrador& registro, const std::string& zo
   int control = 0;
   BalanceDosNodos(*this, GetEstadoZona(zona), e, false, ventilacion, infiltracion, capacidad, t, demanda,
                   control);
-  e.recinto->DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  e.recinto->DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  GuardaDemanda(*e.recinto, hora, control, demanda);
   TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
 }
 
@@ -314,7 +324,6 @@ void calculo::CalcBalanceRecintoTRS2(Registrador& registro, const std::string& z
   int control = 0;
   BalanceDosNodos(*this, GetEstadoZona(zona), e, true, ventilacion, infiltracion, capacidad, t, demanda,
                   control);
-  e.recinto->DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  e.recinto->DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  GuardaDemanda(*e.recinto, hora, control, demanda);
   TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
 }

@@ -76,14 +76,14 @@ struct Caso {
 // clang-format off
 const Caso kCasos[] = {
     {&kValencia, 0, 0, 0x71399ad5560ee0bdull}, {&kValencia, 0, 1, 0x7e95b1c65aed31deull},
-    {&kValencia, 1, 0, 0x5e564019effa329aull}, {&kValencia, 1, 1, 0xf403307671d9a690ull},
-    {&kValencia, 2, 0, 0x48d153092b813f5full}, {&kValencia, 2, 1, 0xb94205660ab8a1adull},
-    {&kValencia, 3, 0, 0xe7c3489fa90fbfdfull}, {&kValencia, 3, 1, 0x09e01d693994c0beull},
+    {&kValencia, 1, 0, 0x0e7b95dead1f943cull}, {&kValencia, 1, 1, 0x062098eb3b6cc45bull},
+    {&kValencia, 2, 0, 0x96dd47c02f58f0d4ull}, {&kValencia, 2, 1, 0x16ced076100f45bcull},
+    {&kValencia, 3, 0, 0x8a3e33edd3cd07c9ull}, {&kValencia, 3, 1, 0xa7f58c436ab86089ull},
     {&kValencia, 4, 0, 0xba4e183eac54d0adull}, {&kValencia, 4, 1, 0x41ff315fd775631aull},
     {&kBurgos, 0, 0, 0xcb5cbacd379f59b9ull},   {&kBurgos, 0, 1, 0xbc8638f176e12745ull},
-    {&kBurgos, 1, 0, 0xbab0fd274599eff4ull},   {&kBurgos, 1, 1, 0x0582ff920293a169ull},
-    {&kBurgos, 2, 0, 0x1f2339b1f9948e87ull},   {&kBurgos, 2, 1, 0x5e9cce3a3864052dull},
-    {&kBurgos, 3, 0, 0xf6022cb996cc3633ull},   {&kBurgos, 3, 1, 0xd65669d780f7c31cull},
+    {&kBurgos, 1, 0, 0x005f73804f74417dull},   {&kBurgos, 1, 1, 0xc1ce6759da97287full},
+    {&kBurgos, 2, 0, 0x240c862f7ba8c39bull},   {&kBurgos, 2, 1, 0x214e9d0a21d933a1ull},
+    {&kBurgos, 3, 0, 0xb13722641fea3455ull},   {&kBurgos, 3, 1, 0x2890243a44aa6571ull},
     {&kBurgos, 4, 0, 0x270ed0a129bcef15ull},   {&kBurgos, 4, 1, 0x64995a44a88d5281ull},
 };
 // clang-format on

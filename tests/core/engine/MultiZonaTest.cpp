@@ -102,3 +102,29 @@ TEST_F(MultiZona, WeightedModesStayNearTheDefaultModeInEveryZone) {
     }
   }
 }
+
+TEST_F(MultiZona, NoHourHeatsAboveZeroOrCoolsBelowZero) {
+  // A held hour's demand in the weighted modes is a weighted sum of flows; an hour whose sum
+  // comes out with the other sign counts as a free hour. Every mode, one and three zones, a mild
+  // and a cold climate.
+  Tablas tablas;
+  for (const Localidad* lugar : {&kValencia, &kBurgos}) {
+    for (const std::vector<float>& escalas :
+         {std::vector<float>{1.0f}, std::vector<float>{1.0f, 0.5f, 2.0f}}) {
+      for (int modo = 0; modo < 5; ++modo) {
+        Corrida c(tablas, *lugar, escalas, escalas.size() == 1 ? "0" : "2", modo);
+        for (int z = 0; z < c.edificio.GetNumRecintos(); ++z) {
+          const Recinto& r = *c.edificio.GetRecinto(z);
+          int calor = 0, frio = 0;
+          for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+            calor += r.DemandaCalefaccion[h] > 0;
+            frio += r.DemandaRefrigeracion[h] < 0;
+          }
+          EXPECT_EQ(calor + frio, 0) << lugar->nombre << " zones " << escalas.size() << " mode " << modo
+                                     << " zone " << z << ": " << calor << " heating hours above zero, "
+                                     << frio << " cooling hours below zero";
+        }
+      }
+    }
+  }
+}
