@@ -352,6 +352,7 @@ class calculo {
     Valores* serie;          // a "SemiTransp." entry of the zone
     Huecos* grupo;           // group of Valores::Tipo, or null when Tipo names no group
     ColumnaHuecos* columna;  // column of Valores::Orientacion, or null when it names none
+    float areaColumna = 0;   // the column's area (m2) that lies in the zone: its share of openings
   };
   struct SerieOpaca {
     int elemento;    // opaque element kind 0..67, in the order of handling of the opaque step
@@ -408,13 +409,18 @@ class calculo {
                       float infiltracion, float& calefaccion, float& refrigeracion);
   // Months of small demand, kWh, the heating penalty; writes the annual demands into `base`.
   void CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& base);
+  // Sum of the floor areas above 0 of the run's zones, m2.
+  float SuperficieZonasConSuelo() const;
 
   ContextoCalculo m_contextoCalculo;  // what the object was made with; nothing owned
   ContextoRun m_contexto;
   std::vector<CacheRecinto> m_cache;  // one per zone during a run's hours
   bool m_cacheActiva = false;
   std::vector<EstadoZona> m_estadoZonas;  // one per zone, kept between runs
-  ColumnasUsos* m_usos = nullptr;         // owned; null until the schedule table is first read
+  // The building's hourly heating, cooling and hot-water demand of a building of several zones
+  // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
+  std::vector<float> m_demandaEdificio;
+  ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------
   // The window and skylight series of the run, zone by zone in the order of the groups and their

@@ -27,9 +27,27 @@ struct Corrida {
   Registrador registro;
 
   Corrida(const Tablas& tablas, const Localidad& lugar, const std::vector<float>& escalas,
-          const std::string& tipologia, int modo, const std::vector<int>& orden = {}) {
+          const std::string& tipologia, int modo, const std::vector<int>& orden = {},
+          bool identicas = false) {
     modos.RGModoTrabajo = modo;
     PreparaVivienda(edificio, lugar);
+    if (identicas) {
+      // Openings stacked in a column in front of an obstacle are shaded by their height, so the
+      // zones of a column would differ: identical zones need a column without obstacles.
+      for (int i = 0; i < edificio.GetNumHuecos(); ++i) {
+        for (int k = 0; k < 8; ++k) {
+          ColumnaHuecos* c = edificio.GetHuecos(i)->GetColumna(k);
+          for (float& a : c->AlturaObstaculo) a = 0;
+          for (float& d : c->DistanciaObstaculo) d = 0;
+        }
+      }
+      // The junction lengths of the thermal bridges are estimated from the building's areas as
+      // squares, so they do not grow in step with the zones: only the window contours are kept.
+      Construccion k = edificio.GetConstruccion();
+      k.ULForjados = k.ULCubiertas = k.ULSueloExterior = k.ULEsquinaSaliente = k.ULPilares =
+          k.ULSueloTerreno = 0;
+      edificio.SetConstruccion(k);
+    }
     zonas_prueba::MultiplicaZonas(edificio, escalas, tipologia, orden);
     Tablas& t = const_cast<Tablas&>(tablas);
     calc = new calculo(
@@ -91,9 +109,10 @@ TEST_F(MultiZona, WeightedModesStayNearTheDefaultModeInEveryZone) {
   // within a quarter of what the default mode gives it.
   Tablas tablas;
   const std::vector<float> escalas = {1.0f, 0.5f, 2.0f};
-  Corrida defecto(tablas, kValencia, escalas, "2", 0);
+  // Burgos: months of large demand, so that no month's sum lies near the bound of small demand.
+  Corrida defecto(tablas, kBurgos, escalas, "2", 0);
   for (int modo : {3, 4}) {
-    Corrida c(tablas, kValencia, escalas, "2", modo);
+    Corrida c(tablas, kBurgos, escalas, "2", modo);
     for (int z = 0; z < 3; ++z) {
       SCOPED_TRACE(testing::Message() << "mode " << modo << " zone " << z);
       EXPECT_GT(c.Calef(z), 0);
@@ -125,6 +144,48 @@ TEST_F(MultiZona, NoHourHeatsAboveZeroOrCoolsBelowZero) {
                                      << frio << " cooling hours below zero";
         }
       }
+    }
+  }
+}
+
+TEST_F(MultiZona, ThreeIdenticalZonesRateAsOneAlone) {
+  // Per m2 of floor, a building of three copies of a zone demands, uses and emits what the zone
+  // alone does and gets its letters, in every mode, residential block and tertiary.
+  Tablas tablas;
+  for (const char* tipologia : {"1", "2"}) {
+    for (int modo = 0; modo < 5; ++modo) {
+      SCOPED_TRACE(testing::Message() << "kind " << tipologia << " mode " << modo);
+      Corrida una(tablas, kBurgos, {1.0f}, tipologia, modo, {}, true);
+      Corrida tres(tablas, kBurgos, {1.0f, 1.0f, 1.0f}, tipologia, modo, {}, true);
+      const BaseCalculo a = una.calc->GetBaseCalculo();
+      const BaseCalculo b = tres.calc->GetBaseCalculo();
+      ASSERT_NE(a.DemandaCalef[0], 0);
+      const auto igual = [](float x, float y) {
+        return std::fabs(x - y) <= 1e-4f * std::max(1.0f, std::fabs(x));
+      };
+      // Entry 0 of every row is per m2; the months are kWh or kg, except the three demand rows.
+      for (int fila = 0; fila < BaseCalculo::kNumFilasMensuales; ++fila) {
+        const bool porM2 = fila >= BaseCalculo::kNumFilasMensuales - 3;
+        for (int m : {0, 1, 7}) {
+          const float esperado = m == 0 || porM2 ? a.Mensual(fila)[m] : 3 * a.Mensual(fila)[m];
+          EXPECT_TRUE(igual(esperado, b.Mensual(fila)[m]))
+              << "row " << fila << " month " << m << ": " << esperado << " and " << b.Mensual(fila)[m];
+        }
+      }
+      EXPECT_TRUE(igual(a.EmisionesTotales, b.EmisionesTotales))
+          << a.EmisionesTotales << " " << b.EmisionesTotales;
+      EXPECT_TRUE(igual(a.DemandaACSAnual, b.DemandaACSAnual));
+      EXPECT_FLOAT_EQ(b.CaudalACS, 3 * a.CaudalACS);
+      for (int frontera = 0; frontera < 6; ++frontera) {
+        for (int i = 0; i < 6; ++i)
+          EXPECT_TRUE(igual(a.LimiteClase(frontera, i), b.LimiteClase(frontera, i)));
+      }
+      EXPECT_EQ(a.LetraDemandaCalef, b.LetraDemandaCalef);
+      EXPECT_EQ(a.LetraDemandaRefrig, b.LetraDemandaRefrig);
+      EXPECT_EQ(a.LetraEmisionesCalef, b.LetraEmisionesCalef);
+      EXPECT_EQ(a.LetraEmisionesRefrig, b.LetraEmisionesRefrig);
+      EXPECT_EQ(a.LetraEmisionesACS, b.LetraEmisionesACS);
+      EXPECT_EQ(a.LetraEmisionesTotales, b.LetraEmisionesTotales);
     }
   }
 }
