@@ -2,6 +2,7 @@
 // line here; the frame makes each page on its sheet and offers the tabs of these pages only.
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
+#include "gui/forms/editor/UEdificioHuecos.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 
 namespace {
@@ -19,6 +20,7 @@ const std::vector<PaginaDelEditor>& PaginasDelEditor() {
   static const std::vector<PaginaDelEditor> paginas = {
       {"CiudadEntorno", Fabrica<TPaginaLocalidad>()},
       {"Global", Fabrica<TPaginaGlobal>()},
+      {"Huecos", Fabrica<TPaginaHuecos>()},
   };
   return paginas;
 }
