@@ -354,4 +354,38 @@ TEST_F(EquiposTest, AServiceWithoutRecordsIsShownWithoutARecordPanel) {
   });
 }
 
+TEST_F(EquiposTest, ATabPickedOverTheHelpHidesItAndTheToolbarHandsOverToTheTitlePage) {
+  TForm1* form = Principal();
+  EnEquipos([&](TTEquipos& f) {
+    // Print is hidden; asked all the same, it needs a hot-water record.
+    EXPECT_FALSE(f.SBImpresor->Visible());
+    f.SBImpresorClick(nullptr);
+    EXPECT_EQ(driver.MessageTexts(), Textos{"No puede imprimir sin ningún sistema de ACS."});
+    driver.ClearMessages();
+    TestDriver::Click(f.BitBtn13);
+    TestDriver::ClickTab(f.PageControl1, f.TSTemp);
+    EXPECT_EQ(form->PaginaSiguiente, "Temp");
+    EXPECT_EQ(form->SalirPrograma, "No");
+    EXPECT_TRUE(driver.Messages().empty()) << "no gate on Temp";
+    // The close the tab asked for runs when the click is over: it only hides the help.
+    EXPECT_FALSE(f.CloseModal());
+    EXPECT_FALSE(f.PanelUFSMax->Visible());
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSTemp);
+    // Another tab then closes the page.
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+  // New project from the page's toolbar: the title page follows, with a building without services.
+  AnadeServicio(Activo(), "Si", "No");
+  driver.AnswerMessages({IDNO});  // the project changed: not saved
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::Click(f.BitBtn20);
+    TestDriver::Click(f.SBNuevo);
+  });
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
+  EXPECT_FALSE(Application->Terminated());
+}
+
 }  // namespace
