@@ -1,4 +1,6 @@
 // The systems page driven as a user drives it from the main window's tab row.
+#include <set>
+
 #include "EquiposPrueba.h"
 
 #include "core/engine/calculo.h"
@@ -386,6 +388,26 @@ TEST_F(EquiposTest, ATabPickedOverTheHelpHidesItAndTheToolbarHandsOverToTheTitle
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
   EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
   EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(EquiposTest, TheMainWindowsGateOpensThePageAndItsControlsHaveOneNameEach) {
+  TForm1* form = Principal();
+  std::string activa;
+  driver.AnswerModal<TTEquipos>([&](TTEquipos& f) {
+    activa = f.PageControl1->ActivePage()->Name();
+    std::set<std::string> nombres;
+    for (int i = 0; i < f.ComponentCount(); ++i) {
+      const std::string& nombre = f.Components(i)->Name();
+      EXPECT_FALSE(nombre.empty());
+      EXPECT_TRUE(nombres.insert(nombre).second) << nombre;
+    }
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  TestDriver::ClickTab(form->PageControl1, form->TSAnalisis);
+  EXPECT_EQ(driver.MessageTexts(), Textos{"No puede ser dejar el edificio sin ningún sistema de ACS."});
+  EXPECT_EQ(driver.ModalForms(), Textos{"TEquipos"});
+  EXPECT_EQ(activa, "TSEquipos");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
 }
 
 }  // namespace
