@@ -8,6 +8,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/library/UMuros.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
@@ -51,7 +52,7 @@ VecinosForm1 VecinosDelPrograma() {
     Impresor = nullptr;
   };
   vecinos.EstudioMejoras = [](const std::string&) {};
-  vecinos.MuestraBiblioteca = [] {};
+  vecinos.MuestraBiblioteca = MostrarBiblioteca;
   return vecinos;
 }
 
