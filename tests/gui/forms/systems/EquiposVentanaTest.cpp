@@ -1,4 +1,5 @@
 // The systems page driven as a user drives it from the main window's tab row.
+#include <filesystem>
 #include <set>
 
 #include "EquiposPrueba.h"
@@ -408,6 +409,21 @@ TEST_F(EquiposTest, TheMainWindowsGateOpensThePageAndItsControlsHaveOneNameEach)
   EXPECT_EQ(driver.ModalForms(), Textos{"TEquipos"});
   EXPECT_EQ(activa, "TSEquipos");
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+TEST_F(EquiposTest, AHelpPictureThatCannotBeReadIsReportedAndThePanelStaysAsItWas) {
+  Principal();
+  std::filesystem::remove(carpeta_ / "bmp" / "Eurovent.bmp");
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::Click(f.BitBtn13);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_NE(driver.Messages()[0].text.find("Eurovent.bmp"), std::string::npos) << driver.Messages()[0].text;
+    EXPECT_FALSE(f.PanelUFSMax->Visible());
+    driver.ClearMessages();
+    TestDriver::Click(f.BitBtn20);  // the other pictures are there
+    EXPECT_TRUE(f.PanelUFSMax->Visible());
+    EXPECT_TRUE(driver.Messages().empty());
+  });
 }
 
 }  // namespace
