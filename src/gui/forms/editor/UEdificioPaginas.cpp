@@ -3,6 +3,7 @@
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioCubiertas.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
+#include "gui/forms/editor/UEdificioHuecos.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/editor/UEdificioMuros.h"
 #include "gui/forms/editor/UEdificioSuelos.h"
@@ -25,6 +26,7 @@ const std::vector<PaginaDelEditor>& PaginasDelEditor() {
       {"Muros", Fabrica<TPaginaMuros>()},
       {"Cubiertas", Fabrica<TPaginaCubiertas>()},
       {"Suelos", Fabrica<TPaginaSuelos>()},
+      {"Huecos", Fabrica<TPaginaHuecos>()},
   };
   return paginas;
 }

@@ -25,7 +25,7 @@ TEST_F(EditorTest, OpensOnThePageOfTheMainWindowsTabAndOffersOnlyThePagesItHas) 
   });
   EXPECT_EQ(activa, "TSGlobales");
   EXPECT_TRUE(muros);
-  EXPECT_FALSE(equipos);
+  EXPECT_TRUE(equipos) << "the residential systems page is part of the program";
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
   EXPECT_FALSE(Application->Terminated());
