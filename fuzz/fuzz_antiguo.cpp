@@ -2,13 +2,14 @@
 // records of the marker the target is built for (TALVO_FUZZ_ANTIGUO: 0 lines "TALVO_v2.1",
 // 1 lines "TALVO v_2.1", 2 table "TALVO_v2.1", 3 table "TALVO v2.1", 4 table "TALVO v1.1",
 // 5 table "TALVO v1.0", 6 table "TALVO v1.2",
-// 7 table "TALVO v1.3", 8 table "TALVO v2.0"), read as such a file.
+// 7 table "TALVO v1.3", 8 table "TALVO v2.0", 9 table "vpQMV 1.1" (its one marker record),
+// 10 table "vpQMV 2.1", 11 table "TALVO 1.0", 12 table "TALVO_1.0"), read as such a file.
 //
 // Whatever the input, the reader must end (a building read, or a fault with its line) without a
 // crash, a hang or a sanitizer report. When a building was read, writing it in the current
 // format must give a file that reads back, and writing that building again must give the same
 // bytes. Seeds: the files under tests/fixtures/proyectos/antiguos/ of the same marker without
-// their first two lines.
+// their version lines (one for "vpQMV 1.x", two for the others).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,10 @@ constexpr const char* kCabeceras[] = {
     "\"*Version\"\r\n\"TALVO v1.2\"\r\n",
     "\"*Version\"\r\n\"TALVO v1.3\"\r\n",
     "\"*Version\"\r\n\"TALVO v2.0\"\r\n",
+    "\"vpQMV 1.1\"\r\n",
+    "\"*Version\"\r\n\"vpQMV 2.1\"\r\n",
+    "\"*Version\"\r\n\"TALVO 1.0\"\r\n",
+    "\"*Version\"\r\n\"TALVO_1.0\"\r\n",
 };
 
 [[noreturn]] void Falla(const char* que, const std::string& detalle) {

@@ -17,6 +17,7 @@
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/LectorLineas.h"
 #include "core/project/legacy/LectorTabla11.h"
+#include "core/project/legacy/LectorTablaPrevia.h"
 
 namespace {
 
@@ -144,7 +145,9 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
          generacion == GeneracionProyecto::Lineas21Sub || generacion == GeneracionProyecto::Lineas21 ||
          generacion == GeneracionProyecto::Tabla21Sub || generacion == GeneracionProyecto::Tabla21 ||
          generacion == GeneracionProyecto::Tabla11 || generacion == GeneracionProyecto::Tabla12 ||
-         generacion == GeneracionProyecto::Tabla20;
+         generacion == GeneracionProyecto::Tabla20 || generacion == GeneracionProyecto::TablaPrevia1 ||
+         generacion == GeneracionProyecto::TablaPrevia2 || generacion == GeneracionProyecto::Tabla10 ||
+         generacion == GeneracionProyecto::Tabla10Sub;
 }
 
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
@@ -167,6 +170,11 @@ ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const Mar
     case GeneracionProyecto::Tabla12:
     case GeneracionProyecto::Tabla20:
       return LeeTabla11(lineas, marca.Marca, edificio);
+    case GeneracionProyecto::TablaPrevia1:
+    case GeneracionProyecto::TablaPrevia2:
+    case GeneracionProyecto::Tabla10:
+    case GeneracionProyecto::Tabla10Sub:
+      return LeeTablaPrevia(lineas, marca.Marca, edificio);
     default:
       break;
   }

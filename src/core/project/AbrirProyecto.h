@@ -9,9 +9,8 @@
 // Generations are told by the first two lines: "*[S] Version" + "TALVO v2.0" (current labelled
 // format) or + "TALVO v_2.2"; "*Version" + "TALVO_v2.1" or "TALVO v_2.1" (line format); any
 // other first line makes a table-format file, told by its first one or two records ("vpQMV 1.0"
-// .. "TALVO_v2.1"). The labelled, line-format and table "TALVO_v2.1", "TALVO v2.1", "TALVO v1.1"
-// and "TALVO v1.0" generations are read; the
-// others are recognised and named to the user, and the open project stays as it was.
+// .. "TALVO_v2.1"). Every generation is read, from "vpQMV 1.0" on; a file of an unknown one is
+// named to the user, and the open project stays as it was.
 //
 // Nothing of the open project changes unless the whole project reads: a file that cannot be
 // read, is of an unknown or not yet readable generation, or is damaged (see LectorEtiquetas.h)

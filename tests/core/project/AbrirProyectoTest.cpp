@@ -61,15 +61,15 @@ TEST(AbrirProyecto, TheFirstLinesTellTheGeneration) {
     EXPECT_EQ(m.Generacion, c.generacion) << (c.lineas.empty() ? "(vacío)" : c.lineas[0]);
     EXPECT_EQ(m.Marca, c.marca) << (c.lineas.empty() ? "(vacío)" : c.lineas[0]);
   }
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas));
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Etiquetas22));
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21Sub));
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Lineas21));
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21Sub));
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla21));
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla12));
-  EXPECT_TRUE(GeneracionLegible(GeneracionProyecto::Tabla20));
-  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Tabla10));
+  // Every generation the program recognises, it reads.
+  for (GeneracionProyecto g :
+       {GeneracionProyecto::Etiquetas, GeneracionProyecto::Etiquetas22, GeneracionProyecto::Lineas21Sub,
+        GeneracionProyecto::Lineas21, GeneracionProyecto::TablaPrevia1, GeneracionProyecto::TablaPrevia2,
+        GeneracionProyecto::Tabla10, GeneracionProyecto::Tabla10Sub, GeneracionProyecto::Tabla11,
+        GeneracionProyecto::Tabla12, GeneracionProyecto::Tabla20, GeneracionProyecto::Tabla21,
+        GeneracionProyecto::Tabla21Sub})
+    EXPECT_TRUE(GeneracionLegible(g)) << static_cast<int>(g);
+  EXPECT_FALSE(GeneracionLegible(GeneracionProyecto::Desconocida));
 }
 
 TEST(AbrirProyecto, TheCompanionReplacesOnlyAFinalTxt) {
@@ -192,7 +192,8 @@ TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndRea
   };
   const Caso casos[] = {
       {carpeta_ / "con.txt", carpeta_ / "con_M.txt", {"Línea 7: ", "termina antes de su marca final"}},
-      {carpeta_ / "tabla.txt", carpeta_ / "tabla.txt", {"versión anterior", "de tabla \"TALVO 1.0\""}},
+      // A "TALVO 1.0" table file cut after its first value's comment.
+      {carpeta_ / "tabla.txt", carpeta_ / "tabla.txt", {"Línea 4: ", "termina antes de tiempo"}},
       // An older line-format file cut after its first comment line.
       {carpeta_ / "lineas.txt", carpeta_ / "lineas.txt", {"Línea 4: ", "termina antes de tiempo"}},
       {carpeta_ / "lista.txt", carpeta_ / "lista.txt", {"Línea 1: ", "no es un proyecto"}},

@@ -226,12 +226,12 @@ class LectorTabla11 {
     z.AMUROTE1 = m_f.Real();
     z.AMUROADI = m_f.Real();
     U(0);
-    // "TALVO v1.2" carries no count of exterior-wall types and keeps the one the building had;
-    // the older files derive it from the U of the second and third types.
+    // No file carries the count of exterior-wall types: it follows from the U of the second and
+    // third types, so that a save keeps them.
     U(1);
-    if (!m_v12 && m_e.GetComposicion(1)->U > 0) m_construccion.NumTiposMurosExt = 1;
+    if (m_e.GetComposicion(1)->U > 0) m_construccion.NumTiposMurosExt = 1;
     U(2);
-    if (!m_v12 && m_e.GetComposicion(2)->U > 0) m_construccion.NumTiposMurosExt = 2;
+    if (m_e.GetComposicion(2)->U > 0) m_construccion.NumTiposMurosExt = 2;
     U(11);
     U(12);
     m_construccion.RenovOtroLocal1 = m_f.Entero();

@@ -80,7 +80,7 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
   };
   // The results window, with the pages it has so far.
   VentanaPagina resultados;
-  resultados.Paginas = {"Resultados", "Temp"};
+  resultados.Paginas = {"Resultados", "Analisis", "Temp"};
   resultados.Muestra = [] {
     Application->CreateForm(&ResultadosT);
     ResultadosT->ShowModal();

@@ -22,7 +22,7 @@ TResultadosT* ResultadosT = nullptr;
 
 namespace {
 
-constexpr TColor kVerdeLista = 7075276;    // RGB 204, 245, 107
+constexpr TColor kVerdeLista = 7075276;  // RGB 204, 245, 107
 constexpr TColor kGrisLineas = clGray;
 
 struct Hoja {
@@ -50,7 +50,9 @@ const Hoja kHojas[] = {
 };
 
 // The pages this window shows; any other page belongs to another window.
-bool EsPaginaPropia(const std::string& pagina) { return pagina == "Resultados" || pagina == "Temp"; }
+bool EsPaginaPropia(const std::string& pagina) {
+  return pagina == "Resultados" || pagina == "Analisis" || pagina == "Temp";
+}
 
 std::string NombrePagina(const TTabSheet* hoja) {
   for (const Hoja& h : kHojas)
@@ -68,23 +70,59 @@ struct DisenoEscala {
   const char* Flecha;
   int LeftLimites;
   int TopLimites[7];
-  TBounds Caja;  // letter panel
-  TBounds Punta; // arrow
+  TBounds Caja;   // letter panel
+  TBounds Punta;  // arrow
 };
 
 const DisenoEscala kDisenoEscalas[6] = {
-    {"LabelDemCalef", "LabelDemCalefLetra", "PDC", "FlechaDC", 28, {104, 124, 147, 172, 196, 220, 244},
-     {184, 228, 65, 41}, {104, 238, 81, 25}},
-    {"LabelDemRefrig", "LabelDemRefrigLetra", "PDR", "FlechaDR", 272, {104, 124, 147, 172, 196, 220, 244},
-     {424, 228, 65, 41}, {344, 238, 81, 25}},
-    {"LabefCOCalef", "LabefCOCalefLetra", "PEC", "FlechaEC", 28, {368, 392, 416, 440, 464, 488, 512},
-     {192, 488, 65, 41}, {120, 496, 81, 25}},
-    {"LabefCORefrig", "LabefCORefrigLetra", "PER", "FlechaER", 272, {368, 392, 416, 440, 464, 488, 512},
-     {440, 488, 65, 41}, {368, 496, 73, 25}},
-    {"LabefCOACS", "LabefCOACSLetra", "PdACS", "FlechaEACS", 520, {368, 392, 416, 440, 464, 488, 512},
-     {672, 480, 65, 41}, {600, 496, 73, 25}},
-    {"LabefCOTotal", "LabefCOTotalLetra", "PDT", "FlechaET", 720, {92, 116, 140, 164, 188, 212, 236},
-     {880, 214, 105, 41}, {832, 237, 65, 25}},
+    {"LabelDemCalef",
+     "LabelDemCalefLetra",
+     "PDC",
+     "FlechaDC",
+     28,
+     {104, 124, 147, 172, 196, 220, 244},
+     {184, 228, 65, 41},
+     {104, 238, 81, 25}},
+    {"LabelDemRefrig",
+     "LabelDemRefrigLetra",
+     "PDR",
+     "FlechaDR",
+     272,
+     {104, 124, 147, 172, 196, 220, 244},
+     {424, 228, 65, 41},
+     {344, 238, 81, 25}},
+    {"LabefCOCalef",
+     "LabefCOCalefLetra",
+     "PEC",
+     "FlechaEC",
+     28,
+     {368, 392, 416, 440, 464, 488, 512},
+     {192, 488, 65, 41},
+     {120, 496, 81, 25}},
+    {"LabefCORefrig",
+     "LabefCORefrigLetra",
+     "PER",
+     "FlechaER",
+     272,
+     {368, 392, 416, 440, 464, 488, 512},
+     {440, 488, 65, 41},
+     {368, 496, 73, 25}},
+    {"LabefCOACS",
+     "LabefCOACSLetra",
+     "PdACS",
+     "FlechaEACS",
+     520,
+     {368, 392, 416, 440, 464, 488, 512},
+     {672, 480, 65, 41},
+     {600, 496, 73, 25}},
+    {"LabefCOTotal",
+     "LabefCOTotalLetra",
+     "PDT",
+     "FlechaET",
+     720,
+     {92, 116, 140, 164, 188, 212, 236},
+     {880, 214, 105, 41},
+     {832, 237, 65, 25}},
 };
 
 const char* const kSufijos[7] = {"AB", "BC", "CD", "DE", "EF", "FG", "G"};
@@ -127,7 +165,8 @@ TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std:
   return l;
 }
 
-void PreparaGraficaMensual(TChart* c, const char* tituloIzquierdo, const char* nombres[3], const char* leyendas[3]) {
+void PreparaGraficaMensual(TChart* c, const char* tituloIzquierdo, const char* nombres[3],
+                           const char* leyendas[3]) {
   c->Gradient().SetVisible(true);
   c->Gradient().SetDirection(gdTopBottom);
   c->Gradient().SetStartColor(clSilver);
@@ -187,7 +226,8 @@ void TResultadosT::CreateControls() {
   for (const Hoja& h : kHojas) this->*h.Miembro = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Titulo);
   PageControl1->SetActivePage(TSTituloAutor);
 
-  const BotonesBarraPagina barra = CreaBarraPagina(this, ToolBarPrincipal, {1008, 0, 249, 25}, "Acerca de", false);
+  const BotonesBarraPagina barra =
+      CreaBarraPagina(this, ToolBarPrincipal, {1008, 0, 249, 25}, "Acerca de", false);
   SBAcerca = barra.SBAcerca;
   SBNuevo = barra.SBNuevo;
   SBAbrir = barra.SBAbrir;
@@ -223,6 +263,7 @@ void TResultadosT::CreateControls() {
   CreatePanelCalificacion();
   CreateDetalle();
   CreateTemp();
+  CreateAnalisis();
   CreateBotonesCopiar();
 
   PanelUFSMax = Create<TPanel>(this, "PanelUFSMax", {0, 0, 1001, 649});
@@ -267,7 +308,8 @@ void TResultadosT::CreatePanelCalificacion() {
     }
     s.Panel = Create<TPanel>(PResultados, d.Panel, d.Caja);
     s.Panel->SetBevelOuter(bvNone);
-    s.Letra = Rotulo(s.Panel, d.Letra, total ? TBounds{5, 9, -1, -1} : TBounds{6, 13, -1, -1}, "", total ? 24 : 16);
+    s.Letra =
+        Rotulo(s.Panel, d.Letra, total ? TBounds{5, 9, -1, -1} : TBounds{6, 13, -1, -1}, "", total ? 24 : 16);
     s.Flecha = Create<TImage>(PResultados, d.Flecha, d.Punta);
     s.Flecha->SetTransparent(true);
     s.Flecha->Picture().SetImage(DibujaFlecha(d.Punta.Width, d.Punta.Height));
@@ -342,14 +384,34 @@ void TResultadosT::CreateDetalle() {
     const char* Leyendas[3];
   };
   const Pestana pestanas[] = {
-      {"TSDemanda", "Demanda", &TResultadosT::Chart6, "Chart6", "Demanda sensible energía (kWh/mes)",
-       {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}, {"Dem_Calef", "Dem_Refrig", "Dem_ACS"}},
-      {"TSFinal", "Energía final", &TResultadosT::Chart5, "Chart5", "Energía Final (kWh/mes)",
-       {"Calefaccion", "Refrigeracion", "ACS"}, {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}},
-      {"TSPrimaria", "Energía primaria", &TResultadosT::Chart10, "Chart10", "Energía Primaria (kWh/mes)",
-       {"BarSeries6", "BarSeries7", "BarSeries8"}, {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}},
-      {"TSEmisiones", "Emisiones CO2", &TResultadosT::Chart7, "Chart7", "Emisiones CO2 (kg/mes)",
-       {"BarSeries1", "BarSeries2", "BarSeries3"}, {"Emis_Calef", "Emis_Refrig", "Emis_ACS"}},
+      {"TSDemanda",
+       "Demanda",
+       &TResultadosT::Chart6,
+       "Chart6",
+       "Demanda sensible energía (kWh/mes)",
+       {"Cons_Calef", "Cons_Refrig", "Cons_ACS"},
+       {"Dem_Calef", "Dem_Refrig", "Dem_ACS"}},
+      {"TSFinal",
+       "Energía final",
+       &TResultadosT::Chart5,
+       "Chart5",
+       "Energía Final (kWh/mes)",
+       {"Calefaccion", "Refrigeracion", "ACS"},
+       {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}},
+      {"TSPrimaria",
+       "Energía primaria",
+       &TResultadosT::Chart10,
+       "Chart10",
+       "Energía Primaria (kWh/mes)",
+       {"BarSeries6", "BarSeries7", "BarSeries8"},
+       {"Cons_Calef", "Cons_Refrig", "Cons_ACS"}},
+      {"TSEmisiones",
+       "Emisiones CO2",
+       &TResultadosT::Chart7,
+       "Chart7",
+       "Emisiones CO2 (kg/mes)",
+       {"BarSeries1", "BarSeries2", "BarSeries3"},
+       {"Emis_Calef", "Emis_Refrig", "Emis_ACS"}},
   };
   for (const Pestana& p : pestanas) {
     TTabSheet* hoja = Create<TTabSheet>(PageControl3, p.Nombre, {}, p.Titulo);
@@ -415,11 +477,45 @@ void TResultadosT::CreateTemp() {
   SurfaceSeries1->SetPenVisible(false);
 }
 
+void TResultadosT::CreateAnalisis() {
+  PageControl2 = Create<TPageControl>(TSAnalisis, "PageControl2", {0, 0, 993, 621});
+  PageControl2->Font().SetName("Verdana");
+  PageControl2->Font().SetSize(8);
+  struct HojaAnalisis {
+    TTabSheet* TResultadosT::*Miembro;
+    const char* Nombre;
+    const char* Titulo;
+  };
+  const HojaAnalisis hojas[] = {
+      {&TResultadosT::TabSheet18, "TabSheet18", "Detalle emisiones"},
+      {&TResultadosT::TabSheet19, "TabSheet19", "Mejoras demanda"},
+      {&TResultadosT::TabSheet20, "TabSheet20", "Mejoras sistema"},
+      {&TResultadosT::TabSheet6, "TabSheet6", "Comb.Demanda"},
+      {&TResultadosT::TabSheet7, "TabSheet7", "Comb.Sistemas"},
+      {&TResultadosT::TabSheet8, "TabSheet8", "Comb.Demanda+Sistemas"},
+  };
+  for (const HojaAnalisis& h : hojas) {
+    TTabSheet* hoja = Create<TTabSheet>(PageControl2, h.Nombre, {}, h.Titulo);
+    // The study's tabs wait for the study.
+    if (h.Miembro != &TResultadosT::TabSheet18) hoja->SetTabVisible(false);
+    this->*h.Miembro = hoja;
+  }
+  PageControl2->SetActivePage(TabSheet18);
+
+  Panel20 = Create<TPanel>(TSAnalisis, "Panel20", {912, 56, 65, 20});
+  Panel20->SetBevelOuter(bvNone);
+  Panel20->SetColor(clWhite);
+  Label376 = Rotulo(Panel20, "Label376", {2, 2, -1, -1}, "", 13, true, "MS Sans Serif");
+  Label376->Font().SetColor(clBlack);
+  Label376->SetTransparent(false);
+  Panel20->BringToFront();
+}
+
 void TResultadosT::CreateBotonesCopiar() {
-  const std::pair<TBitBtn* TResultadosT::*, std::pair<const char*, TChart*>> botones[] = {
-      {&TResultadosT::BitBtn6, {"BitBtn6", Chart6}},   {&TResultadosT::BitBtn4, {"BitBtn4", Chart5}},
+  const std::pair<TBitBtn * TResultadosT::*, std::pair<const char*, TChart*>> botones[] = {
+      {&TResultadosT::BitBtn6, {"BitBtn6", Chart6}},    {&TResultadosT::BitBtn4, {"BitBtn4", Chart5}},
       {&TResultadosT::BitBtn37, {"BitBtn37", Chart10}}, {&TResultadosT::BitBtn8, {"BitBtn8", Chart7}},
-      {&TResultadosT::BitBtn2, {"BitBtn2", Chart8}},   {&TResultadosT::BitBtn11, {"BitBtn11", Chart3D}},
+      {&TResultadosT::BitBtn2, {"BitBtn2", Chart8}},    {&TResultadosT::BitBtn11, {"BitBtn11", Chart3D}},
   };
   const QImage glifo = DibujaCopiar();
   for (const auto& [miembro, boton] : botones) {
@@ -439,6 +535,8 @@ void TResultadosT::BindEvents() {
   PageControl1->OnChange = Bind(this, &TResultadosT::PageControl1Change);
   TSResultados->OnShow = Bind(this, &TResultadosT::TSResultadosShow);
   TSTemp->OnShow = Bind(this, &TResultadosT::TSTempShow);
+  TSAnalisis->OnShow = Bind(this, &TResultadosT::TSAnalisisShow);
+  TabSheet18->OnShow = Bind(this, &TResultadosT::TabSheet18Show);
   RGEdificio->OnClick = Bind(this, &TResultadosT::RGEdificioClick);
   SBAcerca->OnClick = Bind(this, &TResultadosT::SBAcercaClick);
   SBNuevo->OnClick = Bind(this, &TResultadosT::SBNuevoClick);
@@ -459,9 +557,10 @@ void TResultadosT::BindEvents() {
 
 void TResultadosT::FormCreate(TObject*) {
   creando_ = true;
-  static const char* const kFG[] = {"LabelDemCalefFG", "LabelDemCalefG", "LabelDemRefrigFG", "LabelDemRefrigG",
-                                    "LabefCOTotalFG",  "LabefCOTotalG",  "LabefCOCalefFG",   "LabefCOCalefG",
-                                    "LabefCORefrigFG", "LabefCORefrigG", "LabefCOACSFG",     "LabefCOACSG"};
+  static const char* const kFG[] = {"LabelDemCalefFG", "LabelDemCalefG", "LabelDemRefrigFG",
+                                    "LabelDemRefrigG", "LabefCOTotalFG", "LabefCOTotalG",
+                                    "LabefCOCalefFG",  "LabefCOCalefG",  "LabefCORefrigFG",
+                                    "LabefCORefrigG",  "LabefCOACSFG",   "LabefCOACSG"};
   for (const char* n : kFG)
     if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->Hide();
   LabefCOIlu[5]->Hide();
@@ -487,7 +586,8 @@ void TResultadosT::FormCreate(TObject*) {
     // Five-class pictures for new buildings (and outside the existing-buildings mode), seven
     // classes with their F and G limits for existing buildings in that mode.
     const bool sieteClases = dg.TipoCertificacion != "Nuevo" && Form1->ModoExistentes;
-    const std::string imagen = std::string("\\bmp\\calificacion") + (sieteClases ? "" : "N") + (terciario ? "T" : "") + ".bmp";
+    const std::string imagen =
+        std::string("\\bmp\\calificacion") + (sieteClases ? "" : "N") + (terciario ? "T" : "") + ".bmp";
     // A missing picture leaves the panel without its scale; the results still fill.
     CargaImagenPrograma(Image12, imagen);
     if (sieteClases) {
@@ -500,7 +600,8 @@ void TResultadosT::FormCreate(TObject*) {
 
   if (Calcula(true)) ShowCalificacion();
   if (e != nullptr)
-    for (int i = 0; i < e->GetNumRecintos(); ++i) LVRecintos->Items().Add()->SetCaption(e->GetRecinto(i)->Nombre);
+    for (int i = 0; i < e->GetNumRecintos(); ++i)
+      LVRecintos->Items().Add()->SetCaption(e->GetRecinto(i)->Nombre);
   creando_ = false;
 }
 
@@ -518,8 +619,9 @@ bool TResultadosT::Calcula(bool recargaLocalizacion) {
 }
 
 void TResultadosT::SyncFromForm1() {
-  CopiaPestanasDelPrincipal(*Form1, {TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSEquipos,
-                                     TSResultados, TSAnalisis, TSTemp, TSHE1, TabSistemas, TSComparacion});
+  CopiaPestanasDelPrincipal(
+      *Form1, {TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSEquipos, TSResultados,
+               TSAnalisis, TSTemp, TSHE1, TabSistemas, TSComparacion});
   RGEdificio->SetVisible(Form1->RGEdificio->Visible());
   RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
   SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
@@ -530,14 +632,14 @@ void TResultadosT::SyncFromForm1() {
     SBAcerca->SetVisible(Form1->SBAcerca->Visible());
     SBNuevo->SetVisible(Form1->SBNuevo->Visible());
   }
-  // The analysis and savings pages are not part of this window yet: their tabs stay hidden.
-  TSAnalisis->SetTabVisible(false);
+  // The savings page is not part of this window yet: its tab stays hidden.
   TSComparacion->SetTabVisible(false);
 }
 
 void TResultadosT::FormActivate(TObject*) {
   const std::string& p = Form1->PaginaSiguiente;
   if (p == "Resultados") PageControl1->SetActivePage(TSResultados);
+  if (p == "Analisis") PageControl1->SetActivePage(TSAnalisis);
   if (p == "Temp") PageControl1->SetActivePage(TSTemp);
 }
 
@@ -666,15 +768,27 @@ void TResultadosT::ShowCalificacion() {
   }
   if (p.ColorMaxima) PDTmax->SetColor(*p.ColorMaxima);
   LabefCOTotalLetramax->SetCaption(p.TextoLetraMaxima);
+  // The "Análisis" page repeats the building's class on the colour of the conservative panel.
+  Label376->SetCaption(p.Escalas[resultados::kNumEscalas - 1].TextoLetra);
+  Label376->SetColor(PDTmax->Color());
 
   const resultados::LineasServicio& l = p.Lineas;
   const std::pair<TLabel*, const std::optional<std::string>*> lineas[] = {
-      {LRendCale, &l.RendCale},         {LCombCale, &l.CombCale},           {LRendCaleDef, &l.RendCaleDef},
-      {LCombCaleDef, &l.CombCaleDef},   {LRendCaleDefGlobal, &l.RendCaleGlobal},
-      {LRendRefri, &l.RendRefri},       {LCombRefri, &l.CombRefri},         {LRendRefriDef, &l.RendRefriDef},
-      {LCombRefriDef, &l.CombRefriDef}, {LRendRefriDefGlobal, &l.RendRefriGlobal},
-      {LRendACS, &l.RendACS},           {LCombACS, &l.CombACS},             {LDemandaNoCalor, &l.NoCalor},
-      {LDemandaNoFrio, &l.NoFrio},      {LDemandaNoACS, &l.NoACS},
+      {LRendCale, &l.RendCale},
+      {LCombCale, &l.CombCale},
+      {LRendCaleDef, &l.RendCaleDef},
+      {LCombCaleDef, &l.CombCaleDef},
+      {LRendCaleDefGlobal, &l.RendCaleGlobal},
+      {LRendRefri, &l.RendRefri},
+      {LCombRefri, &l.CombRefri},
+      {LRendRefriDef, &l.RendRefriDef},
+      {LCombRefriDef, &l.CombRefriDef},
+      {LRendRefriDefGlobal, &l.RendRefriGlobal},
+      {LRendACS, &l.RendACS},
+      {LCombACS, &l.CombACS},
+      {LDemandaNoCalor, &l.NoCalor},
+      {LDemandaNoFrio, &l.NoFrio},
+      {LDemandaNoACS, &l.NoACS},
   };
   for (const auto& [etiqueta, texto] : lineas) {
     if (*texto) etiqueta->SetCaption(**texto);
@@ -696,13 +810,25 @@ void TResultadosT::ShowDetalleMensual() {
   if (e == nullptr || e->GetCalculo() == nullptr) return;
   int recinto = -1;
   if (EsTerciario(e) && RGEdificioResultados->ItemIndex() == 1) recinto = GetRecintoElegido();
-  const resultados::DetalleMensual d = resultados::CalculaDetalleMensual(*e, e->GetCalculo()->GetBaseCalculo(), recinto);
+  const resultados::DetalleMensual d =
+      resultados::CalculaDetalleMensual(*e, e->GetCalculo()->GetBaseCalculo(), recinto);
   CopiaGraficaMensual(Chart6, d.Demanda);
   CopiaGraficaMensual(Chart5, d.Final);
   CopiaGraficaMensual(Chart10, d.Primaria);
   CopiaGraficaMensual(Chart7, d.Emisiones);
   PanelDetalle->Show();
   PanelDetalle->BringToFront();
+}
+
+// ---- "Análisis" -------------------------------------------------------------------------------
+
+void TResultadosT::TSAnalisisShow(TObject*) {
+  RGEdificioResultados->Hide();
+  LVRecintos->Hide();
+}
+
+void TResultadosT::TabSheet18Show(TObject*) {
+  Panel20->SetBounds(8, 24, Panel20->Width(), Panel20->Height());
 }
 
 // ---- hourly chart -----------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 // TResultadosT repeats the main window's tab row, toolbar and Base/Mejorado switch (a tab of
 // another window closes this one and hands that page back to the main window's dispatcher). Its
 // own pages: "Resultados" (the rating panel over the class-scale picture, and the monthly detail
-// charts behind "Ver detalle") and "Temp" (a zone's hourly temperature or power as a line over
-// the year or as a surface over day and hour). The tertiary zone list and the building/zones
+// charts behind "Ver detalle"), "Análisis" (its inner tab row: "Detalle emisiones", how the CO2
+// divides over the causes of the heat balance, and the tabs of the improvement study) and "Temp"
+// (a zone's hourly temperature or power as a line over the year or as a surface over day and
+// hour). The tertiary zone list and the building/zones
 // choice lie over the pages.
 //
 // Everything shown is worked out in the core (core/results); this window copies it into its
@@ -13,7 +15,7 @@
 // window's manager for the active building.
 //
 // Lifecycle: the main window creates it through Application->CreateForm(&ResultadosT) for the
-// pages "Resultados" and "Temp", shows it modally and frees it. Creation runs the calculation of
+// pages "Resultados", "Analisis" and "Temp", shows it modally and frees it. Creation runs the calculation of
 // the active building ("Todo"); a calculation that throws reaches the exception box and the
 // window opens with empty panels. Creation sets Form1->SalirPrograma to "Si"; a tab of another
 // window or New/Open/Delete/duplicate set PaginaSiguiente and "No" and close; a close request
@@ -111,10 +113,23 @@ class TResultadosT : public TForm {
   TPanel* PanelDetalle = nullptr;
   TPageControl* PageControl3 = nullptr;
   TBitBtn* BBOcultarDetalle = nullptr;  // "Ocultar"
-  TChart* Chart6 = nullptr;   // demand
-  TChart* Chart5 = nullptr;   // final energy
-  TChart* Chart10 = nullptr;  // primary energy
-  TChart* Chart7 = nullptr;   // CO2
+  TChart* Chart6 = nullptr;             // demand
+  TChart* Chart5 = nullptr;             // final energy
+  TChart* Chart10 = nullptr;            // primary energy
+  TChart* Chart7 = nullptr;             // CO2
+
+  // ---- "Análisis": the emissions breakdown ("Detalle emisiones") and, beside it, the tabs of the
+  // improvement study (hidden until the study is part of the window)
+  TPageControl* PageControl2 = nullptr;
+  TTabSheet* TabSheet18 = nullptr;  // "Detalle emisiones"
+  TTabSheet* TabSheet19 = nullptr;  // "Mejoras demanda"
+  TTabSheet* TabSheet20 = nullptr;  // "Mejoras sistema"
+  TTabSheet* TabSheet6 = nullptr;   // "Comb.Demanda"
+  TTabSheet* TabSheet7 = nullptr;   // "Comb.Sistemas"
+  TTabSheet* TabSheet8 = nullptr;   // "Comb.Demanda+Sistemas"
+  // The building's class and total emissions, over the sheets (the rating panel writes it).
+  TPanel* Panel20 = nullptr;
+  TLabel* Label376 = nullptr;
 
   // ---- "Temp"
   TRadioGroup* RGTipoGraficaTemp = nullptr;  // "2D" / "3D"
@@ -148,6 +163,8 @@ class TResultadosT : public TForm {
   void BBZonaClimaticaClick(TObject* Sender);
   void TSResultadosShow(TObject* Sender);
   void TSTempShow(TObject* Sender);
+  void TSAnalisisShow(TObject* Sender);
+  void TabSheet18Show(TObject* Sender);
   // Index of the zone picked in the list: the selected item, or the first (then selected) when
   // none is; -1 for an empty list.
   int GetRecintoElegido();
@@ -167,6 +184,7 @@ class TResultadosT : public TForm {
   void CreatePanelCalificacion();
   void CreateDetalle();
   void CreateTemp();
+  void CreateAnalisis();
   void CreateBotonesCopiar();
   void BindEvents();
   Edificio* Activo() const;

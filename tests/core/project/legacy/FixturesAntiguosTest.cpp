@@ -13,6 +13,7 @@
 #include "core/project/ProyectoPruebas.h"
 #include "core/project/legacy/LectorLineas.h"
 #include "core/project/legacy/ProyectosLineas.h"
+#include "core/project/legacy/ProyectosPrevios.h"
 #include "core/project/legacy/ProyectosTabla11.h"
 
 namespace {
@@ -70,6 +71,16 @@ std::vector<FixtureAntigua> Fixtures() {
   cortado.resize(401);
   auto letra = pruebas::ProyectoLineas(minimo).Lineas("TALVO_v2.1");
   letra[2 * 135 + 1] = "1a";
+  // The oldest generations: one fixture per marker (layout A codes its flags as "1").
+  auto previo = [](const char* marca, int grupos) {
+    pruebas::OpcionesPrevias o;
+    o.Marca = marca;
+    o.Grupos = grupos;
+    if (pruebas::EsLayoutA(marca)) o.ACS = o.Mixto = o.SoloFrio = "1";
+    return pruebas::RegistrosPrevios(o);
+  };
+  auto previoLetra = previo("vpQMV 1.2", 1);
+  previoLetra[96] = "\"1,0\"";  // the group count, record 97
   return {
       {"lineas_21_minimo.txt", lineas(minimo), 0},
       {"lineas_21_completo.txt", lineas(completo), 0},
@@ -87,6 +98,15 @@ std::vector<FixtureAntigua> Fixtures() {
       {"tabla_v20_letra.txt", ConstructorAntiguo::Bytes(v20letra), 486},
       {"lineas_21_cortado.txt", ConstructorAntiguo::Bytes(cortado), 402},
       {"lineas_21_letra.txt", ConstructorAntiguo::Bytes(letra), 272},
+      {"tabla_vpqmv10.txt", ConstructorAntiguo::Bytes(previo("vpQMV 1.0", 1), "\n"), 0},
+      {"tabla_vpqmv11.txt", ConstructorAntiguo::Bytes(previo("vpQMV 1.1", 0)), 0},
+      {"tabla_vpqmv12.txt", ConstructorAntiguo::Bytes(previo("vpQMV 1.2", 2)), 0},
+      {"tabla_vpqmv12_letra.txt", ConstructorAntiguo::Bytes(previoLetra), 97},
+      {"tabla_vpqmv20.txt", ConstructorAntiguo::Bytes(previo("vpQMV 2.0", 1)), 0},
+      {"tabla_vpqmv21.txt", ConstructorAntiguo::Bytes(previo("vpQMV 2.1", 0), "\n"), 0},
+      {"tabla_vpqmv22.txt", ConstructorAntiguo::Bytes(previo("vpQMV 2.2", 3)), 0},
+      {"tabla_talvo10.txt", ConstructorAntiguo::Bytes(previo("TALVO 1.0", 1)), 0},
+      {"tabla_talvo10sub.txt", ConstructorAntiguo::Bytes(previo("TALVO_1.0", 2)), 0},
   };
 }
 

@@ -219,13 +219,11 @@ TEST(LectorTabla12, TheLongerSequenceCarriesBridgesAndShutterBoxes) {
   OpcionesTabla11 o;
   o.V12 = true;
   o.Grupos = 1;
-  o.U1 = "1,5";  // no wall-type count is derived from it
+  o.U1 = "1,5";  // the second exterior-wall type is in use
   o.Zona = "B3";  // nor the permeability from the climate zone
   ASSERT_EQ(pruebas::RegistrosTabla11(o).size(), 2634u);
 
   Edificio e;
-  ReiniciaRegistrosLectura(e);
-  const int tiposMuros = e.GetConstruccion().NumTiposMurosExt;
   const ResultadoLectura r = Lee(o, e);
   ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
   EXPECT_EQ(e.GetDatosGenerales().EdifTitulo, "Casa de prueba   ");
@@ -239,7 +237,7 @@ TEST(LectorTabla12, TheLongerSequenceCarriesBridgesAndShutterBoxes) {
   EXPECT_EQ(c.ULVentanas, En(39));   // record 80
   EXPECT_EQ(c.ULPilares, En(40));
   EXPECT_EQ(c.ULSueloTerreno, En(41));
-  EXPECT_EQ(c.NumTiposMurosExt, tiposMuros);
+  EXPECT_EQ(c.NumTiposMurosExt, 1);
   EXPECT_EQ(e.GetComposicion(0)->U, En(99));  // record 200
   EXPECT_EQ(e.GetComposicion(1)->U, 1.5f);
   EXPECT_EQ(e.GetRecinto(0)->PerimetroSueloTerreno, 20.0f);

@@ -47,6 +47,43 @@ TEST_F(Form1Test, OlderProjectsOpenThroughTheToolbarAndShowTheirVersionAndDate) 
   }
 }
 
+// The oldest generations: one value per record ("vpQMV 1.1") or with comments ("TALVO 1.0"); a
+// damaged one is refused with its record and the open project stays.
+TEST_F(Form1Test, TheOldestProjectsOpenAsOrdinaryProjects) {
+  TForm1* form = ArrancaYEntra();
+  const char* capturas = std::getenv("TALVO_CAPTURAS");
+  const std::string destino = capturas != nullptr ? capturas : carpeta_.string();
+  const ScopedDecimalSeparator coma(',');
+  for (const auto& [fichero, captura] : {std::pair{"tabla_vpqmv11.txt", "/Form1-Titulo-vpQMV11.png"},
+                                         std::pair{"tabla_talvo10.txt", "/Form1-Titulo-TALVO10.png"}}) {
+    const std::string ruta = (carpeta_ / fichero).string();
+    std::filesystem::copy_file(Antiguo(fichero), ruta);
+    driver.ClearMessages();
+    driver.AnswerFile(ruta);
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_TRUE(driver.Messages().empty()) << (driver.Messages().empty() ? "" : driver.Messages()[0].text);
+    EXPECT_EQ(form->Caption(), ruta);
+    EXPECT_EQ(form->EditVersion->Text(), "TALVO_v2.1");
+    EXPECT_EQ(form->DateTimePicker1->Date(), (TDate{2004, 3, 5}));
+    EXPECT_EQ(form->EEdifTitulo->Text(), "A  B C D E");
+    EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 3);  // hot water, combined boiler, cooling
+    EXPECT_NE(Activo()->GetCalculo(), nullptr);
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    EXPECT_TRUE(form->SaveGrab(destino + captura));
+  }
+  Edificio* antes = Activo();
+  const std::string roto = (carpeta_ / "tabla_vpqmv12_letra.txt").string();
+  std::filesystem::copy_file(Antiguo("tabla_vpqmv12_letra.txt"), roto);
+  driver.ClearMessages();
+  driver.AnswerFile(roto);
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_NE(driver.Messages()[0].text.find("Línea 97: se esperaba un número entero"), std::string::npos)
+      << driver.Messages()[0].text;
+  EXPECT_EQ(Activo(), antes);
+  EXPECT_EQ(form->EEdifTitulo->Text(), "A  B C D E");
+}
+
 TEST_F(Form1Test, ADamagedOlderProjectIsRefusedAndTheOpenOneStays) {
   TForm1* form = ArrancaYEntra();
   const ScopedDecimalSeparator coma(',');
@@ -59,8 +96,9 @@ TEST_F(Form1Test, ADamagedOlderProjectIsRefusedAndTheOpenOneStays) {
   const std::string titulo = form->EEdifTitulo->Text();
   const TDate fecha = form->DateTimePicker1->Date();
 
-  for (const auto& [fichero, linea] : {std::pair{"lineas_21_cortado.txt", "Línea 402: el fichero termina antes de tiempo"},
-                                       std::pair{"lineas_21_letra.txt", "Línea 272: se esperaba un número entero"}}) {
+  for (const auto& [fichero, linea] :
+       {std::pair{"lineas_21_cortado.txt", "Línea 402: el fichero termina antes de tiempo"},
+        std::pair{"lineas_21_letra.txt", "Línea 272: se esperaba un número entero"}}) {
     const std::string roto = (carpeta_ / fichero).string();
     std::filesystem::copy_file(Antiguo(fichero), roto);
     driver.ClearMessages();

@@ -37,7 +37,8 @@ class ResultadosTest : public Form1Test {
         Recinto& z = *e->GetRecinto(i);
         for (int h = 1; h <= 8760; ++h) {
           const int dia = (h - 1) / 24, hora = (h - 1) % 24;
-          z.Tf[h] = 18.0f + 6.0f * static_cast<float>(hora) / 23.0f + 8.0f * static_cast<float>(dia % 180) / 180.0f + i;
+          z.Tf[h] = 18.0f + 6.0f * static_cast<float>(hora) / 23.0f +
+                    8.0f * static_cast<float>(dia % 180) / 180.0f + i;
           z.DemandaCalefaccion[h] = dia < 90 ? -0.5f : 0.0f;
         }
         for (int m = 0; m <= 12; ++m) z.DemandaCalefaccionMes[m] = static_cast<float>(i + 1);
@@ -94,7 +95,8 @@ class ResultadosTest : public Form1Test {
 
   void Captura(TControl* control, const std::string& nombre) {
     const char* carpeta = std::getenv("TALVO_CAPTURAS");
-    const std::string destino = (carpeta != nullptr ? std::string(carpeta) : carpeta_.string()) + "/" + nombre + ".png";
+    const std::string destino =
+        (carpeta != nullptr ? std::string(carpeta) : carpeta_.string()) + "/" + nombre + ".png";
     EXPECT_TRUE(control->SaveGrab(destino)) << destino;
   }
 
@@ -220,6 +222,31 @@ TEST_F(ResultadosTest, TempDrawsTheHourlyChartIn2DAnd3D) {
     // Another tab of this window keeps it open; one of another window closes it.
     TestDriver::ClickTab(f.PageControl1, f.TSResultados);
     EXPECT_EQ(Form1->PaginaSiguiente, "Resultados");
+    EXPECT_EQ(Form1->SalirPrograma, "Si");
+    AlTitulo(f);
+  });
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+}
+
+TEST_F(ResultadosTest, AnalisisOpensFromTheMainTabRowOnTheEmissionsBreakdown) {
+  TForm1* form = Principal();
+  ASSERT_TRUE(form->TSAnalisis->TabVisible());
+  EnResultados(form->TSAnalisis, [&](TResultadosT& f) {
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSAnalisis);
+    EXPECT_EQ(f.PageControl2->ActivePage(), f.TabSheet18);
+    // Until the study is part of the window only "Detalle emisiones" is offered.
+    EXPECT_TRUE(f.TabSheet18->TabVisible());
+    for (TTabSheet* hoja : {f.TabSheet19, f.TabSheet20, f.TabSheet6, f.TabSheet7, f.TabSheet8})
+      EXPECT_FALSE(hoja->TabVisible()) << hoja->Name();
+    EXPECT_EQ(f.Panel20->Left(), 8);
+    EXPECT_EQ(f.Panel20->Top(), 24);
+    EXPECT_EQ(f.Label376->Caption(), "C 22,5") << "the building's class, as on the rating panel";
+    EXPECT_FALSE(f.LVRecintos->Visible());
+    EXPECT_FALSE(f.RGEdificioResultados->Visible());
+    // Going to "Resultados" and back stays in the window.
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    TestDriver::ClickTab(f.PageControl1, f.TSAnalisis);
+    EXPECT_EQ(Form1->PaginaSiguiente, "Analisis");
     EXPECT_EQ(Form1->SalirPrograma, "Si");
     AlTitulo(f);
   });

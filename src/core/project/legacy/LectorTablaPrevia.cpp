@@ -1,0 +1,479 @@
+// The reader of the oldest table generations; see LectorTablaPrevia.h.
+#include "core/project/legacy/LectorTablaPrevia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/composicion.h"
+#include "core/project/EsquemaProyecto.h"
+#include "core/project/legacy/CamposAntiguos.h"
+#include "core/project/legacy/FuenteValores.h"
+#include "core/project/legacy/Migraciones.h"
+
+namespace {
+
+using R = DatosRecinto;
+
+// Layout A: ten group places; a used place holds 42 records (38 without the four glass
+// composition records of "vpQMV 1.0"), an unused one is passed over as 41 (36).
+constexpr int kPlazasA = 10;
+constexpr int kSaltoPlazaA = 41;
+constexpr int kSaltoPlazaA10 = 36;
+// Layout B: seventeen places of 60 values, used or not.
+constexpr int kPlazasB = 17;
+constexpr int kValoresPlazaB = 60;
+constexpr float kAlturaCaja = 0.25f;
+
+// Layout A lists the old installation record in its own order (positions as the other
+// generations number them, 2 to 52, position 1 read apart).
+constexpr int kOrdenInstalacionA[] = {2,  3,  4,  7,  8,  9,  10, 12, 13, 14, 15, 11, 16, 17, 18,
+                                      21, 22, 23, 24, 25, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                      38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52};
+// "vpQMV 1.2" carries the heat-pump powers after the conditioned area.
+constexpr int kBombasCalorA12[] = {5, 6, 19, 20, 26, 27};
+// Positions that layout A codes as "1" (yes) or anything else (no); 11, the storage tank, the
+// other way round.
+constexpr int kBanderasA[] = {2, 16, 23, 28, 29, 30, 31, 32, 35, 36, 41, 46};
+constexpr int kAcumuladorA = 11;
+
+// The perimeter of a square of that area; 0 for a negative area.
+float PerimetroCuadrado(float area) {
+  return area > 0 ? static_cast<float>(4.0 * std::pow(area, 0.5)) : 0.0f;
+}
+
+class LectorTablaPrevia {
+ public:
+  LectorTablaPrevia(const std::vector<std::string>& registros, const std::string& marca, Edificio& e)
+      : m_a(marca == "vpQMV 1.0" || marca == "vpQMV 1.1" || marca == "vpQMV 1.2"),
+        m_f(registros, m_a ? FormaFichero::Registros : FormaFichero::RegistrosConComentarios),
+        m_marca(marca),
+        m_v10(marca == "vpQMV 1.0"),
+        m_g3(marca == "TALVO 1.0"),
+        m_g4(marca == "TALVO_1.0"),
+        m_e(e) {}
+
+  ResultadoLectura Lee() {
+    m_generales = m_e.GetDatosGenerales();
+    m_ventilacion = m_e.GetVentilacion();
+    m_localizacion = m_e.GetLocalizacion();
+    m_construccion = m_e.GetConstruccion();
+    m_instalaciones = m_e.GetInstalaciones();
+    if (m_e.GetNumRecintos() < 1) m_f.Falla("el edificio no tiene ningún recinto");
+    m_ventilacion.Tipologia1.NumViviendas = 1;
+
+    Generales();
+    if (m_a)
+      EnvolventeA();
+    else
+      EnvolventeB();
+    FijaValoresComunes();
+    const int grupos = Grupos();
+    if (m_a)
+      InstalacionA();
+    else
+      InstalacionB();
+    CierraGrupos(grupos);
+
+    m_e.SetDatosGenerales(m_generales);
+    m_e.SetConstruccion(m_construccion);
+    m_e.SetVentilacion(m_ventilacion);
+    m_e.SetLocalizacion(m_localizacion);
+    m_e.SetInstalaciones(m_instalaciones);
+    ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    ConvertPuentesAntiguos(m_marca, m_segundaUTecho, m_e);
+
+    ResultadoLectura r;
+    r.Correcto = true;
+    r.HayFecha = true;
+    r.Fecha = m_fecha;
+    return r;
+  }
+
+ private:
+  Recinto& Zona() { return *m_e.GetRecinto(0); }
+  void U(int slot) { m_e.GetComposicion(slot)->U = m_f.Real(); }
+  void SetU(int slot, float u) { m_e.GetComposicion(slot)->U = u; }
+  void Area(float R::*campo) { Zona().*campo = m_f.Real(); }
+  // The largest of six values (an equal one changes nothing).
+  float MayorDeSeis() {
+    float mayor = m_f.Real();
+    for (int i = 1; i < 6; ++i) {
+      const float v = m_f.Real();
+      if (v > mayor) mayor = v;
+    }
+    return mayor;
+  }
+
+  // The general data, location, first dwelling type, conditioned areas, zone floor and volume,
+  // air changes, the old bridge mode and the roof areas.
+  void Generales() {
+    // The title in six parts, joined by one blank each (empty parts keep their blanks).
+    std::string titulo = m_f.Texto();
+    for (int i = 1; i < 6; ++i) titulo += " " + m_f.Texto();
+    m_generales.EdifTitulo = titulo;
+    m_generales.NumExpediente = m_f.Texto();
+    m_fecha = m_f.Fecha();
+    // Layout A leaves the date text of the general data as it was; the title page shows the date.
+    if (!m_a) m_generales.Fecha = DateToStr(m_fecha);
+    m_generales.ProyectistaEmpresa = m_f.Texto();
+    m_generales.ProyectistaApellidos = m_f.Texto();
+    m_localizacion.IndiceProvincia = m_f.Entero();
+    m_localizacion.IndiceCiudad = m_f.Entero();
+    m_localizacion.Localidad = m_f.Texto();
+    m_localizacion.Altitud = m_f.Entero();
+    m_localizacion.Latitud = m_f.Real();
+    m_localizacion.ZonaClimatica = m_f.Texto();
+    m_localizacion.ZonaRadiacion = m_f.Entero();
+    // The dwelling counts of the first type, without the number of dwellings (set to 1).
+    for (const CampoTipologia& c : kCamposTipologia) {
+      if (c.Entero == &TipologiaVivienda::NumViviendas) continue;
+      if (c.Entero != nullptr)
+        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero();
+      else
+        m_ventilacion.Tipologia1.*c.Real = m_f.Real();
+    }
+    if (!m_a) m_ventilacion.CalcularRenovHS3 = m_f.Texto();
+    m_generales.Tipologia = m_f.Texto();
+    if (!m_a) {
+      // Heated and cooled floor; "vpQMV 2.0" carries one area for both.
+      m_generales.Reservado1 = m_f.Real();
+      m_generales.Reservado2 = m_marca == "vpQMV 2.0" ? m_generales.Reservado1 : m_f.Real();
+    }
+    Area(&R::Superficie);
+    Area(&R::Volumen);
+    m_ventilacion.RenovacionesHora = m_f.Real();
+    m_construccion.ModoPuentes = m_f.Entero();  // old numbering, renumbered at the end
+    for (float R::*campo : {&R::ACUBIERTAH1, &R::ACUBIERTAH2, &R::ACUBIERTAN1, &R::ACUBIERTAO1,
+                            &R::ACUBIERTASO1, &R::ACUBIERTAS1, &R::ACUBIERTASE1, &R::ACUBIERTAE1})
+      Area(campo);
+    // The attic and the ventilated roof: "TALVO_1.0" has them the other way round, and
+    // "TALVO 1.0" gives both the second value.
+    if (m_g4) {
+      Area(&R::ACUBIERTAOL1);
+      Area(&R::ACUBIERTAOL3);
+    } else {
+      Area(&R::ACUBIERTAOL3);
+      Area(&R::ACUBIERTAOL1);
+      if (m_g3) Zona().ACUBIERTAOL3 = Zona().ACUBIERTAOL1;
+    }
+    Area(&R::ACUBIERTAADI);
+  }
+
+  // The areas of exterior-wall type `t` (0-based) in the six orientations.
+  void AreasMuroExterior(int t) {
+    const GrupoEnvolvente& exteriores = kGruposMuros[0];
+    for (int fila = 0; fila < 6; ++fila) Area(exteriores.Filas[fila].Campo[t]);
+  }
+
+  // The number of exterior-wall types, from the U of the second and third types (the files
+  // carry no count; without it a save would drop those types).
+  void TiposMurosExteriores() {
+    if (m_e.GetComposicion(1)->U > 0) m_construccion.NumTiposMurosExt = 1;
+    if (m_e.GetComposicion(2)->U > 0) m_construccion.NumTiposMurosExt = 2;
+  }
+
+  void ProfundidadMuro() {
+    const float profundidad = m_f.Real();
+    m_construccion.ProfundidadMuroTerreno1 = profundidad > 0 ? profundidad : 1.0f;
+  }
+
+  void Perimetros() {
+    Recinto& z = Zona();
+    z.PerimetroSueloTerreno = PerimetroCuadrado(z.ASUELOTE1);
+    z.PerimetroVacioSani = PerimetroCuadrado(z.ASUELOOL2);
+  }
+
+  void EnvolventeA() {
+    U(15);
+    m_segundaUTecho = m_f.Real();
+    SetU(18, MayorDeSeis());
+    U(28);
+    U(27);
+    AreasMuroExterior(0);
+    Area(&R::AMUROOL1);
+    SetU(0, MayorDeSeis());
+    U(11);
+    AreasMuroExterior(1);
+    SetU(1, MayorDeSeis());
+    Area(&R::AMUROTE1);
+    U(5);
+    Area(&R::AMUROADI);
+    ProfundidadMuro();
+    m_construccion.RenovOtroLocal1 = m_f.Entero();
+    Area(&R::ASUELOEX1);
+    U(34);
+    Area(&R::ASUELOOL1);
+    U(36);
+    m_construccion.RenovSueloOtroLocal1 = m_f.Entero();
+    Area(&R::ASUELOOL2);
+    U(40);  // replaced by the value further on
+    m_construccion.Reservado2 = m_f.Entero();
+    Area(&R::ASUELOTE1);
+    U(31);
+    m_construccion.ProfundidadSueloTerreno1 = m_f.Real();
+    m_construccion.LongitudAislamientoSuelo1 = m_f.Real();
+    m_construccion.ResistenciaAislanteSuelo1 = m_f.Real();
+    // Exactly "0" is continuous insulation; anything else ("0.0", " 0", "1") perimeter.
+    m_construccion.AislamientoSueloTerreno1 = m_f.Texto() == "0" ? "Continuo" : "Periferico";
+    U(40);
+    Area(&R::ASUELOADI);
+    Perimetros();
+    TiposMurosExteriores();
+  }
+
+  void EnvolventeB() {
+    U(15);
+    m_segundaUTecho = m_f.Real();
+    U(18);
+    U(27);
+    U(28);
+    if (m_g3) SetU(28, m_e.GetComposicion(27)->U);
+    m_construccion.RenovBuhardilla1 = m_f.Entero();
+    // Three exterior-wall types: six areas, the north part shaded by the building (added to the
+    // north area), five shaded parts.
+    const GrupoEnvolvente& exteriores = kGruposMuros[0];
+    float R::*const norteVar[3] = {&R::AMURON1Var, &R::AMURON2Var, &R::AMURON3Var};
+    for (int t = 0; t < 3; ++t) {
+      AreasMuroExterior(t);
+      Zona().*exteriores.Filas[0].Campo[t] += m_f.Real();
+      Zona().*norteVar[t] = 0;
+      for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila) Area(exteriores.Filas[fila].Campo[t]);
+    }
+    Area(&R::AMUROOL1);
+    // The space next door with a side to the exterior: read by "TALVO_1.0", zero in "TALVO 1.0",
+    // untouched by "vpQMV 2.x" (as its floor further on and the two U values).
+    if (m_g4) Area(&R::AMUROOL3);
+    if (m_g3) Zona().AMUROOL3 = 0;
+    Area(&R::AMUROTE1);
+    Area(&R::AMUROADI);
+    U(0);
+    U(1);
+    U(2);
+    U(11);
+    if (m_g4) U(12);
+    if (m_g3) SetU(12, 0);
+    m_construccion.RenovOtroLocal1 = m_f.Entero();
+    U(5);
+    ProfundidadMuro();
+    Area(&R::ASUELOEX1);
+    Area(&R::ASUELOOL1);
+    if (m_g4) Area(&R::ASUELOOL3);
+    if (m_g3) Zona().ASUELOOL3 = 0;
+    Area(&R::ASUELOOL2);
+    Area(&R::ASUELOTE1);
+    Area(&R::ASUELOADI);
+    Perimetros();
+    U(34);
+    U(36);
+    if (m_g4) U(37);
+    if (m_g3) SetU(37, 0);
+    m_construccion.RenovSueloOtroLocal1 = m_f.Entero();
+    U(40);
+    m_construccion.Reservado2 = m_f.Entero();
+    U(31);
+    m_construccion.ProfundidadSueloTerreno1 = m_f.Real();
+    m_construccion.AislamientoSueloTerreno1 = m_f.Texto();
+    m_construccion.LongitudAislamientoSuelo1 = m_f.Real();
+    m_construccion.ResistenciaAislanteSuelo1 = m_f.Real();
+    TiposMurosExteriores();
+  }
+
+  // Adiabatic elements and interior partitions, which no table file carries.
+  void FijaValoresComunes() {
+    for (int slot : {7, 42, 23}) SetU(slot, 1.0f);
+    for (int slot : {9, 44, 25}) SetU(slot, 1.2f);
+  }
+
+  // The counts of the five vertical columns west to east, then the north one as the sum of two
+  // values (the first read before the others), truncated.
+  void Columnas(Huecos& g, const std::string& norteExtra) {
+    for (int columna = 1; columna <= 5; ++columna) {
+      const int n = NumeroHuecos(m_f, m_f.Texto(), m_totalHuecos);
+      g.GetColumna(columna)->AddHuecos(n, m_e.GetRecinto(0));
+    }
+    const std::string norte = m_f.Texto();
+    const float suma = TFunBas::ParseReal(norteExtra) + TFunBas::ParseReal(norte);
+    const int n = NumeroHuecos(m_f, suma, norteExtra + " + " + norte, m_totalHuecos);
+    g.GetColumna(0)->AddHuecos(n, m_e.GetRecinto(0));
+  }
+
+  void SaltaValores(int n) {
+    for (int v = 0; v < n; ++v) m_f.Salta();
+  }
+
+  void GrupoA(Huecos& g) {
+    g.UCaja = 0;
+    g.AlturaCaja = kAlturaCaja;
+    g.IndiceTipoCristal = m_f.Entero();
+    g.IndiceCristal = m_f.Entero();
+    if (m_v10) {
+      g.IndiceTipoCristal = 5;
+      g.IndiceCristal = 0;
+    } else if (g.IndiceTipoCristal >= 1 && g.IndiceTipoCristal <= 4) {
+      // One composition per glass family 1 to 4; the group's own family picks its record.
+      const int k = g.IndiceTipoCristal;
+      SaltaValores(k - 1);
+      g.IndiceCristal = m_f.Entero();
+      SaltaValores(4 - k);
+    }
+    g.UCristal = m_f.Real();
+    g.FSCristal = m_f.Real();
+    g.IndiceMarco = m_f.Entero();
+    if (g.IndiceMarco == -1) g.IndiceMarco = 7;  // "Otros"
+    g.IndiceJunta = 0;
+    g.IndiceSombraFija = 0;
+    m_f.Salta();
+    g.UMarco = m_f.Real();
+    g.FraccionMarco = m_f.Real();
+    const std::string norteExtra = m_f.Texto();
+    Columnas(g, norteExtra);
+    SaltaValores(11);  // the skylight count and ten records never read
+    for (float DatosHuecos::*campo :
+         {&DatosHuecos::MultFSVerano, &DatosHuecos::MultFSInvierno, &DatosHuecos::MultUVerano,
+          &DatosHuecos::MultUInvierno, &DatosHuecos::Alto, &DatosHuecos::Ancho, &DatosHuecos::Retranqueo,
+          &DatosHuecos::DistanciaAlero})
+      g.*campo = m_f.Real();
+    m_f.Salta();
+    g.LongitudAlero = m_f.Real();
+    SaltaValores(2);
+  }
+
+  void GrupoB(Huecos& g) {
+    for (float DatosHuecos::*campo : {&DatosHuecos::Ancho, &DatosHuecos::Alto, &DatosHuecos::Retranqueo,
+                                      &DatosHuecos::DistanciaAlero, &DatosHuecos::LongitudAlero})
+      g.*campo = m_f.Real();
+    const std::string norteExtra = m_f.Texto();
+    Columnas(g, norteExtra);
+    m_f.Salta();  // the skylight count: the skylight column stays empty
+    g.IndiceTipoCristal = m_f.Entero();
+    g.IndiceCristal = m_f.Entero();
+    g.IndiceMarco = m_f.Entero();
+    g.IndiceJunta = 0;
+    g.IndiceSombraFija = 0;
+    LeeVidrioYColumnas(m_f, g);
+  }
+
+  // The groups of the file replace the building's; returns their number.
+  int Grupos() {
+    const int k = m_f.Entero();
+    if (k >= kMaxGruposHuecosProyecto)
+      m_f.Falla("el número de grupos de huecos " + IntToStr(k + 1) + " pasa de " +
+                IntToStr(kMaxGruposHuecosProyecto));
+    const int n = k < 0 ? 0 : k + 1;
+    while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
+    for (int s = 0; s < n; ++s) new Huecos(&m_e);  // the building owns them
+    const int plazas = m_a ? kPlazasA : kPlazasB;
+    for (int s = 0; s < plazas; ++s) {
+      if (s >= n) {
+        SaltaValores(m_a ? (m_v10 ? kSaltoPlazaA10 : kSaltoPlazaA) : kValoresPlazaB);
+        continue;
+      }
+      Huecos& g = *m_e.GetHuecos(s);
+      g.Nombre = "Grupo_" + IntToStr(s + 1);
+      if (m_a)
+        GrupoA(g);
+      else
+        GrupoB(g);
+    }
+    return n;
+  }
+
+  // No file carries a shutter box or an opening kind: every group has none and is a window.
+  void CierraGrupos(int n) {
+    for (int s = 0; s < n && s < m_e.GetNumHuecos(); ++s) {
+      Huecos& g = *m_e.GetHuecos(s);
+      g.UCaja = 0;
+      g.AlturaCaja = kAlturaCaja;
+      g.VinfCaja = 0;
+      g.CajaPersiana = 1;
+      g.TipoUCaja = 3;
+      g.TipoVinfCaja = 0;
+      g.TipoHueco = 0;
+    }
+  }
+
+  // The solar contribution, kept in the old record and in the general data.
+  void Solar() {
+    const float solar = m_f.Real();
+    m_instalaciones.DatoAntiguo = solar;
+    m_generales.AporteSolar = solar;
+  }
+
+  void CampoInstalacion(int posicion) {
+    const CampoInstalacionAntigua& c = kCamposInstalacionAntigua[posicion - 2];
+    if (c.Texto != nullptr)
+      m_instalaciones.*c.Texto = m_f.Texto();
+    else
+      m_instalaciones.*c.Real = m_f.Real();
+  }
+
+  void InstalacionB() {
+    Solar();
+    for (int posicion = 2; posicion <= 52; ++posicion) CampoInstalacion(posicion);
+    m_construccion.MarcaConstruccion = m_g3 || m_g4 ? m_f.Texto() : "No";
+  }
+
+  void InstalacionA() {
+    Solar();
+    for (int posicion : kOrdenInstalacionA) {
+      const CampoInstalacionAntigua& c = kCamposInstalacionAntigua[posicion - 2];
+      if (std::ranges::find(kBanderasA, posicion) != std::end(kBanderasA)) {
+        m_instalaciones.*c.Texto = m_f.Texto() == "1" ? "Si" : "No";
+      } else if (posicion == kAcumuladorA) {
+        m_instalaciones.*c.Texto = m_f.Texto() == "1" ? "No" : "Si";
+      } else {
+        CampoInstalacion(posicion);
+      }
+    }
+    // The heated and cooled floor: one value for both, twice in "vpQMV 1.1".
+    auto suelos = [this] {
+      m_generales.Reservado1 = m_f.Real();
+      m_generales.Reservado2 = m_generales.Reservado1;
+    };
+    if (m_marca == "vpQMV 1.1") suelos();
+    if (m_marca == "vpQMV 1.1" || m_marca == "vpQMV 1.2") suelos();
+    if (m_marca == "vpQMV 1.2")
+      for (int posicion : kBombasCalorA12) CampoInstalacion(posicion);
+    m_construccion.MarcaConstruccion = "No";
+  }
+
+  bool m_a;  // layout A: no comment records
+  FuenteValores m_f;
+  std::string m_marca;
+  bool m_v10;  // "vpQMV 1.0": shorter group places, glass fixed
+  bool m_g3;   // "TALVO 1.0"
+  bool m_g4;   // "TALVO_1.0"
+  Edificio& m_e;
+
+  DatosGenerales m_generales;
+  Ventilacion m_ventilacion;
+  Localizacion m_localizacion;
+  Construccion m_construccion;
+  Instalaciones m_instalaciones;
+  float m_segundaUTecho = 0;
+  int m_totalHuecos = 0;
+  TDate m_fecha;
+};
+
+}  // namespace
+
+ResultadoLectura LeeTablaPrevia(const std::vector<std::string>& registros, const std::string& marca,
+                                Edificio& edificio) {
+  try {
+    return LectorTablaPrevia(registros, marca, edificio).Lee();
+  } catch (const ErrorLecturaAntigua& e) {
+    ResultadoLectura r;
+    r.Linea = e.Linea;
+    r.Motivo = e.Motivo;
+    return r;
+  } catch (const std::bad_alloc&) {
+    ResultadoLectura r;
+    r.Motivo = "no hay memoria suficiente para leer el proyecto";
+    return r;
+  }
+}
