@@ -264,6 +264,7 @@ void TResultadosT::CreateControls() {
   CreateDetalle();
   CreateTemp();
   CreateAnalisis();
+  CreateEstudio();
   CreateBotonesCopiar();
 
   PanelUFSMax = Create<TPanel>(this, "PanelUFSMax", {0, 0, 1001, 649});
@@ -666,6 +667,7 @@ void TResultadosT::RGEdificioClick(TObject*) {
   if (activa != TSComparacion && Calcula(false)) {
     if (activa == TSResultados) ShowCalificacion();
     if (activa == TSTemp) ShowTemperaturas();
+    if (activa == TSAnalisis) ReEstudiaPestana();
   }
 }
 
