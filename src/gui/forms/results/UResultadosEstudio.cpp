@@ -446,6 +446,11 @@ void TResultadosT::ShowEstudioMejoras(const std::string& modo) {
   if (modo == "CombDemandaSistema") item = RGTipoDatosMejoraDemandaSistemaCombi->ItemIndex();
   const std::vector<estudio::CeldaEstudio> celdas =
       estudio::ShowEstudioMejoras(edificio->GetEstudioModificaciones(), modo, item);
+  // The single-measure tabs follow the window's colour scheme (silver for the base building when an
+  // improved one exists).
+  const TColor fondo = Form1->EsquemaColor == "Gris" ? clSilver : clWhite;
+  PMejorasDemanda->SetColor(fondo);
+  PMejorasSistema->SetColor(fondo);
   Label376->SetCaption(celdas[1].Texto);
   Label376->SetColor(static_cast<TColor>(celdas[1].Color));
   for (int n = 2; n < estudio::kUltimoCaso; ++n) {

@@ -179,6 +179,11 @@ TEST_F(EstudioVentanaTest, ABuildingSwitchOnAnalisisRerunsTheTabOnShow) {
     EXPECT_EQ(total - antes, 1 + 3) << "the switch's own calculation, then the systems part";
     EXPECT_EQ(Activo()->GetEstudioModificaciones().Valores2[164], 91.5f);
     EXPECT_EQ(Activo()->GetEstudioModificaciones().Valores2[2], 0) << "only the tab's part";
+    // The single-measure tabs follow the colour scheme: silver on the base building.
+    ASSERT_EQ(f.RGEdificio->ItemIndex(), 0);
+    EXPECT_EQ(Form1->EsquemaColor, "Gris");
+    EXPECT_EQ(f.PMejorasSistema->Color(), clSilver);
+    EXPECT_EQ(f.PMejorasDemanda->Color(), f.PMejorasSistema->Color());
   });
 }
 
