@@ -8,11 +8,13 @@
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/library/UMuros.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
+#include "gui/forms/systems/UEquipos.h"
 #include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
@@ -50,7 +52,7 @@ VecinosForm1 VecinosDelPrograma() {
     Impresor = nullptr;
   };
   vecinos.EstudioMejoras = [](const std::string&) {};
-  vecinos.MuestraBiblioteca = [] {};
+  vecinos.MuestraBiblioteca = MostrarBiblioteca;
   return vecinos;
 }
 
@@ -80,6 +82,7 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
   };
   return {
       editor,
+      {{"Equipos"}, MuestraEquipos},
       {{"Sistemas"}, MuestraSistemas},
       resultados,
   };
