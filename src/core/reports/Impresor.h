@@ -111,6 +111,9 @@ class TImpresor {
   void WriteDetalleCubiertas();
   void WriteDetalleMuros();
   void WriteDetalleSuelos();
+  // The construction of element slot `slot`: its layers with the surface coefficients and its own
+  // U, or, without layers, the given U alone.
+  void WriteDetalleComposicion(unsigned char slot, float u);
   int WriteGrupoHuecos(int grupo);
   int WriteInstalaciones();
   int WriteTablaCalificacion();
