@@ -8,6 +8,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/he1/UHE1.h"
 #include "gui/forms/library/UMuros.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
@@ -71,20 +72,30 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
-  // The results window, with the pages it has so far.
+  // The results window.
   VentanaPagina resultados;
-  resultados.Paginas = {"Resultados", "Analisis", "Temp"};
+  resultados.Paginas = {"Resultados", "Analisis", "Temp", "Comparacion"};
   resultados.Muestra = [] {
     Application->CreateForm(&ResultadosT);
     ResultadosT->ShowModal();
     delete ResultadosT;
     ResultadosT = nullptr;
   };
+  // The HE1 window.
+  VentanaPagina he1;
+  he1.Paginas = {"HE1"};
+  he1.Muestra = [] {
+    Application->CreateForm(&HE1);
+    HE1->ShowModal();
+    delete HE1;
+    HE1 = nullptr;
+  };
   return {
       editor,
       {{"Equipos"}, MuestraEquipos},
       {{"Sistemas"}, MuestraSistemas},
       resultados,
+      he1,
   };
 }
 

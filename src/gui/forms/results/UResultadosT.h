@@ -5,26 +5,34 @@
 // another window closes this one and hands that page back to the main window's dispatcher). Its
 // own pages: "Resultados" (the rating panel over the class-scale picture, and the monthly detail
 // charts behind "Ver detalle"), "Análisis" (its inner tab row: "Detalle emisiones", how the CO2
-// divides over the causes of the heat balance, and the tabs of the improvement study) and "Temp"
-// (a zone's hourly temperature or power as a line over the year or as a surface over day and
-// hour). The tertiary zone list and the building/zones
-// choice lie over the pages.
+// divides over the causes of the heat balance, and the tabs of the improvement study), "Ahorros"
+// (the base building against the improved one on six charts, with the savings) and "Temp" (a
+// zone's hourly temperature or power as a line over the year or as a surface over day and hour).
+// The tertiary zone list and the building/zones choice lie over the pages. Every chart carries a
+// copy button (the chart as drawn, on the clipboard) and a print button (ChartPreviewer1).
 //
 // Everything shown is worked out in the core (core/results); this window copies it into its
 // controls. It never keeps a pointer into the model across events: each drawing asks the main
-// window's manager for the active building.
+// window's manager for the active building. The breakdown reads the registry of the last run:
+// when that run was another building's ("Ahorros" runs both), the active building runs again
+// first.
 //
 // Lifecycle: the main window creates it through Application->CreateForm(&ResultadosT) for the
-// pages "Resultados", "Analisis" and "Temp", shows it modally and frees it. Creation runs the calculation of
-// the active building ("Todo"); a calculation that throws reaches the exception box and the
-// window opens with empty panels. Creation sets Form1->SalirPrograma to "Si"; a tab of another
-// window or New/Open/Delete/duplicate set PaginaSiguiente and "No" and close; a close request
-// while the cover picture shows only hides it.
+// pages "Resultados", "Analisis", "Temp" and "Comparacion", shows it modally and frees it.
+// Creation runs the calculation of the active building ("Todo"); a calculation that throws
+// reaches the exception box and the window opens with empty panels. Creation sets
+// Form1->SalirPrograma to "Si"; a tab of another window or New/Open/Delete/duplicate set
+// PaginaSiguiente and "No" and close (a cover picture on view goes with the window); the user's
+// own close while the cover picture shows only hides it. While the window is open the report
+// dialog's comparison takes the six "Ahorros" charts and savings as last drawn
+// (TFormImpresor::GraficosAhorro); none before "Ahorros" was drawn.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gui/platform/chart/Chart.h"
+#include "gui/platform/chart/ChartPreviewer.h"
 #include "gui/platform/chart/Series.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/ComCtrls.h"
@@ -38,6 +46,7 @@ class Edificio;
 class TResultadosT : public TForm {
  public:
   explicit TResultadosT(TComponent* Owner);
+  ~TResultadosT() override;
 
   // ---- tab row
   TPageControl* PageControl1 = nullptr;
@@ -130,6 +139,51 @@ class TResultadosT : public TForm {
   // The building's class and total emissions, over the sheets (the rating panel writes it).
   TPanel* Panel20 = nullptr;
   TLabel* Label376 = nullptr;
+  // "Detalle emisiones": heating, cooling and total pies in their panels, the by-service bars,
+  // the choice of panels ("Tipo") and of view ("Detalle").
+  TPanel* Panel39 = nullptr;
+  TPanel* PanelCalefaccion = nullptr;
+  TChart* Chart1 = nullptr;
+  TPieSeries* PieSeries4 = nullptr;
+  TPanel* PanelRefrigeracion = nullptr;
+  TChart* Chart2 = nullptr;
+  TPieSeries* PieSeries1 = nullptr;
+  TPanel* PanelTotal = nullptr;
+  TChart* Chart3 = nullptr;
+  TPieSeries* PieSeries5 = nullptr;
+  TChart* Chart4 = nullptr;
+  TBarSeries* PieSeries3 = nullptr;       // "Calef.": the only one filled, a bar per service
+  TBarSeries* Series2 = nullptr;          // "Refrig."
+  TBarSeries* Series3 = nullptr;          // "ACS"
+  TRadioGroup* RadioGroup7 = nullptr;     // "Calefac y Refrig." / "Totales"
+  TRadioGroup* RBTipoAnalisis = nullptr;  // the five views
+
+  // ---- "Ahorros": base against improved building
+  TPanel* Panel1 = nullptr;
+  TChart* ChartDemandaCale = nullptr;
+  TChart* ChartDemandaRefri = nullptr;
+  TChart* ChartEmisionesCale = nullptr;
+  TChart* ChartEmisionesRefri = nullptr;
+  TChart* ChartEmisionesACS = nullptr;
+  TChart* ChartEmisionesTotales = nullptr;
+  TBarSeries *BarSeries9 = nullptr, *BarSeries11 = nullptr, *BarSeries10 = nullptr, *BarSeries12 = nullptr,
+             *BarSeries13 = nullptr, *BarSeries14 = nullptr;
+  TLabel* LabelDemandaCalefaccion = nullptr;
+  TLabel* LabelDemandaRefrigeracion = nullptr;
+  TLabel* LabelEmisionesCalefaccion = nullptr;
+  TLabel* LabelEmisionesRefrigeracion = nullptr;
+  TLabel* LabelEmisionesACS = nullptr;
+  TLabel* LabelEmisionesTotales = nullptr;
+  TLabel* Label219 = nullptr;  // "Calificación"
+  TLabel* LabelLetraActual = nullptr;
+  TLabel* LabelLetraRehabilitado = nullptr;
+  TLabel* Label220 = nullptr;  // "Conservador" (filled, never shown)
+  TLabel* LabelLetraActualCons = nullptr;
+  TLabel* LabelLetraRehabilitadoCons = nullptr;
+  // The six charts and their saving labels in the order of the page (and of the comparison
+  // report).
+  TChart* GraficaAhorro(int i) const;
+  TLabel* EtiquetaAhorro(int i) const;
 
   // ---- "Temp"
   TRadioGroup* RGTipoGraficaTemp = nullptr;  // "2D" / "3D"
@@ -145,6 +199,15 @@ class TResultadosT : public TForm {
   TBitBtn* BitBtn8 = nullptr;   // Chart7
   TBitBtn* BitBtn2 = nullptr;   // Chart8
   TBitBtn* BitBtn11 = nullptr;  // Chart3D
+  // Every chart's copy and print button, by chart: the copy button above the print button inside
+  // the chart's top left corner. The print button opens ChartPreviewer1 on its chart.
+  struct BotonesGrafica {
+    TChart* Grafica = nullptr;
+    TBitBtn* Copiar = nullptr;
+    TBitBtn* Imprimir = nullptr;
+  };
+  std::vector<BotonesGrafica> BotonesGraficas;
+  TChartPreviewer* ChartPreviewer1 = nullptr;
 
   // ---- frame
   void FormCreate(TObject* Sender);
@@ -178,6 +241,17 @@ class TResultadosT : public TForm {
   void ShowDetalleMensual();
   void RGTipoGraficaTempClick(TObject* Sender);
   void ShowTemperaturas();
+  // "Detalle emisiones": allocation and view; which panels show; the colour scheme of the charts
+  // and panels ("Gris": silver, anything else white).
+  void ShowDesgloseEmisiones();
+  void ShowPanelesEmisiones();
+  void RBTipoAnalisisClick(TObject* Sender);
+  void RadioGroup7Click(TObject* Sender);
+  void SetEsquemaColor(const std::string& esquema);
+  // "Ahorros": runs both buildings and fills the page; without an improved building it shows
+  // empty charts and labels and runs nothing.
+  void TSComparacionShow(TObject* Sender);
+  void ShowAhorros();
 
  private:
   void CreateControls();
@@ -185,6 +259,11 @@ class TResultadosT : public TForm {
   void CreateDetalle();
   void CreateTemp();
   void CreateAnalisis();
+  void CreateDetalleEmisiones();
+  void CreateAhorros();
+  void CreateBotonesImprimir();
+  // Runs the active building again when the registry holds another building's series.
+  bool RegistroDelActivo();
   void CreateBotonesCopiar();
   void BindEvents();
   Edificio* Activo() const;
@@ -192,6 +271,10 @@ class TResultadosT : public TForm {
   bool Calcula(bool recargaLocalizacion);
   void CierraHacia(const std::string& pagina);
   bool creando_ = true;
+  // The building whose run last filled the main window's registry (null: not known).
+  const Edificio* registroDe_ = nullptr;
+  // Whether "Ahorros" drew both buildings since the window opened.
+  bool ahorrosDibujados_ = false;
 };
 
 extern TResultadosT* ResultadosT;

@@ -73,6 +73,9 @@ void TPageControl::ChangeActivePage(TTabSheet* page) {
     stack_->setCurrentWidget(page ? page->Widget() : blank_);
     switching_ = false;
   }
+  // The tab row's height can change with the tabs shown; the layout must ask it again, or a
+  // page control whose page changed before its window was shown keeps a tab row of no height.
+  tabs_->updateGeometry();
   // The new sheet is shown before the old one is hidden: its OnShow may read what the old
   // sheet's controls still hold.
   if (page) page->UpdateShowing();
@@ -150,6 +153,7 @@ void TPageControl::TabVisibilityChanged(TTabSheet* page) {
     tabs_->setTabVisible(index, page->TabVisible());
     switching_ = false;
   }
+  tabs_->updateGeometry();
   if (page != active_ || page->TabVisible()) {
     ShowActiveTab();
     return;

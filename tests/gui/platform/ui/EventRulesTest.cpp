@@ -1,6 +1,7 @@
 // The event rules that the windows rely on: which setters fire
 // which handlers, what the user's actions fire, and in which order.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
@@ -206,6 +207,23 @@ TEST_F(PageRules, SheetsOfAHiddenFormShowWhenTheFormIsShown) {
   EXPECT_EQ(log.Take(), std::vector<std::string>{"show TSLocalidad"});
   form->Hide();
   EXPECT_EQ(log.Take(), std::vector<std::string>{"hide TSLocalidad"});
+}
+
+TEST_F(PageRules, ANestedPageControlKeepsItsTabRowWhenItsPageChangesBeforeItIsShown) {
+  // As the HE1 window's method tabs: a page control on a sheet that is not the active one, its
+  // first tab hidden and shown again and its page changed before the window is on screen.
+  auto* inner = Create<TPageControl>(sheets[2], "PageControl4", {0, 0, 380, 260});
+  TTabSheet* first = Create<TTabSheet>(inner, "TGeneral", {}, "General");
+  TTabSheet* second = Create<TTabSheet>(inner, "TSimplificado", {}, "Simplificado");
+  Create<TPageControl>(second, "PageControl6", {0, 0, 370, 220});
+  first->SetTabVisible(false);
+  first->SetTabVisible(true);
+  inner->SetActivePage(first);
+  inner->SetActivePage(second);
+  form->Show();
+  pages->SetActivePage(sheets[2]);
+  QApplication::processEvents();
+  EXPECT_GT(inner->Widget()->findChild<QTabBar*>()->height(), 0);
 }
 
 TEST_F(PageRules, AUserTabClickAsksOnChangingThenChangesTheSheetThenFiresOnChange) {
