@@ -12,6 +12,10 @@
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/composicion.h"
+#include "core/platform/text/Files.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/LectorEtiquetas.h"
 
 namespace {
 
@@ -232,6 +236,75 @@ TEST(Envolvente, TheTablesNameEveryControlOnceAndTheSlotsAsTheElementCodesDo) {
   EXPECT_EQ(muros, 15);
   EXPECT_EQ(cubiertas, 16);
   EXPECT_EQ(suelos, 15);
+}
+
+TEST(EnvolventeIdaYVuelta, ASaveAndReopenKeepsEveryFieldOfTheThreePages) {
+  ScopedDecimalSeparator coma(',');
+  Edificio e;
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Tipologia = "2";
+  e.SetDatosGenerales(d);
+  AnadeRecinto(e);
+  Construccion c = e.GetConstruccion();
+  for (F f : {F::MurosExt, F::MurosOtros, F::CubiertasHz, F::CubiertasIncl, F::CubiertasOtras,
+              F::SuelosTerreno, F::SuelosOtros})
+    PonCuentaTipos(c, f, NumeroTiposMaximo(f) - 1);
+  int k = 0;
+  for (const GrupoEstanquidad& g : GruposEstanquidad()) c.*g.Campo = k++ % 5;
+  const char* const aislamientos[3] = {"Periferico", "Continuo", "SinAislamiento"};
+  for (size_t t = 0; t < 3; ++t) {
+    const SueloTerrenoConstruccion& s = SuelosTerrenoConstruccion()[t];
+    c.*s.CampoProfundidad = 0.5f + static_cast<float>(t);
+    c.*s.CampoD = 1.5f + static_cast<float>(t);
+    c.*s.CampoRa = 2.25f + static_cast<float>(t);
+    c.*s.CampoAislamiento = aislamientos[t];
+  }
+  for (size_t t = 0; t < 2; ++t) {
+    c.*MurosTerrenoConstruccion()[t].Campo = 2.5f + static_cast<float>(t);
+    c.*MurosTerrenoConstruccion()[t].Orientacion = 3 + static_cast<int>(t);
+  }
+  e.SetConstruccion(c);
+  for (int s = 0; s < Edificio::kNumComposiciones; ++s)
+    e.GetComposicion(s)->U = 0.25f + 0.125f * static_cast<float>(s);
+  float v = 1;
+  for (int z = 0; z < 2; ++z)
+    for (P p : {P::Muros, P::Cubiertas, P::Suelos})
+      for (const FilaArea& a : FilasArea(p)) {
+        e.GetRecinto(z)->*a.Campo = (v += 0.5f);
+        if (a.CampoParte != nullptr) e.GetRecinto(z)->*a.CampoParte = (v += 0.5f);
+      }
+
+  Edificio leido;
+  const ResultadoLectura r = LeeEtiquetas(SplitTextLines(EscribeProyecto(e, TDate{2026, 12, 12})),
+                                          GeneracionEtiquetas::Actual, leido);
+  ASSERT_TRUE(r.Correcto) << "línea " << r.Linea << ": " << r.Motivo;
+  ASSERT_EQ(leido.GetNumRecintos(), 2);
+  const Construccion l = leido.GetConstruccion();
+  for (F f : {F::MurosExt, F::MurosOtros, F::CubiertasHz, F::CubiertasIncl, F::CubiertasOtras,
+              F::SuelosTerreno, F::SuelosOtros})
+    EXPECT_EQ(CuentaTipos(l, f), CuentaTipos(c, f));
+  for (const GrupoEstanquidad& g : GruposEstanquidad()) EXPECT_EQ(l.*g.Campo, c.*g.Campo) << g.Radio;
+  for (const SueloTerrenoConstruccion& s : SuelosTerrenoConstruccion()) {
+    EXPECT_EQ(l.*s.CampoProfundidad, c.*s.CampoProfundidad) << s.Profundidad;
+    EXPECT_EQ(l.*s.CampoD, c.*s.CampoD) << s.D;
+    EXPECT_EQ(l.*s.CampoRa, c.*s.CampoRa) << s.Ra;
+    EXPECT_EQ(l.*s.CampoAislamiento, c.*s.CampoAislamiento);
+  }
+  for (const MuroTerrenoConstruccion& m : MurosTerrenoConstruccion()) {
+    EXPECT_EQ(l.*m.Campo, c.*m.Campo) << m.Profundidad;
+    EXPECT_EQ(l.*m.Orientacion, c.*m.Orientacion) << m.Profundidad;
+  }
+  for (int s = 0; s < Edificio::kNumComposiciones; ++s)
+    EXPECT_EQ(leido.GetComposicion(s)->U, e.GetComposicion(s)->U)
+        << FilasCerramiento()[static_cast<size_t>(s)].Codigo;
+  for (int z = 0; z < 2; ++z)
+    for (P p : {P::Muros, P::Cubiertas, P::Suelos})
+      for (const FilaArea& a : FilasArea(p)) {
+        EXPECT_EQ(leido.GetRecinto(z)->*a.Campo, e.GetRecinto(z)->*a.Campo) << a.Edit << " zona " << z;
+        if (a.CampoParte != nullptr) {
+          EXPECT_EQ(leido.GetRecinto(z)->*a.CampoParte, e.GetRecinto(z)->*a.CampoParte) << a.EditParte;
+        }
+      }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void TPaginaMuros::CreateControls() {
     Rotulo(caja, 6, 18, "U (W/m2K)");
     NuevaFilaComposicion(caja, t - 1, 6, 34, 148, true);
     Rotulo(caja, 30, 74, "Area total (m2)");
-    Rotulo(caja, 80, 88, "fuera 1ºplano (m2)");
+    Rotulo(caja, 56, 88, "fuera 1ºplano (m2)");
     for (size_t k = 0; k < 6; ++k) {
       const size_t fila = FilaExterior(t) + k;
       const int y = 104 + 25 * static_cast<int>(k);

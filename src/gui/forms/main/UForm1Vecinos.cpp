@@ -7,6 +7,8 @@
 
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/study/EstudioMejoras.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/library/UMuros.h"
@@ -52,7 +54,14 @@ VecinosForm1 VecinosDelPrograma() {
     delete Impresor;
     Impresor = nullptr;
   };
-  vecinos.EstudioMejoras = [](const std::string&) {};
+  // Without a window there is nobody to tell of a study that could not finish: it leaves the
+  // building calculated without measures and the record as far as it got.
+  vecinos.EstudioMejoras = [](const std::string& modo) {
+    Edificio* edificio = Form1->GestorEdif != nullptr ? Form1->GestorEdif->m_activo : nullptr;
+    if (edificio == nullptr || edificio->GetCalculo() == nullptr) return;
+    estudio::MotorCalculo motor(*edificio->GetCalculo(), Form1->Registro);
+    estudio::RunEstudioMejoras(*edificio, motor, modo);
+  };
   vecinos.MuestraBiblioteca = MostrarBiblioteca;
   return vecinos;
 }

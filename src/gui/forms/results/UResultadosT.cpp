@@ -252,6 +252,7 @@ void TResultadosT::CreateControls() {
   CreateDetalle();
   CreateTemp();
   CreateAnalisis();
+  CreateEstudio();
   CreateAhorros();
   CreateBotonesCopiar();
 
@@ -698,6 +699,7 @@ void TResultadosT::RGEdificioClick(TObject*) {
       }
     }
     if (activa == TSTemp) ShowTemperaturas();
+    if (activa == TSAnalisis) ReEstudiaPestana();
   }
   SetEsquemaColor(Form1->EsquemaColor);
 }

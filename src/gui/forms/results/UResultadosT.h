@@ -35,6 +35,7 @@
 #include "gui/platform/chart/ChartPreviewer.h"
 #include "gui/platform/chart/Series.h"
 #include "gui/platform/ui/Buttons.h"
+#include "gui/platform/ui/CGauges.h"
 #include "gui/platform/ui/ComCtrls.h"
 #include "gui/platform/ui/ExtCtrls.h"
 #include "gui/platform/ui/Forms.h"
@@ -253,7 +254,43 @@ class TResultadosT : public TForm {
   void TSComparacionShow(TObject* Sender);
   void ShowAhorros();
 
+  // ---- the improvement study's tabs on "Análisis" (UResultadosEstudio.cpp)
+  TCGauge* CGauge5 = nullptr;          // the study's progress, shown while it runs
+  TBitBtn* BBAnalisisTotal = nullptr;  // "Análisis de todas las posibles mejoras"
+  TPanel* PMejorasDemanda = nullptr;
+  TPanel* PMejorasSistema = nullptr;
+  TRadioGroup* RGTipoDatosMejoraDemanda = nullptr;
+  TRadioGroup* RGTipoDatosMejoraSistema = nullptr;
+  TRadioGroup* RGTipoDatosMejoraDemandaComb = nullptr;
+  TRadioGroup* RGTipoDatosMejoraSistemaComb = nullptr;
+  TRadioGroup* RGTipoDatosMejoraDemandaSistemaCombi = nullptr;
+  TLabel* LL[287] = {};  // case labels LL2..LL285 (case 1 is Label376)
+  // Set once a tab's part of the study ran in this window.
+  unsigned char HechoTodoDemanda = 0, HechoTodoSistema = 0, HechoCombDemanda = 0, HechoCombSistema = 0,
+                HechoCombDemandaSistema = 0;
+  // Runs the study mode on the active building with progress in CGauge5 and the caption, then
+  // shows it; false when it did not finish (the user was told why, or closed the window).
+  bool RunEstudioMejoras(const std::string& modo);
+  void ShowEstudioMejoras(const std::string& modo);
+  bool EstudioEnCurso() const { return estudioEnCurso_; }
+  void TabSheet19Show(TObject* Sender);
+  void TabSheet20Show(TObject* Sender);
+  void TabSheet6Show(TObject* Sender);
+  void TabSheet7Show(TObject* Sender);
+  void TabSheet8Show(TObject* Sender);
+  void RGTipoDatosMejoraDemandaClick(TObject* Sender);
+  void RGTipoDatosMejoraSistemaClick(TObject* Sender);
+  void RGTipoDatosMejoraDemandaCombClick(TObject* Sender);
+  void RGTipoDatosMejoraSistemaCombClick(TObject* Sender);
+  void RGTipoDatosMejoraDemandaSistemaCombiClick(TObject* Sender);
+  void BBAnalisisTotalClick(TObject* Sender);
+
  private:
+  void CreateEstudio();
+  void MuestraPestanaEstudio(unsigned char& hecho, const char* modo);
+  // After a building switch on "Análisis": the study tab on show runs its part again.
+  void ReEstudiaPestana();
+  bool estudioEnCurso_ = false;
   void CreateControls();
   void CreatePanelCalificacion();
   void CreateDetalle();

@@ -303,8 +303,10 @@ TCanvas& TForm::Canvas() {
     canvas_ = std::make_unique<TCanvas>(
         [this](const QRect& needed) -> QImage& {
           // The layer covers the client area and whatever is drawn beyond it.
-          const QSize size = QRect(0, 0, Width(), Height()).united(needed.intersected(QRect(0, 0, 8192, 8192))).size();
-          if (canvasLayer_.isNull() || canvasLayer_.width() < size.width() || canvasLayer_.height() < size.height()) {
+          const QSize size =
+              QRect(0, 0, Width(), Height()).united(needed.intersected(QRect(0, 0, 8192, 8192))).size();
+          if (canvasLayer_.isNull() || canvasLayer_.width() < size.width() ||
+              canvasLayer_.height() < size.height()) {
             QImage grown(size.expandedTo(canvasLayer_.size()).expandedTo(QSize(1, 1)),
                          QImage::Format_ARGB32_Premultiplied);
             grown.fill(Qt::transparent);
@@ -584,10 +586,13 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
 namespace {
 
-// Drops the user's input and close requests while it is installed.
+// Drops the user's input and close requests while it is installed; notes a dropped close request.
 class InputDropper : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* event) override {
+  explicit InputDropper(bool* cierrePedido) : cierrePedido_(cierrePedido) {}
+  bool eventFilter(QObject* objeto, QEvent* event) override {
+    if (event->type() == QEvent::Close && cierrePedido_ != nullptr && objeto->isWidgetType())
+      *cierrePedido_ = true;
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -608,12 +613,15 @@ class InputDropper : public QObject {
         return false;
     }
   }
+
+ private:
+  bool* cierrePedido_;
 };
 
 }  // namespace
 
-void TApplication::ProcessPaintMessages() {
-  InputDropper dropper;
+void TApplication::ProcessPaintMessages(bool* cierrePedido) {
+  InputDropper dropper(cierrePedido);
   QCoreApplication::instance()->installEventFilter(&dropper);
   QCoreApplication::processEvents();
   QCoreApplication::instance()->removeEventFilter(&dropper);

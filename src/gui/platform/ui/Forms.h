@@ -197,8 +197,9 @@ class TApplication : public TComponent {
   // The same without the user: repaints, timers and the window system's other events are
   // handled, but keyboard and mouse input and requests to close a window are dropped, so no
   // handler runs and no window goes while a calculation that calls this is under way (its
-  // progress gauge and caption still repaint).
-  void ProcessPaintMessages();
+  // progress gauge and caption still repaint). A request to close a window that was dropped sets
+  // *cierrePedido when given, so that the calculation can stop and close it afterwards.
+  void ProcessPaintMessages(bool* cierrePedido = nullptr);
   // Frees every form, the last created first, and starts afresh: no main form, not terminated.
   void DestroyForms();
 

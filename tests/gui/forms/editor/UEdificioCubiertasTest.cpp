@@ -168,3 +168,28 @@ TEST_F(CubiertasTest, LoweringACountEmptiesTheDroppedTypesAndRaisingItShowsThemE
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CubiertasTest, AShowThatHidesTheFocusedGroupStoresNothing) {
+  ScopedDecimalSeparator coma(',');
+  EnCubiertas([&](TDefEdificio& f, TPaginaCubiertas& p) {
+    TestDriver::Pick(p.CBTechosHzTipo, 1);
+    TestDriver::Focus(p.Edit("ACUBIERTAH12"));
+    ASSERT_TRUE(p.Edit("ACUBIERTAH12")->Focused());
+    // Texts no one has left yet: a store would write them.
+    p.Edit("ACUBIERTAH1")->SetText("55");
+    p.Edit("UCUBIERTAH1")->SetText("3");
+    Construccion c = Cons();
+    c.NumTiposCubiertasHz = 0;
+    Activo()->SetConstruccion(c);
+    const std::string antes = Proyecto();
+    f.ShowActivePage();  // hides the group that holds the focus
+    EXPECT_FALSE(p.Caja("GBTechosHzTipo2")->Visible());
+    EXPECT_EQ(Proyecto(), antes);
+    EXPECT_EQ(p.Edit("ACUBIERTAH1")->Text(), "0,0");
+  });
+  EXPECT_TRUE(driver.Messages().empty());
+}
+
+}  // namespace

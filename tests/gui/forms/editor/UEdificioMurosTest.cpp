@@ -146,3 +146,27 @@ TEST_F(MurosTest, ATertiaryBuildingShowsTheSumsOrOneZoneAndShowingChangesNothing
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MurosTest, TheFramesStoreWritesWhatTheEditsHoldWithTheViewsRule) {
+  ScopedDecimalSeparator coma(',');
+  Terciario(2);
+  EnMuros([&](TDefEdificio& f, TPaginaMuros& p) {
+    // Building view: the areas are sums and are not stored; the U values are.
+    p.Edit("UMURO1")->SetText("0,75");
+    p.Edit("AMURON1")->SetText("99");
+    f.StoreActivePage();
+    EXPECT_EQ(Slot(0)->U, 0.75f);
+    EXPECT_EQ(Zona(0)->AMURON1, 0.0f);
+    // Zone view of the second zone: its areas are stored.
+    TestDriver::ClickItem(p.RGEdificioMuro, 1);
+    TestDriver::ClickRow(f.Recintos()->LVRecintos, 1);
+    p.Edit("AMURON1")->SetText("12");
+    f.StoreActivePage();
+    EXPECT_EQ(Zona(1)->AMURON1, 12.0f);
+    EXPECT_EQ(Zona(0)->AMURON1, 0.0f);
+  });
+}
+
+}  // namespace

@@ -1,10 +1,10 @@
 // The batch calculation and the linked runs, with the project reader and the calculation played
 // by small stand-ins: a "project" here is a text "<zones> <heating demand>"; the calculation
 // writes recognisable figures into the run summary, the zones' hourly demand and the registry.
-#include "core/model/BaseCalculo.h"
 #include "Form1Prueba.h"
-#include "core/model/Recinto.h"
 #include "core/engine/calculo.h"
+#include "core/model/BaseCalculo.h"
+#include "core/model/Recinto.h"
 
 namespace {
 
@@ -275,6 +275,32 @@ TEST_F(IntegradoTest, TheAnalysisRunWritesThreeBlocksOfTheStudysTexts) {
   EXPECT_EQ(lineas[196], "Letra Emisiones kCO2/m2 a\xF1o SOL9");
   EXPECT_EQ(lineas[197], "");
   EXPECT_EQ(lineas[198], std::string(36, '-'));
+}
+
+TEST_F(IntegradoTest, TheProgramsStudyRunsTheSingleEnvelopeMeasuresOnTheActiveBuilding) {
+  Escribe(carpeta_ / "proyectos" / "Entrada.txt", "1 54.5");
+  Vecinos().Calcula = VecinosDelPrograma().Calcula;
+  // The record marked before the program's study, to see which cases it writes.
+  Vecinos().EstudioMejoras = [](const std::string& modo) {
+    Edificio* edificio = Form1->GestorEdif->m_activo;
+    EstudioModificaciones marcado;
+    for (float& v : marcado.Valores1) v = -1;
+    edificio->SetEstudioModificaciones(marcado);
+    VecinosDelPrograma().EstudioMejoras(modo);
+  };
+  OpcionIntegracion = "OpcionAnalisis";
+  ArrancaBien();
+  const Edificio* edificio = Form1->GestorEdif->m_activo;
+  const EstudioModificaciones estudio = edificio->GetEstudioModificaciones();
+  EXPECT_EQ(estudio.Valores1[0], -1);
+  for (int caso = 1; caso <= 59; ++caso) EXPECT_NE(estudio.Valores1[caso], -1) << caso;
+  for (int caso = 60; caso <= 285; ++caso) EXPECT_EQ(estudio.Valores1[caso], -1) << caso;
+  EXPECT_NE(estudio.Valores1[286], -1);
+  const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
+  EXPECT_EQ(base.RAdicionalMuros, 0);
+  EXPECT_EQ(base.UVidrioMejora, 0);
+  EXPECT_EQ(base.SistemaCalef, "Normales");
+  EXPECT_EQ(Lineas(Salida("SalidaAnalisis.txt")).back(), std::string(36, '-'));
 }
 
 TEST_F(IntegradoTest, WithoutInputTheOutputLacksItsClosingLineAndOtherOptionsWriteNothing) {

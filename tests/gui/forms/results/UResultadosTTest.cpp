@@ -282,10 +282,10 @@ TEST_F(ResultadosTest, AnalisisOpensFromTheMainTabRowOnTheEmissionsBreakdown) {
   EnResultados(form->TSAnalisis, [&](TResultadosT& f) {
     EXPECT_EQ(f.PageControl1->ActivePage(), f.TSAnalisis);
     EXPECT_EQ(f.PageControl2->ActivePage(), f.TabSheet18);
-    // Until the study is part of the window only "Detalle emisiones" is offered.
+    // "Detalle emisiones" and, beside it, the improvement study's five tabs.
     EXPECT_TRUE(f.TabSheet18->TabVisible());
     for (TTabSheet* hoja : {f.TabSheet19, f.TabSheet20, f.TabSheet6, f.TabSheet7, f.TabSheet8})
-      EXPECT_FALSE(hoja->TabVisible()) << hoja->Name();
+      EXPECT_TRUE(hoja->TabVisible()) << hoja->Name();
     EXPECT_EQ(f.Panel20->Left(), 8);
     EXPECT_EQ(f.Panel20->Top(), 24);
     EXPECT_EQ(f.Label376->Caption(), "C 22,5") << "the building's class, as on the rating panel";

@@ -1,4 +1,7 @@
 // The systems page driven as a user drives it from the main window's tab row.
+#include <filesystem>
+#include <set>
+
 #include "EquiposPrueba.h"
 
 #include "core/engine/calculo.h"
@@ -350,6 +353,75 @@ TEST_F(EquiposTest, AServiceWithoutRecordsIsShownWithoutARecordPanel) {
     TestDriver::Click(f.BBCrearEquipo);
     EXPECT_EQ(Arbol(f).back(), "    1 Cal.conven.24 kW Gasoleo 90%");
     EXPECT_EQ(Paneles(f), Textos{"PanelCale"});
+    EXPECT_TRUE(driver.Messages().empty());
+  });
+}
+
+TEST_F(EquiposTest, ATabPickedOverTheHelpHidesItAndTheToolbarHandsOverToTheTitlePage) {
+  TForm1* form = Principal();
+  EnEquipos([&](TTEquipos& f) {
+    // Print is hidden; asked all the same, it needs a hot-water record.
+    EXPECT_FALSE(f.SBImpresor->Visible());
+    f.SBImpresorClick(nullptr);
+    EXPECT_EQ(driver.MessageTexts(), Textos{"No puede imprimir sin ningún sistema de ACS."});
+    driver.ClearMessages();
+    TestDriver::Click(f.BitBtn13);
+    TestDriver::ClickTab(f.PageControl1, f.TSTemp);
+    EXPECT_EQ(form->PaginaSiguiente, "Temp");
+    EXPECT_EQ(form->SalirPrograma, "No");
+    EXPECT_TRUE(driver.Messages().empty()) << "no gate on Temp";
+    // The close the tab asked for runs when the click is over: it only hides the help.
+    EXPECT_FALSE(f.CloseModal());
+    EXPECT_FALSE(f.PanelUFSMax->Visible());
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSTemp);
+    // Another tab then closes the page.
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+  // New project from the page's toolbar: the title page follows, with a building without services.
+  AnadeServicio(Activo(), "Si", "No");
+  driver.AnswerMessages({IDNO});  // the project changed: not saved
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::Click(f.BitBtn20);
+    TestDriver::Click(f.SBNuevo);
+  });
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(EquiposTest, TheMainWindowsGateOpensThePageAndItsControlsHaveOneNameEach) {
+  TForm1* form = Principal();
+  std::string activa;
+  driver.AnswerModal<TTEquipos>([&](TTEquipos& f) {
+    activa = f.PageControl1->ActivePage()->Name();
+    std::set<std::string> nombres;
+    for (int i = 0; i < f.ComponentCount(); ++i) {
+      const std::string& nombre = f.Components(i)->Name();
+      EXPECT_FALSE(nombre.empty());
+      EXPECT_TRUE(nombres.insert(nombre).second) << nombre;
+    }
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  TestDriver::ClickTab(form->PageControl1, form->TSAnalisis);
+  EXPECT_EQ(driver.MessageTexts(), Textos{"No puede ser dejar el edificio sin ningún sistema de ACS."});
+  EXPECT_EQ(driver.ModalForms(), Textos{"TEquipos"});
+  EXPECT_EQ(activa, "TSEquipos");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+TEST_F(EquiposTest, AHelpPictureThatCannotBeReadIsReportedAndThePanelStaysAsItWas) {
+  Principal();
+  std::filesystem::remove(carpeta_ / "bmp" / "Eurovent.bmp");
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::Click(f.BitBtn13);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_NE(driver.Messages()[0].text.find("Eurovent.bmp"), std::string::npos) << driver.Messages()[0].text;
+    EXPECT_FALSE(f.PanelUFSMax->Visible());
+    driver.ClearMessages();
+    TestDriver::Click(f.BitBtn20);  // the other pictures are there
+    EXPECT_TRUE(f.PanelUFSMax->Visible());
     EXPECT_TRUE(driver.Messages().empty());
   });
 }

@@ -1,0 +1,122 @@
+// The improvement study: runs the cases of the catalogue (CatalogoEstudio.h) on one building and
+// keeps their results in the building's EstudioModificaciones record.
+//
+// Every case starts from the building as the user described it: the twelve measure factors and
+// the three service triples of the calculation summary are reset first, the case's measures are
+// then written into the summary, and only the summary carries them into the calculation; the
+// building model itself is never changed. Case 1 (timed) and case 286 are the building without
+// measures; after a study the calculation object holds case 286 (factors 0, services
+// "Normales") and the registry its hourly series.
+//
+// The study keeps the results of the cases it runs in a working copy of the record and writes
+// it back at every group head and at the end; the entries of the cases a mode skips, and entry 0,
+// keep what they held. The base values of a group (Resumen) live only in the working copy.
+//
+// Failure: a case that throws, or a stop asked for through OpcionesEstudio::Parar, ends the study
+// after the running case with nothing applied: the summary is reset and "Todo" runs again as for
+// case 286; the building keeps the write-backs made so far (not the final one). The result says
+// how the study ended, with a Spanish message for the user.
+//
+// Progress: OpcionesEstudio::Progreso is called whenever the gauge value or the remaining-time
+// caption changes; the clock is a monotonic clock in seconds, injectable for tests.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/model/BaseCalculo.h"
+#include "core/model/EstudioModificaciones.h"
+
+class Edificio;
+class calculo;
+class Registrador;
+
+namespace estudio {
+
+// What the study needs of a calculation: the summary, a run, and the two fuel factors.
+class MotorEstudio {
+ public:
+  virtual ~MotorEstudio() = default;
+  virtual BaseCalculo GetBaseCalculo() = 0;
+  virtual void SetBaseCalculo(const BaseCalculo& base) = 0;
+  virtual void Run(const std::string& modo) = 0;
+  virtual float CalcEnergiaPrimaria(const std::string& combustible, float energiaFinal) = 0;
+  virtual float CalcEmisionesCO2(const std::string& combustible, float energiaFinal) = 0;
+};
+
+// A building's calculation object with the registry its runs fill.
+class MotorCalculo final : public MotorEstudio {
+ public:
+  MotorCalculo(calculo& c, Registrador& registro) : c_(c), registro_(registro) {}
+  BaseCalculo GetBaseCalculo() override;
+  void SetBaseCalculo(const BaseCalculo& base) override;
+  void Run(const std::string& modo) override;
+  float CalcEnergiaPrimaria(const std::string& combustible, float energiaFinal) override;
+  float CalcEmisionesCO2(const std::string& combustible, float energiaFinal) override;
+
+ private:
+  calculo& c_;
+  Registrador& registro_;
+};
+
+// Sets the twelve measure factors to 0 and the services to "Normales" (fuels "GasNatural",
+// "GasNatural", "Electricidad" for hot water, heating and cooling; efficiencies 0) and stores the
+// summary; every other field is kept.
+void ResetSistemasBase(MotorEstudio& motor);
+
+// The remaining-time caption for `restantes` runs of `segundos` each: "Quedan: 1 minutos 5
+// segundos" from a minute on, "Quedan: 45 segundos" below; "TodoTodo" appends " (Se están
+// realizando 280 simulaciones)". Whole seconds, rounded (59.6 s left after the minutes show as
+// 60).
+std::string TextoTiempoRestante(const std::string& modo, float restantes, float segundos);
+
+// Class letter of a total CO2 worked out without a run, against the total-emissions limits of the
+// summary: "A" up to the A-B limit, ... "D" up to the D-E limit, else "E" (never "F" or "G").
+std::string LetraRecalculada(float emisiones, const BaseCalculo& base);
+
+// Base values of a group kept in EstudioModificaciones::Resumen, per service in the order
+// cooling, heating, hot water.
+enum Servicio { kRefrig = 0, kCalef = 1, kACS = 2 };
+inline int IndiceDemandaBase(int servicio) { return servicio; }
+inline int IndiceFinalBase(int servicio) { return 4 + servicio; }
+inline int IndicePrimariaBase(int servicio) { return 8 + servicio; }
+inline int IndiceEmisionesBase(int servicio) { return 11 + servicio; }
+// Copies the year values of a run's demand, final energy, primary energy and CO2 by service.
+void CopiaValoresBase(const BaseCalculo& base, EstudioModificaciones& registro);
+
+// Stores case `caso` from a run: demand, final and primary energy (sums over the services),
+// the total CO2 and its letter.
+void GuardaCasoCalculado(int caso, const BaseCalculo& base, EstudioModificaciones& registro);
+// Works out case `caso` from the base values and the service triples of `base`: a "CasoConcreto"
+// service gets base demand / efficiency as final energy and the factors of its fuel; the others
+// keep their base values. The letter follows LetraRecalculada.
+void RecalculaCaso(int caso, const BaseCalculo& base, EstudioModificaciones& registro, MotorEstudio& motor);
+
+struct AvanceEstudio {
+  int Gauge = -1;     // 0..100; -1 while the study has not set it
+  std::string Texto;  // remaining-time caption; empty while the study has not set it
+};
+
+struct OpcionesEstudio {
+  std::function<void(const AvanceEstudio&)> Progreso;  // gauge or caption changed
+  std::function<bool()> Parar;                         // asked after each case: true stops
+  std::function<double()> Reloj;                       // monotonic seconds (default: steady clock)
+};
+
+enum class FinEstudio { Completo, Parado, Error };
+
+struct ResultadoEstudio {
+  FinEstudio Fin = FinEstudio::Completo;
+  std::string Mensaje;        // for the user when not complete
+  int UltimoCaso = 0;         // the last case evaluated (the failing one for Error)
+  float SegundosPorCaso = 0;  // the measured duration of case 1
+  int Calculos = 0;           // runs of the calculation made by the study's cases
+};
+
+// Runs the study mode `modo` ("TodoDemanda", "CombDemanda", "CombDemandaSistema", "TodoSistema",
+// "CombSistema", "TodoTodo"; any other text runs cases 1 and 286 only) on `edificio`, whose
+// calculation `motor` is.
+ResultadoEstudio RunEstudioMejoras(Edificio& edificio, MotorEstudio& motor, const std::string& modo,
+                                   const OpcionesEstudio& opciones = {});
+
+}  // namespace estudio

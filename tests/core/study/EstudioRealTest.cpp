@@ -1,0 +1,120 @@
+// The study on the real calculation: a dwelling with hot water, heating and cooling on the
+// program's database.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "EstudioPrueba.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/study/CatalogoEstudio.h"
+#include "core/study/EstudioMejoras.h"
+
+using namespace estudio;
+using estudio_prueba::Vivienda;
+
+namespace {
+
+class EstudioReal : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { base_ = new vivienda_prueba::BaseDatos(); }
+  static void TearDownTestSuite() {
+    delete base_;
+    base_ = nullptr;
+  }
+  void SetUp() override {
+    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << vivienda_prueba::BaseDatos::Ruta();
+  }
+  static inline vivienda_prueba::BaseDatos* base_ = nullptr;
+};
+
+// The building as the user described it, calculated once: what the study must leave.
+BaseCalculo CalculoSinMedidas() {
+  Vivienda v;
+  MotorCalculo motor(*v.calc, v.registro);
+  ResetSistemasBase(motor);
+  motor.Run("Todo");
+  return motor.GetBaseCalculo();
+}
+
+// Throws at one run, then calculates as usual.
+class MotorQueFalla : public MotorEstudio {
+ public:
+  MotorQueFalla(MotorEstudio& motor, int corrida) : motor_(motor), falla_(corrida) {}
+  BaseCalculo GetBaseCalculo() override { return motor_.GetBaseCalculo(); }
+  void SetBaseCalculo(const BaseCalculo& b) override { motor_.SetBaseCalculo(b); }
+  void Run(const std::string& modo) override {
+    if (corridas_++ == falla_) throw std::runtime_error("fallo provocado");
+    motor_.Run(modo);
+  }
+  float CalcEnergiaPrimaria(const std::string& c, float e) override {
+    return motor_.CalcEnergiaPrimaria(c, e);
+  }
+  float CalcEmisionesCO2(const std::string& c, float e) override { return motor_.CalcEmisionesCO2(c, e); }
+
+ private:
+  MotorEstudio& motor_;
+  int falla_;
+  int corridas_ = 0;
+};
+
+}  // namespace
+
+TEST_F(EstudioReal, EnvelopeCasesEqualADirectRunWithTheirFactorBitForBit) {
+  Vivienda estudio;
+  MotorCalculo motor(*estudio.calc, estudio.registro);
+  ASSERT_EQ(RunEstudioMejoras(estudio.edificio, motor, "TodoDemanda").Fin, FinEstudio::Completo);
+  const EstudioModificaciones r = estudio.edificio.GetEstudioModificaciones();
+
+  Vivienda directa;
+  MotorCalculo directo(*directa.calc, directa.registro);
+  EstudioModificaciones esperado;
+  for (int caso : {11, 26, 31, 40, 44, 45, 50, 54, 58}) {
+    SCOPED_TRACE(caso);
+    ResetSistemasBase(directo);
+    BaseCalculo b = directo.GetBaseCalculo();
+    AplicaCaso(FilaCatalogo(caso), b);
+    directo.SetBaseCalculo(b);
+    directo.Run("TodoDesdeBucle");
+    GuardaCasoCalculado(caso, directo.GetBaseCalculo(), esperado);
+    EXPECT_EQ(r.Valores1[caso], esperado.Valores1[caso]);
+    EXPECT_EQ(r.Valores2[caso], esperado.Valores2[caso]);
+    EXPECT_EQ(r.Valores3[caso], esperado.Valores3[caso]);
+    EXPECT_EQ(r.Valores4[caso], esperado.Valores4[caso]);
+    EXPECT_EQ(r.Textos1[caso], esperado.Textos1[caso]);
+  }
+  // The measures do something: added wall insulation lowers the demand of the building.
+  EXPECT_LT(r.Valores1[11], r.Valores1[1]);
+  EXPECT_GT(r.Valores1[1], 0);
+  EXPECT_EQ(r.Valores1[1], r.Valores1[286]);
+}
+
+TEST_F(EstudioReal, AfterAStudyTheBuildingIsAsDescribedAndCalculated) {
+  Vivienda v;
+  const TDate fecha{2026, 12, 12};
+  const std::string antes = EscribeProyecto(v.edificio, fecha);
+  MotorCalculo motor(*v.calc, v.registro);
+  const ResultadoEstudio r = RunEstudioMejoras(v.edificio, motor, "TodoTodo");
+  ASSERT_EQ(r.Fin, FinEstudio::Completo);
+  EXPECT_EQ(r.Calculos, 104);
+  EXPECT_TRUE(motor.GetBaseCalculo() == CalculoSinMedidas());
+  EXPECT_EQ(EscribeProyecto(v.edificio, fecha), antes);
+
+  // System cases: a group shares its demand, and a heat pump of COP 3 for heating uses less
+  // final energy than a gas boiler of 80 %.
+  const EstudioModificaciones e = v.edificio.GetEstudioModificaciones();
+  EXPECT_EQ(e.Valores1[165], e.Valores1[198]);
+  EXPECT_LT(e.Valores2[180], e.Valores2[164]);
+  for (int caso = 96; caso <= 285; ++caso) {
+    EXPECT_TRUE(e.Textos1[caso] >= "A" && e.Textos1[caso] <= "E") << caso << " " << e.Textos1[caso];
+  }
+}
+
+TEST_F(EstudioReal, ACaseThatThrowsLeavesTheBuildingAsDescribedAndCalculated) {
+  Vivienda v;
+  MotorCalculo motor(*v.calc, v.registro);
+  MotorQueFalla falla(motor, 30);  // case 30: a measure on the glass is in the summary
+  const ResultadoEstudio r = RunEstudioMejoras(v.edificio, falla, "TodoDemanda");
+  EXPECT_EQ(r.Fin, FinEstudio::Error);
+  EXPECT_EQ(r.UltimoCaso, 31);
+  EXPECT_TRUE(motor.GetBaseCalculo() == CalculoSinMedidas());
+}
