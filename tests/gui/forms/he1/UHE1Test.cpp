@@ -319,4 +319,25 @@ TEST_F(HE1Test, ACheckChangesNothingThatIsSaved) {
   });
 }
 
+TEST_F(HE1Test, PrintingOpensTheReportDialogAndTheCheckRunsAgainOnReturn) {
+  Principal(1);
+  int dialogos = 0;
+  Vecinos().MuestraImpresor = [&] {
+    ++dialogos;
+    TPaginaPrueba* dialogo = nullptr;
+    Application->CreateForm(&dialogo);
+    dialogo->ShowModal();
+    delete dialogo;
+  };
+  EnHE1([&](THE1& f) {
+    const size_t antes = modos.size();
+    driver.AnswerModal([](TForm& dialogo) { dialogo.Close(); });
+    TestDriver::Click(f.SBImpresor);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(modos.size(), antes + 1) << "the reference run again when the window is back";
+    EXPECT_EQ(modos.back(), "Referencia");
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+}
+
 }  // namespace
