@@ -306,10 +306,11 @@ inline constexpr Imagen kImagenes[] = {
 
 // The lighting scale that the tertiary rating pictures ("\bmp\calificacionNT.bmp",
 // "\bmp\calificacionT.bmp") add in the lower right corner of the rating panel: limit labels
-// from x 760, the arrow from x 840, class bands 352 + 24 k to 376 + 24 k like the cooling and
-// hot-water emission scales (panel pixels; the lighting letter panel fits from x 912).
-inline constexpr int kIluminacionEtiquetas = 760;
-inline constexpr int kIluminacionFlecha = 840;
+// from x 744, the arrow from x 832, class bands 352 + 24 k to 376 + 24 k like the cooling and
+// hot-water emission scales (panel pixels, where the window puts its lighting labels, arrow and
+// letter panel: x 744, 832 and 880).
+inline constexpr int kIluminacionEtiquetas = 744;
+inline constexpr int kIluminacionFlecha = 832;
 
 // Where the openings page's size entries stand on the window and skylight sketches
 // ("\bmp\Ventana.bmp", "\bmp\Lucernario.bmp"): top left of a 48 x 21 pixel entry, in pixels of

@@ -242,12 +242,15 @@ void DibujaCalificacion(QPainter& p, const Imagen& im) {
   static const double kDemanda[7] = {104, 124, 147, 172, 196, 220, 244};
   static const double kEmisiones[7] = {368, 392, 416, 440, 464, 488, 512};
   static const double kTotal[7] = {92, 116, 140, 164, 188, 212, 236};
-  const Escala escalas[] = {PorRotulos(28, 104, kDemanda, 13),    PorRotulos(272, 344, kDemanda, 13),
+  // The demand bars start further left than the emission bars: their arrows sit closer to the
+  // letters, and a limit text such as "30,0 < 40,0" needs the same width on both.
+  const Escala escalas[] = {PorRotulos(12, 104, kDemanda, 13),    PorRotulos(256, 344, kDemanda, 13),
                             PorRotulos(28, 120, kEmisiones, 13),  PorRotulos(272, 368, kEmisiones, 13),
-                            PorRotulos(520, 600, kEmisiones, 13), PorRotulos(720, 832, kTotal, 16)};
+                            PorRotulos(510, 600, kEmisiones, 13), PorRotulos(720, 832, kTotal, 16)};
   for (const Escala& e : escalas) PintaEscala(p, e, clases);
   // Tertiary buildings also rate their lighting, in the free corner at the lower right.
-  if (im.p2 == 1) PintaEscala(p, PorRotulos(kIluminacionEtiquetas, kIluminacionFlecha, kEmisiones, 13), clases);
+  if (im.p2 == 1)
+    PintaEscala(p, PorRotulos(kIluminacionEtiquetas, kIluminacionFlecha, kEmisiones, 13), clases);
   // A thin rule between the demand and the emission blocks.
   p.save();
   p.setPen(QPen(QColor(200, 205, 215), 1));

@@ -5,8 +5,9 @@
 #include <locale>
 #include <sstream>
 
-#include "core/model/EstudioModificaciones.h"
+#include "core/engine/AsignacionEmisiones.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/EstudioModificaciones.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
 #include "core/platform/text/Cp1252.h"
@@ -99,25 +100,6 @@ std::string LineaReferenciaBateria(float demandaCalef, float demandaRefrig) {
 
 namespace {
 
-// The five causes, then Ninguna for a series of no cause (left out of the split).
-enum class Causa { Opacos, SemiTransp, Ventilacion, PuentesT, CargaInterna, Ninguna };
-
-Causa CausaDeGrupo(const std::string& grupo) {
-  struct Par {
-    const char* texto;
-    Causa causa;
-  };
-  static const Par kCausas[] = {{"Opacos", Causa::Opacos},
-                                {"SemiTransp.", Causa::SemiTransp},
-                                {"Ventilacion", Causa::Ventilacion},
-                                {"PuentesT", Causa::PuentesT},
-                                {"CargaInterna", Causa::CargaInterna}};
-  for (const Par& par : kCausas) {
-    if (grupo == par.texto) return par.causa;
-  }
-  return Causa::Ninguna;
-}
-
 // The share of `parte` in `total`, in %; 0 when there is no total.
 float Porcentaje(float parte, float total) {
   if (total == 0.0f) return 0.0f;
@@ -128,74 +110,34 @@ float Porcentaje(float parte, float total) {
 
 RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec,
                                   float ea) {
-  constexpr int kHoras = 8760;
   constexpr int kPrimerMes = 8760;  // the month m is entry 8760 + m
-  const float area = primera.Superficie;
+  AsignaEmisionesMensuales(primera, registro, eh, ec);
 
-  // The series that take part, in the registry's key order.
-  std::vector<std::pair<Valores*, Causa>> series;
-  for (auto& [clave, valores] : registro) {
-    for (int mes = 1; mes <= 12; ++mes) valores.Valor[kPrimerMes + mes] = 0;
-    const Causa causa = CausaDeGrupo(valores.Grupo);
-    if (causa != Causa::Ninguna) series.emplace_back(&valores, causa);
-  }
-
-  RepartoEmisiones reparto;
-  if (area != 0.0f) {
-    // First pass: the flows that leave the zone while it needs heating, and those that enter it
-    // while it needs cooling.
-    float sh = 0;
-    float sc = 0;
-    for (int h = 1; h <= kHoras; ++h) {
-      const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
-      const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
-      for (const auto& [valores, causa] : series) {
-        const float v = valores->Valor[h];
-        if (calefaccion && v < 0) sh = sh + v / area;
-        if (refrigeracion && v > 0) sc = sc + v / area;
-      }
-    }
-    const float fh = sh == 0.0f ? 0.0f : eh / sh;
-    const float fc = sc == 0.0f ? 0.0f : ec / sc;
-
-    // Second pass: each flow's share of the emissions, by month.
-    for (int h = 1; h <= kHoras; ++h) {
-      const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
-      const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
-      const int entrada = kPrimerMes + TFunBas::GetMesDeHora(static_cast<float>(h));
-      for (const auto& [valores, causa] : series) {
-        const float v = valores->Valor[h];
-        if (calefaccion && v < 0) {
-          const float producto = v * fh;
-          valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
-        }
-        if (refrigeracion && v > 0) {
-          const float producto = v * fc;
-          valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
-        }
-      }
-    }
-  }
-
-  // Cause totals.
-  float totales[static_cast<int>(Causa::Ninguna)] = {};
+  // Cause totals, in the registry's key order, month by month.
+  struct Causa {
+    const char* Grupo;
+    float Total = 0;
+  };
+  Causa causas[] = {{"Opacos"}, {"SemiTransp."}, {"Ventilacion"}, {"PuentesT"}, {"CargaInterna"}};
   for (int mes = 1; mes <= 12; ++mes) {
-    for (const auto& [valores, causa] : series) {
-      float& total = totales[static_cast<int>(causa)];
-      total = total + valores->Valor[kPrimerMes + mes];
+    for (const auto& [clave, valores] : registro) {
+      for (Causa& causa : causas) {
+        if (valores.Grupo == causa.Grupo) causa.Total = causa.Total + valores.Valor[kPrimerMes + mes];
+      }
     }
   }
-  const float o = totales[static_cast<int>(Causa::Opacos)];
-  const float s = totales[static_cast<int>(Causa::SemiTransp)];
-  const float vent = totales[static_cast<int>(Causa::Ventilacion)];
-  const float p = totales[static_cast<int>(Causa::PuentesT)];
-  const float c = totales[static_cast<int>(Causa::CargaInterna)];
+  const float o = causas[0].Total;
+  const float s = causas[1].Total;
+  const float vent = causas[2].Total;
+  const float p = causas[3].Total;
+  const float c = causas[4].Total;
   float t = vent;
   t = t + s;
   t = t + o;
   t = t + ea;
   t = t + c;
   t = t + p;
+  RepartoEmisiones reparto;
   reparto.Ventilacion = Porcentaje(vent, t);
   reparto.Semitransparentes = Porcentaje(s, t);
   reparto.Opacos = Porcentaje(o, t);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "core/engine/calculo_envolvente.h"
 #include "core/engine/calculo_interno.h"
 #include "core/engine/calculo_usos.h"
 #include "core/model/Edificio.h"
@@ -170,6 +171,14 @@ void calculo::LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& c
       const int orientacion = GetIndiceOrientacion(serie.Orientacion);
       if (orientacion >= 1 && orientacion <= 6) hueco.columna = hueco.grupo->GetColumna(orientacion - 1);
       if (serie.Orientacion == "HORIZONTAL") hueco.columna = hueco.grupo->GetColumna(7);
+      // The zone's share of the column by its openings; a column that lists no openings (its
+      // area set directly) is taken whole.
+      if (hueco.columna != nullptr) {
+        const int total = hueco.columna->GetNumHuecos();
+        const int n = total > 0 ? CuentaHuecosRecinto(*hueco.columna, cache.recinto) : 1;
+        hueco.areaColumna =
+            static_cast<float>(static_cast<double>(hueco.columna->Area) * n / (total > 0 ? total : 1));
+      }
     }
     cache.huecos.push_back(hueco);
   }
@@ -181,6 +190,12 @@ const calculo::CacheRecinto& calculo::Cache(Registrador& registro, int zona,
   temporal = std::make_unique<CacheRecinto>();
   LlenaCacheRecinto(registro, zona, *temporal);
   return *temporal;
+}
+
+calculo::EstadoZona& calculo::GetEstadoZona(int zona) {
+  const std::size_t i = zona > 0 ? static_cast<std::size_t>(zona) : 0;
+  if (i >= m_estadoZonas.size()) m_estadoZonas.resize(i + 1);
+  return m_estadoZonas[i];
 }
 
 const calculo::CacheRecinto* calculo::GetCacheRecinto(int zona) const {

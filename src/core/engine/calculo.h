@@ -27,11 +27,11 @@
 // 22.5 x CoeficientesRespuesta[0], so in steady conditions an element passes U x A x (equivalent
 // temperature - zone temperature).
 //
-// Pitfalls: the nine internal-load series, the two infiltration flows and the balance histories
-// are one set per object, shared by all zones: index h holds the values of the zone last set for
-// hour h. The calculation mode (RGModoTrabajo), the penalty selector (RGPenalizacion) and the
-// existing-buildings mode (rating scale) come from the work modes of the object's context, read
-// at each run.
+// Pitfalls: the nine internal-load series are one set per object, shared by all zones: index h
+// holds the values of the zone last set for hour h (each zone sets them before its balance of the
+// hour). The balance histories and the envelope air flows are kept per zone (EstadoZona). The calculation
+// mode (RGModoTrabajo), the penalty selector (RGPenalizacion) and the existing-buildings mode (rating scale)
+// come from the work modes of the object's context, read at each run.
 #pragma once
 
 #include <memory>
@@ -287,8 +287,10 @@ class calculo {
 
   // ---- data members, in declaration order ------------------------------------------------------------
   BaseCalculo Base;
-  float InfiltracionBase = 0;    // envelope air flow of the ordinary hours, m3/h (set at hour 1)
-  float InfiltracionVerano = 0;  // envelope air flow of the night-ventilation hours, m3/h
+  // Envelope air flow of the ordinary hours (set at hour 1) and of the night-ventilation hours,
+  // m3/h, of the zone last worked out; each zone keeps its own (EstadoZona).
+  float InfiltracionBase = 0;
+  float InfiltracionVerano = 0;
   Edificio* Edif = nullptr;      // the building; not owned
   TTable* TablaClima = nullptr;  // hourly climate; shared, owned by the main window
   TTable* TablaUsos = nullptr;   // "NuevoUsoControlM.DBF"; shared
@@ -322,15 +324,25 @@ class calculo {
   // (kWh/m2 year). NaN: the table has no value, so the rating has no reference.
   float DemandasReferencia[12] = {};
 
-  // 24-hour histories of the weighted balances (element 0 = the latest call); one set per object.
-  float HistTRSFlujos[24] = {}, HistTRSSuperficie[24] = {};
-  float HistTf3PasadoOpacos[24] = {}, HistTf3Opacos[24] = {}, HistTf3Solar[24] = {},
-        HistTf3PasadoMasa[24] = {}, HistTf3Masa[24] = {}, HistTf3PasadoForjados[24] = {},
-        HistTf3Forjados[24] = {}, HistTf3CargasRad[24] = {}, HistTf3PasadoPuentes[24] = {},
-        HistTf3Puentes[24] = {}, HistTf3PasadoHuecos[24] = {}, HistTf3Huecos[24] = {};
-  float HistTf2Ventilacion[24] = {}, HistTf2Capacidad[24] = {}, HistTf2Opacos[24] = {}, HistTf2Solar[24] = {},
-        HistTf2Huecos[24] = {}, HistTf2Puentes[24] = {}, HistTf2CargasRad[24] = {}, HistTf2Masa[24] = {},
-        HistTf2Forjados[24] = {};
+  // What the hours of one zone carry over to its following hours: the 24-hour histories of the
+  // weighted balances (element 0 = the zone's latest hour) and the zone's envelope air flows
+  // (m3/h) with the first night-ventilation hour whose flow was worked out (0: none yet). One per
+  // zone, so that no zone's hours read another zone's.
+  struct EstadoZona {
+    float HistTRSFlujos[24] = {}, HistTRSSuperficie[24] = {};
+    float HistTf3PasadoOpacos[24] = {}, HistTf3Opacos[24] = {}, HistTf3Solar[24] = {},
+          HistTf3PasadoMasa[24] = {}, HistTf3Masa[24] = {}, HistTf3PasadoForjados[24] = {},
+          HistTf3Forjados[24] = {}, HistTf3CargasRad[24] = {}, HistTf3PasadoPuentes[24] = {},
+          HistTf3Puentes[24] = {}, HistTf3PasadoHuecos[24] = {}, HistTf3Huecos[24] = {};
+    float HistTf2Ventilacion[24] = {}, HistTf2Capacidad[24] = {}, HistTf2Opacos[24] = {},
+          HistTf2Solar[24] = {}, HistTf2Huecos[24] = {}, HistTf2Puentes[24] = {}, HistTf2CargasRad[24] = {},
+          HistTf2Masa[24] = {}, HistTf2Forjados[24] = {};
+    float infiltracionBase = 0, infiltracionVerano = 0;
+    int horaInfiltracionVerano = 0;
+  };
+  // The state of zone `zona` (from 0; below 0 counts as 0), made when first asked for and kept
+  // between runs.
+  EstadoZona& GetEstadoZona(int zona);
 
   // ---- registry entries of one zone, looked up once per run ------------------------------------------
   // While RunBucleHorario runs its hours, the hourly steps reach the registry through these lists
@@ -340,6 +352,7 @@ class calculo {
     Valores* serie;          // a "SemiTransp." entry of the zone
     Huecos* grupo;           // group of Valores::Tipo, or null when Tipo names no group
     ColumnaHuecos* columna;  // column of Valores::Orientacion, or null when it names none
+    float areaColumna = 0;   // the column's area (m2) that lies in the zone: its share of openings
   };
   struct SerieOpaca {
     int elemento;    // opaque element kind 0..67, in the order of handling of the opaque step
@@ -396,13 +409,17 @@ class calculo {
                       float infiltracion, float& calefaccion, float& refrigeracion);
   // Months of small demand, kWh, the heating penalty; writes the annual demands into `base`.
   void CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& base);
+  // Sum of the floor areas above 0 of the run's zones, m2.
+  float SuperficieZonasConSuelo() const;
 
   ContextoCalculo m_contextoCalculo;  // what the object was made with; nothing owned
   ContextoRun m_contexto;
   std::vector<CacheRecinto> m_cache;  // one per zone during a run's hours
   bool m_cacheActiva = false;
-  // First night-ventilation hour of the current run whose flow was worked out (0: none yet).
-  int m_horaInfiltracionVerano = 0;
+  std::vector<EstadoZona> m_estadoZonas;  // one per zone, kept between runs
+  // The building's hourly heating, cooling and hot-water demand of a building of several zones
+  // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
+  std::vector<float> m_demandaEdificio;
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------

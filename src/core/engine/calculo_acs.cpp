@@ -11,8 +11,9 @@
 // set point below that gives a negative loss, kept as it is.
 //
 // Series in kWh per hour, index 1..8760 (hour 1 = the first hour of 1 January). DemandaACSAnual
-// (kWh/m2 year) includes the losses and not the solar contribution; each zone overwrites it, so
-// after a run it belongs to the last zone.
+// (kWh/m2 year, of the building: the zones' demand over their floor) includes the losses and not
+// the solar contribution. The tanks serve the whole building: in a building of several zones each
+// zone takes the share of their losses that its floor has of the building's.
 //
 // Small tertiary buildings take the block figures (0.66 litres per m2 and day), which is what
 // their hourly coefficient 0.7682 = 0.66 x 1.1639 already assumes. A zone without floor area or a
@@ -21,10 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
-#include "core/engine/calculo.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -92,11 +94,17 @@ void calculo::CalcDemandaACS() {
   const float litros = tipo == 0 ? 0.9f : 0.66f;
   const std::vector<PerdidaDeposito> perdidas = PerdidasDepositos(*Edif);
   BaseCalculo base = GetBaseCalculo();
+  const int numRecintos = Edif->GetNumRecintos();
+  const float superficieEdificio = SuperficieEdificio(*Edif);
+  float demandaTotal = 0, perdidaTotal = 0;
 
-  for (int z = 0; z < Edif->GetNumRecintos(); ++z) {
+  for (int z = 0; z < numRecintos; ++z) {
     Recinto* recinto = Edif->GetRecinto(z);
     float* serie = recinto->DemandaACS;
     const float a = recinto->Superficie;
+    // The zone's share of the tanks' losses.
+    const float parte =
+        numRecintos == 1 ? 1.0f : (a > 0 && superficieEdificio > 0 ? a / superficieEdificio : 0.0f);
     float r = 0;
     for (int h = 1; h <= kHorasAnio; ++h) {
       const int m = GetMesDeHora(static_cast<float>(h));
@@ -113,20 +121,25 @@ void calculo::CalcDemandaACS() {
       const bool verano = m >= 6 && m <= 9;
       serie[h] *= k;
       for (const PerdidaDeposito& p : perdidas) {
-        const float l = verano ? p.verano : p.invierno;
+        const float l =
+            numRecintos == 1 ? (verano ? p.verano : p.invierno) : (verano ? p.verano : p.invierno) * parte;
         serie[h] += l;
         x += l;
       }
     }
-    base.DemandaACSAnual = a > 0 ? (y + x) / a : 0.0f;
+    if (a > 0) {
+      demandaTotal += y;
+      perdidaTotal += x;
+    }
   }
+  base.DemandaACSAnual = superficieEdificio > 0 ? (demandaTotal + perdidaTotal) / superficieEdificio : 0.0f;
   SetBaseCalculo(base);
 }
 
 float calculo::CalcDemandaDiariaACS() {
   if (Edif->GetNumRecintos() == 0) return 0;
   const int tipo = StrToInt(Edif->GetDatosGenerales().Tipologia);
-  return Edif->GetRecinto(0)->Superficie * (tipo == 0 ? kLitrosUnifamiliar : kLitrosOtros) * 0.03f;
+  return SuperficieEdificio(*Edif) * (tipo == 0 ? kLitrosUnifamiliar : kLitrosOtros) * 0.03f;
 }
 
 float calculo::CalcContribucionSolarMinima() {

@@ -17,12 +17,12 @@
 // instead of an infinite one; a zone of floor area 0 gives 0 W/m2 instead of dividing by 0.
 #include <cmath>
 
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/calculo.h"
-#include "core/engine/calculo_interno.h"
 
 namespace {
 
@@ -137,12 +137,13 @@ void calculo::TerminaBalance(EstadoBalance& e, float temperatura, float cargaInt
   if (c.cargaInterna != nullptr) c.cargaInterna->Valor[h] = cargaInterna;
   if (c.puentes != nullptr) c.puentes->Valor[h] = (e.Te - t) * e.Kb;
   if (c.ventilacion != nullptr) c.ventilacion->Valor[h] = (ventilacion + infiltracion) * (e.Te - t);
-  // Window conduction of the hour into each window series of the zone.
+  // Window conduction of the hour into each window series of the zone, through the zone's share
+  // of the column.
   for (const SerieHueco& s : c.huecos) {
     if (s.grupo == nullptr || s.columna == nullptr) continue;
     const float u = e.verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[e.horaDia]
                              : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[e.horaDia];
-    s.serie->Valor[h] += (e.Te - t) * s.columna->Area * u;
+    s.serie->Valor[h] += (e.Te - t) * s.areaColumna * u;
   }
   // Per m2 of floor; a zone without floor area adds nothing to the building's per-area sums.
   const bool conArea = e.Af > 0;

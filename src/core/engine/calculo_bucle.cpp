@@ -1,9 +1,9 @@
 // The annual hourly loop: envelope preparation, 8760 hours over all zones, monthly sums, months
 // of small demand, kWh, heating penalty and the annual demands.
 //
-// Monthly sums are single-precision sums, in Wh/m2, of each zone's hourly heating (negative) or
-// cooling (positive) divided by its floor area, added hour by hour and zone by zone; with several
-// zones they are sums of per-area values, not a building average. A month whose cooling is below
+// Monthly sums are single-precision sums, in Wh/m2, of the building's hourly heating (negative) or
+// cooling (positive): the sum of the zones' demands of the hour over the sum of their floor areas
+// (for one zone, its demand over its floor area). A month whose cooling is below
 // 1500 Wh/m2 or whose heating is above -1200 Wh/m2 counts as 0 and its hours are zeroed in every
 // zone. The zones' hourly series end the run in kWh per hour; the registry's stay in W.
 //
@@ -77,6 +77,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
   Contexto();
   const int numRecintos = Edif->GetNumRecintos();
   m_cache.resize(numRecintos);
+  if (numRecintos > 0) GetEstadoZona(numRecintos - 1);  // every zone's state, before the hours
   for (int z = 0; z < numRecintos; ++z) LlenaCacheRecinto(registro, z, m_cache[z]);
   ListasDeRun listas(m_cacheActiva);
   m_cacheActiva = true;
@@ -90,8 +91,10 @@ void calculo::RunBucleHorario(Registrador& registro) {
                                            &calculo::CalcBalanceRecintoTf3};
   const Balance balance = kBalances[modo];
 
+  const float superficie = SuperficieZonasConSuelo();
   for (int h = 1; h <= kHorasAnio; ++h) {
     const int m = MesDeHora(h);
+    float calefHora = 0, refrigHora = 0;  // W, the zones with floor area
     if (m != mesAnterior) {
       CalcSombrasHuecosMes(m, registro);
       CalcSombrasMurosMes(m, registro);
@@ -106,13 +109,28 @@ void calculo::RunBucleHorario(Registrador& registro) {
       float calefaccion = 0, refrigeracion = 0;
       (this->*balance)(registro, zonaClimatica, z, h, ventilacion, infiltracion, capacidad, calefaccion,
                        refrigeracion);
-      calefMes[m] += calefaccion;
-      refrigMes[m] += refrigeracion;
+      const Recinto* r = m_cache[z].recinto;
+      if (r->Superficie > 0) {
+        calefHora += r->DemandaCalefaccion[h];
+        refrigHora += r->DemandaRefrigeracion[h];
+      }
+    }
+    if (superficie > 0) {
+      calefMes[m] += calefHora / superficie;
+      refrigMes[m] += refrigHora / superficie;
     }
   }
 
   CierraBucle(calefMes, refrigMes, base);
   SetBaseCalculo(base);
+}
+
+float calculo::SuperficieZonasConSuelo() const {
+  float superficie = 0;
+  for (const CacheRecinto& c : m_cache) {
+    if (c.recinto->Superficie > 0) superficie += c.recinto->Superficie;
+  }
+  return superficie;
 }
 
 void calculo::CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& base) {
@@ -146,16 +164,23 @@ void calculo::CierraBucle(float calefMes[13], float refrigMes[13], BaseCalculo& 
   const float anual = base.DemandaCalef[0];
   const float penalizada = anual * pen.factor + pen.sumando;
   const float ratio = anual > 0 ? penalizada / anual : 0.0f;
+  const float superficie = SuperficieZonasConSuelo();
   for (int m = 1; m <= 12; ++m) calefMes[m] = 0;
   for (int h = 1; h <= kHorasAnio; ++h) {
     const int m = MesDeHora(h);
+    float calefHora = 0;
+    bool conCalefaccion = false;
     for (int z = 0; z < numRecintos; ++z) {
       Recinto* r = m_cache[z].recinto;
       if (!(r->DemandaCalefaccion[h] < 0)) continue;
       r->DemandaCalefaccion[h] *= ratio;
-      if (r->Superficie > 0) calefMes[m] += r->DemandaCalefaccion[h] / r->Superficie;
+      if (r->Superficie > 0) {
+        calefHora += r->DemandaCalefaccion[h];
+        conCalefaccion = true;
+      }
       for (Valores* v : m_cache[z].todas) v->Valor[h] *= ratio;
     }
+    if (conCalefaccion) calefMes[m] += calefHora / superficie;
   }
   float total = 0;
   for (int m = 1; m <= 12; ++m) total += calefMes[m];

@@ -1,8 +1,9 @@
 // Final energy per fuel and use, CO2 and primary energy of a run, and the hourly split of the
 // building's demand over its residential services.
 //
-// CalcConsumosSistemas runs after the annual loop and the hot-water step. It turns zone 0's hourly
-// heating (stored negative), cooling and hot-water demand (kWh) into monthly demand per m2, then
+// CalcConsumosSistemas runs after the annual loop and the hot-water step. It turns the building's
+// hourly heating (stored negative), cooling and hot-water demand (kWh: the sums over its zones)
+// into monthly demand per m2 of the building's floor (SuperficieEdificio), then
 // hands every hour that needs it to the split with the indoor conditions of the hour: heating
 // months (1-5, 10-12) with heating demand (15, 17) at night (hours of the day 1-7 and 24) and
 // (17, 20) by day; cooling months (6-9) with cooling demand (17.8, 27) at night, nothing in hours
@@ -14,7 +15,7 @@
 // "CasoConcreto" replaces a use's energy by demand / efficiency in one fuel.
 //
 // Monthly rows (BaseCalculo::Mensual): entries 1..12 kWh or kg of the month, entry 0 the year per
-// m2 of zone 0's floor. Emissions and primary energy of heating count the heating months only, of
+// m2 of the building's floor. Emissions and primary energy of heating count the heating months only, of
 // cooling the cooling months only; every monthly entry of those six rows is cleared at the start
 // of a run, so the other season's months hold 0 and nothing is left from an earlier run.
 //
@@ -27,13 +28,57 @@
 //   zero.
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
-#include "core/engine/calculo.h"
+
+float SuperficieEdificio(const Edificio& e) {
+  const int n = e.GetNumRecintos();
+  if (n == 1) return e.GetRecinto(0)->Superficie;
+  float superficie = 0;
+  for (int z = 0; z < n; ++z) {
+    const float a = e.GetRecinto(z)->Superficie;
+    if (a > 0) superficie += a;
+  }
+  return superficie;
+}
 
 namespace {
+
+// The building's hourly demand, kWh, index 1..8760: the one zone's own series, or the sums over
+// the zones of floor area above 0 kept in `suma` (three series of kNumHoras).
+struct DemandaEdificio {
+  const float* calef = nullptr;  // negative
+  const float* refrig = nullptr;
+  const float* acs = nullptr;
+};
+
+DemandaEdificio SumaZonas(const Edificio& e, std::vector<float>& suma) {
+  const int n = e.GetNumRecintos();
+  if (n == 1) {
+    const Recinto* r = e.GetRecinto(0);
+    return {r->DemandaCalefaccion, r->DemandaRefrigeracion, r->DemandaACS};
+  }
+  constexpr int kN = calculo::kNumHoras;
+  suma.assign(3 * kN, 0.0f);
+  float* const calef = suma.data();
+  float* const refrig = calef + kN;
+  float* const acs = refrig + kN;
+  for (int z = 0; z < n; ++z) {
+    const Recinto* r = e.GetRecinto(z);
+    if (!(r->Superficie > 0)) continue;
+    for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+      calef[h] += r->DemandaCalefaccion[h];
+      refrig[h] += r->DemandaRefrigeracion[h];
+      acs[h] += r->DemandaACS[h];
+    }
+  }
+  return {calef, refrig, acs};
+}
 
 constexpr const char* kCombustibles[7] = {"Electricidad", "GasNatural", "Gasoleo", "Fuel-oil",
                                           "GLP",          "Carbon",     "Biomasa"};
@@ -76,13 +121,13 @@ bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Ca
 
 // What the split of one hour reads besides the hour's demand.
 struct ContextoReparto {
-  float superficie = 0;  // zone 0's floor, m2
+  float superficie = 0;  // the building's floor, m2
   bool sinRefrigeracion = false;
 };
 
 ContextoReparto LeeContexto(const Edificio& e) {
   ContextoReparto c;
-  if (e.GetNumRecintos() > 0) c.superficie = e.GetRecinto(0)->Superficie;
+  c.superficie = SuperficieEdificio(e);
   c.sinRefrigeracion = SinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
   return c;
 }
@@ -188,27 +233,41 @@ float calculo::CalcEnergiaPrimaria(const std::string& combustible, float energia
 void calculo::SplitDemandaHora(float tempHumedaExterior, float tempHumedaInterior, float tempInterior,
                                float tempSecaExterior, int hora, float supACSTotal) {
   if (Edif->GetNumRecintos() == 0 || hora < 1 || hora > kHorasAnio) return;
-  const Recinto* r = Edif->GetRecinto(0);
+  // The building's demand of the hour: the one zone's, or the sums over the zones with floor.
+  float acs = 0, calef = 0, refrig = 0;
+  if (Edif->GetNumRecintos() == 1) {
+    const Recinto* r = Edif->GetRecinto(0);
+    acs = r->DemandaACS[hora];
+    calef = r->DemandaCalefaccion[hora];
+    refrig = r->DemandaRefrigeracion[hora];
+  } else {
+    for (int z = 0; z < Edif->GetNumRecintos(); ++z) {
+      const Recinto* r = Edif->GetRecinto(z);
+      if (!(r->Superficie > 0)) continue;
+      acs += r->DemandaACS[hora];
+      calef += r->DemandaCalefaccion[hora];
+      refrig += r->DemandaRefrigeracion[hora];
+    }
+  }
   Reparte(*this, LeeContexto(*Edif), tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,
-          hora, supACSTotal, r->DemandaACS[hora], -r->DemandaCalefaccion[hora],
-          r->DemandaRefrigeracion[hora]);
+          hora, supACSTotal, acs, -calef, refrig);
 }
 
 void calculo::CalcConsumosSistemas() {
   if (Edif->GetNumRecintos() == 0) return;
   BaseCalculo base = GetBaseCalculo();
-  const Recinto* r = Edif->GetRecinto(0);
-  const float a0 = r->Superficie;
+  const DemandaEdificio de = SumaZonas(*Edif, m_demandaEdificio);
+  const float a0 = SuperficieEdificio(*Edif);
   const bool conSuperficie = a0 > 0;
 
-  // Monthly demand per m2 of zone 0.
+  // Monthly demand per m2 of the building.
   for (int m = 1; m <= 12; ++m) base.DemandaCalef[m] = base.DemandaRefrig[m] = base.DemandaACS[m] = 0;
   if (conSuperficie) {
     for (int h = 1; h <= kHorasAnio; ++h) {
       const int m = GetMesDeHora(static_cast<float>(h));
-      base.DemandaCalef[m] += r->DemandaCalefaccion[h] / a0;
-      base.DemandaRefrig[m] += r->DemandaRefrigeracion[h] / a0;
-      base.DemandaACS[m] += r->DemandaACS[h] / a0;
+      base.DemandaCalef[m] += de.calef[h] / a0;
+      base.DemandaRefrig[m] += de.refrig[h] / a0;
+      base.DemandaACS[m] += de.acs[h] / a0;
     }
   }
   float calef = 0, refrig = 0, acs = 0;
@@ -244,11 +303,11 @@ void calculo::CalcConsumosSistemas() {
     const int m = GetMesDeHora(static_cast<float>(h));
     const int d = (h - 1) % 24 + 1;
     const int periodo = d <= 7 || d == 24 ? 1 : (d <= 15 ? 2 : 3);
-    const float dACS = r->DemandaACS[h];
-    const float dCal = -r->DemandaCalefaccion[h];
-    const float dRef = r->DemandaRefrigeracion[h];
+    const float dACS = de.acs[h];
+    const float dCal = -de.calef[h];
+    const float dRef = de.refrig[h];
     if (MesCalefaccion(m)) {
-      if (r->DemandaCalefaccion[h] < 0) {
+      if (de.calef[h] < 0) {
         if (periodo == 1) {
           Reparte(*this, ctx, THE[h], 15, 17, TSE[h], h, supACSTotal, dACS, dCal, dRef);
         } else {

@@ -27,6 +27,11 @@ float PonderaCompleto(const float v[24]);
 float PonderaParcial(const float v[24]);
 float PonderaInicial();
 
+// The building's floor area, m2: the one zone's own (whatever it is) in a one-zone building, else
+// the sum over the zones of floor area above 0 (a zone without floor adds nothing to the
+// building's per-m2 figures). 0 without zones.
+float SuperficieEdificio(const Edificio& e);
+
 // Suffixes of the 68 opaque element series, in their order of handling.
 extern const char* const kSufijosOpacos[68];
 

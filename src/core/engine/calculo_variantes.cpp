@@ -2,20 +2,26 @@
 // nodes). They spread heat flows over the following hours with ApplyPonderacion (mass 10, the
 // light weight series) and 24-hour histories held by the calculation object.
 //
-// Histories: element 0 is the value of the latest call, element i that of i calls before. Every
-// call of a method shifts its histories one place whatever the zone, then sets element 0; at hour
-// 1 all 24 elements take element 0, so a run never depends on the one before. The "Pasado" arrays
-// of "Tf3" are not shifted: elements 1..23 are rewritten at each call from the zone's own past
-// temperatures. With several zones a history holds the latest calls of all zones in calling order.
+// Histories: each zone has its own (calculo::EstadoZona); element 0 is the value of the zone's
+// latest call, element i that of i calls before. Every call of a method shifts the zone's
+// histories one place, then sets element 0; at hour 1 all 24 elements take element 0, so a run
+// never depends on the one before. The "Pasado" arrays of "Tf3" are not shifted: elements 1..23
+// are rewritten at each call from the zone's own past temperatures.
+//
+// A held hour's demand is a weighted sum of flows and can come out with the other sign than its
+// control (heating above 0, cooling below 0: a few hours a year, a few hundred in "TRS2"): the
+// flows the weighting spreads over the hour already keep the zone at its set point. Such an hour
+// counts as a free hour, with no demand, so that heating is never positive and cooling never
+// negative, as the monthly sums, the months of small demand and the systems step take them.
 //
 // In these modes CargaOcupacion, CargaIluminacion and CargaEquipos hold the convective part of the
 // internal gains and the *Rad series the delayed radiant part. "TRS" and "TRS2" write the sum of
 // both parts into "-CargaInterna", as the other methods write their internal-gain flow there.
 #include <cmath>
 
-#include "core/model/Recinto.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
+#include "core/model/Recinto.h"
 
 namespace {
 
@@ -35,6 +41,13 @@ int Control(float t, float th, float tc) {
 }
 
 float Completo(const float h[24]) { return PonderaCompleto(h); }
+
+// Stores the hour's demand of a held hour (control 1 heating, 2 cooling); a demand of the other
+// sign is no demand.
+void GuardaDemanda(Recinto& r, int hora, int control, float demanda) {
+  r.DemandaCalefaccion[hora] = control == 1 && !(demanda > 0) ? demanda : 0.0f;
+  r.DemandaRefrigeracion[hora] = control == 2 && !(demanda < 0) ? demanda : 0.0f;
+}
 float Parcial(const float h[24]) { return PonderaParcial(h); }
 
 // Sums of the response rows over the past temperatures tp[1..23].
@@ -60,6 +73,7 @@ void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zo
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   Recinto& r = *e.recinto;
+  EstadoZona& z = GetEstadoZona(zona);
   const float v = ventilacion, i = infiltracion, c = capacidad;
   float tp[24] = {};
   for (int k = 1; k <= 23; ++k) tp[k] = hora - k >= 1 ? r.Tf[hora - k] : 20.0f;
@@ -72,41 +86,40 @@ void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zo
   float tLibre = n / (-d);
   if (d == 0 || !std::isfinite(tLibre)) tLibre = tPrevia;
 
-  float* const historias[9] = {HistTf2Ventilacion, HistTf2Capacidad, HistTf2Opacos,
-                               HistTf2Solar,       HistTf2Huecos,    HistTf2Puentes,
-                               HistTf2CargasRad,   HistTf2Masa,      HistTf2Forjados};
+  float* const historias[9] = {z.HistTf2Ventilacion, z.HistTf2Capacidad, z.HistTf2Opacos,
+                               z.HistTf2Solar,       z.HistTf2Huecos,    z.HistTf2Puentes,
+                               z.HistTf2CargasRad,   z.HistTf2Masa,      z.HistTf2Forjados};
   for (float* h : historias) Desplaza(h);
   const int control = Control(tLibre, e.Th, e.Tc);
   const float t = control == 1 ? e.Th : control == 2 ? e.Tc : tLibre;
   r.Tf[hora] = t;
-  HistTf2Ventilacion[0] = (v + i) * (e.Te - t);
-  HistTf2Capacidad[0] = (tPrevia - t) * c;
-  HistTf2Opacos[0] = 22.5f * e.G + e.Qop + s.s0 + e.R0[0] * t;
-  HistTf2Solar[0] = e.Qsol;
-  HistTf2Huecos[0] = 0.54f * e.UAw * (e.Te - t);
-  HistTf2Puentes[0] = (e.Te - t) * e.Kb;
-  HistTf2CargasRad[0] = e.qr * e.Af;
-  HistTf2Masa[0] = e.R19[0] * t + s.s19;
-  HistTf2Forjados[0] = e.R20[0] * t + s.s20;
+  z.HistTf2Ventilacion[0] = (v + i) * (e.Te - t);
+  z.HistTf2Capacidad[0] = (tPrevia - t) * c;
+  z.HistTf2Opacos[0] = 22.5f * e.G + e.Qop + s.s0 + e.R0[0] * t;
+  z.HistTf2Solar[0] = e.Qsol;
+  z.HistTf2Huecos[0] = 0.54f * e.UAw * (e.Te - t);
+  z.HistTf2Puentes[0] = (e.Te - t) * e.Kb;
+  z.HistTf2CargasRad[0] = e.qr * e.Af;
+  z.HistTf2Masa[0] = e.R19[0] * t + s.s19;
+  z.HistTf2Forjados[0] = e.R20[0] * t + s.s20;
   if (hora == 1) {
     for (float* h : historias) Llena(h);
   }
 
   float demanda = 0;
   if (control != 0) {
-    const float opacos = Completo(HistTf2Opacos);
-    const float solar = Completo(HistTf2Solar);
-    const float huecos = 0.46f * e.UAw * (e.Te - t) + Completo(HistTf2Huecos);
+    const float opacos = Completo(z.HistTf2Opacos);
+    const float solar = Completo(z.HistTf2Solar);
+    const float huecos = 0.46f * e.UAw * (e.Te - t) + Completo(z.HistTf2Huecos);
     const float puentes = (e.Te - t) * e.Kb;
-    const float internas = e.qi * e.Af + Completo(HistTf2CargasRad);
-    const float masa = Completo(HistTf2Masa);
-    const float forjados = Completo(HistTf2Forjados);
+    const float internas = e.qi * e.Af + Completo(z.HistTf2CargasRad);
+    const float masa = Completo(z.HistTf2Masa);
+    const float forjados = Completo(z.HistTf2Forjados);
     const float aire = (v + i) * (e.Te - t);
     const float almacen = (tPrevia - t) * c;
     demanda = opacos + solar + huecos + puentes + internas + masa + forjados + aire + almacen;
   }
-  r.DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  r.DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  GuardaDemanda(r, hora, control, demanda);
   TerminaBalance(e, t, e.qi * e.Af, v, i, calefaccion, refrigeracion);
 }
 
@@ -117,6 +130,7 @@ void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zo
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   Recinto& r = *e.recinto;
+  EstadoZona& z = GetEstadoZona(zona);
   const float v = ventilacion, i = infiltracion, c = capacidad;
   const float phi0 = PonderaInicial();
   float tp[24] = {};
@@ -124,38 +138,38 @@ void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zo
   const SumasRespuesta s = Sumas(e, tp);
   const float tPrevia = hora > 1 ? r.Tf[hora - 1] : 20.0f;
 
-  float* const historias[7] = {HistTf3Opacos,    HistTf3Solar,   HistTf3Masa,  HistTf3Forjados,
-                               HistTf3CargasRad, HistTf3Puentes, HistTf3Huecos};
+  float* const historias[7] = {z.HistTf3Opacos,    z.HistTf3Solar,   z.HistTf3Masa,  z.HistTf3Forjados,
+                               z.HistTf3CargasRad, z.HistTf3Puentes, z.HistTf3Huecos};
   for (float* h : historias) Desplaza(h);
-  HistTf3Opacos[0] = 22.5f * e.G + e.Qop + s.s0;
-  HistTf3Solar[0] = e.Qsol;
-  HistTf3Masa[0] = s.s19;
-  HistTf3Forjados[0] = s.s20;
-  HistTf3CargasRad[0] = e.qr * e.Af;
-  HistTf3Puentes[0] = e.Kb * e.Te;
-  HistTf3Huecos[0] = e.UAw * e.Te;
+  z.HistTf3Opacos[0] = 22.5f * e.G + e.Qop + s.s0;
+  z.HistTf3Solar[0] = e.Qsol;
+  z.HistTf3Masa[0] = s.s19;
+  z.HistTf3Forjados[0] = s.s20;
+  z.HistTf3CargasRad[0] = e.qr * e.Af;
+  z.HistTf3Puentes[0] = e.Kb * e.Te;
+  z.HistTf3Huecos[0] = e.UAw * e.Te;
   for (int k = 1; k <= 23; ++k) {
-    HistTf3PasadoOpacos[k] = e.R0[0] * tp[k];
-    HistTf3PasadoMasa[k] = e.R19[0] * tp[k];
-    HistTf3PasadoForjados[k] = e.R20[0] * tp[k];
-    HistTf3PasadoPuentes[k] = -e.Kb * tp[k];
-    HistTf3PasadoHuecos[k] = -e.UAw * tp[k];
+    z.HistTf3PasadoOpacos[k] = e.R0[0] * tp[k];
+    z.HistTf3PasadoMasa[k] = e.R19[0] * tp[k];
+    z.HistTf3PasadoForjados[k] = e.R20[0] * tp[k];
+    z.HistTf3PasadoPuentes[k] = -e.Kb * tp[k];
+    z.HistTf3PasadoHuecos[k] = -e.UAw * tp[k];
   }
-  const float ppOpacos = Parcial(HistTf3PasadoOpacos);
-  const float ppMasa = Parcial(HistTf3PasadoMasa);
-  const float ppForjados = Parcial(HistTf3PasadoForjados);
-  const float ppPuentes = Parcial(HistTf3PasadoPuentes);
-  const float ppHuecos = Parcial(HistTf3PasadoHuecos);
+  const float ppOpacos = Parcial(z.HistTf3PasadoOpacos);
+  const float ppMasa = Parcial(z.HistTf3PasadoMasa);
+  const float ppForjados = Parcial(z.HistTf3PasadoForjados);
+  const float ppPuentes = Parcial(z.HistTf3PasadoPuentes);
+  const float ppHuecos = Parcial(z.HistTf3PasadoHuecos);
   if (hora == 1) {
     for (float* h : historias) Llena(h);
   }
-  const float pcOpacos = Completo(HistTf3Opacos);
-  const float pcSolar = Completo(HistTf3Solar);
-  const float pcMasa = Completo(HistTf3Masa);
-  const float pcForjados = Completo(HistTf3Forjados);
-  const float pcCargasRad = Completo(HistTf3CargasRad);
-  const float pcPuentes = Completo(HistTf3Puentes);
-  const float pcHuecos = Completo(HistTf3Huecos);
+  const float pcOpacos = Completo(z.HistTf3Opacos);
+  const float pcSolar = Completo(z.HistTf3Solar);
+  const float pcMasa = Completo(z.HistTf3Masa);
+  const float pcForjados = Completo(z.HistTf3Forjados);
+  const float pcCargasRad = Completo(z.HistTf3CargasRad);
+  const float pcPuentes = Completo(z.HistTf3Puentes);
+  const float pcHuecos = Completo(z.HistTf3Huecos);
 
   const float n = (v + i) * e.Te + pcOpacos + ppOpacos + pcSolar + ppHuecos + pcHuecos + ppPuentes +
                   pcPuentes + e.qi * e.Af + pcCargasRad + ppMasa + pcMasa + ppForjados + pcForjados +
@@ -179,8 +193,7 @@ void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zo
     const float almacen = (tPrevia - t) * c;
     demanda = opacos + pcSolar + huecos + puentes + internas + masa + forjados + aire + almacen;
   }
-  r.DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  r.DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  GuardaDemanda(r, hora, control, demanda);
   TerminaBalance(e, t, internas, v, i, calefaccion, refrigeracion);
 }
 
@@ -198,8 +211,8 @@ struct DosNodos {
 }  // namespace
 
 // Two-node balance; `segunda` selects the "TRS2" discretisation.
-static void BalanceDosNodos(calculo& calc, calculo::EstadoBalance& e, bool segunda, float v, float i, float c,
-                            float& t, float& demanda, int& control) {
+static void BalanceDosNodos(calculo& calc, calculo::EstadoZona& z, calculo::EstadoBalance& e, bool segunda,
+                            float v, float i, float c, float& t, float& demanda, int& control) {
   Recinto& r = *e.recinto;
   const int hora = e.hora;
   float tsp[24] = {};
@@ -225,15 +238,15 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoBalance& e, bool segun
   const float area = r.AreaTotal + r.AreaTotal1 + r.AreaTotal2;
   n.h = (5.0f + 5.0f) * 5.0f * area / (2.0f * 5.0f);
 
-  Desplaza(calc.HistTRSFlujos);
-  Desplaza(calc.HistTRSSuperficie);
-  calc.HistTRSFlujos[0] = 22.5f * e.G + e.Qop + s.s0 + s.s19 + s.s20 + e.Qsol + n.qr;
+  Desplaza(z.HistTRSFlujos);
+  Desplaza(z.HistTRSSuperficie);
+  z.HistTRSFlujos[0] = 22.5f * e.G + e.Qop + s.s0 + s.s19 + s.s20 + e.Qsol + n.qr;
   if (hora == 1) {
-    calc.HistTRSSuperficie[0] = 22.5f * n.rs + (2.0f * e.Te - 45.0f) * 0.54f * e.UAw * 0.5f;
-    Llena(calc.HistTRSFlujos);
-    Llena(calc.HistTRSSuperficie);
+    z.HistTRSSuperficie[0] = 22.5f * n.rs + (2.0f * e.Te - 45.0f) * 0.54f * e.UAw * 0.5f;
+    Llena(z.HistTRSFlujos);
+    Llena(z.HistTRSSuperficie);
   }
-  n.p = Completo(calc.HistTRSFlujos) + Parcial(calc.HistTRSSuperficie) + n.qc;
+  n.p = Completo(z.HistTRSFlujos) + Parcial(z.HistTRSSuperficie) + n.qc;
 
   const float te = e.Te;
   float ts = 0;
@@ -256,8 +269,8 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoBalance& e, bool segun
     ts = n.ts1;
     t = n.t1;
   }
-  calc.HistTRSSuperficie[0] = segunda ? n.rs * ts + (te + n.tep - t) * 0.54f * e.UAw * 0.5f
-                                      : n.rs * ts + (te + n.tep - t - n.t1) * 0.54f * e.UAw * 0.5f;
+  z.HistTRSSuperficie[0] = segunda ? n.rs * ts + (te + n.tep - t) * 0.54f * e.UAw * 0.5f
+                                   : n.rs * ts + (te + n.tep - t - n.t1) * 0.54f * e.UAw * 0.5f;
   r.Tx[hora] = ts;
   r.Tf[hora] = t;
 
@@ -295,9 +308,9 @@ void calculo::CalcBalanceRecintoTRS(Registrador& registro, const std::string& zo
   PreparaBalance(registro, zona, hora, temporal, e);
   float t = 0, demanda = 0;
   int control = 0;
-  BalanceDosNodos(*this, e, false, ventilacion, infiltracion, capacidad, t, demanda, control);
-  e.recinto->DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  e.recinto->DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  BalanceDosNodos(*this, GetEstadoZona(zona), e, false, ventilacion, infiltracion, capacidad, t, demanda,
+                  control);
+  GuardaDemanda(*e.recinto, hora, control, demanda);
   TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
 }
 
@@ -309,8 +322,8 @@ void calculo::CalcBalanceRecintoTRS2(Registrador& registro, const std::string& z
   PreparaBalance(registro, zona, hora, temporal, e);
   float t = 0, demanda = 0;
   int control = 0;
-  BalanceDosNodos(*this, e, true, ventilacion, infiltracion, capacidad, t, demanda, control);
-  e.recinto->DemandaCalefaccion[hora] = control == 1 ? demanda : 0.0f;
-  e.recinto->DemandaRefrigeracion[hora] = control == 2 ? demanda : 0.0f;
+  BalanceDosNodos(*this, GetEstadoZona(zona), e, true, ventilacion, infiltracion, capacidad, t, demanda,
+                  control);
+  GuardaDemanda(*e.recinto, hora, control, demanda);
   TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
 }

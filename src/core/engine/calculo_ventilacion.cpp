@@ -8,17 +8,17 @@
 // pressure balance at hour 1 (InfiltracionBase) and at the first night-ventilation hour of June
 // (InfiltracionVerano). cp = 1.018 kJ/kg K; 1/3.6 turns kJ/h into W.
 //
-// Pitfalls: the two envelope flows are one pair per calculation object, so with several zones
-// every zone uses the flow of the last zone worked out at that hour. A zone of volume 0 has no
+// Each zone keeps its own pair of envelope flows (calculo::EstadoZona); the object's
+// InfiltracionBase and InfiltracionVerano show those of the zone last worked out. A zone of volume 0 has no
 // air changes and no envelope flow (the pressure search would never end on a flow that is not a
 // number). InfiltracionVerano starts at 0; a run whose hour 3625 is no night-ventilation hour
 // works it out at its first night-ventilation hour instead of keeping an older run's value.
 #include <cmath>
 
-#include "core/model/Edificio.h"
-#include "core/model/Recinto.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
+#include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -66,16 +66,18 @@ void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float
   float qv = 0;
   float qt = 0;
   float densidadInterior = 0;
-  if (hora == 1) m_horaInfiltracionVerano = 0;
+  EstadoZona& estado = GetEstadoZona(zona);
+  if (hora == 1) estado.horaInfiltracionVerano = 0;
   if (ctx.tipo > 1) {
     densidadInterior = ctx.densidad225;
     qv = recinto->CaudalAireExterior;
     n = v > 0 ? qv / v : 0.0f;
     if (hora == 1) {
-      InfiltracionBase =
+      estado.infiltracionBase =
           CalcInfiltracion(n, v, recinto->InfiltracionVentanas, recinto->InfiltracionCajas, ctx.tipoTexto);
+      InfiltracionBase = estado.infiltracionBase;
     }
-    qt = InfiltracionBase;
+    qt = estado.infiltracionBase;
   } else {
     const int mes = MesDeHora(hora);
     densidadInterior = mes >= 6 && mes <= 9 ? ctx.densidad25 : ctx.densidad20;  // indoors at 25 or 20 degC
@@ -89,15 +91,18 @@ void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float
       n = v > 0 ? qv / v : 0.0f;
     }
     if (hora == 1) {
-      InfiltracionBase =
+      estado.infiltracionBase =
           CalcInfiltracion(n, v, recinto->InfiltracionVentanas, recinto->InfiltracionCajas, ctx.tipoTexto);
+      InfiltracionBase = estado.infiltracionBase;
     }
-    if (nocturna && (hora == 3625 || m_horaInfiltracionVerano == 0 || m_horaInfiltracionVerano == hora)) {
-      InfiltracionVerano =
+    int& horaVerano = estado.horaInfiltracionVerano;
+    if (nocturna && (hora == 3625 || horaVerano == 0 || horaVerano == hora)) {
+      estado.infiltracionVerano =
           CalcInfiltracion(n, v, recinto->InfiltracionVentanas, recinto->InfiltracionCajas, ctx.tipoTexto);
-      m_horaInfiltracionVerano = hora;
+      InfiltracionVerano = estado.infiltracionVerano;
+      horaVerano = hora;
     }
-    qt = nocturna ? InfiltracionVerano : InfiltracionBase;
+    qt = nocturna ? estado.infiltracionVerano : estado.infiltracionBase;
     if (nocturna) factorNocturno = kFactorNocturno[ctx.modo][GrupoZonaNocturna(ctx.zonaClimatica)];
   }
 

@@ -89,7 +89,7 @@ TEST(CalculoACS, SolarContributionAndTankCases) {
   }
 }
 
-TEST(CalculoACS, EveryZoneGetsEveryTankAndTheLastZoneSetsTheFigure) {
+TEST(CalculoACS, TheTanksAreSharedByFloorAndTheFigureIsTheBuildings) {
   Prueba p(100, "1");
   AguaRed(p.e, 15);
   auto* segunda = new Recinto();
@@ -97,10 +97,12 @@ TEST(CalculoACS, EveryZoneGetsEveryTankAndTheLastZoneSetsTheFigure) {
   p.e.AddRecinto(segunda);
   p.Servicio("ACS", 150, 0, 0, Deposito(1));
   p.c->CalcDemandaACS();
+  // The building's tank serves both zones once: two thirds of its losses to the first zone.
+  const double y1 = 100 * 0.424 * 0.66 * 45;
   const double y2 = 50 * 0.424 * 0.66 * 45;
-  EXPECT_TRUE(Cerca(100 * 0.424 * 0.66 * 45 + kPerdidas, Suma(p.Zona(0).DemandaACS), 1e-4));
-  EXPECT_TRUE(Cerca(y2 + kPerdidas, Suma(p.Zona(1).DemandaACS), 1e-4));
-  EXPECT_TRUE(Cerca((y2 + kPerdidas) / 50, p.Base().DemandaACSAnual, 3e-5));
+  EXPECT_TRUE(Cerca(y1 + kPerdidas * 2 / 3, Suma(p.Zona(0).DemandaACS), 1e-4));
+  EXPECT_TRUE(Cerca(y2 + kPerdidas / 3, Suma(p.Zona(1).DemandaACS), 1e-4));
+  EXPECT_TRUE(Cerca((y1 + y2 + kPerdidas) / 150, p.Base().DemandaACSAnual, 3e-5));
 }
 
 // Tertiary buildings take the block figure; no floor area and mains water at 60 degC give no
@@ -168,7 +170,8 @@ TEST(CalculoACS, DailyVolumeAndMinimumSolarShare) {
     EXPECT_EQ(p.Base().ContribucionSolarMinima, k.solar) << k.que;
     EXPECT_TRUE(Cerca(k.litros, p.Base().CaudalACS, 1e-5)) << k.que;
   }
-  // A combined service's heat pump selects the general table too; the volume counts zone 0 only.
+  // A combined service's heat pump selects the general table too; the volume counts the floor of
+  // every zone.
   Prueba p(100, "0");
   p.Servicio("ACS+Calefaccion", 100, 100, 0, mixtaBC);
   auto* otra = new Recinto();
@@ -177,6 +180,6 @@ TEST(CalculoACS, DailyVolumeAndMinimumSolarShare) {
   Localizacion l = p.e.GetLocalizacion();
   l.ZonaRadiacion = 2;
   p.e.SetLocalizacion(l);
-  EXPECT_TRUE(Cerca(90, p.c->CalcDemandaDiariaACS()));
+  EXPECT_TRUE(Cerca(540, p.c->CalcDemandaDiariaACS()));
   EXPECT_EQ(p.c->CalcContribucionSolarMinima(), 50.0f);
 }

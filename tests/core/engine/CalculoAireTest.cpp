@@ -218,7 +218,7 @@ TEST(Infiltracion, VolumenCeroNoCuelgaNiDaNaN) {
   EXPECT_EQ(p.calc->CalcInfiltracion(INFINITY, 0, 0, 0, "0"), 0);
 }
 
-TEST(Infiltracion, UnaPorObjetoLaDeLaUltimaZona) {
+TEST(Infiltracion, CadaZonaConservaLaSuya) {
   ModoCalculo modo(0);
   Prueba p(modo);
   p.edificio.AddRecinto(new Recinto());
@@ -231,8 +231,18 @@ TEST(Infiltracion, UnaPorObjetoLaDeLaUltimaZona) {
   p.calc->CalcVentilacionHora(1, 1, inf, ven, cap);
   EXPECT_GT(p.calc->InfiltracionBase, primera);
   const float segunda = p.calc->InfiltracionBase;
-  p.calc->CalcVentilacionHora(0, 2, inf, ven, cap);  // hour 2: zone 0 uses the second zone's flow
-  EXPECT_EQ(p.calc->InfiltracionBase, segunda);
+  // Hour 2: each zone goes on with its own flow, whatever zone was worked out last.
+  float infSegunda = 0;
+  p.calc->CalcVentilacionHora(1, 2, infSegunda, ven, cap);
+  p.calc->CalcVentilacionHora(0, 2, inf, ven, cap);
+  EXPECT_EQ(p.calc->GetEstadoZona(0).infiltracionBase, primera);
+  EXPECT_EQ(p.calc->GetEstadoZona(1).infiltracionBase, segunda);
+  float infSola = 0;
+  Prueba sola(modo);
+  sola.calc->Renovaciones[1] = sola.calc->Renovaciones[2] = 100;
+  sola.calc->CalcVentilacionHora(0, 1, infSola, ven, cap);
+  sola.calc->CalcVentilacionHora(0, 2, infSola, ven, cap);
+  EXPECT_EQ(inf, infSola);  // zone 0 as if it were alone
 }
 
 TEST(Infiltracion, VeranoEmpiezaEnCeroYSeCalculaEnLaPrimeraHoraNocturna) {

@@ -486,9 +486,9 @@ TEST(VariantesBalance, HistoriasSeLlenanEnLaHoraUno) {
     ZonaCompleta limpio(modo);
     const float a = limpio.Corre(kMetodos[m], "B3", 1);
     ZonaCompleta sucio(modo);
-    for (float* h : {sucio.calc->HistTRSFlujos, sucio.calc->HistTRSSuperficie, sucio.calc->HistTf2Opacos,
-                     sucio.calc->HistTf2Huecos, sucio.calc->HistTf2CargasRad, sucio.calc->HistTf3Opacos,
-                     sucio.calc->HistTf3Huecos, sucio.calc->HistTf3Masa}) {
+    calculo::EstadoZona& z = sucio.calc->GetEstadoZona(0);
+    for (float* h : {z.HistTRSFlujos, z.HistTRSSuperficie, z.HistTf2Opacos, z.HistTf2Huecos,
+                     z.HistTf2CargasRad, z.HistTf3Opacos, z.HistTf3Huecos, z.HistTf3Masa}) {
       for (int i = 0; i < 24; ++i) h[i] = 1e4f;
     }
     EXPECT_FLOAT_EQ(sucio.Corre(kMetodos[m], "B3", 1), a);

@@ -83,18 +83,25 @@ TEST(BucleAnual, MesesDePocaDemanda) {
   }
 }
 
-TEST(BucleAnual, SumasPorMetroCuadradoDeVariasZonas) {
-  ModoCalculo modo(0, 1);
-  AnioControlado a(modo);
-  Recinto* segunda = new Recinto();
-  AnioControlado::Preparar(*segunda, 2);
-  a.edificio.AddRecinto(segunda);
-  a.Calefaccion(10, -1000);  // zone 0: -1000 W/m2; zone 1 at the same qi: -1000 x 2 / 2
-  // The loop's own annual figure: the energy step of a whole run recomputes it over zone 0.
-  a.calc->RunBucleHorario(a.reg);
-  const float segundaPorM2 = -1000.0f;
-  EXPECT_NEAR(a.Base().DemandaCalef[0], -(-1000 + segundaPorM2) * 0.001f, 1e-5);
-  EXPECT_NEAR(segunda->DemandaCalefaccion[10], segundaPorM2 * 2 * 0.001f, 1e-5);
+TEST(BucleAnual, SumasDelEdificioDeVariasZonas) {
+  // The month's sum is the building's: the zones' demand over their floor (1 + 2 m2), so a month
+  // is of small demand for the building as a whole, not by adding the zones' per-m2 figures.
+  struct Caso {
+    float porM2;  // W/m2 of both zones in hour 10
+    float anual;  // the building's kWh/m2
+  } casos[] = {{-1500, 1.5f}, {-1000, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.porM2);
+    ModoCalculo modo(0, 1);
+    AnioControlado a(modo);
+    Recinto* segunda = new Recinto();
+    AnioControlado::Preparar(*segunda, 2);
+    a.edificio.AddRecinto(segunda);
+    a.Calefaccion(10, c.porM2);  // the same internal load per m2 in both zones
+    a.calc->RunBucleHorario(a.reg);
+    EXPECT_NEAR(a.Base().DemandaCalef[0], c.anual, 1e-5);
+    EXPECT_NEAR(segunda->DemandaCalefaccion[10], c.anual == 0 ? 0.0f : c.porM2 * 2 * 0.001f, 1e-5);
+  }
 }
 
 TEST(BucleAnual, Penalizacion) {

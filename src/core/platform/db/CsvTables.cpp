@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -507,6 +508,23 @@ CsvBuildSummary BuildDatabaseFromCsv(const std::string& folder, const std::strin
              " ORDER BY rowid");
     ++summary.views;
   }
+  // The data version: a fingerprint of every file read (FNV-1a over names and bytes, 31 bits,
+  // never 0). The program folder compares it with its own copy's to know that the shipped
+  // tables changed, whatever the files' times say.
+  std::uint32_t hash = 2166136261u;
+  auto mezcla = [&hash](const std::string& bytes) {
+    for (unsigned char c : bytes) {
+      hash ^= c;
+      hash *= 16777619u;
+    }
+  };
+  for (const std::string& file : files) {
+    mezcla(file);
+    mezcla(ReadWholeFile((fs::path(folder) / file).string()));
+  }
+  summary.dataVersion = static_cast<int>(hash & 0x7fffffffu);
+  if (summary.dataVersion == 0) summary.dataVersion = 1;
+  out.Exec("PRAGMA user_version = " + std::to_string(summary.dataVersion));
   out.Finish();
   return summary;
 }

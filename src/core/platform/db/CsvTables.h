@@ -19,6 +19,11 @@
 //   _vistas.csv  NOMBRE,TABLA      makes NOMBRE a read-only view of TABLA, so several climate
 //                data sets can share one stored year.
 //
+// The database records a data version in SQLite's user_version: a fingerprint (1 .. 2^31 - 1)
+// of the names and bytes of the files read, so a build from other tables carries another
+// version, and the program folder can tell that its copy came from other shipped tables even
+// when the copy was written since (the user's library lives in it).
+//
 // The build is deterministic: files are taken in byte order of their names and rows in file
 // order, so the same CSV files give the same database file. Any fault (a row with the wrong
 // number of fields, a value that does not fit its declared type, a view of a missing table,
@@ -44,6 +49,7 @@ struct CsvBuildSummary {
   int tables = 0;
   int views = 0;
   long long records = 0;
+  int dataVersion = 0;  // stored as the database's user_version (see below)
 };
 
 // Builds `output` from the CSV files of `folder`. Throws std::runtime_error naming the file and

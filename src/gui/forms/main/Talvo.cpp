@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/platform/Instalacion.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UFunBas.h"
-#include "core/platform/Instalacion.h"
 #include "gui/platform/ui/Forms.h"
 
 bool LeeLineaOrdenes(const std::vector<std::string>& argumentos) {
@@ -79,11 +79,13 @@ int EjecutaTalvo(int argc, char** argv) {
   if (!LeeLineaOrdenes(std::vector<std::string>(argv, argv + argc))) return 1;
 
   // The program folder, brought up to date from the data the build put beside the program.
-  std::string error;
-  if (!PreparaCarpetaPrograma(CarpetaProgramaPorDefecto(), DatosInstaladosJuntoA("/proc/self/exe"), error)) {
+  std::string error, aviso;
+  if (!PreparaCarpetaPrograma(CarpetaProgramaPorDefecto(), DatosInstaladosJuntoA("/proc/self/exe"), error,
+                              &aviso)) {
     Application->MessageBox("TALVO no puede arrancar: " + error, "AVISO", MB_OK | MB_ICONERROR);
     return 1;
   }
+  if (!aviso.empty()) Application->MessageBox(aviso, "AVISO", MB_OK | MB_ICONWARNING);
   try {
     Application->CreateForm(&Form1);
     if (!Form1->ArranqueCorrecto()) {

@@ -9,11 +9,13 @@
 #include "core/model/Edificio.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/he1/UHE1.h"
+#include "gui/forms/library/UMuros.h"
 #include "gui/forms/main/UAbrir.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UGuardar.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
+#include "gui/forms/systems/UEquipos.h"
 #include "gui/forms/tertiary/USistemas.h"
 
 VecinosForm1 VecinosDelPrograma() {
@@ -51,7 +53,7 @@ VecinosForm1 VecinosDelPrograma() {
     Impresor = nullptr;
   };
   vecinos.EstudioMejoras = [](const std::string&) {};
-  vecinos.MuestraBiblioteca = [] {};
+  vecinos.MuestraBiblioteca = MostrarBiblioteca;
   return vecinos;
 }
 
@@ -70,9 +72,9 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
     delete DefEdificio;
     DefEdificio = nullptr;
   };
-  // The results window, with the pages it has so far.
+  // The results window.
   VentanaPagina resultados;
-  resultados.Paginas = {"Resultados", "Analisis", "Temp"};
+  resultados.Paginas = {"Resultados", "Analisis", "Temp", "Comparacion"};
   resultados.Muestra = [] {
     Application->CreateForm(&ResultadosT);
     ResultadosT->ShowModal();
@@ -90,6 +92,7 @@ std::vector<VentanaPagina> VentanasPaginaDelPrograma() {
   };
   return {
       editor,
+      {{"Equipos"}, MuestraEquipos},
       {{"Sistemas"}, MuestraSistemas},
       resultados,
       he1,

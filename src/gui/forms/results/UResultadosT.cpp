@@ -17,10 +17,27 @@
 #include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
+#include "gui/forms/results/ControlesResultados.h"
 
 TResultadosT* ResultadosT = nullptr;
 
+namespace ventana_resultados {
+
+TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std::string& texto, int alto,
+               bool negrita, const char* fuente) {
+  TLabel* l = Create<TLabel>(padre, nombre, donde, texto);
+  l->Font().SetName(fuente);
+  l->Font().SetSize((alto * 3 + 2) / 4);  // pixels at 96 dpi to points
+  if (negrita) l->Font().SetStyle(fsBold);
+  l->SetTransparent(true);
+  return l;
+}
+
+}  // namespace ventana_resultados
+
 namespace {
+
+using ventana_resultados::Rotulo;
 
 constexpr TColor kVerdeLista = 7075276;  // RGB 204, 245, 107
 constexpr TColor kGrisLineas = clGray;
@@ -51,7 +68,7 @@ const Hoja kHojas[] = {
 
 // The pages this window shows; any other page belongs to another window.
 bool EsPaginaPropia(const std::string& pagina) {
-  return pagina == "Resultados" || pagina == "Analisis" || pagina == "Temp";
+  return pagina == "Resultados" || pagina == "Analisis" || pagina == "Comparacion" || pagina == "Temp";
 }
 
 std::string NombrePagina(const TTabSheet* hoja) {
@@ -74,56 +91,22 @@ struct DisenoEscala {
   TBounds Punta;  // arrow
 };
 
+// clang-format off
 const DisenoEscala kDisenoEscalas[6] = {
-    {"LabelDemCalef",
-     "LabelDemCalefLetra",
-     "PDC",
-     "FlechaDC",
-     28,
-     {104, 124, 147, 172, 196, 220, 244},
-     {184, 228, 65, 41},
-     {104, 238, 81, 25}},
-    {"LabelDemRefrig",
-     "LabelDemRefrigLetra",
-     "PDR",
-     "FlechaDR",
-     272,
-     {104, 124, 147, 172, 196, 220, 244},
-     {424, 228, 65, 41},
-     {344, 238, 81, 25}},
-    {"LabefCOCalef",
-     "LabefCOCalefLetra",
-     "PEC",
-     "FlechaEC",
-     28,
-     {368, 392, 416, 440, 464, 488, 512},
-     {192, 488, 65, 41},
-     {120, 496, 81, 25}},
-    {"LabefCORefrig",
-     "LabefCORefrigLetra",
-     "PER",
-     "FlechaER",
-     272,
-     {368, 392, 416, 440, 464, 488, 512},
-     {440, 488, 65, 41},
-     {368, 496, 73, 25}},
-    {"LabefCOACS",
-     "LabefCOACSLetra",
-     "PdACS",
-     "FlechaEACS",
-     520,
-     {368, 392, 416, 440, 464, 488, 512},
-     {672, 480, 65, 41},
-     {600, 496, 73, 25}},
-    {"LabefCOTotal",
-     "LabefCOTotalLetra",
-     "PDT",
-     "FlechaET",
-     720,
-     {92, 116, 140, 164, 188, 212, 236},
-     {880, 214, 105, 41},
-     {832, 237, 65, 25}},
+    {"LabelDemCalef", "LabelDemCalefLetra", "PDC", "FlechaDC", 12, {104, 124, 147, 172, 196, 220, 244},
+     {184, 228, 65, 41}, {104, 238, 81, 25}},
+    {"LabelDemRefrig", "LabelDemRefrigLetra", "PDR", "FlechaDR", 256, {104, 124, 147, 172, 196, 220, 244},
+     {424, 228, 65, 41}, {344, 238, 81, 25}},
+    {"LabefCOCalef", "LabefCOCalefLetra", "PEC", "FlechaEC", 28, {368, 392, 416, 440, 464, 488, 512},
+     {192, 488, 65, 41}, {120, 496, 81, 25}},
+    {"LabefCORefrig", "LabefCORefrigLetra", "PER", "FlechaER", 272, {368, 392, 416, 440, 464, 488, 512},
+     {440, 488, 65, 41}, {368, 496, 73, 25}},
+    {"LabefCOACS", "LabefCOACSLetra", "PdACS", "FlechaEACS", 510, {368, 392, 416, 440, 464, 488, 512},
+     {672, 480, 65, 41}, {600, 496, 73, 25}},
+    {"LabefCOTotal", "LabefCOTotalLetra", "PDT", "FlechaET", 720, {92, 116, 140, 164, 188, 212, 236},
+     {880, 214, 105, 41}, {832, 237, 65, 25}},
 };
+// clang-format on
 
 const char* const kSufijos[7] = {"AB", "BC", "CD", "DE", "EF", "FG", "G"};
 
@@ -142,6 +125,21 @@ QImage DibujaFlecha(int ancho, int alto) {
   return imagen;
 }
 
+// The print buttons' picture: a printer with a sheet coming out.
+QImage DibujaImprimir() {
+  QImage imagen(16, 16, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setPen(QColor(40, 40, 40));
+  p.setBrush(Qt::white);
+  p.drawRect(4, 1, 7, 5);
+  p.setBrush(QColor(160, 160, 160));
+  p.drawRect(1, 6, 13, 5);
+  p.setBrush(Qt::white);
+  p.drawRect(4, 9, 7, 5);
+  return imagen;
+}
+
 // The copy buttons' picture: two overlapping sheets.
 QImage DibujaCopiar() {
   QImage imagen(16, 16, QImage::Format_ARGB32);
@@ -153,16 +151,6 @@ QImage DibujaCopiar() {
   p.drawRect(5, 4, 9, 10);
   for (int y = 7; y <= 11; y += 2) p.drawLine(7, y, 12, y);
   return imagen;
-}
-
-TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std::string& texto, int alto,
-               bool negrita = true, const char* fuente = "Verdana") {
-  TLabel* l = Create<TLabel>(padre, nombre, donde, texto);
-  l->Font().SetName(fuente);
-  l->Font().SetSize((alto * 3 + 2) / 4);  // pixels at 96 dpi to points
-  if (negrita) l->Font().SetStyle(fsBold);
-  l->SetTransparent(true);
-  return l;
 }
 
 void PreparaGraficaMensual(TChart* c, const char* tituloIzquierdo, const char* nombres[3],
@@ -264,6 +252,7 @@ void TResultadosT::CreateControls() {
   CreateDetalle();
   CreateTemp();
   CreateAnalisis();
+  CreateAhorros();
   CreateBotonesCopiar();
 
   PanelUFSMax = Create<TPanel>(this, "PanelUFSMax", {0, 0, 1001, 649});
@@ -290,8 +279,9 @@ void TResultadosT::CreatePanelCalificacion() {
   Rotulo(PResultados, "Label115", {24, 336, -1, -1}, "Calefacción", 13);
   Rotulo(PResultados, "Label114", {272, 336, -1, -1}, "Refrigeración", 13);
   Rotulo(PResultados, "Label105", {520, 336, -1, -1}, "ACS", 13);
-  Rotulo(PResultados, "Label34", {712, 48, -1, -1}, "Calificación energética más probable", 13);
-  Rotulo(PResultados, "Label117", {720, 64, -1, -1}, "Emisiones Totales CO2 (kg/m2)", 13);
+  // The total scale's two captions, left-aligned with it and clear of its first row.
+  Rotulo(PResultados, "Label34", {716, 44, -1, -1}, "Calificación energética más probable", 13);
+  Rotulo(PResultados, "Label117", {716, 62, -1, -1}, "Emisiones Totales CO2 (kg/m2)", 13);
   Label28 = Rotulo(PResultados, "Label28", {712, 8, -1, -1}, "Residencial", 13);
 
   for (int e = 0; e < 6; ++e) {
@@ -351,9 +341,10 @@ void TResultadosT::CreatePanelCalificacion() {
   }
 
   // Lighting row of tertiary buildings (its scale is part of the tertiary pictures).
-  Label39 = Rotulo(PResultados, "Label39", {712, 336, -1, -1}, "Iluminación", 13);
-  Label40 = Rotulo(PResultados, "Label40", {712, 352, -1, -1}, "Iluminación", 13);
+  // The lighting block: its heading on the grey bar, its scale's caption over the scale.
   Panel9 = Create<TPanel>(PResultados, "Panel9", {712, 304, 273, 25});
+  Label39 = Rotulo(Panel9, "Label39", {8, 5, -1, -1}, "Iluminación", 13);
+  Label40 = Rotulo(PResultados, "Label40", {740, 340, -1, -1}, "Iluminación", 13);
   Panel9->SetColor(clWhite);
   PEI = Create<TPanel>(PResultados, "PEI", {880, 480, 65, 41});
   FlechaEIlu = Create<TImage>(PResultados, "FlechaEIlu", {832, 496, 49, 25});
@@ -363,7 +354,7 @@ void TResultadosT::CreatePanelCalificacion() {
     const std::string nombre = std::string("LabefCOIlu") + kSufijos[k];
     LabefCOIlu[k] = Rotulo(PResultados, nombre.c_str(), {}, "", 11);
     LabefCOIlu[k]->SetAutoSize(false);
-    LabefCOIlu[k]->SetBounds(720, 368 + 24 * k, 59, 13);
+    LabefCOIlu[k]->SetBounds(744, 368 + 24 * k, 59, 13);
   }
 
   BBVerdetalle = Create<TBitBtn>(PResultados, "BBVerdetalle", {880, 592, 105, 25}, "Ver detalle");
@@ -508,23 +499,57 @@ void TResultadosT::CreateAnalisis() {
   Label376 = Rotulo(Panel20, "Label376", {2, 2, -1, -1}, "", 13, true, "MS Sans Serif");
   Label376->Font().SetColor(clBlack);
   Label376->SetTransparent(false);
+  CreateDetalleEmisiones();
   Panel20->BringToFront();
 }
 
 void TResultadosT::CreateBotonesCopiar() {
-  const std::pair<TBitBtn * TResultadosT::*, std::pair<const char*, TChart*>> botones[] = {
-      {&TResultadosT::BitBtn6, {"BitBtn6", Chart6}},    {&TResultadosT::BitBtn4, {"BitBtn4", Chart5}},
-      {&TResultadosT::BitBtn37, {"BitBtn37", Chart10}}, {&TResultadosT::BitBtn8, {"BitBtn8", Chart7}},
-      {&TResultadosT::BitBtn2, {"BitBtn2", Chart8}},    {&TResultadosT::BitBtn11, {"BitBtn11", Chart3D}},
+  // The sixteen charts with the names of their copy and print buttons.
+  struct Botones {
+    TChart* Grafica;
+    const char* Copiar;
+    const char* Imprimir;
+    TBitBtn* TResultadosT::*Miembro;  // the copy button's member, where it has one
   };
-  const QImage glifo = DibujaCopiar();
-  for (const auto& [miembro, boton] : botones) {
-    TChart* grafica = boton.second;
-    TBitBtn* b = Create<TBitBtn>(grafica, boton.first, {4, 4, 33, 25});
-    b->Glyph().SetImage(glifo);
-    b->SetHint("Pone el contenido del gráfico en el portapapeles");
-    b->OnClick = [grafica](TObject*) { grafica->CopyToClipboardBitmap(); };
-    this->*miembro = b;
+  const Botones botones[] = {
+      {Chart6, "BitBtn6", "BitBtn7", &TResultadosT::BitBtn6},
+      {Chart5, "BitBtn4", "BitBtn5", &TResultadosT::BitBtn4},
+      {Chart10, "BitBtn37", "BitBtn38", &TResultadosT::BitBtn37},
+      {Chart7, "BitBtn8", "BitBtn9", &TResultadosT::BitBtn8},
+      {Chart1, "BitBtn35", "BitBtn36", nullptr},
+      {Chart2, "BitBtnCopiar2", "BitBtnImprimir2", nullptr},
+      {Chart3, "BitBtn39", "BitBtn41", nullptr},
+      {Chart4, "BitBtnCopiar4", "BitBtnImprimir4", nullptr},
+      {ChartDemandaCale, "BitBtn42", "BitBtn43", nullptr},
+      {ChartDemandaRefri, "BitBtn46", "BitBtn47", nullptr},
+      {ChartEmisionesCale, "BitBtn44", "BitBtn45", nullptr},
+      {ChartEmisionesRefri, "BitBtn48", "BitBtn49", nullptr},
+      {ChartEmisionesACS, "BitBtn50", "BitBtn51", nullptr},
+      {ChartEmisionesTotales, "BitBtn52", "BitBtn53", nullptr},
+      {Chart8, "BitBtn2", "BitBtn3", &TResultadosT::BitBtn2},
+      {Chart3D, "BitBtn11", "BitBtn12", &TResultadosT::BitBtn11},
+  };
+  ChartPreviewer1 = new TChartPreviewer(this);
+  ChartPreviewer1->SetName("ChartPreviewer1");
+  const QImage copiar = DibujaCopiar();
+  const QImage imprimir = DibujaImprimir();
+  for (const Botones& b : botones) {
+    TChart* grafica = b.Grafica;
+    // Charts whose left axis reaches up to the top carry the pair in the top right corner.
+    const bool derecha = grafica->Parent() == Panel1 || grafica == Chart4;
+    const int x = derecha ? grafica->Width() - 37 : 4;
+    TBitBtn* c = Create<TBitBtn>(grafica, b.Copiar, {x, 4, 33, 25});
+    c->Glyph().SetImage(copiar);
+    c->SetHint("Pone el contenido del gráfico en el portapapeles");
+    c->OnClick = [grafica](TObject*) { grafica->CopyToClipboardBitmap(); };
+    TBitBtn* p = Create<TBitBtn>(grafica, b.Imprimir, {x, 31, 33, 25});
+    p->Glyph().SetImage(imprimir);
+    p->OnClick = [this, grafica](TObject*) {
+      ChartPreviewer1->SetChart(grafica);
+      ChartPreviewer1->Execute();
+    };
+    if (b.Miembro != nullptr) this->*b.Miembro = c;
+    BotonesGraficas.push_back({grafica, c, p});
   }
 }
 
@@ -598,7 +623,10 @@ void TResultadosT::FormCreate(TObject*) {
     }
   }
 
-  if (Calcula(true)) ShowCalificacion();
+  if (Calcula(true)) {
+    SetEsquemaColor(Form1->EsquemaColor);
+    ShowCalificacion();
+  }
   if (e != nullptr)
     for (int i = 0; i < e->GetNumRecintos(); ++i)
       LVRecintos->Items().Add()->SetCaption(e->GetRecinto(i)->Nombre);
@@ -610,7 +638,9 @@ bool TResultadosT::Calcula(bool recargaLocalizacion) {
   if (e == nullptr) return false;
   try {
     if (recargaLocalizacion && e->GetCalculo() != nullptr) e->GetCalculo()->ReloadLocalizacion();
+    registroDe_ = nullptr;
     Vecinos().Calcula(e, Form1->Registro, "Todo");
+    registroDe_ = e;
     return true;
   } catch (const std::exception& error) {
     Application->ShowException(error);
@@ -632,8 +662,6 @@ void TResultadosT::SyncFromForm1() {
     SBAcerca->SetVisible(Form1->SBAcerca->Visible());
     SBNuevo->SetVisible(Form1->SBNuevo->Visible());
   }
-  // The savings page is not part of this window yet: its tab stays hidden.
-  TSComparacion->SetTabVisible(false);
 }
 
 void TResultadosT::FormActivate(TObject*) {
@@ -641,6 +669,7 @@ void TResultadosT::FormActivate(TObject*) {
   if (p == "Resultados") PageControl1->SetActivePage(TSResultados);
   if (p == "Analisis") PageControl1->SetActivePage(TSAnalisis);
   if (p == "Temp") PageControl1->SetActivePage(TSTemp);
+  if (p == "Comparacion") PageControl1->SetActivePage(TSComparacion);
 }
 
 // ---- tab row ----------------------------------------------------------------------------------
@@ -650,10 +679,7 @@ void TResultadosT::PageControl1Change(TObject*) {
   if (EsPaginaPropia(pagina)) RGEdificio->SetVisible(Form1->RGEdificio->Visible());
   if (pagina == "Comparacion") RGEdificio->Hide();
   Form1->PaginaSiguiente = pagina;
-  if (!EsPaginaPropia(pagina)) {
-    Form1->SalirPrograma = "No";
-    Close();
-  }
+  if (!EsPaginaPropia(pagina)) CierraHacia(pagina);
 }
 
 void TResultadosT::TSResultadosShow(TObject*) { PanelDetalle->Hide(); }
@@ -665,8 +691,16 @@ void TResultadosT::RGEdificioClick(TObject*) {
   TTabSheet* activa = PageControl1->ActivePage();
   if (activa != TSComparacion && Calcula(false)) {
     if (activa == TSResultados) ShowCalificacion();
+    if (activa == TSAnalisis) {
+      ShowCalificacion();
+      if (PageControl2->ActivePage() == TabSheet18) {
+        ShowDesgloseEmisiones();
+        ShowPanelesEmisiones();
+      }
+    }
     if (activa == TSTemp) ShowTemperaturas();
   }
+  SetEsquemaColor(Form1->EsquemaColor);
 }
 
 // ---- toolbar ----------------------------------------------------------------------------------
@@ -701,7 +735,11 @@ void TResultadosT::SBBorrarClick(TObject*) {
 
 void TResultadosT::SBGuardarClick(TObject*) { Form1->SaveProyecto(); }
 
-void TResultadosT::SBImpresorClick(TObject*) { Form1->PrintInforme(); }
+void TResultadosT::SBImpresorClick(TObject*) {
+  Form1->PrintInforme();
+  // The reports may run either building: the breakdown checks the registry again.
+  registroDe_ = nullptr;
+}
 
 void TResultadosT::SBAcercaClick(TObject*) {
   Edificio* e = Activo();
@@ -825,6 +863,8 @@ void TResultadosT::ShowDetalleMensual() {
 void TResultadosT::TSAnalisisShow(TObject*) {
   RGEdificioResultados->Hide();
   LVRecintos->Hide();
+  ShowDesgloseEmisiones();
+  ShowPanelesEmisiones();
 }
 
 void TResultadosT::TabSheet18Show(TObject*) {

@@ -23,8 +23,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gui/platform/chart/Chart.h"
+#include "gui/platform/chart/ChartPreviewer.h"
 #include "gui/platform/chart/Series.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/ComCtrls.h"
@@ -38,6 +40,7 @@ class Edificio;
 class TResultadosT : public TForm {
  public:
   explicit TResultadosT(TComponent* Owner);
+  ~TResultadosT() override;
 
   // ---- tab row
   TPageControl* PageControl1 = nullptr;
@@ -130,6 +133,51 @@ class TResultadosT : public TForm {
   // The building's class and total emissions, over the sheets (the rating panel writes it).
   TPanel* Panel20 = nullptr;
   TLabel* Label376 = nullptr;
+  // "Detalle emisiones": heating, cooling and total pies in their panels, the by-service bars,
+  // the choice of panels ("Tipo") and of view ("Detalle").
+  TPanel* Panel39 = nullptr;
+  TPanel* PanelCalefaccion = nullptr;
+  TChart* Chart1 = nullptr;
+  TPieSeries* PieSeries4 = nullptr;
+  TPanel* PanelRefrigeracion = nullptr;
+  TChart* Chart2 = nullptr;
+  TPieSeries* PieSeries1 = nullptr;
+  TPanel* PanelTotal = nullptr;
+  TChart* Chart3 = nullptr;
+  TPieSeries* PieSeries5 = nullptr;
+  TChart* Chart4 = nullptr;
+  TBarSeries* PieSeries3 = nullptr;       // "Calef.": the only one filled, a bar per service
+  TBarSeries* Series2 = nullptr;          // "Refrig."
+  TBarSeries* Series3 = nullptr;          // "ACS"
+  TRadioGroup* RadioGroup7 = nullptr;     // "Calefac y Refrig." / "Totales"
+  TRadioGroup* RBTipoAnalisis = nullptr;  // the five views
+
+  // ---- "Ahorros": base against improved building
+  TPanel* Panel1 = nullptr;
+  TChart* ChartDemandaCale = nullptr;
+  TChart* ChartDemandaRefri = nullptr;
+  TChart* ChartEmisionesCale = nullptr;
+  TChart* ChartEmisionesRefri = nullptr;
+  TChart* ChartEmisionesACS = nullptr;
+  TChart* ChartEmisionesTotales = nullptr;
+  TBarSeries *BarSeries9 = nullptr, *BarSeries11 = nullptr, *BarSeries10 = nullptr, *BarSeries12 = nullptr,
+             *BarSeries13 = nullptr, *BarSeries14 = nullptr;
+  TLabel* LabelDemandaCalefaccion = nullptr;
+  TLabel* LabelDemandaRefrigeracion = nullptr;
+  TLabel* LabelEmisionesCalefaccion = nullptr;
+  TLabel* LabelEmisionesRefrigeracion = nullptr;
+  TLabel* LabelEmisionesACS = nullptr;
+  TLabel* LabelEmisionesTotales = nullptr;
+  TLabel* Label219 = nullptr;  // "Calificación"
+  TLabel* LabelLetraActual = nullptr;
+  TLabel* LabelLetraRehabilitado = nullptr;
+  TLabel* Label220 = nullptr;  // "Conservador" (filled, never shown)
+  TLabel* LabelLetraActualCons = nullptr;
+  TLabel* LabelLetraRehabilitadoCons = nullptr;
+  // The six charts and their saving labels in the order of the page (and of the comparison
+  // report).
+  TChart* GraficaAhorro(int i) const;
+  TLabel* EtiquetaAhorro(int i) const;
 
   // ---- "Temp"
   TRadioGroup* RGTipoGraficaTemp = nullptr;  // "2D" / "3D"
@@ -145,6 +193,15 @@ class TResultadosT : public TForm {
   TBitBtn* BitBtn8 = nullptr;   // Chart7
   TBitBtn* BitBtn2 = nullptr;   // Chart8
   TBitBtn* BitBtn11 = nullptr;  // Chart3D
+  // Every chart's copy and print button, by chart: the copy button above the print button inside
+  // the chart's top left corner. The print button opens ChartPreviewer1 on its chart.
+  struct BotonesGrafica {
+    TChart* Grafica = nullptr;
+    TBitBtn* Copiar = nullptr;
+    TBitBtn* Imprimir = nullptr;
+  };
+  std::vector<BotonesGrafica> BotonesGraficas;
+  TChartPreviewer* ChartPreviewer1 = nullptr;
 
   // ---- frame
   void FormCreate(TObject* Sender);
@@ -178,6 +235,17 @@ class TResultadosT : public TForm {
   void ShowDetalleMensual();
   void RGTipoGraficaTempClick(TObject* Sender);
   void ShowTemperaturas();
+  // "Detalle emisiones": allocation and view; which panels show; the colour scheme of the charts
+  // and panels ("Gris": silver, anything else white).
+  void ShowDesgloseEmisiones();
+  void ShowPanelesEmisiones();
+  void RBTipoAnalisisClick(TObject* Sender);
+  void RadioGroup7Click(TObject* Sender);
+  void SetEsquemaColor(const std::string& esquema);
+  // "Ahorros": runs both buildings and fills the page; without an improved building it shows
+  // empty charts and labels and runs nothing.
+  void TSComparacionShow(TObject* Sender);
+  void ShowAhorros();
 
  private:
   void CreateControls();
@@ -185,6 +253,11 @@ class TResultadosT : public TForm {
   void CreateDetalle();
   void CreateTemp();
   void CreateAnalisis();
+  void CreateDetalleEmisiones();
+  void CreateAhorros();
+  void CreateBotonesImprimir();
+  // Runs the active building again when the registry holds another building's series.
+  bool RegistroDelActivo();
   void CreateBotonesCopiar();
   void BindEvents();
   Edificio* Activo() const;
@@ -192,6 +265,10 @@ class TResultadosT : public TForm {
   bool Calcula(bool recargaLocalizacion);
   void CierraHacia(const std::string& pagina);
   bool creando_ = true;
+  // The building whose run last filled the main window's registry (null: not known).
+  const Edificio* registroDe_ = nullptr;
+  // Whether "Ahorros" drew both buildings since the window opened.
+  bool ahorrosDibujados_ = false;
 };
 
 extern TResultadosT* ResultadosT;

@@ -1,6 +1,7 @@
 // Panels, radio groups and images; see ExtCtrls.h.
 #include "gui/platform/ui/ExtCtrls.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPainter>
@@ -28,7 +29,16 @@ class PanelWidget : public QFrame {
 
 class GroupRadio : public QRadioButton {
  public:
-  explicit GroupRadio(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+  explicit GroupRadio(QWidget* parent) : QRadioButton(parent) {
+    setAutoExclusive(false);
+    // The dot of the chosen item is drawn in the text colour of fields on its white circle: it
+    // keeps the desktop's, so that a group with white captions (on a dark colour) still shows
+    // which item is chosen. The captions follow the group's font colour.
+    QPalette p = palette();
+    p.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    setPalette(p);
+  }
 
  protected:
   void nextCheckState() override {

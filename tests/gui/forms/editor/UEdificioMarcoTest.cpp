@@ -8,7 +8,7 @@ TEST_F(EditorTest, OpensOnThePageOfTheMainWindowsTabAndOffersOnlyThePagesItHas) 
   TForm1* form = Principal();
   EXPECT_TRUE(form->TSGlobales->TabVisible());
   EXPECT_TRUE(form->TSLocalidad->TabVisible());
-  EXPECT_FALSE(form->TSMuros->TabVisible()) << "no walls page yet";
+  EXPECT_TRUE(form->TSMuros->TabVisible()) << "the walls page";
   std::string activa;
   bool muros = true, equipos = true;
   EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
@@ -24,8 +24,8 @@ TEST_F(EditorTest, OpensOnThePageOfTheMainWindowsTabAndOffersOnlyThePagesItHas) 
     AlTitulo(f);
   });
   EXPECT_EQ(activa, "TSGlobales");
-  EXPECT_FALSE(muros);
-  EXPECT_FALSE(equipos);
+  EXPECT_TRUE(muros);
+  EXPECT_TRUE(equipos) << "the residential systems page is part of the program";
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
   EXPECT_FALSE(Application->Terminated());

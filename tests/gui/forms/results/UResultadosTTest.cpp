@@ -11,9 +11,13 @@
 #include <QClipboard>
 
 #include "core/engine/calculo.h"
+#include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
+#include "core/project/EscritorProyecto.h"
 #include "gui/forms/main/Form1Prueba.h"
+#include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
+#include "gui/platform/ui/Printers.h"
 
 namespace {
 
@@ -28,11 +32,15 @@ class ResultadosTest : public Form1Test {
     }
     VentanasPagina() = VentanasPaginaDelPrograma();
     // The calculation: a summary with known figures, so that what the window shows can be checked.
-    Vecinos().Calcula = [this](Edificio* e, Registrador&, const std::string& modo) {
+    Vecinos().Calcula = [this](Edificio* e, Registrador& registro, const std::string& modo) {
       ++calculos;
+      calculados.push_back(e);
       EXPECT_EQ(modo, "Todo");
       if (falla) throw std::runtime_error("Fallo del cálculo");
-      if (e->GetCalculo() != nullptr) e->GetCalculo()->SetBaseCalculo(Resumen());
+      // The improved building: a fifth less of everything.
+      const bool mejorado = e == Form1->GestorEdif->m_nuevo;
+      if (e->GetCalculo() != nullptr) e->GetCalculo()->SetBaseCalculo(Resumen(mejorado ? 0.8f : 1.0f));
+      LlenaRegistro(registro, mejorado ? 0.8f : 1.0f);
       for (int i = 0; i < e->GetNumRecintos(); ++i) {
         Recinto& z = *e->GetRecinto(i);
         for (int h = 1; h <= 8760; ++h) {
@@ -40,13 +48,47 @@ class ResultadosTest : public Form1Test {
           z.Tf[h] = 18.0f + 6.0f * static_cast<float>(hora) / 23.0f +
                     8.0f * static_cast<float>(dia % 180) / 180.0f + i;
           z.DemandaCalefaccion[h] = dia < 90 ? -0.5f : 0.0f;
+          z.DemandaRefrigeracion[h] = dia >= 160 && dia < 240 ? 0.5f : 0.0f;
         }
         for (int m = 0; m <= 12; ++m) z.DemandaCalefaccionMes[m] = static_cast<float>(i + 1);
       }
     };
   }
 
-  static BaseCalculo Resumen() {
+  // The heat-flow series of a run: walls, roof, ventilation, a window of each group, bridges and
+  // internal loads, losing in winter and gaining in summer; `f` scales them.
+  static void LlenaRegistro(Registrador& r, float f) {
+    r.Clear();
+    struct Serie {
+      const char *clave, *grupo, *subgrupo, *tipo, *orientacion;
+      float invierno, verano;
+    };
+    const Serie series[] = {
+        {"0-CargaInterna", "CargaInterna", "CargaInterna", "", "", 0.5f, 1.0f},
+        {"0-CubHzExt", "Opacos", "Cubiertas", "HzExt1", "HORIZONTAL", -1.5f, 2.0f},
+        {"0-Muro1N", "Opacos", "Muros", "Muro1", "NORTE", -2.0f, 0.5f},
+        {"0-Muro1S", "Opacos", "Muros", "Muro1", "SUR", -1.0f, 1.5f},
+        {"0-MuroTerreno", "Opacos", "Muros", "MuroTerreno1", "", -0.5f, 0.0f},
+        {"0-S-G-1", "SemiTransp.", "G-1", "1", "SUR", -1.0f, 3.0f},
+        {"0-N-G-2", "SemiTransp.", "G-2", "2", "NORTE", -0.8f, 0.4f},
+        {"0-PuentesT", "PuentesT", "PuentesT", "", "", -0.7f, 0.2f},
+        {"0-SueloTerreno", "Opacos", "Suelos", "Terreno1", "", -0.6f, -0.2f},
+        {"0-Ventilacion", "Ventilacion", "Ventilacion", "", "", -3.0f, 1.2f},
+    };
+    for (const Serie& s : series) {
+      Valores& v = r.Add(s.clave);
+      v.Grupo = s.grupo;
+      v.Subgrupo = s.subgrupo;
+      v.Tipo = s.tipo;
+      v.Orientacion = s.orientacion;
+      for (int h = 1; h <= 8760; ++h) {
+        const int dia = (h - 1) / 24;
+        v.Valor[h] = f * (dia < 90 ? s.invierno : dia >= 160 && dia < 240 ? s.verano : 0.0f);
+      }
+    }
+  }
+
+  static BaseCalculo Resumen(float f = 1.0f) {
     BaseCalculo b;
     const float L[6] = {10, 20, 30, 40, 50, 60};
     for (int k = 0; k < 6; ++k)
@@ -77,6 +119,11 @@ class ResultadosTest : public Form1Test {
     b.Mensual(1)[0] = 15;
     b.Mensual(2)[0] = 5;
     b.DemandaAbastecidaCalef = 2500;
+    b.Mensual(0)[0] = 2;
+    for (int fila : {33, 32, 34, 7, 8, 4, 5, 2, 1, 0})
+      for (int m = 0; m <= 12; ++m) b.Mensual(fila)[m] *= f;
+    b.EmisionesTotales *= f;
+    if (f < 1) b.LetraEmisionesTotales = "B";
     return b;
   }
 
@@ -110,6 +157,7 @@ class ResultadosTest : public Form1Test {
   }
 
   int calculos = 0;
+  std::vector<Edificio*> calculados;
   bool falla = false;
 };
 
@@ -251,6 +299,317 @@ TEST_F(ResultadosTest, AnalisisOpensFromTheMainTabRowOnTheEmissionsBreakdown) {
     AlTitulo(f);
   });
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+}
+
+// The labels of a series' points, in order.
+std::vector<std::string> Etiquetas(const TChartSeries* s) {
+  std::vector<std::string> e;
+  for (int i = 0; i < s->Count(); ++i) e.push_back(s->Label(i));
+  return e;
+}
+
+TEST_F(ResultadosTest, DetalleEmisionesDrawsTheFiveViewsAndTheTotals) {
+  TForm1* form = Principal();
+  EnResultados(form->TSAnalisis, [&](TResultadosT& f) {
+    const int antes = calculos;
+    // "Globales": the heating pie sums to the summary's 15 kg of heating CO2.
+    EXPECT_TRUE(f.PanelCalefaccion->Visible());
+    EXPECT_TRUE(f.PanelRefrigeracion->Visible());
+    EXPECT_FALSE(f.PanelTotal->Visible());
+    EXPECT_FALSE(f.Chart4->Visible());
+    EXPECT_EQ(f.Chart1->Title().Text()[0], "Emisiones Calef. 15,0 kgCO2/m2. Total");
+    EXPECT_EQ(f.Chart2->Title().Text()[0], "Emisiones Refrig. 2,0 kgCO2/m2. Total");
+    EXPECT_EQ(Etiquetas(f.PieSeries4),
+              (std::vector<std::string>{"Opacos", "Semitransp.", "Ventilación", "Puentes T."}));
+    EXPECT_NEAR(f.PieSeries4->Total(), 15, 1e-2);
+    Captura(&f, "ResultadosT-Analisis-Globales");
+
+    struct Vista {
+      int item;
+      const char* captura;
+      const char* sufijo;
+      std::vector<std::string> calefaccion;
+    };
+    const Vista vistas[] = {
+        {1,
+         "ResultadosT-Analisis-PorGrupos",
+         " kgCO2/m2. Por grupos",
+         {"Cubiertas", "Muros", "Suelos", "Ventilación", "Puentes T.", "H-Grupo_1"}},
+        {2,
+         "ResultadosT-Analisis-Opacos",
+         " kgCO2/m2. Detalle opacos",
+         {"C.Hz.Sol1", "M.(1). N", "M.(1). S", "M.Terreno1", "S.Terreno1"}},
+        {3, "ResultadosT-Analisis-Huecos", " kgCO2/m2. Detalle huecos", {"H-Grupo_1.S"}},
+        {4,
+         "ResultadosT-Analisis-Orientaciones",
+         " kgCO2/m2. Orientaciones",
+         {"Muros.N", "Muros.S", "M.Terreno1", "Huecos.N", "Huecos.S"}},
+    };
+    for (const Vista& v : vistas) {
+      TestDriver::ClickItem(f.RBTipoAnalisis, v.item);
+      EXPECT_EQ(Etiquetas(f.PieSeries4), v.calefaccion) << v.captura;
+      const std::string titulo = f.Chart3->Title().Text()[0];
+      EXPECT_EQ(titulo.substr(titulo.size() - std::string(v.sufijo).size()), v.sufijo);
+      Captura(&f, v.captura);
+    }
+    // "Totales": the total pie alone, the by-service bars only with "Globales"; the choice
+    // redraws nothing.
+    TestDriver::ClickItem(f.RadioGroup7, 1);
+    EXPECT_FALSE(f.PanelCalefaccion->Visible());
+    EXPECT_TRUE(f.PanelTotal->Visible());
+    EXPECT_FALSE(f.Chart4->Visible());
+    EXPECT_EQ(Etiquetas(f.PieSeries4).front(), "Muros.N") << "the charts keep their contents";
+    TestDriver::ClickItem(f.RBTipoAnalisis, 0);
+    EXPECT_TRUE(f.Chart4->Visible());
+    ASSERT_EQ(f.PieSeries3->Count(), 3);
+    EXPECT_EQ(f.PieSeries3->ValueColor(0), 33023);
+    EXPECT_NEAR(f.PieSeries3->YValue(0), 15, 1e-2);
+    EXPECT_NEAR(f.PieSeries3->YValue(2), 5, 1e-2) << "hot water";
+    EXPECT_EQ(f.Chart3->Title().Text()[0], "Emisiones Totales 22,0 kgCO2/m2. Total");
+    Captura(&f, "ResultadosT-Analisis-Totales");
+    EXPECT_EQ(calculos, antes) << "the breakdown reads the last run";
+    // Copy and print: the copy is the chart as drawn, the preview shows it and saves its page.
+    TestDriver::Click(f.BotonesGraficas[6].Copiar);
+    EXPECT_EQ(f.BotonesGraficas[6].Grafica, f.Chart3);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              f.Chart3->Image().convertToFormat(QImage::Format_RGB32));
+    const std::string png = (carpeta_ / "Chart3.png").string();
+    driver.AnswerFile(png);
+    driver.AnswerModal([&](TForm& preview) {
+      auto& p = dynamic_cast<TPrintPreview&>(preview);
+      Captura(&p, "ResultadosT-Vista-Chart3");
+      TestDriver::Click(p.BGuardar);
+      TestDriver::Click(p.BCerrar);
+    });
+    TestDriver::Click(f.BotonesGraficas[6].Imprimir);
+    EXPECT_EQ(f.ChartPreviewer1->Chart(), f.Chart3);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(1123, 794));
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, EveryChartHasItsCopyAndPrintButton) {
+  TForm1* form = Principal();
+  EnResultados(form->TSResultados, [&](TResultadosT& f) {
+    ASSERT_EQ(f.BotonesGraficas.size(), 16u);
+    for (const auto& b : f.BotonesGraficas) {
+      EXPECT_EQ(b.Copiar->Parent(), b.Grafica);
+      EXPECT_EQ(b.Imprimir->Parent(), b.Grafica);
+      EXPECT_LT(b.Copiar->Top(), b.Imprimir->Top()) << b.Copiar->Name();
+      EXPECT_EQ(b.Copiar->Hint(), "Pone el contenido del gráfico en el portapapeles");
+    }
+    for (const char* n : {"BitBtn7", "BitBtn36", "BitBtnImprimir2", "BitBtn41", "BitBtnImprimir4", "BitBtn43",
+                          "BitBtn53", "BitBtn3", "BitBtn12"})
+      EXPECT_NE(f.FindComponent(n), nullptr) << n;
+    // Two previews in a row, each of its own chart; the detail chart not drawn yet goes as designed.
+    for (TChart* c : {f.Chart6, f.Chart3D}) {
+      driver.AnswerModal([&](TForm& preview) {
+        auto& p = dynamic_cast<TPrintPreview&>(preview);
+        EXPECT_FALSE(p.Page().isNull());
+        TestDriver::Click(p.BCerrar);
+      });
+      for (const auto& b : f.BotonesGraficas)
+        if (b.Grafica == c) TestDriver::Click(b.Imprimir);
+      EXPECT_EQ(f.ChartPreviewer1->Chart(), c);
+    }
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, AhorrosComparesBothBuildingsAndFeedsTheComparisonReport) {
+  TForm1* form = Principal();
+  form->DuplicateEdificio();
+  Edificio* base = form->GestorEdif->m_viejo;
+  Edificio* mejorado = form->GestorEdif->m_nuevo;
+  ASSERT_NE(mejorado, nullptr);
+  const TDate fecha{2026, 12, 12};
+  const std::string antesBase = EscribeProyecto(*base, fecha);
+  const std::string antesMejorado = EscribeProyecto(*mejorado, fecha);
+  // The base building on view: "Ahorros" runs both and makes the base active again.
+  form->RGEdificio->SetItemIndex(0);
+  ASSERT_EQ(Activo(), base);
+  ASSERT_TRUE(form->TSComparacion->TabVisible());
+  EXPECT_TRUE(TFormImpresor::GraficosAhorro()().empty());
+  EnResultados(form->TSComparacion, [&](TResultadosT& f) {
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSComparacion);
+    EXPECT_EQ(f.RGEdificio->Visible(), form->RGEdificio->Visible()) << "opened here: as on the main window";
+    EXPECT_EQ(Activo(), base);
+    ASSERT_GE(calculados.size(), 2u);
+    EXPECT_EQ(calculados[calculados.size() - 2], base);
+    EXPECT_EQ(calculados.back(), mejorado);
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_EQ(f.GraficaAhorro(i)->Series(0)->Count(), 2) << i;
+      EXPECT_EQ(f.GraficaAhorro(i)->Series(0)->Label(0), "Actual");
+      EXPECT_EQ(f.GraficaAhorro(i)->Series(0)->ValueColor(1), clLime);
+      EXPECT_EQ(f.EtiquetaAhorro(i)->Caption(), "Ahorro: 20 %") << i;
+      EXPECT_TRUE(f.GraficaAhorro(i)->Visible());
+    }
+    EXPECT_EQ(f.LabelLetraActual->Caption(), "Actual: C 22,5");
+    EXPECT_EQ(f.LabelLetraRehabilitado->Caption(), "Mejorado: B 18,0");
+    EXPECT_FALSE(f.LabelLetraActualCons->Visible());
+    Captura(&f, "ResultadosT-Ahorros");
+    // The report takes the six charts as drawn, with their savings.
+    const auto graficos = TFormImpresor::GraficosAhorro()();
+    ASSERT_EQ(graficos.size(), 6u);
+    EXPECT_EQ(graficos[3].Rotulo, "Ahorro: 20 %");
+    EXPECT_EQ(graficos[0].Imagen.Ancho, f.ChartDemandaCale->Width());
+    // Shown again: still two bars each.
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    TestDriver::ClickTab(f.PageControl1, f.TSComparacion);
+    EXPECT_FALSE(f.RGEdificio->Visible()) << "picked here: hidden";
+    EXPECT_EQ(f.ChartEmisionesTotales->Series(0)->Count(), 2);
+    // The registry now holds the improved building's run: the breakdown of the base runs it again.
+    const int antes = calculos;
+    TestDriver::ClickTab(f.PageControl1, f.TSAnalisis);
+    EXPECT_EQ(calculos, antes + 1);
+    EXPECT_EQ(calculados.back(), base);
+    EXPECT_TRUE(f.RGEdificio->Visible());
+    EXPECT_EQ(f.Chart1->Title().Text()[0], "Emisiones Calef. 15,0 kgCO2/m2. Total");
+    // A switch on "Análisis" runs the other building and redraws the breakdown.
+    TestDriver::ClickItem(f.RGEdificio, 1);
+    EXPECT_EQ(Activo(), mejorado);
+    EXPECT_EQ(calculados.back(), mejorado);
+    EXPECT_EQ(f.Chart1->Title().Text()[0], "Emisiones Calef. 12,0 kgCO2/m2. Total");
+    // Every other page once, so that the save below follows the use of them all.
+    TestDriver::ClickTab(f.PageControl1, f.TSTemp);
+    TestDriver::ClickItem(f.RGTipoGraficaTemp, 0);
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    TestDriver::Click(f.BBVerdetalle);
+    EXPECT_TRUE(f.PanelDetalle->Visible());
+    AlTitulo(f);
+  });
+  EXPECT_TRUE(TFormImpresor::GraficosAhorro()().empty()) << "the window is gone";
+  // Using the pages changed nothing of either building.
+  EXPECT_EQ(EscribeProyecto(*base, fecha), antesBase);
+  EXPECT_EQ(EscribeProyecto(*mejorado, fecha), antesMejorado);
+}
+
+TEST_F(ResultadosTest, ThePrintButtonOnAhorrosWritesTheComparisonWithTheSixCharts) {
+  const auto abre = TFormImpresor::AbreDocumento();
+  std::vector<std::string> abiertos;
+  TFormImpresor::AbreDocumento() = [&](const std::string& ruta) {
+    abiertos.push_back(ruta);
+    return true;
+  };
+  TFormImpresor::CarpetaDocumentos() = carpeta_.string();
+  TForm1* form = Principal();
+  DatosGenerales dg = Activo()->GetDatosGenerales();
+  dg.TipoCertificacion = "Existente";
+  Activo()->SetDatosGenerales(dg);
+  form->DuplicateEdificio();
+  EnResultados(form->TSComparacion, [&](TResultadosT& f) {
+    driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+      EXPECT_EQ(d.Documento(), nullptr);
+      TestDriver::Click(d.BB_Imprimir);
+      EXPECT_EQ(d.Caption(), "Documento escrito");
+      ASSERT_NE(d.Documento(), nullptr);
+      std::vector<std::string> rotulos;
+      int imagenes = 0;
+      for (const auto& b : d.Documento()->Bloques())
+        if (const auto* p = std::get_if<documento::Parrafo>(&b))
+          for (const auto& e : p->Elementos) {
+            if (std::holds_alternative<documento::Imagen>(e)) ++imagenes;
+            if (const auto* t = std::get_if<documento::Texto>(&e); t && t->Valor.starts_with("Ahorro: "))
+              rotulos.push_back(t->Valor);
+          }
+      EXPECT_EQ(imagenes, 7) << "the label and the six charts";
+      EXPECT_EQ(rotulos, std::vector<std::string>(6, "Ahorro: 20 %"));
+      d.Close();
+    });
+    TestDriver::Click(f.SBImpresor);
+    EXPECT_TRUE(driver.MessageTexts().empty());
+    AlTitulo(f);
+  });
+  EXPECT_EQ(abiertos.size(), 1u);
+  TFormImpresor::AbreDocumento() = abre;
+  TFormImpresor::CarpetaDocumentos().clear();
+}
+
+TEST_F(ResultadosTest, AhorrosWithoutAnImprovedBuildingShowsEmptyChartsAndRunsNothing) {
+  TForm1* form = Principal();
+  Edificio* activo = Activo();
+  EnResultados(form->TSResultados, [&](TResultadosT& f) {
+    const int antes = calculos;
+    f.TSComparacion->SetTabVisible(true);
+    TestDriver::ClickTab(f.PageControl1, f.TSComparacion);
+    EXPECT_EQ(calculos, antes);
+    EXPECT_EQ(Activo(), activo);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(f.GraficaAhorro(i)->Series(0)->Count(), 0);
+      EXPECT_EQ(f.EtiquetaAhorro(i)->Caption(), "");
+    }
+    EXPECT_TRUE(TFormImpresor::GraficosAhorro()().empty()) << "the comparison report is refused";
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, ResidentialExistingBuildingInTheExistingModeShowsTwelveFGLabels) {
+  TForm1* form = Principal();
+  form->ModoExistentes = 1;
+  DatosGenerales dg = Activo()->GetDatosGenerales();
+  dg.TipoCertificacion = "Existente";
+  Activo()->SetDatosGenerales(dg);
+  EnResultados(form->TSResultados, [&](TResultadosT& f) {
+    for (const char* n : {"LabelDemCalefFG", "LabelDemRefrigG", "LabefCOTotalFG", "LabefCOACSG"})
+      EXPECT_TRUE(dynamic_cast<TControl*>(f.FindComponent(n))->Visible()) << n;
+    EXPECT_FALSE(f.LabefCOIlu[5]->Visible());
+    EXPECT_FALSE(f.LabefCOIlu[6]->Visible());
+    Captura(&f, "ResultadosT-Resultados-Existente");
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, MissingScalePictureStillCalculatesAndFills) {
+  TForm1* form = Principal();
+  for (const char* n : {"calificacion.bmp", "calificacionN.bmp", "calificacionT.bmp", "calificacionNT.bmp"})
+    std::filesystem::remove(carpeta_ / "bmp" / n);
+  EnResultados(form->TSResultados, [&](TResultadosT& f) {
+    EXPECT_TRUE(f.Image12->Picture().Empty());
+    EXPECT_EQ(calculos, 1);
+    EXPECT_EQ(f.Escalas[0].Letra->Caption(), "C 25,0");
+    EXPECT_EQ(f.LVRecintos->Items().Count(), Activo()->GetNumRecintos());
+    AlTitulo(f);
+  });
+}
+
+TEST_F(ResultadosTest, TheCoverGoesWithTheWindowWhenAnotherWindowsTabIsPicked) {
+  TForm1* form = Principal();
+  driver.AnswerModal<TResultadosT>([&](TResultadosT& f) {
+    TestDriver::Click(f.SBAcerca);
+    ASSERT_TRUE(f.PanelUFSMax->Visible());
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+    EXPECT_FALSE(f.PanelUFSMax->Visible());
+    EXPECT_NE(f.ModalResult(), mrNone) << "the window closes, the cover with it";
+    EXPECT_EQ(Form1->PaginaSiguiente, "TituloAutor");
+    EXPECT_EQ(Form1->SalirPrograma, "No");
+  });
+  TestDriver::ClickTab(form->PageControl1, form->TSResultados);
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+TEST_F(ResultadosTest, ASwitchOnAhorrosChangesTheBuildingAndColoursAndCalculatesNothing) {
+  TForm1* form = Principal();
+  form->DuplicateEdificio();
+  form->RGEdificio->SetItemIndex(0);
+  form->SelectEdificio();
+  EnResultados(form->TSComparacion, [&](TResultadosT& f) {
+    EXPECT_EQ(f.Chart1->Color(), clSilver) << "the base building of a pair: grey";
+    ASSERT_TRUE(f.RGEdificio->Visible());
+    const int antes = calculos;
+    TestDriver::ClickItem(f.RGEdificio, 1);
+    EXPECT_EQ(calculos, antes);
+    EXPECT_EQ(Activo(), form->GestorEdif->m_nuevo);
+    EXPECT_EQ(f.Chart1->Color(), clWhite);
+    // A calculation that throws on a switch elsewhere reaches the box; the window stays.
+    TestDriver::ClickTab(f.PageControl1, f.TSTemp);
+    falla = true;
+    TestDriver::ClickItem(f.RGEdificio, 0);
+    ASSERT_FALSE(driver.Messages().empty());
+    EXPECT_EQ(driver.Messages().back().text, "Fallo del cálculo.");
+    EXPECT_EQ(Form1->SalirPrograma, "Si");
+    falla = false;
+    AlTitulo(f);
+  });
 }
 
 TEST_F(ResultadosTest, AnotherWindowsTabClosesWithItsPage) {

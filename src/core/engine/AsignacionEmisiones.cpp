@@ -1,0 +1,65 @@
+// The monthly CO2 of each heat-flow series; see AsignacionEmisiones.h.
+#include "core/engine/AsignacionEmisiones.h"
+
+#include <vector>
+
+#include "core/funbas/FunBas.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+
+bool EsCausaEmisiones(const std::string& grupo) {
+  static const char* const kCausas[] = {"Opacos", "SemiTransp.", "Ventilacion", "PuentesT", "CargaInterna"};
+  for (const char* causa : kCausas)
+    if (grupo == causa) return true;
+  return false;
+}
+
+void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, float eh, float ec) {
+  constexpr int kHoras = 8760;
+  constexpr int kPrimerMes = 8760;  // the month m is entry 8760 + m
+  const float area = primera.Superficie;
+
+  // The series that take part, in the registry's key order.
+  std::vector<Valores*> series;
+  for (auto& [clave, valores] : registro) {
+    for (int mes = 1; mes <= 12; ++mes) valores.Valor[kPrimerMes + mes] = 0;
+    if (EsCausaEmisiones(valores.Grupo)) series.push_back(&valores);
+  }
+  if (area == 0.0f) return;
+
+  // First pass: the flows that leave the zone while it needs heating, and those that enter it
+  // while it needs cooling.
+  float sh = 0;
+  float sc = 0;
+  for (int h = 1; h <= kHoras; ++h) {
+    const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
+    const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
+    if (!calefaccion && !refrigeracion) continue;
+    for (const Valores* valores : series) {
+      const float v = valores->Valor[h];
+      if (calefaccion && v < 0) sh = sh + v / area;
+      if (refrigeracion && v > 0) sc = sc + v / area;
+    }
+  }
+  const float fh = sh == 0.0f ? 0.0f : eh / sh;
+  const float fc = sc == 0.0f ? 0.0f : ec / sc;
+
+  // Second pass: each flow's share of the emissions, by month.
+  for (int h = 1; h <= kHoras; ++h) {
+    const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
+    const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
+    if (!calefaccion && !refrigeracion) continue;
+    const int entrada = kPrimerMes + TFunBas::GetMesDeHora(static_cast<float>(h));
+    for (Valores* valores : series) {
+      const float v = valores->Valor[h];
+      if (calefaccion && v < 0) {
+        const float producto = v * fh;
+        valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
+      }
+      if (refrigeracion && v > 0) {
+        const float producto = v * fc;
+        valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
+      }
+    }
+  }
+}

@@ -1,0 +1,15 @@
+// Small helpers the results window's units share to make their controls.
+#pragma once
+
+#include <string>
+
+#include "gui/platform/ui/Controls.h"
+#include "gui/platform/ui/StdCtrls.h"
+
+namespace ventana_resultados {
+
+// A transparent label in `fuente` at `alto` pixels (bold unless told).
+TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std::string& texto, int alto,
+               bool negrita = true, const char* fuente = "Verdana");
+
+}  // namespace ventana_resultados

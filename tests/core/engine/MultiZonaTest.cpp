@@ -1,0 +1,191 @@
+// Results of buildings of several zones: every zone's hours depend on that zone alone, whatever
+// the number and order of the zones, in every calculation mode; the building's figures are those
+// of the zones together (their summed demand over their summed floor area).
+//
+// The buildings are made from the dwelling of ViviendaPrueba.h (ZonasPrueba.h) on the program's
+// database; skipped when the build made no database.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "core/engine/ZonasPrueba.h"
+#include "core/model/Registrador.h"
+
+using namespace vivienda_prueba;
+
+namespace {
+
+// A building of zones scaled by `escalas` at `lugar`, kind `tipologia`, with its calculation
+// object, run in calculation mode `modo`.
+struct Corrida {
+  ModosTrabajo modos;
+  Edificio edificio;
+  calculo* calc = nullptr;
+  Registrador registro;
+
+  Corrida(const Tablas& tablas, const Localidad& lugar, const std::vector<float>& escalas,
+          const std::string& tipologia, int modo, const std::vector<int>& orden = {},
+          bool identicas = false) {
+    modos.RGModoTrabajo = modo;
+    PreparaVivienda(edificio, lugar);
+    if (identicas) {
+      // Openings stacked in a column in front of an obstacle are shaded by their height, so the
+      // zones of a column would differ: identical zones need a column without obstacles.
+      for (int i = 0; i < edificio.GetNumHuecos(); ++i) {
+        for (int k = 0; k < 8; ++k) {
+          ColumnaHuecos* c = edificio.GetHuecos(i)->GetColumna(k);
+          for (float& a : c->AlturaObstaculo) a = 0;
+          for (float& d : c->DistanciaObstaculo) d = 0;
+        }
+      }
+      // The junction lengths of the thermal bridges are estimated from the building's areas as
+      // squares, so they do not grow in step with the zones: only the window contours are kept.
+      Construccion k = edificio.GetConstruccion();
+      k.ULForjados = k.ULCubiertas = k.ULSueloExterior = k.ULEsquinaSaliente = k.ULPilares =
+          k.ULSueloTerreno = 0;
+      edificio.SetConstruccion(k);
+    }
+    zonas_prueba::MultiplicaZonas(edificio, escalas, tipologia, orden);
+    Tablas& t = const_cast<Tablas&>(tablas);
+    calc = new calculo(
+        &edificio,
+        ContextoCalculo{
+            .Modos = &modos, .TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
+    calc->Run(registro, "Todo");
+  }
+  // Annual heating (positive) and cooling of zone z, kWh/m2.
+  double Calef(int z) const { return Suma(edificio.GetRecinto(z)->DemandaCalefaccion, z) * -1; }
+  double Refrig(int z) const { return Suma(edificio.GetRecinto(z)->DemandaRefrigeracion, z); }
+  double Suma(const float* s, int z) const {
+    double t = 0;
+    for (int h = 1; h <= calculo::kHorasAnio; ++h) t += s[h];
+    return t / edificio.GetRecinto(z)->Superficie;
+  }
+};
+
+class MultiZona : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { base_ = new BaseDatos(); }
+  static void TearDownTestSuite() {
+    delete base_;
+    base_ = nullptr;
+  }
+  void SetUp() override {
+    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
+  }
+  static inline BaseDatos* base_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MultiZona, ZonesListedInAnotherOrderGetTheSameResults) {
+  // Three zones of different size (and so of different air flows and openings per m2): listed
+  // in another order, every zone keeps its hourly temperatures and demand, in every mode.
+  Tablas tablas;
+  const std::vector<float> escalas = {1.0f, 0.5f, 2.0f};
+  const std::vector<int> orden = {2, 0, 1};  // position of zone i in the other listing
+  for (int modo = 0; modo < 5; ++modo) {
+    SCOPED_TRACE(modo);
+    Corrida a(tablas, kValencia, escalas, "2", modo);
+    Corrida b(tablas, kValencia, escalas, "2", modo, orden);
+    for (int z = 0; z < 3; ++z) {
+      const Recinto& ra = *a.edificio.GetRecinto(z);
+      const Recinto& rb = *b.edificio.GetRecinto(orden[z]);
+      int distintas = 0;
+      for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+        distintas += ra.Tf[h] != rb.Tf[h] || ra.DemandaCalefaccion[h] != rb.DemandaCalefaccion[h] ||
+                     ra.DemandaRefrigeracion[h] != rb.DemandaRefrigeracion[h];
+      }
+      EXPECT_EQ(distintas, 0) << "zone " << z;
+    }
+  }
+}
+
+TEST_F(MultiZona, WeightedModesStayNearTheDefaultModeInEveryZone) {
+  // The weighted balances spread flows over the following hours; each zone's annual demand stays
+  // within a quarter of what the default mode gives it.
+  Tablas tablas;
+  const std::vector<float> escalas = {1.0f, 0.5f, 2.0f};
+  // Burgos: months of large demand, so that no month's sum lies near the bound of small demand.
+  Corrida defecto(tablas, kBurgos, escalas, "2", 0);
+  for (int modo : {3, 4}) {
+    Corrida c(tablas, kBurgos, escalas, "2", modo);
+    for (int z = 0; z < 3; ++z) {
+      SCOPED_TRACE(testing::Message() << "mode " << modo << " zone " << z);
+      EXPECT_GT(c.Calef(z), 0);
+      EXPECT_NEAR(c.Calef(z), defecto.Calef(z), 0.25 * defecto.Calef(z));
+      EXPECT_NEAR(c.Refrig(z), defecto.Refrig(z), 0.25 * defecto.Refrig(z));
+    }
+  }
+}
+
+TEST_F(MultiZona, NoHourHeatsAboveZeroOrCoolsBelowZero) {
+  // A held hour's demand in the weighted modes is a weighted sum of flows; an hour whose sum
+  // comes out with the other sign counts as a free hour. Every mode, one and three zones, a mild
+  // and a cold climate.
+  Tablas tablas;
+  for (const Localidad* lugar : {&kValencia, &kBurgos}) {
+    for (const std::vector<float>& escalas :
+         {std::vector<float>{1.0f}, std::vector<float>{1.0f, 0.5f, 2.0f}}) {
+      for (int modo = 0; modo < 5; ++modo) {
+        Corrida c(tablas, *lugar, escalas, escalas.size() == 1 ? "0" : "2", modo);
+        for (int z = 0; z < c.edificio.GetNumRecintos(); ++z) {
+          const Recinto& r = *c.edificio.GetRecinto(z);
+          int calor = 0, frio = 0;
+          for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+            calor += r.DemandaCalefaccion[h] > 0;
+            frio += r.DemandaRefrigeracion[h] < 0;
+          }
+          EXPECT_EQ(calor + frio, 0) << lugar->nombre << " zones " << escalas.size() << " mode " << modo
+                                     << " zone " << z << ": " << calor << " heating hours above zero, "
+                                     << frio << " cooling hours below zero";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(MultiZona, ThreeIdenticalZonesRateAsOneAlone) {
+  // Per m2 of floor, a building of three copies of a zone demands, uses and emits what the zone
+  // alone does and gets its letters, in every mode, residential block and tertiary.
+  Tablas tablas;
+  for (const char* tipologia : {"1", "2"}) {
+    for (int modo = 0; modo < 5; ++modo) {
+      SCOPED_TRACE(testing::Message() << "kind " << tipologia << " mode " << modo);
+      Corrida una(tablas, kBurgos, {1.0f}, tipologia, modo, {}, true);
+      Corrida tres(tablas, kBurgos, {1.0f, 1.0f, 1.0f}, tipologia, modo, {}, true);
+      const BaseCalculo a = una.calc->GetBaseCalculo();
+      const BaseCalculo b = tres.calc->GetBaseCalculo();
+      ASSERT_NE(a.DemandaCalef[0], 0);
+      const auto igual = [](float x, float y) {
+        return std::fabs(x - y) <= 1e-4f * std::max(1.0f, std::fabs(x));
+      };
+      // Entry 0 of every row is per m2; the months are kWh or kg, except the three demand rows.
+      for (int fila = 0; fila < BaseCalculo::kNumFilasMensuales; ++fila) {
+        const bool porM2 = fila >= BaseCalculo::kNumFilasMensuales - 3;
+        for (int m : {0, 1, 7}) {
+          const float esperado = m == 0 || porM2 ? a.Mensual(fila)[m] : 3 * a.Mensual(fila)[m];
+          EXPECT_TRUE(igual(esperado, b.Mensual(fila)[m]))
+              << "row " << fila << " month " << m << ": " << esperado << " and " << b.Mensual(fila)[m];
+        }
+      }
+      EXPECT_TRUE(igual(a.EmisionesTotales, b.EmisionesTotales))
+          << a.EmisionesTotales << " " << b.EmisionesTotales;
+      EXPECT_TRUE(igual(a.DemandaACSAnual, b.DemandaACSAnual));
+      EXPECT_FLOAT_EQ(b.CaudalACS, 3 * a.CaudalACS);
+      for (int frontera = 0; frontera < 6; ++frontera) {
+        for (int i = 0; i < 6; ++i)
+          EXPECT_TRUE(igual(a.LimiteClase(frontera, i), b.LimiteClase(frontera, i)));
+      }
+      EXPECT_EQ(a.LetraDemandaCalef, b.LetraDemandaCalef);
+      EXPECT_EQ(a.LetraDemandaRefrig, b.LetraDemandaRefrig);
+      EXPECT_EQ(a.LetraEmisionesCalef, b.LetraEmisionesCalef);
+      EXPECT_EQ(a.LetraEmisionesRefrig, b.LetraEmisionesRefrig);
+      EXPECT_EQ(a.LetraEmisionesACS, b.LetraEmisionesACS);
+      EXPECT_EQ(a.LetraEmisionesTotales, b.LetraEmisionesTotales);
+    }
+  }
+}

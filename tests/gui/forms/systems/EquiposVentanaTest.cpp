@@ -1,0 +1,357 @@
+// The systems page driven as a user drives it from the main window's tab row.
+#include "EquiposPrueba.h"
+
+#include "core/engine/calculo.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/SistemaResidencial.h"
+
+namespace {
+
+using Textos = std::vector<std::string>;
+
+TEST_F(EquiposTest, OpensOnItsTabWithTheRootAndMakesAHotWaterService) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = Principal();
+  ASSERT_TRUE(form->TSEquipos->TabVisible());
+  EnEquipos([&](TTEquipos& f) {
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSEquipos);
+    EXPECT_EQ(form->SalirPrograma, "Si");
+    EXPECT_EQ(f.Caption(), form->Caption());
+    EXPECT_EQ(f.Width(), 1288);
+    EXPECT_EQ(f.Height(), 768);
+    EXPECT_EQ(f.ESAcondDoble->Text(), "100,00");
+    EXPECT_EQ(Arbol(f), Textos{"Edificio"});
+    EXPECT_EQ(f.LVSistemas->Selected(), f.LVSistemas->Items()[0]);
+    EXPECT_EQ(Botones(f), Textos{"BBNuevoServicioEquipo"});
+    EXPECT_TRUE(f.RGTipoServicio->Enabled());
+    EXPECT_EQ(Paneles(f), Textos{"PanelACS"});
+    EXPECT_EQ(E(f, "EAcondSistemaACS")->Text(), "100,00") << "the habitable area is proposed";
+    EXPECT_EQ(f.NombreSistema->Text(), "ACS");
+    EXPECT_EQ(f.EditConsumoACS->Text(),
+              FloatToStrF(Activo()->GetCalculo()->CalcDemandaDiariaACS(), ffFixed, 5, 0));
+    EXPECT_TRUE(Visible(f, "PanelCalderaACS"));
+    EXPECT_TRUE(Visible(f, "RGACSComb"));
+    EXPECT_FALSE(Visible(f, "PACSBCPot"));
+    EXPECT_FALSE(Visible(f, "GBAcumulACS"));
+
+    // Without a hot-water record the results stay closed.
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    EXPECT_EQ(driver.MessageTexts(), Textos{"No puede ser dejar el edificio sin ningún sistema de ACS."});
+    EXPECT_EQ(driver.Messages().back().caption, "Valor incorrecto");
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSEquipos);
+    EXPECT_EQ(form->PaginaSiguiente, "Equipos");
+    EXPECT_EQ(form->SalirPrograma, "Si");
+    driver.ClearMessages();
+
+    // A natural-gas boiler with a tank, for the whole habitable area.
+    TestDriver::ClickItem(C<TRadioGroup>(f, "RGACSComb"), 0);
+    TestDriver::ClickItem(C<TRadioGroup>(f, "RBExistenciaAcumuladorACS"), 0);
+    EXPECT_TRUE(Visible(f, "GBAcumulACS"));
+    Escribe(f, "EditVolAcumACS", "150");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_EQ(Arbol(f),
+              (Textos{"Edificio", "  ACS 100,00/--/--", "    1 Caldera conven.24 kW GasNatural 90%"}));
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 2);
+    EXPECT_EQ(Botones(f), (Textos{"BBModificarEquipo", "BBEliminarEquipo"}));
+    EXPECT_FALSE(f.RGTipoServicio->Enabled());
+    EXPECT_TRUE(f.NombreSistema->ReadOnly());
+    EXPECT_EQ(f.NombreSistema->Color(), clSilver);
+    EXPECT_EQ(f.ESAcondConEquiposACS->Text(), "100,00");
+    EXPECT_EQ(f.ESAcondConEquiposC->Text(), "0,00");
+    ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 1);
+    const SistemaResidencial* s = Activo()->GetSistemaResidencial(0);
+    EXPECT_EQ(s->GetTipo(), "ACS");
+    EXPECT_EQ(s->GetSupACS(), 100.0f);
+    ASSERT_EQ(s->GetNumInstalaciones(), 1);
+    EXPECT_EQ(s->GetInstalaciones(0)->CombustibleACS, "GasNatural");
+    EXPECT_EQ(s->GetInstalaciones(0)->VolAcumulador, 150.0f);
+    EXPECT_EQ(E(f, "EditVolAcumACS")->Text(), "150");
+    EXPECT_EQ(E(f, "EditQcalorNACS")->Text(), "24,00") << "the record shown back";
+
+    // Now the results open.
+    EnLaVentana([](TPaginaPrueba& v) { v.Pide("TituloAutor"); });
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    EXPECT_TRUE(driver.Messages().empty());
+  });
+  EXPECT_EQ(driver.ModalForms(), (Textos{"TEquipos", "ResultadosT"}));
+  EXPECT_TRUE(form->HasSistemaACS());
+}
+
+TEST_F(EquiposTest, ServicesAndRecordsAreCreatedModifiedAndDeleted) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    // Heating by radiators on a condensing boiler, 60 m2.
+    TestDriver::ClickItem(f.RGTipoServicio, 2);
+    EXPECT_EQ(f.NombreSistema->Text(), "Calefacción");
+    EXPECT_EQ(Paneles(f), Textos{"PanelCale"});
+    EXPECT_TRUE(Visible(f, "EAcondSistemaCalef"));
+    EXPECT_FALSE(Visible(f, "EAcondSistemaACS"));
+    EXPECT_EQ(E(f, "EAcondSistemaCalef")->Text(), "0");
+    EXPECT_EQ(C<TComboBox>(f, "CBCaleMedioTipoCombCale")->ItemIndex(), 1);
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(driver.MessageTexts(),
+              Textos{"La superficie acondicionada tiene que ser mayor que cero. No se crea el sistema"});
+    driver.ClearMessages();
+    EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
+    Escribe(f, "EAcondSistemaCalef", "60");
+    TestDriver::ClickItem(C<TRadioGroup>(f, "RGRadTipoCale"), 1);
+    EXPECT_TRUE(Visible(f, "RGRadCombCale"));
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(Arbol(f),
+              (Textos{"Edificio", "  Calefacción --/60,00/--", "    1 Cal.condensa.24 kW Gasoleo 90%"}));
+
+    // A second record in the service: an electric radiator.
+    PulsaNodo(f, 1);
+    EXPECT_EQ(Botones(f), (Textos{"BBModificaServicio", "BBEliminaServicio", "BBCrearEquipo"}));
+    EXPECT_EQ(E(f, "EAcondSistemaCalef")->Text(), "60,00");
+    EXPECT_FALSE(f.NombreSistema->ReadOnly());
+    TestDriver::Click(C<TRadioButton>(f, "CBUnizonaElectricoCale"));
+    EXPECT_TRUE(Visible(f, "PRadiadoresElecPotCale"));
+    EXPECT_FALSE(Visible(f, "RGRadTipoCale"));
+    Escribe(f, "EditQcalorRadiadElecCale", "1,5");
+    TestDriver::Click(f.BBCrearEquipo);
+    EXPECT_EQ(Arbol(f), (Textos{"Edificio", "  Calefacción --/60,00/--",
+                                "    1 Cal.condensa.24 kW Gasoleo 90%", "    1 Resist.eléctr.1,5 kW"}));
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 3);
+
+    // The first record shown again, then modified: a heat pump now.
+    PulsaNodo(f, 2);
+    EXPECT_TRUE(C<TRadioButton>(f, "CBRadiadoresCale")->Checked());
+    EXPECT_EQ(C<TRadioGroup>(f, "RGRadTipoCale")->ItemIndex(), 1);
+    EXPECT_TRUE(Visible(f, "PRadiadoresPotCale"));
+    TestDriver::ClickItem(C<TRadioGroup>(f, "RGRadTipoCale"), 4);
+    EXPECT_TRUE(Visible(f, "PRadiaPotBCCale"));
+    EXPECT_FALSE(Visible(f, "RGRadCombCale"));
+    Escribe(f, "EditQcalorRadiaBCCale", "8");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(Arbol(f)[2], "    1 BC aire-agua8/1,00 kW") << "the label takes the texts as typed";
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 2);
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetInstalaciones(0)->TipoCaldera, "Bomba de calor");
+
+    // The service renamed and grown to 100 m2, then beyond the habitable area.
+    PulsaNodo(f, 1);
+    TestDriver::Type(f.NombreSistema, "Radiadores");
+    Escribe(f, "EAcondSistemaCalef", "100");
+    TestDriver::Click(f.BBModificaServicio);
+    EXPECT_EQ(Arbol(f)[1], "  Radiadores --/100,00/--");
+    EXPECT_EQ(f.ESAcondConEquiposC->Text(), "100,00");
+    Escribe(f, "EAcondSistemaCalef", "100,2");
+    TestDriver::Click(f.BBModificaServicio);
+    EXPECT_EQ(
+        driver.MessageTexts(),
+        Textos{
+            "Se ha definido mayor superficie acondicionada en calefacción que la habitable. No se construye "
+            "el sistema, modificar dicho valor."});
+    driver.ClearMessages();
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetSupCalefaccion(), 100.0f);
+
+    // A cooling service beside it; then the records and services deleted.
+    PulsaNodo(f, 0);
+    TestDriver::ClickItem(f.RGTipoServicio, 1);
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 0);
+    EXPECT_EQ(C<TComboBox>(f, "CBRefriMedioTipoCombRefri")->ItemIndex(), 0);
+    Escribe(f, "EAcondSistemaRefrig", "12,5");
+    TestDriver::Click(C<TRadioButton>(f, "CBExpDirectaRefri"));
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(Arbol(f).size(), 6u);
+    EXPECT_EQ(Arbol(f)[4], "  Refrigeración --/--/12,50");
+    EXPECT_EQ(Arbol(f)[5], "    1 Exp.Directa. Solo Frio 1/1/1 kW");
+    PulsaNodo(f, 3);
+    TestDriver::Click(f.BBEliminarEquipo);
+    EXPECT_EQ(Arbol(f).size(), 5u);
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 4) << "the last node";
+    EXPECT_TRUE(C<TRadioButton>(f, "CBExpDirectaRefri")->Checked());
+    PulsaNodo(f, 1);
+    TestDriver::Click(f.BBEliminaServicio);
+    EXPECT_EQ(Arbol(f),
+              (Textos{"Edificio", "  Refrigeración --/--/12,50", "    1 Exp.Directa. Solo Frio 1/1/1 kW"}));
+    // Deleting the only record deletes its service; the root is then shown as for a new building.
+    PulsaNodo(f, 2);
+    TestDriver::Click(f.BBEliminarEquipo);
+    EXPECT_EQ(Arbol(f), Textos{"Edificio"});
+    EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
+    EXPECT_EQ(Botones(f), Textos{"BBNuevoServicioEquipo"});
+    EXPECT_EQ(Paneles(f).size(), 1u) << "one panel at a time";
+    EXPECT_TRUE(driver.Messages().empty());
+  });
+}
+
+TEST_F(EquiposTest, EveryKindAndGeneratorMakesItsRecord) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  struct Caso {
+    int Item;
+    std::function<void(TTEquipos&)> Elige;
+    const char* Servicio;
+    const char* Equipo;
+  };
+  const Caso casos[] = {
+      {3, [](TTEquipos& f) { TestDriver::ClickItem(C<TRadioGroup>(f, "RGACSTipo"), 1); }, "  ACS 10,00/--/--",
+       "    1 BC aire-agua 1/1 kW"},
+      {4, [](TTEquipos& f) { TestDriver::ClickItem(C<TRadioGroup>(f, "RGMixtoTipo"), 2); },
+       "  ACS+Calef 10,00/10,00/--", "    1 Cal biomasa 24 kW 90%"},
+      {2, [](TTEquipos& f) { TestDriver::Click(C<TRadioButton>(f, "CBUnizonaDescCale")); },
+       "  Calefacción --/10,00/--", "    1 Rend.Cte Calor 0,9 GasNatural"},
+      {1, [](TTEquipos& f) { TestDriver::Click(C<TRadioButton>(f, "CBConductosRefri")); },
+       "  Refrigeración --/--/10,00", "    1 Conductos. Solo Frio 1/1/1 kW"},
+      {0,
+       [](TTEquipos& f) {
+         TestDriver::Click(C<TRadioButton>(f, "CBUnizonaDesCaleRefri"));
+         TestDriver::Click(C<TCheckBox>(f, "CBCalefMedio"));
+         EXPECT_FALSE(Visible(f, "ECaleRendCaleRefri"));
+         EXPECT_TRUE(Visible(f, "ERefriRendCaleRefri"));
+       },
+       "  Calef+Refrig --/10,00/10,00", "    1 Rend.Cte Frio 2,5 Electricidad"},
+  };
+  EnEquipos([&](TTEquipos& f) {
+    int nodos = 1;
+    for (const Caso& k : casos) {
+      PulsaNodo(f, 0);
+      TestDriver::ClickItem(f.RGTipoServicio, k.Item);
+      k.Elige(f);
+      Escribe(f, TipoDeItem(k.Item)->EditArea, "10");
+      TestDriver::Click(f.BBNuevoServicioEquipo);
+      nodos += 2;
+      const Textos arbol = Arbol(f);
+      ASSERT_EQ(arbol.size(), static_cast<size_t>(nodos)) << k.Servicio;
+      EXPECT_EQ(arbol[arbol.size() - 2], k.Servicio);
+      EXPECT_EQ(arbol.back(), k.Equipo);
+      EXPECT_EQ(Paneles(f), Textos{TipoDeItem(k.Item)->Panel});
+    }
+    EXPECT_EQ(f.ESAcondConEquiposACS->Text(), "20,00");
+    EXPECT_EQ(f.ESAcondConEquiposC->Text(), "30,00");
+    EXPECT_EQ(f.ESAcondConEquiposR->Text(), "20,00");
+    // The known-efficiency unit that neither heats nor cools is refused.
+    // The root shows the last record again: the cooling-only unit; its heating box stays off.
+    PulsaNodo(f, 0);
+    EXPECT_EQ(f.RGTipoServicio->ItemIndex(), 0);
+    EXPECT_TRUE(C<TRadioButton>(f, "CBUnizonaDesCaleRefri")->Checked());
+    EXPECT_FALSE(C<TCheckBox>(f, "CBCalefMedio")->Checked());
+    TestDriver::Click(C<TCheckBox>(f, "CBRefrigMedio"));
+    EXPECT_FALSE(Visible(f, "ERefriRendCaleRefri"));
+    Escribe(f, "EAcondSistemaCalefRefrig", "95");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(
+        driver.MessageTexts(),
+        (Textos{
+            "No se incluir un equipo unizona que no da calefacción y/o refrigeración",
+            "Se ha definido mayor superficie acondicionada en calefacción que la habitable. No se construye "
+            "el sistema, modificar dicho valor.",
+            "Se ha definido mayor superficie acondicionada en refrigeración que la habitable. No se "
+            "construye el sistema, modificar dicho valor."}));
+    EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 5);
+  });
+}
+
+TEST_F(EquiposTest, EveryEntryIsCheckedOnEnterAndExit) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    Escribe(f, "Editf", "70,5", "EditQcalorNACS");
+    EXPECT_EQ(f.Editf->Text(), "50");
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].caption, "Se espera un nº entero y no un nº real");
+    EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 50.0f);
+    driver.ClearMessages();
+    Escribe(f, "Editf", "85", "EditQcalorNACS");
+    EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 85.0f);
+    EXPECT_TRUE(driver.Messages().empty());
+    // A wrong value in a hidden panel is reported at the next check.
+    E(f, "EditQcalorRadiadElecCale")->SetText("0,05");
+    TestDriver::Focus(f.Editf);
+    EXPECT_EQ(E(f, "EditQcalorRadiadElecCale")->Text(), "2,00");
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].caption, "Valor fuera de límites");
+    driver.ClearMessages();
+    // The count and area validators check only their own edit.
+    Escribe(f, "ENEquiposACS", "2,7");
+    EXPECT_EQ(E(f, "ENEquiposACS")->Text(), "1");
+    Escribe(f, "EAcondSistemaACS", "abc");
+    EXPECT_EQ(E(f, "EAcondSistemaACS")->Text(), "0,00");
+    EXPECT_EQ(driver.Messages().size(), 2u);
+  });
+  // The solar share stays in the building: the page shows it when opened again.
+  EnEquipos([&](TTEquipos& f) { EXPECT_EQ(f.Editf->Text(), "85"); });
+}
+
+TEST_F(EquiposTest, HelpPicturesHelpTextAndTheCloseRule) {
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    for (TBitBtn* boton : {f.BitBtn13, f.BitBtn20}) {
+      TestDriver::Click(boton);
+      EXPECT_TRUE(f.PanelUFSMax->Visible());
+      EXPECT_TRUE(f.ImageUFSMax->Visible());
+      EXPECT_FALSE(f.Memo1->Visible());
+      EXPECT_FALSE(f.ImageUFSMax->Picture().Empty());
+      TestDriver::Click(f.BBZonaClimatica);
+      EXPECT_FALSE(f.PanelUFSMax->Visible());
+    }
+    TestDriver::Click(f.SBAcerca);
+    EXPECT_TRUE(f.Memo1->Visible());
+    EXPECT_FALSE(f.ImageUFSMax->Visible());
+    ASSERT_EQ(f.Memo1->Lines().Count(), 28);
+    EXPECT_EQ(f.Memo1->Lines()[1], "\t- Suelo habitable ");
+    EXPECT_EQ(f.Memo1->Lines()[9], "\t- Suelo acondicionado en refrigeración");
+    // Closing with the help shown only hides it.
+    TestDriver::CloseBox(&f);
+    EXPECT_FALSE(f.CloseModal());
+    EXPECT_FALSE(f.PanelUFSMax->Visible());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(Form1->SalirPrograma, "Si");
+  });
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(EquiposTest, AFuelChoiceChangesOnlyTheRecordsCarrier) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::ClickItem(f.RGTipoServicio, 2);
+    TestDriver::Type(f.NombreSistema, "Bomba geotérmica");
+    Escribe(f, "EAcondSistemaCalef", "80");
+    TestDriver::Click(C<TRadioButton>(f, "CBUnizonaDescCale"));
+    Escribe(f, "ECalefRendCale", "3,2");
+    TestDriver::Pick(C<TComboBox>(f, "CBCaleMedioTipoCombCale"), 0);
+    EXPECT_EQ(f.NombreSistema->Text(), "Bomba geotérmica");
+    EXPECT_EQ(E(f, "EAcondSistemaCalef")->Text(), "80");
+    EXPECT_TRUE(Visible(f, "PDescCale"));
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(Arbol(f), (Textos{"Edificio", "  Bomba geotérmica --/80,00/--",
+                                "    1 Rend.Cte Calor 3,2 Electricidad"}));
+    const Instalaciones* r = Activo()->GetSistemaResidencial(0)->GetInstalaciones(0);
+    EXPECT_EQ(r->CombustibleRendCteCalef, "Electricidad");
+    EXPECT_EQ(r->RendCalefaccion, 3.2f);
+    // Changing the carrier of the record shown, then accepting it, changes that record only.
+    TestDriver::Pick(C<TComboBox>(f, "CBCaleMedioTipoCombCale"), 6);
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 2);
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetInstalaciones(0)->CombustibleRendCteCalef, "Biomasa");
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetSupCalefaccion(), 80.0f);
+  });
+}
+
+TEST_F(EquiposTest, AServiceWithoutRecordsIsShownWithoutARecordPanel) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  Activo()->AddSistemaResidencial(new SistemaResidencial("Vacío", 0, 30, 0, "Calefaccion"));
+  EnEquipos([&](TTEquipos& f) {
+    EXPECT_EQ(Arbol(f),
+              (Textos{"Edificio", "  Servicio 100,00/100,00/100,00", "    ", "  Vacío --/30,00/--"}));
+    EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 3);
+    EXPECT_EQ(f.NombreSistema->Text(), "Vacío");
+    EXPECT_TRUE(Paneles(f).empty());
+    EXPECT_EQ(Botones(f), (Textos{"BBModificaServicio", "BBEliminaServicio", "BBCrearEquipo"}));
+    // A record added to it from the heating panel.
+    PulsaNodo(f, 3);
+    EXPECT_TRUE(Paneles(f).empty());
+    TestDriver::Click(f.BBCrearEquipo);
+    EXPECT_EQ(Arbol(f).back(), "    1 Cal.conven.24 kW Gasoleo 90%");
+    EXPECT_EQ(Paneles(f), Textos{"PanelCale"});
+    EXPECT_TRUE(driver.Messages().empty());
+  });
+}
+
+}  // namespace
