@@ -507,6 +507,7 @@ void TFCrearMuro::ButtonCrearCapaClick() {
     EscribeFila(*tabla, fila, camara);
     GroupBoxCerramiento->Hide();
     TPanel* panel = camara ? PanelCA : PanelMA;
+    if (!camara) LockCatalogueMaterialFields();
     panel->Show();
     panel->BringToFront();
     return;
@@ -521,6 +522,14 @@ void TFCrearMuro::ButtonCrearCapaClick() {
   }
   PNuevoEspesor->Show();
   PNuevoEspesor->BringToFront();
+}
+
+void TFCrearMuro::LockCatalogueMaterialFields() {
+  const bool bloqueado = Catalogo();
+  for (TDBEdit* edit : {DBEdit3, DBEdit4, DBEdit7, DBEdit8, DBEdit5}) {
+    edit->SetReadOnly(bloqueado);
+    edit->SetColor(bloqueado ? clSilver : clWindow);
+  }
 }
 
 void TFCrearMuro::CierraPanel(TPanel* panel) {

@@ -137,6 +137,9 @@ class TFCrearMuro : public TForm {
   void UpdateMaterialControls();
   void AddSoilLayer();
   void MoveLayer(const std::string& direccion);
+  // The catalogue's values of a material are not the user's to change: in the catalogue mode the
+  // new-material panel's property and initials edits are read-only and silver.
+  void LockCatalogueMaterialFields();
 
   // What the composition holds now.
   const biblioteca::ComposicionTrabajo& Composicion() const { return composicion_; }

@@ -623,10 +623,9 @@ void TResultadosT::FormCreate(TObject*) {
     }
   }
 
-  if (Calcula(true)) {
-    SetEsquemaColor(Form1->EsquemaColor);
-    ShowCalificacion();
-  }
+  const bool calculado = Calcula(true);
+  SetEsquemaColor(Form1->EsquemaColor);
+  if (calculado) ShowCalificacion();
   if (e != nullptr)
     for (int i = 0; i < e->GetNumRecintos(); ++i)
       LVRecintos->Items().Add()->SetCaption(e->GetRecinto(i)->Nombre);

@@ -5,21 +5,27 @@
 // another window closes this one and hands that page back to the main window's dispatcher). Its
 // own pages: "Resultados" (the rating panel over the class-scale picture, and the monthly detail
 // charts behind "Ver detalle"), "Análisis" (its inner tab row: "Detalle emisiones", how the CO2
-// divides over the causes of the heat balance, and the tabs of the improvement study) and "Temp"
-// (a zone's hourly temperature or power as a line over the year or as a surface over day and
-// hour). The tertiary zone list and the building/zones
-// choice lie over the pages.
+// divides over the causes of the heat balance, and the tabs of the improvement study), "Ahorros"
+// (the base building against the improved one on six charts, with the savings) and "Temp" (a
+// zone's hourly temperature or power as a line over the year or as a surface over day and hour).
+// The tertiary zone list and the building/zones choice lie over the pages. Every chart carries a
+// copy button (the chart as drawn, on the clipboard) and a print button (ChartPreviewer1).
 //
 // Everything shown is worked out in the core (core/results); this window copies it into its
 // controls. It never keeps a pointer into the model across events: each drawing asks the main
-// window's manager for the active building.
+// window's manager for the active building. The breakdown reads the registry of the last run:
+// when that run was another building's ("Ahorros" runs both), the active building runs again
+// first.
 //
 // Lifecycle: the main window creates it through Application->CreateForm(&ResultadosT) for the
-// pages "Resultados", "Analisis" and "Temp", shows it modally and frees it. Creation runs the calculation of
-// the active building ("Todo"); a calculation that throws reaches the exception box and the
-// window opens with empty panels. Creation sets Form1->SalirPrograma to "Si"; a tab of another
-// window or New/Open/Delete/duplicate set PaginaSiguiente and "No" and close; a close request
-// while the cover picture shows only hides it.
+// pages "Resultados", "Analisis", "Temp" and "Comparacion", shows it modally and frees it.
+// Creation runs the calculation of the active building ("Todo"); a calculation that throws
+// reaches the exception box and the window opens with empty panels. Creation sets
+// Form1->SalirPrograma to "Si"; a tab of another window or New/Open/Delete/duplicate set
+// PaginaSiguiente and "No" and close (a cover picture on view goes with the window); the user's
+// own close while the cover picture shows only hides it. While the window is open the report
+// dialog's comparison takes the six "Ahorros" charts and savings as last drawn
+// (TFormImpresor::GraficosAhorro); none before "Ahorros" was drawn.
 #pragma once
 
 #include <string>

@@ -258,7 +258,15 @@ TEST_F(ConstructorTest, MaterialNuevoDelUsuario) {
     EXPECT_FALSE(b.PanelMA->Visible());
     EXPECT_EQ(Registros("Materiales.db"), materiales);
 
+    // A conductivity that is no number is refused by its field, which keeps what it held.
     Rellena("cn");
+    driver.ClearMessages();
+    TestDriver::Type(b.DBEdit3, "mucha");
+    TestDriver::Focus(b.DBEdit4);
+    EXPECT_EQ(driver.MessageTexts(),
+              (std::vector<std::string>{
+                  "'mucha' no es un valor válido para el campo numérico 'K' de la tabla 'Materiales.db'."}));
+    EXPECT_EQ(b.DBEdit3->Text(), "0,045");
     TestDriver::Click(b.SpeedButton2);
     EXPECT_TRUE(b.PanelInicialesMateriales->Visible());
     EXPECT_EQ(b.MemoIniciales->Lines().Count(), 116);

@@ -164,6 +164,15 @@ TEST_F(BibliotecaTest, CrearSolucionPideUnSubtipoListado) {
   EXPECT_EQ(driver.ModalForms(), (std::vector<std::string>{"FMuros"}));
 }
 
+TEST_F(BibliotecaTest, LaAyudaDiceDeDondeVienenLasSoluciones) {
+  EnBiblioteca("MuroOtro1", [](TFMuros& f) { TestDriver::Click(f.BitBtn5); });
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].caption, "Base de datos");
+  EXPECT_EQ(driver.Messages()[0].text.rfind(
+                "Las soluciones constructivas por defecto del programa en su biblioteca", 0),
+            0u);
+}
+
 TEST_F(BibliotecaTest, AceptarSinRegistroEstaDesactivado) {
   EnBiblioteca("MuroExt1", [](TFMuros& f) {
     f.TableCerraBaseDatos->SetFilter(biblioteca::FiltroSubtipo("Ninguno"));

@@ -433,6 +433,9 @@ TEST_F(ResultadosTest, AhorrosComparesBothBuildingsAndFeedsTheComparisonReport) 
   EnResultados(form->TSComparacion, [&](TResultadosT& f) {
     EXPECT_EQ(f.PageControl1->ActivePage(), f.TSComparacion);
     EXPECT_EQ(f.RGEdificio->Visible(), form->RGEdificio->Visible()) << "opened here: as on the main window";
+    EXPECT_TRUE(f.TSComparacion->TabVisible());
+    EXPECT_TRUE(f.SBBorrar->Visible());
+    EXPECT_FALSE(f.SBDuplicar->Visible());
     EXPECT_EQ(Activo(), base);
     ASSERT_GE(calculados.size(), 2u);
     EXPECT_EQ(calculados[calculados.size() - 2], base);
@@ -529,6 +532,9 @@ TEST_F(ResultadosTest, AhorrosWithoutAnImprovedBuildingShowsEmptyChartsAndRunsNo
   TForm1* form = Principal();
   Edificio* activo = Activo();
   EnResultados(form->TSResultados, [&](TResultadosT& f) {
+    EXPECT_FALSE(f.TSComparacion->TabVisible()) << "as on the main window";
+    EXPECT_FALSE(f.RGEdificio->Visible());
+    EXPECT_FALSE(f.SBBorrar->Visible());
     const int antes = calculos;
     f.TSComparacion->SetTabVisible(true);
     TestDriver::ClickTab(f.PageControl1, f.TSComparacion);
