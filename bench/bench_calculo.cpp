@@ -21,8 +21,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "../tests/core/engine/ViviendaPrueba.h"
+#include "../tests/core/engine/ZonasPrueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -139,3 +142,39 @@ void BM_CalculoAnualVivienda(benchmark::State& state) {
 BENCHMARK(BM_CalculoAnualVivienda)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// BM_CalculoAnualZonas: the dwelling's zone repeated n times (ZonasPrueba.h: every zone a copy with
+// its own openings) in Valencia, mode "Todo"; arguments n and the building kind (1 block of
+// dwellings, 2 tertiary: a tertiary "Todo" also runs its reference building on a copy). The
+// counter "bytes" is what the calculation object holds: the object and its per-zone state.
+void BM_CalculoAnualZonas(benchmark::State& state) {
+  using namespace vivienda_prueba;
+  BaseDatos base;
+  if (!base.Disponible()) {
+    state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));
+  const std::string tipo = std::to_string(state.range(1));
+  ModosTrabajo modos;
+  Tablas tablas;
+  Edificio edificio;
+  PreparaVivienda(edificio, kValencia);
+  zonas_prueba::MultiplicaZonas(edificio, std::vector<float>(n, 1.0f), tipo);
+  calculo* c = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
+                                                      .TablaClima = &tablas.clima,
+                                                      .TablaUsos = &tablas.usos,
+                                                      .TablaZonas = &tablas.zonas});
+  Registrador registro;
+  long reservas = 0;
+  for (auto _ : state) {
+    const long antes = g_reservas.load();
+    c->Run(registro, "Todo");
+    reservas = g_reservas.load() - antes;
+    benchmark::DoNotOptimize(c->Base.DemandaCalef[0]);
+  }
+  state.counters["reservas"] = static_cast<double>(reservas);
+  state.counters["bytes"] = static_cast<double>(sizeof(calculo) + n * sizeof(calculo::EstadoZona) +
+                                                (n > 1 ? 3 * calculo::kNumHoras * sizeof(float) : 0));
+}
+BENCHMARK(BM_CalculoAnualZonas)->ArgsProduct({{1, 2, 5, 10, 20}, {1, 2}})->Unit(benchmark::kMillisecond);

@@ -61,8 +61,10 @@ TEST_F(Referencias, CommittedFileAndZoneTableAgree) {
     ASSERT_TRUE(valores.count(provincia)) << provincia;
     for (const char* f : kReferenceDemandFields)
       EXPECT_EQ(NumberAt(zonas, r, f), valores.at(provincia).at(f)) << f;
-    EXPECT_EQ(NumberAt(zonas, r, "DEMACSUE"), NumberAt(zonas, r, "DEMACSU")) << provincia;
-    EXPECT_EQ(NumberAt(zonas, r, "DEMACSBE"), NumberAt(zonas, r, "DEMACSB")) << provincia;
+    EXPECT_NEAR(NumberAt(zonas, r, "DEMACSUE"), ReferenciaACSExistentes(NumberAt(zonas, r, "DEMACSU")), 1e-9)
+        << provincia;
+    EXPECT_NEAR(NumberAt(zonas, r, "DEMACSBE"), ReferenciaACSExistentes(NumberAt(zonas, r, "DEMACSB")), 1e-9)
+        << provincia;
   }
   EXPECT_EQ(capitales, 52);
 }
@@ -91,7 +93,40 @@ TEST_F(Referencias, ExistingBuildingsScaleLiesAboveTheNewBuildingsScale) {
   }
 }
 
-// The calculation gives the committed values again (checked on four capitals of different zones;
+// Every class limit rises from A-B to F-G, on every rated indicator of both kinds of building at
+// every capital, with the committed reference values (hot water without a solar share, its
+// largest first scale): an existing building never jumps a class when its value grows.
+TEST_F(Referencias, EveryCapitalsScalesRise) {
+  static const char* const kCampos[12] = {"DEMCALEFU",  "DEMREFRIGU", "DEMACSU",    "DEMCALEFB",
+                                          "DEMREFRIGB", "DEMACSB",    "DEMCALEUE",  "DEMREFRIUE",
+                                          "DEMACSUE",   "DEMCALEBE",  "DEMREFRIBE", "DEMACSBE"};
+  const TableCsv& zonas = CommittedTable("zonaclimaticaM");
+  int comprobadas = 0;
+  for (int p = 0; p < kProvinceCount; ++p) {
+    for (size_t r = 0; r < zonas.rows.size(); ++r) {
+      if (TextAt(zonas, r, "CAPITAL") != "S" || TextAt(zonas, r, "PROVINCIA") != kProvinces[p].Provincia)
+        continue;
+      Localizacion l;
+      l.IndiceProvincia = p;
+      l.ZonaClimatica = TextAt(zonas, r, "ZONACLIM");
+      float demandas[12];
+      for (int k = 0; k < 12; ++k) demandas[k] = static_cast<float>(NumberAt(zonas, r, kCampos[k]));
+      for (const referencias::Tipo tipo : {referencias::Tipo::Unifamiliar, referencias::Tipo::Bloque}) {
+        const referencias::Escalas e = referencias::EscalasDe(l, tipo, demandas);
+        std::string fallo;
+        EXPECT_TRUE(referencias::EscalasCrecientes(e, &fallo))
+            << kProvinces[p].Provincia
+            << (tipo == referencias::Tipo::Unifamiliar ? " single-family " : " block ") << fallo;
+        EXPECT_TRUE(e.calificado[1] && e.calificado[0]);  // heating and the total are always rated
+        ++comprobadas;
+      }
+    }
+  }
+  EXPECT_EQ(comprobadas, 104);
+}
+
+// The calculation gives the committed values again, those of the existing buildings at least
+// (raised where a scale would not rise) (checked on four capitals of different zones;
 // the tool checks all of them: cmake --build build --target check_referencias), the limit building
 // rates D on heating demand and the uninsulated one, as an existing building, E or worse.
 TEST_F(Referencias, CalculationReproducesTheValuesAndRatesTheReferenceBuildings) {
@@ -123,8 +158,14 @@ TEST_F(Referencias, CalculationReproducesTheValuesAndRatesTheReferenceBuildings)
       SCOPED_TRACE(nombre + " " + k.calefaccion);
       auto e = referencias::EdificioReferencia(k.tipo, k.escala, l, antigua);
       const referencias::Demanda d = referencias::CalculaDemanda(*e, k.escala, tablas);
-      EXPECT_NEAR(d.calefaccion, ref.at(k.calefaccion), 0.05);
-      EXPECT_NEAR(d.refrigeracion, ref.at(k.refrigeracion), 0.05);
+      if (k.escala == Escala::Nuevos) {
+        EXPECT_NEAR(d.calefaccion, ref.at(k.calefaccion), 0.05);
+        EXPECT_NEAR(d.refrigeracion, ref.at(k.refrigeracion), 0.05);
+      } else {
+        // The existing buildings' values may be raised so that the scales rise.
+        EXPECT_GE(ref.at(k.calefaccion), d.calefaccion - 0.05);
+        EXPECT_GE(ref.at(k.refrigeracion), d.refrigeracion - 0.05);
+      }
       const BaseCalculo b = e->GetCalculo()->GetBaseCalculo();
       EXPECT_EQ(b.AvisoCalificacion, "");
       if (k.escala == Escala::Nuevos) {

@@ -316,8 +316,9 @@ TEST(ZoneRules, ReferenceDemandsGoToTheCapitalRecordOnly) {
   const auto& capital = t.rows[1];
   EXPECT_EQ(capital[t.Column("DEMCALEFU")], "55.5");
   EXPECT_EQ(capital[t.Column("DEMREFRIBE")], "11");
-  EXPECT_EQ(capital[t.Column("DEMACSUE")], "18.5");  // hot water as the new-building figure
-  EXPECT_EQ(capital[t.Column("DEMACSBE")], "13.6");
+  // Hot water: the new-building figure raised above 73/60 of it (18.5 -> 22.51, 13.6 -> 16.55).
+  EXPECT_EQ(capital[t.Column("DEMACSUE")], "22.6");
+  EXPECT_EQ(capital[t.Column("DEMACSBE")], "16.6");
   EXPECT_EQ(t.rows[0][t.Column("DEMCALEFU")], "");  // not the capital
   EXPECT_EQ(t.rows[2][t.Column("DEMCALEFU")], "");  // a province the file does not list
   EXPECT_EQ(t.rows[2][t.Column("DEMACSUE")], "");

@@ -314,6 +314,8 @@ bool BuildZoneTable(const ZoneTableSources& s, CsvTable& table, std::string* err
   return MergeReferenceDemands(table, s.Referencias, error);
 }
 
+double ReferenciaACSExistentes(double nuevos) { return (std::floor(nuevos * 73.0 / 6.0 + 1e-9) + 1) / 10; }
+
 bool MergeReferenceDemands(CsvTable& table, const CsvTable& referencias, std::string* error) {
   auto fail = [&](const std::string& message) {
     if (error) *error = "referencias: " + message;
@@ -348,7 +350,11 @@ bool MergeReferenceDemands(CsvTable& table, const CsvTable& referencias, std::st
         }
         row[destino[k]] = ref[origen[k]];
       }
-      for (const auto& par : acs) row[par[1]] = row[par[0]];
+      for (const auto& par : acs) {
+        double nuevos = 0;
+        row[par[1]] =
+            ParseNumber(row[par[0]], nuevos) ? FormatNumber(ReferenciaACSExistentes(nuevos), 1) : "";
+      }
     }
     if (!encontrada) return fail("la provincia " + ref[refProvincia] + " no tiene capital en la tabla");
   }

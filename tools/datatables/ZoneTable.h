@@ -18,8 +18,9 @@
 //  - DEMCALEFU .. DEMACSBE other than DEMACSU and DEMACSB: the rating's reference demands
 //    (capital records only), from the reference-demand file that tools/referencias makes
 //    (data/demandas_referencia.csv): heating and cooling of the two reference buildings on both
-//    scales; DEMACSUE and DEMACSBE repeat DEMACSU and DEMACSB. Empty for a province the file
-//    does not list, and everywhere when there is no file.
+//    scales; DEMACSUE and DEMACSBE are DEMACSU and DEMACSB raised (ReferenciaACSExistentes) so
+//    that the hot-water scale rises. Empty for a province the file does not list, and everywhere
+//    when there is no file.
 // "Otra" repeats the capital's altitude, latitude and zones as a starting point.
 #pragma once
 
@@ -54,10 +55,16 @@ extern const int kZoneTableFieldCount;
 // DEMCALEFU, DEMREFRIGU, DEMCALEFB, DEMREFRIGB, DEMCALEUE, DEMREFRIUE, DEMCALEBE, DEMREFRIBE.
 extern const char* const kReferenceDemandFields[8];
 
+// The existing buildings' hot-water reference of a new-building figure `nuevos` (kWh/m2 year): the
+// smallest tenth above nuevos x 73/60. The hot-water coefficient of the rating is 1.2 on both
+// scales, so its D-E limit is 73/60 x the first-scale reference and its E-F limit 1 x the
+// second-scale one: with the same figure on both scales E-F would lie below D-E.
+double ReferenciaACSExistentes(double nuevos);
+
 // Writes the reference demands of `referencias` (one row per province: PROVINCIA and the eight
-// fields) into the capital records of the zone table, and DEMACSUE/DEMACSBE as copies of the
-// capital's DEMACSU/DEMACSB; a province without a row keeps the ten fields empty. False with a
-// message for a missing field, a value that is not a number or a province the table lacks.
+// fields) into the capital records of the zone table, and DEMACSUE/DEMACSBE from the capital's
+// DEMACSU/DEMACSB (ReferenciaACSExistentes); a province without a row keeps the ten fields empty. False with
+// a message for a missing field, a value that is not a number or a province the table lacks.
 bool MergeReferenceDemands(CsvTable& table, const CsvTable& referencias, std::string* error);
 
 // The radiation zone of a mean daily global horizontal irradiation (kWh/m2 day), rounded first to

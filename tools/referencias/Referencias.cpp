@@ -1,6 +1,7 @@
 // The two reference buildings and their calculation; see Referencias.h and data/README.md.
 #include "Referencias.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -218,6 +219,76 @@ Demanda CalculaDemanda(Edificio& e, Escala escala, Tablas& tablas) {
   return {b.DemandaCalef[0], b.DemandaRefrig[0]};
 }
 
+Escalas EscalasDe(const Localizacion& l, Tipo tipo, const float demandas[12]) {
+  Edificio e;
+  Localizacion sinSolar = l;
+  sinSolar.ZonaRadiacion = -1;  // no minimum solar share: the hot water's largest first scale
+  e.SetLocalizacion(sinSolar);
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Tipologia = tipo == Tipo::Unifamiliar ? "0" : "1";
+  g.TipoCertificacion = "Existente";
+  e.SetDatosGenerales(g);
+  ModosTrabajo modos;                 // existing buildings: both scales
+  auto* c = new calculo(&e, &modos);  // owned by e
+  std::copy_n(demandas, 12, c->DemandasReferencia);
+  c->CalcCalificacionResidencial();
+  const BaseCalculo b = c->GetBaseCalculo();
+  Escalas r;
+  const std::string* letras[6] = {&b.LetraEmisionesTotales, &b.LetraDemandaCalef,    &b.LetraDemandaRefrig,
+                                  &b.LetraEmisionesCalef,   &b.LetraEmisionesRefrig, &b.LetraEmisionesACS};
+  for (int i = 0; i < 6; ++i) {
+    r.calificado[i] = *letras[i] != "( - )" && *letras[i] != "-";
+    for (int f = 0; f < 6; ++f) r.limites[i][f] = b.LimiteClase(f, i);
+  }
+  return r;
+}
+
+bool EscalasCrecientes(const Escalas& e, std::string* fallo) {
+  static const char* const kIndicadores[6] = {"EmisionesTotales", "DemandaCalef",    "DemandaRefrig",
+                                              "EmisionesCalef",   "EmisionesRefrig", "EmisionesACS"};
+  static const char* const kFronteras[6] = {"A-B", "B-C", "C-D", "D-E", "E-F", "F-G"};
+  for (int i = 0; i < 6; ++i) {
+    if (!e.calificado[i]) continue;
+    for (int f = 1; f < 6; ++f) {
+      if (e.limites[i][f] > e.limites[i][f - 1]) continue;
+      if (fallo) *fallo = std::string(kIndicadores[i]) + " " + kFronteras[f];
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ElevaReferenciasExistentes(const Localizacion& l, Tipo tipo, float demandas[12], std::string* error) {
+  float& calef = demandas[tipo == Tipo::Unifamiliar ? 6 : 9];
+  float& refrig = demandas[tipo == Tipo::Unifamiliar ? 7 : 10];
+  // Heating enters the total and the two heating indicators, cooling the two cooling ones.
+  static constexpr bool kCalef[6] = {true, true, false, true, false, false};
+  static constexpr bool kRefrig[6] = {false, false, true, false, true, false};
+  for (int paso = 0; paso < 100000; ++paso) {
+    const Escalas e = EscalasDe(l, tipo, demandas);
+    std::string fallo;
+    if (EscalasCrecientes(e, &fallo)) return true;
+    bool subeCalef = false, subeRefrig = false, otra = false;
+    for (int i = 0; i < 6; ++i) {
+      if (!e.calificado[i] || e.limites[i][4] > e.limites[i][3]) continue;
+      subeCalef = subeCalef || kCalef[i];
+      subeRefrig = subeRefrig || kRefrig[i];
+      otra = otra || (!kCalef[i] && !kRefrig[i]);
+    }
+    if (otra || (!subeCalef && !subeRefrig)) {
+      if (error)
+        *error = "la escala no crece (" + fallo +
+                 ") y no depende de las referencias de calefacción ni de refrigeración";
+      return false;
+    }
+    // In tenths, as the table keeps them.
+    if (subeCalef) calef = std::round(calef * 10 + 1) / 10;
+    if (subeRefrig) refrig = std::round(refrig * 10 + 1) / 10;
+  }
+  if (error) *error = "la escala no crece tras subir las referencias";
+  return false;
+}
+
 bool CalculaReferencias(const std::string& alias, Tablas& tablas, CsvTable& tabla, std::string* error) {
   EnvolventeAntigua antigua;
   if (!LeeEnvolventeAntigua(alias, antigua, error)) return false;
@@ -227,21 +298,42 @@ bool CalculaReferencias(const std::string& alias, Tablas& tablas, CsvTable& tabl
   for (int p = 0; p < kProvinceCount; ++p) {
     Localizacion l;
     if (!LocalizacionCapital(*tablas.zonas, p, l, error)) return false;
-    std::vector<std::string> fila = {kProvinces[p].Provincia};
-    // Field order: U new, B new, U existing, B existing; heating then cooling of each.
-    for (const Escala escala : {Escala::Nuevos, Escala::Existentes}) {
-      for (const Tipo tipo : {Tipo::Unifamiliar, Tipo::Bloque}) {
-        try {
-          auto e = EdificioReferencia(tipo, escala, l, antigua);
-          const Demanda d = CalculaDemanda(*e, escala, tablas);
-          fila.push_back(FormatNumber(d.calefaccion, 1));
-          fila.push_back(FormatNumber(d.refrigeracion, 1));
-        } catch (const std::exception& x) {
-          if (error) *error = std::string(kProvinces[p].Provincia) + ": " + x.what();
-          return false;
+    // The twelve values of the calculation's order (DemandasReferencia): the hot water of the zone
+    // table, heating and cooling computed here, each rounded to the table's tenth.
+    float demandas[12] = {};
+    try {
+      Edificio e;
+      e.SetLocalizacion(l);
+      auto* c = new calculo(&e);  // owned by e
+      c->TablaZonas = tablas.zonas.get();
+      c->LoadDemandasReferencia(c->GetNombreClima());
+      std::copy_n(c->DemandasReferencia, 12, demandas);
+      demandas[8] = static_cast<float>(ReferenciaACSExistentes(demandas[2]));
+      demandas[11] = static_cast<float>(ReferenciaACSExistentes(demandas[5]));
+      // Field order: U new, B new, U existing, B existing; heating then cooling of each.
+      static constexpr int kPosicion[2][2] = {{0, 3}, {6, 9}};  // [scale][kind]
+      for (const Escala escala : {Escala::Nuevos, Escala::Existentes}) {
+        for (const Tipo tipo : {Tipo::Unifamiliar, Tipo::Bloque}) {
+          auto edificio = EdificioReferencia(tipo, escala, l, antigua);
+          const Demanda d = CalculaDemanda(*edificio, escala, tablas);
+          const int k = kPosicion[escala == Escala::Nuevos ? 0 : 1][tipo == Tipo::Unifamiliar ? 0 : 1];
+          demandas[k] = std::round(d.calefaccion * 10) / 10;
+          demandas[k + 1] = std::round(d.refrigeracion * 10) / 10;
         }
       }
+    } catch (const std::exception& x) {
+      if (error) *error = std::string(kProvinces[p].Provincia) + ": " + x.what();
+      return false;
     }
+    for (const Tipo tipo : {Tipo::Unifamiliar, Tipo::Bloque}) {
+      std::string fallo;
+      if (!ElevaReferenciasExistentes(l, tipo, demandas, &fallo)) {
+        if (error) *error = std::string(kProvinces[p].Provincia) + ": " + fallo;
+        return false;
+      }
+    }
+    std::vector<std::string> fila = {kProvinces[p].Provincia};
+    for (const int k : {0, 1, 3, 4, 6, 7, 9, 10}) fila.push_back(FormatNumber(demandas[k], 1));
     tabla.rows.push_back(fila);
   }
   return true;

@@ -69,8 +69,27 @@ std::unique_ptr<Edificio> EdificioReferencia(Tipo tipo, Escala escala, const Loc
 // the existing buildings') and returns its demand. The building gets its calculation object.
 Demanda CalculaDemanda(Edificio& e, Escala escala, Tablas& tablas);
 
+// The six class limits (A-B .. F-G) of each of the six indicators of the residential rating (in
+// the order of the summary's limit arrays) of a building of kind `tipo` at `l` with the twelve
+// reference values `demandas` (the order of calculo::DemandasReferencia), as the calculation
+// gives them, hot water without a solar share (its largest first scale). `calificado[i]` is false
+// for an indicator the zone does not rate (cooling in C1, D1, E1).
+struct Escalas {
+  bool calificado[6] = {};
+  float limites[6][6] = {};  // [indicator][boundary]
+};
+Escalas EscalasDe(const Localizacion& l, Tipo tipo, const float demandas[12]);
+// True when every rated indicator's limits rise strictly from A-B to F-G; else false and, in
+// `fallo`, the first indicator and boundary that do not.
+bool EscalasCrecientes(const Escalas& e, std::string* fallo);
+// Raises the existing buildings' heating and cooling references of kind `tipo` (demandas[6],
+// [7] single-family, [9], [10] block), a tenth at a time, until every scale rises: the E-F limit
+// of an indicator above its D-E limit. False when raising them cannot make a scale rise.
+bool ElevaReferenciasExistentes(const Localizacion& l, Tipo tipo, float demandas[12], std::string* error);
+
 // The reference-demand table of the 52 capitals: PROVINCIA and the eight fields
-// (kReferenceDemandFields), one decimal. False with a message on a failure.
+// (kReferenceDemandFields), one decimal; the existing buildings' references raised where needed so
+// that every scale rises (ElevaReferenciasExistentes). False with a message on a failure.
 bool CalculaReferencias(const std::string& alias, Tablas& tablas, CsvTable& tabla, std::string* error);
 
 }  // namespace referencias

@@ -80,7 +80,12 @@ void calculo::Run(Registrador& registro, const std::string& modo) {
   CalcDemandaACS();
   CalcConsumosSistemas();
   if (StrToInt(Edif->GetDatosGenerales().Tipologia) == 2) {
+    m_corridaReferencia = modo == "Referencia";
+    if (!m_corridaReferencia && (modo == "Todo" || !m_hayReferenciaTerciario)) {
+      CalcReferenciaTerciario(m_avisoReferencia);
+    }
     CalcCalificacionTerciario();
+    m_corridaReferencia = false;
     CalcSumasMensualesTerciario();
   } else {
     CalcCalificacionResidencial();

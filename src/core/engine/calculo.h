@@ -122,7 +122,11 @@ class calculo {
   // ---- driver and annual loop --------------------------------------------------------------------
   // Runs a calculation: "Todo" (service cases to "Normales", then the loop), "TodoDesdeBucle"
   // (the loop), "Referencia" (reference building, then the loop); any other text runs no loop.
-  // Then hot water, systems energy and rating, in every mode.
+  // Then hot water, systems energy and rating, in every mode. A tertiary building is rated
+  // against its reference building: "Todo" runs the reference building on a copy of the building
+  // (the building itself is not touched) for the reference values; the other modes reuse those of
+  // the object's last run when it has them (the improvement study's measures do not change the
+  // reference building), else work them out. In "Referencia" the building is its own reference.
   void Run(Registrador& registro, const std::string& modo);
   // The annual simulation of 8760 hours over all zones; leaves the zones' hourly demand in kWh,
   // the annual demands in BaseCalculo and the registry's series.
@@ -279,7 +283,17 @@ class calculo {
   float GetLimiteEscalaC1(const std::string& limite, float r1);
   float GetLimiteEscalaC2(const std::string& limite, float r2);
   void CalcCalificacionResidencial();
+  // Rates a tertiary building: each indicator against the same indicator of the building's
+  // reference building (the reference values), class limit = fixed bound x reference value. A
+  // run works the reference values out itself (see Run); without them every letter is "-"; an
+  // indicator whose reference value is not above 0 is not rated ("( - )", limits 0).
   void CalcCalificacionTerciario();
+  // Gives the tertiary rating its six reference values, in the order of the limit arrays (0 total
+  // CO2, 1 heating demand, 2 cooling demand, 3 heating CO2, 4 cooling CO2, 5 hot-water CO2), as a
+  // run of the reference building would.
+  void SetReferenciaTerciario(const float referencias[6]);
+  // The six indicators the last tertiary rating rated, in the same order.
+  void GetIndicadoresTerciario(float indicadores[6]) const;
   void CalcSumasMensualesTerciario();
   void BuildEdificioReferencia();
   float GetULimiteReferencia(const std::string& orientacion, float porcentajeHuecos);
@@ -417,6 +431,16 @@ class calculo {
   std::vector<CacheRecinto> m_cache;  // one per zone during a run's hours
   bool m_cacheActiva = false;
   std::vector<EstadoZona> m_estadoZonas;  // one per zone, kept between runs
+  // Tertiary rating: the reference values (valid when m_hayReferenciaTerciario), the indicators
+  // last rated, and whether the run under way is a run of the reference building itself.
+  float m_referenciaTerciario[6] = {};
+  bool m_hayReferenciaTerciario = false;
+  float m_indicadoresTerciario[6] = {};
+  bool m_corridaReferencia = false;
+  // Runs the building's reference building on a copy and keeps its indicators as the reference
+  // values; a run that fails leaves no reference values and says why in `aviso`.
+  void CalcReferenciaTerciario(std::string& aviso);
+  std::string m_avisoReferencia;
   // The building's hourly heating, cooling and hot-water demand of a building of several zones
   // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
   std::vector<float> m_demandaEdificio;

@@ -22,15 +22,22 @@
 // why. Coefficient and limit functions return NaN for an indicator, zone or limit key they do
 // not know (except the hot-water indicator, 1.2 anywhere).
 //
-// The tertiary scale compares the values as they stand with the fixed bounds 0.40 .. 2.00 (no
-// reference value enters it).
+// The tertiary scale rates each indicator by its ratio to the same indicator of the building's
+// reference building, with the fixed bounds 0.40 .. 2.00 of that ratio; the summary keeps the
+// values in their own units and each limit as bound x reference value, so the limits are read as
+// those of a residential building. The reference building is run on a copy of the building, in
+// the mode "Referencia", with the climate and schedules of this object; that run computes its
+// indicators and rates them against themselves (ratio 1).
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
 
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -307,17 +314,110 @@ void calculo::CalcCalificacionResidencial() {
   SetBaseCalculo(b);
 }
 
+void calculo::SetReferenciaTerciario(const float referencias[6]) {
+  std::copy_n(referencias, 6, m_referenciaTerciario);
+  m_hayReferenciaTerciario = true;
+  m_avisoReferencia.clear();
+}
+
+void calculo::GetIndicadoresTerciario(float indicadores[6]) const {
+  std::copy_n(m_indicadoresTerciario, 6, indicadores);
+}
+
+void calculo::CalcReferenciaTerciario(std::string& aviso) {
+  m_hayReferenciaTerciario = false;
+  aviso.clear();
+  // The series a run reads besides the building: climate, schedules, reference demands.
+  using Serie = float(calculo::*)[kNumHoras];
+  static constexpr Serie kSeries[] = {
+      &calculo::TSE,
+      &calculo::WE,
+      &calculo::THE,
+      &calculo::IDIRECTA,
+      &calculo::MLIGERON,
+      &calculo::MLIGEROO,
+      &calculo::MLIGEROSO,
+      &calculo::MLIGEROS,
+      &calculo::MLIGEROSE,
+      &calculo::MLIGEROE,
+      &calculo::CLIGEROH,
+      &calculo::CLIGERON,
+      &calculo::CLIGEROO,
+      &calculo::CLIGEROSO,
+      &calculo::CLIGEROS,
+      &calculo::CLIGEROSE,
+      &calculo::CLIGEROE,
+      &calculo::CLIGEROSS,
+      &calculo::SUELOEXT,
+      &calculo::IRADN,
+      &calculo::IRADO,
+      &calculo::IRADSO,
+      &calculo::IRADS,
+      &calculo::IRADSE,
+      &calculo::IRADE,
+      &calculo::IRADH,
+      &calculo::CargaOcupacion,
+      &calculo::CargaIluminacion,
+      &calculo::CargaEquipos,
+      &calculo::CargaOcupacionRad,
+      &calculo::CargaIluminacionRad,
+      &calculo::CargaEquiposRad,
+      &calculo::Renovaciones,
+      &calculo::TConsignaCalef,
+      &calculo::TConsignaRefrig,
+      &calculo::QOcupacion,
+      &calculo::QIluminacion,
+      &calculo::QEquipos,
+  };
+  try {
+    Edificio copia(*Edif);
+    auto* referencia = new calculo(&copia, &Modos());  // owned by the copy
+    referencia->m_contextoCalculo = m_contextoCalculo;
+    referencia->TablaClima = TablaClima;
+    referencia->TablaUsos = TablaUsos;
+    referencia->TablaZonas = TablaZonas;
+    for (const Serie s : kSeries) std::copy_n(this->*s, kNumHoras, referencia->*s);
+    std::copy_n(DemandasReferencia, 12, referencia->DemandasReferencia);
+    Registrador registro;
+    referencia->Run(registro, "Referencia");
+    std::copy_n(referencia->m_indicadoresTerciario, 6, m_referenciaTerciario);
+    m_hayReferenciaTerciario = true;
+  } catch (const std::exception& e) {
+    aviso = std::string("No se pudo calcular el edificio de referencia: ") + e.what() +
+            " El edificio queda sin calificar.";
+  }
+}
+
 void calculo::CalcCalificacionTerciario() {
   static constexpr float kCotas[6] = {0.40f, 0.65f, 1.00f, 1.30f, 1.60f, 2.00f};
   BaseCalculo b = GetBaseCalculo();
   const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales(), Modos());
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
   b.AvisoCalificacion.clear();
+  for (int i = 0; i < 6; ++i) m_indicadoresTerciario[i] = Valor(b, i);
+  if (!m_corridaReferencia && !m_hayReferenciaTerciario) {
+    SinCalificar(b,
+                 !m_avisoReferencia.empty()
+                     ? m_avisoReferencia
+                     : "No hay edificio de referencia con el que comparar el edificio: queda sin calificar.");
+    SetBaseCalculo(b);
+    return;
+  }
+  const float* referencias = m_corridaReferencia ? m_indicadoresTerciario : m_referenciaTerciario;
   for (int i = 0; i < 6; ++i) {
-    for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = kCotas[f];
-    const float v = Valor(b, i);
-    std::string letra = LetraPrimera(v, kCotas);
-    if (segunda && v >= kCotas[3]) letra = LetraSegunda(v, kCotas[4], kCotas[5]);
+    const float r = referencias[i];
+    if (!(r > 0) || !std::isfinite(r)) {
+      // Nothing to compare with: the reference building has none of it.
+      for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = 0;
+      Letra(b, i) = "( - )";
+      continue;
+    }
+    float limites[6];
+    for (int f = 0; f < 6; ++f) limites[f] = kCotas[f] * r;
+    for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = limites[f];
+    const float v = m_indicadoresTerciario[i];
+    std::string letra = LetraPrimera(v, limites);
+    if (segunda && v >= limites[3]) letra = LetraSegunda(v, limites[4], limites[5]);
     Letra(b, i) = letra;
   }
   SetBaseCalculo(b);

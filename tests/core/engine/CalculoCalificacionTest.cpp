@@ -257,6 +257,8 @@ TEST(CalculoCalificacion, TertiaryScale) {
     b.DemandaCalef[0] = k.valor;
     b.EmisionesACS[0] = k.valor;
     p.c->SetBaseCalculo(b);
+    const float uno[6] = {1, 1, 1, 1, 1, 1};  // the values are the ratios themselves
+    p.c->SetReferenciaTerciario(uno);
     p.c->CalcCalificacionTerciario();
     b = p.Base();
     EXPECT_EQ(b.LetraDemandaCalef, k.letra) << k.que;
@@ -267,6 +269,31 @@ TEST(CalculoCalificacion, TertiaryScale) {
       for (int f = 0; f < 6; ++f) EXPECT_EQ(b.LimiteClase(f, i), cotas[f]) << k.que;
     }
   }
+}
+
+TEST(CalculoCalificacion, TertiaryWithoutReferenceValues) {
+  // No reference building run yet: unrated, with a message; a reference value of 0 (the
+  // reference building has none of it): that indicator unrated, the others rated by ratio.
+  Prueba p(100, "2");
+  BaseCalculo b = p.Base();
+  b.DemandaCalef[0] = 30;
+  b.DemandaRefrig[0] = 5;
+  p.c->SetBaseCalculo(b);
+  p.c->CalcCalificacionTerciario();
+  b = p.Base();
+  EXPECT_EQ(b.LetraDemandaCalef, "-");
+  EXPECT_FALSE(b.AvisoCalificacion.empty());
+  EXPECT_EQ(b.LimiteCD[kCalef], 0.0f);
+
+  const float referencias[6] = {1, 40, 0, 1, 1, 1};
+  p.c->SetReferenciaTerciario(referencias);
+  p.c->CalcCalificacionTerciario();
+  b = p.Base();
+  EXPECT_TRUE(b.AvisoCalificacion.empty());
+  EXPECT_EQ(b.LetraDemandaCalef, "C");  // 30 / 40 = 0.75
+  EXPECT_FLOAT_EQ(b.LimiteCD[kCalef], 40);
+  EXPECT_EQ(b.LetraDemandaRefrig, "( - )");
+  EXPECT_EQ(b.LimiteCD[2], 0.0f);
 }
 
 TEST(CalculoCalificacion, TertiaryMonthlySumsOverZones) {

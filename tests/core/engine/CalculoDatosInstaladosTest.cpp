@@ -51,9 +51,10 @@ TEST(CalculoDatosInstalados, TheStartUpBuildingLoadsItsClimateAndReferenceDemand
       EXPECT_TRUE(std::isfinite(c->DemandasReferencia[i])) << i;
       EXPECT_GE(c->DemandasReferencia[i], 0.0f) << i;
     }
-    // The existing buildings' hot-water references are the new buildings' ones.
-    EXPECT_EQ(c->DemandasReferencia[8], c->DemandasReferencia[2]);
-    EXPECT_EQ(c->DemandasReferencia[11], c->DemandasReferencia[5]);
+    // The existing buildings' hot-water references lie above 73/60 of the new buildings' ones, so
+    // that the hot-water scale rises.
+    EXPECT_GT(c->DemandasReferencia[8], c->DemandasReferencia[2] * 73 / 60);
+    EXPECT_GT(c->DemandasReferencia[11], c->DemandasReferencia[5] * 73 / 60);
   }
   RemoveDatabaseAlias("TALVO_INSTALADO");
   std::filesystem::remove_all(carpeta);

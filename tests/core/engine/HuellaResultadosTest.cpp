@@ -75,16 +75,16 @@ struct Caso {
 
 // clang-format off
 const Caso kCasos[] = {
-    {&kValencia, 0, 0, 0x71399ad5560ee0bdull}, {&kValencia, 0, 1, 0x7e95b1c65aed31deull},
-    {&kValencia, 1, 0, 0x0e7b95dead1f943cull}, {&kValencia, 1, 1, 0x062098eb3b6cc45bull},
-    {&kValencia, 2, 0, 0x96dd47c02f58f0d4ull}, {&kValencia, 2, 1, 0x16ced076100f45bcull},
-    {&kValencia, 3, 0, 0x8a3e33edd3cd07c9ull}, {&kValencia, 3, 1, 0xa7f58c436ab86089ull},
-    {&kValencia, 4, 0, 0xba4e183eac54d0adull}, {&kValencia, 4, 1, 0x41ff315fd775631aull},
-    {&kBurgos, 0, 0, 0xcb5cbacd379f59b9ull},   {&kBurgos, 0, 1, 0xbc8638f176e12745ull},
-    {&kBurgos, 1, 0, 0x005f73804f74417dull},   {&kBurgos, 1, 1, 0xc1ce6759da97287full},
-    {&kBurgos, 2, 0, 0x240c862f7ba8c39bull},   {&kBurgos, 2, 1, 0x214e9d0a21d933a1ull},
-    {&kBurgos, 3, 0, 0xb13722641fea3455ull},   {&kBurgos, 3, 1, 0x2890243a44aa6571ull},
-    {&kBurgos, 4, 0, 0x270ed0a129bcef15ull},   {&kBurgos, 4, 1, 0x64995a44a88d5281ull},
+    {&kValencia, 0, 0, 0xc580fe7006633895ull}, {&kValencia, 0, 1, 0x9f32bf5a2883ab7eull},
+    {&kValencia, 1, 0, 0x1a8c4ac9960a0fdcull}, {&kValencia, 1, 1, 0x8a48e5f923ea99b3ull},
+    {&kValencia, 2, 0, 0xb6ec078ea5ede5ccull}, {&kValencia, 2, 1, 0xabcfa949325dd544ull},
+    {&kValencia, 3, 0, 0xd25802f890158791ull}, {&kValencia, 3, 1, 0x8b872a5d0e0e19e9ull},
+    {&kValencia, 4, 0, 0xebcd70e8ecc47195ull}, {&kValencia, 4, 1, 0x9474b287164fc332ull},
+    {&kBurgos, 0, 0, 0x3b35a0c563312f00ull},   {&kBurgos, 0, 1, 0x079cfbbeec127950ull},
+    {&kBurgos, 1, 0, 0x4f7a99fc163fb1a4ull},   {&kBurgos, 1, 1, 0x3da941526b513142ull},
+    {&kBurgos, 2, 0, 0x45ea2471b56af4caull},   {&kBurgos, 2, 1, 0x5f30e58e4cb62c6cull},
+    {&kBurgos, 3, 0, 0xb7545d0d6ea24178ull},   {&kBurgos, 3, 1, 0x104212731bf3dc00ull},
+    {&kBurgos, 4, 0, 0xee664d19e4b58dd4ull},   {&kBurgos, 4, 1, 0x14e5b3e8acb9e630ull},
 };
 // clang-format on
 

@@ -176,7 +176,10 @@ TEST_F(MultiZona, ThreeIdenticalZonesRateAsOneAlone) {
           << a.EmisionesTotales << " " << b.EmisionesTotales;
       EXPECT_TRUE(igual(a.DemandaACSAnual, b.DemandaACSAnual));
       EXPECT_FLOAT_EQ(b.CaudalACS, 3 * a.CaudalACS);
-      for (int frontera = 0; frontera < 6; ++frontera) {
+      // A tertiary building's limits come from its reference building, whose thermal bridges are
+      // estimated from the whole building's areas (not in step with the zones): only the
+      // residential limits are the same.
+      for (int frontera = 0; tipologia[0] == '1' && frontera < 6; ++frontera) {
         for (int i = 0; i < 6; ++i)
           EXPECT_TRUE(igual(a.LimiteClase(frontera, i), b.LimiteClase(frontera, i)));
       }
@@ -188,4 +191,98 @@ TEST_F(MultiZona, ThreeIdenticalZonesRateAsOneAlone) {
       EXPECT_EQ(a.LetraEmisionesTotales, b.LetraEmisionesTotales);
     }
   }
+}
+
+namespace {
+
+// The dwelling of Burgos as a tertiary building of three zones.
+void EdificioTerciario(Edificio& e) {
+  PreparaVivienda(e, kBurgos);
+  zonas_prueba::MultiplicaZonas(e, {1.0f, 0.5f, 2.0f}, "2");
+}
+
+}  // namespace
+
+TEST_F(MultiZona, TertiaryRatingComparesWithTheReferenceBuilding) {
+  // A building whose indicators are those of its reference building: every ratio 1, letter "D"
+  // (a value equal to the C-D bound takes the worse letter), limits = bound x its own values. The
+  // building's own run in the mode "Referencia" is such a case, and so is any building given its
+  // own indicators as reference values.
+  Tablas tablas;
+  ModosTrabajo modos;
+  const ContextoCalculo contexto{
+      .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
+  for (const char* modo : {"Referencia", "Todo"}) {
+    SCOPED_TRACE(modo);
+    Edificio e;
+    EdificioTerciario(e);
+    calculo* calc = new calculo(&e, contexto);
+    Registrador registro;
+    calc->Run(registro, modo);
+    float valores[6];
+    calc->GetIndicadoresTerciario(valores);
+    if (std::string(modo) == "Todo") {
+      // The monthly sums after the rating leave the heating row negative: the summary is given
+      // back the heating demand the rating rated.
+      BaseCalculo b = calc->GetBaseCalculo();
+      b.DemandaCalef[0] = valores[1];
+      calc->SetBaseCalculo(b);
+      calc->SetReferenciaTerciario(valores);
+      calc->CalcCalificacionTerciario();
+    }
+    const BaseCalculo b = calc->GetBaseCalculo();
+    const std::string letras[6] = {b.LetraEmisionesTotales, b.LetraDemandaCalef,    b.LetraDemandaRefrig,
+                                   b.LetraEmisionesCalef,   b.LetraEmisionesRefrig, b.LetraEmisionesACS};
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      if (!(valores[i] > 0)) {
+        EXPECT_EQ(letras[i], "( - )");
+        continue;
+      }
+      EXPECT_EQ(letras[i], "D");
+      EXPECT_EQ(b.LimiteClase(2, i), valores[i]);
+      EXPECT_EQ(b.LimiteClase(0, i), 0.40f * valores[i]);
+      EXPECT_EQ(b.LimiteClase(5, i), 2.00f * valores[i]);
+    }
+  }
+}
+
+TEST_F(MultiZona, TertiaryReferenceRunLeavesTheBuildingAlone) {
+  Tablas tablas;
+  ModosTrabajo modos;
+  const ContextoCalculo contexto{
+      .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
+  Edificio e;
+  EdificioTerciario(e);
+  Edificio antes(e);
+  calculo* calc = new calculo(&e, contexto);
+  Registrador registro;
+  calc->Run(registro, "Todo");
+  const BaseCalculo primera = calc->GetBaseCalculo();
+  // The building's data are those it had (its zones' areas and the openings' factors).
+  for (int z = 0; z < e.GetNumRecintos(); ++z) {
+    EXPECT_EQ(e.GetRecinto(z)->AMUROS1, antes.GetRecinto(z)->AMUROS1);
+    EXPECT_EQ(e.GetRecinto(z)->ACUBIERTAS1, antes.GetRecinto(z)->ACUBIERTAS1);
+  }
+  for (int g = 0; g < e.GetNumHuecos(); ++g) {
+    for (int k = 0; k < 8; ++k) {
+      EXPECT_EQ(e.GetHuecos(g)->GetColumna(k)->FactorU, 1.0f);
+      EXPECT_EQ(e.GetHuecos(g)->GetColumna(k)->FactorObstaculos, 1.0f);
+    }
+  }
+  EXPECT_EQ(e.GetCalculo(), calc);
+  // A second run gives the same summary, and its rating holds real letters.
+  calc->Run(registro, "Todo");
+  EXPECT_TRUE(calc->GetBaseCalculo() == primera);
+  EXPECT_NE(primera.LetraDemandaCalef, "-");
+  EXPECT_TRUE(primera.AvisoCalificacion.empty()) << primera.AvisoCalificacion;
+
+  // Half the reference's heating demand rates "B" for it (0.40 <= 0.5 < 0.65).
+  float referencias[6];
+  for (int i = 0; i < 6; ++i) referencias[i] = primera.LimiteClase(2, i);  // C-D = 1.00 x reference
+  BaseCalculo b = primera;
+  b.DemandaCalef[0] = 0.5f * referencias[1];
+  calc->SetBaseCalculo(b);
+  calc->CalcCalificacionTerciario();
+  EXPECT_EQ(calc->GetBaseCalculo().LetraDemandaCalef, "B");
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/engine/ViviendaPrueba.h"
+#include "ViviendaPrueba.h"
 
 namespace zonas_prueba {
 
