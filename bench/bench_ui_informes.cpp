@@ -1,5 +1,6 @@
-// The certificate of a building of 10 zones and 20 opening groups: the document typed into the
-// model with its painted label, and the .docx made from it, all in memory. Target: under 100 ms.
+// The certificate of a building of 10 zones and 20 opening groups (each with windows facing south
+// and east), and the improvement report of its study: the document typed into the model (with its
+// painted label), and the .docx made from it, all in memory. Target: under 100 ms each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,6 +36,16 @@ void Prepara(GestorEdifActivo& gestor) {
   e->SetDatosGenerales(g);
   for (int i = 1; i < 10; ++i) e->AddRecinto(CloneRecinto(e->GetRecinto(0)));
   for (int i = 1; i < 20; ++i) e->AddHuecos(new Huecos(e));
+  for (int i = 0; i < e->GetNumHuecos(); ++i) {
+    e->GetHuecos(i)->GetColumna(3)->AddHuecos(2, e->GetRecinto(0));
+    e->GetHuecos(i)->GetColumna(5)->AddHuecos(1, e->GetRecinto(0));
+  }
+  EstudioModificaciones r;
+  for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) {
+    r.Valores4[i] = 40.0f + static_cast<float>(i % 9);
+    r.Textos1[i] = "D";
+  }
+  e->SetEstudioModificaciones(r);
   auto* c = new calculo(e);
   BaseCalculo b;
   b.LetraEmisionesTotales = "C";
@@ -63,6 +74,26 @@ void BM_Certificado(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(docx.size());
 }
 BENCHMARK(BM_Certificado)->Unit(benchmark::kMillisecond);
+
+void BM_Mejoras(benchmark::State& state) {
+  ScopedMessageRecorder mensajes;
+  GestorEdifActivo gestor;
+  Prepara(gestor);
+  TImpresor impresor;
+  impresor.Contexto.GestorEdif = &gestor;
+  impresor.TipoResultadoMejora = 8;
+  QByteArray docx;
+  impresor.MuestraDocumento = [&docx](const documento::Documento& d) {
+    docx = word::EscribeDocx(d);
+    return true;
+  };
+  for (auto _ : state) {
+    if (!impresor.WriteInformeMejoras()) state.SkipWithError("el informe de mejoras no se escribió");
+    benchmark::DoNotOptimize(docx.size());
+  }
+  state.counters["bytes"] = static_cast<double>(docx.size());
+}
+BENCHMARK(BM_Mejoras)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "core/model/BaseCalculo.h"
+#include "core/model/EstudioModificaciones.h"
 #include "core/model/Registros.h"
 #include "core/reports/Documento.h"
 #include "core/reports/Etiqueta.h"
@@ -101,6 +102,19 @@ class TImpresor {
   // True when the document was written and shown.
   bool WriteInformeCertificado();
 
+  // The improvement report of the active building's study for the result kind
+  // TipoResultadoMejora. True when the document was written and shown.
+  bool WriteInformeMejoras();
+  // Fills the value texts of the active building's study record for a result kind's key text
+  // ("Demanda", "PorDemanda", ... "Calificacion") and stores the record back in the building.
+  void GetTextoValorMejora(const std::string& clave);
+  // Improvement table k (0..26, report order) of the record's value texts; returns its rows.
+  int WriteTablaMejora(int k, const EstudioModificaciones& r);
+  // The result kind of the improvement report, the item of the dialog's result list: 0 demand,
+  // 1 its savings %, 2 final energy, 3 its %, 4 primary energy, 5 its %, 6 emissions, 7 its %,
+  // 8 rating. Any other value reports the rating.
+  int TipoResultadoMejora = 8;
+
   // ---- section writers of the building description and the rating tables. Each types at the
   // selection and returns the row count for MoveBelowTable.
   int WriteTablaObstaculos();
@@ -111,6 +125,9 @@ class TImpresor {
   void WriteDetalleCubiertas();
   void WriteDetalleMuros();
   void WriteDetalleSuelos();
+  // The construction of element slot `slot`: its layers with the surface coefficients and its own
+  // U, or, without layers, the given U alone.
+  void WriteDetalleComposicion(unsigned char slot, float u);
   int WriteGrupoHuecos(int grupo);
   int WriteInstalaciones();
   int WriteTablaCalificacion();
@@ -153,7 +170,8 @@ class TImpresor {
   };
   Edificio* Activo() const;
   void Fuente(const char* estilo, unsigned char subrayado);  // "TimesRoman", size 12, "Negro"
-  bool EscribeInforme(const std::function<void()>& cuerpo);
+  // Writes a report in the guard; the gauge shows 6 when the document opens unless told not to.
+  bool EscribeInforme(const std::function<void()>& cuerpo, bool gaugeAlAbrir = true);
 
   void WriteComparacion(const Copias& c);
   void WriteSeccion1(const Copias& c);

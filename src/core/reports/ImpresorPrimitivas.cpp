@@ -155,9 +155,13 @@ void TImpresor::Fuente(const char* estilo, unsigned char subrayado) {
   SetFont("TimesRoman", estilo, subrayado, 12, "Negro");
 }
 
-bool TImpresor::EscribeInforme(const std::function<void()>& cuerpo) {
+bool TImpresor::EscribeInforme(const std::function<void()>& cuerpo, bool gaugeAlAbrir) {
   try {
-    OpenWord();
+    if (gaugeAlAbrir) {
+      OpenWord();
+    } else {
+      documento_ = std::make_unique<documento::Documento>();
+    }
     cuerpo();
   } catch (const std::exception& e) {
     MuestraError(e);

@@ -25,6 +25,15 @@ constexpr int kTechoInc1 = 18;
 constexpr int kTechoOtro1 = 23;
 constexpr int kTechoInt1 = 25;
 constexpr int kTechoVent1 = 27;
+constexpr int kSueloTerr1 = 31;
+constexpr int kSueloExt1 = 34;
+constexpr int kSueloVent1 = 36;
+constexpr int kMuroExt8 = 37;
+constexpr int kSueloVent3 = 38;
+constexpr int kMuroExt9 = 39;
+constexpr int kSueloOtro1 = 40;
+constexpr int kSueloOtro3 = 41;
+constexpr int kSueloInt1 = 44;
 
 const char* const kSinValor = " - ";
 
@@ -91,25 +100,24 @@ int TImpresor::WriteTablaCubiertas() {
               kTechoExt1 + k);
   }
   // Inclined roofs by type, each with its total and shaded area by orientation N, O, SO, S, SE, E.
-  const float inclinadas[3][6][2] = {
-      {{z.ACUBIERTAN1, z.ACUBIERTAN1Sombra},
-       {z.ACUBIERTAO1, z.ACUBIERTAO1Sombra},
-       {z.ACUBIERTASO1, z.ACUBIERTASO1Sombra},
-       {z.ACUBIERTAS1, z.ACUBIERTAS1Sombra},
-       {z.ACUBIERTASE1, z.ACUBIERTASE1Sombra},
-       {z.ACUBIERTAE1, z.ACUBIERTAE1Sombra}},
-      {{z.ACUBIERTAN12, z.ACUBIERTAN12Sombra},
-       {z.ACUBIERTAO12, z.ACUBIERTAO12Sombra},
-       {z.ACUBIERTASO12, z.ACUBIERTASO12Sombra},
-       {z.ACUBIERTAS12, z.ACUBIERTAS12Sombra},
-       {z.ACUBIERTASE12, z.ACUBIERTASE12Sombra},
-       {z.ACUBIERTAE12, z.ACUBIERTAE12Sombra}},
-      {{z.ACUBIERTAN13, z.ACUBIERTAN13Sombra},
-       {z.ACUBIERTAO13, z.ACUBIERTAO13Sombra},
-       {z.ACUBIERTASO13, z.ACUBIERTASO13Sombra},
-       {z.ACUBIERTAS13, z.ACUBIERTAS13Sombra},
-       {z.ACUBIERTASE13, z.ACUBIERTASE13Sombra},
-       {z.ACUBIERTAE13, z.ACUBIERTAE13Sombra}}};
+  const float inclinadas[3][6][2] = {{{z.ACUBIERTAN1, z.ACUBIERTAN1Sombra},
+                                      {z.ACUBIERTAO1, z.ACUBIERTAO1Sombra},
+                                      {z.ACUBIERTASO1, z.ACUBIERTASO1Sombra},
+                                      {z.ACUBIERTAS1, z.ACUBIERTAS1Sombra},
+                                      {z.ACUBIERTASE1, z.ACUBIERTASE1Sombra},
+                                      {z.ACUBIERTAE1, z.ACUBIERTAE1Sombra}},
+                                     {{z.ACUBIERTAN12, z.ACUBIERTAN12Sombra},
+                                      {z.ACUBIERTAO12, z.ACUBIERTAO12Sombra},
+                                      {z.ACUBIERTASO12, z.ACUBIERTASO12Sombra},
+                                      {z.ACUBIERTAS12, z.ACUBIERTAS12Sombra},
+                                      {z.ACUBIERTASE12, z.ACUBIERTASE12Sombra},
+                                      {z.ACUBIERTAE12, z.ACUBIERTAE12Sombra}},
+                                     {{z.ACUBIERTAN13, z.ACUBIERTAN13Sombra},
+                                      {z.ACUBIERTAO13, z.ACUBIERTAO13Sombra},
+                                      {z.ACUBIERTASO13, z.ACUBIERTASO13Sombra},
+                                      {z.ACUBIERTAS13, z.ACUBIERTAS13Sombra},
+                                      {z.ACUBIERTASE13, z.ACUBIERTASE13Sombra},
+                                      {z.ACUBIERTAE13, z.ACUBIERTAE13Sombra}}};
   const char* const orientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
   for (int k = 0; k < 3; ++k) {
     for (int o = 0; o < 6; ++o) {
@@ -121,9 +129,11 @@ int TImpresor::WriteTablaCubiertas() {
   auto otra = [&](const std::string& rotulo, float area, int slot, const std::string& otros) {
     if (area != 0.0f) filas.push_back({rotulo, General(area), kSinValor, General(u(slot)), otros});
   };
-  otra("Techo ventilado (forj.Ext.) 1", z.ACUBIERTAOL3, kTechoVent1 + 1, NivelEstanqueidad(obra.RenovBuhardilla1));
+  otra("Techo ventilado (forj.Ext.) 1", z.ACUBIERTAOL3, kTechoVent1 + 1,
+       NivelEstanqueidad(obra.RenovBuhardilla1));
   otra("Techo ventilado (forj. Hz.) 1", z.ACUBIERTAOL1, kTechoVent1, kSinValor);
-  otra("Techo ventilado (forj.Ext.2)", z.ACUBIERTAOL32, kTechoVent1 + 3, NivelEstanqueidad(obra.RenovBuhardilla2));
+  otra("Techo ventilado (forj.Ext.2)", z.ACUBIERTAOL32, kTechoVent1 + 3,
+       NivelEstanqueidad(obra.RenovBuhardilla2));
   otra("Techo ventilado (forj. Hz.) 2", z.ACUBIERTAOL12, kTechoVent1 + 2, kSinValor);
   otra("Adiabático ", z.ACUBIERTAADI, kTechoOtro1, kSinValor);
   otra("Adiabático 2", z.ACUBIERTAADI2, kTechoOtro1 + 1, kSinValor);
@@ -133,13 +143,10 @@ int TImpresor::WriteTablaCubiertas() {
                        General(u(kTechoInt1 + k)), kSinValor});
     }
   }
-  return EscribeTabla(*this, "    No están definidas las cubiertas ",
-                                 {{"Tipo", 150},
-                                  {"Area total(m2) ", 60},
-                                  {"Area Sombra(m2) ", 60},
-                                  {"U (W/m2K) ", 60},
-                                  {"Otros ", 60}},
-                                 filas);
+  return EscribeTabla(
+      *this, "    No están definidas las cubiertas ",
+      {{"Tipo", 150}, {"Area total(m2) ", 60}, {"Area Sombra(m2) ", 60}, {"U (W/m2K) ", 60}, {"Otros ", 60}},
+      filas);
 }
 
 int TImpresor::WriteTablaMuros() {
@@ -150,29 +157,29 @@ int TImpresor::WriteTablaMuros() {
   std::vector<Fila> filas;
   // Exterior walls by type 1..5: area by orientation N, O, SO, S, SE, E, and the part outside the
   // first facade plane (none for north).
-  const float areas[5][6] = {
-      {z.AMURON1, z.AMUROO1, z.AMUROSO1, z.AMUROS1, z.AMUROSE1, z.AMUROE1},
-      {z.AMURON2, z.AMUROO2, z.AMUROSO2, z.AMUROS2, z.AMUROSE2, z.AMUROE2},
-      {z.AMURON3, z.AMUROO3, z.AMUROSO3, z.AMUROS3, z.AMUROSE3, z.AMUROE3},
-      {z.AMURON4, z.AMUROO4, z.AMUROSO4, z.AMUROS4, z.AMUROSE4, z.AMUROE4},
-      {z.AMURON5, z.AMUROO5, z.AMUROSO5, z.AMUROS5, z.AMUROSE5, z.AMUROE5}};
-  const float fuera[5][6] = {
-      {0, z.AMUROO1Var, z.AMUROSO1Var, z.AMUROS1Var, z.AMUROSE1Var, z.AMUROE1Var},
-      {0, z.AMUROO2Var, z.AMUROSO2Var, z.AMUROS2Var, z.AMUROSE2Var, z.AMUROE2Var},
-      {0, z.AMUROO3Var, z.AMUROSO3Var, z.AMUROS3Var, z.AMUROSE3Var, z.AMUROE3Var},
-      {0, z.AMUROO4Var, z.AMUROSO4Var, z.AMUROS4Var, z.AMUROSE4Var, z.AMUROE4Var},
-      {0, z.AMUROO5Var, z.AMUROSO5Var, z.AMUROS5Var, z.AMUROSE5Var, z.AMUROE5Var}};
+  const float areas[5][6] = {{z.AMURON1, z.AMUROO1, z.AMUROSO1, z.AMUROS1, z.AMUROSE1, z.AMUROE1},
+                             {z.AMURON2, z.AMUROO2, z.AMUROSO2, z.AMUROS2, z.AMUROSE2, z.AMUROE2},
+                             {z.AMURON3, z.AMUROO3, z.AMUROSO3, z.AMUROS3, z.AMUROSE3, z.AMUROE3},
+                             {z.AMURON4, z.AMUROO4, z.AMUROSO4, z.AMUROS4, z.AMUROSE4, z.AMUROE4},
+                             {z.AMURON5, z.AMUROO5, z.AMUROSO5, z.AMUROS5, z.AMUROSE5, z.AMUROE5}};
+  const float fuera[5][6] = {{0, z.AMUROO1Var, z.AMUROSO1Var, z.AMUROS1Var, z.AMUROSE1Var, z.AMUROE1Var},
+                             {0, z.AMUROO2Var, z.AMUROSO2Var, z.AMUROS2Var, z.AMUROSE2Var, z.AMUROE2Var},
+                             {0, z.AMUROO3Var, z.AMUROSO3Var, z.AMUROS3Var, z.AMUROSE3Var, z.AMUROE3Var},
+                             {0, z.AMUROO4Var, z.AMUROSO4Var, z.AMUROS4Var, z.AMUROSE4Var, z.AMUROE4Var},
+                             {0, z.AMUROO5Var, z.AMUROSO5Var, z.AMUROS5Var, z.AMUROSE5Var, z.AMUROE5Var}};
   const char* const orientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
   for (int k = 0; k < 5; ++k) {
     for (int o = 0; o < 6; ++o) {
       if (areas[k][o] == 0.0f) continue;
       // The north rows of types 2 to 4 name the shaded north facade.
       const std::string orientacion = (o == 0 && k >= 1 && k <= 3) ? "N/Sombra" : orientaciones[o];
-      filas.push_back({"Exterior " + orientacion + " tipo " + std::to_string(k + 1) + " ", General(areas[k][o]),
-                       o == 0 ? kSinValor : General(fuera[k][o]), u(kMuroExt1 + k), kSinValor});
+      filas.push_back({"Exterior " + orientacion + " tipo " + std::to_string(k + 1) + " ",
+                       General(areas[k][o]), o == 0 ? kSinValor : General(fuera[k][o]), u(kMuroExt1 + k),
+                       kSinValor});
     }
   }
-  auto otra = [&](const std::string& rotulo, float area, const std::string& uValor, const std::string& otros) {
+  auto otra = [&](const std::string& rotulo, float area, const std::string& uValor,
+                  const std::string& otros) {
     if (area != 0.0f) filas.push_back({rotulo, General(area), kSinValor, uValor, otros});
   };
   otra("M.local no hab./ext 1", z.AMUROOL3, u(kMuroExt6), NivelEstanqueidad(obra.RenovOtroLocal1));
@@ -186,8 +193,8 @@ int TImpresor::WriteTablaMuros() {
   const int particiones[2] = {kMuroOtro2, kMuroOtro6};
   for (int k = 0; k < 2; ++k) {
     if (e->GetComposicion(particiones[k])->U != 0.0f) {
-      filas.push_back({"Muro Particion int. " + std::to_string(k + 1), kSinValor, kSinValor, u(particiones[k]),
-                       kSinValor});
+      filas.push_back({"Muro Particion int. " + std::to_string(k + 1), kSinValor, kSinValor,
+                       u(particiones[k]), kSinValor});
     }
   }
   return EscribeTabla(*this, "    No están definidos los muros ",
@@ -196,5 +203,72 @@ int TImpresor::WriteTablaMuros() {
                        {"Area fuera 1º plano fachada (m2) ", 95},
                        {"U         (W/m2K) ", 60},
                        {"Otros ", 60}},
+                      filas);
+}
+
+int TImpresor::WriteTablaSuelos() {
+  Edificio* e = Activo();
+  const Recinto& z = *e->GetRecinto(0);
+  const Construccion obra = e->GetConstruccion();
+  auto u = [e](int slot) { return General(e->GetComposicion(slot)->U); };
+  std::vector<Fila> filas;
+  // Floors on the ground 1..3: area, U, insulation kind, depth, D and Ra.
+  struct Terreno {
+    float Area;
+    const std::string& Aislamiento;
+    float Profundidad, D, Ra;
+  };
+  const Terreno terrenos[3] = {{z.ASUELOTE1, obra.AislamientoSueloTerreno1, obra.ProfundidadSueloTerreno1,
+                                obra.LongitudAislamientoSuelo1, obra.ResistenciaAislanteSuelo1},
+                               {z.ASUELOTE12, obra.AislamientoSueloTerreno2, obra.ProfundidadSueloTerreno2,
+                                obra.LongitudAislamientoSuelo2, obra.ResistenciaAislanteSuelo2},
+                               {z.ASUELOTE13, obra.AislamientoSueloTerreno3, obra.ProfundidadSueloTerreno3,
+                                obra.LongitudAislamientoSuelo3, obra.ResistenciaAislanteSuelo3}};
+  for (int k = 0; k < 3; ++k) {
+    const Terreno& t = terrenos[k];
+    if (t.Area == 0.0f) continue;
+    filas.push_back({"Suelo al terreno " + std::to_string(k + 1), General(t.Area), u(kSueloTerr1 + k),
+                     t.Aislamiento == "Continuo" ? "Aisl. contínuo" : "Aisl. periférico",
+                     General(t.Profundidad), General(t.D), General(t.Ra)});
+  }
+  // The other floors of kinds 1 and 2, each kind in the same order.
+  struct Otros {
+    float Exterior, Envolvente, Local, Sanitario, Adiabatico;
+    int SlotExterior, SlotEnvolvente, SlotLocal, SlotSanitario, SlotParticion;
+    int Estanqueidad, ParedSanitario;
+  };
+  const Otros otros[2] = {
+      {z.ASUELOEX1, z.ASUELOOL3, z.ASUELOOL1, z.ASUELOOL2, z.ASUELOADI, kSueloExt1, kMuroExt8, kSueloVent1,
+       kSueloOtro1, kSueloInt1, obra.RenovSueloOtroLocal1, obra.Reservado2},
+      {z.ASUELOEX12, z.ASUELOOL32, z.ASUELOOL12, z.ASUELOOL22, z.ASUELOADI2, kSueloExt1 + 1, kMuroExt9,
+       kSueloVent3, kSueloOtro3, kSueloInt1 + 1, obra.RenovSueloOtroLocal2, obra.Reservado3}};
+  for (int k = 0; k < 2; ++k) {
+    const Otros& o = otros[k];
+    const std::string n = std::to_string(k + 1);
+    auto fila = [&](const std::string& rotulo, float area, const std::string& uValor,
+                    const std::string& otro) {
+      if (area != 0.0f)
+        filas.push_back({rotulo, General(area), uValor, otro, kSinValor, kSinValor, kSinValor});
+    };
+    fila("Exterior " + n, o.Exterior, u(o.SlotExterior), kSinValor);
+    fila("M.local no hab./ext " + n, o.Envolvente, u(o.SlotEnvolvente), NivelEstanqueidad(o.Estanqueidad));
+    fila("Suelo a local no hab. " + n, o.Local, u(o.SlotLocal), kSinValor);
+    fila("Suelo a vacio sanitario " + n, o.Sanitario, u(o.SlotSanitario),
+         o.ParedSanitario == 0 ? "Pared al exterior" : "Pared al terreno");
+    fila("Suelo adiabático " + n, o.Adiabatico, kSinValor, kSinValor);
+    // An interior partition floor shows its U whatever the areas; its area cell stays empty.
+    if (e->GetComposicion(o.SlotParticion)->U != 0.0f) {
+      filas.push_back(
+          {"Suelo Partición int. " + n, "", u(o.SlotParticion), kSinValor, kSinValor, kSinValor, kSinValor});
+    }
+  }
+  return EscribeTabla(*this, "    No están definidos los suelos ",
+                      {{"Tipo", 110},
+                       {"Area (m2) ", 60},
+                       {"U (W/m2K) ", 60},
+                       {"Otros ", 70},
+                       {"Prof.(m) ", 50},
+                       {"D (m) ", 50},
+                       {"Ra (m2K/W) ", 60}},
                       filas);
 }

@@ -189,7 +189,8 @@ void TFormImpresor::GuardaTipo(const std::string& tipo) {
 void TFormImpresor::FormCreate(TObject*) {
   Edificio* activo = Form1->GestorEdif->m_activo;
   DatosGenerales g = activo->GetDatosGenerales();
-  for (TRadioGroup* grupo : {RGNuevo, RGExistente, RGRehabilidado, RGComparativa, RGComparativa2}) grupo->Hide();
+  for (TRadioGroup* grupo : {RGNuevo, RGExistente, RGRehabilidado, RGComparativa, RGComparativa2})
+    grupo->Hide();
   const bool comparacion = Form1->PaginaSiguiente == "Comparacion";
   if (g.TipoCertificacion == "Nuevo") {
     LTituloCerti->SetCaption("Certificación");
@@ -219,7 +220,8 @@ void TFormImpresor::FormCreate(TObject*) {
   for (TControl* c : std::initializer_list<TControl*>{BBHE1Simpli, LabelSimpli1, LabelSimpli2}) {
     c->SetVisible(simplificado);
   }
-  for (TControl* c : std::initializer_list<TControl*>{BBHE1Gene, LabelGene1, LabelGene2}) c->SetVisible(general);
+  for (TControl* c : std::initializer_list<TControl*>{BBHE1Gene, LabelGene1, LabelGene2})
+    c->SetVisible(general);
   if (Form1->ModoSoloHE1 == 1) {
     for (TControl* c : std::initializer_list<TControl*>{BB_Imprimir, LTituloCerti, BitBtn3, Label4,
                                                         RGTipoDatosMejoraDemanda, RGNuevo, RGExistente,
@@ -254,7 +256,11 @@ void TFormImpresor::NoDisponible() {
 
 void TFormImpresor::BBHE1SimpliClick(TObject*) { NoDisponible(); }
 void TFormImpresor::BBHE1GeneClick(TObject*) { NoDisponible(); }
-void TFormImpresor::BitBtn3Click(TObject*) { NoDisponible(); }
+void TFormImpresor::BitBtn3Click(TObject*) {
+  Contexto = ContextoDelPrograma();
+  TipoResultadoMejora = RGTipoDatosMejoraDemanda->ItemIndex();
+  if (WriteInformeMejoras()) SetCaption("Documento escrito");
+}
 void TFormImpresor::BitBtn1Click(TObject*) { Close(); }
 
 bool TFormImpresor::Muestra(const documento::Documento& d) {
@@ -262,7 +268,8 @@ bool TFormImpresor::Muestra(const documento::Documento& d) {
   if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
   const QString base = "TALVO-informe-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
   QString ruta = QDir(carpeta).filePath(base + ".docx");
-  for (int n = 2; QFile::exists(ruta); ++n) ruta = QDir(carpeta).filePath(base + "-" + QString::number(n) + ".docx");
+  for (int n = 2; QFile::exists(ruta); ++n)
+    ruta = QDir(carpeta).filePath(base + "-" + QString::number(n) + ".docx");
   try {
     word::GuardaDocx(d, ruta.toStdString());
   } catch (const std::exception& e) {

@@ -10,6 +10,8 @@
 #include "core/engine/calculo.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
+#include "core/model/composicion.h"
+#include "core/model/material.h"
 #include "core/project/EscritorProyecto.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/main/Form1Prueba.h"
@@ -53,6 +55,14 @@ class HE1Test : public Form1Test {
     Construccion c = Activo()->GetConstruccion();
     c.ULVentanas = 0.4f;
     Activo()->SetConstruccion(c);
+    // A two-layer facade for the condensation forms.
+    composicion* muro = Activo()->GetComposicion(0);
+    muro->Nombre = "Fachada de ladrillo";
+    muro->U = 0.5f;
+    Activo()->AddMaterial(
+        new material("Ladrillo", 0.115f, 0.85f, 1800, 1000, "LP", 0, 10, "", "", "NO", "", "M"), muro);
+    Activo()->AddMaterial(
+        new material("Lana mineral", 0.06f, 0.04f, 40, 1000, "MW", 0, 1, "", "", "NO", "", "M"), muro);
     return form;
   }
 
@@ -106,6 +116,7 @@ TEST_F(HE1Test, FormsModeShowsTheSimplifiedMethodAndWritesTheForms) {
     EXPECT_EQ(LeeFicha(f, Ficha::Ficha2MF, 0), (std::vector<std::string>{"N", "O", "SO", "S", "SE", "E"}));
     EXPECT_EQ(LeeFicha(f, Ficha::Ficha3PTermicos, 0).size(), 7u);
     EXPECT_EQ(LeeFicha(f, Ficha::FichaSuper, 0).size(), 7u);
+    EXPECT_EQ(LeeFicha(f, Ficha::Ficha3Cerra, 0), (std::vector<std::string>{"MuroExt1", "MuroExt1"}));
     EXPECT_EQ(f.DBGrid4->RowCount(), 9);
     EXPECT_EQ(f.LabelVM->Caption(), "Cumple U valores máximos");
     EXPECT_EQ(f.LabelMF->Caption(), "Cumple U medios muros fachada");
@@ -315,6 +326,27 @@ TEST_F(HE1Test, ACheckChangesNothingThatIsSaved) {
     EXPECT_EQ(EscribeProyecto(*Activo(), fecha), antes);
     TestDriver::ClickItem(f.RGPuentesTermicosIntegrados, 0);
     EXPECT_EQ(EscribeProyecto(*Activo(), fecha), antes);
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+}
+
+TEST_F(HE1Test, PrintingOpensTheReportDialogAndTheCheckRunsAgainOnReturn) {
+  Principal(1);
+  int dialogos = 0;
+  Vecinos().MuestraImpresor = [&] {
+    ++dialogos;
+    TPaginaPrueba* dialogo = nullptr;
+    Application->CreateForm(&dialogo);
+    dialogo->ShowModal();
+    delete dialogo;
+  };
+  EnHE1([&](THE1& f) {
+    const size_t antes = modos.size();
+    driver.AnswerModal([](TForm& dialogo) { dialogo.Close(); });
+    TestDriver::Click(f.SBImpresor);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(modos.size(), antes + 1) << "the reference run again when the window is back";
+    EXPECT_EQ(modos.back(), "Referencia");
     TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
   });
 }

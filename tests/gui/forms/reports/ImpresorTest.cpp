@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/model/GestorEdifActivo.h"
+#include "core/reports/InformeMejoras.h"
 #include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/platform/ui/Capturas.h"
@@ -52,7 +53,8 @@ class ImpresorTest : public Form1Test {
   }
   static std::vector<std::string> GruposVisibles(TFormImpresor* d) {
     std::vector<std::string> r;
-    for (TRadioGroup* g : {d->RGNuevo, d->RGExistente, d->RGRehabilidado, d->RGComparativa, d->RGComparativa2}) {
+    for (TRadioGroup* g :
+         {d->RGNuevo, d->RGExistente, d->RGRehabilidado, d->RGComparativa, d->RGComparativa2}) {
       if (g->Visible()) r.push_back(g->Name());
     }
     return r;
@@ -153,17 +155,15 @@ TEST_F(ImpresorTest, ButtonsOfTheWorkModesAndPages) {
     bool certificado, he1Simpli, he1Gene, mejoras;
   };
   const Caso casos[] = {
-      {0, 0, 0, "TituloAutor", true, false, false, false},
-      {0, 0, 0, "Analisis", true, false, false, true},
-      {1, 0, 0, "TituloAutor", true, true, false, false},
-      {0, 1, 0, "Analisis", true, false, true, true},
-      {1, 1, 0, "TituloAutor", true, true, true, false},
-      {0, 0, 1, "Analisis", false, true, false, false},
+      {0, 0, 0, "TituloAutor", true, false, false, false}, {0, 0, 0, "Analisis", true, false, false, true},
+      {1, 0, 0, "TituloAutor", true, true, false, false},  {0, 1, 0, "Analisis", true, false, true, true},
+      {1, 1, 0, "TituloAutor", true, true, true, false},   {0, 0, 1, "Analisis", false, true, false, false},
       {0, 1, 1, "TituloAutor", false, true, true, false},
   };
   Certificacion("Nuevo");
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::to_string(c.simplificado) + std::to_string(c.general) + std::to_string(c.solo) + c.pagina);
+    SCOPED_TRACE(std::to_string(c.simplificado) + std::to_string(c.general) + std::to_string(c.solo) +
+                 c.pagina);
     Form1->ModoHE1Simplificado = c.simplificado;
     Form1->ModoHE1General = c.general;
     Form1->ModoSoloHE1 = c.solo;
@@ -187,17 +187,40 @@ TEST_F(ImpresorTest, ButtonsOfTheWorkModesAndPages) {
   }
 }
 
-TEST_F(ImpresorTest, ReportsStillToComeSayTheyAreNotAvailable) {
+TEST_F(ImpresorTest, HE1ReportsWithoutTheHE1WindowSayTheyAreNotAvailable) {
   Form1->ModoHE1Simplificado = 1;
   Form1->ModoHE1General = 1;
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  for (TBitBtn* b : {d->BBHE1Simpli, d->BBHE1Gene}) TestDriver::Click(b);
+  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>(2,
+                                                            "Este informe aún no está disponible en esta "
+                                                            "versión del programa."));
+  EXPECT_EQ(d->Caption(), "Impresor");
+  EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(ImpresorTest, ImprovementReportOfEachResultKindPrintsItsTitle) {
+  EstudioModificaciones r;
+  for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) {
+    r.Valores1[i] = r.Valores2[i] = r.Valores3[i] = r.Valores4[i] = 50;
+    r.Textos1[i] = "D";
+  }
+  Activo()->SetEstudioModificaciones(r);
   Form1->PaginaSiguiente = "Analisis";
   TFormImpresor* d = Dialogo();
   d->Show();
-  for (TBitBtn* b : {d->BBHE1Simpli, d->BBHE1Gene, d->BitBtn3}) TestDriver::Click(b);
-  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>(3, "Este informe aún no está disponible en esta "
-                                                                "versión del programa."));
-  EXPECT_EQ(d->Caption(), "Impresor");
-  EXPECT_TRUE(abiertos.empty());
+  ASSERT_TRUE(d->BitBtn3->Visible());
+  EXPECT_EQ(d->RGTipoDatosMejoraDemanda->ItemIndex(), 8);
+  for (int tipo = 0; tipo < 9; ++tipo) {
+    TestDriver::ClickItem(d->RGTipoDatosMejoraDemanda, tipo);
+    TestDriver::Click(d->BitBtn3);
+    ASSERT_EQ(abiertos.size(), static_cast<size_t>(tipo + 1));
+    EXPECT_EQ(d->Documento()->Textos().at(0), TituloResultadoMejora(tipo));
+    EXPECT_EQ(d->Caption(), "Documento escrito");
+    EXPECT_EQ(d->CGauge5->Progress(), 100);
+  }
+  EXPECT_TRUE(driver.MessageTexts().empty());
 }
 
 TEST_F(ImpresorTest, TwoPrintsWriteTwoDocumentsAndSalirCloses) {

@@ -12,8 +12,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
+#include "core/model/SistemaResidencial.h"
+#include "core/model/composicion.h"
 #include "core/reports/ImpresorPrueba.h"
 #include "gui/forms/reports/UEtiqueta.h"
 #include "gui/platform/word/Docx.h"
@@ -89,9 +92,11 @@ class DocxTest : public InformeTest {
 
   // The document of report type `tipo`, written as .docx: checked as a zip of well-formed XML,
   // saved as `nombre` under TALVO_CAPTURAS (or a temporary folder), and given to LibreOffice.
-  void CompruebaDocumento(const std::string& tipo, const std::string& nombre) {
+  // `escribe` writes another report instead of the certificate.
+  void CompruebaDocumento(const std::string& tipo, const std::string& nombre,
+                          const std::function<bool()>& escribe = nullptr) {
     Tipo(tipo);
-    ASSERT_TRUE(impresor.WriteInformeCertificado());
+    ASSERT_TRUE(escribe ? escribe() : impresor.WriteInformeCertificado());
     const documento::Documento& d = *impresor.Documento();
     const QByteArray bytes = word::EscribeDocx(d);
     const auto partes = Descomprime(bytes);
@@ -105,10 +110,18 @@ class DocxTest : public InformeTest {
       }
     }
     const QByteArray& xml = partes.at("word/document.xml");
-    EXPECT_TRUE(xml.contains("w:rFonts w:ascii=\"Times New Roman\"")) << "TimesRoman written as the real font";
+    EXPECT_TRUE(xml.contains("w:rFonts w:ascii=\"Times New Roman\""))
+        << "TimesRoman written as the real font";
     EXPECT_TRUE(xml.contains("<w:u w:val=\"words\"/>"));
     EXPECT_EQ(xml.contains("<w:br w:type=\"page\"/>"), d.SaltosPagina() > 0);
-    EXPECT_TRUE(xml.contains("<wp:inline"));
+    bool imagenes = false;
+    for (const auto& b : d.Bloques()) {
+      if (const auto* p = std::get_if<documento::Parrafo>(&b)) {
+        for (const auto& e : p->Elementos)
+          imagenes = imagenes || std::holds_alternative<documento::Imagen>(e);
+      }
+    }
+    EXPECT_EQ(xml.contains("<wp:inline"), imagenes);
     EXPECT_TRUE(xml.contains("w:pgSz w:w=\"11906\" w:h=\"16838\""));
     EXPECT_TRUE(partes.at("word/settings.xml").contains("<w:hideSpellingErrors/><w:hideGrammaticalErrors/>"));
     EXPECT_TRUE(partes.at("word/styles.xml").contains("w:val=\"es-ES\""));
@@ -154,12 +167,52 @@ class DocxTest : public InformeTest {
     if (!Capturas().empty() && !pdftoppm.isEmpty()) {
       QFile::remove(carpeta + "/" + QString::fromStdString(nombre) + ".pdf");
       QFile::copy(pdf, carpeta + "/" + QString::fromStdString(nombre) + ".pdf");
-      EXPECT_TRUE(Ejecuta(pdftoppm, {"-png", "-r", "50", pdf, carpeta + "/" + QString::fromStdString(nombre)}));
+      EXPECT_TRUE(
+          Ejecuta(pdftoppm, {"-png", "-r", "50", pdf, carpeta + "/" + QString::fromStdString(nombre)}));
     }
   }
 };
 
-TEST_F(DocxTest, CertificateOpensInLibreOffice) { CompruebaDocumento("Terminado", "certificado"); }
+TEST_F(DocxTest, CertificateOpensInLibreOffice) {
+  // The building description with a floor, walls, a window group and a heating service.
+  Edificio& e = *gestor.m_activo;
+  Recinto& z = *e.GetRecinto(0);
+  z.ASUELOTE1 = 80;
+  z.AMUROS1 = 12.5f;
+  z.AMUROOL1 = 10;
+  z.AMUROOL3 = 15;
+  e.GetComposicion(0)->U = 0.45f;
+  e.GetComposicion(31)->U = 0.5f;
+  auto* grupo = new Huecos(&e);
+  grupo->GetColumna(3)->AddHuecos(2, &z);
+  grupo->GetColumna(3)->AlturaObstaculo[1] = 6;
+  grupo->GetColumna(3)->DistanciaObstaculo[1] = 12;
+  grupo->GetColumna(5)->AddHuecos(1, &z);
+  grupo->CajaPersiana = 0;
+  e.AddHuecos(grupo);
+  Instalaciones r;
+  r.TipoCaldera = "Condensacion";
+  r.CombustibleCaldera = "GasNatural";
+  r.Radiadores = "Si";
+  r.PotCalorNRadiad = 24;
+  r.RendNRadiad = 105;
+  r.NumEquiposCalefaccion = 1;
+  auto* servicio = new SistemaResidencial("Caldera", 0, 100, 0, "Calefaccion");
+  servicio->AddInstalaciones(r);
+  e.AddSistemaResidencial(servicio);
+  CompruebaDocumento("Terminado", "certificado");
+}
+
+TEST_F(DocxTest, ImprovementReportOpensInLibreOffice) {
+  EstudioModificaciones r;
+  for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) {
+    r.Valores4[i] = 40.0f + static_cast<float>(i % 7) - 3.0f;
+    r.Textos1[i] = i % 7 > 3 ? "E" : "D";
+  }
+  gestor.m_activo->SetEstudioModificaciones(r);
+  impresor.TipoResultadoMejora = 8;
+  CompruebaDocumento("Existente", "mejoras", [this] { return impresor.WriteInformeMejoras(); });
+}
 
 TEST_F(DocxTest, EvaluationOfARehabilitatedBuildingOpensInLibreOffice) {
   CompruebaDocumento("Rehabilitado", "evaluacion");
