@@ -312,4 +312,41 @@ TEST_F(PrimeraHoraTest, EveryTabOfThePageWindowsCanBeClickedWithAnImprovedBuildi
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
 }
 
+// A value typed last on an envelope page, the focus still in its edit, and then "Nuevo proyecto" or
+// "Abrir proyecto" on the editor's toolbar: the save question comes and the save holds the value.
+TEST_F(PrimeraHoraTest, AValueTypedLastInTheEditorIsSavedWhenTheProjectIsLeft) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = ArrancaYEntra();
+  Application->CreateForm(&FunBas);
+  form->ApplyFormaTrabajo();
+  AnadeServicio(Activo(), "Si", "No");
+  const std::string carpeta = (carpeta_ / "proyectos").string();
+  driver.AnswerFile(carpeta + "/antes");
+  TestDriver::Click(form->SBGuardar);
+  for (const bool abrir : {false, true}) {
+    SCOPED_TRACE(abrir ? "Abrir" : "Nuevo");
+    const std::string ruta = carpeta + (abrir ? "/abrir" : "/nuevo");
+    Mensajes();
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          TestDriver::ClickTab(f.PageControl1, f.TSMuros);
+          auto* muros = dynamic_cast<TPaginaEnvolvente*>(f.PaginaActiva());
+          ASSERT_NE(muros, nullptr);
+          TestDriver::Type(muros->Edit("AMUROS1"), abrir ? "66" : "77");
+          driver.AnswerMessages({IDOK});
+          driver.AnswerFile(ruta);  // the save
+          if (abrir) driver.AnswerFile(carpeta + "/antes.txt");
+          TestDriver::Click(abrir ? f.SBAbrir : f.SBNuevo);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+    EXPECT_EQ(driver.MessageTexts(), Textos{"¿Quiere guardar el proyecto?"});
+    ASSERT_TRUE(std::filesystem::exists(ruta + ".txt"));
+    Mensajes();
+    driver.AnswerFile(ruta + ".txt");
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(Activo()->GetRecinto(0)->AMUROS1, abrir ? 66.0f : 77.0f);
+  }
+}
+
 }  // namespace

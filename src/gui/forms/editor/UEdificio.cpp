@@ -261,12 +261,16 @@ void TDefEdificio::CierraHacia(const std::string& pagina) {
   Close();
 }
 
+// What the page shows goes into the building before the project is left: a value typed last (the
+// toolbar does not take the focus from its edit) makes the save question come and is in the save.
 void TDefEdificio::SBNuevoClick(TObject*) {
+  StoreActivePage();
   Form1->NewProyecto();
   CierraHacia("TituloAutor");
 }
 
 void TDefEdificio::SBAbrirClick(TObject*) {
+  StoreActivePage();
   Form1->OpenProyecto();
   CierraHacia("TituloAutor");
 }
