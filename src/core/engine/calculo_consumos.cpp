@@ -191,7 +191,7 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
   b.DemandaSinSistemaRefrigHora = divRef > 0 ? (divRef - aRef) * dRef / divRef : dRef;
   b.DemandaSinSistemaCalef += b.DemandaSinSistemaCalefHora;
   b.DemandaSinSistemaRefrig += b.DemandaSinSistemaRefrigHora;
-  const int m = calculo::GetMesDeHora(static_cast<float>(hora));
+  const int m = MesDeHora(hora);
   b.FinalCalefDefecto[m] += (uCal + b.DemandaSinSistemaCalefHora) / 0.75f;
   if (!ctx.sinRefrigeracion) b.FinalRefrigDefecto[m] += (uRef + b.DemandaSinSistemaRefrigHora) / 1.7f;
 }
@@ -265,7 +265,7 @@ void calculo::CalcConsumosSistemas() {
   for (int m = 1; m <= 12; ++m) base.DemandaCalef[m] = base.DemandaRefrig[m] = base.DemandaACS[m] = 0;
   if (conSuperficie) {
     for (int h = 1; h <= kHorasAnio; ++h) {
-      const int m = GetMesDeHora(static_cast<float>(h));
+      const int m = MesDeHora(h);
       base.DemandaCalef[m] += de.calef[h] / a0;
       base.DemandaRefrig[m] += de.refrig[h] / a0;
       base.DemandaACS[m] += de.acs[h] / a0;
@@ -301,7 +301,7 @@ void calculo::CalcConsumosSistemas() {
 
   const ContextoReparto ctx = LeeContexto(*Edif);
   for (int h = 1; h <= kHorasAnio; ++h) {
-    const int m = GetMesDeHora(static_cast<float>(h));
+    const int m = MesDeHora(h);
     const int d = (h - 1) % 24 + 1;
     const int periodo = d <= 7 || d == 24 ? 1 : (d <= 15 ? 2 : 3);
     const float dACS = de.acs[h];

@@ -25,9 +25,10 @@
 // efficiency meets what the resistances leave, so the demand is never met twice.
 #include <string>
 
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Registros.h"
-#include "core/engine/calculo.h"
 
 namespace {
 
@@ -359,7 +360,7 @@ void calculo::CalcGeneradorHora(float tempHumedaExterior, float tempHumedaInteri
   restoRefrigeracion = demandaRefrigeracion;
   if (instalacion == nullptr) return;
   Generador g(*this, tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior, *instalacion,
-              GetMesDeHora(static_cast<float>(hora)));
+              MesDeHora(hora));
   if (tipoServicio == "ACS" && demandaACS > 0) {
     g.ServicioACS(demandaACS, restoACS);
   } else if (tipoServicio == "ACS+Calefaccion" && demandaACS + demandaCalefaccion > 0) {
