@@ -4,6 +4,7 @@
 // study tab, the savings of an improved building, a save and a reopen that gives the same project,
 // and the certificate printed. Each step is saved under $TALVO_CAPTURAS, named after its window
 // and page.
+#include <QFontMetrics>
 #include <QTabBar>
 #include <QWidget>
 #include <cstdlib>
@@ -189,6 +190,12 @@ TEST_F(PrimeraHoraTest, ANewHouseFromTheEnvelopeToThePrintedCertificate) {
           for (const TResultadosT::Escala& e : r.Escalas) {
             if (!e.Panel->Visible()) continue;
             EXPECT_LE(e.Letra->Left() + e.Letra->Width(), e.Panel->Width()) << e.Letra->Caption();
+            for (const TLabel* l : e.Limites) {
+              if (!l->Visible()) continue;
+              const QFontMetrics medida(l->Widget()->font());
+              EXPECT_LE(medida.horizontalAdvance(QString::fromStdString(l->Caption())), l->Width())
+                  << l->Caption();
+            }
           }
           TestDriver::ClickTab(r.PageControl1, r.TSAnalisis);
           Captura(&r, "ResultadosT-Analisis");

@@ -1,9 +1,11 @@
 // The results window: frame, rating panel, monthly detail and hourly chart. See UResultadosT.h.
 #include "gui/forms/results/UResultadosT.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QWidget>
 #include <stdexcept>
 
 #include "core/engine/calculo.h"
@@ -46,6 +48,15 @@ void AjustaAlPanel(TLabel& letra, const TPanel& panel, int alto) {
   for (int pixeles = alto; pixeles >= 8; --pixeles) {
     letra.Font().SetSize((pixeles * 3 + 2) / 4);
     if (letra.Left() + letra.Width() <= panel.Width()) return;
+  }
+}
+
+// The same for a limit label of fixed width: "91,9 < 141,2" in the design's size would be cut.
+void AjustaAlAncho(TLabel& limite, int alto) {
+  for (int pixeles = alto; pixeles >= 6; --pixeles) {
+    limite.Font().SetSize((pixeles * 3 + 2) / 4);
+    const QFontMetrics medida(limite.Widget()->font());
+    if (medida.horizontalAdvance(QString::fromStdString(limite.Caption())) <= limite.Width()) return;
   }
 }
 
@@ -809,7 +820,10 @@ void TResultadosT::ShowCalificacion() {
     s.Panel->SetVisible(r.Calificada);
     s.Flecha->SetVisible(r.Calificada);
     if (!r.Calificada) continue;
-    for (int k = 0; k < 7; ++k) s.Limites[k]->SetCaption(r.Limites[k]);
+    for (int k = 0; k < 7; ++k) {
+      s.Limites[k]->SetCaption(r.Limites[k]);
+      AjustaAlAncho(*s.Limites[k], 9);
+    }
     s.Letra->SetCaption(r.TextoLetra);
     AjustaAlPanel(*s.Letra, *s.Panel, i == resultados::kNumEscalas - 1 ? 24 : 16);
     s.Panel->SetColor(r.Color);
