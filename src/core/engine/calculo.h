@@ -441,6 +441,11 @@ class calculo {
   // values; a run that fails leaves no reference values and says why in `aviso`.
   void CalcReferenciaTerciario(std::string& aviso);
   std::string m_avisoReferencia;
+  // The copy the last reference run used, which owns that run's calculation object, and that
+  // run's registry: the next reference run moves the object onto its new copy and reuses both, so
+  // that their storage is not made anew at every run.
+  std::unique_ptr<Edificio> m_edificioReferencia;
+  std::unique_ptr<Registrador> m_registroReferencia;
   // The building's hourly heating, cooling and hot-water demand of a building of several zones
   // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
   std::vector<float> m_demandaEdificio;

@@ -49,11 +49,12 @@ Penalizacion PenalizacionDe(int tipo, const std::string& zona) {
 void calculo::RunBucleHorario(Registrador& registro) {
   // Preparation, in this order: each step reads what the ones before it stored.
   CalcTotalesEdificio();
-  registro.Clear();
+  registro.BeginReuse();  // the entries of the previous run keep their storage
   CreateValoresOpacos(registro);
   CalcTransmitancias();
   CreateValoresHuecos(registro);
   CreateValoresCargas(registro);
+  registro.EndReuse();
   const int modo = ModoTrabajoCalculo(Modos());
   if (modo != 0 && modo != 3 && modo != 4) {
     CalcFactoresRespuestaTRS();

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/engine/calculo.h"
@@ -370,18 +371,27 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
       &calculo::QEquipos,
   };
   try {
-    Edificio copia(*Edif);
-    auto* referencia = new calculo(&copia, &Modos());  // owned by the copy
+    auto copia = std::make_unique<Edificio>(*Edif);
+    // The object of the previous reference run moves onto the new copy (the copy owns it).
+    calculo* referencia = m_edificioReferencia ? m_edificioReferencia->ReleaseCalculo() : nullptr;
+    m_edificioReferencia.reset();
+    if (referencia == nullptr) {
+      referencia = new calculo(copia.get(), &Modos());
+    } else {
+      referencia->Edif = copia.get();
+      copia->SetCalculo(referencia);
+    }
+    if (!m_registroReferencia) m_registroReferencia = std::make_unique<Registrador>();
     referencia->m_contextoCalculo = m_contextoCalculo;
     referencia->TablaClima = TablaClima;
     referencia->TablaUsos = TablaUsos;
     referencia->TablaZonas = TablaZonas;
     for (const Serie s : kSeries) std::copy_n(this->*s, kNumHoras, referencia->*s);
     std::copy_n(DemandasReferencia, 12, referencia->DemandasReferencia);
-    Registrador registro;
-    referencia->Run(registro, "Referencia");
+    referencia->Run(*m_registroReferencia, "Referencia");
     std::copy_n(referencia->m_indicadoresTerciario, 6, m_referenciaTerciario);
     m_hayReferenciaTerciario = true;
+    m_edificioReferencia = std::move(copia);
   } catch (const std::exception& e) {
     aviso = std::string("No se pudo calcular el edificio de referencia: ") + e.what() +
             " El edificio queda sin calificar.";

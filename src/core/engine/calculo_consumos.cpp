@@ -123,12 +123,17 @@ bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Ca
 struct ContextoReparto {
   float superficie = 0;  // the building's floor, m2
   bool sinRefrigeracion = false;
+  float aCal = 0, aRef = 0;  // the services' heated and cooled areas, m2
 };
 
 ContextoReparto LeeContexto(const Edificio& e) {
   ContextoReparto c;
   c.superficie = SuperficieEdificio(e);
   c.sinRefrigeracion = SinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
+  for (int i = 0; i < e.GetNumSistemasResidenciales(); ++i) {
+    c.aCal += e.GetSistemaResidencial(i)->GetSupCalefaccion();
+    c.aRef += e.GetSistemaResidencial(i)->GetSupRefrigeracion();
+  }
   return c;
 }
 
@@ -140,11 +145,7 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
   const Edificio& e = *c.Edif;
   const int numSistemas = e.GetNumSistemasResidenciales();
   const float s = ctx.superficie;
-  float aCal = 0, aRef = 0;
-  for (int i = 0; i < numSistemas; ++i) {
-    aCal += e.GetSistemaResidencial(i)->GetSupCalefaccion();
-    aRef += e.GetSistemaResidencial(i)->GetSupRefrigeracion();
-  }
+  const float aCal = ctx.aCal, aRef = ctx.aRef;
   // Shares are taken over the floor, or over the served areas when they add up to more.
   const float divCal = std::max(s, aCal);
   const float divRef = std::max(s, aRef);
@@ -164,7 +165,7 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
     float sRef =
         dRef != 0 && supRef != 0 && divRef > 0 && !ctx.sinRefrigeracion ? supRef * dRef / divRef : 0.0f;
     if (tACS > 0 || tCal > 0 || tRef > 0) {
-      const std::string tipo = sistema->GetTipo();
+      const std::string& tipo = sistema->GetTipo();
       for (int k = 0; k < sistema->GetNumInstalaciones(); ++k) {
         float rACS = 0, rCal = 0, rRef = 0;
         c.CalcGeneradorHora(tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,

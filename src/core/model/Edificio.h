@@ -119,6 +119,8 @@ class Edificio {
   calculo* GetCalculo() const { return m_ptrcalculo.get(); }
   // Registers the calculation object; the building owns it from now on. Only once per building.
   void SetCalculo(calculo* c);
+  // Gives up the calculation object (the caller owns it) and leaves the building without one.
+  calculo* ReleaseCalculo() { return m_ptrcalculo.release(); }
 
  private:
   void CreateDefaultComposiciones();

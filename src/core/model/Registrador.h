@@ -39,7 +39,16 @@ struct Valores {
 class Registrador {
  public:
   // Removes every entry.
-  void Clear() { Series.clear(); }
+  void Clear() {
+    Series.clear();
+    m_reserva.clear();
+  }
+  // Starts a new set of entries that reuses the storage of the present ones: every entry leaves
+  // the map, and Add of a key the map held before gives that entry back emptied (zero series,
+  // empty texts, zero numbers), as a new one, without allocating. EndReuse frees the entries no
+  // Add asked for again. A run of the same building thus allocates no series after its first.
+  void BeginReuse();
+  void EndReuse() { m_reserva.clear(); }
   // Adds an entry with empty texts under `clave` unless the key exists; returns the entry of the
   // key either way.
   Valores& Add(const std::string& clave);
@@ -53,4 +62,7 @@ class Registrador {
   auto end() const { return Series.end(); }
 
   std::map<std::string, Valores> Series;
+
+ private:
+  std::map<std::string, Valores> m_reserva;  // entries of the previous set, between BeginReuse and EndReuse
 };

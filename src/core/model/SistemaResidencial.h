@@ -26,7 +26,7 @@ class SistemaResidencial {
 
   std::string GetNombre() const { return m_nombre; }
   void SetNombre(const std::string& nombre) { m_nombre = nombre; }
-  std::string GetTipo() const { return m_tipo; }
+  const std::string& GetTipo() const { return m_tipo; }
   void SetTipo(const std::string& tipo) { m_tipo = tipo; }
   float GetSupACS() const { return m_supACS; }  // m2
   void SetSupACS(float sup) { m_supACS = sup; }

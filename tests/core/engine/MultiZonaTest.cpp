@@ -286,3 +286,45 @@ TEST_F(MultiZona, TertiaryReferenceRunLeavesTheBuildingAlone) {
   calc->CalcCalificacionTerciario();
   EXPECT_EQ(calc->GetBaseCalculo().LetraDemandaCalef, "B");
 }
+
+TEST_F(MultiZona, TertiaryReferenceFollowsTheBuildingBetweenRuns) {
+  // The reference run's object and registry are kept between runs of the building's object; a
+  // building changed between two runs (a zone's areas, one zone more) must rate exactly as the
+  // same changed building in an object of its own.
+  Tablas tablas;
+  ModosTrabajo modos;
+  const ContextoCalculo contexto{
+      .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
+  const auto cambia = [](Edificio& e) {
+    e.GetRecinto(1)->AMURON1 += 15;
+    e.GetRecinto(1)->ACUBIERTAH1 += 20;
+    auto* nueva = new Recinto();
+    nueva->Nombre = "Nueva";
+    nueva->Superficie = 40;
+    nueva->Volumen = 120;
+    nueva->AMUROS1 = 12;
+    nueva->ASUELOTE1 = 40;
+    e.AddRecinto(nueva);
+  };
+  Edificio e;
+  EdificioTerciario(e);
+  calculo* calc = new calculo(&e, contexto);
+  Registrador registro;
+  calc->Run(registro, "Todo");
+  const BaseCalculo antes = calc->GetBaseCalculo();
+  cambia(e);
+  calc->Run(registro, "Todo");
+  const BaseCalculo despues = calc->GetBaseCalculo();
+
+  Edificio otro;
+  EdificioTerciario(otro);
+  cambia(otro);
+  calculo* propio = new calculo(&otro, contexto);
+  Registrador registroPropio;
+  propio->Run(registroPropio, "Todo");
+  EXPECT_TRUE(despues == propio->GetBaseCalculo());
+  EXPECT_FALSE(despues == antes);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(despues.LimiteClase(2, i), propio->GetBaseCalculo().LimiteClase(2, i)) << i;
+  EXPECT_EQ(registro.Series.size(), registroPropio.Series.size());
+}

@@ -17,7 +17,6 @@ TDefEdificio* DefEdificio = nullptr;
 
 namespace {
 
-
 struct Hoja {
   TTabSheet* TDefEdificio::*Miembro;
   const char* Nombre;
@@ -83,7 +82,10 @@ void TDefEdificio::CreateControls() {
   TSComparacion->SetTabVisible(false);
   PageControl1->SetActivePage(TSTituloAutor);
 
-  const BotonesBarraPagina barra = CreaBarraPagina(this, ToolBarPrincipal, {752, 0, 249, 25}, "Información", true);
+  // The toolbar and the building switch stand right of the pages, as on the results window: over
+  // the tab row they would hide its last tabs ("Ahorros", "Temp") and the pages' top right corner.
+  const BotonesBarraPagina barra =
+      CreaBarraPagina(this, ToolBarPrincipal, {1008, 0, 249, 25}, "Información", true);
   SBAcerca = barra.SBAcerca;
   SBNuevo = barra.SBNuevo;
   SBAbrir = barra.SBAbrir;
@@ -94,7 +96,7 @@ void TDefEdificio::CreateControls() {
   SBBorrar->Hide();
   SBImpresor->Hide();
 
-  RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {752, 27, 249, 27}, "Edificio");
+  RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {1008, 27, 249, 41}, "Edificio");
   RGEdificio->SetColor(kAzulBarraPagina);
   RGEdificio->Font().SetColor(clWhite);
   RGEdificio->SetColumns(2);
@@ -259,12 +261,16 @@ void TDefEdificio::CierraHacia(const std::string& pagina) {
   Close();
 }
 
+// What the page shows goes into the building before the project is left: a value typed last (the
+// toolbar does not take the focus from its edit) makes the save question come and is in the save.
 void TDefEdificio::SBNuevoClick(TObject*) {
+  StoreActivePage();
   Form1->NewProyecto();
   CierraHacia("TituloAutor");
 }
 
 void TDefEdificio::SBAbrirClick(TObject*) {
+  StoreActivePage();
   Form1->OpenProyecto();
   CierraHacia("TituloAutor");
 }

@@ -39,6 +39,16 @@ namespace {
 
 using ventana_resultados::Rotulo;
 
+// A letter with a long figure ("D 106,0", "G 1250,4") in the design's size would run past its
+// panel and be cut to "D 106,": the size steps down until the text fits, starting each time from
+// the design's size (`alto` pixels) so that a short text is shown as designed.
+void AjustaAlPanel(TLabel& letra, const TPanel& panel, int alto) {
+  for (int pixeles = alto; pixeles >= 8; --pixeles) {
+    letra.Font().SetSize((pixeles * 3 + 2) / 4);
+    if (letra.Left() + letra.Width() <= panel.Width()) return;
+  }
+}
+
 constexpr TColor kVerdeLista = 7075276;  // RGB 204, 245, 107
 constexpr TColor kGrisLineas = clGray;
 
@@ -801,6 +811,7 @@ void TResultadosT::ShowCalificacion() {
     if (!r.Calificada) continue;
     for (int k = 0; k < 7; ++k) s.Limites[k]->SetCaption(r.Limites[k]);
     s.Letra->SetCaption(r.TextoLetra);
+    AjustaAlPanel(*s.Letra, *s.Panel, i == resultados::kNumEscalas - 1 ? 24 : 16);
     s.Panel->SetColor(r.Color);
     s.Flecha->SetTop(r.TopFlecha);
     s.Panel->SetTop(r.TopPanel);

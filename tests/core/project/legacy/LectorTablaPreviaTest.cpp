@@ -1,6 +1,7 @@
 // The oldest table generations: "vpQMV 1.0" .. "vpQMV 1.2" (one value per record) and
 // "vpQMV 2.0" .. "vpQMV 2.2", "TALVO 1.0", "TALVO_1.0" (a comment record before each value).
 // Values are position-coded by the test builder: value k holds k + 0.5 (En(k)).
+#include "core/project/legacy/LectorTabla11.h"
 #include "core/project/legacy/LectorTablaPrevia.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +382,41 @@ TEST(LectorTablaPrevia, OpenedSavedAndReopenedTheyKeepTheirModel) {
     EXPECT_EQ(leido.GetNumSistemasResidenciales(), antiguo.GetNumSistemasResidenciales());
     EXPECT_EQ(leido.GetRecinto(0)->AMURON2, antiguo.GetRecinto(0)->AMURON2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "TALVO_1.0" and "TALVO v1.0" hold the same sequence but for the number of dwellings, which only
+// the second carries: read alike, they give the same envelope, groups and installation (the bridge
+// transmittances and the window permeability, which "TALVO v1.0" derives, aside).
+TEST(LectorTablaPrevia, TALVO_1_0WithItsDwellingsReadsAsTALVOv1_0) {
+  const ScopedDecimalSeparator coma(',');
+  OpcionesPrevias o = Con("TALVO_1.0");
+  o.Zona = "B3";  // permeability 50, the new group's own
+  o.Grupos = 2;
+  o.UMuro2 = "0,9";
+  Edificio previo;
+  ASSERT_TRUE(Lee(o, previo).Correcto);
+
+  std::vector<std::string> registros = pruebas::RegistrosPrevios(o);
+  registros[1] = "\"TALVO v1.0\"";
+  registros.insert(registros.begin() + 2 * 17 + 2, {"\"999\"", "\"1\""});  // value 18: the dwellings
+  Edificio v10;
+  ReiniciaRegistrosLectura(v10);
+  const ResultadoLectura r = LeeTabla11(registros, "TALVO v1.0", v10);
+  ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
+
+  // The bridges aside, the two buildings write the same project.
+  Construccion c = v10.GetConstruccion();
+  const Construccion p = previo.GetConstruccion();
+  EXPECT_EQ(c.RenovBuhardilla1, p.RenovBuhardilla1);
+  EXPECT_EQ(c.ProfundidadMuroTerreno1, p.ProfundidadMuroTerreno1);
+  EXPECT_EQ(c.AislamientoSueloTerreno1, p.AislamientoSueloTerreno1);
+  EXPECT_EQ(c.NumTiposMurosExt, p.NumTiposMurosExt);
+  v10.SetConstruccion(p);
+  EXPECT_EQ(EscribeProyecto(v10, pruebas::Fecha()), EscribeProyecto(previo, pruebas::Fecha()));
 }
 
 }  // namespace
