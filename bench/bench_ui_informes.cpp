@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../tests/core/engine/ViviendaPrueba.h"
 #include "core/engine/calculo.h"
+#include "core/he1/TablasHE1.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
@@ -94,6 +96,44 @@ void BM_Mejoras(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(docx.size());
 }
 BENCHMARK(BM_Mejoras)->Unit(benchmark::kMillisecond);
+
+// The HE1 simplified report of the 20-group building, its forms from a check of a failing facade.
+void BM_HE1Simplificado(benchmark::State& state) {
+  vivienda_prueba::BaseDatos base;
+  if (!base.Disponible()) {
+    state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
+    return;
+  }
+  ScopedMessageRecorder mensajes;
+  GestorEdifActivo gestor;
+  Prepara(gestor);
+  TImpresor impresor;
+  impresor.Contexto.GestorEdif = &gestor;
+  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
+  for (size_t i = 0; i < tablas.size(); ++i) {
+    tablas[i] = std::make_unique<TTable>();
+    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
+    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
+    impresor.TablasHE1[i] = tablas[i].get();
+  }
+  SnapshotHE1 s;
+  s.ZonaClimatica = "C3";
+  s.Base.FactorAlturaNeta = 1;
+  s.Areas.MuroExt[0][0] = 50;
+  s.U.MuroExt[0] = 0.9f;
+  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  QByteArray docx;
+  impresor.MuestraDocumento = [&docx](const documento::Documento& d) {
+    docx = word::EscribeDocx(d);
+    return true;
+  };
+  for (auto _ : state) {
+    if (!impresor.WriteInformeHE1Simplificado()) state.SkipWithError("el informe HE1 no se escribió");
+    benchmark::DoNotOptimize(docx.size());
+  }
+  state.counters["bytes"] = static_cast<double>(docx.size());
+}
+BENCHMARK(BM_HE1Simplificado)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

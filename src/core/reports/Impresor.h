@@ -33,12 +33,14 @@
 // after the installations, 100 after the rating tables, then hidden), clamped to 0..100.
 #pragma once
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/he1/EvaluacionHE1.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/EstudioModificaciones.h"
 #include "core/model/Registros.h"
@@ -48,6 +50,8 @@
 class Edificio;
 class GestorEdifActivo;
 class Registrador;
+class TTable;
+struct CopiaFicha;
 
 // What the report writers read of the main window: its manager (the active building is reported;
 // a comparison calculates both buildings), the results registry the default calculation runs
@@ -114,6 +118,16 @@ class TImpresor {
   // 1 its savings %, 2 final energy, 3 its %, 4 primary energy, 5 its %, 6 emissions, 7 its %,
   // 8 rating. Any other value reports the rating.
   int TipoResultadoMejora = 8;
+
+  // The HE1 report by the simplified method, from the form tables of the last HE1 check
+  // (TablasHE1, indexed by Ficha). True when the document was written and shown.
+  bool WriteInformeHE1Simplificado();
+  // One justification form copied into a table at the selection; clears *cumple when a tested
+  // field reads the form's failure mark, sets *nota to 1 when one reads its note mark (to 0 first).
+  // Returns the row count for MoveBelowTable.
+  int WriteFichaHE1(const CopiaFicha& copia, unsigned char* cumple, unsigned char* nota);
+  // The form tables the HE1 reports read; null until the window layer hands the HE1 window's.
+  std::array<TTable*, kNumFichas> TablasHE1{};
 
   // ---- section writers of the building description and the rating tables. Each types at the
   // selection and returns the row count for MoveBelowTable.

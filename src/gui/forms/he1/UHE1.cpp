@@ -541,6 +541,7 @@ void THE1::RGPuentesTermicosIntegradosClick(TObject*) {
 // ---- the check ----------------------------------------------------------------------------------
 
 void THE1::CalcReferenciaHE1() {
+  Evaluado = nullptr;
   GestorEdifActivo* gestor = Form1->GestorEdif;
   if (gestor == nullptr || gestor->m_activo == nullptr) return;
   PageControl4->Hide();
@@ -563,6 +564,7 @@ void THE1::CalcReferenciaHE1() {
 }
 
 void THE1::EvaluateHE1() {
+  Evaluado = nullptr;
   Edificio* e = Activo();
   if (e == nullptr) return;
   const SnapshotHE1 s = TomaSnapshotHE1(*e, RGPuentesTermicosIntegrados->ItemIndex() == 1);
@@ -575,6 +577,7 @@ void THE1::EvaluateHE1() {
   EscribeFichas(r);
   MuestraVeredictos(r);
   MuestraGeneral(r);
+  if (r.ZonaConocida) Evaluado = e;
 }
 
 void THE1::EscribeFichas(const ResultadoHE1& r) {

@@ -165,6 +165,9 @@ class THE1 : public TForm {
   void CalcReferenciaHE1();
   // The check of the active building: forms, verdicts, applicability, general method.
   void EvaluateHE1();
+  // The building whose check the form tables hold; null before a check, while one runs, and after
+  // a check that could not be made (unknown climate zone).
+  Edificio* Evaluado = nullptr;
 
  private:
   void CreateControls();

@@ -8,6 +8,7 @@
 
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
+#include "gui/forms/he1/UHE1.h"
 #include "gui/forms/main/Programa.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
@@ -254,7 +255,20 @@ void TFormImpresor::NoDisponible() {
                           MB_OK | MB_ICONINFORMATION);
 }
 
-void TFormImpresor::BBHE1SimpliClick(TObject*) { NoDisponible(); }
+void TFormImpresor::BBHE1SimpliClick(TObject*) {
+  // The report copies the forms of the HE1 window's last check, which must be the active building's.
+  if (HE1 == nullptr || HE1->Evaluado == nullptr || HE1->Evaluado != Form1->GestorEdif->m_activo) {
+    Application->MessageBox(
+        "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.",
+        "Impresor", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  Contexto = ContextoDelPrograma();
+  for (size_t i = 0; i < TablasHE1.size(); ++i) TablasHE1[i] = HE1->Tablas[i].get();
+  const bool escrito = WriteInformeHE1Simplificado();
+  TablasHE1 = {};
+  if (escrito) SetCaption("Documento escrito");
+}
 void TFormImpresor::BBHE1GeneClick(TObject*) { NoDisponible(); }
 void TFormImpresor::BitBtn3Click(TObject*) {
   Contexto = ContextoDelPrograma();

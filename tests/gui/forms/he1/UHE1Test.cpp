@@ -15,6 +15,7 @@
 #include "core/project/EscritorProyecto.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/main/Form1Prueba.h"
+#include "gui/forms/reports/UImpresor.h"
 
 namespace {
 
@@ -349,6 +350,47 @@ TEST_F(HE1Test, PrintingOpensTheReportDialogAndTheCheckRunsAgainOnReturn) {
     EXPECT_EQ(modos.back(), "Referencia");
     TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
   });
+}
+
+TEST_F(HE1Test, TheSimplifiedReportCopiesTheFormsOfTheActiveBuildingsCheck) {
+  Principal(1);
+  const auto abre = TFormImpresor::AbreDocumento();
+  std::vector<std::string> abiertos;
+  TFormImpresor::AbreDocumento() = [&](const std::string& ruta) {
+    abiertos.push_back(ruta);
+    return true;
+  };
+  TFormImpresor::CarpetaDocumentos() = carpeta_.string();
+  uMuro = 0.9f;  // a facade that fails in the building's zone
+  EnHE1([&](THE1& f) {
+    ASSERT_EQ(f.Evaluado, Activo());
+    Application->CreateForm(&Impresor);
+    TFormImpresor* d = Impresor;
+    d->Show();
+    TestDriver::Click(d->BBHE1Simpli);
+    ASSERT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(d->Caption(), "Documento escrito");
+    EXPECT_EQ(d->CGauge5->Progress(), 100);
+    const std::vector<std::string> t = d->Documento()->Textos();
+    EXPECT_EQ(t.back(),
+              f.LabelG->Caption() == "NO CUMPLE" ? "              NO CUMPLE" : "              CUMPLE");
+    EXPECT_EQ(t.back(), "              NO CUMPLE");
+    // The forms are the window's: the maximum-values table holds its rows.
+    const auto m = LeeFicha(f, Ficha::Ficha1, 0);
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(std::find(t.begin(), t.end(), m[0]), t.end());
+    // A check that could not be made leaves nothing to print.
+    f.Evaluado = nullptr;
+    TestDriver::Click(d->BBHE1Simpli);
+    EXPECT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(driver.MessageTexts().back(),
+              "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.");
+    delete d;
+    Impresor = nullptr;
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  TFormImpresor::AbreDocumento() = abre;
+  TFormImpresor::CarpetaDocumentos().clear();
 }
 
 }  // namespace

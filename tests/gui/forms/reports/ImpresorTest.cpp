@@ -187,15 +187,17 @@ TEST_F(ImpresorTest, ButtonsOfTheWorkModesAndPages) {
   }
 }
 
-TEST_F(ImpresorTest, HE1ReportsWithoutTheHE1WindowSayTheyAreNotAvailable) {
+TEST_F(ImpresorTest, HE1ReportsWithoutTheHE1WindowAreRefused) {
   Form1->ModoHE1Simplificado = 1;
   Form1->ModoHE1General = 1;
   TFormImpresor* d = Dialogo();
   d->Show();
   for (TBitBtn* b : {d->BBHE1Simpli, d->BBHE1Gene}) TestDriver::Click(b);
-  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>(2,
-                                                            "Este informe aún no está disponible en esta "
-                                                            "versión del programa."));
+  EXPECT_EQ(
+      driver.MessageTexts(),
+      (std::vector<std::string>{
+          "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.",
+          "Este informe aún no está disponible en esta versión del programa."}));
   EXPECT_EQ(d->Caption(), "Impresor");
   EXPECT_TRUE(abiertos.empty());
 }

@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 
+#include "core/engine/ViviendaPrueba.h"
+#include "core/he1/TablasHE1.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
 #include "core/reports/ImpresorPrueba.h"
@@ -212,6 +214,28 @@ TEST_F(DocxTest, ImprovementReportOpensInLibreOffice) {
   gestor.m_activo->SetEstudioModificaciones(r);
   impresor.TipoResultadoMejora = 8;
   CompruebaDocumento("Existente", "mejoras", [this] { return impresor.WriteInformeMejoras(); });
+}
+
+TEST_F(DocxTest, HE1SimplifiedReportOpensInLibreOffice) {
+  vivienda_prueba::BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database";
+  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
+  for (size_t i = 0; i < tablas.size(); ++i) {
+    tablas[i] = std::make_unique<TTable>();
+    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
+    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
+    impresor.TablasHE1[i] = tablas[i].get();
+  }
+  // A check with rows in every kind of form: a facade of 0.9 W/m2K that fails in C3.
+  SnapshotHE1 s;
+  s.ZonaClimatica = "C3";
+  s.Base.FactorAlturaNeta = 1;
+  s.Areas.MuroExt[0][0] = 50;
+  s.U.MuroExt[0] = 0.9f;
+  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  CompruebaDocumento("Nuevo", "informe-he1-simplificado",
+                     [this] { return impresor.WriteInformeHE1Simplificado(); });
+  EXPECT_EQ(impresor.Documento()->Textos().back(), "              NO CUMPLE");
 }
 
 TEST_F(DocxTest, EvaluationOfARehabilitatedBuildingOpensInLibreOffice) {
