@@ -84,12 +84,26 @@ void LeeColumnasOesteEste(FuenteValores& f, Huecos& g) {
 }
 
 void LeeVidrioYColumnas(FuenteValores& f, Huecos& g) {
-  for (float DatosHuecos::*campo : {&DatosHuecos::UCristal, &DatosHuecos::FSCristal, &DatosHuecos::UMarco,
-                                    &DatosHuecos::FraccionMarco, &DatosHuecos::MultFSVerano,
-                                    &DatosHuecos::MultFSInvierno, &DatosHuecos::MultUVerano,
-                                    &DatosHuecos::MultUInvierno})
+  for (float DatosHuecos::*campo :
+       {&DatosHuecos::UCristal, &DatosHuecos::FSCristal, &DatosHuecos::UMarco, &DatosHuecos::FraccionMarco,
+        &DatosHuecos::MultFSVerano, &DatosHuecos::MultFSInvierno, &DatosHuecos::MultUVerano,
+        &DatosHuecos::MultUInvierno})
     g.*campo = f.Real();
   LeeColumnasOesteEste(f, g);
+}
+
+float PerimetroCuadrado(float area) {
+  return area > 0 ? static_cast<float>(4.0 * std::pow(area, 0.5)) : 0.0f;
+}
+
+void SinCajaPersiana(Huecos& g) {
+  g.UCaja = 0;
+  g.AlturaCaja = 0.25f;
+  g.VinfCaja = 0;
+  g.CajaPersiana = 1;
+  g.TipoUCaja = 3;
+  g.TipoVinfCaja = 0;
+  g.TipoHueco = 0;
 }
 
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total) {
@@ -99,7 +113,8 @@ int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total) {
 int NumeroHuecos(FuenteValores& f, float v, const std::string& texto, int& total) {
   if (std::isnan(v)) f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
   if (v >= kMaxHuecosColumnaProyecto + 1.0f)
-    f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " + IntToStr(kMaxHuecosColumnaProyecto));
+    f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " +
+            IntToStr(kMaxHuecosColumnaProyecto));
   if (!(v >= 1.0f)) return 0;         // none for 0.9, 0, a negative count or -INF
   const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
   total += n;

@@ -27,6 +27,12 @@ void LeeVidrioYColumnas(FuenteValores& f, Huecos& g);
 // the previous orientation (not for the west column), of the column's own and towards the next
 // one (not for the east column).
 void LeeColumnasOesteEste(FuenteValores& f, Huecos& g);
+// The perimeter of a square of that area (m, from m2); 0 for a negative area. The table files
+// carry no floor perimeters and get them so.
+float PerimetroCuadrado(float area);
+// The shutter box and opening kind of a group read from a table file that carries none: no box
+// ("No existe", U given as 0, tight), 0.25 m high, a window.
+void SinCajaPersiana(Huecos& g);
 // Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF); a count
 // that is no number or beyond the program's limits stops the reading. `total` adds up the
 // openings of the whole building.

@@ -15,10 +15,12 @@
 // the text. Faults are thrown as ErrorLecturaAntigua and caught by the reader's caller.
 #pragma once
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/platform/text/SysUtils.h"
+#include "core/project/LectorEtiquetas.h"
 
 struct ErrorLecturaAntigua {
   int Linea = 0;  // line or record, counted from 1
@@ -42,9 +44,9 @@ class FuenteValores {
 
   // The next value as text; its comment is kept for Comentario().
   const std::string& Texto();
-  int Entero();          // a whole number in decimal, optional sign
-  float Real();          // ParseReal: comma or point; a text that is no number gives 0
-  TDate Fecha();         // the short date form dd/mm/yyyy
+  int Entero();   // a whole number in decimal, optional sign
+  float Real();   // ParseReal: comma or point; a text that is no number gives 0
+  TDate Fecha();  // the short date form dd/mm/yyyy
   void Salta() { Texto(); }
 
   // The comment of the value read last (empty in the form without comments).
@@ -73,3 +75,21 @@ class FuenteValores {
   std::string m_valor;
   std::string m_comentario;
 };
+
+// Runs a reader's `lee` and turns the faults it throws into the result the open reports: the line
+// or record and the reason, or the want of memory.
+template <class Lectura>
+ResultadoLectura LeeConFallos(Lectura&& lee) {
+  try {
+    return lee();
+  } catch (const ErrorLecturaAntigua& e) {
+    ResultadoLectura r;
+    r.Linea = e.Linea;
+    r.Motivo = e.Motivo;
+    return r;
+  } catch (const std::bad_alloc&) {
+    ResultadoLectura r;
+    r.Motivo = "no hay memoria suficiente para leer el proyecto";
+    return r;
+  }
+}

@@ -94,7 +94,8 @@ class LectorLineas {
     m_e.SetLocalizacion(m_localizacion);
     m_e.SetObstaculosRemotos(m_obstaculos);
     m_e.SetInstalaciones(m_instalaciones);
-    if (m_generacion != GeneracionLineas::V21) ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    if (m_generacion != GeneracionLineas::V21)
+      ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
 
     r.Correcto = true;
     r.HayFecha = true;
@@ -375,7 +376,8 @@ class LectorLineas {
                              resistividad, codigo, grupo, cte, "", aplicacion);
       const int existente = m_e.IndexOfMaterial(m);
       m_e.AddMaterial(m, nullptr);  // deletes m when an equal one is listed
-      material* usado = existente >= 0 ? m_e.GetMaterial(existente) : m_e.GetMaterial(m_e.GetNumMateriales() - 1);
+      material* usado =
+          existente >= 0 ? m_e.GetMaterial(existente) : m_e.GetMaterial(m_e.GetNumMateriales() - 1);
       if (std::ranges::find(leidos, usado) == leidos.end()) leidos.push_back(usado);
     }
     while (m_f.ComentarioSiguiente() == kMarcaComposicion) {
@@ -514,7 +516,8 @@ class LectorLineas {
       if (texto == t) return texto;
     bool leido = false;
     const float v = TFunBas::ParseReal(texto, leido);
-    if (leido && v >= 0 && v < static_cast<float>(std::size(kTiposSistema)) && v == std::floor(v)) return kTiposSistema[static_cast<int>(v)];
+    if (leido && v >= 0 && v < static_cast<float>(std::size(kTiposSistema)) && v == std::floor(v))
+      return kTiposSistema[static_cast<int>(v)];
     m_f.Falla("el tipo de sistema " + FuenteValores::Cita(texto) + " no es ninguno de 0 a 4");
   }
 
@@ -553,18 +556,7 @@ class LectorLineas {
 
 }  // namespace
 
-ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
-                           FormaFichero forma) {
-  try {
-    return LectorLineas(lineas, generacion, edificio, forma).Lee();
-  } catch (const ErrorLecturaAntigua& e) {
-    ResultadoLectura r;
-    r.Linea = e.Linea;
-    r.Motivo = e.Motivo;
-    return r;
-  } catch (const std::bad_alloc&) {
-    ResultadoLectura r;
-    r.Motivo = "no hay memoria suficiente para leer el proyecto";
-    return r;
-  }
+ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion,
+                           Edificio& edificio, FormaFichero forma) {
+  return LeeConFallos([&] { return LectorLineas(lineas, generacion, edificio, forma).Lee(); });
 }

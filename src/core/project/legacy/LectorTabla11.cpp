@@ -33,9 +33,6 @@ constexpr Transmitancias kPorCodigo[3] = {
 };
 constexpr float kPilaresPorCodigo[3] = {0.1f, 0.8f, 0.0f};
 
-// The perimeter of a square of that area; 0 for a negative area.
-float PerimetroCuadrado(float area) { return area > 0 ? static_cast<float>(4.0 * std::pow(area, 0.5)) : 0.0f; }
-
 class LectorTabla11 {
  public:
   LectorTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& e)
@@ -101,9 +98,10 @@ class LectorTabla11 {
                                   &G::EdifLocalidad, &G::EdifProvincia})
       m_generales.*campo = m_f.Texto();
     m_f.Salta();
-    for (std::string G::*campo : {&G::PromotorApellidos, &G::PromotorNombre, &G::PromotorDireccion, &G::PromotorNIF,
-                                  &G::PromotorCP, &G::PromotorLocalidad, &G::PromotorProvincia,
-                                  &G::PromotorTelefono, &G::PromotorFax, &G::Promotoremail})
+    for (std::string G::*campo :
+         {&G::PromotorApellidos, &G::PromotorNombre, &G::PromotorDireccion, &G::PromotorNIF, &G::PromotorCP,
+          &G::PromotorLocalidad, &G::PromotorProvincia, &G::PromotorTelefono, &G::PromotorFax,
+          &G::Promotoremail})
       m_generales.*campo = m_f.Texto();
     m_f.Salta();
     for (std::string G::*campo :
@@ -161,10 +159,10 @@ class LectorTabla11 {
       c.PuentesPilares = m_f.Entero();
       c.ExistenPilares = m_f.Entero();
       c.PuentesVentanas = m_f.Entero();
-      for (float Construccion::*campo : {&Construccion::ULForjados, &Construccion::ULCubiertas,
-                                         &Construccion::ULSueloExterior, &Construccion::ULEsquinaSaliente,
-                                         &Construccion::ULVentanas, &Construccion::ULPilares,
-                                         &Construccion::ULSueloTerreno})
+      for (float Construccion::*campo :
+           {&Construccion::ULForjados, &Construccion::ULCubiertas, &Construccion::ULSueloExterior,
+            &Construccion::ULEsquinaSaliente, &Construccion::ULVentanas, &Construccion::ULPilares,
+            &Construccion::ULSueloTerreno})
         c.*campo = m_f.Real();
       return;
     }
@@ -193,9 +191,9 @@ class LectorTabla11 {
     Recinto& z = Zona();
     z.ACUBIERTAH1 = m_f.Real();
     z.ACUBIERTAH2 = m_f.Real();
-    for (float DatosRecinto::*campo : {&DatosRecinto::ACUBIERTAN1, &DatosRecinto::ACUBIERTAO1,
-                                       &DatosRecinto::ACUBIERTASO1, &DatosRecinto::ACUBIERTAS1,
-                                       &DatosRecinto::ACUBIERTASE1, &DatosRecinto::ACUBIERTAE1})
+    for (float DatosRecinto::*campo :
+         {&DatosRecinto::ACUBIERTAN1, &DatosRecinto::ACUBIERTAO1, &DatosRecinto::ACUBIERTASO1,
+          &DatosRecinto::ACUBIERTAS1, &DatosRecinto::ACUBIERTASE1, &DatosRecinto::ACUBIERTAE1})
       z.*campo = m_f.Real();
     z.ACUBIERTAOL1 = m_f.Real();
     z.ACUBIERTAOL3 = m_f.Real();
@@ -219,7 +217,8 @@ class LectorTabla11 {
       for (int fila = 0; fila < 6; ++fila) z.*exteriores.Filas[fila].Campo[t] = m_f.Real();
       z.*exteriores.Filas[0].Campo[t] += m_f.Real();
       z.*norteVar[t] = 0;
-      for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila) z.*exteriores.Filas[fila].Campo[t] = m_f.Real();
+      for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila)
+        z.*exteriores.Filas[fila].Campo[t] = m_f.Real();
     }
     z.AMUROOL1 = m_f.Real();
     z.AMUROOL3 = m_f.Real();
@@ -340,13 +339,7 @@ class LectorTabla11 {
     const float permeabilidad = zona == "A4" || zona == "A3" || zona == "B4" || zona == "B3" ? 50.0f : 27.0f;
     for (int s = 0; s < m_e.GetNumHuecos(); ++s) {
       Huecos& g = *m_e.GetHuecos(s);
-      g.UCaja = 0;
-      g.AlturaCaja = kAlturaCaja;
-      g.VinfCaja = 0;
-      g.CajaPersiana = 1;
-      g.TipoUCaja = 3;
-      g.TipoVinfCaja = 0;
-      g.TipoHueco = 0;
+      SinCajaPersiana(g);
       g.Permeabilidad = permeabilidad;
     }
   }
@@ -369,17 +362,7 @@ class LectorTabla11 {
 
 }  // namespace
 
-ResultadoLectura LeeTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& edificio) {
-  try {
-    return LectorTabla11(registros, marca, edificio).Lee();
-  } catch (const ErrorLecturaAntigua& e) {
-    ResultadoLectura r;
-    r.Linea = e.Linea;
-    r.Motivo = e.Motivo;
-    return r;
-  } catch (const std::bad_alloc&) {
-    ResultadoLectura r;
-    r.Motivo = "no hay memoria suficiente para leer el proyecto";
-    return r;
-  }
+ResultadoLectura LeeTabla11(const std::vector<std::string>& registros, const std::string& marca,
+                            Edificio& edificio) {
+  return LeeConFallos([&] { return LectorTabla11(registros, marca, edificio).Lee(); });
 }

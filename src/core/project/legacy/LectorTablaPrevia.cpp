@@ -41,11 +41,6 @@ constexpr int kBombasCalorA12[] = {5, 6, 19, 20, 26, 27};
 constexpr int kBanderasA[] = {2, 16, 23, 28, 29, 30, 31, 32, 35, 36, 41, 46};
 constexpr int kAcumuladorA = 11;
 
-// The perimeter of a square of that area; 0 for a negative area.
-float PerimetroCuadrado(float area) {
-  return area > 0 ? static_cast<float>(4.0 * std::pow(area, 0.5)) : 0.0f;
-}
-
 class LectorTablaPrevia {
  public:
   LectorTablaPrevia(const std::vector<std::string>& registros, const std::string& marca, Edificio& e)
@@ -385,16 +380,7 @@ class LectorTablaPrevia {
 
   // No file carries a shutter box or an opening kind: every group has none and is a window.
   void CierraGrupos(int n) {
-    for (int s = 0; s < n && s < m_e.GetNumHuecos(); ++s) {
-      Huecos& g = *m_e.GetHuecos(s);
-      g.UCaja = 0;
-      g.AlturaCaja = kAlturaCaja;
-      g.VinfCaja = 0;
-      g.CajaPersiana = 1;
-      g.TipoUCaja = 3;
-      g.TipoVinfCaja = 0;
-      g.TipoHueco = 0;
-    }
+    for (int s = 0; s < n && s < m_e.GetNumHuecos(); ++s) SinCajaPersiana(*m_e.GetHuecos(s));
   }
 
   // The solar contribution, kept in the old record and in the general data.
@@ -464,16 +450,5 @@ class LectorTablaPrevia {
 
 ResultadoLectura LeeTablaPrevia(const std::vector<std::string>& registros, const std::string& marca,
                                 Edificio& edificio) {
-  try {
-    return LectorTablaPrevia(registros, marca, edificio).Lee();
-  } catch (const ErrorLecturaAntigua& e) {
-    ResultadoLectura r;
-    r.Linea = e.Linea;
-    r.Motivo = e.Motivo;
-    return r;
-  } catch (const std::bad_alloc&) {
-    ResultadoLectura r;
-    r.Motivo = "no hay memoria suficiente para leer el proyecto";
-    return r;
-  }
+  return LeeConFallos([&] { return LectorTablaPrevia(registros, marca, edificio).Lee(); });
 }
