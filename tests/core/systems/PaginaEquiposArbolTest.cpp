@@ -359,7 +359,10 @@ TEST(PaginaEquipos, KindsGiveTheirDefaultNamesAndAreaPatterns) {
 }
 
 TEST(PaginaEquipos, ButtonsFollowTheSelectedLevel) {
-  EXPECT_EQ(EstadoBotones(-1).Visibles, (std::vector<const char*>{"BBNuevoServicioEquipo"}));
+  // Compared as texts: the same literal may stand at two addresses.
+  const std::vector<const char*> raiz = EstadoBotones(-1).Visibles;
+  EXPECT_EQ(std::vector<std::string>(raiz.begin(), raiz.end()),
+            std::vector<std::string>{"BBNuevoServicioEquipo"});
   EXPECT_FALSE(EstadoBotones(-1).TipoHabilitado);
   EXPECT_TRUE(EstadoBotones(0).TipoHabilitado);
   EXPECT_EQ(EstadoBotones(1).Visibles.size(), 3u);
