@@ -96,14 +96,7 @@ void TDefEdificio::CreateControls() {
   SBBorrar->Hide();
   SBImpresor->Hide();
 
-  RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {1008, 27, 249, 41}, "Edificio");
-  RGEdificio->SetColor(kAzulBarraPagina);
-  RGEdificio->Font().SetColor(clWhite);
-  RGEdificio->SetColumns(2);
-  RGEdificio->Items().Add("Base");
-  RGEdificio->Items().Add("Mejorado");
-  RGEdificio->SetItemIndex(0);
-  RGEdificio->Hide();
+  RGEdificio = CreaSelectorEdificio(this, {1008, 27, 249, 41});
 
   EditComodin = Create<TEdit>(this, "EditComodin", {1010, 700, 60, 21}, "-1");
   EditComodin->Hide();

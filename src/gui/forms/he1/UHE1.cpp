@@ -161,15 +161,8 @@ void THE1::CreateControls() {
   SBImpresor = barra.SBImpresor;
   SBBorrar->Hide();
 
-  RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {1008, 27, 249, 41}, "Edificio");
-  RGEdificio->SetColor(kAzulBarraPagina);
+  RGEdificio = CreaSelectorEdificio(this, {1008, 27, 249, 41});
   RGEdificio->Font().SetName("Verdana");
-  RGEdificio->Font().SetColor(clWhite);
-  RGEdificio->SetColumns(2);
-  RGEdificio->Items().Add("Base");
-  RGEdificio->Items().Add("Mejorado");
-  RGEdificio->SetItemIndex(0);
-  RGEdificio->Hide();
 
   PageControl4 = Create<TPageControl>(TSHE1, "PageControl4", {0, 0, 993, 621});
   TGeneral = Create<TTabSheet>(PageControl4, "TGeneral", {}, "General");

@@ -1,7 +1,7 @@
 #include "gui/forms/main/BarraPagina.h"
 
-BotonesBarraPagina CreaBarraPagina(TWinControl* ventana, TPanel*& barra, TBounds donde, const char* pistaAcerca,
-                                   bool letrasBlancas) {
+BotonesBarraPagina CreaBarraPagina(TWinControl* ventana, TPanel*& barra, TBounds donde,
+                                   const char* pistaAcerca, bool letrasBlancas) {
   barra = Create<TPanel>(ventana, "ToolBarPrincipal", donde);
   barra->SetColor(kAzulBarraPagina);
   barra->SetBevelOuter(bvNone);
@@ -41,4 +41,16 @@ void CopiaPestanasDelPrincipal(const TComponent& principal, std::initializer_lis
     if (auto* suya = dynamic_cast<TTabSheet*>(principal.FindComponent(hoja->Name())))
       hoja->SetTabVisible(suya->TabVisible());
   }
+}
+
+TRadioGroup* CreaSelectorEdificio(TWinControl* ventana, TBounds donde) {
+  TRadioGroup* rg = Create<TRadioGroup>(ventana, "RGEdificio", donde, "Edificio");
+  rg->SetColor(kAzulBarraPagina);
+  rg->Font().SetColor(clWhite);
+  rg->SetColumns(2);
+  rg->Items().Add("Base");
+  rg->Items().Add("Mejorado");
+  rg->SetItemIndex(0);
+  rg->Hide();
+  return rg;
 }

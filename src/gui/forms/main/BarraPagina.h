@@ -23,8 +23,13 @@ struct BotonesBarraPagina {
 
 // Makes the bar "ToolBarPrincipal" on `ventana` at `donde` with its buttons. `pistaAcerca` is the
 // hint of the first button; `letrasBlancas` writes the letters in bold white.
-BotonesBarraPagina CreaBarraPagina(TWinControl* ventana, TPanel*& barra, TBounds donde, const char* pistaAcerca,
-                                   bool letrasBlancas);
+BotonesBarraPagina CreaBarraPagina(TWinControl* ventana, TPanel*& barra, TBounds donde,
+                                   const char* pistaAcerca, bool letrasBlancas);
+
+// Makes the hidden base/improved switch "RGEdificio" of a page window at `donde`: blue, white
+// letters, "Base" and "Mejorado" side by side, "Base" chosen. The window shows it when the project
+// has an improved building.
+TRadioGroup* CreaSelectorEdificio(TWinControl* ventana, TBounds donde);
 
 // Every sheet of a page window offers its tab as the main window's sheet of the same name does:
 // a page whose window the program lacks (the main window hides its tab) is not offered, nor are

@@ -246,15 +246,8 @@ void TResultadosT::CreateControls() {
   SBImpresor = barra.SBImpresor;
   SBBorrar->Hide();
 
-  RGEdificio = Create<TRadioGroup>(this, "RGEdificio", {1008, 27, 249, 41}, "Edificio");
-  RGEdificio->SetColor(kAzulBarraPagina);
+  RGEdificio = CreaSelectorEdificio(this, {1008, 27, 249, 41});
   RGEdificio->Font().SetName("Verdana");
-  RGEdificio->Font().SetColor(clWhite);
-  RGEdificio->SetColumns(2);
-  RGEdificio->Items().Add("Base");
-  RGEdificio->Items().Add("Mejorado");
-  RGEdificio->SetItemIndex(0);
-  RGEdificio->Hide();
 
   RGEdificioResultados = Create<TRadioGroup>(this, "RGEdificioResultados", {1008, 80, 249, 57}, "Datos de:");
   RGEdificioResultados->SetColor(clWhite);
