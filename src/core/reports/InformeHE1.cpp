@@ -259,6 +259,7 @@ bool TImpresor::WriteInformeHE1Simplificado() {
                          (e->GetHuecos(i - 1)->TipoHueco == 2 ? "  Lucernario" : ""));
           cuerpo();
           WriteParagraph("");
+          WriteDetalleHuecosHE1(i);
           paso(6 + i);
         }
         cuerpo();
