@@ -10,9 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libzip-dev
-          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+          qt6-translations-l10n)
 # Only for the tests: LibreOffice without its windows reads the written reports back and converts
-# them to PDF, poppler draws their pages, and the Liberation fonts stand in for Times New Roman.
+# them to PDF, poppler draws their pages, and the Liberation fonts stand in for Times New Roman (the windows use them too).
 TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils fonts-liberation2)
 
 install_missing() {

@@ -20,8 +20,8 @@
 // change or a resize; that picture is what is copied to the clipboard and into reports. A print
 // preview or a printout at another resolution scales its painter and draws the chart at the
 // control's size, so the page keeps the proportions of the screen. Drawing
-// is the same on every machine: texts use the DejaVu fonts that stand in for the windows' font
-// names; texts, lines, pies, pointers and the 3D box are antialiased, bars, axes, grids and the
+// is the same on every machine: texts use the Liberation (else DejaVu) fonts that stand in for the
+// windows' font names; texts, lines, pies, pointers and the 3D box are antialiased, bars, axes, grids and the
 // surface's cells are not.
 //
 // Every change made from code (a point added, a title line, an axis range) asks the control for a

@@ -16,7 +16,8 @@ struct SystemColour {
   QPalette::ColorRole role;
 };
 
-// The desktop colours the windows use, by their index in the system-colour table (the low byte of a system TColor).
+// The desktop colours the windows use, by their index in the system-colour table (the low byte of a system
+// TColor).
 constexpr SystemColour kSystemColours[] = {
     {0x05, QPalette::Base},
     {0x08, QPalette::Text},
@@ -97,17 +98,25 @@ void InstallFontSubstitutes() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The windows were laid out for narrow sans-serif faces; Liberation Sans keeps Arial's widths, so
+  // labels fit where they were placed. DejaVu stands in when the Liberation fonts are missing.
   struct Substitute {
     const char* name;
     const char* replacement;
+    const char* fallback;
   };
   constexpr Substitute kSubstitutes[] = {
-      {"MS Sans Serif", "DejaVu Sans"}, {"Microsoft Sans Serif", "DejaVu Sans"},
-      {"Tahoma", "DejaVu Sans"},        {"Arial", "DejaVu Sans"},
-      {"Verdana", "DejaVu Sans"},       {"Times New Roman", "DejaVu Serif"},
-      {"TimesRoman", "DejaVu Serif"},   {"Courier New", "DejaVu Sans Mono"},
+      {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"},
+      {"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"},
+      {"Tahoma", "Liberation Sans", "DejaVu Sans"},
+      {"Arial", "Liberation Sans", "DejaVu Sans"},
+      {"Verdana", "DejaVu Sans", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif", "DejaVu Serif"},
+      {"TimesRoman", "Liberation Serif", "DejaVu Serif"},
+      {"Courier New", "Liberation Mono", "DejaVu Sans Mono"},
   };
-  for (const Substitute& entry : kSubstitutes) QFont::insertSubstitution(entry.name, entry.replacement);
+  for (const Substitute& entry : kSubstitutes)
+    QFont::insertSubstitutions(entry.name, {QString(entry.replacement), QString(entry.fallback)});
 }
 
 // ---- TPicture ------------------------------------------------------------------------------

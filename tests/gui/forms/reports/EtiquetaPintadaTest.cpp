@@ -24,10 +24,11 @@ QImage Pinta(const std::string& fichero, const PlanoEtiqueta& plano, const char*
 
 TEST(EtiquetaPintadaTest, CertificateLabelArrowCrossAndTexts) {
   ScopedDecimalSeparator coma(',');
-  const QImage im = Pinta("Etiqueta.bmp", PlanEtiquetaCertificado(DatosEtiquetaPrueba("Nuevo", "F", 52.3f)), "Etiqueta.png");
+  const QImage im = Pinta("Etiqueta.bmp", PlanEtiquetaCertificado(DatosEtiquetaPrueba("Nuevo", "F", 52.3f)),
+                          "Etiqueta.png");
   ASSERT_EQ(im.size(), QSize(480, 520));
-  // Inside the arrow of class F (top 260), right of its text.
-  EXPECT_EQ(im.pixelColor(445, 275), QColor(242, 132, 119));
+  // Inside the arrow of class F (top 260), between its point and its text.
+  EXPECT_EQ(im.pixelColor(325, 270), QColor(242, 132, 119));
   // The arrow's blue outline along its top edge.
   EXPECT_EQ(im.pixelColor(420, 260), QColor(0, 0, 255));
   // The project phase cross: its centre.
@@ -39,7 +40,7 @@ TEST(EtiquetaPintadaTest, ComparisonLabelTwoFields) {
   ScopedDecimalSeparator coma(',');
   const QImage im = Pinta("EtiquetaRehab.bmp",
                           PlanEtiquetaComparacion(DatosEtiquetaPrueba("Comparacion", "E", 41.0f),
-                                                          DatosEtiquetaPrueba("Comparacion", "B", 12.5f)),
+                                                  DatosEtiquetaPrueba("Comparacion", "B", 12.5f)),
                           "EtiquetaRehab.png");
   ASSERT_EQ(im.size(), QSize(950, 500));
   EXPECT_EQ(im.pixelColor(445, 222), QColor(202, 202, 0)) << "class E arrow, left field";
