@@ -193,11 +193,9 @@ TEST_F(ImpresorTest, HE1ReportsWithoutTheHE1WindowAreRefused) {
   TFormImpresor* d = Dialogo();
   d->Show();
   for (TBitBtn* b : {d->BBHE1Simpli, d->BBHE1Gene}) TestDriver::Click(b);
-  EXPECT_EQ(
-      driver.MessageTexts(),
-      (std::vector<std::string>{
-          "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.",
-          "Este informe aún no está disponible en esta versión del programa."}));
+  const std::string abra =
+      "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.";
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{abra, abra}));
   EXPECT_EQ(d->Caption(), "Impresor");
   EXPECT_TRUE(abiertos.empty());
 }
