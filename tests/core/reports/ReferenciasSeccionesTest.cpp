@@ -1,9 +1,9 @@
-// Golden transcripts of the building description and the rating tables of a terraced house that
-// uses every part of them: roofs (horizontal, inclined, attic), walls (exterior, to a
-// non-habitable space, against the ground, party), floors (on the ground, crawl space,
-// partition), a window group and a skylight group, a hot-water and a heating service. Each file
+// Golden transcripts of the building description (section 4) and the rating tables of two
+// buildings that use them: a terraced house (roofs horizontal, inclined and under an attic; walls
+// exterior, to a non-habitable space, against the ground and party; floors on the ground, over a
+// crawl space and partition; a window group and a skylight group; a hot-water and a heating
+// service) and a flat of an existing block, which takes the branches the house does not. Each file
 // holds one stretch of the certificate, so that a change in another section leaves it alone.
-#include <initializer_list>
 #include <utility>
 
 #include "ImpresorPrueba.h"
@@ -17,6 +17,11 @@ using informes_prueba::InformeTest;
 // space of set 2, an interior wall partition, an exterior floor, a floor over a non-habitable
 // space, a ground floor of case 2, a window group of an existing building and a door group,
 // services of hot water and heating, cooling, and one of no known kind.
+// U-values of the flat's compositions by slot; its calculation found the same.
+const std::pair<int, float> kUPiso[] = {{16, 2.2f}, {23, 0.9f}, {25, 1.75f}, {1, 1.4f},
+                                        {13, 1.8f}, {14, 1.1f}, {9, 2.05f},  {34, 0.6f},
+                                        {36, 1.3f}, {37, 2.6f}, {32, 0.8f}};
+
 void Piso(Edificio& e) {
   DatosGenerales g = e.GetDatosGenerales();
   g.Tipologia = "1";
@@ -48,17 +53,7 @@ void Piso(Edificio& e) {
   o.ProfundidadSueloTerreno2 = 1.2f;
   o.AislamientoSueloTerreno2 = "SinAislamiento";
   e.SetConstruccion(o);
-  for (const auto& [slot, u] : std::initializer_list<std::pair<int, float>>{{16, 2.2f},
-                                                                            {23, 0.9f},
-                                                                            {25, 1.75f},
-                                                                            {1, 1.4f},
-                                                                            {13, 1.8f},
-                                                                            {14, 1.1f},
-                                                                            {9, 2.05f},
-                                                                            {34, 0.6f},
-                                                                            {36, 1.3f},
-                                                                            {37, 2.6f},
-                                                                            {32, 0.8f}}) {
+  for (const auto& [slot, u] : kUPiso) {
     e.GetComposicion(slot)->U = u;
   }
   while (e.GetNumHuecos() > 0) e.DeleteHuecos(0);
@@ -118,17 +113,7 @@ void Piso(Edificio& e) {
 // Its calculation's summary: the U-values by slot, set 2's b, the ground floor and the rating.
 BaseCalculo ResumenPiso() {
   BaseCalculo b;
-  for (const auto& [slot, u] : std::initializer_list<std::pair<int, float>>{{16, 2.2f},
-                                                                            {23, 0.9f},
-                                                                            {25, 1.75f},
-                                                                            {1, 1.4f},
-                                                                            {13, 1.8f},
-                                                                            {14, 1.1f},
-                                                                            {9, 2.05f},
-                                                                            {34, 0.6f},
-                                                                            {36, 1.3f},
-                                                                            {37, 2.6f},
-                                                                            {32, 0.8f}}) {
+  for (const auto& [slot, u] : kUPiso) {
     b.UComposicion(slot) = u;
   }
   b.bMuroOtro7 = 0.94f;
