@@ -410,8 +410,11 @@ TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
     TFormImpresor* d = Impresor;
     d->Show();
     ASSERT_TRUE(d->BBHE1Gene->Visible());
+    const TDate fecha{2026, 12, 12};
+    const std::string antes = EscribeProyecto(*usuario, fecha);
     TestDriver::Click(d->BBHE1Gene);
     ASSERT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(EscribeProyecto(*usuario, fecha), antes) << "printing changes nothing that is saved";
     EXPECT_EQ(d->Caption(), "Documento escrito");
     EXPECT_EQ(d->CGauge5->Progress(), 100);
     EXPECT_EQ(Activo(), usuario) << "the user's building is active after the report";

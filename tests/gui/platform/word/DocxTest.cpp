@@ -207,6 +207,13 @@ TEST_F(DocxTest, CertificateOpensInLibreOffice) {
   CompruebaDocumento("Terminado", "certificado");
 }
 
+TEST_F(DocxTest, CertificateOfTheTerracedHouseOfTheGoldenTranscriptsOpensInLibreOffice) {
+  // Roofs, walls and floors with their details, a window and a skylight group, two services.
+  informes_prueba::Adosada(*gestor.m_activo);
+  Resume(gestor.m_activo, informes_prueba::ResumenAdosada());
+  CompruebaDocumento("Nuevo", "certificado-adosada");
+}
+
 TEST_F(DocxTest, ImprovementReportOpensInLibreOffice) {
   EstudioModificaciones r;
   for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) {
