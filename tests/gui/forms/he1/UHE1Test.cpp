@@ -422,9 +422,11 @@ TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
     EXPECT_EQ(t.front(), "CUMPLIMIENTO DEL CTE-HE1 (Mediante método general)");
     // The window's percentages and verdicts: 50 / 60 and 2 / 1.
     EXPECT_NE(std::find(t.begin(), t.end(),
-                        "% de la demanda de Referencia en calefacción : " + f.LabelDiferenciaCalefaccion->Caption()),
+                        "% de la demanda de Referencia en calefacción : " +
+                            f.LabelDiferenciaCalefaccion->Caption()),
               t.end());
-    EXPECT_NE(std::find(t.begin(), t.end(), "Proporción relativa calefacción : " + f.LabelPorcentajeCale->Caption()),
+    EXPECT_NE(std::find(t.begin(), t.end(),
+                        "Proporción relativa calefacción : " + f.LabelPorcentajeCale->Caption()),
               t.end());
     EXPECT_EQ(t[t.size() - 3], f.Label16->Caption());
     EXPECT_EQ(t[t.size() - 3], "Cumple");
