@@ -139,4 +139,77 @@ TEST_F(InformeHE1GeneralDoradoTest, GeneralReportOfADetachedHouse) {
   ComparaConReferencia("he1-general-casa");
 }
 
+// An office building with no party and no province name, 37 m above its capital (the humidity
+// recomputed stays under 100 %), hygrometry class 5, bridge values fixed by the user with pillars,
+// empty forms and both demands over the reference's.
+TEST_F(InformeHE1GeneralDoradoTest, GeneralReportOfAnOfficeOverItsReference) {
+  Edificio& e = *gestor.m_activo;
+  while (e.GetNumHuecos() > 0) e.DeleteHuecos(0);
+  DatosGenerales g;
+  g.Tipologia = "2";
+  g.Fecha = "01/02/2027";
+  e.SetDatosGenerales(g);
+  Localizacion l = e.GetLocalizacion();
+  l.IndiceProvincia = 99;  // outside the list: no province name
+  l.Localidad = "Golmayo";
+  l.Altitud = 1100;
+  l.Latitud = 41.766f;
+  l.ZonaClimatica = "E1";
+  l.ZonaRadiacion = 7;  // outside I..V: no HE4 line
+  e.SetLocalizacion(l);
+  Construccion c = e.GetConstruccion();
+  c.Higrometria = 2;
+  c.EspesorForjado = 0.25f;
+  c.AnchuraPilar = 0.4f;
+  c.ModoPuentes = 4;
+  c.ExistenPilares = 0;
+  c.ULVentanas = 0.1f;
+  c.FiVentanas = 0.5f;
+  c.ULForjados = 0.2f;
+  c.FiForjados = 0.6f;
+  c.ULCubiertas = 0.3f;
+  c.FiCubiertas = 0.7f;
+  c.ULSueloExterior = 0.4f;
+  c.FiSueloExterior = 0.8f;
+  c.ULEsquinaSaliente = 0.05f;
+  c.FiEsquinaSaliente = 0.9f;
+  c.ULPilares = 0.9f;
+  c.FiPilares = 0.55f;
+  c.ULSueloTerreno = 0.6f;
+  c.FiSueloTerreno = 0.65f;
+  c.ModoLongitudPilares = "Facilitados";
+  e.SetConstruccion(c);
+  DatosClimaticos clima;
+  clima.AltitudCapital = 1063;
+  clima.TempEneroCapital = 2.9f;
+  clima.HumedadEneroCapital = 78;
+  clima.TempEnero = 2.53f;
+  clima.HumedadEnero = 80.5f;
+  clima.PresionVaporEnero = 590;
+  e.SetDatosClimaticos(clima);
+  Recinto& zona = *e.GetRecinto(0);
+  zona.Superficie = 1250.5f;
+  zona.Volumen = 3751.5f;
+  BaseCalculo b = e.GetCalculo()->GetBaseCalculo();
+  b.Mensual(33)[0] = 70;
+  b.Mensual(32)[0] = 20;
+  b.LongitudPilares[3] = 12.25f;
+  e.GetCalculo()->SetBaseCalculo(b);
+  Edificio* oficina = gestor.m_activo;
+  gestor.CreateReferencia();
+  new calculo(gestor.m_referencia);
+  BaseCalculo referencia;
+  referencia.Mensual(33)[0] = 60;
+  referencia.Mensual(32)[0] = 10;
+  gestor.m_referencia->GetCalculo()->SetBaseCalculo(referencia);
+  gestor.SelectViejo();
+  EscribeFichasHE1(ResultadoHE1{}, impresor.TablasHE1);
+  impresor.GraficoHE1.Ancho = 500;
+  impresor.GraficoHE1.Alto = 300;
+  ASSERT_TRUE(impresor.WriteInformeHE1General());
+  EXPECT_TRUE(errores.empty());
+  EXPECT_EQ(gestor.m_activo, oficina);
+  ComparaConReferencia("he1-general-oficina");
+}
+
 }  // namespace
