@@ -472,21 +472,25 @@ TEST_F(Seccion3HE1Test, GroupHeadingsGaugeStepsAndTheEndOfEachReportsSection) {
   Grupo(2);
   o.ModoLongitudPilares = "Facilitados";
   Activo().SetConstruccion(o);
+  // Each group's windows detail, typed alone, stands between its heading's empty paragraph and
+  // the next group.
+  std::vector<std::vector<std::string>> detalles;
+  for (int i = 1; i <= 3; ++i) {
+    impresor.OpenWord();
+    impresor.WriteDetalleHuecosHE1(i);
+    detalles.push_back(Parrafos());
+  }
   p = Seccion3(TextosHE1General());
-  cola = {"Nº de grupos de huecos: 3",
-          "",
-          "Datos de huecos grupo: 1",
-          "",
-          "",
-          "Datos de huecos grupo: 2",
-          "",
-          "",
-          "Datos de huecos grupo: 3  Lucernario",
-          "",
-          "",
-          "",
-          "Datos de puentes térmicos",
-          ""};
+  cola = {"Nº de grupos de huecos: 3"};
+  const char* const cabeceras[] = {"Datos de huecos grupo: 1", "Datos de huecos grupo: 2",
+                                   "Datos de huecos grupo: 3  Lucernario"};
+  for (int i = 0; i < 3; ++i) {
+    cola.push_back("");
+    cola.push_back(cabeceras[i]);
+    cola.push_back("");
+    cola.insert(cola.end(), detalles[static_cast<size_t>(i)].begin(), detalles[static_cast<size_t>(i)].end());
+  }
+  for (const char* s : {"", "", "Datos de puentes térmicos", ""}) cola.push_back(s);
   cola.insert(cola.end(), puentes.begin(), puentes.end());
   cola.push_back("");
   cola.push_back(k12 + "Las longitudes de los pilares al exterior (no esquinas) son (m) :  ");
