@@ -372,6 +372,62 @@ TEST_F(DetalleHuecosHE1Test, TheWriterTypesTheGroupAskedForInTheDetailFont) {
   EXPECT_EQ(std::count(t.begin(), t.end(), '@'), 1);  // one font all along, the one left set
 }
 
+// Three groups typed one after the other, compared with their transcript written out by hand: a
+// window group as a calculation leaves it (overhang, setback, vertical slats, shutter box, the
+// permeability given), a door group with no openings and nothing calculated, and a skylight with
+// its well and user-defined glass.
+TEST_F(DetalleHuecosHE1Test, ThreeGroupsMatchTheirTranscript) {
+  Huecos& v = Grupo();
+  v.Alto = 1.2f;
+  v.Ancho = 1.5f;
+  v.Retranqueo = 0.2f;
+  v.LongitudAlero = 0.6f;
+  v.DistanciaAlero = 0.3f;
+  v.IndiceTipoCristal = 1;
+  v.IndiceCristal = 2;
+  v.IndiceMarco = 2;
+  v.UCristal = 3.3f;
+  v.FSCristal = 0.75f;
+  v.UMarco = 4.0f;
+  v.FraccionMarco = 25;
+  v.UHueco = 3.46f;
+  v.FSHueco = 0.58f;
+  v.Permeabilidad = 27;
+  v.IndiceSombraFija = 7;
+  v.CajaPersiana = 0;
+  v.AlturaCaja = 0.3f;
+  v.UCaja = 1.8f;
+  const int n[6] = {2, 1, 0, 3, 1, 2};
+  for (int k = 0; k < 6; ++k) v.GetColumna(k)->AddHuecos(n[k], &Zona());
+  Modificadores(v, 1, 0.5f, 0.5f, 0.5f);
+  Modificadores(v, 3, 0.83f, 0.92f, 0.4f);
+  Modificadores(v, 4, 0.88f, 0.9f, 0.55f);
+  Modificadores(v, 5, 0.95f, 0.85f, 0.7f);
+
+  Huecos& puerta = Grupo();
+  puerta.TipoHueco = 1;
+  puerta.IndiceSombraFija = -1;
+  puerta.IndiceJunta = 7;
+
+  Huecos& l = Grupo();
+  l.TipoHueco = 2;
+  l.Alto = 1.0f;
+  l.Ancho = 0.8f;
+  l.LongitudAlero = 0.4f;
+  l.IndiceTipoCristal = 5;
+  l.IndiceJunta = 9;
+  l.UHueco = 2.9f;
+  l.FSHueco = 0.5f;
+  l.GetColumna(7)->AddHuecos(3, &Zona());
+  Modificadores(l, 3, 1, 1, 0.86f);
+  Modificadores(l, 4, 1, 1, 0.9f);
+  Modificadores(l, 5, 1, 1, 0.7f);
+
+  impresor.OpenWord();
+  for (int g = 1; g <= 3; ++g) impresor.WriteDetalleHuecosHE1(g);
+  ComparaConReferencia("he1-detalle-huecos");
+}
+
 // ---- in the simplified report
 
 class DetalleEnInformeHE1Test : public DetalleHuecosHE1Test {
