@@ -11,6 +11,7 @@
 #include "ImpresorPrueba.h"
 #include "core/funbas/FunBas.h"
 #include "core/he1/TablasHE1.h"
+#include "core/model/Registrador.h"
 #include "core/reports/InformeHE1.h"
 
 namespace {
@@ -426,6 +427,41 @@ TEST_F(DetalleHuecosHE1Test, ThreeGroupsMatchTheirTranscript) {
   impresor.OpenWord();
   for (int g = 1; g <= 3; ++g) impresor.WriteDetalleHuecosHE1(g);
   ComparaConReferencia("he1-detalle-huecos");
+}
+
+// After an annual run of the test dwelling the detail of its south living-room windows, under an
+// overhang and set back in the facade, shows what the run left: a U and a solar factor, and overhang
+// and setback modifiers below 1 in the south column (the other columns, without openings, keep 1).
+TEST(DetalleHuecosHE1Calculo, AfterARunTheSouthWindowsShowTheirModifiers) {
+  vivienda_prueba::BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database";
+  ScopedDecimalSeparator coma{','};
+  ModosTrabajo modos;
+  vivienda_prueba::Tablas tablas;
+  Edificio e;
+  vivienda_prueba::PreparaVivienda(e, vivienda_prueba::kValencia);
+  auto* calc = new calculo(&e, ContextoCalculo{.Modos = &modos,
+                                               .TablaClima = &tablas.clima,
+                                               .TablaUsos = &tablas.usos,
+                                               .TablaZonas = &tablas.zonas});
+  Registrador registro;
+  calc->Run(registro, "Todo");
+  const std::vector<std::string> p = ParrafosDetalleHuecosHE1(*e.GetHuecos(0));
+  auto linea = [&p](const std::string& prefijo) {
+    const auto i =
+        std::find_if(p.begin(), p.end(), [&](const std::string& s) { return s.rfind(prefijo, 0) == 0; });
+    return i == p.end() ? std::string() : *i;
+  };
+  EXPECT_NE(linea("    U (código técnico) : "), "    U (código técnico) : 0,00");
+  const std::string f = linea("    Factor solar sin elementos en sombra (código técnico): ");
+  EXPECT_NE(f.substr(f.rfind(' ') + 1), "0,00");
+  EXPECT_EQ(linea("        Fv(N)=1       Fv(S)=").rfind("        Fv(N)=1       Fv(S)=0,", 0), 0u)
+      << linea("        Fv");
+  EXPECT_EQ(linea("        Fr(N)=1       Fr(S)=").rfind("        Fr(N)=1       Fr(S)=0,", 0), 0u)
+      << linea("        Fr");
+  EXPECT_NE(linea("        Fv").find("Fv(SE/SO)=1,00       Fv(E/O)=1,00"), std::string::npos);
+  EXPECT_NE(linea("    Con la Tabla E.11"), "");
+  EXPECT_NE(linea("    Con la Tabla E.12"), "");
 }
 
 // ---- in the simplified report
