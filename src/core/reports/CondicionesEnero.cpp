@@ -22,7 +22,8 @@ int HumedadInterior(int higrometria) {
   }
 }
 
-std::vector<std::string> LineasCondicionesEnero(int higrometria, int altitud, const DatosClimaticos& clima) {
+std::vector<std::string> LineasCondicionesEnero(int higrometria, int altitud, const DatosClimaticos& clima,
+                                                const std::string& humedadCapital) {
   std::vector<std::string> l;
   if (higrometria >= 0 && higrometria <= 2) {
     l.push_back("    Condiciones de cálculo de condensaciones: Clase higrometría " +
@@ -43,8 +44,7 @@ std::vector<std::string> LineasCondicionesEnero(int higrometria, int altitud, co
                                       clima.HumedadEneroCapital * 0.01);
   l.push_back(k12 +
               "La temperatura de la capital de provincia en Enero(ºC) : " + General(clima.TempEneroCapital));
-  l.push_back(k12 + "La humedad relativa exterior de la capital de provincia en Enero(ºC) : " +
-              General(clima.HumedadEneroCapital));
+  l.push_back(k12 + humedadCapital + General(clima.HumedadEneroCapital));
   l.push_back(k12 + "Lo que da una presión parcial exterior (Pa) : " + General(pc));
   l.push_back(k12 + "Como la diferencia de cotas (m) es : " +
               General(static_cast<float>(altitud) - clima.AltitudCapital));

@@ -16,4 +16,9 @@ int HumedadInterior(int higrometria);
 // building's January temperature, humidity and pressure; elsewhere the capital's values, the
 // difference of altitudes and the building's temperature, with the capping sentence and the final
 // pressure when the humidity came out at exactly 100. Numbers in general notation (5 digits).
-std::vector<std::string> LineasCondicionesEnero(int higrometria, int altitud, const DatosClimaticos& clima);
+// `humedadCapital` labels the capital's humidity line (the two HE1 reports word it differently).
+inline constexpr const char* kHumedadCapitalSimplificado =
+    "La humedad relativa exterior de la capital de provincia en Enero(ºC) : ";
+std::vector<std::string> LineasCondicionesEnero(
+    int higrometria, int altitud, const DatosClimaticos& clima,
+    const std::string& humedadCapital = kHumedadCapitalSimplificado);

@@ -12,6 +12,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/reports/Impresor.h"
+#include "core/reports/SeccionesComunes.h"
 #include "core/reports/TextosInforme.h"
 
 namespace {
@@ -42,178 +43,6 @@ bool EsCertificado(const std::string& t) {
 
 std::string G5(float v, int digitos = 2) { return FloatToStrF(v, ffGeneral, 5, digitos); }
 
-// ---- party blocks of section 1
-
-using Campo = std::string DatosGenerales::*;
-
-enum class Linea { Expediente, Titulo, Empresa, Nombre, SoloApellidos, Direccion, NIF, Localidad, Telefono, Email, Colegio, Profesion };
-
-struct LineaBloque {
-  Linea tipo;
-  Campo a = nullptr, b = nullptr, c = nullptr;
-};
-
-struct Bloque {
-  const char* titulo;
-  std::vector<Campo> condicion;
-  std::vector<LineaBloque> lineas;
-};
-
-using DG = DatosGenerales;
-
-const std::vector<Bloque>& Bloques() {
-  static const std::vector<Bloque> bloques = {
-      {"    Datos del edificio:",
-       {&DG::NumExpediente, &DG::EdifTitulo, &DG::EdifDireccion, &DG::EdifN, &DG::EdifEsc, &DG::EdifLocalidad,
-        &DG::EdifCP, &DG::EdifProvincia},
-       {{Linea::Expediente, &DG::NumExpediente},
-        {Linea::Titulo, &DG::EdifTitulo},
-        {Linea::Direccion, &DG::EdifDireccion, &DG::EdifN, &DG::EdifEsc},
-        {Linea::Localidad, &DG::EdifLocalidad, &DG::EdifCP, &DG::EdifProvincia}}},
-      {"    Datos del promotor:",
-       {&DG::PromotorApellidos, &DG::PromotorNombre, &DG::PromotorDireccion, &DG::PromotorNIF,
-        &DG::PromotorLocalidad, &DG::PromotorProvincia, &DG::PromotorTelefono, &DG::PromotorMovil,
-        &DG::PromotorFax, &DG::Promotoremail},
-       {{Linea::Nombre, &DG::PromotorApellidos, &DG::PromotorNombre},
-        {Linea::Direccion, &DG::PromotorDireccion, &DG::PromotorN},
-        {Linea::NIF, &DG::PromotorNIF},
-        {Linea::Localidad, &DG::PromotorLocalidad, &DG::PromotorCP, &DG::PromotorProvincia},
-        {Linea::Telefono, &DG::PromotorTelefono, &DG::PromotorMovil, &DG::PromotorFax},
-        {Linea::Email, &DG::Promotoremail}}},
-      {"    Datos del propietario:",
-       {&DG::PropietarioApellidos, &DG::PropietarioNombre, &DG::PropietarioDireccion, &DG::PropietarioNIF,
-        &DG::PropietarioLocalidad, &DG::PropietarioProvincia, &DG::PropietarioTelefono, &DG::PropietarioMovil,
-        &DG::PropietarioFax, &DG::Propietarioemail},
-       {{Linea::Nombre, &DG::PropietarioApellidos, &DG::PropietarioNombre},
-        {Linea::Direccion, &DG::PropietarioDireccion, &DG::PropietarioN},
-        {Linea::NIF, &DG::PropietarioNIF},
-        {Linea::Localidad, &DG::PropietarioLocalidad, &DG::PropietarioCP, &DG::PropietarioProvincia},
-        {Linea::Telefono, &DG::PropietarioTelefono, &DG::PropietarioMovil, &DG::PropietarioFax},
-        {Linea::Email, &DG::Propietarioemail}}},
-      {"    Datos del representante:",
-       {&DG::RepresentanteApellidos, &DG::RepresentanteNombre, &DG::RepresentanteDireccion,
-        &DG::RepresentanteNIF, &DG::RepresentanteLocalidad, &DG::RepresentanteProvincia,
-        &DG::RepresentanteTelefono},
-       {{Linea::Nombre, &DG::RepresentanteApellidos, &DG::RepresentanteNombre},
-        {Linea::Direccion, &DG::RepresentanteDireccion, &DG::RepresentanteN},
-        {Linea::NIF, &DG::RepresentanteNIF},
-        {Linea::Localidad, &DG::RepresentanteLocalidad, &DG::RepresentanteCP, &DG::RepresentanteProvincia},
-        {Linea::Telefono, &DG::RepresentanteTelefono}}},
-      {"    Datos de la persona de contacto:",
-       {&DG::ContactoNombre, &DG::ContactoTelefono, &DG::ContactoMovil},
-       {{Linea::SoloApellidos, &DG::ContactoNombre}, {Linea::Telefono, &DG::ContactoTelefono, &DG::ContactoMovil}}},
-      {"    Datos del proyectista:",
-       {&DG::ProyectistaEmpresa, &DG::ProyectistaApellidos, &DG::ProyectistaNombre, &DG::ProyectistaDireccion,
-        &DG::ProyectistaNIF, &DG::ProyectistaLocalidad, &DG::ProyectistaProvincia, &DG::ProyectistaTelefono,
-        &DG::ProyectistaMovil, &DG::ProyectistaFax, &DG::Proyectistaemail, &DG::ProyectistaColegioProfesional,
-        &DG::ProyectistaNColegiado, &DG::ProyectistaProfesion},
-       {{Linea::Empresa, &DG::ProyectistaEmpresa},
-        {Linea::Nombre, &DG::ProyectistaApellidos, &DG::ProyectistaNombre},
-        {Linea::Direccion, &DG::ProyectistaDireccion},
-        {Linea::NIF, &DG::ProyectistaNIF},
-        {Linea::Localidad, &DG::ProyectistaLocalidad, &DG::ProyectistaCP, &DG::ProyectistaProvincia},
-        {Linea::Telefono, &DG::ProyectistaTelefono, &DG::ProyectistaMovil, &DG::ProyectistaFax},
-        {Linea::Email, &DG::Proyectistaemail},
-        {Linea::Colegio, &DG::ProyectistaColegioProfesional, &DG::ProyectistaNColegiado},
-        {Linea::Profesion, &DG::ProyectistaProfesion}}},
-      {"    Datos del certificador:",
-       {&DG::CertificadorEmpresa, &DG::CertificadorApellidos, &DG::CertificadorNombre,
-        &DG::CertificadorDireccion, &DG::CertificadorNIF, &DG::CertificadorLocalidad,
-        &DG::CertificadorProvincia, &DG::CertificadorTelefono, &DG::CertificadorMovil, &DG::CertificadorFax,
-        &DG::Certificadoremail, &DG::CertificadorColegio, &DG::CertificadorNColegiado,
-        &DG::CertificadorTitulacion},
-       {{Linea::Empresa, &DG::CertificadorEmpresa},
-        {Linea::Nombre, &DG::CertificadorApellidos, &DG::CertificadorNombre},
-        {Linea::Direccion, &DG::CertificadorDireccion},
-        {Linea::NIF, &DG::CertificadorNIF},
-        {Linea::Localidad, &DG::CertificadorLocalidad, &DG::CertificadorCP, &DG::CertificadorProvincia},
-        {Linea::Telefono, &DG::CertificadorTelefono, &DG::CertificadorMovil, &DG::CertificadorFax},
-        {Linea::Email, &DG::Certificadoremail},
-        {Linea::Colegio, &DG::CertificadorColegio, &DG::CertificadorNColegiado},
-        {Linea::Profesion, &DG::CertificadorTitulacion}}},
-  };
-  return bloques;
-}
-
-// The text of a party line, or "" when its condition does not hold.
-std::string TextoLinea(const DatosGenerales& g, const LineaBloque& l) {
-  auto v = [&g](Campo c) { return c ? g.*c : std::string(); };
-  auto alguno = [&](std::initializer_list<Campo> campos) {
-    for (Campo c : campos) {
-      if (c && !(g.*c).empty()) return true;
-    }
-    return false;
-  };
-  const std::string pre = "            ";
-  switch (l.tipo) {
-    case Linea::Expediente:
-      return alguno({l.a}) ? pre + "NºExpediente: " + v(l.a) : "";
-    case Linea::Titulo:
-      return alguno({l.a}) ? pre + "Título: " + v(l.a) : "";
-    case Linea::Empresa:
-      return alguno({l.a}) ? pre + "Empresa: " + v(l.a) : "";
-    case Linea::Nombre:
-      return alguno({l.a, l.b}) ? pre + "Apellidos: " + v(l.a) + " , " + v(l.b) : "";
-    case Linea::SoloApellidos:
-      return alguno({l.a}) ? pre + "Apellidos: " + v(l.a) : "";
-    case Linea::Direccion: {
-      if (!alguno({l.a})) return "";
-      std::string s = pre + "Dirección: " + v(l.a);
-      if (l.b) s += "   N: " + v(l.b);
-      if (l.c) s += "   Esc.:" + v(l.c);
-      return s;
-    }
-    case Linea::NIF:
-      return alguno({l.a}) ? pre + "NIF: " + v(l.a) : "";
-    case Linea::Localidad:
-      return alguno({l.a, l.c}) ? pre + "Localidad: " + v(l.a) + "  CP: " + v(l.b) + "   Provincia: " + v(l.c)
-                                : "";
-    case Linea::Telefono: {
-      if (!alguno({l.a, l.b, l.c})) return "";
-      std::string s = pre + "Teléfono: " + v(l.a);
-      if (l.b) s += "   Movil: " + v(l.b);
-      if (l.c) s += "   Fax: " + v(l.c);
-      return s;
-    }
-    case Linea::Email:
-      return alguno({l.a}) ? pre + "e-mail: " + v(l.a) : "";
-    case Linea::Colegio:
-      return alguno({l.a, l.b}) ? pre + "Colegio profesional: " + v(l.a) + "   NºColegidado: " + v(l.b) : "";
-    case Linea::Profesion:
-      return alguno({l.a}) ? pre + "Profesión: " + v(l.a) : "";
-  }
-  return "";
-}
-
-const char* const kLineaModo[] = {"    Frente de forjado no aislado", "    Frente de forjado aislado",
-                                  "    Aislamiento contínuo en fachada", nullptr, "    Se fijan valores",
-                                  "    Valores por defecto LIDER"};
-
-std::string LineaPilar(int encuentro) {
-  switch (encuentro) {
-    case 0:
-      return "    Encuentro con pilar no aislado";
-    case 1:
-      return "    Encuentro con pilar aislado por el exterior";
-    case 2:
-      return "    Encuentro con pilar aislado por el interior";
-    default:
-      return "    Construcción sin pilares";
-  }
-}
-
-std::string LineaJambas(int encuentro) {
-  switch (encuentro) {
-    case 0:
-      return "    Puente encuentro con jambas de ventanas. Sin aislamiento en fachada";
-    case 1:
-      return "    Puente encuentro con jambas de ventanas. Cerramiento constante hasta la línea de jamba";
-    default:
-      return "    Puente encuentro con jambas de ventanas. Cerramiento que varía al doblar la hoja exterior "
-             "conformando la jamba";
-  }
-}
-
 }  // namespace
 
 bool TImpresor::WriteInformeCertificado() {
@@ -228,8 +57,8 @@ bool TImpresor::WriteInformeCertificado() {
   const bool comparacion = t == "Comparacion" || t == "Comparacion2";
   if (comparacion) {
     GestorEdifActivo* gestor = Contexto.GestorEdif;
-    const std::string motivo = MotivoSinComparacion(gestor->m_nuevo != nullptr && gestor->m_viejo != nullptr,
-                                                    Graficos.size() >= 6);
+    const std::string motivo =
+        MotivoSinComparacion(gestor->m_nuevo != nullptr && gestor->m_viejo != nullptr, Graficos.size() >= 6);
     if (!motivo.empty()) {
       ::MessageBox(motivo, "Comparativa", MB_OK | MB_ICONWARNING);
       return false;
@@ -257,28 +86,7 @@ bool TImpresor::WriteInformeCertificado() {
 void TImpresor::WriteSeccion1(const Copias& c) {
   const DatosGenerales& g = c.Generales;
   Edificio* activo = Activo();
-  Fuente("Bold", 1);
-  WriteParagraph("1.     Identificación del edificio");
-  WriteParagraph(" ");
-  for (const Bloque& b : Bloques()) {
-    bool escrito = false;
-    for (Campo campo : b.condicion) escrito = escrito || !(g.*campo).empty();
-    if (!escrito) continue;
-    Fuente("Bold", 0);
-    WriteParagraph(b.titulo);
-    Fuente("Normal", 0);
-    for (const LineaBloque& l : b.lineas) {
-      const std::string texto = TextoLinea(g, l);
-      if (!texto.empty()) WriteParagraph(texto);
-    }
-    WriteParagraph(" ");
-  }
-  if (!g.NumExpedientePKN.empty()) WriteParagraph("NºExpediente PKN: " + g.NumExpedientePKN);
-  WriteParagraph("Fecha: " + g.Fecha);
-  WriteParagraph("");
-  if (!g.ProyectistaEmpresa.empty()) WriteParagraph("Empresa: " + g.ProyectistaEmpresa);
-  if (!g.ProyectistaApellidos.empty()) WriteParagraph("Autor: " + g.ProyectistaApellidos);
-  WriteParagraph("");
+  WriteIdentificacion(*this, g);
 
   // Climate data.
   Fuente("Normal", 0);
@@ -314,7 +122,7 @@ void TImpresor::WriteSeccion1(const Copias& c) {
   WriteParagraph("");
   int tipo = 0;
   WriteParagraph(TryStrToInt(g.Tipologia, tipo) && tipo == 0 ? "    Vivienda unifamiliar"
-                                                              : "    Vivienda en bloque");
+                                                             : "    Vivienda en bloque");
   const Recinto* zona = activo->GetRecinto(0);
   WriteParagraph("    Superficie acondicionada (m2): " + G5(zona->Superficie, 1));
   WriteParagraph("    Volumen acondicionado (m3): " + G5(zona->Volumen, 1));
@@ -346,15 +154,7 @@ void TImpresor::WriteSeccion1(const Copias& c) {
   WriteParagraph("Caracteríscas constructivas puentes térmicos ");
   WriteParagraph("            Espesor forjado (m)     :  " + G5(o.EspesorForjado));
   WriteParagraph("            Anchura pilar (m)       :  " + G5(o.AnchuraPilar));
-  const int modo = o.ModoPuentes;
-  if (modo >= 0 && modo < static_cast<int>(std::size(kLineaModo)) && kLineaModo[modo] != nullptr) {
-    WriteParagraph(kLineaModo[modo]);
-  }
-  if (modo == 0 || modo == 1 || modo == 3) WriteParagraph(LineaPilar(o.PuentesPilares));
-  if (modo == 4 || modo == 5) {
-    WriteParagraph(o.ExistenPilares == 1 ? "    Construcción sin pilares" : "    Construcción con pilares");
-  }
-  if (modo == 0 || modo == 1 || modo == 2) WriteParagraph(LineaJambas(o.PuentesVentanas));
+  for (const std::string& linea : LineasOpcionesPuentes(o)) WriteParagraph(linea);
   WriteParagraph("            Puente térmico de la ventana (W/mK) :  " + G5(o.ULVentanas));
   WriteParagraph("            Puente térmico forjado/muro (W/mK) :  " + G5(o.ULForjados));
   WriteParagraph("            Puente térmico cubierta (W/mK) :  " + G5(o.ULCubiertas));
@@ -567,10 +367,11 @@ void TImpresor::WriteSeccion6(const Copias& c) {
     WriteParagraph("Fdo.");
   }
   for (int i = 0; i < 4; ++i) WriteParagraph("");
-  WriteParagraph(std::string("CERTIFICAN que el edificio ha sido ") + (terminado ? "ejecutado" : "rehabilitado") +
-                 " bajo su dirección, como miembros de la dirección facultativa de la obra, y que la "
-                 "calificación obtenida está de acuerdo con lo realmente ejecutado y expresado en el proyecto "
-                 "final de obra.");
+  WriteParagraph(
+      std::string("CERTIFICAN que el edificio ha sido ") + (terminado ? "ejecutado" : "rehabilitado") +
+      " bajo su dirección, como miembros de la dirección facultativa de la obra, y que la "
+      "calificación obtenida está de acuerdo con lo realmente ejecutado y expresado en el proyecto "
+      "final de obra.");
   WriteParagraph("");
   WriteParagraph("");
   WriteParagraph("Fecha");
@@ -579,13 +380,14 @@ void TImpresor::WriteSeccion6(const Copias& c) {
   const std::string firma = std::string(85, ' ') + "." + std::string(73, ' ') + ".";
   AddTable(1, 2);
   WriteHeaderCell("Director de la obra:" + std::string(30, ' ') + "Fdo." + firma, "Izquierda", 1, 1, 1, 200);
-  WriteHeaderCell("Director de ejecución de la obra:" + std::string(17, ' ') + "Fdo." + firma, "Izquierda", 1, 1,
-                  2, 200);
+  WriteHeaderCell("Director de ejecución de la obra:" + std::string(17, ' ') + "Fdo." + firma, "Izquierda", 1,
+                  1, 2, 200);
   MoveBelowTable(1);
   WriteParagraph("");
   WriteParagraph("");
-  WriteParagraph(std::string("Observaciones: La fecha de validez de la etiqueta se mantendrá siempre y cuando "
-                             "no haya variaciones en aspectos del ") +
-                 (terminado ? "EDIFICIO" : "PROYECTO DE REHABILITACION DEL EDIFICIO") +
-                 " que puedan modificar el certificado de eficiencia energética");
+  WriteParagraph(
+      std::string("Observaciones: La fecha de validez de la etiqueta se mantendrá siempre y cuando "
+                  "no haya variaciones en aspectos del ") +
+      (terminado ? "EDIFICIO" : "PROYECTO DE REHABILITACION DEL EDIFICIO") +
+      " que puedan modificar el certificado de eficiencia energética");
 }

@@ -8,6 +8,7 @@
 #include "core/model/Huecos.h"
 #include "core/platform/db/DBTables.h"
 #include "core/reports/Impresor.h"
+#include "core/reports/SeccionesHE1.h"
 
 namespace {
 
@@ -217,52 +218,14 @@ bool TImpresor::WriteInformeHE1Simplificado() {
         auto cuerpo = [this] { SetFont("TimesRoman", "Normal", 0, 12, "Negro"); };
         auto subtitulo = [this] { SetFont("TimesRoman", "Italic", 1, 12, "Negro"); };
         auto seccion = [this] { SetFont("TimesRoman", "Bold", 1, 12, "Negro"); };
+        const TextosHE1& textos = TextosHE1Simplificado();
+        const CopiasHE1 copiasEdificio = CopiasInformeHE1(*e);
         paso(1);
-        SetFont("TimesRoman", "Bold", 1, 13, "Negro");
-        WriteParagraph("CUMPLIMIENTO DEL CTE-HE1 (Mediante método simplificado, Fichas)");
-        WriteParagraph(" ");
-        WriteParagraph(" ");
+        WriteTituloHE1(*this, textos);
+        WriteSeccion1HE1(*this, copiasEdificio);
+        WriteSeccion2HE1(*this, textos, copiasEdificio, *e);
         paso(2);
-
-        // The envelope: the opaque elements and the opening groups.
-        cuerpo();
-        seccion();
-        WriteParagraph("3.     Descripción de las características energéticas del edificio");
-        WriteParagraph(" ");
-        WriteParagraph("ENVOLVENTE");
-        WriteParagraph(" ");
-        struct Opaco {
-          const char* Titulo;
-          void (TImpresor::*Detalle)();
-        };
-        const Opaco opacos[3] = {{"Datos de cubiertas", &TImpresor::WriteDetalleCubiertas},
-                                 {"Datos de muros", &TImpresor::WriteDetalleMuros},
-                                 {"Datos de suelos", &TImpresor::WriteDetalleSuelos}};
-        for (int i = 0; i < 3; ++i) {
-          cuerpo();
-          subtitulo();
-          WriteParagraph(opacos[i].Titulo);
-          cuerpo();
-          WriteParagraph("");
-          (this->*opacos[i].Detalle)();
-          paso(3 + i);
-          WriteParagraph("");
-        }
-        cuerpo();
-        subtitulo();
-        WriteParagraph("Nº de grupos de huecos: " + std::to_string(grupos));
-        for (int i = 1; i <= e->GetNumHuecos(); ++i) {
-          WriteParagraph("");
-          cuerpo();
-          subtitulo();
-          WriteParagraph("Datos de huecos grupo: " + std::to_string(i) +
-                         (e->GetHuecos(i - 1)->TipoHueco == 2 ? "  Lucernario" : ""));
-          cuerpo();
-          WriteParagraph("");
-          paso(6 + i);
-        }
-        cuerpo();
-        WriteParagraph(" ");
+        WriteSeccion3HE1(*this, textos, copiasEdificio, *e, paso);
 
         // The justification forms.
         seccion();
@@ -270,7 +233,7 @@ bool TImpresor::WriteInformeHE1Simplificado() {
         WriteParagraph(" ");
         cuerpo();
         WriteParagraph("");
-        WriteParagraph("    Zona climática HE1: " + e->GetLocalizacion().ZonaClimatica);
+        WriteParagraph("    Zona climática HE1: " + copiasEdificio.Lugar.ZonaClimatica);
         WriteParagraph("    Zona de baja carga interna");
         WriteParagraph("");
         const std::vector<CopiaFicha>& copias = CopiasFichasHE1();
