@@ -61,7 +61,8 @@ const float* calculo::ColumnasUsos::Columna(const std::string& campo) const {
   return nullptr;
 }
 
-const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(TTable* tabla, const std::string& uso,
+const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(DatosCompartidos& datos, TTable* tabla,
+                                                                     const std::string& uso,
                                                                      const std::string& control) {
   for (const Perfil& p : perfiles) {
     if (p.uso == uso && p.control == control) return p;
@@ -90,23 +91,18 @@ const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(TTable* tab
       }
     }
   }
-  // Read the fields not read yet, in one pass.
+  // Take the fields not taken yet, in one request.
   std::vector<std::string> nuevos;
-  std::vector<float*> destinos;
-  std::vector<Campo> leidas;
   for (const std::string& campo : campos) {
     if (campo.empty() || Columna(campo) != nullptr ||
         std::find(nuevos.begin(), nuevos.end(), campo) != nuevos.end()) {
       continue;
     }
     nuevos.push_back(campo);
-    leidas.push_back({campo, std::make_unique<float[]>(kNumHoras)});
-    destinos.push_back(leidas.back().valores.get());
   }
   if (!nuevos.empty()) {
-    tablas_calculo::LeeCamposHorarios(tabla, "de usos \"" + tablas_calculo::NombreTabla(tabla) + "\"", nuevos,
-                                      destinos);
-    for (Campo& c : leidas) columnas.push_back(std::move(c));
+    std::vector<ColumnaHoraria> leidas = datos.Columnas(tabla, nuevos);
+    for (size_t i = 0; i < nuevos.size(); ++i) columnas.push_back({nuevos[i], std::move(leidas[i])});
   }
   Perfil p;
   p.uso = uso;
@@ -127,7 +123,7 @@ void calculo::LoadUsos() {
   const int tipo = StrToInt(Edif->GetDatosGenerales().Tipologia);
   if (tipo != 0 && tipo != 1) return;  // tertiary schedules come hour by hour
   if (m_usos == nullptr) m_usos = new ColumnasUsos;
-  const ColumnasUsos::Perfil& p = m_usos->PerfilDe(TablaUsos, "Residencial", "Residencial");
+  const ColumnasUsos::Perfil& p = m_usos->PerfilDe(Datos(), TablaUsos, "Residencial", "Residencial");
   float* const destinos[6] = {CargaOcupacion, CargaIluminacion, CargaEquipos,
                               Renovaciones,   TConsignaCalef,   TConsignaRefrig};
   const float* const origen[6] = {p.ganancias[0], p.ganancias[1], p.ganancias[2],
@@ -142,7 +138,7 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
   float* const q[3] = {QOcupacion, QIluminacion, QEquipos};
   if (TablaUsos != nullptr) {
     if (m_usos == nullptr) m_usos = new ColumnasUsos;
-    const ColumnasUsos::Perfil& p = m_usos->PerfilDe(TablaUsos, uso, control);
+    const ColumnasUsos::Perfil& p = m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
     float* const c[3] = {Renovaciones, TConsignaCalef, TConsignaRefrig};
     for (int i = 0; i < 3; ++i) {
       if (p.ganancias[i] != nullptr) q[i][hora] = p.ganancias[i][hora];
