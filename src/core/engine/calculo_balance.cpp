@@ -110,12 +110,24 @@ void calculo::PreparaBalance(Registrador& registro, int zona, int hora,
   const int mes = MesDeHora(hora);
   e.verano = mes >= 6 && mes <= 9;
   e.UAw = e.verano ? r.UHuecosVerano[e.horaDia] : r.UHuecosInvierno[e.horaDia];
-  float qsol = 0;
-  for (const SerieHueco& h : e.cache->huecos) qsol += h.serie->Valor[hora];
-  e.Qsol = qsol;
-  float qop = 0;
-  for (const Valores* v : e.cache->seriesOpacos) qop += v->Valor[hora];
-  e.Qop = qop;
+  const CacheRecinto& c = *e.cache;
+  if (c.sumasMes) {
+    // Within a run the month's sums hold the solar gains and the opaque entries the hours do not
+    // write; the rest are added here in the same order.
+    const int i = hora - c.primeraHora;
+    e.Qsol = c.sumaSolar[i];
+    float qop = c.sumaOpacos[i];
+    for (std::size_t k = c.primerOpacoHorario; k < c.seriesOpacos.size(); ++k)
+      qop += c.seriesOpacos[k]->Valor[hora];
+    e.Qop = qop;
+  } else {
+    float qsol = 0;
+    for (const SerieHueco& h : c.huecos) qsol += h.serie->Valor[hora];
+    e.Qsol = qsol;
+    float qop = 0;
+    for (const Valores* v : c.seriesOpacos) qop += v->Valor[hora];
+    e.Qop = qop;
+  }
   e.Te = TSE[hora];
   e.Af = r.Superficie;
   e.G = r.CoeficientesRespuesta[0];

@@ -44,6 +44,9 @@ Penalizacion PenalizacionDe(int tipo, const std::string& zona) {
   return {1.05f, 0.0f};
 }
 
+// Last hour of each month 1..12.
+constexpr int kFinMes[13] = {0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
+
 }  // namespace
 
 void calculo::RunBucleHorario(Registrador& registro) {
@@ -82,6 +85,12 @@ void calculo::RunBucleHorario(Registrador& registro) {
   for (int z = 0; z < numRecintos; ++z) LlenaCacheRecinto(registro, z, m_cache[z]);
   ListasDeRun listas(m_cacheActiva);
   m_cacheActiva = true;
+  // The solar gains and the opaque flows that do not read the zone temperature are worked out a
+  // month at a time (see FlujosOpacosMes); the window series are always listed during a run.
+  const bool porMes = SeriesHuecosGuardadas(registro);
+  if (porMes) {
+    for (int z = 0; z < numRecintos; ++z) PreparaOpacosRun(m_cache[z]);
+  }
   const int tipo = m_contexto.tipo;
   const std::string zonaClimatica = m_contexto.zonaClimatica;
 
@@ -100,13 +109,22 @@ void calculo::RunBucleHorario(Registrador& registro) {
       CalcSombrasHuecosMes(m, registro);
       CalcSombrasMurosMes(m, registro);
       mesAnterior = m;
+      if (porMes) {
+        const int ultima = kFinMes[m];
+        GananciasHuecosMes(h, ultima);
+        for (int z = 0; z < numRecintos; ++z) FlujosOpacosMes(h, ultima, m_cache[z]);
+      }
     }
     for (int z = 0; z < numRecintos; ++z) {
       CalcCargasInternasHora(tipo, z, h);
       float infiltracion = 0, ventilacion = 0, capacidad = 0;
       CalcVentilacionHora(z, h, infiltracion, ventilacion, capacidad);
-      FlujosOpacos(h, z, m_cache[z]);
-      CalcGananciasHuecosHora(h, z, registro);
+      if (porMes) {
+        FlujosOpacosHorarios(h, z, m_cache[z]);
+      } else {
+        FlujosOpacos(h, z, m_cache[z]);
+        CalcGananciasHuecosHora(h, z, registro);
+      }
       float calefaccion = 0, refrigeracion = 0;
       (this->*balance)(registro, zonaClimatica, z, h, ventilacion, infiltracion, capacidad, calefaccion,
                        refrigeracion);

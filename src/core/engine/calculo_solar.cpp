@@ -19,13 +19,13 @@
 // a column whose series the registry does not hold is skipped for that zone.
 #include <string>
 
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_envolvente.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/calculo.h"
-#include "core/engine/calculo_envolvente.h"
-#include "core/engine/calculo_interno.h"
 
 namespace {
 
@@ -127,6 +127,19 @@ void calculo::GuardaSeriesHuecos(Registrador& registro) {
       }
     }
     m_primeraGananciaHueco.push_back(static_cast<int>(m_gananciasHuecos.size()));
+  }
+}
+
+void calculo::GananciasHuecosMes(int primera, int ultima) {
+  const bool verano = EsMesVerano(MesDeHora(primera));
+  const float* irradiancia[8] = {IRADN, IRADO, IRADSO, IRADS, IRADSE, IRADE, nullptr, IRADH};
+  for (GananciaHueco& e : m_gananciasHuecos) {
+    const Modificadores m{e.elementos, e.retranqueo, e.voladizo};
+    const float fs = verano ? e.fsVerano : e.fsInvierno;
+    const float* ik = irradiancia[e.k];
+    for (int h = primera; h <= ultima; ++h)
+      e.serie->Valor[h] =
+          GananciaColumna(*e.serie, *e.columna, e.k, e.lucernario, fs, m, ik[h], IRADH[h], IRADN[h]);
   }
 }
 
