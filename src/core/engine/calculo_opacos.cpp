@@ -285,6 +285,15 @@ bool LeeTemperaturaZona(Clase clase) { return clase == Clase::SueloExt || clase 
 constexpr int kMaxHorasMes = 744;
 }  // namespace
 
+// The month's loops run over separate arrays value by value, so the compiler may work several
+// hours at once (the same operations on each value, hence the same results); GCC at -O2 does so
+// only when told its cost model may add a remainder loop.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TALVO_BUCLE_VECTORIAL [[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]]
+#else
+#define TALVO_BUCLE_VECTORIAL
+#endif
+
 void calculo::PreparaOpacosRun(CacheRecinto& cache) {
   const ContextoRun& ctx = m_contexto;
   const DatosRecinto& r = *cache.recinto;
@@ -325,50 +334,57 @@ void calculo::PreparaOpacosRun(CacheRecinto& cache) {
   cache.sumasMes = false;
 }
 
-void calculo::FlujosOpacosMes(int primera, int ultima, CacheRecinto& cache) {
+TALVO_BUCLE_VECTORIAL void calculo::FlujosOpacosMes(int primera, int ultima, CacheRecinto& cache) {
   const ContextoRun& ctx = m_contexto;
   const DatosRecinto& r = *cache.recinto;
+  const int n = ultima - primera + 1;
+  // The month's climate values, from `primera`.
+  const float* __restrict sueloExt = SUELOEXT + primera;
+  const float* __restrict norte = MLIGERON + primera;
+  const float* __restrict sur = MLIGEROS + primera;
+  const float* __restrict este = MLIGEROE + primera;
+  const float* __restrict oeste = MLIGEROO + primera;
+  const float* __restrict horizontal = CLIGEROH + primera;
   for (const SerieOpaca& o : cache.opacos) {
     const Elemento& e = kElementos[o.elemento];
     if (!o.activo || LeeTemperaturaZona(e.clase)) continue;
-    float* v = o.serie->Valor;
+    float* __restrict v = o.serie->Valor + primera;
     const float ar = o.serie->Area;
     const float as = o.serie->AreaSombra;
     const float a = r.*e.area;
     const float u = o.u;
     const float b = o.b;
-    const float* clima = e.clima != nullptr ? this->*e.clima : nullptr;
+    const float* __restrict clima = e.clima != nullptr ? this->*e.clima + primera : nullptr;
     switch (e.clase) {
       case Clase::CubiertaExt:
-        for (int h = primera; h <= ultima; ++h) v[h] = (as * SUELOEXT[h] + (ar - as) * clima[h]) * u;
+        for (int i = 0; i < n; ++i) v[i] = (as * sueloExt[i] + (ar - as) * clima[i]) * u;
         break;
       case Clase::CubiertaTerreno:
-        for (int h = primera; h <= ultima; ++h) v[h] = (as * SUELOEXT[h] + (ar - as) * SUELOEXT[h]) * u;
+        for (int i = 0; i < n; ++i) v[i] = (as * sueloExt[i] + (ar - as) * sueloExt[i]) * u;
         break;
       case Clase::MuroNorte:
-        for (int h = primera; h <= ultima; ++h) v[h] = ar * MLIGERON[h] * u;
+        for (int i = 0; i < n; ++i) v[i] = ar * norte[i] * u;
         break;
       case Clase::MuroExt:
-        for (int h = primera; h <= ultima; ++h) v[h] = as * MLIGERON[h] * u + (ar - as) * clima[h] * u;
+        for (int i = 0; i < n; ++i) v[i] = as * norte[i] * u + (ar - as) * clima[i] * u;
         break;
       case Clase::CubiertaNoHab:
-        for (int h = primera; h <= ultima; ++h) v[h] = a * (b * CLIGEROH[h]) * u;
+        for (int i = 0; i < n; ++i) v[i] = a * (b * horizontal[i]) * u;
         break;
       case Clase::MuroNoHab:
-        for (int h = primera; h <= ultima; ++h)
-          v[h] = a * ((MLIGERON[h] + MLIGEROS[h] + MLIGEROE[h] + MLIGEROO[h]) * b * 0.25f) * u;
+        for (int i = 0; i < n; ++i) v[i] = a * ((norte[i] + sur[i] + este[i] + oeste[i]) * b * 0.25f) * u;
         break;
       case Clase::SueloNoHab:
-        for (int h = primera; h <= ultima; ++h) v[h] = a * (b * SUELOEXT[h]) * u;
+        for (int i = 0; i < n; ++i) v[i] = a * (b * sueloExt[i]) * u;
         break;
       case Clase::SueloVacio:
-        for (int h = primera; h <= ultima; ++h) v[h] = a * (0.35f * SUELOEXT[h]) * u;
+        for (int i = 0; i < n; ++i) v[i] = a * (0.35f * sueloExt[i]) * u;
         break;
       case Clase::MuroTerreno: {
         const float q = CalcFlujoTerrenoMuro(
             r.CoeficientesTerreno[e.terreno[0]], r.CoeficientesTerreno[e.terreno[1]],
             r.CoeficientesTerreno[e.terreno[2]], ctx.tempMediaAnual, 3.0f, ctx.oscilacionMaxima, primera);
-        std::fill(v + primera, v + ultima + 1, q);
+        std::fill(v, v + n, q);
         break;
       }
       case Clase::SueloExt:
@@ -378,17 +394,16 @@ void calculo::FlujosOpacosMes(int primera, int ultima, CacheRecinto& cache) {
   }
   // The balance's sums of the month, in key order as the balance adds them: the opaque entries
   // up to the first one the hours write, and every window entry (their solar gains, already in).
-  const int n = ultima - primera + 1;
-  float* so = cache.sumaOpacos.data();
-  float* ss = cache.sumaSolar.data();
+  float* __restrict so = cache.sumaOpacos.data();
+  float* __restrict ss = cache.sumaSolar.data();
   std::fill(so, so + n, 0.0f);
   std::fill(ss, ss + n, 0.0f);
   for (std::size_t k = 0; k < cache.primerOpacoHorario; ++k) {
-    const float* v = cache.seriesOpacos[k]->Valor + primera;
+    const float* __restrict v = cache.seriesOpacos[k]->Valor + primera;
     for (int i = 0; i < n; ++i) so[i] += v[i];
   }
   for (const SerieHueco& s : cache.huecos) {
-    const float* v = s.serie->Valor + primera;
+    const float* __restrict v = s.serie->Valor + primera;
     for (int i = 0; i < n; ++i) ss[i] += v[i];
   }
   cache.primeraHora = primera;
