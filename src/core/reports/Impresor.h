@@ -143,6 +143,8 @@ class TImpresor {
   // U, or, without layers, the given U alone.
   void WriteDetalleComposicion(unsigned char slot, float u);
   int WriteGrupoHuecos(int grupo);
+  // The HE1 reports' detail of opening group `grupo` (1 for the first): paragraphs only.
+  void WriteDetalleHuecosHE1(int grupo);
   int WriteInstalaciones();
   int WriteTablaCalificacion();
   int WriteTablaCalificacionTotal();

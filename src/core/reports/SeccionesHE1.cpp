@@ -200,6 +200,7 @@ void WriteSeccion3HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
                      (e.GetHuecos(i - 1)->TipoHueco == 2 ? "  Lucernario" : ""));
     Cuerpo(w);
     w.WriteParagraph("");
+    w.WriteDetalleHuecosHE1(i);
     paso(6 + i);
   }
 

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -233,9 +234,33 @@ TEST_F(DocxTest, HE1SimplifiedReportOpensInLibreOffice) {
   s.Areas.MuroExt[0][0] = 50;
   s.U.MuroExt[0] = 0.9f;
   EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  // The opening groups' detail: a window group with overhang, setback, awning and shutter box as a
+  // calculation leaves it, and the fixture's skylight with a well.
+  Edificio& e = *gestor.m_activo;
+  Huecos& ventanas = *e.GetHuecos(0);
+  ventanas.GetColumna(3)->AddHuecos(2, e.GetRecinto(0));
+  ventanas.GetColumna(5)->AddHuecos(1, e.GetRecinto(0));
+  ventanas.LongitudAlero = 0.5f;
+  ventanas.DistanciaAlero = 0.2f;
+  ventanas.Retranqueo = 0.15f;
+  ventanas.IndiceSombraFija = 12;
+  ventanas.CajaPersiana = 0;
+  ventanas.UCaja = 2.1f;
+  ventanas.UHueco = 3.4f;
+  ventanas.FSHueco = 0.62f;
+  ventanas.GetColumna(3)->FactorAlero = 0.78f;
+  ventanas.GetColumna(3)->FactorRetranqueo = 0.9f;
+  ventanas.GetColumna(3)->FactorSombraFija = 0.45f;
+  Huecos& lucernario = *e.GetHuecos(e.GetNumHuecos() - 1);
+  lucernario.GetColumna(7)->AddHuecos(2, e.GetRecinto(0));
+  lucernario.LongitudAlero = 0.4f;
   CompruebaDocumento("Nuevo", "informe-he1-simplificado",
                      [this] { return impresor.WriteInformeHE1Simplificado(); });
   EXPECT_EQ(impresor.Documento()->Textos().back(), "              NO CUMPLE");
+  const std::vector<std::string> t = impresor.Documento()->Textos();
+  EXPECT_NE(std::find(t.begin(), t.end(), "    Al existir Toldos Caso A opacos 45º. Tabla E14."), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "    Con la Tabla E.15 y los valores X/Z=5,00    y  Y/Z=2,50"),
+            t.end());
 }
 
 TEST_F(DocxTest, EvaluationOfARehabilitatedBuildingOpensInLibreOffice) {
