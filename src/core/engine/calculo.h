@@ -474,6 +474,10 @@ class calculo {
   // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
   std::vector<float> m_demandaEdificio;
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
+  // The registry entries whose every hour a run's loop writes (the opaque elements that pass heat,
+  // the windows' solar gains, the zones' load, bridge and air series): the registry need not zero
+  // them when it gives them back for the run. Storage kept between runs.
+  std::vector<Valores*> m_seriesEscritas;
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------
   // The window and skylight series of the run, zone by zone in the order of the groups and their

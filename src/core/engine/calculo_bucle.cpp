@@ -10,6 +10,8 @@
 // The hourly steps reach the registry through lists of each zone's entries made once after the
 // preparation (see calculo::CacheRecinto), so an hour builds no key and allocates nothing. A zone
 // of floor area 0 adds nothing to the per-area sums.
+#include <span>
+
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
@@ -29,6 +31,26 @@ class ListasDeRun {
 
  private:
   bool& activa_;
+};
+
+// Ends the registry's reuse of its entries (BeginReuse), also when a step throws: the entries
+// given back then get their hours zeroed.
+class FinReuso {
+ public:
+  explicit FinReuso(Registrador& registro) : registro_(registro) {}
+  ~FinReuso() {
+    if (!hecho_) registro_.EndReuse();
+  }
+  FinReuso(const FinReuso&) = delete;
+  FinReuso& operator=(const FinReuso&) = delete;
+  void Termina(std::span<Valores* const> escritas) {
+    hecho_ = true;
+    registro_.EndReuse(escritas);
+  }
+
+ private:
+  Registrador& registro_;
+  bool hecho_ = false;
 };
 
 // Heating penalty: factor and addend (kWh/m2) by building kind and climate zone.
@@ -53,11 +75,11 @@ void calculo::RunBucleHorario(Registrador& registro) {
   // Preparation, in this order: each step reads what the ones before it stored.
   CalcTotalesEdificio();
   registro.BeginReuse();  // the entries of the previous run keep their storage
+  FinReuso finReuso(registro);
   CreateValoresOpacos(registro);
   CalcTransmitancias();
   CreateValoresHuecos(registro);
   CreateValoresCargas(registro);
-  registro.EndReuse();
   const int modo = ModoTrabajoCalculo(Modos());
   if (modo != 0 && modo != 3 && modo != 4) {
     CalcFactoresRespuestaTRS();
@@ -91,6 +113,18 @@ void calculo::RunBucleHorario(Registrador& registro) {
   if (porMes) {
     for (int z = 0; z < numRecintos; ++z) PreparaOpacosRun(m_cache[z]);
   }
+  // The entries the hours below write in full keep their old hours; the registry zeroes the rest.
+  m_seriesEscritas.clear();
+  if (porMes) {
+    for (const GananciaHueco& g : m_gananciasHuecos) m_seriesEscritas.push_back(g.serie);
+    for (const CacheRecinto& c : m_cache) {
+      for (const SerieOpaca& o : c.opacos)
+        if (o.activo) m_seriesEscritas.push_back(o.serie);
+      for (Valores* v : {c.cargaInterna, c.puentes, c.ventilacion})
+        if (v != nullptr) m_seriesEscritas.push_back(v);
+    }
+  }
+  finReuso.Termina(m_seriesEscritas);
   const int tipo = m_contexto.tipo;
   const std::string zonaClimatica = m_contexto.zonaClimatica;
 
