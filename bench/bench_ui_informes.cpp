@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <cstdlib>
 #include <memory>
 
@@ -134,6 +135,52 @@ void BM_HE1Simplificado(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(docx.size());
 }
 BENCHMARK(BM_HE1Simplificado)->Unit(benchmark::kMillisecond);
+
+// The HE1 general report of the same building: the three forms of the same check, a demand chart
+// of 640 x 400 pixels and the comparison with a calculated reference building.
+void BM_HE1General(benchmark::State& state) {
+  vivienda_prueba::BaseDatos base;
+  if (!base.Disponible()) {
+    state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
+    return;
+  }
+  ScopedMessageRecorder mensajes;
+  GestorEdifActivo gestor;
+  Prepara(gestor);
+  Edificio* usuario = gestor.m_activo;
+  gestor.CreateReferencia();
+  new calculo(gestor.m_referencia);
+  gestor.m_activo = usuario;
+  TImpresor impresor;
+  impresor.Contexto.GestorEdif = &gestor;
+  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
+  for (size_t i = 0; i < tablas.size(); ++i) {
+    tablas[i] = std::make_unique<TTable>();
+    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
+    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
+    impresor.TablasHE1[i] = tablas[i].get();
+  }
+  SnapshotHE1 s;
+  s.ZonaClimatica = "C3";
+  s.Base.FactorAlturaNeta = 1;
+  s.Areas.MuroExt[0][0] = 50;
+  s.U.MuroExt[0] = 0.9f;
+  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  QImage grafico(640, 400, QImage::Format_RGB32);
+  grafico.fill(Qt::white);
+  impresor.GraficoHE1 = ImagenDocumento(grafico);
+  QByteArray docx;
+  impresor.MuestraDocumento = [&docx](const documento::Documento& d) {
+    docx = word::EscribeDocx(d);
+    return true;
+  };
+  for (auto _ : state) {
+    if (!impresor.WriteInformeHE1General()) state.SkipWithError("el informe HE1 general no se escribió");
+    benchmark::DoNotOptimize(docx.size());
+  }
+  state.counters["bytes"] = static_cast<double>(docx.size());
+}
+BENCHMARK(BM_HE1General)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

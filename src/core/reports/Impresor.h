@@ -129,6 +129,14 @@ class TImpresor {
   // The form tables the HE1 reports read; null until the window layer hands the HE1 window's.
   std::array<TTable*, kNumFichas> TablasHE1{};
 
+  // The HE1 report by the general method: the maximum-U and condensation forms (TablasHE1), the
+  // HE1 window's demand chart (GraficoHE1) and the comparison with the manager's reference
+  // building. Refused with a message without a calculated reference building. True when the
+  // document was written and shown.
+  bool WriteInformeHE1General();
+  // The HE1 window's chart of the building's demand against its reference building's.
+  documento::Imagen GraficoHE1;
+
   // ---- section writers of the building description and the rating tables. Each types at the
   // selection and returns the row count for MoveBelowTable.
   int WriteTablaObstaculos();
@@ -189,6 +197,9 @@ class TImpresor {
   // Writes a report in the guard; the gauge shows 6 when the document opens unless told not to.
   bool EscribeInforme(const std::function<void()>& cuerpo, bool gaugeAlAbrir = true);
 
+  // Sections 4 and 5 of the HE1 general-method report, from the summary the building had when
+  // the report started.
+  void WriteCumplimientoHE1General(const BaseCalculo& actual, int grupos);
   void WriteComparacion(const Copias& c);
   void WriteSeccion1(const Copias& c);
   void WriteSecciones2y3(const Copias& c);

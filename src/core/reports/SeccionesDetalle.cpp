@@ -10,6 +10,7 @@
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/reports/AreasZona.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/SeccionesDetalle.h"
 
@@ -81,32 +82,15 @@ void TImpresor::WriteDetalleCubiertas() {
   const float horizontales[3] = {z.ACUBIERTAH1, z.ACUBIERTAH12, z.ACUBIERTAH13};
   for (int k = 0; k < 3; ++k)
     simple("Cubierta Exterior Horizontal " + std::to_string(k + 1), horizontales[k], 15 + k);
-  const float inclinadas[3][6][2] = {{{z.ACUBIERTAN1, z.ACUBIERTAN1Sombra},
-                                      {z.ACUBIERTAO1, z.ACUBIERTAO1Sombra},
-                                      {z.ACUBIERTASO1, z.ACUBIERTASO1Sombra},
-                                      {z.ACUBIERTAS1, z.ACUBIERTAS1Sombra},
-                                      {z.ACUBIERTASE1, z.ACUBIERTASE1Sombra},
-                                      {z.ACUBIERTAE1, z.ACUBIERTAE1Sombra}},
-                                     {{z.ACUBIERTAN12, z.ACUBIERTAN12Sombra},
-                                      {z.ACUBIERTAO12, z.ACUBIERTAO12Sombra},
-                                      {z.ACUBIERTASO12, z.ACUBIERTASO12Sombra},
-                                      {z.ACUBIERTAS12, z.ACUBIERTAS12Sombra},
-                                      {z.ACUBIERTASE12, z.ACUBIERTASE12Sombra},
-                                      {z.ACUBIERTAE12, z.ACUBIERTAE12Sombra}},
-                                     {{z.ACUBIERTAN13, z.ACUBIERTAN13Sombra},
-                                      {z.ACUBIERTAO13, z.ACUBIERTAO13Sombra},
-                                      {z.ACUBIERTASO13, z.ACUBIERTASO13Sombra},
-                                      {z.ACUBIERTAS13, z.ACUBIERTAS13Sombra},
-                                      {z.ACUBIERTASE13, z.ACUBIERTASE13Sombra},
-                                      {z.ACUBIERTAE13, z.ACUBIERTAE13Sombra}}};
+  const AreasCubiertasInclinadas inclinadas = AreasInclinadas(z);
   for (int k = 0; k < 3; ++k) {
     bool hay = false;
-    for (int o = 0; o < 6; ++o) hay = hay || inclinadas[k][o][0] != 0.0f || inclinadas[k][o][1] != 0.0f;
+    for (const AreaCubiertaInclinada& a : inclinadas[k]) hay = hay || a.Total != 0.0f || a.Sombra != 0.0f;
     if (!hay) continue;
     WriteParagraph("    - Cubierta Exterior Inclinada " + std::to_string(k + 1));
     for (int o = 0; o < 6; ++o) {
-      if (inclinadas[k][o][0] != 0.0f) {
-        WriteParagraph(k12 + "Area total " + kOrientaciones[o] + " (m2) = " + F(inclinadas[k][o][0]));
+      if (inclinadas[k][o].Total != 0.0f) {
+        WriteParagraph(k12 + "Area total " + kOrientaciones[o] + " (m2) = " + F(inclinadas[k][o].Total));
       }
     }
     WriteDetalleComposicion(18 + k, b.UComposicion(18 + k));
@@ -160,11 +144,7 @@ void TImpresor::WriteDetalleMuros() {
   const Construccion obra = e->GetConstruccion();
   const BaseCalculo b = Resumen(e);
   SetFont("TimesRoman", "Normal", 0, 10, "Negro");
-  const float exteriores[5][6] = {{z.AMURON1, z.AMUROO1, z.AMUROSO1, z.AMUROS1, z.AMUROSE1, z.AMUROE1},
-                                  {z.AMURON2, z.AMUROO2, z.AMUROSO2, z.AMUROS2, z.AMUROSE2, z.AMUROE2},
-                                  {z.AMURON3, z.AMUROO3, z.AMUROSO3, z.AMUROS3, z.AMUROSE3, z.AMUROE3},
-                                  {z.AMURON4, z.AMUROO4, z.AMUROSO4, z.AMUROS4, z.AMUROSE4, z.AMUROE4},
-                                  {z.AMURON5, z.AMUROO5, z.AMUROSO5, z.AMUROS5, z.AMUROSE5, z.AMUROE5}};
+  const AreasMurosExteriores exteriores = AreasMuros(z);
   for (int k = 0; k < 5; ++k) {
     bool hay = false;
     for (float a : exteriores[k]) hay = hay || a != 0.0f;

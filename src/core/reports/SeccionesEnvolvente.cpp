@@ -7,6 +7,7 @@
 #include "core/model/Recinto.h"
 #include "core/model/composicion.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/reports/AreasZona.h"
 #include "core/reports/Impresor.h"
 
 namespace {
@@ -100,29 +101,12 @@ int TImpresor::WriteTablaCubiertas() {
               kTechoExt1 + k);
   }
   // Inclined roofs by type, each with its total and shaded area by orientation N, O, SO, S, SE, E.
-  const float inclinadas[3][6][2] = {{{z.ACUBIERTAN1, z.ACUBIERTAN1Sombra},
-                                      {z.ACUBIERTAO1, z.ACUBIERTAO1Sombra},
-                                      {z.ACUBIERTASO1, z.ACUBIERTASO1Sombra},
-                                      {z.ACUBIERTAS1, z.ACUBIERTAS1Sombra},
-                                      {z.ACUBIERTASE1, z.ACUBIERTASE1Sombra},
-                                      {z.ACUBIERTAE1, z.ACUBIERTAE1Sombra}},
-                                     {{z.ACUBIERTAN12, z.ACUBIERTAN12Sombra},
-                                      {z.ACUBIERTAO12, z.ACUBIERTAO12Sombra},
-                                      {z.ACUBIERTASO12, z.ACUBIERTASO12Sombra},
-                                      {z.ACUBIERTAS12, z.ACUBIERTAS12Sombra},
-                                      {z.ACUBIERTASE12, z.ACUBIERTASE12Sombra},
-                                      {z.ACUBIERTAE12, z.ACUBIERTAE12Sombra}},
-                                     {{z.ACUBIERTAN13, z.ACUBIERTAN13Sombra},
-                                      {z.ACUBIERTAO13, z.ACUBIERTAO13Sombra},
-                                      {z.ACUBIERTASO13, z.ACUBIERTASO13Sombra},
-                                      {z.ACUBIERTAS13, z.ACUBIERTAS13Sombra},
-                                      {z.ACUBIERTASE13, z.ACUBIERTASE13Sombra},
-                                      {z.ACUBIERTAE13, z.ACUBIERTAE13Sombra}}};
+  const AreasCubiertasInclinadas inclinadas = AreasInclinadas(z);
   const char* const orientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
   for (int k = 0; k < 3; ++k) {
     for (int o = 0; o < 6; ++o) {
-      conSombra("Ext incl. tipo " + std::to_string(k + 1) + " " + orientaciones[o], inclinadas[k][o][0],
-                inclinadas[k][o][1], kTechoInc1 + k);
+      conSombra("Ext incl. tipo " + std::to_string(k + 1) + " " + orientaciones[o], inclinadas[k][o].Total,
+                inclinadas[k][o].Sombra, kTechoInc1 + k);
     }
   }
   // Other roofs: the ventilated space's roof to the exterior, the slab under that space.
@@ -157,11 +141,7 @@ int TImpresor::WriteTablaMuros() {
   std::vector<Fila> filas;
   // Exterior walls by type 1..5: area by orientation N, O, SO, S, SE, E, and the part outside the
   // first facade plane (none for north).
-  const float areas[5][6] = {{z.AMURON1, z.AMUROO1, z.AMUROSO1, z.AMUROS1, z.AMUROSE1, z.AMUROE1},
-                             {z.AMURON2, z.AMUROO2, z.AMUROSO2, z.AMUROS2, z.AMUROSE2, z.AMUROE2},
-                             {z.AMURON3, z.AMUROO3, z.AMUROSO3, z.AMUROS3, z.AMUROSE3, z.AMUROE3},
-                             {z.AMURON4, z.AMUROO4, z.AMUROSO4, z.AMUROS4, z.AMUROSE4, z.AMUROE4},
-                             {z.AMURON5, z.AMUROO5, z.AMUROSO5, z.AMUROS5, z.AMUROSE5, z.AMUROE5}};
+  const AreasMurosExteriores areas = AreasMuros(z);
   const float fuera[5][6] = {{0, z.AMUROO1Var, z.AMUROSO1Var, z.AMUROS1Var, z.AMUROSE1Var, z.AMUROE1Var},
                              {0, z.AMUROO2Var, z.AMUROSO2Var, z.AMUROS2Var, z.AMUROSE2Var, z.AMUROE2Var},
                              {0, z.AMUROO3Var, z.AMUROSO3Var, z.AMUROS3Var, z.AMUROSE3Var, z.AMUROE3Var},

@@ -15,6 +15,9 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/model/composicion.h"
+#include "core/model/material.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/reports/Impresor.h"
@@ -37,7 +40,8 @@ inline BaseCalculo Resumen(const std::string& letra, float e, float calef, float
 }
 
 // What one label field shows: a single-family house in Valencia (B3), 100 m2, D 65.5 kWh/m2.
-inline DatosEtiqueta DatosEtiquetaPrueba(const std::string& tipo, const std::string& letra, float e = 23.456f) {
+inline DatosEtiqueta DatosEtiquetaPrueba(const std::string& tipo, const std::string& letra,
+                                         float e = 23.456f) {
   DatosEtiqueta d;
   d.TipoInforme = tipo;
   d.Fecha = "12/12/2026";
@@ -142,6 +146,219 @@ inline void Terciario(Edificio& e) {
   e.GetRecinto(0)->Superficie = 0;
 }
 
+// A layer of 10 cm of conductivity `k` at the end of the composition of `slot`.
+inline void CapaPrueba(Edificio& e, int slot, const std::string& nombre, float k) {
+  e.AddMaterial(new material(nombre, 0.1f, k, 1000, 1000, "", 0, 0, "", "", "", "", ""),
+                e.GetComposicion(slot));
+}
+// Names the composition of `slot` and gives it its U-value and surface coefficients.
+inline void ComposicionPrueba(Edificio& e, int slot, const std::string& nombre, float u, float he, float hi) {
+  composicion& c = *e.GetComposicion(slot);
+  c.Nombre = nombre;
+  c.U = u;
+  c.he = he;
+  c.hi = hi;
+}
+
+// A two-storey terraced house in Madrid (D3), 90 m2, new building.
+inline void Adosada(Edificio& e) {
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Tipologia = "0";
+  g.TipoCertificacion = "Nuevo";
+  g.TipoImpreso = "Nuevo";
+  g.AporteSolar = 70;
+  e.SetDatosGenerales(g);
+  Localizacion l = e.GetLocalizacion();
+  l.ZonaClimatica = "D3";
+  e.SetLocalizacion(l);
+  DatosClimaticos clima = e.GetDatosClimaticos();
+  clima.TempAguaRedMedia() = 12.5f;
+  e.SetDatosClimaticos(clima);
+
+  Recinto& z = *e.GetRecinto(0);
+  z.Superficie = 90;
+  // Roofs: a horizontal roof, an inclined roof to the south and north (the north part shaded
+  // only), an attic.
+  z.ACUBIERTAH1 = 20.5f;
+  z.ACUBIERTAH2 = 4;
+  z.ACUBIERTAS1 = 18.25f;
+  z.ACUBIERTAN1Sombra = 6;
+  z.ACUBIERTAOL1 = 30;
+  z.ACUBIERTAOL3 = 36.4f;
+  // Walls: type 1 south, east and north, a wall to a staircase, a basement wall, a party wall.
+  z.AMUROS1 = 12.5f;
+  z.AMUROS1Var = 1.5f;
+  z.AMUROE1 = 8;
+  z.AMURON1 = 21.75f;
+  z.AMUROOL1 = 10;
+  z.AMUROOL3 = 14;
+  z.AMUROTE1 = 15;
+  z.AMUROADI = 32;
+  // Floors: on the ground, over a crawl space.
+  z.ASUELOTE1 = 45;
+  z.PerimetroSueloTerreno = 27;
+  z.ASUELOOL2 = 15;
+  z.PerimetroVacioSani = 8;
+
+  Construccion o = e.GetConstruccion();
+  o.RenovBuhardilla1 = 1;
+  o.OrientacionOtroLocal1 = 0;
+  o.RenovOtroLocal1 = 2;
+  o.ProfundidadMuroTerreno1 = 2.5f;
+  o.ProfundidadSueloTerreno1 = 0.5f;
+  o.AislamientoSueloTerreno1 = "Periferico";
+  o.LongitudAislamientoSuelo1 = 1;
+  o.ResistenciaAislanteSuelo1 = 1.25f;
+  o.Reservado2 = 1;  // the crawl space's wall faces the ground
+  e.SetConstruccion(o);
+
+  // Two layered compositions (roof and facade) and a ground floor; the rest have no layers.
+  ComposicionPrueba(e, 15, "Cubierta plana invertida", 0.38f, 25, 10);
+  CapaPrueba(e, 15, "Grava", 2);
+  CapaPrueba(e, 15, "XPS", 0.034f);
+  CapaPrueba(e, 15, "Forjado unidireccional", 1.42f);
+  ComposicionPrueba(e, 0, "Fachada ladrillo", 0.45f, 25, 7.69f);
+  CapaPrueba(e, 0, "Ladrillo perforado", 0.35f);
+  CapaPrueba(e, 0, "Lana mineral", 0.04f);
+  ComposicionPrueba(e, 31, "Solera", 0.52f, 5.88f, 9999);
+  CapaPrueba(e, 31, "Hormigón en masa", 1.65f);
+  e.GetComposicion(18)->U = 0.41f;  // TechoInc1
+  e.GetComposicion(27)->U = 1.6f;   // TechoVent1
+  e.GetComposicion(28)->U = 2.3f;   // TechoVent2
+  e.GetComposicion(11)->U = 1.2f;   // MuroOtro3
+  e.GetComposicion(12)->U = 1.3f;   // MuroExt6
+  e.GetComposicion(5)->U = 0.61f;   // MuroTerr1
+  e.GetComposicion(7)->U = 1.1f;    // MuroOtro1 (party wall)
+  e.GetComposicion(40)->U = 0.7f;   // SueloOtro1
+  e.GetComposicion(44)->U = 1.95f;  // SueloInt1
+
+  while (e.GetNumHuecos() > 0) e.DeleteHuecos(0);
+  // Windows: two to the south under an overhang with obstacles, one to the east.
+  auto* ventanas = new Huecos(&e);
+  ventanas->Nombre = "Ventanas";
+  ventanas->Alto = 1.2f;
+  ventanas->Ancho = 1.35f;
+  ventanas->Retranqueo = 0.15f;
+  ventanas->DistanciaAlero = 0.3f;
+  ventanas->LongitudAlero = 0.8f;
+  ventanas->IndiceTipoCristal = 1;
+  ventanas->IndiceCristal = 2;
+  ventanas->IndiceMarco = 1;
+  ventanas->IndiceJunta = 5;
+  ventanas->UCristal = 3.3f;
+  ventanas->FSCristal = 0.75f;
+  ventanas->UMarco = 4;
+  ventanas->FraccionMarco = 25;
+  ventanas->MultFSVerano = 0.7f;
+  ventanas->Permeabilidad = 27;
+  ventanas->IndiceSombraFija = 2;
+  ventanas->CajaPersiana = 0;
+  ventanas->UCaja = 1.8f;
+  ventanas->VinfCaja = 0.5f;
+  ColumnaHuecos& sur = *ventanas->GetColumna(3);
+  sur.AddHuecos(2, &z);
+  sur.Separacion = 2.8f;
+  sur.AlturaObstaculo[1] = 6;
+  sur.DistanciaObstaculo[1] = 12.26f;
+  ventanas->GetColumna(5)->AddHuecos(1, &z);
+  e.AddHuecos(ventanas);
+  // Skylights: one horizontal, one inclined to the south; glass given by the user.
+  auto* lucernarios = new Huecos(&e);
+  lucernarios->Nombre = "Lucernarios";
+  lucernarios->TipoHueco = 2;
+  lucernarios->Alto = 0.8f;
+  lucernarios->Ancho = 0.8f;
+  lucernarios->IndiceTipoCristal = 5;
+  lucernarios->IndiceJunta = 0;
+  lucernarios->IndiceSombraFija = 23;
+  lucernarios->GetColumna(7)->AddHuecos(1, &z);
+  lucernarios->GetColumna(3)->AddHuecos(1, &z);
+  e.AddHuecos(lucernarios);
+
+  // Services: a gas boiler with a tank for hot water, a heat pump for heating and cooling.
+  Instalaciones acs;
+  acs.TipoACS = "Convencional";
+  acs.CombustibleACS = "GasNatural";
+  acs.PotCalorNACS = 24;
+  acs.RendNACS = 92.5f;
+  acs.Acumulador = "Si";
+  acs.VolAcumulador = 150;
+  acs.UAAcumulador = 1.45f;
+  acs.TempConsignaBaja = 45;
+  acs.TempConsignaAlta = 60;
+  acs.NumEquiposACS = 1;
+  auto* agua = new SistemaResidencial("Agua caliente", 90, 0, 0, "ACS");
+  agua->AddInstalaciones(acs);
+  e.AddSistemaResidencial(agua);
+  Instalaciones clima2;
+  clima2.Unizona = "Si";
+  clima2.BC = "Si";
+  clima2.PotTotalFrioBC = 3.5f;
+  clima2.PotSensibleFrioBC = 2.6f;
+  clima2.PotConsumidaFrioBC = 1.1f;
+  clima2.PotTotalCalorBC = 4;
+  clima2.PotConsumidaCalorBC = 1.2f;
+  clima2.NumEquiposCalefRefrig = 2;
+  auto* bomba = new SistemaResidencial("Bomba de calor", 0, 90, 70, "Calefaccion+Refrigeracion");
+  bomba->AddInstalaciones(clima2);
+  e.AddSistemaResidencial(bomba);
+}
+
+// The calculation's summary of Adosada: U-values by slot, the b factors, the ground and crawl-space
+// values, the minimum solar share and the rating.
+inline BaseCalculo ResumenAdosada() {
+  BaseCalculo b;
+  b.UComposicion(15) = 0.38f;
+  b.UComposicion(18) = 0.41f;
+  b.UComposicion(27) = 1.6f;
+  b.UComposicion(28) = 2.3f;
+  b.bTechoVent1 = 0.86f;
+  b.UEqTechoVent1 = 1.376f;
+  b.UComposicion(0) = 0.45f;
+  b.UComposicion(11) = 1.2f;
+  b.UComposicion(12) = 1.3f;
+  b.bMuroOtro3 = 0.8f;
+  b.UEqMuroOtro3 = 0.96f;
+  b.UComposicion(5) = 0.61f;
+  b.RMuroTerr1 = 1.47f;
+  b.UzMuroTerr1 = 0.39f;
+  b.U1mMuroTerr1 = 0.55f;
+  b.UComposicion(7) = 1.1f;
+  b.UComposicion(31) = 0.52f;
+  b.BPSueloTerr1 = 3.33f;
+  b.UEqSueloTerr1 = 0.47f;
+  b.UBP1SueloTerr1 = 0.74f;
+  b.UComposicion(40) = 0.7f;
+  b.BPSueloOtro1 = 3.75f;
+  b.RfSueloOtro1 = 1.2f;
+  b.bSueloOtro1 = 0.54f;
+  b.UEqSueloOtro1 = 0.378f;
+  b.UComposicion(44) = 1.95f;
+  b.ContribucionSolarMinima = 60;
+  // Limits of indicator i (total, heating demand, cooling demand, heating, cooling and hot-water
+  // emissions): the class A to E boundaries.
+  const float limites[6][4] = {{7.2f, 11.7f, 18.1f, 27.9f}, {30.6f, 49.6f, 76.9f, 118.3f},
+                               {6.1f, 9.9f, 15.3f, 23.6f},  {5.4f, 8.8f, 13.6f, 20.9f},
+                               {1.5f, 2.4f, 3.8f, 5.8f},    {1.2f, 1.9f, 2.9f, 4.5f}};
+  for (int i = 0; i < 6; ++i) {
+    for (int f = 0; f < 4; ++f) b.LimiteClase(f, i) = limites[i][f];
+  }
+  b.LetraDemandaCalef = "C";
+  b.LetraDemandaRefrig = "D";
+  b.LetraEmisionesCalef = "C";
+  b.LetraEmisionesRefrig = "E";
+  b.LetraEmisionesACS = "B";
+  b.LetraEmisionesTotales = "C";
+  b.DemandaCalef[0] = 62.37f;
+  b.DemandaRefrig[0] = 17.04f;
+  b.DemandaACS[0] = 21.96f;
+  b.EmisionesCalef[0] = 12.55f;
+  b.EmisionesRefrig[0] = 6.2f;
+  b.EmisionesACS[0] = 1.45f;
+  b.EmisionesTotales = 17.75f;
+  return b;
+}
+
 class InformeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -200,12 +417,13 @@ class InformeTest : public ::testing::Test {
   std::string Transcripcion() { return documento::Transcripcion(*impresor.Documento()); }
   // Compares the transcript with tests/core/reports/golden/<nombre>.txt; on a difference the
   // transcript is written beside the build for a look.
-  void ComparaConReferencia(const std::string& nombre) {
+  void ComparaConReferencia(const std::string& nombre) { ComparaTramoConReferencia(nombre, Transcripcion()); }
+  // The same for a stretch of the transcript the test cut out.
+  void ComparaTramoConReferencia(const std::string& nombre, const std::string& obtenido) {
     const std::string ruta = std::string(TALVO_SOURCE_DIR) + "/tests/core/reports/golden/" + nombre + ".txt";
     std::ifstream f(ruta);
     std::stringstream esperado;
     esperado << f.rdbuf();
-    const std::string obtenido = Transcripcion();
     if (esperado.str() != obtenido) {
       std::ofstream(nombre + ".obtenido.txt") << obtenido;
       ADD_FAILURE() << "La transcripción difiere de " << ruta << "; la obtenida está en " << nombre

@@ -75,6 +75,23 @@ TEST(TextosValorMejora, WithoutAStartingValueTheTextsAreClearedAndAnUnknownKeyCh
   EXPECT_EQ(r.Textos2[5], "100,00");
 }
 
+TEST(TextosValorMejora, TheStartingCaseShowsItsOwnValueOrNoChange) {
+  struct Caso {
+    const char* Clave;
+    const char* Texto;
+  };
+  const Caso casos[] = {{"Demanda", "100,00"},       {"PorDemanda", "0,00"}, {"EnergiaFinal", "200,00"},
+                        {"PorEnergiaFinal", "0,00"}, {"Emisiones", "40,00"}, {"PorEmisiones", "0,00"},
+                        {"Calificacion", "D 40,0"}};
+  ScopedDecimalSeparator coma{','};
+  for (const Caso& c : casos) {
+    EstudioModificaciones r = Estudio();
+    TextosValorMejora(r, c.Clave);
+    EXPECT_EQ(r.Textos2[1], c.Texto) << c.Clave;
+    EXPECT_EQ(r.Textos2[286], c.Texto) << c.Clave;  // computed like case 1, shown in no table
+  }
+}
+
 class InformeMejorasTest : public InformeTest {
  protected:
   // Value texts "c<i>" so that each cell names its case.
@@ -225,6 +242,48 @@ TEST_F(InformeMejorasTest, PrintingLeavesTheSavedProjectAsItWas) {
   const std::string antes = EscribeProyecto(*gestor.m_activo, TDate{2026, 12, 12});
   ASSERT_TRUE(impresor.WriteInformeMejoras());
   EXPECT_EQ(EscribeProyecto(*gestor.m_activo, TDate{2026, 12, 12}), antes);
+}
+
+TEST_F(InformeMejorasTest, BuildingLineByReportType) {
+  gestor.m_activo->SetEstudioModificaciones(Estudio());
+  struct Caso {
+    const char* Tipo;
+    const char* Linea;
+  };
+  for (const Caso& c : {Caso{"Existente", "Edificio existente"},
+                        Caso{"Rehabilitado", "Edificio rehabilitado"}, Caso{"Nuevo", "Edificio nuevo"},
+                        Caso{"Terminado", ""}, Caso{"Comparacion", ""}, Caso{"existente", ""}}) {
+    Tipo(c.Tipo);
+    ASSERT_TRUE(impresor.WriteInformeMejoras());
+    // The second paragraph, under the title (an empty one included).
+    const auto& linea = std::get<documento::Parrafo>(impresor.Documento()->Bloques().at(1));
+    std::string texto;
+    for (const auto& e : linea.Elementos)
+      if (const auto* t = std::get_if<documento::Texto>(&e)) texto += t->Valor;
+    EXPECT_EQ(texto, c.Linea) << c.Tipo;
+  }
+}
+
+TEST_F(InformeMejorasTest, AStudyThatNeverRanGivesEmptyCellsAndAZeroStart) {
+  impresor.TipoResultadoMejora = 8;
+  ASSERT_TRUE(impresor.WriteInformeMejoras());
+  const std::vector<std::string> textos = impresor.Documento()->Textos();
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Calificación energética:  0,0"), textos.end());
+  int tablas = 0;
+  for (const auto& b : impresor.Documento()->Bloques()) {
+    const auto* t = std::get_if<documento::Tabla>(&b);
+    if (t == nullptr) continue;
+    ++tablas;
+    for (int f = 1; f < t->Filas; ++f) {
+      for (size_t c = 1; c < t->Celdas[f].size(); ++c) {
+        // Only the label columns of the six-column tables hold text.
+        if (!t->Celdas[f][c].Valor.empty()) {
+          EXPECT_EQ(t->Celdas[f][c].Alinea, documento::kIzquierda) << tablas;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(tablas, 27);
 }
 
 }  // namespace

@@ -338,6 +338,51 @@ TEST_F(SeccionesDescripcionTest, SkylightAndDoorTables) {
   EXPECT_EQ(Fila(2)[0], "");
 }
 
+TEST_F(SeccionesDescripcionTest, OverhangLinesFollowTheProjectionAlone) {
+  struct Caso {
+    float Saliente, Distancia;
+    std::vector<std::string> Lineas;  // between the setback line and the glass U line
+  };
+  const Caso casos[] = {
+      {0, 0.5f, {}},
+      {0.6f,
+       0,
+       {"    Dimensiones alero: ", "            Distancia ventana (m): 0,00",
+        "            Saliente ventana (m): 0,60"}},
+      {-0.25f,
+       1.234f,
+       {"    Dimensiones alero: ", "            Distancia ventana (m): 1,23",
+        "            Saliente ventana (m): -0,25"}},
+  };
+  Huecos& h = Grupo();
+  h.GetColumna(1)->AddHuecos(1, &Zona());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Saliente);
+    h.LongitudAlero = c.Saliente;
+    h.DistanciaAlero = c.Distancia;
+    EscribeGrupo(1);
+    const std::vector<std::string> p = Parrafos();
+    ASSERT_EQ(p[2], "    Retranqueo (m): 0,00");
+    const std::vector<std::string> alero(p.begin() + 3, p.begin() + 3 + static_cast<long>(c.Lineas.size()));
+    EXPECT_EQ(alero, c.Lineas);
+    EXPECT_EQ(p[3 + c.Lineas.size()], "    U del cristal (W/m2K): 5,70");
+  }
+}
+
+TEST_F(SeccionesDescripcionTest, WindowAndDoorGroupsWithHorizontalOpeningsKeepAnEmptyLastRow) {
+  Huecos& h = Grupo();
+  h.GetColumna(0)->AddHuecos(1, &Zona());
+  h.GetColumna(7)->AddHuecos(2, &Zona());
+  for (int tipo : {0, 1}) {
+    SCOPED_TRACE(tipo);
+    h.TipoHueco = tipo;
+    EXPECT_EQ(EscribeGrupo(1), 2);  // the rows filled
+    EXPECT_EQ(Tabla()->Filas, 3);   // the rows counted: north and horizontal
+    EXPECT_EQ(Fila(1)[0], "Norte ");
+    EXPECT_EQ(Fila(2), std::vector<std::string>(14, ""));
+  }
+}
+
 // ---- installations
 
 class InstalacionesTest : public SeccionesDescripcionTest {

@@ -1,6 +1,7 @@
 // The detail sections of roofs, walls and floors and the composition paragraphs typed alone into a
 // new document: which blocks appear, their exact lines for small fixtures, the cases a block
 // chooses (insulation, air changes, ground-floor depth) and the ratio without an outer area.
+#include <algorithm>
 #include <functional>
 
 #include "ImpresorPrueba.h"
@@ -237,6 +238,95 @@ TEST_F(SeccionesDetalleTest, FloorBlocksInTheirOrder) {
                          "    - Suelo local acond/no habitable y Local no habitable/exterior 2",
                          "    - Suelo a vacio sanitario 1", "    - Suelo terreno 3",
                          "    - Suelo Medianera (adiabático 1)", "    - Suelo Partición interior 2"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeccionesDetalleTest, GroundLinesBySurfaceCoefficient) {
+  struct Caso {
+    float He, Hi;
+    std::vector<std::string> Superficies;  // the first and last size-8 lines
+  };
+  const std::string k29(29, ' ');
+  const Caso casos[] = {
+      {9999, 7.69f, {k29 + "Terreno", k29 + "hi= 7,69 W/m2K"}},
+      {25, 9999, {k29 + "he= 25,00 W/m2K", k29 + "Terreno"}},
+      {9999, 9999, {k29 + "Terreno", k29 + "Terreno"}},
+      {9998.99f, 0, {k29 + "he= 9999,00 W/m2K", k29 + "hi= 0,00 W/m2K"}},  // only 9999 exactly is ground
+  };
+  Capa(31, "Hormigón", 1.65f);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.He) + " " + std::to_string(c.Hi));
+    E().GetComposicion(31)->he = c.He;
+    E().GetComposicion(31)->hi = c.Hi;
+    impresor.OpenWord();
+    impresor.WriteDetalleComposicion(31, 0);
+    std::vector<std::string> p;
+    for (const auto& b : impresor.Documento()->Bloques()) {
+      const auto& parrafo = std::get<documento::Parrafo>(b);
+      for (const auto& el : parrafo.Elementos)
+        if (const auto* x = std::get_if<documento::Texto>(&el)) p.push_back(x->Valor);
+    }
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_EQ(p[1], c.Superficies[0]);
+    EXPECT_EQ(p[2], k29 + "Hormigón  k (1,65 W/mK)");
+    EXPECT_EQ(p[3], c.Superficies[1]);
+  }
+}
+
+TEST_F(SeccionesDetalleTest, FloorLinesThatDifferBetweenSetsAndGroundFloors) {
+  // Each case sets one floor and names a line its block must hold as it stands, typos and the
+  // missing blank included; every value of the summary is 0 and still typed.
+  struct Caso {
+    const char* Que;
+    std::function<void(Recinto&, Construccion&)> Pon;
+    std::string Linea;
+  };
+  const std::string k12(12, ' ');
+  const Caso casos[] = {
+      {"set 1", [](Recinto& z, Construccion&) { z.ASUELOOL1 = 5; },
+       k12 + "Por lo que finalmente obtenemos un Coef. Global equivalente HE1 (W/m2K) b*U =0,00"},
+      {"set 2", [](Recinto& z, Construccion&) { z.ASUELOOL32 = 5; },
+       k12 + "Por lo que finalmente obtenemos un Coef. Global equivalente HE1 (W/m2K) b*U = 0,00"},
+      {"ground floor 2 perimeter insulation",
+       [](Recinto& z, Construccion& o) {
+         z.ASUELOTE12 = 5;
+         o.AislamientoSueloTerreno2 = "Periferico";
+       },
+       k12 + "Aislamiento periferico, D (m) = 0,00 y la resistencia térmica Ra (m2k/W) = 0,00"},
+      {"ground floor 3 case 2",
+       [](Recinto& z, Construccion& o) {
+         z.ASUELOTE13 = 5;
+         o.ProfundidadSueloTerreno3 = 1;
+       },
+       k12 + "De la tabla E4 con Rf, z y BP se obtiene un un Coef. Global equivalente HE1 (W/m2K) = 0,00"},
+      {"ground floor 1 of another insulation word",
+       [](Recinto& z, Construccion& o) {
+         z.ASUELOTE1 = 5;
+         o.AislamientoSueloTerreno1 = "continuo";  // no insulation line: next comes E3
+       },
+       k12 + "Factor BP = 2 A / P = 0,00"},
+      {"crawl space 2", [](Recinto& z, Construccion&) { z.ASUELOOL22 = 5; },
+       k12 + "De la tabla E9 con BP y Rf se obtiene un factor b = 0,00"},
+  };
+  const Construccion obra = E().GetConstruccion();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    Recinto& z = Zona();
+    for (float* a : {&z.ASUELOOL1, &z.ASUELOOL32, &z.ASUELOTE1, &z.ASUELOTE12, &z.ASUELOTE13, &z.ASUELOOL22})
+      *a = 0;
+    Construccion o = obra;
+    c.Pon(z, o);
+    E().SetConstruccion(o);
+    const std::vector<std::string> p = Escribe(&TImpresor::WriteDetalleSuelos);
+    const auto linea = std::find(p.begin(), p.end(), c.Linea);
+    ASSERT_NE(linea, p.end()) << "falta: " << c.Linea;
+    if (std::string(c.Que) == "ground floor 1 of another insulation word") {
+      EXPECT_EQ((linea + 1)->rfind(k12 + "De la tabla E3 con BP, Ra y D", 0), 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -473,25 +473,28 @@ TEST_F(Seccion3HE1Test, GroupHeadingsGaugeStepsAndTheEndOfEachReportsSection) {
   o.ModoLongitudPilares = "Facilitados";
   Activo().SetConstruccion(o);
   p = Seccion3(TextosHE1General());
-  cola = {"Nº de grupos de huecos: 3",
-          "",
-          "Datos de huecos grupo: 1",
-          "",
-          "",
-          "Datos de huecos grupo: 2",
-          "",
-          "",
-          "Datos de huecos grupo: 3  Lucernario",
-          "",
-          "",
-          "",
-          "Datos de puentes térmicos",
-          ""};
+  // Each heading, then an empty paragraph and the group's windows detail (its own tests cover it).
+  const std::vector<std::string> grupos = desde("Nº de grupos de huecos: 3");
+  const std::vector<std::string> encabezados = {"Datos de huecos grupo: 1", "Datos de huecos grupo: 2",
+                                                "Datos de huecos grupo: 3  Lucernario"};
+  auto anterior = grupos.begin();
+  for (const std::string& t : encabezados) {
+    const auto i = std::find(anterior, grupos.end(), t);
+    ASSERT_NE(i, grupos.end()) << t;
+    ASSERT_GE(grupos.end() - i, 3);
+    EXPECT_EQ(*(i - 1), "") << t;
+    EXPECT_EQ(*(i + 1), "") << t;
+    EXPECT_NE(*(i + 2), "") << "the detail of " << t;
+    anterior = i + 1;
+  }
+  cola = {"Datos de puentes térmicos", ""};
   cola.insert(cola.end(), puentes.begin(), puentes.end());
   cola.push_back("");
   cola.push_back(k12 + "Las longitudes de los pilares al exterior (no esquinas) son (m) :  ");
   cola.push_back(lp);
-  EXPECT_EQ(desde("Nº de grupos de huecos: 3"), cola);
+  const std::vector<std::string> final = desde("Datos de puentes térmicos");
+  EXPECT_EQ(final, cola);
+  EXPECT_EQ(*(grupos.end() - static_cast<std::ptrdiff_t>(final.size()) - 2), "");
   EXPECT_EQ(pasos, (std::vector<int>{3, 4, 5, 7, 8, 9}));
 }
 

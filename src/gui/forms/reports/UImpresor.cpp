@@ -250,11 +250,6 @@ void TFormImpresor::BB_ImprimirClick(TObject*) {
   if (WriteInformeCertificado()) SetCaption("Documento escrito");
 }
 
-void TFormImpresor::NoDisponible() {
-  Application->MessageBox("Este informe aún no está disponible en esta versión del programa.", "Impresor",
-                          MB_OK | MB_ICONINFORMATION);
-}
-
 void TFormImpresor::BBHE1SimpliClick(TObject*) {
   // The report copies the forms of the HE1 window's last check, which must be the active building's.
   if (HE1 == nullptr || HE1->Evaluado == nullptr || HE1->Evaluado != Form1->GestorEdif->m_activo) {
@@ -269,7 +264,23 @@ void TFormImpresor::BBHE1SimpliClick(TObject*) {
   TablasHE1 = {};
   if (escrito) SetCaption("Documento escrito");
 }
-void TFormImpresor::BBHE1GeneClick(TObject*) { NoDisponible(); }
+void TFormImpresor::BBHE1GeneClick(TObject*) {
+  // Printed from the HE1 window's last check of the active building: its forms, its chart and the
+  // reference building it calculated.
+  if (HE1 == nullptr || HE1->Evaluado == nullptr || HE1->Evaluado != Form1->GestorEdif->m_activo) {
+    Application->MessageBox(
+        "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.",
+        "Impresor", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  Contexto = ContextoDelPrograma();
+  for (size_t i = 0; i < TablasHE1.size(); ++i) TablasHE1[i] = HE1->Tablas[i].get();
+  GraficoHE1 = ImagenDocumento(HE1->ChartHE1->Image());
+  const bool escrito = WriteInformeHE1General();
+  TablasHE1 = {};
+  GraficoHE1 = {};
+  if (escrito) SetCaption("Documento escrito");
+}
 void TFormImpresor::BitBtn3Click(TObject*) {
   Contexto = ContextoDelPrograma();
   TipoResultadoMejora = RGTipoDatosMejoraDemanda->ItemIndex();

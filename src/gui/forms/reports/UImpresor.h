@@ -21,8 +21,9 @@
 // escrito" only when a document was written and opened. The comparison needs the six savings
 // charts of the results window (GraficosAhorro); without them it is refused with a message.
 //
-// The HE1 reports and the improvement report are not written yet: their buttons follow the rules
-// above and say so when pressed.
+// Both HE1 reports print the HE1 window's last check, so they are refused with a message unless
+// the HE1 window is open and has checked the active building; the general-method one also needs
+// the reference building that window calculated, and takes its demand chart as a picture.
 #pragma once
 
 #include <functional>
@@ -87,7 +88,6 @@ class TFormImpresor : public TForm, public TImpresor {
   void BindEvents();
   void GuardaTipo(const std::string& tipo);
   bool Muestra(const documento::Documento& documento);
-  void NoDisponible();
 
   std::string ultimo_;
 };

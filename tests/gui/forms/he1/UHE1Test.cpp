@@ -13,6 +13,7 @@
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/reports/InformeHE1General.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/reports/UImpresor.h"
@@ -385,6 +386,74 @@ TEST_F(HE1Test, TheSimplifiedReportCopiesTheFormsOfTheActiveBuildingsCheck) {
     EXPECT_EQ(abiertos.size(), 1u);
     EXPECT_EQ(driver.MessageTexts().back(),
               "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.");
+    delete d;
+    Impresor = nullptr;
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  TFormImpresor::AbreDocumento() = abre;
+  TFormImpresor::CarpetaDocumentos().clear();
+}
+
+TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
+  Principal(2);
+  const auto abre = TFormImpresor::AbreDocumento();
+  std::vector<std::string> abiertos;
+  TFormImpresor::AbreDocumento() = [&](const std::string& ruta) {
+    abiertos.push_back(ruta);
+    return true;
+  };
+  TFormImpresor::CarpetaDocumentos() = carpeta_.string();
+  Edificio* usuario = Activo();
+  EnHE1([&](THE1& f) {
+    ASSERT_EQ(f.Evaluado, usuario);
+    Application->CreateForm(&Impresor);
+    TFormImpresor* d = Impresor;
+    d->Show();
+    ASSERT_TRUE(d->BBHE1Gene->Visible());
+    TestDriver::Click(d->BBHE1Gene);
+    ASSERT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(d->Caption(), "Documento escrito");
+    EXPECT_EQ(d->CGauge5->Progress(), 100);
+    EXPECT_EQ(Activo(), usuario) << "the user's building is active after the report";
+    const std::vector<std::string> t = d->Documento()->Textos();
+    EXPECT_EQ(t.front(), "CUMPLIMIENTO DEL CTE-HE1 (Mediante método general)");
+    // The window's percentages and verdicts: 50 / 60 and 2 / 1.
+    EXPECT_NE(std::find(t.begin(), t.end(),
+                        "% de la demanda de Referencia en calefacción : " + f.LabelDiferenciaCalefaccion->Caption()),
+              t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "Proporción relativa calefacción : " + f.LabelPorcentajeCale->Caption()),
+              t.end());
+    EXPECT_EQ(t[t.size() - 3], f.Label16->Caption());
+    EXPECT_EQ(t[t.size() - 3], "Cumple");
+    EXPECT_EQ(t.back(), f.LabelGG->Caption() == "CUMPLE" ? "Cumple" : "No Cumple");
+    // The forms are the window's; the chart is pasted as the window draws it.
+    const auto maximos = LeeFicha(f, Ficha::Ficha1, 0);
+    ASSERT_FALSE(maximos.empty());
+    EXPECT_NE(std::find(t.begin(), t.end(), maximos[0]), t.end());
+    int imagenes = 0;
+    for (const auto& b : d->Documento()->Bloques()) {
+      const auto* p = std::get_if<documento::Parrafo>(&b);
+      for (const auto& e : p != nullptr ? p->Elementos : std::vector<documento::Elemento>{}) {
+        if (const auto* im = std::get_if<documento::Imagen>(&e)) {
+          ++imagenes;
+          EXPECT_EQ(im->Ancho, f.ChartHE1->Image().width());
+          EXPECT_FALSE(im->Png.empty());
+        }
+      }
+    }
+    EXPECT_EQ(imagenes, 1);
+
+    // Refused without the window's check of the active building, and without a reference building.
+    f.Evaluado = nullptr;
+    TestDriver::Click(d->BBHE1Gene);
+    EXPECT_EQ(driver.MessageTexts().back(),
+              "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.");
+    f.Evaluado = usuario;
+    Form1->GestorEdif->Delete("Referencia");
+    TestDriver::Click(d->BBHE1Gene);
+    EXPECT_EQ(driver.MessageTexts().back(), MotivoSinInformeHE1General(Form1->GestorEdif));
+    EXPECT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(Activo(), usuario);
     delete d;
     Impresor = nullptr;
     TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);

@@ -5,8 +5,13 @@
 #include <QFile>
 #include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/model/GestorEdifActivo.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/project/GuardarProyecto.h"
 #include "core/reports/InformeMejoras.h"
 #include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/reports/UImpresor.h"
@@ -193,11 +198,9 @@ TEST_F(ImpresorTest, HE1ReportsWithoutTheHE1WindowAreRefused) {
   TFormImpresor* d = Dialogo();
   d->Show();
   for (TBitBtn* b : {d->BBHE1Simpli, d->BBHE1Gene}) TestDriver::Click(b);
-  EXPECT_EQ(
-      driver.MessageTexts(),
-      (std::vector<std::string>{
-          "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.",
-          "Este informe aún no está disponible en esta versión del programa."}));
+  const std::string abra =
+      "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.";
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{abra, abra}));
   EXPECT_EQ(d->Caption(), "Impresor");
   EXPECT_TRUE(abiertos.empty());
 }
@@ -223,6 +226,51 @@ TEST_F(ImpresorTest, ImprovementReportOfEachResultKindPrintsItsTitle) {
     EXPECT_EQ(d->CGauge5->Progress(), 100);
   }
   EXPECT_TRUE(driver.MessageTexts().empty());
+}
+
+TEST_F(ImpresorTest, PrintingTheCertificateOrTheImprovementReportLeavesTheSavedProjectByteForByte) {
+  // A building whose description reaches every section: a wall, a window group with openings, a
+  // study with results.
+  Certificacion("Existente");
+  Activo()->GetRecinto(0)->AMUROS1 = 12.5f;
+  auto* grupo = new Huecos(Activo());
+  grupo->GetColumna(3)->AddHuecos(2, Activo()->GetRecinto(0));
+  Activo()->AddHuecos(grupo);
+  EstudioModificaciones r;
+  for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) {
+    r.Valores1[i] = r.Valores2[i] = r.Valores3[i] = r.Valores4[i] = 40.0f + static_cast<float>(i % 7);
+    r.Textos1[i] = "D";
+  }
+  Activo()->SetEstudioModificaciones(r);
+  auto lee = [](const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  auto guarda = [&](const std::string& nombre) {
+    const std::string ruta = (carpeta_ / "proyectos" / nombre).string();
+    EXPECT_EQ(GuardaProyecto(*Form1->GestorEdif, ruta, Programa::Actual().Fecha).Estado,
+              EstadoGuardado::Guardado);
+    return lee(ruta);
+  };
+  struct Caso {
+    const char* Pagina;
+    const char* Boton;
+  };
+  for (const Caso& c : {Caso{"Resultados", "BB_Imprimir"}, Caso{"Analisis", "BitBtn3"}}) {
+    SCOPED_TRACE(c.Pagina);
+    Form1->PaginaSiguiente = c.Pagina;
+    TFormImpresor* d = Dialogo();  // opening the dialog stores the report type: saved before
+    d->Show();
+    const std::string antes = guarda(std::string("antes-") + c.Pagina + ".txt");
+    ASSERT_FALSE(antes.empty());
+    const size_t abiertosAntes = abiertos.size();
+    TestDriver::Click(std::string(c.Boton) == "BitBtn3" ? d->BitBtn3 : d->BB_Imprimir);
+    ASSERT_EQ(abiertos.size(), abiertosAntes + 1) << driver.MessageTexts().size();
+    EXPECT_EQ(d->Caption(), "Documento escrito");
+    EXPECT_EQ(guarda(std::string("despues-") + c.Pagina + ".txt"), antes);
+    delete d;
+    Impresor = nullptr;
+  }
 }
 
 TEST_F(ImpresorTest, TwoPrintsWriteTwoDocumentsAndSalirCloses) {

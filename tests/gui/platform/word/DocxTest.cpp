@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -206,6 +207,13 @@ TEST_F(DocxTest, CertificateOpensInLibreOffice) {
   CompruebaDocumento("Terminado", "certificado");
 }
 
+TEST_F(DocxTest, CertificateOfTheTerracedHouseOfTheGoldenTranscriptsOpensInLibreOffice) {
+  // Roofs, walls and floors with their details, a window and a skylight group, two services.
+  informes_prueba::Adosada(*gestor.m_activo);
+  Resume(gestor.m_activo, informes_prueba::ResumenAdosada());
+  CompruebaDocumento("Nuevo", "certificado-adosada");
+}
+
 TEST_F(DocxTest, ImprovementReportOpensInLibreOffice) {
   EstudioModificaciones r;
   for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) {
@@ -261,6 +269,45 @@ TEST_F(DocxTest, HE1SimplifiedReportOpensInLibreOffice) {
   EXPECT_NE(std::find(t.begin(), t.end(), "    Al existir Toldos Caso A opacos 45º. Tabla E14."), t.end());
   EXPECT_NE(std::find(t.begin(), t.end(), "    Con la Tabla E.15 y los valores X/Z=5,00    y  Y/Z=2,50"),
             t.end());
+}
+
+TEST_F(DocxTest, HE1GeneralReportOpensInLibreOffice) {
+  vivienda_prueba::BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database";
+  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
+  for (size_t i = 0; i < tablas.size(); ++i) {
+    tablas[i] = std::make_unique<TTable>();
+    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
+    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
+    impresor.TablasHE1[i] = tablas[i].get();
+  }
+  SnapshotHE1 s;
+  s.ZonaClimatica = "C3";
+  s.Base.FactorAlturaNeta = 1;
+  s.Areas.MuroExt[0][0] = 50;
+  s.U.MuroExt[0] = 0.9f;
+  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  // The reference building, calculated: 40 / 60 and 10 / 12 comply.
+  Edificio* usuario = gestor.m_activo;
+  gestor.CreateReferencia();
+  new calculo(gestor.m_referencia);
+  Resume(gestor.m_referencia, Resumen("C", 20.0f, 60.0f, 12.0f, 15.5f));
+  gestor.m_activo = usuario;
+  // A demand chart: the building's bars beside the reference's.
+  QImage grafico(640, 400, QImage::Format_RGB32);
+  grafico.fill(Qt::white);
+  QPainter pintor(&grafico);
+  pintor.fillRect(120, 400 - 40 * 5, 80, 40 * 5, QColor(0, 255, 0));
+  pintor.fillRect(200, 400 - 60 * 5, 80, 60 * 5, Qt::gray);
+  pintor.fillRect(380, 400 - 10 * 5, 80, 10 * 5, QColor(0, 255, 0));
+  pintor.fillRect(460, 400 - 12 * 5, 80, 12 * 5, Qt::gray);
+  pintor.end();
+  impresor.GraficoHE1 = ImagenDocumento(grafico);
+  CompruebaDocumento("Nuevo", "he1-general", [this] { return impresor.WriteInformeHE1General(); });
+  const std::vector<std::string> t = impresor.Documento()->Textos();
+  EXPECT_EQ(t[t.size() - 3], "Cumple");
+  EXPECT_EQ(t.back(), "No Cumple") << "the check's thermal bridges, of no surface factor, fail";
+  EXPECT_EQ(gestor.m_activo, usuario);
 }
 
 TEST_F(DocxTest, EvaluationOfARehabilitatedBuildingOpensInLibreOffice) {

@@ -1,0 +1,158 @@
+// The HE1 general-method report: its frame, the comparison with the reference building and the
+// final valuation.
+#include "core/reports/InformeHE1General.h"
+
+#include <stdexcept>
+
+#include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/platform/Dialogs.h"
+#include "core/reports/Impresor.h"
+#include "core/reports/InformeHE1.h"
+
+namespace {
+
+const char* const kSinReferencia =
+    "No hay un edificio de referencia calculado: abra la ventana HE1, que lo construye y lo calcula, antes "
+    "de imprimir el informe HE1 por el método general.";
+
+// The forms of the general report, as positions in CopiasFichasHE1(), with the gauge step that
+// follows each (counted from the number of opening groups).
+struct FichaGeneral {
+  int Copia;
+  int Paso;
+};
+const FichaGeneral kFichas[] = {{4, 11}, {11, 18}, {12, 19}};
+
+const char* const kLineasReferencia[4] = {
+    "% de la demanda de Referencia en calefacción : ", "% de la demanda de Referencia en refrigeración : ",
+    "Proporción relativa calefacción : ", "Proporción relativa refrigeración : "};
+
+}  // namespace
+
+ActivoTemporal::ActivoTemporal(GestorEdifActivo& gestor, const std::string& clave)
+    : gestor_(gestor), anterior_(gestor.m_activo) {
+  gestor_.Select(clave);
+}
+
+ActivoTemporal::~ActivoTemporal() {
+  // Back to the building active before, by its key; a manager left without one keeps none.
+  if (anterior_ != nullptr && anterior_ == gestor_.m_viejo)
+    gestor_.Select("Viejo");
+  else if (anterior_ != nullptr && anterior_ == gestor_.m_nuevo)
+    gestor_.Select("Nuevo");
+  else if (anterior_ != nullptr && anterior_ == gestor_.m_referencia)
+    gestor_.Select("Referencia");
+  else
+    gestor_.m_activo = nullptr;
+}
+
+std::string MotivoSinInformeHE1General(const GestorEdifActivo* gestor) {
+  if (gestor == nullptr || gestor->m_referencia == nullptr || gestor->m_referencia->GetCalculo() == nullptr)
+    return kSinReferencia;
+  return "";
+}
+
+BaseCalculo ResumenDeReferencia(GestorEdifActivo& gestor) {
+  ActivoTemporal referencia(gestor, "Referencia");
+  const Edificio* e = gestor.m_activo;
+  if (e == nullptr || e != gestor.m_referencia || e->GetCalculo() == nullptr)
+    throw std::runtime_error(kSinReferencia);
+  return e->GetCalculo()->GetBaseCalculo();
+}
+
+int ProgresoHE1General(int k, int grupos) {
+  const float total = static_cast<float>(grupos + 19);
+  return static_cast<int>(static_cast<float>(k) * 100.0f / total);
+}
+
+std::vector<int> PasosGaugeHE1General(int grupos) {
+  std::vector<int> pasos;
+  for (int k = 1; k <= 5; ++k) pasos.push_back(ProgresoHE1General(k, grupos));
+  for (int i = 1; i <= grupos; ++i) pasos.push_back(ProgresoHE1General(6 + i, grupos));
+  for (const FichaGeneral& f : kFichas) pasos.push_back(ProgresoHE1General(grupos + f.Paso, grupos));
+  return pasos;
+}
+
+ComparacionReferenciaHE1 ComparaConReferenciaHE1(float hp, float cp, float hr, float cr) {
+  ComparacionReferenciaHE1 c;
+  c.Resultado = VeredictoGeneral(hp, cp, hr, cr);
+  const std::string* valores[4] = {&c.Resultado.DiferenciaCalefaccion, &c.Resultado.DiferenciaRefrigeracion,
+                                   &c.Resultado.PorcentajeCale, &c.Resultado.PorcentajeRefri};
+  for (size_t i = 0; i < 4; ++i) c.Lineas[i] = kLineasReferencia[i] + *valores[i];
+  return c;
+}
+
+bool TImpresor::WriteInformeHE1General() {
+  const std::string motivo = MotivoSinInformeHE1General(Contexto.GestorEdif);
+  if (!motivo.empty()) {
+    ::MessageBox(motivo, "Impresor", MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  return EscribeInforme(
+      [this] {
+        // The active building's summary as it stands now: the comparison is made with it.
+        Edificio* e = Activo();
+        const BaseCalculo actual =
+            e->GetCalculo() != nullptr ? e->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
+        const int grupos = e->GetNumHuecos();
+        auto paso = [&](int k) { SetGauge(ProgresoHE1General(k, grupos) * 16); };
+        paso(1);
+        SetFont("TimesRoman", "Bold", 1, 13, "Negro");
+        WriteParagraph("CUMPLIMIENTO DEL CTE-HE1 (Mediante método general)");
+        WriteParagraph(" ");
+        WriteParagraph(" ");
+        paso(2);
+        for (int k = 3; k <= 5; ++k) paso(k);
+        for (int i = 1; i <= grupos; ++i) paso(6 + i);
+        WriteCumplimientoHE1General(actual, grupos);
+      },
+      false);
+}
+
+void TImpresor::WriteCumplimientoHE1General(const BaseCalculo& actual, int grupos) {
+  auto cuerpo = [this] { SetFont("TimesRoman", "Normal", 0, 12, "Negro"); };
+  auto subtitulo = [this] { SetFont("TimesRoman", "Italic", 1, 12, "Negro"); };
+  auto seccion = [this] { SetFont("TimesRoman", "Bold", 1, 12, "Negro"); };
+  unsigned char cumple = 1;
+  WriteParagraph(" ");
+  cuerpo();
+  seccion();
+  WriteParagraph("4.     Cumplimiento método general");
+  WriteParagraph(" ");
+  WriteParagraph("");
+  const std::vector<CopiaFicha>& copias = CopiasFichasHE1();
+  for (const FichaGeneral& f : kFichas) {
+    const CopiaFicha& c = copias[static_cast<size_t>(f.Copia)];
+    cuerpo();
+    subtitulo();
+    WriteParagraph(c.Titulo);
+    cuerpo();
+    WriteParagraph("");
+    MoveBelowTable(WriteFichaHE1(c, &cumple, nullptr));
+    SetGauge(ProgresoHE1General(grupos + f.Paso, grupos) * 16);
+    WriteParagraph("");
+  }
+
+  cuerpo();
+  subtitulo();
+  WriteParagraph("Comparación con el edificio de referencia");
+  cuerpo();
+  WriteParagraph("");
+  PastePicture(GraficoHE1);
+  WriteParagraph("");
+  WriteParagraph("");
+  const BaseCalculo referencia = ResumenDeReferencia(*Contexto.GestorEdif);
+  const ComparacionReferenciaHE1 comparacion = ComparaConReferenciaHE1(
+      actual.Mensual(33)[0], actual.Mensual(32)[0], referencia.Mensual(33)[0], referencia.Mensual(32)[0]);
+  for (const std::string& linea : comparacion.Lineas) WriteParagraph(linea);
+  WriteParagraph("");
+  WriteParagraph(comparacion.Resultado.Veredicto);
+  WriteParagraph("");
+
+  seccion();
+  WriteParagraph("5.     Valoración final");
+  WriteParagraph("");
+  WriteParagraph(comparacion.Resultado.Cumple && cumple == 1 ? "Cumple" : "No Cumple");
+}
