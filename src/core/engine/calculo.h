@@ -397,6 +397,9 @@ class calculo {
     std::vector<float> sumaOpacos, sumaSolar;
     int primeraHora = 0;
     bool sumasMes = false;
+    // While `sumasMes` is set the balance leaves the windows' conduction of the hour to the end of
+    // the month (ConduccionHuecosMes): it keeps the zone temperature of each hour of the month here.
+    mutable std::vector<float> temperaturaMes;
   };
   // The lists of zone `zona` during a run's hours; null outside them.
   const CacheRecinto* GetCacheRecinto(int zona) const;
@@ -441,6 +444,9 @@ class calculo {
   void FlujosOpacosHorarios(int hora, int zona, const CacheRecinto& cache);
   // Within a run: the solar gains of every zone's windows for the hours primera..ultima of a month.
   void GananciasHuecosMes(int primera, int ultima);
+  // Within a run: adds to the zone's window series the conduction of the hours primera..ultima of
+  // a month, from the zone temperatures the balance kept (the same terms the balance would add).
+  void ConduccionHuecosMes(int primera, int ultima, CacheRecinto& cache);
   void PreparaBalance(Registrador& registro, int zona, int hora, std::unique_ptr<CacheRecinto>& temporal,
                       EstadoBalance& e);
   void TerminaBalance(EstadoBalance& e, float temperatura, float cargaInterna, float ventilacion,

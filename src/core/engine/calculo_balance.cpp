@@ -150,17 +150,41 @@ void calculo::TerminaBalance(EstadoBalance& e, float temperatura, float cargaInt
   if (c.puentes != nullptr) c.puentes->Valor[h] = (e.Te - t) * e.Kb;
   if (c.ventilacion != nullptr) c.ventilacion->Valor[h] = (ventilacion + infiltracion) * (e.Te - t);
   // Window conduction of the hour into each window series of the zone, through the zone's share
-  // of the column.
-  for (const SerieHueco& s : c.huecos) {
-    if (s.grupo == nullptr || s.columna == nullptr) continue;
-    const float u = e.verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[e.horaDia]
-                             : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[e.horaDia];
-    s.serie->Valor[h] += (e.Te - t) * s.areaColumna * u;
+  // of the column; within a run, at the end of the month (ConduccionHuecosMes).
+  if (c.sumasMes) {
+    c.temperaturaMes[h - c.primeraHora] = t;
+  } else {
+    for (const SerieHueco& s : c.huecos) {
+      if (s.grupo == nullptr || s.columna == nullptr) continue;
+      const float u = e.verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[e.horaDia]
+                               : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[e.horaDia];
+      s.serie->Valor[h] += (e.Te - t) * s.areaColumna * u;
+    }
   }
   // Per m2 of floor; a zone without floor area adds nothing to the building's per-area sums.
   const bool conArea = e.Af > 0;
   calefaccion = conArea ? e.recinto->DemandaCalefaccion[h] / e.Af : 0.0f;
   refrigeracion = conArea ? e.recinto->DemandaRefrigeracion[h] / e.Af : 0.0f;
+}
+
+void calculo::ConduccionHuecosMes(int primera, int ultima, CacheRecinto& cache) {
+  if (!cache.sumasMes) return;
+  const int mes = MesDeHora(primera);
+  const bool verano = mes >= 6 && mes <= 9;
+  const int n = ultima - primera + 1;
+  const float* t = cache.temperaturaMes.data();
+  const float* te = TSE + primera;
+  for (const SerieHueco& s : cache.huecos) {
+    if (s.grupo == nullptr || s.columna == nullptr) continue;
+    float u[24];
+    for (int hd = 1; hd <= 24; ++hd)
+      u[hd - 1] = verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[hd]
+                         : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[hd];
+    float* v = s.serie->Valor + primera;
+    const float area = s.areaColumna;
+    // Months start at midnight, so hour i of the month is hour i % 24 + 1 of its day.
+    for (int i = 0; i < n; ++i) v[i] += (te[i] - t[i]) * area * u[i % 24];
+  }
 }
 
 void calculo::CalcBalanceRecintoTf(Registrador& registro, const std::string& zonaClimatica, int zona,

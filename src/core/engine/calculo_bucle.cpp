@@ -14,6 +14,7 @@
 
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
+#include "core/engine/calculo_usos.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
@@ -107,6 +108,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
   for (int z = 0; z < numRecintos; ++z) LlenaCacheRecinto(registro, z, m_cache[z]);
   ListasDeRun listas(m_cacheActiva);
   m_cacheActiva = true;
+  if (m_usos != nullptr) m_usos->OlvidaZonas();  // the zones' uses may have changed since the last run
   // The solar gains and the opaque flows that do not read the zone temperature are worked out a
   // month at a time (see FlujosOpacosMes); the window series are always listed during a run.
   const bool porMes = SeriesHuecosGuardadas(registro);
@@ -140,6 +142,10 @@ void calculo::RunBucleHorario(Registrador& registro) {
     const int m = MesDeHora(h);
     float calefHora = 0, refrigHora = 0;  // W, the zones with floor area
     if (m != mesAnterior) {
+      if (porMes && mesAnterior != 0) {
+        for (int z = 0; z < numRecintos; ++z)
+          ConduccionHuecosMes(kFinMes[mesAnterior - 1] + 1, h - 1, m_cache[z]);
+      }
       CalcSombrasHuecosMes(m, registro);
       CalcSombrasMurosMes(m, registro);
       mesAnterior = m;
@@ -172,6 +178,9 @@ void calculo::RunBucleHorario(Registrador& registro) {
       calefMes[m] += calefHora / superficie;
       refrigMes[m] += refrigHora / superficie;
     }
+  }
+  if (porMes) {
+    for (int z = 0; z < numRecintos; ++z) ConduccionHuecosMes(kFinMes[11] + 1, kHorasAnio, m_cache[z]);
   }
 
   CierraBucle(calefMes, refrigMes, base);

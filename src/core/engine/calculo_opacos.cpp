@@ -285,15 +285,6 @@ bool LeeTemperaturaZona(Clase clase) { return clase == Clase::SueloExt || clase 
 constexpr int kMaxHorasMes = 744;
 }  // namespace
 
-// The month's loops run over separate arrays value by value, so the compiler may work several
-// hours at once (the same operations on each value, hence the same results); GCC at -O2 does so
-// only when told its cost model may add a remainder loop.
-#if defined(__GNUC__) && !defined(__clang__)
-#define TALVO_BUCLE_VECTORIAL [[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]]
-#else
-#define TALVO_BUCLE_VECTORIAL
-#endif
-
 void calculo::PreparaOpacosRun(CacheRecinto& cache) {
   const ContextoRun& ctx = m_contexto;
   const DatosRecinto& r = *cache.recinto;
@@ -331,6 +322,7 @@ void calculo::PreparaOpacosRun(CacheRecinto& cache) {
   }
   cache.sumaOpacos.resize(kMaxHorasMes);
   cache.sumaSolar.resize(kMaxHorasMes);
+  cache.temperaturaMes.resize(kMaxHorasMes);
   cache.sumasMes = false;
 }
 
