@@ -11,6 +11,7 @@
 #include "ImpresorPrueba.h"
 #include "core/funbas/FunBas.h"
 #include "core/he1/TablasHE1.h"
+#include "core/model/Registrador.h"
 #include "core/reports/InformeHE1.h"
 
 namespace {
@@ -370,6 +371,97 @@ TEST_F(DetalleHuecosHE1Test, TheWriterTypesTheGroupAskedForInTheDetailFont) {
   EXPECT_EQ(t.rfind("@ TimesRoman 10 color0\n¶ \"    Largo (m): 1,00\"\n", 0), 0u) << t;
   EXPECT_EQ(Parrafos(), ParrafosDetalleHuecosHE1(segundo));
   EXPECT_EQ(std::count(t.begin(), t.end(), '@'), 1);  // one font all along, the one left set
+}
+
+// Three groups typed one after the other, compared with their transcript written out by hand: a
+// window group as a calculation leaves it (overhang, setback, vertical slats, shutter box, the
+// permeability given), a door group with no openings and nothing calculated, and a skylight with
+// its well and user-defined glass.
+TEST_F(DetalleHuecosHE1Test, ThreeGroupsMatchTheirTranscript) {
+  Huecos& v = Grupo();
+  v.Alto = 1.2f;
+  v.Ancho = 1.5f;
+  v.Retranqueo = 0.2f;
+  v.LongitudAlero = 0.6f;
+  v.DistanciaAlero = 0.3f;
+  v.IndiceTipoCristal = 1;
+  v.IndiceCristal = 2;
+  v.IndiceMarco = 2;
+  v.UCristal = 3.3f;
+  v.FSCristal = 0.75f;
+  v.UMarco = 4.0f;
+  v.FraccionMarco = 25;
+  v.UHueco = 3.46f;
+  v.FSHueco = 0.58f;
+  v.Permeabilidad = 27;
+  v.IndiceSombraFija = 7;
+  v.CajaPersiana = 0;
+  v.AlturaCaja = 0.3f;
+  v.UCaja = 1.8f;
+  const int n[6] = {2, 1, 0, 3, 1, 2};
+  for (int k = 0; k < 6; ++k) v.GetColumna(k)->AddHuecos(n[k], &Zona());
+  Modificadores(v, 1, 0.5f, 0.5f, 0.5f);
+  Modificadores(v, 3, 0.83f, 0.92f, 0.4f);
+  Modificadores(v, 4, 0.88f, 0.9f, 0.55f);
+  Modificadores(v, 5, 0.95f, 0.85f, 0.7f);
+
+  Huecos& puerta = Grupo();
+  puerta.TipoHueco = 1;
+  puerta.IndiceSombraFija = -1;
+  puerta.IndiceJunta = 7;
+
+  Huecos& l = Grupo();
+  l.TipoHueco = 2;
+  l.Alto = 1.0f;
+  l.Ancho = 0.8f;
+  l.LongitudAlero = 0.4f;
+  l.IndiceTipoCristal = 5;
+  l.IndiceJunta = 9;
+  l.UHueco = 2.9f;
+  l.FSHueco = 0.5f;
+  l.GetColumna(7)->AddHuecos(3, &Zona());
+  Modificadores(l, 3, 1, 1, 0.86f);
+  Modificadores(l, 4, 1, 1, 0.9f);
+  Modificadores(l, 5, 1, 1, 0.7f);
+
+  impresor.OpenWord();
+  for (int g = 1; g <= 3; ++g) impresor.WriteDetalleHuecosHE1(g);
+  ComparaConReferencia("he1-detalle-huecos");
+}
+
+// After an annual run of the test dwelling the detail of its south living-room windows, under an
+// overhang and set back in the facade, shows what the run left: a U and a solar factor, and overhang
+// and setback modifiers below 1 in the south column (the other columns, without openings, keep 1).
+TEST(DetalleHuecosHE1Calculo, AfterARunTheSouthWindowsShowTheirModifiers) {
+  vivienda_prueba::BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database";
+  ScopedDecimalSeparator coma{','};
+  ModosTrabajo modos;
+  vivienda_prueba::Tablas tablas;
+  Edificio e;
+  vivienda_prueba::PreparaVivienda(e, vivienda_prueba::kValencia);
+  auto* calc = new calculo(&e, ContextoCalculo{.Modos = &modos,
+                                               .TablaClima = &tablas.clima,
+                                               .TablaUsos = &tablas.usos,
+                                               .TablaZonas = &tablas.zonas});
+  Registrador registro;
+  calc->Run(registro, "Todo");
+  const std::vector<std::string> p = ParrafosDetalleHuecosHE1(*e.GetHuecos(0));
+  auto linea = [&p](const std::string& prefijo) {
+    const auto i =
+        std::find_if(p.begin(), p.end(), [&](const std::string& s) { return s.rfind(prefijo, 0) == 0; });
+    return i == p.end() ? std::string() : *i;
+  };
+  EXPECT_NE(linea("    U (código técnico) : "), "    U (código técnico) : 0,00");
+  const std::string f = linea("    Factor solar sin elementos en sombra (código técnico): ");
+  EXPECT_NE(f.substr(f.rfind(' ') + 1), "0,00");
+  EXPECT_EQ(linea("        Fv(N)=1       Fv(S)=").rfind("        Fv(N)=1       Fv(S)=0,", 0), 0u)
+      << linea("        Fv");
+  EXPECT_EQ(linea("        Fr(N)=1       Fr(S)=").rfind("        Fr(N)=1       Fr(S)=0,", 0), 0u)
+      << linea("        Fr");
+  EXPECT_NE(linea("        Fv").find("Fv(SE/SO)=1,00       Fv(E/O)=1,00"), std::string::npos);
+  EXPECT_NE(linea("    Con la Tabla E.11"), "");
+  EXPECT_NE(linea("    Con la Tabla E.12"), "");
 }
 
 // ---- in the simplified report

@@ -1,7 +1,8 @@
-// The whole HE1 report by the simplified method of a fixture block of dwellings, compared with its
-// transcript written out by hand: parties, climate and condensation conditions above the capital
-// (humidity capped at 100 %), one wall, the thermal bridges, the applicability table with its
-// note and three forms with rows, the verdict.
+// The whole HE1 report by the simplified method of fixture buildings, each compared with its
+// transcript, checked line by line by hand: a block of dwellings (parties, condensation conditions
+// above the capital with the humidity capped at 100 %, one wall, the thermal bridges, the
+// applicability note, forms with rows); the same block with a window and a skylight group; a
+// tertiary building where the method does not apply.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "../engine/ViviendaPrueba.h"
 #include "ImpresorPrueba.h"
 #include "core/he1/TablasHE1.h"
+#include "core/model/Huecos.h"
 #include "core/reports/InformeHE1.h"
 
 namespace {
@@ -146,6 +148,63 @@ TEST_F(InformeHE1DoradoTest, SimplifiedReportOfATertiaryBuildingWhereTheMethodDo
   ASSERT_TRUE(impresor.WriteInformeHE1Simplificado());
   EXPECT_TRUE(errores.empty());
   ComparaConReferencia("he1-simplificado-terciario");
+}
+
+// The same block with a window group (overhang, setback, horizontal slats, shutter box, stored
+// modifiers of a calculation) and a skylight group in a well: each heading with its windows detail.
+TEST_F(InformeHE1DoradoTest, SimplifiedReportOfABlockWithAWindowAndASkylightGroup) {
+  Edificio& e = *gestor.m_activo;
+  Bloque(e);
+  Recinto* zona = e.GetRecinto(0);
+  auto* ventana = new Huecos(&e);
+  ventana->Nombre = "Ventanas salon";
+  ventana->Ancho = 1.2f;
+  ventana->Alto = 1.5f;
+  ventana->Retranqueo = 0.18f;
+  ventana->DistanciaAlero = 0.3f;
+  ventana->LongitudAlero = 0.6f;
+  ventana->IndiceTipoCristal = 1;
+  ventana->IndiceCristal = 2;
+  ventana->IndiceMarco = 1;
+  ventana->IndiceJunta = 0;
+  ventana->Permeabilidad = 27.4f;
+  ventana->IndiceSombraFija = 3;
+  ventana->UCristal = 3.3f;
+  ventana->FSCristal = 0.75f;
+  ventana->UMarco = 4;
+  ventana->FraccionMarco = 25;
+  ventana->CajaPersiana = 0;
+  ventana->AlturaCaja = 0.2f;
+  ventana->TipoUCaja = 3;
+  ventana->UCaja = 0.9f;
+  ventana->UHueco = 3.1f;
+  ventana->FSHueco = 0.62f;
+  ventana->GetColumna(1)->AddHuecos(1, zona);
+  ventana->GetColumna(3)->AddHuecos(2, zona);
+  ventana->GetColumna(5)->AddHuecos(1, zona);
+  const float modificadores[3][3] = {{0.8f, 0.9f, 0.5f}, {1, 1, 1}, {0.85f, 0.95f, 0.6f}};  // S, SE, E
+  for (int k = 0; k < 3; ++k) {
+    ColumnaHuecos* c = ventana->GetColumna(3 + k);
+    c->FactorAlero = modificadores[k][0];
+    c->FactorRetranqueo = modificadores[k][1];
+    c->FactorSombraFija = modificadores[k][2];
+  }
+  e.AddHuecos(ventana);
+  auto* lucernario = new Huecos(&e);
+  lucernario->TipoHueco = 2;
+  lucernario->Ancho = 1;
+  lucernario->Alto = 1.2f;
+  lucernario->LongitudAlero = 0.5f;
+  lucernario->UHueco = 3.5f;
+  lucernario->FSHueco = 0.5f;
+  lucernario->GetColumna(7)->AddHuecos(1, zona);
+  lucernario->GetColumna(3)->FactorSombraFija = 0.9f;
+  e.AddHuecos(lucernario);
+  ASSERT_EQ(e.GetNumHuecos(), 2);
+  EscribeFichasHE1(ResultadoHE1{}, impresor.TablasHE1);
+  ASSERT_TRUE(impresor.WriteInformeHE1Simplificado());
+  EXPECT_TRUE(errores.empty());
+  ComparaConReferencia("he1-simplificado-grupos");
 }
 
 }  // namespace

@@ -472,29 +472,30 @@ TEST_F(Seccion3HE1Test, GroupHeadingsGaugeStepsAndTheEndOfEachReportsSection) {
   Grupo(2);
   o.ModoLongitudPilares = "Facilitados";
   Activo().SetConstruccion(o);
-  p = Seccion3(TextosHE1General());
-  // Each heading, then an empty paragraph and the group's windows detail (its own tests cover it).
-  const std::vector<std::string> grupos = desde("Nº de grupos de huecos: 3");
-  const std::vector<std::string> encabezados = {"Datos de huecos grupo: 1", "Datos de huecos grupo: 2",
-                                                "Datos de huecos grupo: 3  Lucernario"};
-  auto anterior = grupos.begin();
-  for (const std::string& t : encabezados) {
-    const auto i = std::find(anterior, grupos.end(), t);
-    ASSERT_NE(i, grupos.end()) << t;
-    ASSERT_GE(grupos.end() - i, 3);
-    EXPECT_EQ(*(i - 1), "") << t;
-    EXPECT_EQ(*(i + 1), "") << t;
-    EXPECT_NE(*(i + 2), "") << "the detail of " << t;
-    anterior = i + 1;
+  // Each group's windows detail, typed alone, stands between its heading's empty paragraph and
+  // the next group.
+  std::vector<std::vector<std::string>> detalles;
+  for (int i = 1; i <= 3; ++i) {
+    impresor.OpenWord();
+    impresor.WriteDetalleHuecosHE1(i);
+    detalles.push_back(Parrafos());
   }
-  cola = {"Datos de puentes térmicos", ""};
+  p = Seccion3(TextosHE1General());
+  cola = {"Nº de grupos de huecos: 3"};
+  const char* const cabeceras[] = {"Datos de huecos grupo: 1", "Datos de huecos grupo: 2",
+                                   "Datos de huecos grupo: 3  Lucernario"};
+  for (int i = 0; i < 3; ++i) {
+    cola.push_back("");
+    cola.push_back(cabeceras[i]);
+    cola.push_back("");
+    cola.insert(cola.end(), detalles[static_cast<size_t>(i)].begin(), detalles[static_cast<size_t>(i)].end());
+  }
+  for (const char* s : {"", "", "Datos de puentes térmicos", ""}) cola.push_back(s);
   cola.insert(cola.end(), puentes.begin(), puentes.end());
   cola.push_back("");
   cola.push_back(k12 + "Las longitudes de los pilares al exterior (no esquinas) son (m) :  ");
   cola.push_back(lp);
-  const std::vector<std::string> final = desde("Datos de puentes térmicos");
-  EXPECT_EQ(final, cola);
-  EXPECT_EQ(*(grupos.end() - static_cast<std::ptrdiff_t>(final.size()) - 2), "");
+  EXPECT_EQ(desde("Nº de grupos de huecos: 3"), cola);
   EXPECT_EQ(pasos, (std::vector<int>{3, 4, 5, 7, 8, 9}));
 }
 
