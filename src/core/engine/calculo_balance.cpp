@@ -167,23 +167,26 @@ void calculo::TerminaBalance(EstadoBalance& e, float temperatura, float cargaInt
   refrigeracion = conArea ? e.recinto->DemandaRefrigeracion[h] / e.Af : 0.0f;
 }
 
-void calculo::ConduccionHuecosMes(int primera, int ultima, CacheRecinto& cache) {
+TALVO_BUCLE_VECTORIAL void calculo::ConduccionHuecosMes(int primera, int ultima, CacheRecinto& cache) {
   if (!cache.sumasMes) return;
   const int mes = MesDeHora(primera);
   const bool verano = mes >= 6 && mes <= 9;
   const int n = ultima - primera + 1;
-  const float* t = cache.temperaturaMes.data();
-  const float* te = TSE + primera;
+  const float* __restrict t = cache.temperaturaMes.data();
+  const float* __restrict te = TSE + primera;
   for (const SerieHueco& s : cache.huecos) {
     if (s.grupo == nullptr || s.columna == nullptr) continue;
     float u[24];
     for (int hd = 1; hd <= 24; ++hd)
       u[hd - 1] = verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[hd]
                          : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[hd];
-    float* v = s.serie->Valor + primera;
+    float* __restrict v = s.serie->Valor + primera;
     const float area = s.areaColumna;
-    // Months start at midnight, so hour i of the month is hour i % 24 + 1 of its day.
-    for (int i = 0; i < n; ++i) v[i] += (te[i] - t[i]) * area * u[i % 24];
+    // Months start at midnight and hold whole days: hour k of each day of the month is hour k + 1
+    // of its day.
+    for (int d = 0; d < n; d += 24) {
+      for (int k = 0; k < 24; ++k) v[d + k] += (te[d + k] - t[d + k]) * area * u[k];
+    }
   }
 }
 
@@ -194,7 +197,8 @@ void calculo::CalcBalanceRecintoTf(Registrador& registro, const std::string& zon
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   Recinto& r = *e.recinto;
-  const float factor = m_cacheActiva && zonaClimatica == m_contexto.zonaClimatica
+  const float factor = m_cacheActiva && (&zonaClimatica == &m_contexto.zonaClimatica ||
+                                         zonaClimatica == m_contexto.zonaClimatica)
                            ? m_contexto.factorZona
                            : FactorZonaClimatica(zonaClimatica);
   const float qop = e.Qop * factor;

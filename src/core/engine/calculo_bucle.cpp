@@ -128,7 +128,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
   }
   finReuso.Termina(m_seriesEscritas);
   const int tipo = m_contexto.tipo;
-  const std::string zonaClimatica = m_contexto.zonaClimatica;
+  const std::string& zonaClimatica = m_contexto.zonaClimatica;  // the balance knows it by its address
 
   using Balance =
       void (calculo::*)(Registrador&, const std::string&, int, int, float, float, float, float&, float&);
