@@ -130,7 +130,9 @@ const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDeZona(int zon
 
 void calculo::LoadUsos() {
   if (TablaUsos == nullptr) return;
-  tablas_calculo::AseguraAbierta(TablaUsos);
+  // A missing table fails here, when the object is made, also for a building that reads its
+  // profiles only when it runs.
+  tablas_calculo::AseguraExiste(TablaUsos);
   const int tipo = StrToInt(Edif->GetDatosGenerales().Tipologia);
   if (tipo != 0 && tipo != 1) return;  // tertiary schedules come hour by hour
   if (m_usos == nullptr) m_usos = new ColumnasUsos;
