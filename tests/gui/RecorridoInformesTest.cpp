@@ -379,8 +379,12 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
           EXPECT_EQ(f.Evaluado, Activo());
           driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
             const std::string cual = edificio == 1 ? "-mejorado" : "-base";
-            Imprime(d, d.BBHE1Simpli, "informe-he1-simplificado" + cual);
-            Imprime(d, d.BBHE1Gene, "informe-he1-general" + cual);
+            const Textos s = Imprime(d, d.BBHE1Simpli, "informe-he1-simplificado" + cual);
+            const Textos g = Imprime(d, d.BBHE1Gene, "informe-he1-general" + cual);
+            if (edificio == 0) {
+              simplificado = s;
+              general = g;
+            }
             TestDriver::Click(d.BitBtn1);
           });
           TestDriver::Click(f.SBImpresor);
@@ -390,6 +394,30 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
   EXPECT_EQ(Mensajes(), "");
   EXPECT_EQ(documentos.size(), 10u);
+
+  // ---- saved with both buildings, opened again: the base's HE1 reports say the same -----------
+  driver.AnswerFile(carpetaProyectos + "/con-mejorado");
+  TestDriver::Click(form->SBGuardar);
+  TestDriver::Click(form->SBNuevo);
+  driver.AnswerFile(carpetaProyectos + "/con-mejorado.txt");
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(Mensajes(), "");
+  ASSERT_NE(form->GestorEdif->m_nuevo, nullptr);
+  TestDriver::ClickItem(form->RGEdificio, 0);
+  En<THE1>(
+      "HE1 abierto",
+      [&](THE1& f) {
+        EXPECT_EQ(f.Evaluado, form->GestorEdif->m_viejo);
+        driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+          EXPECT_EQ(Imprime(d, d.BBHE1Simpli, "informe-he1-simplificado-abierto"), simplificado);
+          EXPECT_EQ(Imprime(d, d.BBHE1Gene, "informe-he1-general-abierto"), general);
+          TestDriver::Click(d.BitBtn1);
+        });
+        TestDriver::Click(f.SBImpresor);
+        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
+  EXPECT_EQ(Mensajes(), "");
 }
 
 }  // namespace
