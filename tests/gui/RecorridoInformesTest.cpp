@@ -238,6 +238,7 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
   const std::string guardadoAntes = Lee(carpetaProyectos + "/antes.txt");
   ASSERT_FALSE(guardadoAntes.empty());
 
+  Textos certificado;
   // ---- "Resultados", then the HE1 reports refused while the HE1 window is closed -------------
   En<TResultadosT>(
       "Resultados",
@@ -253,7 +254,7 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
                              "imprimir su informe HE1."});
             driver.ClearMessages();
           }
-          Imprime(d, d.BB_Imprimir, "certificado");
+          certificado = Imprime(d, d.BB_Imprimir, "certificado");
           TestDriver::Click(d.BitBtn1);
         });
         TestDriver::Click(r.SBImpresor);
@@ -301,6 +302,9 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
         driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
           Captura(&d, "Impresor-HE1");
           simplificado = Imprime(d, d.BBHE1Simpli, "informe-he1-simplificado");
+          // The certificate from the HE1 window, after the reference building's run, is the one
+          // printed from the results.
+          EXPECT_EQ(Imprime(d, d.BB_Imprimir, "certificado-desde-HE1"), certificado);
           general = Imprime(d, d.BBHE1Gene, "informe-he1-general");
           TestDriver::Click(d.BitBtn1);
         });
@@ -367,7 +371,7 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSComparacion); });
   EXPECT_EQ(Mensajes(), "");
-  EXPECT_EQ(documentos.size(), 6u);
+  EXPECT_EQ(documentos.size(), 7u);
 
   // ---- the HE1 reports of the improved building, then of the base chosen in the HE1 window -----
   En<THE1>(
@@ -393,7 +397,7 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
   EXPECT_EQ(Mensajes(), "");
-  EXPECT_EQ(documentos.size(), 10u);
+  EXPECT_EQ(documentos.size(), 11u);
 
   // ---- saved with both buildings, opened again: the base's HE1 reports say the same -----------
   driver.AnswerFile(carpetaProyectos + "/con-mejorado");
