@@ -265,11 +265,14 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
 
   // ---- the HE1 window: the check, its forms and chart; both reports from its print button ------
   Textos simplificado, general;
+  std::string veredictoSimplificado, veredictoGeneral;
   En<THE1>(
       "HE1",
       [&](THE1& f) {
         EXPECT_EQ(f.Evaluado, casa);
         EXPECT_NE(f.LabelG->Caption(), "NO SE PUEDE COMPROBAR");
+        veredictoSimplificado = f.LabelG->Caption();
+        veredictoGeneral = f.LabelGG->Caption();
         EXPECT_FALSE(f.LabelG->Caption().empty());
         TestDriver::ClickTab(f.PageControl4, f.TSimplificado);
         const struct {
@@ -319,6 +322,9 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
   ASSERT_FALSE(general.empty());
   EXPECT_EQ(simplificado.front(), "CUMPLIMIENTO DEL CTE-HE1 (Mediante método simplificado, Fichas)");
   EXPECT_EQ(general.front(), "CUMPLIMIENTO DEL CTE-HE1 (Mediante método general)");
+  // Each report ends with the verdict its tab of the window shows.
+  EXPECT_EQ(simplificado.back(), "              " + veredictoSimplificado);
+  EXPECT_EQ(general.back(), veredictoGeneral == "CUMPLE" ? "Cumple" : "No Cumple");
   for (const Textos* t : {&simplificado, &general}) {
     SCOPED_TRACE(t->front());
     EXPECT_TRUE(Contiene(*t, "Promociones del Sur"));
