@@ -424,6 +424,19 @@ TEST_F(RecorridoInformesTest, FromANewHouseToEveryReport) {
           TestDriver::Click(d.BitBtn1);
         });
         TestDriver::Click(f.SBImpresor);
+        // Checked again without the integrated bridges: the report follows the new check.
+        TestDriver::ClickTab(f.PageControl4, f.TSimplificado);
+        TestDriver::ClickItem(f.RGPuentesTermicosIntegrados, 0);
+        EXPECT_EQ(f.Evaluado, Activo());
+        Captura(&f, "HE1-Cumplimiento-SinPuentesIntegrados");
+        driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+          const Textos t = Imprime(d, d.BBHE1Simpli, "informe-he1-simplificado-sin-puentes-integrados");
+          EXPECT_NE(t, simplificado);
+          ASSERT_FALSE(t.empty());
+          EXPECT_EQ(t.back(), "              " + f.LabelG->Caption());
+          TestDriver::Click(d.BitBtn1);
+        });
+        TestDriver::Click(f.SBImpresor);
         TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
