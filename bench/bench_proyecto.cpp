@@ -1,12 +1,18 @@
 // Reading and saving a project of 10 zones and 20 window groups (about 5,800 lines): the bytes
 // made and parsed in memory, and the whole save and open through the files (the save syncs the
 // file to the disk before it replaces the old one). Target: under 5 ms each.
+//
+// Opening with the program's tables (namespace `apertura` below): the first open of a process
+// (under 30 ms to a building ready to calculate), another project of the same location afterwards
+// (under 5 ms), and a three-zone project with its improved companion without tables (under 10 ms).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <filesystem>
 #include <string>
 
+#include "../tests/core/engine/ViviendaPrueba.h"
+#include "../tests/core/engine/ZonasPrueba.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
@@ -15,6 +21,8 @@
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/db/DB.h"
+#include "core/platform/db/DBTables.h"
 #include "core/platform/text/Files.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
@@ -139,5 +147,136 @@ void BM_AbreProyecto(benchmark::State& state) {
   std::filesystem::remove_all(carpeta);
 }
 BENCHMARK(BM_AbreProyecto)->Unit(benchmark::kMillisecond);
+
+// ---- opening with the program's tables ------------------------------------------------------------
+//
+// The dwelling of tests/core/engine/ViviendaPrueba.h in Valencia saved as a project with its
+// improved companion (a better roof), and another dwelling project of the same location, on a
+// copy of the program's database. "A new process" is taken in-process: before each timed open
+// every cache is dropped (the tables are made anew and the database alias registered again, so
+// the connection and the rows the table layer keeps are gone). The time runs to a building ready
+// to calculate: both buildings of the project read, each with its calculation object and its
+// location's climate year, schedules and province data loaded.
+namespace apertura {
+
+using vivienda_prueba::BaseDatos;
+
+struct Carpeta {
+  std::string ruta = CarpetaBench();
+  ~Carpeta() { std::filesystem::remove_all(ruta); }
+};
+
+// The three tables of the main window on the copy of the database.
+struct TablasPrograma {
+  TTable clima, usos, zonas;
+  TablasPrograma() {
+    for (TTable* t : {&clima, &usos, &zonas}) t->SetDatabaseName(BaseDatos::Alias());
+    clima.SetTableName("VALENCIAM.DBF");
+    usos.SetTableName("NuevoUsoControlM.DBF");
+    zonas.SetTableName("zonaclimaticaM.DBF");
+  }
+  ContextoCalculo Contexto(const ModosTrabajo* modos) {
+    return ContextoCalculo{.Modos = modos, .TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas};
+  }
+};
+
+// Writes the dwelling at `ruta` and, with `mejorado`, its companion with a better roof.
+void GuardaVivienda(const std::string& ruta, float escala, bool mejorado) {
+  Edificio e;
+  vivienda_prueba::PreparaVivienda(e, vivienda_prueba::kValencia);
+  e.GetRecinto(0)->Superficie *= escala;
+  std::string error;
+  if (!WriteProyecto(e, ruta, kFecha, error)) throw std::runtime_error(error);
+  if (!mejorado) return;
+  e.GetComposicion(15)->U *= 0.5f;
+  if (!WriteProyecto(e, RutaCompanero(ruta), kFecha, error)) throw std::runtime_error(error);
+}
+
+// Everything a new process would not have: the database connection (and the rows the table layer
+// keeps with it), the tables.
+void OlvidaTodo(std::unique_ptr<TablasPrograma>& tablas) {
+  tablas.reset();
+  const std::string ruta = DatabaseAliasPath(BaseDatos::Alias());
+  RemoveDatabaseAlias(BaseDatos::Alias());
+  SetDatabaseAlias(BaseDatos::Alias(), ruta);
+  tablas = std::make_unique<TablasPrograma>();
+}
+
+void Abre(benchmark::State& state, const std::string& ruta, GestorEdifActivo& gestor,
+          const ContextoCalculo& c) {
+  const ResultadoApertura r = LeeProyecto(ruta, gestor, c);
+  if (!r.Abierto) state.SkipWithError(r.Mensaje.c_str());
+}
+
+// The first open of a process: the project and its companion, with the tables.
+void BM_PrimeraApertura(benchmark::State& state) {
+  BaseDatos base;
+  if (!base.Disponible()) return state.SkipWithError("no database");
+  Carpeta carpeta;
+  GuardaVivienda(carpeta.ruta + "/casa.txt", 1, true);
+  ModosTrabajo modos;
+  std::unique_ptr<TablasPrograma> tablas;
+  for (auto _ : state) {
+    state.PauseTiming();
+    OlvidaTodo(tablas);
+    auto gestor = std::make_unique<GestorEdifActivo>();
+    state.ResumeTiming();
+    Abre(state, carpeta.ruta + "/casa.txt", *gestor, tablas->Contexto(&modos));
+    state.PauseTiming();
+    gestor.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PrimeraApertura)->Unit(benchmark::kMillisecond);
+
+// Another project of the same location after the first one (which stays open).
+void BM_OtraAperturaMismaLocalidad(benchmark::State& state) {
+  BaseDatos base;
+  if (!base.Disponible()) return state.SkipWithError("no database");
+  Carpeta carpeta;
+  GuardaVivienda(carpeta.ruta + "/casa.txt", 1, true);
+  GuardaVivienda(carpeta.ruta + "/otra.txt", 1.5f, false);
+  ModosTrabajo modos;
+  std::unique_ptr<TablasPrograma> tablas;
+  for (auto _ : state) {
+    state.PauseTiming();
+    OlvidaTodo(tablas);
+    GestorEdifActivo primero;
+    Abre(state, carpeta.ruta + "/casa.txt", primero, tablas->Contexto(&modos));
+    auto gestor = std::make_unique<GestorEdifActivo>();
+    state.ResumeTiming();
+    Abre(state, carpeta.ruta + "/otra.txt", *gestor, tablas->Contexto(&modos));
+    state.PauseTiming();
+    gestor.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OtraAperturaMismaLocalidad)->Unit(benchmark::kMillisecond);
+
+// A three-zone project with its improved companion, without tables.
+void BM_TresZonasConMejorado(benchmark::State& state) {
+  Carpeta carpeta;
+  {
+    BaseDatos base;
+    if (!base.Disponible()) return state.SkipWithError("no database");
+    Edificio e;
+    vivienda_prueba::PreparaVivienda(e, vivienda_prueba::kValencia);
+    zonas_prueba::MultiplicaZonas(e, {1.0f, 0.5f, 2.0f}, "2");
+    std::string error;
+    if (!WriteProyecto(e, carpeta.ruta + "/zonas.txt", kFecha, error))
+      return state.SkipWithError(error.c_str());
+    e.GetComposicion(15)->U *= 0.5f;
+    if (!WriteProyecto(e, carpeta.ruta + "/zonas_M.txt", kFecha, error))
+      return state.SkipWithError(error.c_str());
+  }
+  for (auto _ : state) {
+    GestorEdifActivo gestor;
+    const ResultadoApertura r = LeeProyecto(carpeta.ruta + "/zonas.txt", gestor, ContextoCalculo{});
+    if (!r.Abierto || !r.TieneMejorado) state.SkipWithError(r.Mensaje.c_str());
+  }
+}
+BENCHMARK(BM_TresZonasConMejorado)->Unit(benchmark::kMillisecond);
+
+}  // namespace apertura
 
 }  // namespace

@@ -286,8 +286,9 @@ void calculo::CalcCalificacionResidencial() {
       {"EmisionesTotales", 0, hn * n + kn * q + jn * p * 0.01f * (100.0f - b.ContribucionSolarMinima),
        he * o + ke * q + je * p},
   };
+  thread_local std::string clave;  // kept: a run allocates no text for it
   for (const Indicador& ind : indicadores) {
-    const std::string clave = ind.clave;
+    clave = ind.clave;
     if (sinRefrigeracion && (ind.indice == 2 || ind.indice == 4)) {
       for (int f = 0; f < 6; ++f) b.LimiteClase(f, ind.indice) = 0;
       Letra(b, ind.indice) = "( - )";

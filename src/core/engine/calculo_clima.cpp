@@ -15,10 +15,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/model/Edificio.h"
 #include "core/engine/calculo.h"
-#include "core/funbas/FunBas.h"
 #include "core/engine/calculo_tablas.h"
+#include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -139,7 +139,7 @@ void calculo::LoadClima(const std::string& nombre) {
                         "\" no es ninguna de las de la tabla de zonas.");
   }
   const std::string nombreTabla = nombre + "M.DBF";
-  tablas_calculo::AbreTabla(TablaClima, nombreTabla);
+  tablas_calculo::ApuntaTabla(TablaClima, nombreTabla);
 
   // Read into a scratch copy first: a table that fails half-way leaves the series as they were.
   std::vector<float> lectura(kCamposClima.size() * kNumHoras);

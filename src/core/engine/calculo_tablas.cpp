@@ -1,8 +1,9 @@
 // Table operations of the calculation's loaders over the table layer (TTable).
 //
-// The cursor rules relied on: Open and First stand on the first record; Next moves forward
-// (staying on the last record); RecordCount counts the filtered set; a filter "PROVINCIA='x'" is
-// written with QuotedStr so that names with quotes or "Ñ" filter safely.
+// Hourly tables are read with ReadNumberColumns when every value is a number (one query, no copy
+// of the rows), else through the cursor. The cursor rules relied on: Open and First stand on the first
+// record; Next moves forward (staying on the last record); RecordCount counts the filtered set; a filter
+// "PROVINCIA='x'" is written with QuotedStr so that names with quotes or "Ñ" filter safely.
 #include "core/engine/calculo_tablas.h"
 
 #include "core/engine/calculo.h"
@@ -26,18 +27,27 @@ float Numero(const TField& campo) {
 
 std::string NombreTabla(TTable* tabla) { return tabla->TableName(); }
 
-void AbreTabla(TTable* tabla, const std::string& nombreTabla) {
-  tabla->Close();
-  tabla->SetTableName(nombreTabla);
-  tabla->Open();
-}
-
 void AseguraAbierta(TTable* tabla) {
   if (!tabla->Active()) tabla->Open();
 }
 
+void ApuntaTabla(TTable* tabla, const std::string& nombreTabla) {
+  if (tabla->TableName() == nombreTabla) return;
+  tabla->Close();
+  tabla->SetTableName(nombreTabla);
+}
+
+void AseguraExiste(TTable* tabla) {
+  if (!tabla->Exists()) tabla->Open();  // throws the table layer's error, which names the table
+}
+
 void LeeCamposHorarios(TTable* tabla, const std::string& descripcion, const std::vector<std::string>& campos,
                        const std::vector<float*>& destinos) {
+  // A sound table of numbers is read straight from the database; anything else (a missing table
+  // or field, a short table, a value that is not a number) through the cursor, whose errors say
+  // what is wrong.
+  if (ReadNumberColumns(tabla->DatabaseName(), tabla->TableName(), campos, calculo::kHorasAnio, destinos))
+    return;
   AseguraAbierta(tabla);
   // A filter left by another reader would hide records: hourly tables are read whole.
   if (tabla->Filtered()) tabla->SetFiltered(false);
@@ -51,7 +61,15 @@ void LeeCamposHorarios(TTable* tabla, const std::string& descripcion, const std:
   for (size_t i = 0; i < campos.size(); ++i) campo[i] = tabla->FieldByName(campos[i]);
   tabla->First();
   for (int k = 1; k <= calculo::kHorasAnio; ++k) {
-    for (size_t i = 0; i < campos.size(); ++i) destinos[i][k] = Numero(*campo[i]);
+    for (size_t i = 0; i < campos.size(); ++i) {
+      try {
+        destinos[i][k] = Numero(*campo[i]);
+      } catch (const std::exception&) {
+        throw ECalculoError("La tabla " + descripcion + " tiene en el registro " + std::to_string(k) +
+                            " un valor del campo " + campos[i] + " que no es un número (\"" +
+                            campo[i]->AsString() + "\"). No se puede calcular.");
+      }
+    }
     if (k < calculo::kHorasAnio) tabla->Next();
   }
 }

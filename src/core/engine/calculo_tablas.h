@@ -21,12 +21,16 @@ using LeeCampo = std::function<std::string(const std::string& campo)>;
 
 // The table name as its owner set it.
 std::string NombreTabla(TTable* tabla);
-// Closes the table, points it at `nombreTabla` and opens it.
-void AbreTabla(TTable* tabla, const std::string& nombreTabla);
+// Points the table at `nombreTabla` without opening it (closing it when it named another table).
+void ApuntaTabla(TTable* tabla, const std::string& nombreTabla);
 // Opens the table when it is closed.
 void AseguraAbierta(TTable* tabla);
-// Reads campos[i] of records 1..8760 into destinos[i][1..8760]. Checks the record count before
-// reading anything, so a short table changes nothing. `descripcion` names the table in messages.
+// Throws the table layer's error when the table does not exist; reads nothing.
+void AseguraExiste(TTable* tabla);
+// Reads campos[i] of records 1..8760 into destinos[i][1..8760], straight from the database when
+// every value is a number, else through the open table (which is opened). A short table or a value
+// that is not a number throws ECalculoError naming the table (and the record and field); the destinations may
+// then be partly written, so callers read into scratch storage. `descripcion` names the table in messages.
 void LeeCamposHorarios(TTable* tabla, const std::string& descripcion, const std::vector<std::string>& campos,
                        const std::vector<float*>& destinos);
 // Filters the climate-zone table on PROVINCIA = provincia (switching the filter off first when

@@ -10,6 +10,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/InformeHE1.h"
+#include "core/reports/SeccionesHE1.h"
 
 namespace {
 
@@ -92,21 +93,19 @@ bool TImpresor::WriteInformeHE1General() {
   }
   return EscribeInforme(
       [this] {
-        // The active building's summary as it stands now: the comparison is made with it.
+        // The records as they stand now: section 4 compares this summary with the reference.
         Edificio* e = Activo();
-        const BaseCalculo actual =
-            e->GetCalculo() != nullptr ? e->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
+        const CopiasHE1 copias = CopiasInformeHE1(*e);
+        const TextosHE1& textos = TextosHE1General();
         const int grupos = e->GetNumHuecos();
         auto paso = [&](int k) { SetGauge(ProgresoHE1General(k, grupos) * 16); };
         paso(1);
-        SetFont("TimesRoman", "Bold", 1, 13, "Negro");
-        WriteParagraph("CUMPLIMIENTO DEL CTE-HE1 (Mediante método general)");
-        WriteParagraph(" ");
-        WriteParagraph(" ");
+        WriteTituloHE1(*this, textos);
+        WriteSeccion1HE1(*this, copias);
+        WriteSeccion2HE1(*this, textos, copias, *e);
         paso(2);
-        for (int k = 3; k <= 5; ++k) paso(k);
-        for (int i = 1; i <= grupos; ++i) paso(6 + i);
-        WriteCumplimientoHE1General(actual, grupos);
+        WriteSeccion3HE1(*this, textos, copias, *e, paso);
+        WriteCumplimientoHE1General(copias.Base, grupos);
       },
       false);
 }

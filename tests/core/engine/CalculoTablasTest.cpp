@@ -141,6 +141,12 @@ class CalculoTablas : public ::testing::Test {
     Escribe(csv / "VALENCIAM.csv", TablaClima(kMedias, 8760));
     Escribe(csv / "BILBAOM.csv", TablaClima(kMedias, 8760, 100));
     Escribe(csv / "ALMERIAM.csv", TablaClima(kMedias, 100));
+    // Cadiz's year with a damaged value at hour 5000.
+    std::string cadiz = TablaClima(kMedias, 8760);
+    size_t linea = 0;
+    for (int h = 0; h < 5000; ++h) linea = cadiz.find('\n', linea) + 1;
+    cadiz.replace(linea, cadiz.find(',', linea) - linea, "1O.5");
+    Escribe(csv / "CADIZM.csv", cadiz);
     Escribe(csv / "zonaclimaticaM.csv", TablaZonas());
     Escribe(csv / "NuevoUsoControlM.csv", TablaUsos(8760));
     BuildDatabaseFromCsv(csv.string(), (carpeta_ / "prueba.sqlite").string());
@@ -262,6 +268,21 @@ TEST_F(CalculoTablas, TablaDeClimaCortaEsUnErrorYElEdificioQuedaComoEstaba) {
   EXPECT_EQ(e->GetCalculo(), nullptr);
   EXPECT_EQ(e->GetDatosClimaticos().TempMediaAnual, 33);
   EXPECT_EQ(e->GetDatosClimaticos().TempEnero, 7);
+}
+
+TEST_F(CalculoTablas, ValorDeClimaDanadoEsUnErrorClaro) {
+  Tablas t;
+  auto e = EdificioEn(11, 3, "A3", 0);  // Cadiz's capital: the data set "CADIZ"
+  try {
+    new calculo(e.get(),
+                ContextoCalculo{.TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas});
+    FAIL() << "a damaged climate table must not load";
+  } catch (const ECalculoError& error) {
+    const std::string texto = error.what();
+    for (const char* parte : {"CADIZM.DBF", "registro 5000", "TSE", "1O.5", "no es un número"})
+      EXPECT_NE(texto.find(parte), std::string::npos) << texto;
+  }
+  EXPECT_EQ(e->GetCalculo(), nullptr);
 }
 
 TEST_F(CalculoTablas, SinDatosClimaticosOSinTablaNoHayObjeto) {

@@ -51,6 +51,16 @@ bool TTable::Exists() const {
   }
 }
 
+bool ReadNumberColumns(const std::string& alias, const std::string& tableName,
+                       const std::vector<std::string>& fields, int records,
+                       const std::vector<float*>& destinations) {
+  try {
+    return Database::ForAlias(alias)->ReadNumberColumns(tableName, fields, records, destinations);
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+}
+
 bool TTable::ReadOnly() const { return data_ != nullptr && data_->readOnly; }
 
 void TTable::Open() {

@@ -223,6 +223,19 @@ class TTable {
   std::vector<TDataSource*> dataSources_;
 };
 
+// Reads the number fields `fields` (named as FieldByName takes them) of the first `records`
+// records of table `tableName` of the database of `alias`, in the order a TTable walks them, into
+// destinations[i][1..records], each value as the float of its number: straight from the database
+// with one query, without the copy of the rows that an open TTable keeps, so that a large table of
+// numbers read once (a climate year, a schedule) costs no more than its values. Returns false when
+// it cannot read them so: an unknown alias or table, a missing field or one not declared as a
+// number, a value that is not a number, fewer records than `records`. The destinations may then be
+// partly written; the caller reads the table through a TTable instead, whose errors name what is
+// wrong.
+bool ReadNumberColumns(const std::string& alias, const std::string& tableName,
+                       const std::vector<std::string>& fields, int records,
+                       const std::vector<float*>& destinations);
+
 // One column of an open table; it always refers to the table's current record (or, while a
 // record is being edited, appended or inserted, to the record being written). The table owns
 // its fields: a TField pointer stays valid until the table is closed. The reading and writing

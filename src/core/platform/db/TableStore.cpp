@@ -211,7 +211,8 @@ class Transaction {
     return open_;
   }
   bool Commit() {
-    if (sqlite3_exec(handle_, inGroup_ ? "RELEASE talvo_write" : "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(handle_, inGroup_ ? "RELEASE talvo_write" : "COMMIT", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
       return false;
     open_ = false;
     return true;
@@ -482,6 +483,50 @@ void Database::LoadRows(TableData& data) {
   if (rc != SQLITE_DONE) Fail("No se pudo leer la tabla", data.name);
 }
 
+bool Database::ReadNumberColumns(const std::string& tableName, const std::vector<std::string>& fields,
+                                 int records, const std::vector<float*>& destinations) {
+  if (records < 0 || fields.size() != destinations.size() || fields.empty()) return false;
+  const std::string name = ResolveTable(tableName);
+  if (name.empty()) return false;
+  // The declared types, as Open reads them: only fields declared as numbers are read here.
+  std::vector<TFieldDef> declared;
+  {
+    Statement info(handle_, "PRAGMA table_info(" + QuotedName(name) + ")");
+    if (!info.Ok()) return false;
+    while (sqlite3_step(info.get()) == SQLITE_ROW) {
+      const auto* field = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
+      const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
+      declared.push_back(FieldFromDeclaration(field != nullptr ? field : "", type != nullptr ? type : ""));
+    }
+  }
+  std::string columns;
+  for (const std::string& wanted : fields) {
+    const std::string folded = FoldName(wanted);
+    const auto it = std::find_if(declared.begin(), declared.end(),
+                                 [&](const TFieldDef& d) { return FoldName(d.Name) == folded; });
+    if (it == declared.end() || it->DataType == ftString) return false;
+    if (!columns.empty()) columns += ", ";
+    columns += QuotedName(it->Name);
+  }
+  // The record order of LoadRows: a table's rowid order, a view's own order.
+  const std::string sql = "SELECT " + columns + " FROM " + QuotedName(name) +
+                          (IsView(name) ? "" : " ORDER BY rowid") + " LIMIT " + std::to_string(records);
+  Statement statement(handle_, sql);
+  if (!statement.Ok()) return false;
+  const int count = static_cast<int>(fields.size());
+  int record = 0;
+  int rc;
+  while (record < records && (rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    ++record;
+    for (int i = 0; i < count; ++i) {
+      const int type = sqlite3_column_type(statement.get(), i);
+      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
+      destinations[i][record] = static_cast<float>(sqlite3_column_double(statement.get(), i));
+    }
+  }
+  return record == records;
+}
+
 std::vector<DBValue> Database::ReadRow(const TableData& data, long long rowId) {
   Statement statement(
       handle_, "SELECT " + ColumnList(data.fields) + " FROM " + QuotedName(data.name) + " WHERE rowid = ?1");
@@ -658,10 +703,11 @@ void Database::CreateTable(const std::string& tableName, const std::vector<TFiel
 // ---- groups of writes -------------------------------------------------------------------------
 
 void Database::BeginGroup() {
-  if (groupOpen_) throw EDatabaseError("Ya hay una transacción abierta en la base de datos '" + alias_ + "'.");
+  if (groupOpen_)
+    throw EDatabaseError("Ya hay una transacción abierta en la base de datos '" + alias_ + "'.");
   if (sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw EDatabaseError("No se pudo empezar una transacción en la base de datos '" + alias_ + "': " +
-                         sqlite3_errmsg(handle_) + ".");
+    throw EDatabaseError("No se pudo empezar una transacción en la base de datos '" + alias_ +
+                         "': " + sqlite3_errmsg(handle_) + ".");
   }
   groupOpen_ = true;
   kept_.clear();
@@ -682,7 +728,8 @@ void Database::KeepForRollback(TableData& data) {
 }
 
 void Database::CommitGroup() {
-  if (!groupOpen_) throw EDatabaseError("No hay ninguna transacción abierta en la base de datos '" + alias_ + "'.");
+  if (!groupOpen_)
+    throw EDatabaseError("No hay ninguna transacción abierta en la base de datos '" + alias_ + "'.");
   if (sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     // The group stays open for the caller to roll back (and to tell the tables).
     const std::string why = sqlite3_errmsg(handle_);

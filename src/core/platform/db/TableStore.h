@@ -76,6 +76,9 @@ class Database {
   // The name the database gives the table ("" when there is none).
   std::string ResolveTable(const std::string& tableName);
   std::shared_ptr<TableData> OpenTable(const std::string& tableName);
+  // ReadNumberColumns (DBTables.h): one query, no copy of the rows.
+  bool ReadNumberColumns(const std::string& tableName, const std::vector<std::string>& fields, int records,
+                         const std::vector<float*>& destinations);
 
   // Writes. Each is one transaction; `data` changes only after it committed.
   // Stores the record in front of row `beforeRow` (-1: after the last) and returns its row.

@@ -410,8 +410,11 @@ TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
     TFormImpresor* d = Impresor;
     d->Show();
     ASSERT_TRUE(d->BBHE1Gene->Visible());
+    const TDate fecha{2026, 12, 12};
+    const std::string antes = EscribeProyecto(*usuario, fecha);
     TestDriver::Click(d->BBHE1Gene);
     ASSERT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(EscribeProyecto(*usuario, fecha), antes) << "printing changes nothing that is saved";
     EXPECT_EQ(d->Caption(), "Documento escrito");
     EXPECT_EQ(d->CGauge5->Progress(), 100);
     EXPECT_EQ(Activo(), usuario) << "the user's building is active after the report";
@@ -419,9 +422,11 @@ TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
     EXPECT_EQ(t.front(), "CUMPLIMIENTO DEL CTE-HE1 (Mediante método general)");
     // The window's percentages and verdicts: 50 / 60 and 2 / 1.
     EXPECT_NE(std::find(t.begin(), t.end(),
-                        "% de la demanda de Referencia en calefacción : " + f.LabelDiferenciaCalefaccion->Caption()),
+                        "% de la demanda de Referencia en calefacción : " +
+                            f.LabelDiferenciaCalefaccion->Caption()),
               t.end());
-    EXPECT_NE(std::find(t.begin(), t.end(), "Proporción relativa calefacción : " + f.LabelPorcentajeCale->Caption()),
+    EXPECT_NE(std::find(t.begin(), t.end(),
+                        "Proporción relativa calefacción : " + f.LabelPorcentajeCale->Caption()),
               t.end());
     EXPECT_EQ(t[t.size() - 3], f.Label16->Caption());
     EXPECT_EQ(t[t.size() - 3], "Cumple");
