@@ -465,6 +465,7 @@ void calculo::CalcSumasMensualesTerciario() {
       mesRefrig[m] = a > 0 ? mesRefrig[m] / a : 0.0f;
       mesACS[m] = a > 0 ? mesACS[m] / a : 0.0f;
     }
+    mesCalef[0] = 0.0f - mesCalef[0];  // the year positive (never -0)
     superficie += a;
   }
   for (int m = 1; m <= 12; ++m) {
@@ -477,5 +478,6 @@ void calculo::CalcSumasMensualesTerciario() {
     b.DemandaRefrig[m] = superficie > 0 ? refrig[m] / superficie : 0.0f;
     b.DemandaACS[m] = superficie > 0 ? acs[m] / superficie : 0.0f;
   }
+  b.DemandaCalef[0] = 0.0f - b.DemandaCalef[0];
   SetBaseCalculo(b);
 }
