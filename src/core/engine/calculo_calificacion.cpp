@@ -401,6 +401,9 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
 
 void calculo::CalcCalificacionTerciario() {
   static constexpr float kCotas[6] = {0.40f, 0.65f, 1.00f, 1.30f, 1.60f, 2.00f};
+  // The daily hot-water flow and the minimum solar share, which the reports print, as a
+  // residential rating stores them.
+  StoreDatosACS();
   BaseCalculo b = GetBaseCalculo();
   const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales(), Modos());
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];

@@ -296,6 +296,18 @@ TEST(CalculoCalificacion, TertiaryWithoutReferenceValues) {
   EXPECT_EQ(b.LimiteCD[2], 0.0f);
 }
 
+TEST(CalculoCalificacion, TertiaryRatingStoresTheHotWaterFlowAndMinimumSolarShare) {
+  Prueba p(260, "2");
+  Localizacion l = p.e.GetLocalizacion();
+  l.ZonaRadiacion = 2;
+  p.e.SetLocalizacion(l);
+  p.c->CalcCalificacionTerciario();  // unrated (no reference), the hot-water data stored
+  const BaseCalculo b = p.Base();
+  EXPECT_TRUE(Cerca(0.66 * 260, b.CaudalACS, 1e-3));
+  EXPECT_EQ(b.ContribucionSolarMinima, p.c->CalcContribucionSolarMinima());
+  EXPECT_GT(b.ContribucionSolarMinima, 0.0f);
+}
+
 TEST(CalculoCalificacion, TertiaryMonthlySumsOverZones) {
   Prueba p(50, "2");
   auto* segunda = new Recinto();
