@@ -294,6 +294,10 @@ class calculo {
   void SetReferenciaTerciario(const float referencias[6]);
   // The six indicators the last tertiary rating rated, in the same order.
   void GetIndicadoresTerciario(float indicadores[6]) const;
+  // The monthly demands of every zone per m2 of its floor and of the building per m2 of all
+  // floors. The heating months keep the sign of the hourly series (negative when heated); the
+  // year entries of heating are positive, as the energy step leaves the building's, so that the
+  // results, reports and comparisons read a heating demand as a positive figure.
   void CalcSumasMensualesTerciario();
   void BuildEdificioReferencia();
   float GetULimiteReferencia(const std::string& orientacion, float porcentajeHuecos);

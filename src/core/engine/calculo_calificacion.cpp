@@ -401,6 +401,9 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
 
 void calculo::CalcCalificacionTerciario() {
   static constexpr float kCotas[6] = {0.40f, 0.65f, 1.00f, 1.30f, 1.60f, 2.00f};
+  // The daily hot-water flow and the minimum solar share, which the reports print, as a
+  // residential rating stores them.
+  StoreDatosACS();
   BaseCalculo b = GetBaseCalculo();
   const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales(), Modos());
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
@@ -465,6 +468,7 @@ void calculo::CalcSumasMensualesTerciario() {
       mesRefrig[m] = a > 0 ? mesRefrig[m] / a : 0.0f;
       mesACS[m] = a > 0 ? mesACS[m] / a : 0.0f;
     }
+    mesCalef[0] = 0.0f - mesCalef[0];  // the year positive (never -0)
     superficie += a;
   }
   for (int m = 1; m <= 12; ++m) {
@@ -477,5 +481,6 @@ void calculo::CalcSumasMensualesTerciario() {
     b.DemandaRefrig[m] = superficie > 0 ? refrig[m] / superficie : 0.0f;
     b.DemandaACS[m] = superficie > 0 ? acs[m] / superficie : 0.0f;
   }
+  b.DemandaCalef[0] = 0.0f - b.DemandaCalef[0];
   SetBaseCalculo(b);
 }
