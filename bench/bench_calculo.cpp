@@ -146,7 +146,8 @@ BENCHMARK(BM_CalculoAnualVivienda)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // BM_CalculoAnualZonas: the dwelling's zone repeated n times (ZonasPrueba.h: every zone a copy with
 // its own openings) in Valencia, mode "Todo"; arguments n and the building kind (1 block of
 // dwellings, 2 tertiary: a tertiary "Todo" also runs its reference building on a copy). The
-// counter "bytes" is what the calculation object holds: the object and its per-zone state.
+// counter "bytes" is what the calculation object holds: the object and its per-zone state and
+// lists; "registro" the storage of the registry's entries.
 void BM_CalculoAnualZonas(benchmark::State& state) {
   using namespace vivienda_prueba;
   BaseDatos base;
@@ -174,7 +175,12 @@ void BM_CalculoAnualZonas(benchmark::State& state) {
     benchmark::DoNotOptimize(c->Base.DemandaCalef[0]);
   }
   state.counters["reservas"] = static_cast<double>(reservas);
-  state.counters["bytes"] = static_cast<double>(sizeof(calculo) + n * sizeof(calculo::EstadoZona) +
+  // Per zone: its balance state, its run lists and their three month buffers (744 hours each).
+  const std::size_t porZona =
+      sizeof(calculo::EstadoZona) + sizeof(calculo::CacheRecinto) + 3 * 744 * sizeof(float);
+  state.counters["bytes"] = static_cast<double>(sizeof(calculo) + static_cast<std::size_t>(n) * porZona +
                                                 (n > 1 ? 3 * calculo::kNumHoras * sizeof(float) : 0));
+  // The registry the run fills (owned by the caller): its entries' storage.
+  state.counters["registro"] = static_cast<double>(registro.Series.size() * sizeof(Valores));
 }
 BENCHMARK(BM_CalculoAnualZonas)->ArgsProduct({{1, 2, 5, 10, 20}, {1, 2}})->Unit(benchmark::kMillisecond);

@@ -178,15 +178,24 @@ const calculo::ContextoRun& calculo::Contexto() {
 // ---- registry entries of a zone -------------------------------------------------------------------
 
 void calculo::LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& cache) const {
-  cache = CacheRecinto();
+  // Emptied in place: the lists keep their storage from one run to the next.
+  cache.opacos.clear();
+  cache.seriesOpacos.clear();
+  cache.huecos.clear();
+  cache.todas.clear();
+  cache.opacosHorarios.clear();
+  cache.primerOpacoHorario = 0;
+  cache.sumasMes = false;
   const std::string prefijo = std::to_string(zona);
   cache.recinto = Edif->GetRecinto(zona);
+  thread_local std::string clave;  // the keys are built in one buffer, kept
+  auto busca = [&](const char* sufijo) { return registro.Find(clave.assign(prefijo).append(sufijo)); };
   for (int k = 0; k < 68; ++k) {
-    if (Valores* serie = registro.Find(prefijo + kSufijosOpacos[k])) cache.opacos.push_back({k, serie});
+    if (Valores* serie = busca(kSufijosOpacos[k])) cache.opacos.push_back({k, serie});
   }
-  cache.cargaInterna = registro.Find(prefijo + "-CargaInterna");
-  cache.puentes = registro.Find(prefijo + "-PuentesT");
-  cache.ventilacion = registro.Find(prefijo + "-Ventilacion");
+  cache.cargaInterna = busca("-CargaInterna");
+  cache.puentes = busca("-PuentesT");
+  cache.ventilacion = busca("-Ventilacion");
   for (auto& [clave, serie] : registro) {
     if (serie.Recinto != prefijo) continue;
     cache.todas.push_back(&serie);

@@ -299,6 +299,10 @@ class calculo {
   void SetReferenciaTerciario(const float referencias[6]);
   // The six indicators the last tertiary rating rated, in the same order.
   void GetIndicadoresTerciario(float indicadores[6]) const;
+  // The monthly demands of every zone per m2 of its floor and of the building per m2 of all
+  // floors. The heating months keep the sign of the hourly series (negative when heated); the
+  // year entries of heating are positive, as the energy step leaves the building's, so that the
+  // results, reports and comparisons read a heating demand as a positive figure.
   void CalcSumasMensualesTerciario();
   void BuildEdificioReferencia();
   float GetULimiteReferencia(const std::string& orientacion, float porcentajeHuecos);
@@ -378,6 +382,11 @@ class calculo {
   struct SerieOpaca {
     int elemento;    // opaque element kind 0..67, in the order of handling of the opaque step
     Valores* serie;  // its entry "<zone>" + suffix
+    // Taken once per run (constant within it): whether the element passes heat, its U (Uiu beside
+    // a non-habitable space, W/m2K) and, beside a non-habitable space, the space's reduction factor.
+    bool activo = false;
+    float u = 0;
+    float b = 0;
   };
   struct CacheRecinto {
     Recinto* recinto = nullptr;
@@ -388,6 +397,20 @@ class calculo {
     Valores* cargaInterna = nullptr;
     Valores* puentes = nullptr;
     Valores* ventilacion = nullptr;
+    // During a run: the opaque kinds whose flow depends on the zone temperature of the previous
+    // hour (floors), worked out hour by hour; every other opaque series and the solar gains are
+    // worked out a month at a time when the month starts. `sumaOpacos` holds, for each hour of the
+    // month from `primeraHora`, the sum in key order of the "Opacos" entries before
+    // `primerOpacoHorario` (the first entry of an hourly kind); `sumaSolar` the sum of the
+    // "SemiTransp." entries. Valid while `sumasMes` is set; storage kept between runs.
+    std::vector<SerieOpaca> opacosHorarios;
+    std::size_t primerOpacoHorario = 0;
+    std::vector<float> sumaOpacos, sumaSolar;
+    int primeraHora = 0;
+    bool sumasMes = false;
+    // While `sumasMes` is set the balance leaves the windows' conduction of the hour to the end of
+    // the month (ConduccionHuecosMes): it keeps the zone temperature of each hour of the month here.
+    mutable std::vector<float> temperaturaMes;
   };
   // The lists of zone `zona` during a run's hours; null outside them.
   const CacheRecinto* GetCacheRecinto(int zona) const;
@@ -424,6 +447,17 @@ class calculo {
   const CacheRecinto& Cache(Registrador& registro, int zona, std::unique_ptr<CacheRecinto>& temporal) const;
   void LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& cache) const;
   void FlujosOpacos(int hora, int zona, const CacheRecinto& cache);
+  // Within a run: the per-run constants of the zone's opaque kinds and its hourly lists
+  // (after LlenaCacheRecinto); the opaque series and the sums of a month (hours primera..ultima,
+  // after the month's shading), and the opaque kinds of one hour that read the zone temperature.
+  void PreparaOpacosRun(CacheRecinto& cache);
+  void FlujosOpacosMes(int primera, int ultima, CacheRecinto& cache);
+  void FlujosOpacosHorarios(int hora, int zona, const CacheRecinto& cache);
+  // Within a run: the solar gains of every zone's windows for the hours primera..ultima of a month.
+  void GananciasHuecosMes(int primera, int ultima);
+  // Within a run: adds to the zone's window series the conduction of the hours primera..ultima of
+  // a month, from the zone temperatures the balance kept (the same terms the balance would add).
+  void ConduccionHuecosMes(int primera, int ultima, CacheRecinto& cache);
   void PreparaBalance(Registrador& registro, int zona, int hora, std::unique_ptr<CacheRecinto>& temporal,
                       EstadoBalance& e);
   void TerminaBalance(EstadoBalance& e, float temperatura, float cargaInterna, float ventilacion,
@@ -463,6 +497,10 @@ class calculo {
   std::unique_ptr<DatosCompartidos> m_datosPropios;
   DatosCompartidos& Datos();
   void UsaClima(std::shared_ptr<const ClimaAnual> clima);
+  // The registry entries whose every hour a run's loop writes (the opaque elements that pass heat,
+  // the windows' solar gains, the zones' load, bridge and air series): the registry need not zero
+  // them when it gives them back for the run. Storage kept between runs.
+  std::vector<Valores*> m_seriesEscritas;
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------
   // The window and skylight series of the run, zone by zone in the order of the groups and their

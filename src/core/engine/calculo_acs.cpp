@@ -65,11 +65,13 @@ struct PerdidaDeposito {
   float verano;
 };
 
-std::vector<PerdidaDeposito> PerdidasDepositos(const Edificio& e) {
-  std::vector<PerdidaDeposito> perdidas;
+// The tanks of the building's hot-water services into `perdidas` (emptied first; its storage is
+// kept by the caller from one run to the next).
+void PerdidasDepositos(const Edificio& e, std::vector<PerdidaDeposito>& perdidas) {
+  perdidas.clear();
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(s);
-    const std::string tipo = sistema->GetTipo();
+    const std::string& tipo = sistema->GetTipo();
     if (!SirveACS(tipo)) continue;
     for (int k = 0; k < sistema->GetNumInstalaciones(); ++k) {
       const Instalaciones* i = sistema->GetInstalaciones(k);
@@ -80,7 +82,6 @@ std::vector<PerdidaDeposito> PerdidasDepositos(const Edificio& e) {
           {i->UAAcumulador * (media - 20.0f) * 0.001f * n, i->UAAcumulador * (media - 25.0f) * 0.001f * n});
     }
   }
-  return perdidas;
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ void calculo::CalcDemandaACS() {
   const float f = generales.AporteSolar * 0.01f;
   const float c = tipo == 0 ? 1.0475f : 0.7682f;
   const float litros = tipo == 0 ? 0.9f : 0.66f;
-  const std::vector<PerdidaDeposito> perdidas = PerdidasDepositos(*Edif);
+  thread_local std::vector<PerdidaDeposito> perdidas;
+  PerdidasDepositos(*Edif, perdidas);
   BaseCalculo base = GetBaseCalculo();
   const int numRecintos = Edif->GetNumRecintos();
   const float superficieEdificio = SuperficieEdificio(*Edif);
@@ -153,7 +155,7 @@ float calculo::CalcContribucionSolarMinima() {
   if (StrToInt(Edif->GetDatosGenerales().Tipologia) <= 1) {
     for (int s = 0; s < Edif->GetNumSistemasResidenciales() && !general; ++s) {
       const SistemaResidencial* sistema = Edif->GetSistemaResidencial(s);
-      const std::string tipo = sistema->GetTipo();
+      const std::string& tipo = sistema->GetTipo();
       for (int k = 0; k < sistema->GetNumInstalaciones() && !general; ++k) {
         const Instalaciones* i = sistema->GetInstalaciones(k);
         if (tipo == "ACS") {

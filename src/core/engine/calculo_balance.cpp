@@ -110,12 +110,24 @@ void calculo::PreparaBalance(Registrador& registro, int zona, int hora,
   const int mes = MesDeHora(hora);
   e.verano = mes >= 6 && mes <= 9;
   e.UAw = e.verano ? r.UHuecosVerano[e.horaDia] : r.UHuecosInvierno[e.horaDia];
-  float qsol = 0;
-  for (const SerieHueco& h : e.cache->huecos) qsol += h.serie->Valor[hora];
-  e.Qsol = qsol;
-  float qop = 0;
-  for (const Valores* v : e.cache->seriesOpacos) qop += v->Valor[hora];
-  e.Qop = qop;
+  const CacheRecinto& c = *e.cache;
+  if (c.sumasMes) {
+    // Within a run the month's sums hold the solar gains and the opaque entries the hours do not
+    // write; the rest are added here in the same order.
+    const int i = hora - c.primeraHora;
+    e.Qsol = c.sumaSolar[i];
+    float qop = c.sumaOpacos[i];
+    for (std::size_t k = c.primerOpacoHorario; k < c.seriesOpacos.size(); ++k)
+      qop += c.seriesOpacos[k]->Valor[hora];
+    e.Qop = qop;
+  } else {
+    float qsol = 0;
+    for (const SerieHueco& h : c.huecos) qsol += h.serie->Valor[hora];
+    e.Qsol = qsol;
+    float qop = 0;
+    for (const Valores* v : c.seriesOpacos) qop += v->Valor[hora];
+    e.Qop = qop;
+  }
   e.Te = TSE[hora];
   e.Af = r.Superficie;
   e.G = r.CoeficientesRespuesta[0];
@@ -138,17 +150,44 @@ void calculo::TerminaBalance(EstadoBalance& e, float temperatura, float cargaInt
   if (c.puentes != nullptr) c.puentes->Valor[h] = (e.Te - t) * e.Kb;
   if (c.ventilacion != nullptr) c.ventilacion->Valor[h] = (ventilacion + infiltracion) * (e.Te - t);
   // Window conduction of the hour into each window series of the zone, through the zone's share
-  // of the column.
-  for (const SerieHueco& s : c.huecos) {
-    if (s.grupo == nullptr || s.columna == nullptr) continue;
-    const float u = e.verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[e.horaDia]
-                             : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[e.horaDia];
-    s.serie->Valor[h] += (e.Te - t) * s.areaColumna * u;
+  // of the column; within a run, at the end of the month (ConduccionHuecosMes).
+  if (c.sumasMes) {
+    c.temperaturaMes[h - c.primeraHora] = t;
+  } else {
+    for (const SerieHueco& s : c.huecos) {
+      if (s.grupo == nullptr || s.columna == nullptr) continue;
+      const float u = e.verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[e.horaDia]
+                               : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[e.horaDia];
+      s.serie->Valor[h] += (e.Te - t) * s.areaColumna * u;
+    }
   }
   // Per m2 of floor; a zone without floor area adds nothing to the building's per-area sums.
   const bool conArea = e.Af > 0;
   calefaccion = conArea ? e.recinto->DemandaCalefaccion[h] / e.Af : 0.0f;
   refrigeracion = conArea ? e.recinto->DemandaRefrigeracion[h] / e.Af : 0.0f;
+}
+
+TALVO_BUCLE_VECTORIAL void calculo::ConduccionHuecosMes(int primera, int ultima, CacheRecinto& cache) {
+  if (!cache.sumasMes) return;
+  const int mes = MesDeHora(primera);
+  const bool verano = mes >= 6 && mes <= 9;
+  const int n = ultima - primera + 1;
+  const float* __restrict t = cache.temperaturaMes.data();
+  const float* __restrict te = TSE + primera;
+  for (const SerieHueco& s : cache.huecos) {
+    if (s.grupo == nullptr || s.columna == nullptr) continue;
+    float u[24];
+    for (int hd = 1; hd <= 24; ++hd)
+      u[hd - 1] = verano ? s.grupo->MultUVerano * s.grupo->UHorariaVerano[hd]
+                         : s.grupo->MultUInvierno * s.grupo->UHorariaInvierno[hd];
+    float* __restrict v = s.serie->Valor + primera;
+    const float area = s.areaColumna;
+    // Months start at midnight and hold whole days: hour k of each day of the month is hour k + 1
+    // of its day.
+    for (int d = 0; d < n; d += 24) {
+      for (int k = 0; k < 24; ++k) v[d + k] += (te[d + k] - t[d + k]) * area * u[k];
+    }
+  }
 }
 
 void calculo::CalcBalanceRecintoTf(Registrador& registro, const std::string& zonaClimatica, int zona,
@@ -158,7 +197,8 @@ void calculo::CalcBalanceRecintoTf(Registrador& registro, const std::string& zon
   EstadoBalance e;
   PreparaBalance(registro, zona, hora, temporal, e);
   Recinto& r = *e.recinto;
-  const float factor = m_cacheActiva && zonaClimatica == m_contexto.zonaClimatica
+  const float factor = m_cacheActiva && (&zonaClimatica == &m_contexto.zonaClimatica ||
+                                         zonaClimatica == m_contexto.zonaClimatica)
                            ? m_contexto.factorZona
                            : FactorZonaClimatica(zonaClimatica);
   const float qop = e.Qop * factor;

@@ -10,8 +10,11 @@
 // The hourly steps reach the registry through lists of each zone's entries made once after the
 // preparation (see calculo::CacheRecinto), so an hour builds no key and allocates nothing. A zone
 // of floor area 0 adds nothing to the per-area sums.
+#include <span>
+
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
+#include "core/engine/calculo_usos.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
@@ -31,6 +34,26 @@ class ListasDeRun {
   bool& activa_;
 };
 
+// Ends the registry's reuse of its entries (BeginReuse), also when a step throws: the entries
+// given back then get their hours zeroed.
+class FinReuso {
+ public:
+  explicit FinReuso(Registrador& registro) : registro_(registro) {}
+  ~FinReuso() {
+    if (!hecho_) registro_.EndReuse();
+  }
+  FinReuso(const FinReuso&) = delete;
+  FinReuso& operator=(const FinReuso&) = delete;
+  void Termina(std::span<Valores* const> escritas) {
+    hecho_ = true;
+    registro_.EndReuse(escritas);
+  }
+
+ private:
+  Registrador& registro_;
+  bool hecho_ = false;
+};
+
 // Heating penalty: factor and addend (kWh/m2) by building kind and climate zone.
 struct Penalizacion {
   float factor;
@@ -44,17 +67,20 @@ Penalizacion PenalizacionDe(int tipo, const std::string& zona) {
   return {1.05f, 0.0f};
 }
 
+// Last hour of each month 1..12.
+constexpr int kFinMes[13] = {0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
+
 }  // namespace
 
 void calculo::RunBucleHorario(Registrador& registro) {
   // Preparation, in this order: each step reads what the ones before it stored.
   CalcTotalesEdificio();
   registro.BeginReuse();  // the entries of the previous run keep their storage
+  FinReuso finReuso(registro);
   CreateValoresOpacos(registro);
   CalcTransmitancias();
   CreateValoresHuecos(registro);
   CreateValoresCargas(registro);
-  registro.EndReuse();
   const int modo = ModoTrabajoCalculo(Modos());
   if (modo != 0 && modo != 3 && modo != 4) {
     CalcFactoresRespuestaTRS();
@@ -82,8 +108,27 @@ void calculo::RunBucleHorario(Registrador& registro) {
   for (int z = 0; z < numRecintos; ++z) LlenaCacheRecinto(registro, z, m_cache[z]);
   ListasDeRun listas(m_cacheActiva);
   m_cacheActiva = true;
+  if (m_usos != nullptr) m_usos->OlvidaZonas();  // the zones' uses may have changed since the last run
+  // The solar gains and the opaque flows that do not read the zone temperature are worked out a
+  // month at a time (see FlujosOpacosMes); the window series are always listed during a run.
+  const bool porMes = SeriesHuecosGuardadas(registro);
+  if (porMes) {
+    for (int z = 0; z < numRecintos; ++z) PreparaOpacosRun(m_cache[z]);
+  }
+  // The entries the hours below write in full keep their old hours; the registry zeroes the rest.
+  m_seriesEscritas.clear();
+  if (porMes) {
+    for (const GananciaHueco& g : m_gananciasHuecos) m_seriesEscritas.push_back(g.serie);
+    for (const CacheRecinto& c : m_cache) {
+      for (const SerieOpaca& o : c.opacos)
+        if (o.activo) m_seriesEscritas.push_back(o.serie);
+      for (Valores* v : {c.cargaInterna, c.puentes, c.ventilacion})
+        if (v != nullptr) m_seriesEscritas.push_back(v);
+    }
+  }
+  finReuso.Termina(m_seriesEscritas);
   const int tipo = m_contexto.tipo;
-  const std::string zonaClimatica = m_contexto.zonaClimatica;
+  const std::string& zonaClimatica = m_contexto.zonaClimatica;  // the balance knows it by its address
 
   using Balance =
       void (calculo::*)(Registrador&, const std::string&, int, int, float, float, float, float&, float&);
@@ -97,16 +142,29 @@ void calculo::RunBucleHorario(Registrador& registro) {
     const int m = MesDeHora(h);
     float calefHora = 0, refrigHora = 0;  // W, the zones with floor area
     if (m != mesAnterior) {
+      if (porMes && mesAnterior != 0) {
+        for (int z = 0; z < numRecintos; ++z)
+          ConduccionHuecosMes(kFinMes[mesAnterior - 1] + 1, h - 1, m_cache[z]);
+      }
       CalcSombrasHuecosMes(m, registro);
       CalcSombrasMurosMes(m, registro);
       mesAnterior = m;
+      if (porMes) {
+        const int ultima = kFinMes[m];
+        GananciasHuecosMes(h, ultima);
+        for (int z = 0; z < numRecintos; ++z) FlujosOpacosMes(h, ultima, m_cache[z]);
+      }
     }
     for (int z = 0; z < numRecintos; ++z) {
       CalcCargasInternasHora(tipo, z, h);
       float infiltracion = 0, ventilacion = 0, capacidad = 0;
       CalcVentilacionHora(z, h, infiltracion, ventilacion, capacidad);
-      FlujosOpacos(h, z, m_cache[z]);
-      CalcGananciasHuecosHora(h, z, registro);
+      if (porMes) {
+        FlujosOpacosHorarios(h, z, m_cache[z]);
+      } else {
+        FlujosOpacos(h, z, m_cache[z]);
+        CalcGananciasHuecosHora(h, z, registro);
+      }
       float calefaccion = 0, refrigeracion = 0;
       (this->*balance)(registro, zonaClimatica, z, h, ventilacion, infiltracion, capacidad, calefaccion,
                        refrigeracion);
@@ -120,6 +178,9 @@ void calculo::RunBucleHorario(Registrador& registro) {
       calefMes[m] += calefHora / superficie;
       refrigMes[m] += refrigHora / superficie;
     }
+  }
+  if (porMes) {
+    for (int z = 0; z < numRecintos; ++z) ConduccionHuecosMes(kFinMes[11] + 1, kHorasAnio, m_cache[z]);
   }
 
   CierraBucle(calefMes, refrigMes, base);

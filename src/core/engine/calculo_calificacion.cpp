@@ -286,8 +286,9 @@ void calculo::CalcCalificacionResidencial() {
       {"EmisionesTotales", 0, hn * n + kn * q + jn * p * 0.01f * (100.0f - b.ContribucionSolarMinima),
        he * o + ke * q + je * p},
   };
+  thread_local std::string clave;  // kept: a run allocates no text for it
   for (const Indicador& ind : indicadores) {
-    const std::string clave = ind.clave;
+    clave = ind.clave;
     if (sinRefrigeracion && (ind.indice == 2 || ind.indice == 4)) {
       for (int f = 0; f < 6; ++f) b.LimiteClase(f, ind.indice) = 0;
       Letra(b, ind.indice) = "( - )";
@@ -368,6 +369,9 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
 
 void calculo::CalcCalificacionTerciario() {
   static constexpr float kCotas[6] = {0.40f, 0.65f, 1.00f, 1.30f, 1.60f, 2.00f};
+  // The daily hot-water flow and the minimum solar share, which the reports print, as a
+  // residential rating stores them.
+  StoreDatosACS();
   BaseCalculo b = GetBaseCalculo();
   const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales(), Modos());
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
@@ -432,6 +436,7 @@ void calculo::CalcSumasMensualesTerciario() {
       mesRefrig[m] = a > 0 ? mesRefrig[m] / a : 0.0f;
       mesACS[m] = a > 0 ? mesACS[m] / a : 0.0f;
     }
+    mesCalef[0] = 0.0f - mesCalef[0];  // the year positive (never -0)
     superficie += a;
   }
   for (int m = 1; m <= 12; ++m) {
@@ -444,5 +449,6 @@ void calculo::CalcSumasMensualesTerciario() {
     b.DemandaRefrig[m] = superficie > 0 ? refrig[m] / superficie : 0.0f;
     b.DemandaACS[m] = superficie > 0 ? acs[m] / superficie : 0.0f;
   }
+  b.DemandaCalef[0] = 0.0f - b.DemandaCalef[0];
   SetBaseCalculo(b);
 }

@@ -32,6 +32,15 @@ float PonderaInicial();
 // building's per-m2 figures). 0 without zones.
 float SuperficieEdificio(const Edificio& e);
 
+// A function whose loops run over separate arrays value by value (a month of hours), so that the
+// compiler may work several hours at once: the same operations on each value, hence the same
+// results. GCC at -O2 does so only when its cost model may add a remainder loop.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TALVO_BUCLE_VECTORIAL [[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]]
+#else
+#define TALVO_BUCLE_VECTORIAL
+#endif
+
 // Suffixes of the 68 opaque element series, in their order of handling.
 extern const char* const kSufijosOpacos[68];
 

@@ -273,6 +273,153 @@ void calculo::FlujosOpacos(int hora, int zona, const CacheRecinto& cache) {
   }
 }
 
+// ---- within a run --------------------------------------------------------------------------------
+// An element's U, areas, air-change class and reduction factor do not change within a run, and
+// only the floors over the outdoor air and on the ground read the zone temperature of the
+// previous hour. So a run takes the constants once, works every other opaque series out a month
+// at a time (the shaded areas change monthly), and leaves the floors to the hours. Each value is
+// the same single-precision expression as the hourly step's, so the results do not change.
+
+namespace {
+bool LeeTemperaturaZona(Clase clase) { return clase == Clase::SueloExt || clase == Clase::SueloTerreno; }
+constexpr int kMaxHorasMes = 744;
+}  // namespace
+
+void calculo::PreparaOpacosRun(CacheRecinto& cache) {
+  const ContextoRun& ctx = m_contexto;
+  const DatosRecinto& r = *cache.recinto;
+  const BaseCalculo& base = Base;
+  cache.opacosHorarios.clear();
+  for (SerieOpaca& o : cache.opacos) {
+    const Elemento& e = kElementos[o.elemento];
+    const float a = r.*e.area;
+    o.u = e.u != nullptr ? base.*e.u : 0.0f;
+    o.b = 0;
+    switch (e.clase) {
+      case Clase::CubiertaNoHab:
+      case Clase::MuroNoHab:
+      case Clase::SueloNoHab: {
+        const float hue = (r.*e.areaExterior) * (base.*e.uExterior);
+        o.activo = !(a * o.u + hue == 0);
+        if (o.activo) o.b = CalcFactorLocalNoHab(a * o.u, hue, ctx.renov[e.renovacion]);
+        break;
+      }
+      default:
+        o.activo = a > 0;
+        break;
+    }
+    if (o.activo && LeeTemperaturaZona(e.clase)) cache.opacosHorarios.push_back(o);
+  }
+  // The month's sums stop at the first entry, in key order, that the hours write.
+  cache.primerOpacoHorario = cache.seriesOpacos.size();
+  for (std::size_t i = 0; i < cache.seriesOpacos.size(); ++i) {
+    const bool horario = std::any_of(cache.opacosHorarios.begin(), cache.opacosHorarios.end(),
+                                     [&](const SerieOpaca& o) { return o.serie == cache.seriesOpacos[i]; });
+    if (horario) {
+      cache.primerOpacoHorario = i;
+      break;
+    }
+  }
+  cache.sumaOpacos.resize(kMaxHorasMes);
+  cache.sumaSolar.resize(kMaxHorasMes);
+  cache.temperaturaMes.resize(kMaxHorasMes);
+  cache.sumasMes = false;
+}
+
+TALVO_BUCLE_VECTORIAL void calculo::FlujosOpacosMes(int primera, int ultima, CacheRecinto& cache) {
+  const ContextoRun& ctx = m_contexto;
+  const DatosRecinto& r = *cache.recinto;
+  const int n = ultima - primera + 1;
+  // The month's climate values, from `primera`.
+  const float* __restrict sueloExt = SUELOEXT + primera;
+  const float* __restrict norte = MLIGERON + primera;
+  const float* __restrict sur = MLIGEROS + primera;
+  const float* __restrict este = MLIGEROE + primera;
+  const float* __restrict oeste = MLIGEROO + primera;
+  const float* __restrict horizontal = CLIGEROH + primera;
+  for (const SerieOpaca& o : cache.opacos) {
+    const Elemento& e = kElementos[o.elemento];
+    if (!o.activo || LeeTemperaturaZona(e.clase)) continue;
+    float* __restrict v = o.serie->Valor + primera;
+    const float ar = o.serie->Area;
+    const float as = o.serie->AreaSombra;
+    const float a = r.*e.area;
+    const float u = o.u;
+    const float b = o.b;
+    const float* __restrict clima = e.clima != nullptr ? this->*e.clima + primera : nullptr;
+    switch (e.clase) {
+      case Clase::CubiertaExt:
+        for (int i = 0; i < n; ++i) v[i] = (as * sueloExt[i] + (ar - as) * clima[i]) * u;
+        break;
+      case Clase::CubiertaTerreno:
+        for (int i = 0; i < n; ++i) v[i] = (as * sueloExt[i] + (ar - as) * sueloExt[i]) * u;
+        break;
+      case Clase::MuroNorte:
+        for (int i = 0; i < n; ++i) v[i] = ar * norte[i] * u;
+        break;
+      case Clase::MuroExt:
+        for (int i = 0; i < n; ++i) v[i] = as * norte[i] * u + (ar - as) * clima[i] * u;
+        break;
+      case Clase::CubiertaNoHab:
+        for (int i = 0; i < n; ++i) v[i] = a * (b * horizontal[i]) * u;
+        break;
+      case Clase::MuroNoHab:
+        for (int i = 0; i < n; ++i) v[i] = a * ((norte[i] + sur[i] + este[i] + oeste[i]) * b * 0.25f) * u;
+        break;
+      case Clase::SueloNoHab:
+        for (int i = 0; i < n; ++i) v[i] = a * (b * sueloExt[i]) * u;
+        break;
+      case Clase::SueloVacio:
+        for (int i = 0; i < n; ++i) v[i] = a * (0.35f * sueloExt[i]) * u;
+        break;
+      case Clase::MuroTerreno: {
+        const float q = CalcFlujoTerrenoMuro(
+            r.CoeficientesTerreno[e.terreno[0]], r.CoeficientesTerreno[e.terreno[1]],
+            r.CoeficientesTerreno[e.terreno[2]], ctx.tempMediaAnual, 3.0f, ctx.oscilacionMaxima, primera);
+        std::fill(v, v + n, q);
+        break;
+      }
+      case Clase::SueloExt:
+      case Clase::SueloTerreno:
+        break;
+    }
+  }
+  // The balance's sums of the month, in key order as the balance adds them: the opaque entries
+  // up to the first one the hours write, and every window entry (their solar gains, already in).
+  float* __restrict so = cache.sumaOpacos.data();
+  float* __restrict ss = cache.sumaSolar.data();
+  std::fill(so, so + n, 0.0f);
+  std::fill(ss, ss + n, 0.0f);
+  for (std::size_t k = 0; k < cache.primerOpacoHorario; ++k) {
+    const float* __restrict v = cache.seriesOpacos[k]->Valor + primera;
+    for (int i = 0; i < n; ++i) so[i] += v[i];
+  }
+  for (const SerieHueco& s : cache.huecos) {
+    const float* __restrict v = s.serie->Valor + primera;
+    for (int i = 0; i < n; ++i) ss[i] += v[i];
+  }
+  cache.primeraHora = primera;
+  cache.sumasMes = true;
+}
+
+void calculo::FlujosOpacosHorarios(int hora, int zona, const CacheRecinto& cache) {
+  const ContextoRun& ctx = m_contexto;
+  const DatosRecinto& r = *cache.recinto;
+  const float sueloExt = SUELOEXT[hora];
+  for (const SerieOpaca& o : cache.opacosHorarios) {
+    const Elemento& e = kElementos[o.elemento];
+    if (e.clase == Clase::SueloExt) {
+      o.serie->Valor[hora] = r.*e.area * (GetFactorTempRecinto(hora, zona) * sueloExt) * o.u;
+    } else {
+      o.serie->Valor[hora] =
+          GetFactorTempRecintoModo(hora, zona) *
+          CalcFlujoTerrenoSuelo(r.CoeficientesTerreno[e.terreno[0]], r.CoeficientesTerreno[e.terreno[1]],
+                                r.CoeficientesTerreno[e.terreno[2]], ctx.tempMediaAnual, 3.0f,
+                                ctx.oscilacionMaxima, hora);
+    }
+  }
+}
+
 float calculo::CalcFactorLocalNoHab(float hiu, float hue, int clase) {
   if (hiu + hue <= 0) return 0;
   float b1 = 1.25f * hue / (hiu + hue);

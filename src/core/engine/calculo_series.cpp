@@ -238,7 +238,8 @@ void calculo::CreateValoresOpacos(Registrador& registro) {
           sombra = b;
           break;
       }
-      Valores& v = registro.Add(textoRecinto + t.sufijo);
+      thread_local std::string clave;  // the keys are built in one kept buffer
+      Valores& v = registro.Add(clave.assign(textoRecinto).append(t.sufijo));
       v.Recinto = textoRecinto;
       v.Grupo = "Opacos";
       v.Subgrupo = t.subgrupo;

@@ -19,13 +19,13 @@
 // a column whose series the registry does not hold is skipped for that zone.
 #include <string>
 
+#include "core/engine/calculo.h"
+#include "core/engine/calculo_envolvente.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/calculo.h"
-#include "core/engine/calculo_envolvente.h"
-#include "core/engine/calculo_interno.h"
 
 namespace {
 
@@ -127,6 +127,44 @@ void calculo::GuardaSeriesHuecos(Registrador& registro) {
       }
     }
     m_primeraGananciaHueco.push_back(static_cast<int>(m_gananciasHuecos.size()));
+  }
+}
+
+// The month's gains series by series, the column's kind decided once per series; each hour's
+// value is the expression of GananciaColumna, so that the compiler may work several hours at once
+// with the same results (see TALVO_BUCLE_VECTORIAL).
+TALVO_BUCLE_VECTORIAL void calculo::GananciasHuecosMes(int primera, int ultima) {
+  const bool verano = EsMesVerano(MesDeHora(primera));
+  const int n = ultima - primera + 1;
+  const float* irradiancia[8] = {IRADN, IRADO, IRADSO, IRADS, IRADSE, IRADE, nullptr, IRADH};
+  const float* __restrict ih = IRADH + primera;
+  const float* __restrict in = IRADN + primera;
+  for (GananciaHueco& e : m_gananciasHuecos) {
+    const float fs = verano ? e.fsVerano : e.fsInvierno;
+    const float* __restrict ik = irradiancia[e.k] + primera;
+    float* __restrict v = e.serie->Valor + primera;
+    const double c1 = e.serie->Area;
+    ColumnaHuecos& col = *e.columna;
+    if (e.k == 7) {
+      col.FactorSombraFija = e.elementos;
+      const double f = static_cast<double>(fs) * e.elementos;
+      for (int i = 0; i < n; ++i) v[i] = F32(c1 * static_cast<double>(ih[i]) * f);
+    } else if (e.lucernario) {
+      if (e.k != 0) col.FactorSombraFija = e.elementos;
+      const double f = static_cast<double>(fs) * e.elementos;
+      for (int i = 0; i < n; ++i)
+        v[i] = F32(c1 * f * (0.3 * static_cast<double>(ik[i]) + 0.7 * static_cast<double>(ih[i])));
+    } else if (e.k == 0) {
+      for (int i = 0; i < n; ++i) v[i] = F32(c1 * static_cast<double>(ik[i]) * fs);
+    } else {
+      col.FactorSombraFija = e.elementos;
+      col.FactorRetranqueo = e.retranqueo;
+      col.FactorAlero = e.voladizo;
+      const float fPrima = F32(static_cast<double>(fs) * e.elementos);
+      const double c2 = e.serie->AreaSombra;
+      for (int i = 0; i < n; ++i)
+        v[i] = F32((c2 * static_cast<double>(in[i]) + (c1 - c2) * static_cast<double>(ik[i])) * fPrima);
+    }
   }
 }
 

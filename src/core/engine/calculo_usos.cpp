@@ -115,6 +115,16 @@ const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(DatosCompar
   return perfiles.back();
 }
 
+const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDeZona(int zona, DatosCompartidos& datos,
+                                                                         TTable* tabla,
+                                                                         const std::string& uso,
+                                                                         const std::string& control) {
+  const std::size_t i = static_cast<std::size_t>(zona);
+  if (i >= porZona.size()) porZona.resize(i + 1, nullptr);
+  if (porZona[i] == nullptr) porZona[i] = &PerfilDe(datos, tabla, uso, control);  // deque: stays where it is
+  return *porZona[i];
+}
+
 void calculo::LoadUsos() {
   if (TablaUsos == nullptr) return;
   // A missing table fails here, when the object is made, also for a building that reads its
@@ -138,7 +148,9 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
   float* const q[3] = {QOcupacion, QIluminacion, QEquipos};
   if (TablaUsos != nullptr) {
     if (m_usos == nullptr) m_usos = new ColumnasUsos;
-    const ColumnasUsos::Perfil& p = m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
+    const ColumnasUsos::Perfil& p = m_cacheActiva && zona >= 0
+                                        ? m_usos->PerfilDeZona(zona, Datos(), TablaUsos, uso, control)
+                                        : m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
     float* const c[3] = {Renovaciones, TConsignaCalef, TConsignaRefrig};
     for (int i = 0; i < 3; ++i) {
       if (p.ganancias[i] != nullptr) q[i][hora] = p.ganancias[i][hora];

@@ -34,4 +34,12 @@ struct calculo::ColumnasUsos {
                          const std::string& control);
   // The values of a field already read, or null.
   const float* Columna(const std::string& campo) const;
+
+  // Within a run: the profile of zone `zona`, found by PerfilDe at the zone's first hour and
+  // kept until OlvidaZonas (at the start of each run), since a zone's use does not change
+  // within a run.
+  const Perfil& PerfilDeZona(int zona, DatosCompartidos& datos, TTable* tabla, const std::string& uso,
+                             const std::string& control);
+  void OlvidaZonas() { porZona.clear(); }
+  std::vector<const Perfil*> porZona;
 };

@@ -17,7 +17,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 struct Valores {
   static constexpr int kNumValores = 8773;  // 0 unused, 1..8760 hours, 8761..8772 months
@@ -42,13 +44,19 @@ class Registrador {
   void Clear() {
     Series.clear();
     m_reserva.clear();
+    m_horasPendientes.clear();
   }
   // Starts a new set of entries that reuses the storage of the present ones: every entry leaves
-  // the map, and Add of a key the map held before gives that entry back emptied (zero series,
-  // empty texts, zero numbers), as a new one, without allocating. EndReuse frees the entries no
-  // Add asked for again. A run of the same building thus allocates no series after its first.
+  // the map, and Add of a key the map held before gives that entry back emptied (empty texts,
+  // zero numbers, zero month sums) without allocating; its hourly values 1..8760 are zeroed by
+  // EndReuse, unless the caller names the entry there as one it writes in full. EndReuse frees
+  // the entries no Add asked for again. A run of the same building thus allocates no series
+  // after its first, and zeroes only the hours it does not write.
   void BeginReuse();
-  void EndReuse() { m_reserva.clear(); }
+  // Ends the set begun by BeginReuse. `escritas`: entries whose hours 1..8760 the caller writes,
+  // every one, before any is read (their old values are left); every other entry Add gave back
+  // gets its hours zeroed, as a new entry has them.
+  void EndReuse(std::span<Valores* const> escritas = {});
   // Adds an entry with empty texts under `clave` unless the key exists; returns the entry of the
   // key either way.
   Valores& Add(const std::string& clave);
@@ -65,4 +73,6 @@ class Registrador {
 
  private:
   std::map<std::string, Valores> m_reserva;  // entries of the previous set, between BeginReuse and EndReuse
+  std::vector<Valores*> m_horasPendientes;   // entries given back whose hours EndReuse zeroes
+  std::vector<Valores*> m_escritas;          // EndReuse's sorted copy of its argument (storage kept)
 };

@@ -1,8 +1,38 @@
 #include "core/reports/AreasZona.h"
 
+#include <vector>
+
+#include "core/editor/Envolvente.h"
+#include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 
-AreasCubiertasInclinadas AreasInclinadas(const Recinto& z) {
+std::unique_ptr<DatosRecinto> ZonaDelEdificio(const Edificio& edificio) {
+  auto suma = std::make_unique<DatosRecinto>(*edificio.GetRecinto(0));
+  // Every area field once, though a table may name it twice.
+  std::vector<float DatosRecinto::*> campos;
+  const auto anade = [&campos](float DatosRecinto::*campo) {
+    if (campo == nullptr) return;
+    for (float DatosRecinto::*c : campos)
+      if (c == campo) return;
+    campos.push_back(campo);
+  };
+  anade(&DatosRecinto::Superficie);
+  anade(&DatosRecinto::Volumen);
+  for (const PaginaEnvolvente pagina :
+       {PaginaEnvolvente::Muros, PaginaEnvolvente::Cubiertas, PaginaEnvolvente::Suelos}) {
+    for (const FilaArea& fila : FilasArea(pagina)) {
+      anade(fila.Campo);
+      anade(fila.CampoParte);
+    }
+  }
+  for (int z = 1; z < edificio.GetNumRecintos(); ++z) {
+    const DatosRecinto& zona = *edificio.GetRecinto(z);
+    for (float DatosRecinto::*c : campos) (*suma).*c += zona.*c;
+  }
+  return suma;
+}
+
+AreasCubiertasInclinadas AreasInclinadas(const DatosRecinto& z) {
   return {{{{{z.ACUBIERTAN1, z.ACUBIERTAN1Sombra},
              {z.ACUBIERTAO1, z.ACUBIERTAO1Sombra},
              {z.ACUBIERTASO1, z.ACUBIERTASO1Sombra},
@@ -23,7 +53,7 @@ AreasCubiertasInclinadas AreasInclinadas(const Recinto& z) {
              {z.ACUBIERTAE13, z.ACUBIERTAE13Sombra}}}}};
 }
 
-AreasMurosExteriores AreasMuros(const Recinto& z) {
+AreasMurosExteriores AreasMuros(const DatosRecinto& z) {
   return {{{z.AMURON1, z.AMUROO1, z.AMUROSO1, z.AMUROS1, z.AMUROSE1, z.AMUROE1},
            {z.AMURON2, z.AMUROO2, z.AMUROSO2, z.AMUROS2, z.AMUROSE2, z.AMUROE2},
            {z.AMURON3, z.AMUROO3, z.AMUROSO3, z.AMUROS3, z.AMUROSE3, z.AMUROE3},

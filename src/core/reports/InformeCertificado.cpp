@@ -11,6 +11,7 @@
 #include "core/model/Recinto.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/reports/AreasZona.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/SeccionesComunes.h"
 #include "core/reports/TextosInforme.h"
@@ -123,7 +124,7 @@ void TImpresor::WriteSeccion1(const Copias& c) {
   int tipo = 0;
   WriteParagraph(TryStrToInt(g.Tipologia, tipo) && tipo == 0 ? "    Vivienda unifamiliar"
                                                              : "    Vivienda en bloque");
-  const Recinto* zona = activo->GetRecinto(0);
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*activo);
   WriteParagraph("    Superficie acondicionada (m2): " + G5(zona->Superficie, 1));
   WriteParagraph("    Volumen acondicionado (m3): " + G5(zona->Volumen, 1));
 
@@ -299,7 +300,7 @@ void TImpresor::WriteSeccion5(const Copias& c) {
   WriteParagraph(" ");
   if (certificado) {
     const DatosEtiqueta datos =
-        DatosDeEtiqueta(c.Generales, c.Lugar, c.Base, Activo()->GetRecinto(0)->Superficie);
+        DatosDeEtiqueta(c.Generales, c.Lugar, c.Base, ZonaDelEdificio(*Activo())->Superficie);
     PegaEtiqueta("\\bmp\\Etiqueta.bmp", PlanEtiquetaCertificado(datos));
   }
   if (existente) {

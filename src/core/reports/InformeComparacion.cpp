@@ -4,6 +4,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
+#include "core/reports/AreasZona.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/TextosInforme.h"
 
@@ -11,12 +12,12 @@ namespace {
 
 using namespace textos_informe;
 
-// Calculates `edificio` as the active building and returns its summary and first zone's area.
+// Calculates `edificio` as the active building and returns its summary and floor area.
 BaseCalculo CalculaEdificio(GestorEdifActivo& gestor, Edificio* edificio,
                             const std::function<void(Edificio*, const std::string&)>& calcula, float& area) {
   gestor.m_activo = edificio;
   calcula(edificio, "Todo");
-  area = edificio->GetRecinto(0)->Superficie;
+  area = ZonaDelEdificio(*edificio)->Superficie;
   return edificio->GetCalculo() != nullptr ? edificio->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
 }
 

@@ -68,7 +68,8 @@ void TImpresor::WriteDetalleComposicion(unsigned char slot, float u) {
 
 void TImpresor::WriteDetalleCubiertas() {
   Edificio* e = Activo();
-  const Recinto& z = *e->GetRecinto(0);
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*e);
+  const DatosRecinto& z = *zona;
   const Construccion obra = e->GetConstruccion();
   const BaseCalculo b = Resumen(e);
   SetFont("TimesRoman", "Normal", 0, 10, "Negro");
@@ -140,7 +141,8 @@ void TImpresor::WriteDetalleCubiertas() {
 
 void TImpresor::WriteDetalleMuros() {
   Edificio* e = Activo();
-  const Recinto& z = *e->GetRecinto(0);
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*e);
+  const DatosRecinto& z = *zona;
   const Construccion obra = e->GetConstruccion();
   const BaseCalculo b = Resumen(e);
   SetFont("TimesRoman", "Normal", 0, 10, "Negro");
@@ -230,7 +232,8 @@ void TImpresor::WriteDetalleMuros() {
 
 void TImpresor::WriteDetalleSuelos() {
   Edificio* e = Activo();
-  const Recinto& z = *e->GetRecinto(0);
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*e);
+  const DatosRecinto& z = *zona;
   const Construccion obra = e->GetConstruccion();
   const BaseCalculo b = Resumen(e);
   SetFont("TimesRoman", "Normal", 0, 10, "Negro");

@@ -85,7 +85,8 @@ int EscribeTabla(TImpresor& w, const std::string& vacia, const std::vector<Colum
 
 int TImpresor::WriteTablaCubiertas() {
   Edificio* e = Activo();
-  const Recinto& z = *e->GetRecinto(0);
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*e);
+  const DatosRecinto& z = *zona;
   const Construccion obra = e->GetConstruccion();
   auto u = [e](int slot) { return e->GetComposicion(slot)->U; };
   std::vector<Fila> filas;
@@ -135,7 +136,8 @@ int TImpresor::WriteTablaCubiertas() {
 
 int TImpresor::WriteTablaMuros() {
   Edificio* e = Activo();
-  const Recinto& z = *e->GetRecinto(0);
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*e);
+  const DatosRecinto& z = *zona;
   const Construccion obra = e->GetConstruccion();
   auto u = [e](int slot) { return General(e->GetComposicion(slot)->U); };
   std::vector<Fila> filas;
@@ -188,7 +190,8 @@ int TImpresor::WriteTablaMuros() {
 
 int TImpresor::WriteTablaSuelos() {
   Edificio* e = Activo();
-  const Recinto& z = *e->GetRecinto(0);
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*e);
+  const DatosRecinto& z = *zona;
   const Construccion obra = e->GetConstruccion();
   auto u = [e](int slot) { return General(e->GetComposicion(slot)->U); };
   std::vector<Fila> filas;

@@ -134,7 +134,9 @@ void CompruebaEntradas(EstadoEquipos& e, Edificio& edificio);
 // temperature and the minimum solar share (the latter two need the building's calculation
 // object; without one they show 0).
 void MuestraDatosACS(const Edificio& edificio, EstadoEquipos& e);
-// The habitable area: zone 0's floor area, 0 for a building without zones (m2).
+// The habitable area (m2): the building's floor, as the calculation shares the services' demand
+// over it: zone 0's floor area, the sum of the zones' areas (a negative one counting 0) in a
+// building of several zones, 0 for a building without zones.
 float SueloHabitable(const Edificio& edificio);
 
 // ---- the systems tree ---------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 // The systems page's entry checks and hot-water data, its tree of services and records with the
 // area totals, and the checks and writes of its editing actions.
 //
-// Areas are m2, single-precision as the services hold them. The habitable area H is zone 0's
-// floor area; an area sum is refused when it is more than H + 0.1 (the tolerance added in double
+// Areas are m2, single-precision as the services hold them. The habitable area H is the
+// building's floor: zone 0's area, or the sum of the zones' areas in a building of several zones
+// (a small tertiary building), the same floor the calculation shares the services' demand over;
+// an area sum is refused when it is more than H + 0.1 (the tolerance added in double
 // precision), the totals being read back from the texts the page shows.
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/calculo.h"
@@ -61,7 +64,11 @@ void LimitaTotal(EstadoEquipos& e, const char* edit, float habitable) {
 // ---- entry checks and hot-water data ------------------------------------------------------------
 
 float SueloHabitable(const Edificio& edificio) {
-  return edificio.GetNumRecintos() > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
+  const int n = edificio.GetNumRecintos();
+  if (n == 1) return edificio.GetRecinto(0)->Superficie;
+  float suelo = 0;
+  for (int z = 0; z < n; ++z) suelo += std::max(edificio.GetRecinto(z)->Superficie, 0.0f);
+  return suelo;
 }
 
 void CompruebaEntradas(EstadoEquipos& e, Edificio& edificio) {

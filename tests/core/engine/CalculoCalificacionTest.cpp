@@ -296,6 +296,18 @@ TEST(CalculoCalificacion, TertiaryWithoutReferenceValues) {
   EXPECT_EQ(b.LimiteCD[2], 0.0f);
 }
 
+TEST(CalculoCalificacion, TertiaryRatingStoresTheHotWaterFlowAndMinimumSolarShare) {
+  Prueba p(260, "2");
+  Localizacion l = p.e.GetLocalizacion();
+  l.ZonaRadiacion = 2;
+  p.e.SetLocalizacion(l);
+  p.c->CalcCalificacionTerciario();  // unrated (no reference), the hot-water data stored
+  const BaseCalculo b = p.Base();
+  EXPECT_TRUE(Cerca(0.66 * 260, b.CaudalACS, 1e-3));
+  EXPECT_EQ(b.ContribucionSolarMinima, p.c->CalcContribucionSolarMinima());
+  EXPECT_GT(b.ContribucionSolarMinima, 0.0f);
+}
+
 TEST(CalculoCalificacion, TertiaryMonthlySumsOverZones) {
   Prueba p(50, "2");
   auto* segunda = new Recinto();
@@ -313,12 +325,13 @@ TEST(CalculoCalificacion, TertiaryMonthlySumsOverZones) {
   p.c->CalcSumasMensualesTerciario();
   b = p.Base();
   EXPECT_TRUE(Cerca(-744.0 / 50, p.Zona(0).DemandaCalefaccionMes[1]));
-  EXPECT_TRUE(Cerca(-744.0 / 50, p.Zona(0).DemandaCalefaccionMes[0]));
+  EXPECT_TRUE(Cerca(744.0 / 50, p.Zona(0).DemandaCalefaccionMes[0])) << "the year positive";
   EXPECT_TRUE(Cerca(-2 * 744.0 / 150, p.Zona(1).DemandaCalefaccionMes[1]));
   EXPECT_TRUE(Cerca(3.0 / 50, p.Zona(0).DemandaRefrigeracionMes[7]));
   for (int m = 0; m <= 12; ++m) EXPECT_EQ(p.Zona(1).DemandaRefrigeracionMes[m], 0.0f) << m;
   EXPECT_TRUE(Cerca(-3 * 744.0 / 200, b.DemandaCalef[1]));
-  EXPECT_TRUE(Cerca(-3 * 744.0 / 200, b.DemandaCalef[0]));  // negative after the sums
+  // The year of heating positive, as the energy step leaves it and as the rating read it.
+  EXPECT_TRUE(Cerca(3 * 744.0 / 200, b.DemandaCalef[0]));
   EXPECT_TRUE(Cerca(3.0 / 200, b.DemandaRefrig[0]));
   EXPECT_TRUE(Cerca(0.5 * 744 / 200, b.DemandaACS[1]));
 
@@ -327,5 +340,6 @@ TEST(CalculoCalificacion, TertiaryMonthlySumsOverZones) {
   vacio.Zona().DemandaCalefaccion[3] = -1;
   vacio.c->CalcSumasMensualesTerciario();
   EXPECT_EQ(vacio.Base().DemandaCalef[0], 0.0f);
+  EXPECT_FALSE(std::signbit(vacio.Base().DemandaCalef[0])) << "no \"-0,0\" shown";
   EXPECT_EQ(vacio.Zona().DemandaCalefaccionMes[1], 0.0f);
 }

@@ -5,6 +5,7 @@
 
 #include "ImpresorPrueba.h"
 #include "core/model/composicion.h"
+#include "core/reports/AreasZona.h"
 
 namespace {
 
@@ -46,15 +47,32 @@ TEST_F(SeccionesEnvolventeTest, WithNothingToShowEachTableTypesItsParagraphAndRe
                            Caso{&TImpresor::WriteTablaMuros, "    No están definidos los muros "}}) {
     SCOPED_TRACE(caso.Parrafo);
     int filas = 0;
-    // Areas of a second zone never make rows.
-    auto* segunda = new Recinto(Zona());
-    segunda->ACUBIERTAH1 = 50;
-    segunda->AMUROS1 = 20;
-    gestor.m_activo->AddRecinto(segunda);
     EXPECT_EQ(Escribe(caso.Seccion, filas), std::string("¶ \"") + caso.Parrafo + "\"\n");
     EXPECT_EQ(filas, 1);
-    gestor.m_activo->DeleteRecinto(1);
   }
+}
+
+// A small tertiary building is described whole: the areas of every zone add up in the tables, as
+// the editor's "Edificio" view shows them.
+TEST_F(SeccionesEnvolventeTest, TheTablesOfABuildingOfSeveralZonesSumItsZones) {
+  Zona().AMUROS1 = 60;
+  Zona().ACUBIERTAH1 = 180;
+  for (const float area : {15.0f, 5.0f}) {
+    auto* otra = new Recinto(Zona());
+    otra->AMUROS1 = area;
+    otra->ACUBIERTAH1 = 3 * area;
+    gestor.m_activo->AddRecinto(otra);
+  }
+  int filas = 0;
+  const std::string cubiertas = Escribe(&TImpresor::WriteTablaCubiertas, filas);
+  EXPECT_NE(cubiertas.find("2,2 centrado \"240\""), std::string::npos) << cubiertas;
+  const std::string muros = Escribe(&TImpresor::WriteTablaMuros, filas);
+  EXPECT_NE(muros.find("2,2 centrado \"80\""), std::string::npos) << muros;
+  const std::unique_ptr<DatosRecinto> suma = ZonaDelEdificio(*gestor.m_activo);
+  EXPECT_EQ(suma->Superficie, 3 * Zona().Superficie);
+  EXPECT_EQ(suma->Volumen, 3 * Zona().Volumen);
+  EXPECT_EQ(suma->AMUROS1, 80.0f);
+  EXPECT_EQ(suma->AMURON1, 0.0f);
 }
 
 TEST_F(SeccionesEnvolventeTest, RoofsTableOfAHouseWithAnAtticAndAnInteriorPartition) {
@@ -63,10 +81,10 @@ TEST_F(SeccionesEnvolventeTest, RoofsTableOfAHouseWithAnAtticAndAnInteriorPartit
   Zona().ACUBIERTAOL3 = 55.25f;
   Zona().ACUBIERTAOL1 = 50;
   Zona().ACUBIERTAADI2 = 12;
-  U(15, 0.38f);    // TechoExt1
-  U(28, 2.1f);     // TechoVent2
+  U(15, 0.38f);      // TechoExt1
+  U(28, 2.1f);       // TechoVent2
   U(27, 0.456789f);  // TechoVent1
-  U(26, 1.5f);     // TechoInt2
+  U(26, 1.5f);       // TechoInt2
   Obra([](Construccion& c) { c.RenovBuhardilla1 = 3; });
   int filas = 0;
   EXPECT_EQ(Escribe(&TImpresor::WriteTablaCubiertas, filas),
@@ -113,11 +131,11 @@ TEST_F(SeccionesEnvolventeTest, RoofsTableOfAHouseWithAnAtticAndAnInteriorPartit
 
 TEST_F(SeccionesEnvolventeTest, EveryRoofRowInItsOrder) {
   Recinto& z = Zona();
-  for (float* a : {&z.ACUBIERTAH1, &z.ACUBIERTAH12, &z.ACUBIERTAH13, &z.ACUBIERTAN1, &z.ACUBIERTAO1,
-                   &z.ACUBIERTASO1, &z.ACUBIERTAS1, &z.ACUBIERTASE1, &z.ACUBIERTAE1, &z.ACUBIERTAN12,
-                   &z.ACUBIERTAO12, &z.ACUBIERTASO12, &z.ACUBIERTAS12, &z.ACUBIERTASE12, &z.ACUBIERTAE12,
-                   &z.ACUBIERTAN13, &z.ACUBIERTAO13, &z.ACUBIERTASO13, &z.ACUBIERTAS13, &z.ACUBIERTASE13,
-                   &z.ACUBIERTAE13, &z.ACUBIERTAOL1, &z.ACUBIERTAOL3, &z.ACUBIERTAOL12, &z.ACUBIERTAOL32,
+  for (float* a : {&z.ACUBIERTAH1,  &z.ACUBIERTAH12,  &z.ACUBIERTAH13,  &z.ACUBIERTAN1,   &z.ACUBIERTAO1,
+                   &z.ACUBIERTASO1, &z.ACUBIERTAS1,   &z.ACUBIERTASE1,  &z.ACUBIERTAE1,   &z.ACUBIERTAN12,
+                   &z.ACUBIERTAO12, &z.ACUBIERTASO12, &z.ACUBIERTAS12,  &z.ACUBIERTASE12, &z.ACUBIERTAE12,
+                   &z.ACUBIERTAN13, &z.ACUBIERTAO13,  &z.ACUBIERTASO13, &z.ACUBIERTAS13,  &z.ACUBIERTASE13,
+                   &z.ACUBIERTAE13, &z.ACUBIERTAOL1,  &z.ACUBIERTAOL3,  &z.ACUBIERTAOL12, &z.ACUBIERTAOL32,
                    &z.ACUBIERTAADI, &z.ACUBIERTAADI2}) {
     *a = -1;  // a negative area counts as an area
   }
@@ -133,18 +151,19 @@ TEST_F(SeccionesEnvolventeTest, EveryRoofRowInItsOrder) {
   EXPECT_EQ(filas, 30);
   std::vector<std::string> esperados = {"Ext Horz. tipo 1 ", "Ext Horz. tipo 2 ", "Ext Horz. tipo 3 "};
   for (const char* k : {"1", "2", "3"}) {
-    for (const char* o : {"N", "O", "SO", "S", "SE", "E"}) esperados.push_back(std::string("Ext incl. tipo ") + k + " " + o);
+    for (const char* o : {"N", "O", "SO", "S", "SE", "E"})
+      esperados.push_back(std::string("Ext incl. tipo ") + k + " " + o);
   }
-  for (const char* r : {"Techo ventilado (forj.Ext.) 1", "Techo ventilado (forj. Hz.) 1", "Techo ventilado (forj.Ext.2)",
-                        "Techo ventilado (forj. Hz.) 2", "Adiabático ", "Adiabático 2", "Part. interior 1",
-                        "Part. interior 2"}) {
+  for (const char* r : {"Techo ventilado (forj.Ext.) 1", "Techo ventilado (forj. Hz.) 1",
+                        "Techo ventilado (forj.Ext.2)", "Techo ventilado (forj. Hz.) 2", "Adiabático ",
+                        "Adiabático 2", "Part. interior 1", "Part. interior 2"}) {
     esperados.push_back(r);
   }
   EXPECT_EQ(Rotulos(), esperados);
   const auto& t = std::get<documento::Tabla>(impresor.Documento()->Bloques().front());
   EXPECT_EQ(t.Celdas[1][1].Valor, "-1");
-  EXPECT_EQ(t.Celdas[22][4].Valor, "");              // kind 1 space to the exterior, level 5
-  EXPECT_EQ(t.Celdas[24][4].Valor, "N.Estanq.=1");   // kind 2, level 0
+  EXPECT_EQ(t.Celdas[22][4].Valor, "");             // kind 1 space to the exterior, level 5
+  EXPECT_EQ(t.Celdas[24][4].Valor, "N.Estanq.=1");  // kind 2, level 0
   for (int f = 1; f < t.Filas; ++f) {
     for (int c = 0; c < t.Columnas; ++c) EXPECT_EQ(t.Celdas[f][c].Letra.Color, 0) << f << "," << c;
   }
@@ -171,25 +190,26 @@ TEST_F(SeccionesEnvolventeTest, WallsTableOfOneSouthWall) {
 
 TEST_F(SeccionesEnvolventeTest, EveryWallRowInItsOrderWithItsCells) {
   Recinto& z = Zona();
-  for (float* a : {&z.AMURON1, &z.AMUROO1, &z.AMUROSO1, &z.AMUROS1, &z.AMUROSE1, &z.AMUROE1, &z.AMURON2,
-                   &z.AMUROO2, &z.AMUROSO2, &z.AMUROS2, &z.AMUROSE2, &z.AMUROE2, &z.AMURON3, &z.AMUROO3,
-                   &z.AMUROSO3, &z.AMUROS3, &z.AMUROSE3, &z.AMUROE3, &z.AMURON4, &z.AMUROO4, &z.AMUROSO4,
-                   &z.AMUROS4, &z.AMUROSE4, &z.AMUROE4, &z.AMURON5, &z.AMUROO5, &z.AMUROSO5, &z.AMUROS5,
-                   &z.AMUROSE5, &z.AMUROE5, &z.AMUROOL1, &z.AMUROOL3, &z.AMUROOL12, &z.AMUROOL32, &z.AMUROTE1,
-                   &z.AMUROTE12, &z.AMUROADI, &z.AMUROADI2}) {
+  for (float* a :
+       {&z.AMURON1,   &z.AMUROO1,  &z.AMUROSO1, &z.AMUROS1,  &z.AMUROSE1,  &z.AMUROE1,   &z.AMURON2,
+        &z.AMUROO2,   &z.AMUROSO2, &z.AMUROS2,  &z.AMUROSE2, &z.AMUROE2,   &z.AMURON3,   &z.AMUROO3,
+        &z.AMUROSO3,  &z.AMUROS3,  &z.AMUROSE3, &z.AMUROE3,  &z.AMURON4,   &z.AMUROO4,   &z.AMUROSO4,
+        &z.AMUROS4,   &z.AMUROSE4, &z.AMUROE4,  &z.AMURON5,  &z.AMUROO5,   &z.AMUROSO5,  &z.AMUROS5,
+        &z.AMUROSE5,  &z.AMUROE5,  &z.AMUROOL1, &z.AMUROOL3, &z.AMUROOL12, &z.AMUROOL32, &z.AMUROTE1,
+        &z.AMUROTE12, &z.AMUROADI, &z.AMUROADI2}) {
     *a = 1;
   }
   z.AMURON1 = 123456;
   z.AMUROO1 = 100000;
   z.AMURON1Var = 7;  // no north column outside the facade plane
   z.AMUROSE4Var = 2.25f;
-  U(2, 0.6f);    // MuroExt3, all six rows of type 3
-  U(9, 1.2f);    // MuroOtro2
-  U(10, 1.3f);   // MuroOtro6
-  U(11, 0.9f);   // MuroOtro3
-  U(12, 3.1f);   // MuroExt6
-  U(5, 0.5f);    // MuroTerr1
-  U(7, 8);       // MuroOtro1: the party walls show no U
+  U(2, 0.6f);   // MuroExt3, all six rows of type 3
+  U(9, 1.2f);   // MuroOtro2
+  U(10, 1.3f);  // MuroOtro6
+  U(11, 0.9f);  // MuroOtro3
+  U(12, 3.1f);  // MuroExt6
+  U(5, 0.5f);   // MuroTerr1
+  U(7, 8);      // MuroOtro1: the party walls show no U
   Obra([](Construccion& c) {
     c.RenovOtroLocal1 = 2;
     c.RenovOtroLocal2 = -1;
@@ -207,9 +227,10 @@ TEST_F(SeccionesEnvolventeTest, EveryWallRowInItsOrderWithItsCells) {
       esperados.push_back("Exterior " + orientacion + " tipo " + k + " ");
     }
   }
-  for (const char* r : {"M.local no hab./ext 1", "Muro a local no hab. 1", "M.local no hab./ext 2",
-                        "Muro a local no hab. 2", "Muro al terreno 1", "Muro al terreno 2", "Medianera/adiabático 1",
-                        "Medianera/adiabático 2", "Muro Particion int. 1", "Muro Particion int. 2"}) {
+  for (const char* r :
+       {"M.local no hab./ext 1", "Muro a local no hab. 1", "M.local no hab./ext 2", "Muro a local no hab. 2",
+        "Muro al terreno 1", "Muro al terreno 2", "Medianera/adiabático 1", "Medianera/adiabático 2",
+        "Muro Particion int. 1", "Muro Particion int. 2"}) {
     esperados.push_back(r);
   }
   EXPECT_EQ(Rotulos(), esperados);

@@ -254,6 +254,24 @@ TEST(PaginaEquipos, NewServicesMustFitTheHabitableArea) {
   EXPECT_EQ(mensajes.Messages().size(), 1u);
 }
 
+// The habitable area is the floor the calculation shares the services' demand over: in a small
+// tertiary building every zone's floor, so that one service can serve the whole building.
+TEST(PaginaEquipos, TheHabitableAreaIsTheWholeFloorOfASeveralZoneBuilding) {
+  ScopedDecimalSeparator coma(',');
+  Vivienda v("2");
+  EXPECT_EQ(SueloHabitable(v.edificio), 100.0f);
+  for (const float area : {45.0f, 35.0f, -5.0f}) {
+    auto* zona = new Recinto();
+    zona->Superficie = area;
+    v.edificio.AddRecinto(zona);
+  }
+  EXPECT_EQ(SueloHabitable(v.edificio), 180.0f) << "a negative area counts nothing";
+  ScopedMessageRecorder mensajes;
+  EXPECT_FALSE(CheckAreasForNewService(ConArea(v, 0, "180"), SueloHabitable(v.edificio), true));
+  EXPECT_TRUE(CheckAreasForNewService(ConArea(v, 0, "181"), SueloHabitable(v.edificio), true));
+  EXPECT_EQ(Textos(mensajes), (std::vector<std::string>{kCalef, kRefrig}));
+}
+
 TEST(PaginaEquipos, ModifiedServicesLeaveTheirOwnAreasOutOfTheTotals) {
   ScopedDecimalSeparator coma(',');
   struct Caso {
