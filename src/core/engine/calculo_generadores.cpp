@@ -24,6 +24,7 @@
 // Single-zone heating with both electric resistances and a seasonal efficiency: the seasonal
 // efficiency meets what the resistances leave, so the demand is never met twice.
 #include <string>
+#include <string_view>
 
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
@@ -39,10 +40,15 @@ constexpr int kElectricidad = 0;
 constexpr int kBiomasa = 6;
 enum Uso { kRefrigeracion = 0, kCalefaccion = 1, kACS = 2 };
 
+// A record's kind flag: "Si" exactly. The texts are compared as views, which look at the length
+// first: the model asks for flags, fuels and kinds at every hour and record.
+bool Si(const std::string& flag) { return std::string_view(flag) == "Si"; }
+
 // Position of a fuel among the n fuel indexes of `lista`, or -1.
 int BuscaCombustible(const std::string& combustible, const int* lista, int n) {
+  const std::string_view c = combustible;
   for (int i = 0; i < n; ++i) {
-    if (combustible == kCombustibles[lista[i]]) return lista[i];
+    if (c == kCombustibles[lista[i]]) return lista[i];
   }
   return -1;
 }
@@ -53,7 +59,7 @@ constexpr int kCombustiblesCalderaACS[6] = {1, 2, 3, 4, 5, 6};
 constexpr int kCombustiblesCaldera[5] = {1, 2, 3, 4, 5};
 constexpr int kTodos[7] = {0, 1, 2, 3, 4, 5, 6};
 
-bool EsTipoCaldera(const std::string& tipo) {
+bool EsTipoCaldera(std::string_view tipo) {
   return tipo == "Baja temperatura" || tipo == "Condensacion" || tipo == "Biomasa" ||
          tipo == "Convencional" || tipo == "Electrica";
 }
@@ -230,7 +236,7 @@ class Generador {
   // ---- the five service kinds ----
 
   void ServicioACS(float q, float& restoACS) {
-    if (i_.ACS != "Si") return;
+    if (!Si(i_.ACS)) return;
     const int n = i_.NumEquiposACS;
     const std::string& tipo = i_.TipoACS;
     if (tipo == "Convencional" || tipo == "Electrica") {
@@ -244,7 +250,7 @@ class Generador {
   }
 
   void ServicioMixto(float dACS, float dCal, float& restoACS, float& restoCal) {
-    if (i_.Mixto != "Si") return;
+    if (!Si(i_.Mixto)) return;
     const int n = i_.NumEquiposMixto;
     const float q = dACS + dCal;
     const std::string& tipo = i_.TipoCaldera;
@@ -274,12 +280,12 @@ class Generador {
 
   void ServicioCalefaccion(float q, float& restoCal) {
     const int n = i_.NumEquiposCalefaccion;
-    if (i_.Radiadores == "Si") {
+    if (Si(i_.Radiadores)) {
       restoCal = Radiadores(n, q);
-    } else if (i_.Unizona == "Si") {
+    } else if (Si(i_.Unizona)) {
       float resto = q;
-      if (i_.Joule == "Si") resto = Joule(n, resto);
-      if (i_.RendCte == "Si")
+      if (Si(i_.Joule)) resto = Joule(n, resto);
+      if (Si(i_.RendCte))
         resto = ConstanteCon(i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, resto);
       restoCal = resto;
     }
@@ -287,13 +293,13 @@ class Generador {
 
   void ServicioRefrigeracion(float q, float& restoRef) {
     const int n = i_.NumEquiposRefrigeracion;
-    if (i_.Unizona == "Si") {
-      if (i_.RendCte == "Si") {
+    if (Si(i_.Unizona)) {
+      if (Si(i_.RendCte)) {
         restoRef = ConstanteCon(i_.RendRefrigeracion, i_.CombustibleRendCteRefrig, kRefrigeracion, q);
-      } else if (i_.SF == "Si") {
+      } else if (Si(i_.SF)) {
         restoRef = FrioSF(n, q);
       }
-    } else if (i_.Conductos == "Si" || i_.ExpDirecta == "Si") {
+    } else if (Si(i_.Conductos) || Si(i_.ExpDirecta)) {
       restoRef = FrioSF(n, q);
     }
   }
@@ -301,34 +307,34 @@ class Generador {
   void ServicioCalefRefrig(float dCal, float dRef, float& restoCal, float& restoRef) {
     const int n = i_.NumEquiposCalefRefrig;
     if (dRef > 0) {
-      if (i_.Unizona == "Si") {
-        if (i_.RendCte == "Si" && i_.RendCteRefrigeracion == "Si") {
+      if (Si(i_.Unizona)) {
+        if (Si(i_.RendCte) && Si(i_.RendCteRefrigeracion)) {
           restoRef = ConstanteCon(i_.RendRefrigeracion, i_.CombustibleRendCteRefrig, kRefrigeracion, dRef);
-        } else if (i_.BC == "Si") {
+        } else if (Si(i_.BC)) {
           restoRef = FrioBC(n, dRef);
-        } else if (i_.SF == "Si") {
+        } else if (Si(i_.SF)) {
           restoRef = FrioSF(n, dRef);
         }
-      } else if (i_.Conductos == "Si") {
+      } else if (Si(i_.Conductos)) {
         restoRef = FrioMultizona(i_.ConductosTipo, n, dRef);
-      } else if (i_.ExpDirecta == "Si") {
+      } else if (Si(i_.ExpDirecta)) {
         restoRef = FrioMultizona(i_.ExpDirectaTipo, n, dRef);
       }
     }
     if (dCal > 0) {
-      if (i_.Unizona == "Si") {
-        if (i_.RendCte == "Si" && i_.RendCteCalefaccion == "Si") {
+      if (Si(i_.Unizona)) {
+        if (Si(i_.RendCte) && Si(i_.RendCteCalefaccion)) {
           restoCal = ConstanteCon(i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, dCal);
-        } else if (i_.Joule == "Si") {
+        } else if (Si(i_.Joule)) {
           restoCal = Joule(n, dCal);
-        } else if (i_.BC == "Si") {
+        } else if (Si(i_.BC)) {
           restoCal = CalorBC(n, dCal);
         }
-      } else if (i_.Conductos == "Si") {
+      } else if (Si(i_.Conductos)) {
         if (i_.ConductosTipo == "1") restoCal = CalorBC(n, dCal);
-      } else if (i_.ExpDirecta == "Si") {
+      } else if (Si(i_.ExpDirecta)) {
         if (i_.ExpDirectaTipo == "1") restoCal = CalorBC(n, dCal);
-      } else if (i_.Radiadores == "Si") {
+      } else if (Si(i_.Radiadores)) {
         restoCal = Radiadores(n, dCal);
       }
     }
@@ -361,15 +367,16 @@ void calculo::CalcGeneradorHora(float tempHumedaExterior, float tempHumedaInteri
   if (instalacion == nullptr) return;
   Generador g(*this, tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior, *instalacion,
               MesDeHora(hora));
-  if (tipoServicio == "ACS" && demandaACS > 0) {
+  const std::string_view servicio = tipoServicio;
+  if (servicio == "ACS" && demandaACS > 0) {
     g.ServicioACS(demandaACS, restoACS);
-  } else if (tipoServicio == "ACS+Calefaccion" && demandaACS + demandaCalefaccion > 0) {
+  } else if (servicio == "ACS+Calefaccion" && demandaACS + demandaCalefaccion > 0) {
     g.ServicioMixto(demandaACS, demandaCalefaccion, restoACS, restoCalefaccion);
-  } else if (tipoServicio == "Calefaccion" && demandaCalefaccion > 0) {
+  } else if (servicio == "Calefaccion" && demandaCalefaccion > 0) {
     g.ServicioCalefaccion(demandaCalefaccion, restoCalefaccion);
-  } else if (tipoServicio == "Refrigeracion" && demandaRefrigeracion > 0) {
+  } else if (servicio == "Refrigeracion" && demandaRefrigeracion > 0) {
     g.ServicioRefrigeracion(demandaRefrigeracion, restoRefrigeracion);
-  } else if (tipoServicio == "Calefaccion+Refrigeracion") {
+  } else if (servicio == "Calefaccion+Refrigeracion") {
     g.ServicioCalefRefrig(demandaCalefaccion, demandaRefrigeracion, restoCalefaccion, restoRefrigeracion);
   }
 }

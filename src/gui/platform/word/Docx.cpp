@@ -330,6 +330,16 @@ std::vector<int> AnchosTwips(const Tabla& t) {
   return r;
 }
 
+// Word's cell margins (108 twips a side) leave a narrow column little room: in a 24-point column
+// of an 8-point form 13 points were left, and a four-digit number broke over two lines. A table
+// with a column narrower than 600 twips (30 points) takes margins of 28 twips a side; other
+// tables keep the style's margins. Returns 0 for those.
+int MargenCeldasEstrechas(const std::vector<int>& anchos) {
+  for (int a : anchos)
+    if (a < 600) return 28;
+  return 0;
+}
+
 struct Partes {
   QByteArray documento;
   std::vector<QByteArray> imagenes;
@@ -385,6 +395,15 @@ Partes Documento(const documento::Documento& d) {
     x.writeAttribute(kW, "type", "auto");
     x.writeEmptyElement(kW, "tblLayout");
     x.writeAttribute(kW, "type", "fixed");
+    if (const int margen = MargenCeldasEstrechas(anchos); margen > 0) {
+      x.writeStartElement(kW, "tblCellMar");
+      for (const char* lado : {"left", "right"}) {
+        x.writeEmptyElement(kW, lado);
+        x.writeAttribute(kW, "w", QString::number(margen));
+        x.writeAttribute(kW, "type", "dxa");
+      }
+      x.writeEndElement();
+    }
     e.Val("tblLook", "0000");
     x.writeEndElement();
     x.writeStartElement(kW, "tblGrid");

@@ -359,6 +359,26 @@ TEST_F(DocxTest, TablesHaveTheirGridAndWidthsInTwipsAndWidePicturesFitThePage) {
   EXPECT_TRUE(xml.contains("<wp:extent cx=\"5400040\" cy=\"2842126\"/>")) << xml.toStdString();
   EXPECT_TRUE(partes.count("word/media/imagen1.png"));
   EXPECT_TRUE(partes.at("word/styles.xml").contains("w:styleId=\"TablaCuadricula1\""));
+  EXPECT_FALSE(xml.contains("<w:tblCellMar>")) << "no narrow column: the style's cell margins";
+}
+
+// A table with a column under 30 points (the 24-point columns of the 8-point condensation form)
+// takes narrow cell margins, so that a four-digit number stays on one line of its cell.
+TEST_F(DocxTest, ATableWithANarrowColumnTakesNarrowCellMargins) {
+  impresor.OpenWord();
+  impresor.SetFont("TimesRoman", "Bold", 0, 8, "Negro");
+  impresor.AddTable(2, 2);
+  impresor.WriteHeaderCell("Tipo", "Centrado", 1, 1, 1, 54);
+  impresor.WriteHeaderCell("CAPA 0", "Centrado", 1, 1, 2, 24);
+  impresor.WriteCell("1022", "Centrado", 1, 2, 2, 1);
+  impresor.MoveBelowTable(2);
+  const auto partes = Descomprime(word::EscribeDocx(*impresor.Documento()));
+  const QByteArray& xml = partes.at("word/document.xml");
+  EXPECT_TRUE(
+      xml.contains("<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"28\" w:type=\"dxa\"/>"
+                   "<w:right w:w=\"28\" w:type=\"dxa\"/></w:tblCellMar><w:tblLook"))
+      << xml.toStdString();
+  EXPECT_EQ(ErrorXml(xml), "");
 }
 
 }  // namespace
