@@ -335,10 +335,24 @@ TEST_F(RecorridoTerciarioTest, ANewOfficeOfThreeZonesFromTheEnvelopeToThePrinted
   const BaseCalculo base = oficina->GetCalculo()->GetBaseCalculo();
   EXPECT_FALSE(base.LetraEmisionesTotales.empty());
 
-  // ---- save, a new project, and the saved one opened again -----------------------------------
+  // ---- an improved building and its savings --------------------------------------------------
+  TestDriver::Click(form->SBDuplicar);
+  ASSERT_NE(form->GestorEdif->m_nuevo, nullptr);
+  En<TResultadosT>(
+      "Ahorros",
+      [&](TResultadosT& r) {
+        EXPECT_EQ(r.PageControl1->ActivePage(), r.TSComparacion);
+        Captura(&r, "Terciario-ResultadosT-Ahorros");
+        TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSComparacion); });
+  EXPECT_EQ(Mensajes(), "");
+
+  // ---- save, a new project, and the saved one opened again: both buildings -------------------
   const std::string ruta = (carpeta_ / "proyectos" / "oficina").string();
   const TDate fecha{2026, 12, 12};
   const std::string antes = EscribeProyecto(*form->GestorEdif->m_viejo, fecha);
+  const std::string mejoradoAntes = EscribeProyecto(*form->GestorEdif->m_nuevo, fecha);
   driver.AnswerFile(ruta);
   TestDriver::Click(form->SBGuardar);
   EXPECT_EQ(Mensajes(), "");
@@ -348,7 +362,11 @@ TEST_F(RecorridoTerciarioTest, ANewOfficeOfThreeZonesFromTheEnvelopeToThePrinted
   TestDriver::Click(form->SBAbrir);
   EXPECT_EQ(Mensajes(), "");
   EXPECT_EQ(form->EsTerciario, 1);
+  ASSERT_NE(form->GestorEdif->m_nuevo, nullptr) << "the improved building comes back too";
   EXPECT_EQ(EscribeProyecto(*form->GestorEdif->m_viejo, fecha), antes);
+  EXPECT_EQ(EscribeProyecto(*form->GestorEdif->m_nuevo, fecha), mejoradoAntes);
+  EXPECT_EQ(form->GestorEdif->m_viejo->GetNumRecintos(), 3);
+  TestDriver::ClickItem(form->RGEdificio, 0);  // the certificate of the building as it is
 
   // ---- the certificate, printed from the results window's toolbar -----------------------------
   En<TResultadosT>(
