@@ -13,6 +13,7 @@
 
 #include "../tests/core/engine/ViviendaPrueba.h"
 #include "../tests/core/engine/ZonasPrueba.h"
+#include "core/engine/DatosCompartidos.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
@@ -166,9 +167,11 @@ struct Carpeta {
   ~Carpeta() { std::filesystem::remove_all(ruta); }
 };
 
-// The three tables of the main window on the copy of the database.
+// The three tables of the main window on the copy of the database, and the program's store of
+// climate years and schedule columns.
 struct TablasPrograma {
   TTable clima, usos, zonas;
+  DatosCompartidos datos;
   TablasPrograma() {
     for (TTable* t : {&clima, &usos, &zonas}) t->SetDatabaseName(BaseDatos::Alias());
     clima.SetTableName("VALENCIAM.DBF");
@@ -176,7 +179,11 @@ struct TablasPrograma {
     zonas.SetTableName("zonaclimaticaM.DBF");
   }
   ContextoCalculo Contexto(const ModosTrabajo* modos) {
-    return ContextoCalculo{.Modos = modos, .TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas};
+    return ContextoCalculo{.Modos = modos,
+                           .TablaClima = &clima,
+                           .TablaUsos = &usos,
+                           .TablaZonas = &zonas,
+                           .Compartidos = &datos};
   }
 };
 
@@ -193,7 +200,7 @@ void GuardaVivienda(const std::string& ruta, float escala, bool mejorado) {
 }
 
 // Everything a new process would not have: the database connection (and the rows the table layer
-// keeps with it), the tables.
+// keeps with it), the tables, the store of climate years and schedules.
 void OlvidaTodo(std::unique_ptr<TablasPrograma>& tablas) {
   tablas.reset();
   const std::string ruta = DatabaseAliasPath(BaseDatos::Alias());

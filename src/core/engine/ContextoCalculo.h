@@ -12,6 +12,7 @@
 
 #include "core/model/ModosTrabajo.h"
 
+class DatosCompartidos;
 class TTable;
 
 struct ContextoCalculo {
@@ -19,6 +20,9 @@ struct ContextoCalculo {
   TTable* TablaClima = nullptr;         // hourly climate, re-pointed to the location's data set
   TTable* TablaUsos = nullptr;          // use schedules "NuevoUsoControlM.DBF"
   TTable* TablaZonas = nullptr;         // climate zones and provinces "zonaclimaticaM.DBF"
+  // The program's climate years and schedule columns, read once and shared by its objects; null:
+  // each object keeps what it reads for itself.
+  DatosCompartidos* Compartidos = nullptr;
 
   bool TieneTablas() const { return TablaClima != nullptr && TablaUsos != nullptr && TablaZonas != nullptr; }
   // The work modes to read: the pointed record, else the configured ones.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "core/engine/DatosCompartidos.h"
 #include "core/engine/calculo_envolvente.h"
 #include "core/engine/calculo_interno.h"
 #include "core/engine/calculo_usos.h"
@@ -37,10 +38,34 @@ calculo::calculo(Edificio* edificio, const ContextoCalculo& contexto)
 
 calculo::calculo(Edificio* edificio, const ModosTrabajo* modos) : Edif(edificio) {
   m_contextoCalculo.Modos = modos;
+  UsaClima(std::make_shared<ClimaAnual>());
   Edif->SetCalculo(this);
 }
 
 calculo::~calculo() { delete m_usos; }
+
+static_assert(ClimaAnual::kNumHoras == calculo::kNumHoras);
+
+DatosCompartidos& calculo::Datos() {
+  if (m_contextoCalculo.Compartidos != nullptr) return *m_contextoCalculo.Compartidos;
+  if (m_datosPropios == nullptr) m_datosPropios = std::make_unique<DatosCompartidos>();
+  return *m_datosPropios;
+}
+
+void calculo::UsaClima(std::shared_ptr<const ClimaAnual> clima) {
+  m_clima = std::move(clima);
+  // The series of an object's own year are written by its caller; a shared year is only read.
+  float(*const s)[kNumHoras] = const_cast<ClimaAnual&>(*m_clima).series;
+  using C = ClimaAnual;
+  TSE = s[C::TSE], WE = s[C::WE], THE = s[C::THE], IDIRECTA = s[C::IDIRECTA];
+  MLIGERON = s[C::MLIGERON], MLIGEROO = s[C::MLIGEROO], MLIGEROSO = s[C::MLIGEROSO];
+  MLIGEROS = s[C::MLIGEROS], MLIGEROSE = s[C::MLIGEROSE], MLIGEROE = s[C::MLIGEROE];
+  CLIGEROH = s[C::CLIGEROH], CLIGERON = s[C::CLIGERON], CLIGEROO = s[C::CLIGEROO];
+  CLIGEROSO = s[C::CLIGEROSO], CLIGEROS = s[C::CLIGEROS], CLIGEROSE = s[C::CLIGEROSE];
+  CLIGEROE = s[C::CLIGEROE], CLIGEROSS = s[C::CLIGEROSS], SUELOEXT = s[C::SUELOEXT];
+  IRADN = s[C::IRADN], IRADO = s[C::IRADO], IRADSO = s[C::IRADSO], IRADS = s[C::IRADS];
+  IRADSE = s[C::IRADSE], IRADE = s[C::IRADE], IRADH = s[C::IRADH];
+}
 
 void BorraCalculo::operator()(calculo* c) const { delete c; }
 

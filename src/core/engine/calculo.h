@@ -42,7 +42,9 @@
 #include "core/engine/ContextoCalculo.h"
 #include "core/model/BaseCalculo.h"
 
+struct ClimaAnual;
 class ColumnaHuecos;
+class DatosCompartidos;
 class Edificio;
 class Huecos;
 struct Instalaciones;
@@ -92,9 +94,12 @@ class calculo {
   // Data set of the location: the capital's own, else the reference set of the climate zone;
   // empty for an unknown zone.
   std::string GetNombreClima() const;
-  // Loads the table nombre + "M.DBF" into the 26 climate series and writes the annual mean and
-  // the largest monthly deviation into the building's DatosClimaticos.
+  // Takes the year of the table nombre + "M.DBF" (from the context's shared store, read once per
+  // location) as the 26 climate series and writes the annual mean and the largest monthly deviation
+  // into the building's DatosClimaticos.
   void LoadClima(const std::string& nombre);
+  // The climate year the series point into: the location's shared year, or the object's own.
+  const std::shared_ptr<const ClimaAnual>& GetClima() const { return m_clima; }
   // Province name of Localizacion::IndiceProvincia (0..51), or empty.
   std::string GetNombreProvincia() const;
   // Mains-water temperatures of the province capital (a data-set name is mapped to its province),
@@ -314,16 +319,18 @@ class calculo {
   TTable* TablaUsos = nullptr;   // "NuevoUsoControlM.DBF"; shared
   TTable* TablaZonas = nullptr;  // "zonaclimaticaM.DBF"; shared
 
-  // Climate series (see the units above; the light-element fields are minus 22.5 degC).
-  float TSE[kNumHoras] = {}, WE[kNumHoras] = {}, THE[kNumHoras] = {}, IDIRECTA[kNumHoras] = {};
-  float MLIGERON[kNumHoras] = {}, MLIGEROO[kNumHoras] = {}, MLIGEROSO[kNumHoras] = {},
-        MLIGEROS[kNumHoras] = {}, MLIGEROSE[kNumHoras] = {}, MLIGEROE[kNumHoras] = {};
-  float CLIGEROH[kNumHoras] = {}, CLIGERON[kNumHoras] = {}, CLIGEROO[kNumHoras] = {},
-        CLIGEROSO[kNumHoras] = {}, CLIGEROS[kNumHoras] = {}, CLIGEROSE[kNumHoras] = {},
-        CLIGEROE[kNumHoras] = {}, CLIGEROSS[kNumHoras] = {};
-  float SUELOEXT[kNumHoras] = {};
-  float IRADN[kNumHoras] = {}, IRADO[kNumHoras] = {}, IRADSO[kNumHoras] = {}, IRADS[kNumHoras] = {},
-        IRADSE[kNumHoras] = {}, IRADE[kNumHoras] = {}, IRADH[kNumHoras] = {};
+  // Climate series (see the units above; the light-element fields are minus 22.5 degC), each
+  // kNumHoras values of the year the object holds (GetClima). An object made with tables reads the
+  // location's year shared with every object of that location (DatosCompartidos.h): its series
+  // are read only. An object without tables has a year of its own, all 0, that its caller fills.
+  float *TSE = nullptr, *WE = nullptr, *THE = nullptr, *IDIRECTA = nullptr;
+  float *MLIGERON = nullptr, *MLIGEROO = nullptr, *MLIGEROSO = nullptr, *MLIGEROS = nullptr,
+        *MLIGEROSE = nullptr, *MLIGEROE = nullptr;
+  float *CLIGEROH = nullptr, *CLIGERON = nullptr, *CLIGEROO = nullptr, *CLIGEROSO = nullptr,
+        *CLIGEROS = nullptr, *CLIGEROSE = nullptr, *CLIGEROE = nullptr, *CLIGEROSS = nullptr;
+  float* SUELOEXT = nullptr;
+  float *IRADN = nullptr, *IRADO = nullptr, *IRADSO = nullptr, *IRADS = nullptr, *IRADSE = nullptr,
+        *IRADE = nullptr, *IRADH = nullptr;
 
   // Internal loads of the hour, W/m2 of floor (the whole gain in mode "Tf (aire=paredes)", else
   // the part acting in the hour), their delayed radiant parts, the air-change schedule (% of the
@@ -484,6 +491,12 @@ class calculo {
   // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
   std::vector<float> m_demandaEdificio;
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
+  // The climate year the series point into, and the store the climate and schedules come from
+  // when the context gives none (made when first needed).
+  std::shared_ptr<const ClimaAnual> m_clima;
+  std::unique_ptr<DatosCompartidos> m_datosPropios;
+  DatosCompartidos& Datos();
+  void UsaClima(std::shared_ptr<const ClimaAnual> clima);
   // The registry entries whose every hour a run's loop writes (the opaque elements that pass heat,
   // the windows' solar gains, the zones' load, bridge and air series): the registry need not zero
   // them when it gives them back for the run. Storage kept between runs.

@@ -329,47 +329,13 @@ void calculo::GetIndicadoresTerciario(float indicadores[6]) const {
 void calculo::CalcReferenciaTerciario(std::string& aviso) {
   m_hayReferenciaTerciario = false;
   aviso.clear();
-  // The series a run reads besides the building: climate, schedules, reference demands.
+  // The series a run reads besides the building: climate (shared), schedules, reference demands.
   using Serie = float(calculo::*)[kNumHoras];
   static constexpr Serie kSeries[] = {
-      &calculo::TSE,
-      &calculo::WE,
-      &calculo::THE,
-      &calculo::IDIRECTA,
-      &calculo::MLIGERON,
-      &calculo::MLIGEROO,
-      &calculo::MLIGEROSO,
-      &calculo::MLIGEROS,
-      &calculo::MLIGEROSE,
-      &calculo::MLIGEROE,
-      &calculo::CLIGEROH,
-      &calculo::CLIGERON,
-      &calculo::CLIGEROO,
-      &calculo::CLIGEROSO,
-      &calculo::CLIGEROS,
-      &calculo::CLIGEROSE,
-      &calculo::CLIGEROE,
-      &calculo::CLIGEROSS,
-      &calculo::SUELOEXT,
-      &calculo::IRADN,
-      &calculo::IRADO,
-      &calculo::IRADSO,
-      &calculo::IRADS,
-      &calculo::IRADSE,
-      &calculo::IRADE,
-      &calculo::IRADH,
-      &calculo::CargaOcupacion,
-      &calculo::CargaIluminacion,
-      &calculo::CargaEquipos,
-      &calculo::CargaOcupacionRad,
-      &calculo::CargaIluminacionRad,
-      &calculo::CargaEquiposRad,
-      &calculo::Renovaciones,
-      &calculo::TConsignaCalef,
-      &calculo::TConsignaRefrig,
-      &calculo::QOcupacion,
-      &calculo::QIluminacion,
-      &calculo::QEquipos,
+      &calculo::CargaOcupacion,    &calculo::CargaIluminacion,    &calculo::CargaEquipos,
+      &calculo::CargaOcupacionRad, &calculo::CargaIluminacionRad, &calculo::CargaEquiposRad,
+      &calculo::Renovaciones,      &calculo::TConsignaCalef,      &calculo::TConsignaRefrig,
+      &calculo::QOcupacion,        &calculo::QIluminacion,        &calculo::QEquipos,
   };
   try {
     auto copia = std::make_unique<Edificio>(*Edif);
@@ -384,6 +350,8 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
     }
     if (!m_registroReferencia) m_registroReferencia = std::make_unique<Registrador>();
     referencia->m_contextoCalculo = m_contextoCalculo;
+    referencia->m_contextoCalculo.Compartidos = &Datos();  // its schedule columns are this object's
+    referencia->UsaClima(m_clima);
     referencia->TablaClima = TablaClima;
     referencia->TablaUsos = TablaUsos;
     referencia->TablaZonas = TablaZonas;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/engine/DatosCompartidos.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_tablas.h"
 #include "core/funbas/FunBas.h"
@@ -111,13 +112,6 @@ std::string ProvinciaDeDatos(const std::string& nombre) {
   return nombre;
 }
 
-// The 26 climate fields in the order they are read.
-const std::vector<std::string> kCamposClima = {
-    "TSE",      "WE",       "THE",       "IDIRECTA",  "MLIGEROS", "MLIGEROSE", "MLIGEROE",
-    "MLIGERON", "MLIGEROO", "MLIGEROSO", "CLIGEROH",  "CLIGEROS", "CLIGEROSE", "CLIGEROE",
-    "CLIGERON", "CLIGEROO", "CLIGEROSO", "CLIGEROSS", "SUELOEXT", "IRADS",     "IRADSE",
-    "IRADE",    "IRADN",    "IRADO",     "IRADSO",    "IRADH"};
-
 }  // namespace
 
 std::string calculo::GetNombreClima() const {
@@ -138,19 +132,9 @@ void calculo::LoadClima(const std::string& nombre) {
                         Edif->GetLocalizacion().ZonaClimatica +
                         "\" no es ninguna de las de la tabla de zonas.");
   }
-  const std::string nombreTabla = nombre + "M.DBF";
-  tablas_calculo::ApuntaTabla(TablaClima, nombreTabla);
-
-  // Read into a scratch copy first: a table that fails half-way leaves the series as they were.
-  std::vector<float> lectura(kCamposClima.size() * kNumHoras);
-  std::vector<float*> destinos(kCamposClima.size());
-  for (size_t i = 0; i < kCamposClima.size(); ++i) destinos[i] = &lectura[i * kNumHoras];
-  tablas_calculo::LeeCamposHorarios(TablaClima, "de clima \"" + nombreTabla + "\"", kCamposClima, destinos);
-  float* const series[26] = {TSE,      WE,       THE,       IDIRECTA,  MLIGEROS, MLIGEROSE, MLIGEROE,
-                             MLIGERON, MLIGEROO, MLIGEROSO, CLIGEROH,  CLIGEROS, CLIGEROSE, CLIGEROE,
-                             CLIGERON, CLIGEROO, CLIGEROSO, CLIGEROSS, SUELOEXT, IRADS,     IRADSE,
-                             IRADE,    IRADN,    IRADO,     IRADSO,    IRADH};
-  for (size_t i = 0; i < kCamposClima.size(); ++i) std::copy_n(destinos[i], kNumHoras, series[i]);
+  // The store reads the year whole before handing it: a table that fails half-way leaves the
+  // series as they were.
+  UsaClima(Datos().Clima(TablaClima, nombre));
 
   DatosClimaticos clima = Edif->GetDatosClimaticos();
   float suma[13] = {};

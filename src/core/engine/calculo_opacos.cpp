@@ -41,7 +41,7 @@ enum class Clase {
 
 using Area = float DatosRecinto::*;
 using Transmitancia = float BaseCalculo::*;
-using Serie = float (calculo::*)[calculo::kNumHoras];
+using Serie = float* calculo::*;
 
 struct Elemento {
   const char* sufijo;

@@ -10,6 +10,7 @@
 
 #include "core/platform/db/DB.h"
 #include "core/platform/db/DBTables.h"
+#include "core/platform/text/SysUtils.h"
 
 namespace tablas_calculo {
 
@@ -32,7 +33,8 @@ void AseguraAbierta(TTable* tabla) {
 }
 
 void ApuntaTabla(TTable* tabla, const std::string& nombreTabla) {
-  if (tabla->TableName() == nombreTabla) return;
+  // The same table under another letter case ("ValenciaM.DBF") stays as it is, open or not.
+  if (UpperCase(tabla->TableName()) == UpperCase(nombreTabla)) return;
   tabla->Close();
   tabla->SetTableName(nombreTabla);
 }

@@ -21,7 +21,8 @@ using LeeCampo = std::function<std::string(const std::string& campo)>;
 
 // The table name as its owner set it.
 std::string NombreTabla(TTable* tabla);
-// Points the table at `nombreTabla` without opening it (closing it when it named another table).
+// Points the table at `nombreTabla` without opening it (closing it when it named another table; a
+// table that names the same one in other letters is left as it is).
 void ApuntaTabla(TTable* tabla, const std::string& nombreTabla);
 // Opens the table when it is closed.
 void AseguraAbierta(TTable* tabla);

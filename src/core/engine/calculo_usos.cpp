@@ -61,7 +61,8 @@ const float* calculo::ColumnasUsos::Columna(const std::string& campo) const {
   return nullptr;
 }
 
-const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(TTable* tabla, const std::string& uso,
+const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(DatosCompartidos& datos, TTable* tabla,
+                                                                     const std::string& uso,
                                                                      const std::string& control) {
   for (const Perfil& p : perfiles) {
     if (p.uso == uso && p.control == control) return p;
@@ -90,23 +91,18 @@ const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(TTable* tab
       }
     }
   }
-  // Read the fields not read yet, in one pass.
+  // Take the fields not taken yet, in one request.
   std::vector<std::string> nuevos;
-  std::vector<float*> destinos;
-  std::vector<Campo> leidas;
   for (const std::string& campo : campos) {
     if (campo.empty() || Columna(campo) != nullptr ||
         std::find(nuevos.begin(), nuevos.end(), campo) != nuevos.end()) {
       continue;
     }
     nuevos.push_back(campo);
-    leidas.push_back({campo, std::make_unique<float[]>(kNumHoras)});
-    destinos.push_back(leidas.back().valores.get());
   }
   if (!nuevos.empty()) {
-    tablas_calculo::LeeCamposHorarios(tabla, "de usos \"" + tablas_calculo::NombreTabla(tabla) + "\"", nuevos,
-                                      destinos);
-    for (Campo& c : leidas) columnas.push_back(std::move(c));
+    std::vector<ColumnaHoraria> leidas = datos.Columnas(tabla, nuevos);
+    for (size_t i = 0; i < nuevos.size(); ++i) columnas.push_back({nuevos[i], std::move(leidas[i])});
   }
   Perfil p;
   p.uso = uso;
@@ -119,12 +115,13 @@ const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDe(TTable* tab
   return perfiles.back();
 }
 
-const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDeZona(int zona, TTable* tabla,
+const calculo::ColumnasUsos::Perfil& calculo::ColumnasUsos::PerfilDeZona(int zona, DatosCompartidos& datos,
+                                                                         TTable* tabla,
                                                                          const std::string& uso,
                                                                          const std::string& control) {
   const std::size_t i = static_cast<std::size_t>(zona);
   if (i >= porZona.size()) porZona.resize(i + 1, nullptr);
-  if (porZona[i] == nullptr) porZona[i] = &PerfilDe(tabla, uso, control);  // deque: stays where it is
+  if (porZona[i] == nullptr) porZona[i] = &PerfilDe(datos, tabla, uso, control);  // deque: stays where it is
   return *porZona[i];
 }
 
@@ -136,7 +133,7 @@ void calculo::LoadUsos() {
   const int tipo = StrToInt(Edif->GetDatosGenerales().Tipologia);
   if (tipo != 0 && tipo != 1) return;  // tertiary schedules come hour by hour
   if (m_usos == nullptr) m_usos = new ColumnasUsos;
-  const ColumnasUsos::Perfil& p = m_usos->PerfilDe(TablaUsos, "Residencial", "Residencial");
+  const ColumnasUsos::Perfil& p = m_usos->PerfilDe(Datos(), TablaUsos, "Residencial", "Residencial");
   float* const destinos[6] = {CargaOcupacion, CargaIluminacion, CargaEquipos,
                               Renovaciones,   TConsignaCalef,   TConsignaRefrig};
   const float* const origen[6] = {p.ganancias[0], p.ganancias[1], p.ganancias[2],
@@ -152,8 +149,8 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
   if (TablaUsos != nullptr) {
     if (m_usos == nullptr) m_usos = new ColumnasUsos;
     const ColumnasUsos::Perfil& p = m_cacheActiva && zona >= 0
-                                        ? m_usos->PerfilDeZona(zona, TablaUsos, uso, control)
-                                        : m_usos->PerfilDe(TablaUsos, uso, control);
+                                        ? m_usos->PerfilDeZona(zona, Datos(), TablaUsos, uso, control)
+                                        : m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
     float* const c[3] = {Renovaciones, TConsignaCalef, TConsignaRefrig};
     for (int i = 0; i < 3; ++i) {
       if (p.ganancias[i] != nullptr) q[i][hora] = p.ganancias[i][hora];

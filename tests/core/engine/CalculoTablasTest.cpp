@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/engine/CalculoPrueba.h"
+#include "core/engine/DatosCompartidos.h"
 #include "core/platform/db/CsvTables.h"
 #include "core/platform/db/DB.h"
 #include "core/platform/db/DBTables.h"
@@ -283,6 +284,27 @@ TEST_F(CalculoTablas, ValorDeClimaDanadoEsUnErrorClaro) {
       EXPECT_NE(texto.find(parte), std::string::npos) << texto;
   }
   EXPECT_EQ(e->GetCalculo(), nullptr);
+}
+
+TEST_F(CalculoTablas, ConDatosCompartidosUnaTablaQueFaltaOEstaDanadaSeDiceYNoSeGuarda) {
+  Tablas t;
+  DatosCompartidos datos;
+  const ContextoCalculo contexto{
+      .TablaClima = &t.clima, .TablaUsos = &t.usos, .TablaZonas = &t.zonas, .Compartidos = &datos};
+  auto sinTabla = EdificioEn(47, 3, "E1", 0);  // "BURGOS": no table in this database
+  try {
+    new calculo(sinTabla.get(), contexto);
+    FAIL() << "a missing climate table must not load";
+  } catch (const EDatabaseError& error) {
+    EXPECT_NE(std::string(error.what()).find("BURGOSM.DBF"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(new calculo(EdificioEn(11, 3, "A3", 0).get(), contexto), ECalculoError);  // damaged
+  EXPECT_EQ(datos.ClimasLeidos(), 0);
+  auto valencia = EdificioEn(47, 18, "B3", 0);
+  const calculo* c = new calculo(valencia.get(), contexto);
+  EXPECT_EQ(c->TSE[745], 6);
+  EXPECT_EQ(datos.ClimasLeidos(), 1);
+  EXPECT_EQ(sinTabla->GetCalculo(), nullptr);
 }
 
 TEST_F(CalculoTablas, SinDatosClimaticosOSinTablaNoHayObjeto) {

@@ -519,9 +519,10 @@ bool Database::ReadNumberColumns(const std::string& tableName, const std::vector
   while (record < records && (rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
     ++record;
     for (int i = 0; i < count; ++i) {
-      const int type = sqlite3_column_type(statement.get(), i);
+      sqlite3_value* value = sqlite3_column_value(statement.get(), i);
+      const int type = sqlite3_value_type(value);
       if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
-      destinations[i][record] = static_cast<float>(sqlite3_column_double(statement.get(), i));
+      destinations[i][record] = static_cast<float>(sqlite3_value_double(value));
     }
   }
   return record == records;

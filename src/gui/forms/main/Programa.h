@@ -8,9 +8,11 @@
 // what it reads and sets (Apertura()). Pointers are not owned here.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/engine/ContextoCalculo.h"
+#include "core/engine/DatosCompartidos.h"
 #include "core/model/ModosTrabajo.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/AbrirProyecto.h"
@@ -29,6 +31,9 @@ struct Programa {
   TTable* TableZonaClimatica = nullptr;  // "zonaclimaticaM.DBF", filtered on the building's province
   TTable* Table2 = nullptr;              // hourly climate: the building's data set + "M.DBF"
   TTable* Table3 = nullptr;              // use schedules "NuevoUsoControlM.DBF"
+  // The climate years and schedule columns read from those tables, once per location for the
+  // whole run and shared by every building's calculation object.
+  std::shared_ptr<DatosCompartidos> Compartidos = std::make_shared<DatosCompartidos>();
 
   std::string CarpetaPrograma;   // the program folder (tables, pictures)
   std::string CarpetaProyectos;  // where the open and save dialogs start
@@ -41,8 +46,11 @@ struct Programa {
   // rating; the certificate's procedure paragraph ends with it. Empty until one is granted.
   std::string CodigoInscripcion;
 
-  // The context of the main window's calculation objects: its work modes and its three tables.
-  ContextoCalculo Calculo() const { return ContextoCalculo{&Modos, Table2, Table3, TableZonaClimatica}; }
+  // The context of the main window's calculation objects: its work modes, its three tables and the
+  // climate and schedules read from them.
+  ContextoCalculo Calculo() const {
+    return ContextoCalculo{&Modos, Table2, Table3, TableZonaClimatica, Compartidos.get()};
+  }
   // What a project open reads and sets of the main window.
   ContextoApertura Apertura() { return ContextoApertura{Modos, ModoIntegrado, EditVersion, Fecha, Calculo()}; }
 

@@ -615,8 +615,11 @@ void TResultadosT::FormCreate(TObject*) {
   const bool terciario = dg.Tipologia == "2";
   if (!Form1->InstalacionIntegrada) {
     Label28->SetCaption(terciario ? "Terciario" : "Residencial");
-    for (TControl* c : std::initializer_list<TControl*>{PEI, FlechaEIlu, Label39, Label40, Panel9})
+    for (TControl* c : std::initializer_list<TControl*>{PEI, Label39, Label40, Panel9})
       c->SetVisible(terciario);
+    // No lighting indicator is calculated: the lighting scale's arrow would point at a class (G)
+    // the building was never given, beside an empty letter panel.
+    FlechaEIlu->Hide();
     for (int k = 0; k < 5; ++k) LabefCOIlu[k]->SetVisible(terciario);
     for (TChart* c : {Chart6, Chart5, Chart10, Chart7})
       c->SetBounds(terciario ? 184 : 8, c->Top(), terciario ? 793 : 985, c->Height());

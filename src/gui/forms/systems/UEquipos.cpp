@@ -3,6 +3,7 @@
 // editing buttons. The controls are declared in UEquiposControles.cpp.
 #include "gui/forms/systems/UEquipos.h"
 
+#include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -131,6 +132,9 @@ void TTEquipos::Cambia(const std::function<void(EstadoEquipos&)>& cambio) {
 
 void TTEquipos::FormCreate(TObject*) {
   creando_ = true;
+  // The page shows the mains-water temperature of the building's province: a place chosen in the
+  // editor since the last calculation is read now, as the results window reads it.
+  if (Activo() != nullptr && Activo()->GetCalculo() != nullptr) Activo()->GetCalculo()->ReloadLocalizacion();
   RGEdificio->Items().Put(0, Form1->RGEdificio->Items()[0]);
   RGEdificio->Items().Put(1, Form1->RGEdificio->Items()[1]);
   CopyTabVisibilityFromMain();

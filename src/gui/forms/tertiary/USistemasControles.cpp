@@ -252,9 +252,10 @@ void TSistemas::CreateControls() {
                       {"Todos a la vez", "Declaración equipos"}, 0);
 
   GBUTA = c.Panel("TabSistemas", "GBUTA", {X, 622, 505, 54});
-  RGEleccionUTA = c.Radio("GBUTA", "RGEleccionUTA", {0, 0, 300, 50}, "Elección UTA",
+  // Wide enough for "Crear una para este sistema" in its half; the air-handling names are short.
+  RGEleccionUTA = c.Radio("GBUTA", "RGEleccionUTA", {0, 0, 390, 50}, "Elección UTA",
                           {"Crear una para este sistema", "Elegir "}, 1, 2);
-  CBUTAVentilacion = c.Combo("GBUTA", "CBUTAVentilacion", {306, 18, 195, 22}, {}, -1);
+  CBUTAVentilacion = c.Combo("GBUTA", "CBUTAVentilacion", {396, 18, 105, 22}, {}, -1);
   CBUTAVentilacion->Hide();
   GBUTA->Hide();
 
@@ -501,7 +502,7 @@ void TSistemas::CreateControls() {
   EBCPotenciaVentilacion =
       c.Edit("PPotBCAguaUTAe", "EBCPotenciaVentilacion", 110, 2, 60, "1", "Pot. (kW)", 4);
   EConBCVentilacion = c.Edit("PPotBCAguaUTAe", "EConBCVentilacion", 110, 26, 60, "1", "Cons. (kW)", 4);
-  RGTipoCombustibleUTAe = c.Radio("GBTratamientoFC", "RGTipoCombustibleUTAe", {180, 124, 175, 72},
+  RGTipoCombustibleUTAe = c.Radio("GBTratamientoFC", "RGTipoCombustibleUTAe", {176, 124, 180, 72},
                                   "Combustible", kCombustibles5, 0, 2);
   GBTempImpulUTAe =
       c.Grupo("TSTratamientoAire", "GBTempImpulUTAe", {376, 600, 376, 76}, "Temperatura de impulsión");

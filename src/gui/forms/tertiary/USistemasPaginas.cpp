@@ -266,6 +266,7 @@ void TSistemas::ShowSistemas(const std::string& tipo, int indice, const std::str
   if (n == 0) {
     ShowEquipos(tipo, 0, "Indiferente");
     ShowUTZ(tipo, 0, "Indiferente");
+    GBUTA->Hide();  // the air-handling choice belongs to a system shown
   } else {
     if (indice < 0 || indice >= n) indice = n - 1;
     float demanda = 0;

@@ -204,6 +204,7 @@ TEST_F(ResultadosTest, TertiaryExistingBuildingInTheExistingModeShowsSevenClasse
   EnResultados(form->TSResultados, [&](TResultadosT& f) {
     EXPECT_EQ(f.Label28->Caption(), "Terciario");
     EXPECT_TRUE(f.PEI->Visible());
+    EXPECT_FALSE(f.FlechaEIlu->Visible()) << "no lighting class to point at";
     EXPECT_EQ(f.Chart6->Width(), 793);
     EXPECT_EQ(f.Chart6->Left(), 184);
     for (const char* n : {"LabelDemCalefFG", "LabefCOTotalG", "LabefCOIluG"})

@@ -81,6 +81,22 @@ TEST_F(EquiposTest, OpensOnItsTabWithTheRootAndMakesAHotWaterService) {
   EXPECT_TRUE(form->HasSistemaACS());
 }
 
+// A place chosen in the editor since the last calculation: the page shows that place's mains
+// water, not the one the building held before.
+TEST_F(EquiposTest, TheMainsWaterIsThatOfTheBuildingsPlace) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  DatosClimaticos clima = Activo()->GetDatosClimaticos();
+  clima.TempAguaRedMedia() = 99;  // left by another place
+  Activo()->SetDatosClimaticos(clima);
+  EnEquipos([&](TTEquipos& f) {
+    const std::string tred = E(f, "EditTred")->Text();
+    EXPECT_NE(tred, "99,0");
+    EXPECT_EQ(tred, FloatToStrF(Activo()->GetDatosClimaticos().TempAguaRedMedia(), ffFixed, 5, 1));
+    EXPECT_LT(Activo()->GetDatosClimaticos().TempAguaRedMedia(), 25.0f);
+  });
+}
+
 TEST_F(EquiposTest, ServicesAndRecordsAreCreatedModifiedAndDeleted) {
   ScopedDecimalSeparator coma(',');
   Principal();

@@ -1,6 +1,9 @@
 // Pictures of the systems window for a look by a person: each of its eight pages, and each
 // family of schematics with choices that change its picture, at the main window's size. With
 // TALVO_CAPTURAS set they are saved there; otherwise the test only checks that they are drawn.
+#include <QRadioButton>
+#include <QWidget>
+
 #include "SistemasPrueba.h"
 
 namespace {
@@ -64,6 +67,25 @@ TEST_F(SistemasTest, AMissingPictureShowsAnEmptyImageAndTheRefreshGoesOn) {
     EXPECT_TRUE(driver.Messages().empty());
     TestDriver::ClickItem(s.RGTomaAireExt, 0);
     EXPECT_FALSE(s.ImageEUnizona->Picture().Empty());
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Every choice of the window's radio groups is shown whole: none cut by its group's edge or by
+// the next column.
+TEST_F(SistemasTest, EveryRadioChoiceIsShownWhole) {
+  ArrancaTerciario();
+  EnSistemas([&](TSistemas& s) {
+    std::vector<std::string> cortadas;
+    for (QRadioButton* b : s.Widget()->findChildren<QRadioButton*>()) {
+      if (b->width() < b->sizeHint().width())
+        cortadas.push_back(b->text().toStdString() + " (" + std::to_string(b->width()) + " < " +
+                           std::to_string(b->sizeHint().width()) + ")");
+    }
+    EXPECT_EQ(cortadas, std::vector<std::string>{});
   });
 }
 

@@ -40,6 +40,14 @@ TEST_F(SistemasTest, OpensOnItsTabWithTheZonesAndLeavesTheZonesFreeWhenItCloses)
     EXPECT_TRUE(s.GBUTA->Visible());
     // the ducted system's three air outlets and the air-handling unit's three
     EXPECT_EQ(UnidadesEn(Zona(0)), 2);
+    // The air-handling choice goes with the ducted system: not on the summary nor on a page
+    // without systems; back with the system.
+    for (TTabSheet* otra : {s.TSSResumen, s.TSSacs}) {
+      TestDriver::ClickTab(s.PCSistemas, otra);
+      EXPECT_FALSE(s.GBUTA->Visible()) << otra->Caption();
+    }
+    TestDriver::ClickTab(s.PCSistemas, s.TSConductos);
+    EXPECT_TRUE(s.GBUTA->Visible());
     TestDriver::ClickTab(s.PageControl1, s.TSTituloAutor);
   });
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
