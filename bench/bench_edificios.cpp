@@ -30,6 +30,7 @@
 #include "core/model/Registrador.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
+#include "core/project/EscritorProyecto.h"
 #include "core/project/EsquemaProyecto.h"
 
 namespace {
@@ -239,10 +240,13 @@ void BM_Edificio(benchmark::State& state) {
                                                       .TablaZonas = &tablas.zonas});  // owned by the building
   Registrador registro;
   c->Run(registro, "Todo");  // the first run sizes the storage
+  // Range 3: (c) run as the improvement study runs it, with the reference values of the first
+  // run kept ("TodoDesdeBucle"): what a "Todo" would cost if its reference run were not repeated.
+  const char* modo = state.range(0) == 3 ? "TodoDesdeBucle" : "Todo";
   long reservas = 0;
   for (auto _ : state) {
     const long antes = g_reservas.load();
-    c->Run(registro, "Todo");
+    c->Run(registro, modo);
     reservas = g_reservas.load() - antes;
     benchmark::DoNotOptimize(c->Base.DemandaCalef[0]);
   }
@@ -251,6 +255,30 @@ void BM_Edificio(benchmark::State& state) {
   state.counters["calefaccion"] = c->Base.DemandaCalef[0];
   state.counters["refrigeracion"] = c->Base.DemandaRefrig[0];
 }
-BENCHMARK(BM_Edificio)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Edificio)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// What producing the project text of (c) costs, and what copying the building costs.
+void BM_TextoTerciario(benchmark::State& state) {
+  BaseDatos base;
+  if (!base.Disponible()) {
+    state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
+    return;
+  }
+  Edificio edificio;
+  PreparaTerciario(edificio);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      const std::string texto = EscribeProyecto(edificio, TDate());
+      bytes = texto.size();
+      benchmark::DoNotOptimize(texto.data());
+    } else {
+      Edificio copia(edificio);
+      benchmark::DoNotOptimize(&copia);
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_TextoTerciario)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

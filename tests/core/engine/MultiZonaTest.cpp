@@ -8,11 +8,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/engine/ZonasPrueba.h"
 #include "core/model/Registrador.h"
+#include "core/project/EscritorProyecto.h"
 
 using namespace vivienda_prueba;
 
@@ -327,4 +329,95 @@ TEST_F(MultiZona, TertiaryReferenceFollowsTheBuildingBetweenRuns) {
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(despues.LimiteClase(2, i), propio->GetBaseCalculo().LimiteClase(2, i)) << i;
   EXPECT_EQ(registro.Series.size(), registroPropio.Series.size());
+}
+
+TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
+  // Whatever changed between two runs of one object, its rating equals that of the changed
+  // building in an object of its own: nothing of the previous reference run may be reused for a
+  // building or a setting it was not made for. Some changes are invisible in the project file,
+  // which rounds its numbers: the file's text cannot tell these buildings apart.
+  struct Caso {
+    const char* nombre;
+    std::function<void(Edificio&, ModosTrabajo&)> cambia;
+    bool invisibleEnFichero;  // the project file's text stays the same
+    bool recargaLugar;        // the object reloads its location before the second run
+    bool cambiaResultado;     // the building rates otherwise after the change
+  };
+  const Caso casos[] = {
+      {"nothing", [](Edificio&, ModosTrabajo&) {}, true, false, false},
+      {"a wall area, below the file's rounding",
+       [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 *= 1.000002f; }, true, false, true},
+      {"a wall composition's U, below the file's rounding",
+       [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.000002f; }, true, false, true},
+      {"a wall area", [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 += 15; }, false, false, true},
+      {"a wall composition's U", [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.5f; }, false,
+       false, true},
+      {"one zone more",
+       [](Edificio& e, ModosTrabajo&) {
+         auto* nueva = new Recinto();
+         nueva->Nombre = "Nueva";
+         nueva->Superficie = 40;
+         nueva->Volumen = 120;
+         nueva->AMUROS1 = 12;
+         nueva->ASUELOTE1 = 40;
+         e.AddRecinto(nueva);
+       },
+       false, false, true},
+      {"the calculation mode", [](Edificio&, ModosTrabajo& m) { m.RGModoTrabajo = 3; }, true, false, true},
+      // The penalty applies to residential buildings only.
+      {"the penalty", [](Edificio&, ModosTrabajo& m) { m.RGPenalizacion = 1; }, true, false, false},
+      {"the location",
+       [](Edificio& e, ModosTrabajo&) {
+         Localizacion loc = e.GetLocalizacion();
+         loc.IndiceProvincia = kValencia.provincia;
+         loc.IndiceCiudad = kValencia.ciudad;
+         loc.Localidad = kValencia.nombre;
+         loc.Altitud = kValencia.altitud;
+         loc.Latitud = kValencia.latitud;
+         loc.ZonaClimatica = kValencia.zona;
+         e.SetLocalizacion(loc);
+       },
+       false, true, true},
+  };
+  Tablas tablas;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ModosTrabajo modos;
+    const ContextoCalculo contexto{
+        .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
+    Edificio e;
+    EdificioTerciario(e);
+    calculo* calc = new calculo(&e, contexto);
+    Registrador registro;
+    calc->Run(registro, "Todo");
+    const BaseCalculo antes = calc->GetBaseCalculo();
+    const std::string textoAntes = EscribeProyecto(e, TDate());
+    caso.cambia(e, modos);
+    EXPECT_EQ(EscribeProyecto(e, TDate()) == textoAntes, caso.invisibleEnFichero);
+    if (caso.recargaLugar) calc->ReloadLocalizacion();
+    calc->Run(registro, "Todo");
+    const BaseCalculo despues = calc->GetBaseCalculo();
+    EXPECT_EQ(!(despues == antes), caso.cambiaResultado);
+
+    ModosTrabajo modosPropios;
+    Edificio otro;
+    EdificioTerciario(otro);
+    caso.cambia(otro, modosPropios);
+    const ContextoCalculo contextoPropio{.Modos = &modosPropios,
+                                         .TablaClima = &tablas.clima,
+                                         .TablaUsos = &tablas.usos,
+                                         .TablaZonas = &tablas.zonas};
+    calculo* propio = new calculo(&otro, contextoPropio);
+    Registrador registroPropio;
+    propio->Run(registroPropio, "Todo");
+    const BaseCalculo& solo = propio->GetBaseCalculo();
+    EXPECT_TRUE(despues == solo);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(despues.LimiteClase(2, i), solo.LimiteClase(2, i)) << i;
+      EXPECT_EQ(despues.LimiteClase(5, i), solo.LimiteClase(5, i)) << i;
+    }
+    EXPECT_EQ(despues.LetraEmisionesTotales, solo.LetraEmisionesTotales);
+    EXPECT_EQ(despues.LetraDemandaCalef, solo.LetraDemandaCalef);
+    EXPECT_EQ(despues.LetraDemandaRefrig, solo.LetraDemandaRefrig);
+  }
 }
