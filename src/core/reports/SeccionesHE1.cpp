@@ -172,19 +172,22 @@ void WriteSeccion3HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
   // The opaque elements.
   struct Opaco {
     const char* Titulo;
-    void (TImpresor::*Detalle)();
+    void (*Detalle)(TImpresor&);
   };
-  const Opaco opacos[3] = {{"Datos de cubiertas", &TImpresor::WriteDetalleCubiertas},
-                           {"Datos de muros", &TImpresor::WriteDetalleMuros},
-                           {"Datos de suelos", &TImpresor::WriteDetalleSuelos}};
-  for (int i = 0; i < 3; ++i) {
+  static constexpr Opaco kOpacos[] = {
+      {"Datos de cubiertas", [](TImpresor& x) { x.WriteDetalleCubiertas(); }},
+      {"Datos de muros", [](TImpresor& x) { x.WriteDetalleMuros(); }},
+      {"Datos de suelos", [](TImpresor& x) { x.WriteDetalleSuelos(); }},
+  };
+  int pasoOpaco = 3;
+  for (const Opaco& opaco : kOpacos) {
     Cuerpo(w);
     Subtitulo(w);
-    w.WriteParagraph(opacos[i].Titulo);
+    w.WriteParagraph(opaco.Titulo);
     Cuerpo(w);
     w.WriteParagraph("");
-    (w.*opacos[i].Detalle)();
-    paso(3 + i);
+    opaco.Detalle(w);
+    paso(pasoOpaco++);
     w.WriteParagraph("");
   }
 
