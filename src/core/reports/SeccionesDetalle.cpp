@@ -35,6 +35,26 @@ std::string Renovaciones(int clase, const char* local) {
          (clase <= 2 ? ". CASO 1" : ". CASO 2");
 }
 
+// An element given by its area: its title, area and composition, when it has an area.
+void DetalleConArea(TImpresor& w, const BaseCalculo& b, const std::string& titulo, float area, int slot) {
+  if (area == 0.0f) return;
+  w.WriteParagraph("    - " + titulo);
+  w.WriteParagraph(k12 + "Area total (m2) = " + F(area));
+  w.WriteDetalleComposicion(slot, b.UComposicion(slot));
+  w.WriteParagraph("");
+}
+
+// The two interior partitions of an element kind, from its first slot: written when their U is set.
+void DetalleParticiones(TImpresor& w, const BaseCalculo& b, const std::string& elemento, int primerSlot) {
+  for (int k = 0; k < 2; ++k) {
+    const int slot = primerSlot + k;
+    if (b.UComposicion(slot) == 0.0f) continue;
+    w.WriteParagraph("    - " + elemento + " Partición interior " + std::to_string(k + 1));
+    w.WriteDetalleComposicion(slot, b.UComposicion(slot));
+    w.WriteParagraph("");
+  }
+}
+
 }  // namespace
 
 std::string RelacionAreas(float interior, float exterior) {
@@ -74,11 +94,7 @@ void TImpresor::WriteDetalleCubiertas() {
   const BaseCalculo b = Resumen(e);
   SetFont("TimesRoman", "Normal", 0, 10, "Negro");
   auto simple = [&](const std::string& titulo, float area, int slot) {
-    if (area == 0.0f) return;
-    WriteParagraph("    - " + titulo);
-    WriteParagraph(k12 + "Area total (m2) = " + F(area));
-    WriteDetalleComposicion(slot, b.UComposicion(slot));
-    WriteParagraph("");
+    DetalleConArea(*this, b, titulo, area, slot);
   };
   const float horizontales[3] = {z.ACUBIERTAH1, z.ACUBIERTAH12, z.ACUBIERTAH13};
   for (int k = 0; k < 3; ++k)
@@ -131,12 +147,7 @@ void TImpresor::WriteDetalleCubiertas() {
   simple("Cubierta Enterrada 2", z.ACUBIERTATER2, 22);
   simple("Cubierta Medianera (adiabática 1)", z.ACUBIERTAADI, 23);
   simple("Cubierta Medianera (adiabática 2)", z.ACUBIERTAADI2, 24);
-  for (int k = 0; k < 2; ++k) {
-    if (b.UComposicion(25 + k) == 0.0f) continue;
-    WriteParagraph("    - Cubierta Partición interior " + std::to_string(k + 1));
-    WriteDetalleComposicion(25 + k, b.UComposicion(25 + k));
-    WriteParagraph("");
-  }
+  DetalleParticiones(*this, b, "Cubierta", 25);
 }
 
 void TImpresor::WriteDetalleMuros() {
@@ -214,20 +225,9 @@ void TImpresor::WriteDetalleMuros() {
     WriteParagraph(k12 + "De la tabla E5 obtenemos un valor de U (W/m2K) para el 1º metro de = " + F(t.U1m));
     WriteParagraph("");
   }
-  const float medianeras[2] = {z.AMUROADI, z.AMUROADI2};
-  for (int k = 0; k < 2; ++k) {
-    if (medianeras[k] == 0.0f) continue;
-    WriteParagraph("    - Muro Medianera (adiabático " + std::to_string(k + 1) + ")");
-    WriteParagraph(k12 + "Area total (m2) = " + F(medianeras[k]));
-    WriteDetalleComposicion(7 + k, b.UComposicion(7 + k));
-    WriteParagraph("");
-  }
-  for (int k = 0; k < 2; ++k) {
-    if (b.UComposicion(9 + k) == 0.0f) continue;
-    WriteParagraph("    - Muro Partición interior " + std::to_string(k + 1));
-    WriteDetalleComposicion(9 + k, b.UComposicion(9 + k));
-    WriteParagraph("");
-  }
+  DetalleConArea(*this, b, "Muro Medianera (adiabático 1)", z.AMUROADI, 7);
+  DetalleConArea(*this, b, "Muro Medianera (adiabático 2)", z.AMUROADI2, 8);
+  DetalleParticiones(*this, b, "Muro", 9);
 }
 
 void TImpresor::WriteDetalleSuelos() {
@@ -353,18 +353,7 @@ void TImpresor::WriteDetalleSuelos() {
     }
     WriteParagraph("");
   }
-  const float medianeras[2] = {z.ASUELOADI, z.ASUELOADI2};
-  for (int k = 0; k < 2; ++k) {
-    if (medianeras[k] == 0.0f) continue;
-    WriteParagraph("    - Suelo Medianera (adiabático " + std::to_string(k + 1) + ")");
-    WriteParagraph(k12 + "Area total (m2) = " + F(medianeras[k]));
-    WriteDetalleComposicion(42 + k, b.UComposicion(42 + k));
-    WriteParagraph("");
-  }
-  for (int k = 0; k < 2; ++k) {
-    if (b.UComposicion(44 + k) == 0.0f) continue;
-    WriteParagraph("    - Suelo Partición interior " + std::to_string(k + 1));
-    WriteDetalleComposicion(44 + k, b.UComposicion(44 + k));
-    WriteParagraph("");
-  }
+  DetalleConArea(*this, b, "Suelo Medianera (adiabático 1)", z.ASUELOADI, 42);
+  DetalleConArea(*this, b, "Suelo Medianera (adiabático 2)", z.ASUELOADI2, 43);
+  DetalleParticiones(*this, b, "Suelo", 44);
 }
