@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "RecorridoPrueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Recinto.h"
 #include "core/model/composicion.h"
@@ -23,7 +24,6 @@
 #include "gui/forms/editor/UEdificioHuecos.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/library/UMuros.h"
-#include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/main/UFunBas.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
@@ -33,71 +33,7 @@ namespace {
 
 using Textos = std::vector<std::string>;
 
-class PrimeraHoraTest : public Form1Test {
- protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
-    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
-      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
-      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
-    }
-    VentanasPagina() = VentanasPaginaDelPrograma();
-    abre_ = TFormImpresor::AbreDocumento();
-    TFormImpresor::AbreDocumento() = [this](const std::string& ruta) {
-      documentos.push_back(ruta);
-      return true;
-    };
-    TFormImpresor::CarpetaDocumentos() = (carpeta_ / "documentos").string();
-    std::filesystem::create_directories(carpeta_ / "documentos");
-  }
-  void TearDown() override {
-    TFormImpresor::AbreDocumento() = abre_;
-    TFormImpresor::CarpetaDocumentos().clear();
-    Form1Test::TearDown();
-    FunBas = nullptr;  // freed with every form
-  }
-
-  // Runs `accion` in the next window of type W; a window the action leaves open is closed with
-  // the title tab (page windows) or its close box. The test fails with the messages shown when
-  // the action stopped half-way or never ran.
-  template <class W>
-  void En(const std::string& paso, std::function<void(W&)> accion, std::function<void()> abre) {
-    bool terminada = false;
-    driver.AnswerModal<W>([&](W& w) {
-      accion(w);
-      terminada = true;
-    });
-    abre();
-    std::string mensajes;
-    for (const ShownMessage& m : driver.Messages()) mensajes += m.caption + ": " + m.text + "\n";
-    EXPECT_TRUE(terminada) << paso << " stopped; messages:\n" << mensajes;
-  }
-
-  void Captura(TControl* control, const std::string& nombre) {
-    const char* carpeta = std::getenv("TALVO_CAPTURAS");
-    const std::string destino =
-        (carpeta != nullptr ? std::string(carpeta) : carpeta_.string()) + "/" + nombre + ".png";
-    EXPECT_TRUE(control->SaveGrab(destino)) << destino;
-  }
-  static void Escribe(TEdit* edit, const std::string& texto, TWinControl* siguiente) {
-    ASSERT_NE(edit, nullptr);
-    TestDriver::Type(edit, texto);
-    TestDriver::Focus(siguiente);
-  }
-  // Every message shown so far, for a failure's explanation; the list is then emptied.
-  std::string Mensajes() {
-    std::string texto;
-    for (const ShownMessage& m : driver.Messages()) texto += m.caption + ": " + m.text + "\n";
-    driver.ClearMessages();
-    return texto;
-  }
-
-  std::vector<std::string> documentos;
-
- private:
-  std::function<bool(const std::string&)> abre_;
-};
+class PrimeraHoraTest : public RecorridoPrueba {};
 
 TEST_F(PrimeraHoraTest, ANewHouseFromTheEnvelopeToThePrintedCertificate) {
   ScopedDecimalSeparator coma(',');

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RecorridoPrueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
@@ -24,7 +25,6 @@
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/library/UMuros.h"
-#include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/main/UFunBas.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
@@ -34,65 +34,8 @@ namespace {
 
 using Textos = std::vector<std::string>;
 
-class RecorridoInformesTest : public Form1Test {
+class RecorridoInformesTest : public RecorridoPrueba {
  protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
-    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
-      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
-      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
-    }
-    VentanasPagina() = VentanasPaginaDelPrograma();
-    abre_ = TFormImpresor::AbreDocumento();
-    TFormImpresor::AbreDocumento() = [this](const std::string& ruta) {
-      documentos.push_back(ruta);
-      return true;
-    };
-    TFormImpresor::CarpetaDocumentos() = (carpeta_ / "documentos").string();
-    std::filesystem::create_directories(carpeta_ / "documentos");
-  }
-  void TearDown() override {
-    TFormImpresor::AbreDocumento() = abre_;
-    TFormImpresor::CarpetaDocumentos().clear();
-    Form1Test::TearDown();
-    FunBas = nullptr;  // freed with every form
-  }
-
-  // Runs `accion` in the next window of type W, which `abre` opens. The test fails with the
-  // messages shown when the action stopped half-way or never ran.
-  template <class W>
-  void En(const std::string& paso, std::function<void(W&)> accion, std::function<void()> abre) {
-    bool terminada = false;
-    driver.AnswerModal<W>([&](W& w) {
-      accion(w);
-      terminada = true;
-    });
-    abre();
-    EXPECT_TRUE(terminada) << paso << " stopped; messages:\n" << Mensajes();
-  }
-
-  static std::string Capturas(const std::filesystem::path& otra) {
-    const char* carpeta = std::getenv("TALVO_CAPTURAS");
-    return carpeta != nullptr ? std::string(carpeta) : otra.string();
-  }
-  void Captura(TControl* control, const std::string& nombre) {
-    const std::string destino = Capturas(carpeta_) + "/" + nombre + ".png";
-    EXPECT_TRUE(control->SaveGrab(destino)) << destino;
-  }
-  static void Escribe(TEdit* edit, const std::string& texto, TWinControl* siguiente) {
-    ASSERT_NE(edit, nullptr);
-    TestDriver::Type(edit, texto);
-    TestDriver::Focus(siguiente);
-  }
-  // Every message shown so far; the list is then emptied.
-  std::string Mensajes() {
-    std::string texto;
-    for (const ShownMessage& m : driver.Messages()) texto += m.caption + ": " + m.text + "\n";
-    driver.ClearMessages();
-    return texto;
-  }
-
   // Clicks a print button of the dialog: one more document, written and opened, saved as
   // `nombre`.docx under $TALVO_CAPTURAS; its texts hold no impossible number and no number with a
   // point for decimals (`rotulosConPunto`: the improvement report's fixed case labels, such as
@@ -105,7 +48,7 @@ class RecorridoInformesTest : public Form1Test {
     EXPECT_EQ(documentos.size(), antes + 1) << nombre;
     EXPECT_EQ(d.Caption(), "Documento escrito") << nombre;
     if (documentos.size() != antes + 1) return {};
-    std::filesystem::copy_file(documentos.back(), Capturas(carpeta_) + "/" + nombre + ".docx",
+    std::filesystem::copy_file(documentos.back(), Capturas() + "/" + nombre + ".docx",
                                std::filesystem::copy_options::overwrite_existing);
     const Textos t = d.Documento()->Textos();
     static const std::regex imposible(R"((^|[^A-Za-z])(nan|NAN|inf|INF|Inf|NaN)([^A-Za-z]|$))");
@@ -130,11 +73,6 @@ class RecorridoInformesTest : public Form1Test {
     s << f.rdbuf();
     return s.str();
   }
-
-  std::vector<std::string> documentos;
-
- private:
-  std::function<bool(const std::string&)> abre_;
 };
 
 bool Contiene(const Textos& t, const std::string& texto) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "RecorridoPrueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
@@ -24,7 +25,6 @@
 #include "gui/forms/editor/UEdificioHuecos.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
-#include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/main/UFunBas.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
@@ -35,67 +35,13 @@ namespace {
 
 using Textos = std::vector<std::string>;
 
-class RecorridoTerciarioTest : public Form1Test {
+class RecorridoTerciarioTest : public RecorridoPrueba {
  protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
-    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
-      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
-      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
-    }
-    VentanasPagina() = VentanasPaginaDelPrograma();
-    abre_ = TFormImpresor::AbreDocumento();
-    TFormImpresor::AbreDocumento() = [this](const std::string& ruta) {
-      documentos.push_back(ruta);
-      return true;
-    };
-    TFormImpresor::CarpetaDocumentos() = (carpeta_ / "documentos").string();
-    std::filesystem::create_directories(carpeta_ / "documentos");
-  }
-  void TearDown() override {
-    TFormImpresor::AbreDocumento() = abre_;
-    TFormImpresor::CarpetaDocumentos().clear();
-    Form1Test::TearDown();
-    FunBas = nullptr;  // freed with every form
-  }
-
-  // Runs `accion` in the next window of type W, opened by `abre`; the test fails with the
-  // messages shown when the action stopped half-way or never ran.
-  template <class W>
-  void En(const std::string& paso, std::function<void(W&)> accion, std::function<void()> abre) {
-    bool terminada = false;
-    driver.AnswerModal<W>([&](W& w) {
-      accion(w);
-      terminada = true;
-    });
-    abre();
-    EXPECT_TRUE(terminada) << paso << " stopped; messages:\n" << Mensajes();
-  }
-
-  void Captura(TControl* control, const std::string& nombre) {
-    const char* carpeta = std::getenv("TALVO_CAPTURAS");
-    const std::string destino =
-        (carpeta != nullptr ? std::string(carpeta) : carpeta_.string()) + "/" + nombre + ".png";
-    EXPECT_TRUE(control->SaveGrab(destino)) << destino;
-  }
-  static void Escribe(TEdit* edit, const std::string& texto, TWinControl* siguiente) {
-    ASSERT_NE(edit, nullptr);
-    TestDriver::Type(edit, texto);
-    TestDriver::Focus(siguiente);
-  }
   // A cell of the zone list typed, then its column left.
   static void Celda(TListaRecintos& r, TListView* columna, int fila, const std::string& texto) {
     TestDriver::ClickRow(columna, fila);
     TestDriver::EditCell(columna, fila, texto);
     TestDriver::Focus(r.CBUsoIntensidad);
-  }
-  // Every message shown so far, for a failure's explanation; the list is then emptied.
-  std::string Mensajes() {
-    std::string texto;
-    for (const ShownMessage& m : driver.Messages()) texto += m.caption + ": " + m.text + "\n";
-    driver.ClearMessages();
-    return texto;
   }
 
   // "Equipos" as the hot-water gate opens it: a gas boiler for hot water, a ducted heat pump for the
@@ -163,11 +109,6 @@ class RecorridoTerciarioTest : public Form1Test {
     Captura(&r, "Terciario-ResultadosT-Temp");
     TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
   }
-
-  std::vector<std::string> documentos;
-
- private:
-  std::function<bool(const std::string&)> abre_;
 };
 
 TEST_F(RecorridoTerciarioTest, ANewOfficeOfThreeZonesFromTheEnvelopeToThePrintedCertificate) {

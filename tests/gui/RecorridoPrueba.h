@@ -1,0 +1,80 @@
+// The fixture of the walks through the program's own windows: the program's pictures and page
+// windows, printed documents collected instead of opened, and the helpers every walk uses to act
+// in a window, save its picture, type a value and explain a failure with the messages shown.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/forms/main/Form1Prueba.h"
+#include "gui/forms/main/UFunBas.h"
+#include "gui/forms/reports/UImpresor.h"
+
+class RecorridoPrueba : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
+    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
+      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
+      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
+    }
+    VentanasPagina() = VentanasPaginaDelPrograma();
+    abre_ = TFormImpresor::AbreDocumento();
+    TFormImpresor::AbreDocumento() = [this](const std::string& ruta) {
+      documentos.push_back(ruta);
+      return true;
+    };
+    TFormImpresor::CarpetaDocumentos() = (carpeta_ / "documentos").string();
+    std::filesystem::create_directories(carpeta_ / "documentos");
+  }
+  void TearDown() override {
+    TFormImpresor::AbreDocumento() = abre_;
+    TFormImpresor::CarpetaDocumentos().clear();
+    Form1Test::TearDown();
+    FunBas = nullptr;  // freed with every form
+  }
+
+  // Runs `accion` in the next window of type W, which `abre` opens. The test fails with the
+  // messages shown when the action stopped half-way or never ran.
+  template <class W>
+  void En(const std::string& paso, std::function<void(W&)> accion, std::function<void()> abre) {
+    bool terminada = false;
+    driver.AnswerModal<W>([&](W& w) {
+      accion(w);
+      terminada = true;
+    });
+    abre();
+    EXPECT_TRUE(terminada) << paso << " stopped; messages:\n" << Mensajes();
+  }
+
+  // The folder of the pictures and documents: $TALVO_CAPTURAS, else the test's own folder.
+  std::string Capturas() const {
+    const char* carpeta = std::getenv("TALVO_CAPTURAS");
+    return carpeta != nullptr ? std::string(carpeta) : carpeta_.string();
+  }
+  void Captura(TControl* control, const std::string& nombre) {
+    const std::string destino = Capturas() + "/" + nombre + ".png";
+    EXPECT_TRUE(control->SaveGrab(destino)) << destino;
+  }
+  static void Escribe(TEdit* edit, const std::string& texto, TWinControl* siguiente) {
+    ASSERT_NE(edit, nullptr);
+    TestDriver::Type(edit, texto);
+    TestDriver::Focus(siguiente);
+  }
+  // Every message shown so far, for a failure's explanation; the list is then emptied.
+  std::string Mensajes() {
+    std::string texto;
+    for (const ShownMessage& m : driver.Messages()) texto += m.caption + ": " + m.text + "\n";
+    driver.ClearMessages();
+    return texto;
+  }
+
+  std::vector<std::string> documentos;
+
+ private:
+  std::function<bool(const std::string&)> abre_;
+};
