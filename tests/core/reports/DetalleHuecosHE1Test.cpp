@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../engine/ViviendaPrueba.h"
+#include "FichasHE1Prueba.h"
 #include "ImpresorPrueba.h"
 #include "core/funbas/FunBas.h"
 #include "core/he1/TablasHE1.h"
@@ -470,17 +471,10 @@ class DetalleEnInformeHE1Test : public DetalleHuecosHE1Test {
  protected:
   void SetUp() override {
     DetalleHuecosHE1Test::SetUp();
-    if (!base.Disponible()) GTEST_SKIP() << "no database";
-    for (size_t i = 0; i < propias.size(); ++i) {
-      propias[i] = std::make_unique<TTable>();
-      propias[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
-      propias[i]->SetTableName(FichasHE1()[i].Tabla);
-      impresor.TablasHE1[i] = propias[i].get();
-    }
+    if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
     EscribeFichasHE1(ResultadoHE1{}, impresor.TablasHE1);
   }
-  vivienda_prueba::BaseDatos base;
-  std::array<std::unique_ptr<TTable>, kNumFichas> propias;
+  informes_prueba::FichasHE1Prueba fichas;
 };
 
 TEST_F(DetalleEnInformeHE1Test, EachGroupHeadingIsFollowedByItsDetail) {

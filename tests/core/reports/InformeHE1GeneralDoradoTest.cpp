@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../engine/ViviendaPrueba.h"
+#include "FichasHE1Prueba.h"
 #include "ImpresorPrueba.h"
 #include "core/he1/TablasHE1.h"
 #include "core/reports/InformeHE1General.h"
@@ -96,16 +97,9 @@ class InformeHE1GeneralDoradoTest : public informes_prueba::InformeTest {
  protected:
   void SetUp() override {
     InformeTest::SetUp();
-    if (!base.Disponible()) GTEST_SKIP() << "no database";
-    for (size_t i = 0; i < propias.size(); ++i) {
-      propias[i] = std::make_unique<TTable>();
-      propias[i]->SetDatabaseName(BaseDatos::Alias());
-      propias[i]->SetTableName(FichasHE1()[i].Tabla);
-      impresor.TablasHE1[i] = propias[i].get();
-    }
+    if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
   }
-  BaseDatos base;
-  std::array<std::unique_ptr<TTable>, kNumFichas> propias;
+  informes_prueba::FichasHE1Prueba fichas;
 };
 
 TEST_F(InformeHE1GeneralDoradoTest, GeneralReportOfADetachedHouse) {

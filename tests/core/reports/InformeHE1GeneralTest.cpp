@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "../engine/ViviendaPrueba.h"
+#include "FichasHE1Prueba.h"
 #include "ImpresorPrueba.h"
 #include "core/he1/TablasHE1.h"
 #include "core/reports/InformeHE1.h"
@@ -112,13 +113,7 @@ class InformeHE1GeneralTest : public informes_prueba::InformeTest {
  protected:
   void SetUp() override {
     InformeTest::SetUp();
-    if (!base.Disponible()) GTEST_SKIP() << "no database";
-    for (size_t i = 0; i < propias.size(); ++i) {
-      propias[i] = std::make_unique<TTable>();
-      propias[i]->SetDatabaseName(BaseDatos::Alias());
-      propias[i]->SetTableName(FichasHE1()[i].Tabla);
-      impresor.TablasHE1[i] = propias[i].get();
-    }
+    if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
     Escribe();  // every form empty
     impresor.GraficoHE1.Ancho = 640;
     impresor.GraficoHE1.Alto = 400;
@@ -158,8 +153,7 @@ class InformeHE1GeneralTest : public informes_prueba::InformeTest {
   }
   std::vector<std::string> Textos() { return impresor.Documento()->Textos(); }
 
-  BaseDatos base;
-  std::array<std::unique_ptr<TTable>, kNumFichas> propias;
+  informes_prueba::FichasHE1Prueba fichas;
   ResultadoHE1 resultado;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../engine/ViviendaPrueba.h"
+#include "FichasHE1Prueba.h"
 #include "ImpresorPrueba.h"
 #include "core/he1/TablasHE1.h"
 
@@ -20,13 +21,7 @@ class InformeHE1Test : public informes_prueba::InformeTest {
   void SetUp() override {
     InformeTest::SetUp();
     while (gestor.m_activo->GetNumHuecos() > 0) gestor.m_activo->DeleteHuecos(0);  // the new building's group
-    if (!base.Disponible()) GTEST_SKIP() << "no database";
-    for (size_t i = 0; i < propias.size(); ++i) {
-      propias[i] = std::make_unique<TTable>();
-      propias[i]->SetDatabaseName(BaseDatos::Alias());
-      propias[i]->SetTableName(FichasHE1()[i].Tabla);
-      impresor.TablasHE1[i] = propias[i].get();
-    }
+    if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
     Escribe();  // every form empty
   }
   // A row of form f whose field p reads "f<p>", but for the fields given.
@@ -52,8 +47,7 @@ class InformeHE1Test : public informes_prueba::InformeTest {
     return std::find(t.begin(), t.end(), texto) != t.end();
   }
 
-  BaseDatos base;
-  std::array<std::unique_ptr<TTable>, kNumFichas> propias;
+  informes_prueba::FichasHE1Prueba fichas;
   ResultadoHE1 resultado;
 };
 

@@ -21,6 +21,7 @@
 #include "core/he1/TablasHE1.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
+#include "core/reports/FichasHE1Prueba.h"
 #include "core/reports/ImpresorPrueba.h"
 #include "gui/forms/reports/UEtiqueta.h"
 #include "gui/platform/word/Docx.h"
@@ -226,15 +227,8 @@ TEST_F(DocxTest, ImprovementReportOpensInLibreOffice) {
 }
 
 TEST_F(DocxTest, HE1SimplifiedReportOpensInLibreOffice) {
-  vivienda_prueba::BaseDatos base;
-  if (!base.Disponible()) GTEST_SKIP() << "no database";
-  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
-  for (size_t i = 0; i < tablas.size(); ++i) {
-    tablas[i] = std::make_unique<TTable>();
-    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
-    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
-    impresor.TablasHE1[i] = tablas[i].get();
-  }
+  informes_prueba::FichasHE1Prueba fichas;
+  if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
   // A check with rows in every kind of form: a facade of 0.9 W/m2K that fails in C3.
   SnapshotHE1 s;
   s.ZonaClimatica = "C3";
@@ -272,15 +266,8 @@ TEST_F(DocxTest, HE1SimplifiedReportOpensInLibreOffice) {
 }
 
 TEST_F(DocxTest, HE1GeneralReportOpensInLibreOffice) {
-  vivienda_prueba::BaseDatos base;
-  if (!base.Disponible()) GTEST_SKIP() << "no database";
-  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
-  for (size_t i = 0; i < tablas.size(); ++i) {
-    tablas[i] = std::make_unique<TTable>();
-    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
-    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
-    impresor.TablasHE1[i] = tablas[i].get();
-  }
+  informes_prueba::FichasHE1Prueba fichas;
+  if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
   SnapshotHE1 s;
   s.ZonaClimatica = "C3";
   s.Base.FactorAlturaNeta = 1;
