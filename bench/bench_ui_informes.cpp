@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../tests/core/engine/ViviendaPrueba.h"
+#include "../tests/core/reports/FichasHE1Prueba.h"
 #include "core/engine/calculo.h"
 #include "core/he1/TablasHE1.h"
 #include "core/model/Edificio.h"
@@ -98,10 +99,22 @@ void BM_Mejoras(benchmark::State& state) {
 }
 BENCHMARK(BM_Mejoras)->Unit(benchmark::kMillisecond);
 
+// The HE1 forms of a check of a facade of 0.9 W/m2K that fails in C3, in the program's own form
+// tables, handed to `impresor`.
+void FichasDeUnaFachadaQueFalla(informes_prueba::FichasHE1Prueba& fichas, TImpresor& impresor) {
+  fichas.Entrega(impresor);
+  SnapshotHE1 s;
+  s.ZonaClimatica = "C3";
+  s.Base.FactorAlturaNeta = 1;
+  s.Areas.MuroExt[0][0] = 50;
+  s.U.MuroExt[0] = 0.9f;
+  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+}
+
 // The HE1 simplified report of the 20-group building, its forms from a check of a failing facade.
 void BM_HE1Simplificado(benchmark::State& state) {
-  vivienda_prueba::BaseDatos base;
-  if (!base.Disponible()) {
+  informes_prueba::FichasHE1Prueba fichas;
+  if (!fichas.base.Disponible()) {
     state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
     return;
   }
@@ -110,19 +123,7 @@ void BM_HE1Simplificado(benchmark::State& state) {
   Prepara(gestor);
   TImpresor impresor;
   impresor.Contexto.GestorEdif = &gestor;
-  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
-  for (size_t i = 0; i < tablas.size(); ++i) {
-    tablas[i] = std::make_unique<TTable>();
-    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
-    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
-    impresor.TablasHE1[i] = tablas[i].get();
-  }
-  SnapshotHE1 s;
-  s.ZonaClimatica = "C3";
-  s.Base.FactorAlturaNeta = 1;
-  s.Areas.MuroExt[0][0] = 50;
-  s.U.MuroExt[0] = 0.9f;
-  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  FichasDeUnaFachadaQueFalla(fichas, impresor);
   QByteArray docx;
   impresor.MuestraDocumento = [&docx](const documento::Documento& d) {
     docx = word::EscribeDocx(d);
@@ -139,8 +140,8 @@ BENCHMARK(BM_HE1Simplificado)->Unit(benchmark::kMillisecond);
 // The HE1 general report of the same building: the three forms of the same check, a demand chart
 // of 640 x 400 pixels and the comparison with a calculated reference building.
 void BM_HE1General(benchmark::State& state) {
-  vivienda_prueba::BaseDatos base;
-  if (!base.Disponible()) {
+  informes_prueba::FichasHE1Prueba fichas;
+  if (!fichas.base.Disponible()) {
     state.SkipWithError("no database at " TALVO_DATA_DIR "/talvo.sqlite");
     return;
   }
@@ -153,19 +154,7 @@ void BM_HE1General(benchmark::State& state) {
   gestor.m_activo = usuario;
   TImpresor impresor;
   impresor.Contexto.GestorEdif = &gestor;
-  std::array<std::unique_ptr<TTable>, kNumFichas> tablas;
-  for (size_t i = 0; i < tablas.size(); ++i) {
-    tablas[i] = std::make_unique<TTable>();
-    tablas[i]->SetDatabaseName(vivienda_prueba::BaseDatos::Alias());
-    tablas[i]->SetTableName(FichasHE1()[i].Tabla);
-    impresor.TablasHE1[i] = tablas[i].get();
-  }
-  SnapshotHE1 s;
-  s.ZonaClimatica = "C3";
-  s.Base.FactorAlturaNeta = 1;
-  s.Areas.MuroExt[0][0] = 50;
-  s.U.MuroExt[0] = 0.9f;
-  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  FichasDeUnaFachadaQueFalla(fichas, impresor);
   QImage grafico(640, 400, QImage::Format_RGB32);
   grafico.fill(Qt::white);
   impresor.GraficoHE1 = ImagenDocumento(grafico);
