@@ -95,15 +95,7 @@ void TImpresor::WriteSeccion1(const Copias& c) {
   WriteParagraph("Datos climáticos");
   Fuente("Normal", 0);
   WriteParagraph("");
-  WriteParagraph("    Provincia: " + TFunBas::GetNombreProvincia(activo));
-  WriteParagraph("    Localidad: " + c.Lugar.Localidad);
-  WriteParagraph("            a.s.n.m. (m): " + IntToStr(c.Lugar.Altitud));
-  WriteParagraph("            latitud (º): " + G5(c.Lugar.Latitud));
-  WriteParagraph("    Zona climática HE1: " + c.Lugar.ZonaClimatica);
-  static const char* const kZonasHE4[] = {"I", "II", "III", "IV", "V"};
-  if (c.Lugar.ZonaRadiacion >= 0 && c.Lugar.ZonaRadiacion <= 4) {
-    WriteParagraph(std::string("    Zona climática HE4: ") + kZonasHE4[c.Lugar.ZonaRadiacion]);
-  }
+  for (const std::string& l : LineasLugar(TFunBas::GetNombreProvincia(activo), c.Lugar)) WriteParagraph(l);
 
   // Surroundings.
   Fuente("Italic", 1);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/platform/text/SysUtils.h"
 #include "core/reports/Impresor.h"
 
 namespace {
@@ -198,6 +199,17 @@ void WriteIdentificacion(TImpresor& w, const DatosGenerales& g, const std::vecto
   if (!g.ProyectistaEmpresa.empty()) w.WriteParagraph("Empresa: " + g.ProyectistaEmpresa);
   if (!g.ProyectistaApellidos.empty()) w.WriteParagraph("Autor: " + g.ProyectistaApellidos);
   w.WriteParagraph("");
+}
+
+std::vector<std::string> LineasLugar(const std::string& provincia, const Localizacion& l) {
+  static const char* const kZonasHE4[] = {"I", "II", "III", "IV", "V"};
+  std::vector<std::string> lineas = {"    Provincia: " + provincia, "    Localidad: " + l.Localidad,
+                                     "            a.s.n.m. (m): " + IntToStr(l.Altitud),
+                                     "            latitud (º): " + FloatToStrF(l.Latitud, ffGeneral, 5, 2),
+                                     "    Zona climática HE1: " + l.ZonaClimatica};
+  if (l.ZonaRadiacion >= 0 && l.ZonaRadiacion <= 4)
+    lineas.push_back(std::string("    Zona climática HE4: ") + kZonasHE4[l.ZonaRadiacion]);
+  return lineas;
 }
 
 std::vector<std::string> LineasOpcionesPuentes(const Construccion& c) {

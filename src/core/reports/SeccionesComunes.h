@@ -60,6 +60,10 @@ std::string TextoLineaParte(const DatosGenerales& g, const LineaBloqueParte& l);
 void WriteIdentificacion(TImpresor& w, const DatosGenerales& g,
                          const std::vector<BloqueParte>& bloques = BloquesPartes());
 
+// The place lines of the climate data: province, locality, altitude, latitude, HE1 zone and, when
+// it is one of the five, HE4 zone.
+std::vector<std::string> LineasLugar(const std::string& provincia, const Localizacion& l);
+
 // The thermal-bridge option lines, in order: the mode line (modes 0, 1, 2, 4, 5), the pillar line
 // (modes 0, 1, 3 from the pillar junction; 4 and 5 from whether there are pillars) and the window
 // jamb line (modes 0, 1, 2). Any other mode gives no line.

@@ -24,8 +24,6 @@ void Subtitulo(TImpresor& w) { w.SetFont("TimesRoman", "Italic", 1, 12, "Negro")
 void Seccion(TImpresor& w) { w.SetFont("TimesRoman", "Bold", 1, 12, "Negro"); }
 void Pequena(TImpresor& w) { w.SetFont("TimesRoman", "Normal", 0, 10, "Negro"); }
 
-const char* const kZonasHE4[] = {"I", "II", "III", "IV", "V"};
-
 const char* const kNormativa[] = {
     "Al presente proyecto le es de aplicación la siguiente normativa energética:",
     "    - Real Decreto 314/2006 por el que se aprueba el Código Técnico de la",
@@ -104,14 +102,7 @@ void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
   w.WriteParagraph("Datos climáticos");
   Cuerpo(w);
   w.WriteParagraph("");
-  w.WriteParagraph("    Provincia: " + TFunBas::GetNombreProvincia(&e));
-  w.WriteParagraph("    Localidad: " + c.Lugar.Localidad);
-  w.WriteParagraph("            a.s.n.m. (m): " + IntToStr(c.Lugar.Altitud));
-  w.WriteParagraph("            latitud (º): " + General(c.Lugar.Latitud));
-  w.WriteParagraph("    Zona climática HE1: " + c.Lugar.ZonaClimatica);
-  if (c.Lugar.ZonaRadiacion >= 0 && c.Lugar.ZonaRadiacion <= 4) {
-    w.WriteParagraph(std::string("    Zona climática HE4: ") + kZonasHE4[c.Lugar.ZonaRadiacion]);
-  }
+  for (const std::string& l : LineasLugar(TFunBas::GetNombreProvincia(&e), c.Lugar)) w.WriteParagraph(l);
 
   // Condensation conditions: the class line, interior and January exterior lines.
   for (const std::string& l :
