@@ -71,15 +71,39 @@ std::string Capturas() {
 
 QString Ejecutable(const char* nombre) { return QStandardPaths::findExecutable(nombre); }
 
-bool Ejecuta(const QString& programa, const QStringList& argumentos, QString* salida = nullptr) {
+// Runs `programa`; on failure `error` (when given) says how it ended and what it wrote.
+bool Ejecuta(const QString& programa, const QStringList& argumentos, QString* salida = nullptr,
+             QString* error = nullptr) {
   QProcess p;
   p.start(programa, argumentos);
   if (!p.waitForFinished(180000)) {
     p.kill();
+    if (error) *error = "no terminó en 180 s";
     return false;
   }
   if (salida) *salida = QString::fromUtf8(p.readAllStandardOutput());
-  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  const bool bien = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  if (!bien && error) {
+    *error = QString("código %1: %2%3")
+                 .arg(p.exitCode())
+                 .arg(QString::fromUtf8(p.readAllStandardError()))
+                 .arg(QString::fromUtf8(p.readAllStandardOutput()));
+  }
+  return bien;
+}
+
+// LibreOffice converting `docx` with its own profile. A first start on a new profile can end
+// early (it sets the profile up and asks to be restarted) when the machine is busy, so a failed
+// conversion is tried again before it counts; the last failure's message is kept in `error`.
+bool ConvierteConLibreOffice(const QString& soffice, const QString& perfil, const QString& formato,
+                             const QString& salida, const QString& docx, QString* error) {
+  for (int intento = 0; intento < 3; ++intento) {
+    if (Ejecuta(soffice, {perfil, "--headless", "--convert-to", formato, "--outdir", salida, docx}, nullptr,
+                error)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 class DocxTest : public InformeTest {
@@ -142,8 +166,9 @@ class DocxTest : public InformeTest {
     }
     const QString perfil = "-env:UserInstallation=file://" + temporal.path() + "/perfil";
     const QString salida = temporal.path() + "/salida";
-    ASSERT_TRUE(Ejecuta(soffice, {perfil, "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-                                  salida, docx}));
+    QString error;
+    ASSERT_TRUE(ConvierteConLibreOffice(soffice, perfil, "txt:Text (encoded):UTF8", salida, docx, &error))
+        << error.toStdString();
     QFile txt(salida + "/" + QString::fromStdString(nombre) + ".txt");
     ASSERT_TRUE(txt.open(QIODevice::ReadOnly)) << "LibreOffice no pudo leer " << docx.toStdString();
     const QString leido = QString::fromUtf8(txt.readAll());
@@ -156,8 +181,8 @@ class DocxTest : public InformeTest {
       desde = en + buscado.size();
     }
 
-    ASSERT_TRUE(Ejecuta(soffice, {perfil, "--headless", "--convert-to", "pdf", "--outdir", salida, docx}))
-        << "la conversión a PDF falló";
+    ASSERT_TRUE(ConvierteConLibreOffice(soffice, perfil, "pdf", salida, docx, &error))
+        << "la conversión a PDF falló: " << error.toStdString();
     const QString pdf = salida + "/" + QString::fromStdString(nombre) + ".pdf";
     ASSERT_TRUE(QFile::exists(pdf)) << "la conversión a PDF falló";
     const QString pdfinfo = Ejecutable("pdfinfo");
