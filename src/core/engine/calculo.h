@@ -487,6 +487,24 @@ class calculo {
   // that their storage is not made anew at every run.
   std::unique_ptr<Edificio> m_edificioReferencia;
   std::unique_ptr<Registrador> m_registroReferencia;
+  // What the last reference run was made from: a snapshot of the building (a completed copy),
+  // the work modes, the tables, the climate year and store it read, and the schedule series and
+  // reference demands it was given. While all of it is still the same, the reference values of
+  // that run stand and the reference building is not copied and run again; anything else
+  // (SetReferenciaTerciario, a failed run) drops the snapshot.
+  struct EntradaReferencia {
+    std::unique_ptr<Edificio> edificio;
+    ModosTrabajo modos;
+    const void* tablas[3] = {};
+    std::shared_ptr<const ClimaAnual> clima;  // held, so that no other year takes its address
+    const DatosCompartidos* datos = nullptr;
+    std::vector<float> series;  // the schedule series, one after another
+    float demandas[12] = {};
+  };
+  std::unique_ptr<EntradaReferencia> m_entradaReferencia;
+  // Whether the snapshot matches the building and this object as they are now.
+  bool ReferenciaVigente();
+  void GuardaEntradaReferencia();
   // The building's hourly heating, cooling and hot-water demand of a building of several zones
   // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
   std::vector<float> m_demandaEdificio;

@@ -30,7 +30,9 @@
 // indicators and rates them against themselves (ratio 1).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -320,23 +322,68 @@ void calculo::SetReferenciaTerciario(const float referencias[6]) {
   std::copy_n(referencias, 6, m_referenciaTerciario);
   m_hayReferenciaTerciario = true;
   m_avisoReferencia.clear();
+  m_entradaReferencia.reset();  // values given, not those of a run of this building
 }
 
 void calculo::GetIndicadoresTerciario(float indicadores[6]) const {
   std::copy_n(m_indicadoresTerciario, 6, indicadores);
 }
 
+namespace {
+
+// The series a reference run reads besides the building: climate (shared), schedules, reference
+// demands.
+using SerieHoraria = float (calculo::*)[calculo::kNumHoras];
+constexpr SerieHoraria kSeriesReferencia[] = {
+    &calculo::CargaOcupacion,    &calculo::CargaIluminacion,    &calculo::CargaEquipos,
+    &calculo::CargaOcupacionRad, &calculo::CargaIluminacionRad, &calculo::CargaEquiposRad,
+    &calculo::Renovaciones,      &calculo::TConsignaCalef,      &calculo::TConsignaRefrig,
+    &calculo::QOcupacion,        &calculo::QIluminacion,        &calculo::QEquipos,
+};
+constexpr std::size_t kNumSeriesReferencia = std::size(kSeriesReferencia);
+
+}  // namespace
+
+bool calculo::ReferenciaVigente() {
+  const EntradaReferencia* e = m_entradaReferencia.get();
+  if (e == nullptr || e->edificio == nullptr) return false;
+  if (!(e->modos == Modos()) || e->tablas[0] != TablaClima || e->tablas[1] != TablaUsos ||
+      e->tablas[2] != TablaZonas || e->clima != m_clima || e->datos != &Datos()) {
+    return false;
+  }
+  // Series and demands compared bit for bit.
+  for (std::size_t k = 0; k < kNumSeriesReferencia; ++k) {
+    if (std::memcmp(this->*kSeriesReferencia[k], e->series.data() + k * kNumHoras, sizeof(float) * kNumHoras) != 0)
+      return false;
+  }
+  if (std::memcmp(DemandasReferencia, e->demandas, sizeof e->demandas) != 0) return false;
+  return Edif->MismoContenido(*e->edificio);
+}
+
+void calculo::GuardaEntradaReferencia() {
+  if (!m_entradaReferencia) m_entradaReferencia = std::make_unique<EntradaReferencia>();
+  EntradaReferencia& e = *m_entradaReferencia;
+  e.edificio.reset();  // invalid until complete
+  e.modos = Modos();
+  e.tablas[0] = TablaClima;
+  e.tablas[1] = TablaUsos;
+  e.tablas[2] = TablaZonas;
+  e.clima = m_clima;
+  e.datos = &Datos();
+  e.series.resize(kNumSeriesReferencia * kNumHoras);
+  for (std::size_t k = 0; k < kNumSeriesReferencia; ++k)
+    std::copy_n(this->*kSeriesReferencia[k], kNumHoras, e.series.data() + k * kNumHoras);
+  std::copy_n(DemandasReferencia, 12, e.demandas);
+  auto copia = std::make_unique<Edificio>(*Edif);
+  copia->CompletaCopia(*Edif);
+  e.edificio = std::move(copia);
+}
+
 void calculo::CalcReferenciaTerciario(std::string& aviso) {
-  m_hayReferenciaTerciario = false;
   aviso.clear();
-  // The series a run reads besides the building: climate (shared), schedules, reference demands.
-  using Serie = float(calculo::*)[kNumHoras];
-  static constexpr Serie kSeries[] = {
-      &calculo::CargaOcupacion,    &calculo::CargaIluminacion,    &calculo::CargaEquipos,
-      &calculo::CargaOcupacionRad, &calculo::CargaIluminacionRad, &calculo::CargaEquiposRad,
-      &calculo::Renovaciones,      &calculo::TConsignaCalef,      &calculo::TConsignaRefrig,
-      &calculo::QOcupacion,        &calculo::QIluminacion,        &calculo::QEquipos,
-  };
+  if (m_hayReferenciaTerciario && ReferenciaVigente()) return;  // the last run's values stand
+  m_hayReferenciaTerciario = false;
+  m_entradaReferencia.reset();
   try {
     auto copia = std::make_unique<Edificio>(*Edif);
     // The object of the previous reference run moves onto the new copy (the copy owns it).
@@ -355,13 +402,16 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
     referencia->TablaClima = TablaClima;
     referencia->TablaUsos = TablaUsos;
     referencia->TablaZonas = TablaZonas;
-    for (const Serie s : kSeries) std::copy_n(this->*s, kNumHoras, referencia->*s);
+    for (const SerieHoraria s : kSeriesReferencia) std::copy_n(this->*s, kNumHoras, referencia->*s);
     std::copy_n(DemandasReferencia, 12, referencia->DemandasReferencia);
     referencia->Run(*m_registroReferencia, "Referencia");
     std::copy_n(referencia->m_indicadoresTerciario, 6, m_referenciaTerciario);
     m_hayReferenciaTerciario = true;
     m_edificioReferencia = std::move(copia);
+    GuardaEntradaReferencia();
   } catch (const std::exception& e) {
+    m_hayReferenciaTerciario = false;
+    m_entradaReferencia.reset();
     aviso = std::string("No se pudo calcular el edificio de referencia: ") + e.what() +
             " El edificio queda sin calificar.";
   }

@@ -242,6 +242,86 @@ Edificio::Edificio(const Edificio& origen) {
   }
 }
 
+namespace {
+
+bool MismoMaterial(const material& a, const material& b) {
+  return a.Nombre == b.Nombre && a.Espesor == b.Espesor && a.Conductividad == b.Conductividad &&
+         a.Densidad == b.Densidad && a.CalorEspecifico == b.CalorEspecifico && a.Iniciales == b.Iniciales &&
+         a.Resistencia == b.Resistencia && a.ResistividadVapor == b.ResistividadVapor && a.Codigo == b.Codigo &&
+         a.Grupo == b.Grupo && a.BaseDatosCTE == b.BaseDatosCTE && a.InicialesORV == b.InicialesORV &&
+         a.Aplicacion == b.Aplicacion;
+}
+
+bool MismaComposicion(const composicion& a, const composicion& b) {
+  if (a.Identificador != b.Identificador || a.Nombre != b.Nombre || a.U != b.U || a.he != b.he || a.hi != b.hi ||
+      a.Subtipo != b.Subtipo || a.McTv != b.McTv || a.GetNumMateriales() != b.GetNumMateriales()) {
+    return false;
+  }
+  for (int capa = 0; capa < a.GetNumMateriales(); ++capa) {
+    if (!MismoMaterial(*a.GetMaterial(capa), *b.GetMaterial(capa))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Every member the copy constructor takes is compared here, and what it leaves out is what
+// CompletaCopia takes: the three change together.
+bool Edificio::MismoContenido(const Edificio& otro) const {
+  if (!(m_localizacion == otro.m_localizacion) || !(m_datosClimaticos == otro.m_datosClimaticos) ||
+      !(m_obstaculosRemotos == otro.m_obstaculosRemotos) || !(m_datosGenerales == otro.m_datosGenerales) ||
+      !(m_ventilacion == otro.m_ventilacion) || !(m_construccion == otro.m_construccion) ||
+      !(m_instalaciones == otro.m_instalaciones) || !(m_estudioModificaciones == otro.m_estudioModificaciones)) {
+    return false;
+  }
+  if (m_recintos.size() != otro.m_recintos.size() || m_huecos.size() != otro.m_huecos.size() ||
+      m_sistemasResidenciales.size() != otro.m_sistemasResidenciales.size() ||
+      m_composiciones.size() != otro.m_composiciones.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < m_recintos.size(); ++i) {
+    if (!(static_cast<const DatosRecinto&>(*m_recintos[i]) == *otro.m_recintos[i])) return false;
+  }
+  for (std::size_t i = 0; i < m_huecos.size(); ++i) {
+    const Huecos& a = *m_huecos[i];
+    const Huecos& b = *otro.m_huecos[i];
+    if (!(static_cast<const DatosHuecos&>(a) == b)) return false;
+    for (int k = 0; k < Huecos::kNumColumnas; ++k) {
+      const ColumnaHuecos& ca = *a.GetColumna(k);
+      const ColumnaHuecos& cb = *b.GetColumna(k);
+      if (!(static_cast<const DatosColumna&>(ca) == cb) || ca.GetNumHuecos() != cb.GetNumHuecos()) return false;
+      for (int j = 0; j < ca.GetNumHuecos(); ++j) {
+        if (IndexOfRecinto(ca.GetRecinto(j)) != otro.IndexOfRecinto(cb.GetRecinto(j))) return false;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < m_sistemasResidenciales.size(); ++i) {
+    if (!m_sistemasResidenciales[i]->MismoContenido(*otro.m_sistemasResidenciales[i])) return false;
+  }
+  for (std::size_t i = 0; i < m_composiciones.size(); ++i) {
+    if (!MismaComposicion(*m_composiciones[i], *otro.m_composiciones[i])) return false;
+  }
+  return true;
+}
+
+void Edificio::CompletaCopia(const Edificio& origen) {
+  for (std::size_t i = 0; i < m_huecos.size() && i < origen.m_huecos.size(); ++i) {
+    m_huecos[i]->UHueco = origen.m_huecos[i]->UHueco;
+    m_huecos[i]->FSHueco = origen.m_huecos[i]->FSHueco;
+  }
+  for (std::size_t i = 0; i < m_composiciones.size() && i < origen.m_composiciones.size(); ++i) {
+    m_composiciones[i]->Identificador = origen.m_composiciones[i]->Identificador;
+    m_composiciones[i]->Subtipo = origen.m_composiciones[i]->Subtipo;
+    m_composiciones[i]->McTv = origen.m_composiciones[i]->McTv;
+  }
+  for (std::size_t i = 0; i < m_sistemasResidenciales.size() && i < origen.m_sistemasResidenciales.size(); ++i) {
+    const SistemaResidencial& fuente = *origen.m_sistemasResidenciales[i];
+    SistemaResidencial& destino = *m_sistemasResidenciales[i];
+    for (int k = 0; k < destino.GetNumInstalaciones() && k < fuente.GetNumInstalaciones(); ++k)
+      destino.GetInstalaciones(k)->DatoAntiguo = fuente.GetInstalaciones(k)->DatoAntiguo;
+  }
+}
+
 Edificio::~Edificio() { Destruye(); }
 
 void Edificio::Destruye() {

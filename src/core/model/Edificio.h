@@ -55,6 +55,19 @@ class Edificio {
   Edificio& operator=(const Edificio&) = delete;
   ~Edificio();
 
+  // Whether this building and `otro` hold the same: the eight records and the study's arrays,
+  // every zone's data, every opening group's data and columns (the zones of their openings by
+  // position), every service with its records, every composition with its layers' values.
+  // Not compared: the calculation objects, the zones' ports and terminal units, the materials in
+  // no layer and the use counts. Numbers compare as numbers: 0 equals -0 and a NaN equals
+  // nothing, so a NaN anywhere makes two buildings differ.
+  bool MismoContenido(const Edificio& otro) const;
+  // For a copy of `origen` just made: takes from `origen` what the copy leaves out (each group's
+  // last U and solar factor, the compositions' library identifier, subtype and air-gap flag,
+  // the service records' older-format datum), so that MismoContenido(origen) holds until one of
+  // them changes. Such a completed copy is a snapshot, not a building to calculate.
+  void CompletaCopia(const Edificio& origen);
+
   // Zones.
   Recinto* GetRecinto(int i) const;
   int GetNumRecintos() const { return static_cast<int>(m_recintos.size()); }

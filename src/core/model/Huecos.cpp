@@ -5,26 +5,15 @@
 
 #include "Edificio.h"
 
-ColumnaHuecos::ColumnaHuecos(int numero, float separacion, std::uint8_t orientacion, Edificio* edificio)
-    : Separacion(separacion), Orientacion(orientacion) {
+ColumnaHuecos::ColumnaHuecos(int numero, float separacion, std::uint8_t orientacion, Edificio* edificio) {
+  Separacion = separacion;
+  Orientacion = orientacion;
   if (numero > 0) AddHuecos(numero, edificio->GetRecinto(0));
 }
 
 ColumnaHuecos& ColumnaHuecos::operator=(const ColumnaHuecos& c) {
   if (&c == this) return *this;
-  for (int k = 0; k < 3; ++k) {
-    DistanciaObstaculo[k] = c.DistanciaObstaculo[k];
-    AlturaObstaculo[k] = c.AlturaObstaculo[k];
-  }
-  Separacion = c.Separacion;
-  Orientacion = c.Orientacion;
-  FactorU = c.FactorU;
-  FactorFS = c.FactorFS;
-  FactorObstaculos = c.FactorObstaculos;
-  Area = c.Area;
-  FactorSombraFija = c.FactorSombraFija;
-  FactorRetranqueo = c.FactorRetranqueo;
-  FactorAlero = c.FactorAlero;
+  static_cast<DatosColumna&>(*this) = c;
   for (Recinto* z : c.m_recintos) m_recintos.push_back(z);
   return *this;
 }

@@ -25,25 +25,8 @@
 class Edificio;
 class Recinto;
 
-class ColumnaHuecos {
- public:
-  // `numero` openings, all in the building's first zone; separation in m; orientation 0..7.
-  ColumnaHuecos(int numero, float separacion, std::uint8_t orientacion, Edificio* edificio);
-  ColumnaHuecos(const ColumnaHuecos&) = delete;
-  // Copies obstacles, separation, orientation and factors, then appends c's entries.
-  ColumnaHuecos& operator=(const ColumnaHuecos& c);
-
-  // Appends n openings lying in zone z; n of 0 or less appends nothing.
-  void AddHuecos(int n, Recinto* z);
-  // Removes the last opening n times, stopping early when the column is empty.
-  void RemoveHuecos(int n);
-  // Number of openings of the column.
-  int GetNumHuecos() const { return static_cast<int>(m_recintos.size()); }
-  // Zone of opening i; throws std::out_of_range for an index outside the openings.
-  Recinto* GetRecinto(int i) const;
-  // Replaces the zone of opening i; throws std::out_of_range as GetRecinto.
-  void SetRecinto(int i, Recinto* z);
-
+// The values of a column, copied and compared whole.
+struct DatosColumna {
   // Obstacle in front of the openings, m: element 0 facing the next orientation of the list N, O,
   // SO, S, SE, E, element 1 facing the column's own orientation, element 2 the previous one.
   float DistanciaObstaculo[3] = {};
@@ -57,6 +40,29 @@ class ColumnaHuecos {
   float FactorRetranqueo = 1.0f;
   float FactorAlero = 1.0f;
   std::uint8_t Orientacion = 0;  // orientation index 0..7
+
+  bool operator==(const DatosColumna&) const = default;
+};
+
+class ColumnaHuecos : public DatosColumna {
+ public:
+  // `numero` openings, all in the building's first zone; separation in m; orientation 0..7.
+  ColumnaHuecos(int numero, float separacion, std::uint8_t orientacion, Edificio* edificio);
+  ColumnaHuecos(const ColumnaHuecos&) = delete;
+  // Copies the column's values (obstacles, separation, orientation, factors), then appends c's
+  // entries.
+  ColumnaHuecos& operator=(const ColumnaHuecos& c);
+
+  // Appends n openings lying in zone z; n of 0 or less appends nothing.
+  void AddHuecos(int n, Recinto* z);
+  // Removes the last opening n times, stopping early when the column is empty.
+  void RemoveHuecos(int n);
+  // Number of openings of the column.
+  int GetNumHuecos() const { return static_cast<int>(m_recintos.size()); }
+  // Zone of opening i; throws std::out_of_range for an index outside the openings.
+  Recinto* GetRecinto(int i) const;
+  // Replaces the zone of opening i; throws std::out_of_range as GetRecinto.
+  void SetRecinto(int i, Recinto* z);
 
  private:
   std::deque<Recinto*> m_recintos;  // one entry per opening: its zone (not owned)
@@ -101,6 +107,8 @@ struct DatosHuecos {
   float FSHueco = 0;
   float UHorariaVerano[25] = {};    // window U by hour of day 1..24 in summer, W/m2K
   float UHorariaInvierno[25] = {};  // the same in winter
+
+  bool operator==(const DatosHuecos&) const = default;
 };
 
 class Huecos : public DatosHuecos {

@@ -31,6 +31,8 @@ struct ModosTrabajo {
   unsigned char ModoHE1General = 0;
   unsigned char ModoSoloHE1 = 0;
 
+  bool operator==(const ModosTrabajo&) const = default;
+
   // Clears the ten flags and sets them from RGTipoEdificioRT, RTipoCalculos and RGHE1; a batch
   // mode implies its certification mode; the linked mode (modoIntegrado) forces residential,
   // official and both HE1 methods; "Sólo HE1" implies both HE1 methods.

@@ -143,6 +143,8 @@ struct DatosRecinto {
   float UHuecosVerano[25] = {};    // window conductance by hour of day 1..24, summer, W/K
   float UHuecosInvierno[25] = {};  // the same in winter, W/K
 
+  bool operator==(const DatosRecinto&) const = default;
+
   // Rows of FactoresRespuesta.
   enum FilaFactores {
     FilaTotal = 0,      // sum of the group rows 1..18

@@ -48,6 +48,18 @@ void SistemaResidencial::CopyInstalaciones(Instalaciones* destino, const Instala
   destino->DatoAntiguo = datoAntiguo;
 }
 
+bool SistemaResidencial::MismoContenido(const SistemaResidencial& otro) const {
+  if (m_nombre != otro.m_nombre || m_tipo != otro.m_tipo || m_supACS != otro.m_supACS ||
+      m_supCalefaccion != otro.m_supCalefaccion || m_supRefrigeracion != otro.m_supRefrigeracion ||
+      m_instalaciones.size() != otro.m_instalaciones.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < m_instalaciones.size(); ++i) {
+    if (!(*m_instalaciones[i] == *otro.m_instalaciones[i])) return false;
+  }
+  return true;
+}
+
 SistemaResidencial* CloneSistemaResidencial(const SistemaResidencial* s) {
   return new SistemaResidencial(*s);
 }

@@ -47,6 +47,9 @@ class SistemaResidencial {
   // Copies every member of origen but DatoAntiguo into destino.
   static void CopyInstalaciones(Instalaciones* destino, const Instalaciones& origen);
 
+  // Same name, kind, areas and records, in order.
+  bool MismoContenido(const SistemaResidencial& otro) const;
+
  private:
   std::string m_nombre;
   std::string m_tipo;

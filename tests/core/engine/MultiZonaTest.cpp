@@ -331,6 +331,27 @@ TEST_F(MultiZona, TertiaryReferenceFollowsTheBuildingBetweenRuns) {
   EXPECT_EQ(registro.Series.size(), registroPropio.Series.size());
 }
 
+TEST_F(MultiZona, ReferenceValuesGivenFromOutsideAreNotKeptByTheNextTodo) {
+  // The improvement study hands an object reference values; a later "Todo" of the unchanged
+  // building runs its own reference building again instead of keeping those values.
+  Tablas tablas;
+  ModosTrabajo modos;
+  const ContextoCalculo contexto{
+      .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
+  Edificio e;
+  EdificioTerciario(e);
+  calculo* calc = new calculo(&e, contexto);
+  Registrador registro;
+  calc->Run(registro, "Todo");
+  const BaseCalculo primera = calc->GetBaseCalculo();
+  const float ajenas[6] = {1, 1, 1, 1, 1, 1};
+  calc->SetReferenciaTerciario(ajenas);
+  calc->Run(registro, "TodoDesdeBucle");
+  EXPECT_FALSE(calc->GetBaseCalculo() == primera);
+  calc->Run(registro, "Todo");
+  EXPECT_TRUE(calc->GetBaseCalculo() == primera);
+}
+
 TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
   // Whatever changed between two runs of one object, its rating equals that of the changed
   // building in an object of its own: nothing of the previous reference run may be reused for a
@@ -363,6 +384,11 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
          e.AddRecinto(nueva);
        },
        false, false, true},
+      {"an opening moved to another zone",
+       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(0)->GetColumna(3)->SetRecinto(0, e.GetRecinto(2)); }, false,
+       false, true},
+      {"a window group's frame U, below the file's rounding",
+       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(1)->UMarco *= 1.000002f; }, true, false, true},
       {"the calculation mode", [](Edificio&, ModosTrabajo& m) { m.RGModoTrabajo = 3; }, true, false, true},
       // The penalty applies to residential buildings only.
       {"the penalty", [](Edificio&, ModosTrabajo& m) { m.RGPenalizacion = 1; }, true, false, false},

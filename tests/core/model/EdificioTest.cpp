@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -272,6 +273,73 @@ TEST(Edificio, CopyCarriesZonesGroupsServicesRecordsAndCompositions) {
   EXPECT_EQ(copia.GetEstudioModificaciones(), b->GetEstudioModificaciones());
   EXPECT_EQ(copia.GetEstudioModificaciones().Textos1[286], "B");
   EXPECT_EQ(copia.GetCalculo(), nullptr);
+}
+
+TEST(Edificio, ACompletedCopyHoldsTheSameContentUntilEitherChanges) {
+  // What the copy leaves out (a group's last U, a composition's library data, a record's older
+  // datum) keeps a plain copy from holding the same content; the completed copy holds it, and
+  // any change of a value the calculation can read makes the two differ again.
+  const auto Fuente = [] {
+    auto b = EdificioCompleto();
+    b->GetComposicion(3)->Identificador = "SOL-12";
+    b->GetComposicion(3)->McTv = "NO";
+    b->GetSistemaResidencial(0)->GetInstalaciones(0)->DatoAntiguo = 0.3f;
+    return b;
+  };
+  {
+    auto b = Fuente();
+    Edificio copia(*b);
+    EXPECT_FALSE(b->MismoContenido(copia));
+    copia.CompletaCopia(*b);
+    EXPECT_TRUE(b->MismoContenido(copia));
+    EXPECT_TRUE(copia.MismoContenido(*b));
+  }
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(Edificio&);
+  };
+  const Caso casos[] = {
+      {"a zone's wall area", [](Edificio& e) { e.GetRecinto(1)->AMUROS2 += 1e-6f; }},
+      {"a zone's hourly result", [](Edificio& e) { e.GetRecinto(2)->Tf[8000] = 21; }},
+      {"a zone's area made NaN", [](Edificio& e) { e.GetRecinto(0)->ASUELOTE1 = std::nanf(""); }},
+      {"one zone more", [](Edificio& e) { e.AddRecinto(new Recinto()); }},
+      {"a group's height", [](Edificio& e) { e.GetHuecos(0)->Alto = 1.01f; }},
+      {"a column's obstacle", [](Edificio& e) { e.GetHuecos(0)->GetColumna(3)->AlturaObstaculo[2] = 4; }},
+      {"an opening moved to another zone",
+       [](Edificio& e) { e.GetHuecos(0)->GetColumna(3)->SetRecinto(0, e.GetRecinto(2)); }},
+      {"one opening more", [](Edificio& e) { e.GetHuecos(0)->GetColumna(5)->AddHuecos(1, e.GetRecinto(0)); }},
+      {"a service record", [](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalaciones(0)->NombreEquipo += "x"; }},
+      {"a service's heated area", [](Edificio& e) { e.GetSistemaResidencial(0)->SetSupCalefaccion(99); }},
+      {"a composition's U", [](Edificio& e) { e.GetComposicion(3)->U = 0.51f; }},
+      {"a composition's air-gap flag", [](Edificio& e) { e.GetComposicion(3)->McTv = "SI"; }},
+      {"a layer's density", [](Edificio& e) { e.GetComposicion(3)->GetMaterial(1)->Densidad = 30; }},
+      {"one layer more", [](Edificio& e) { e.AddMaterial(NuevoMaterial("YE010", 0.01f, 0.3f), e.GetComposicion(5)); }},
+      {"the location", [](Edificio& e) {
+         Localizacion l = e.GetLocalizacion();
+         l.ZonaClimatica = "B4";
+         e.SetLocalizacion(l);
+       }},
+      {"the study's values", [](Edificio& e) {
+         EstudioModificaciones m = e.GetEstudioModificaciones();
+         m.Valores1[2] = 1;
+         e.SetEstudioModificaciones(m);
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    auto b = Fuente();
+    Edificio copia(*b);
+    copia.CompletaCopia(*b);
+    caso.cambia(*b);
+    EXPECT_FALSE(b->MismoContenido(copia));
+    EXPECT_FALSE(copia.MismoContenido(*b));
+    // The same change on the copy side alone makes them differ as well.
+    auto otra = Fuente();
+    Edificio copiaCambiada(*otra);
+    copiaCambiada.CompletaCopia(*otra);
+    caso.cambia(copiaCambiada);
+    EXPECT_FALSE(otra->MismoContenido(copiaCambiada));
+  }
 }
 
 TEST(Edificio, CopySharesNothingWithItsSource) {
