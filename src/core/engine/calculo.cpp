@@ -69,6 +69,8 @@ void calculo::UsaClima(std::shared_ptr<const ClimaAnual> clima) {
 
 void BorraCalculo::operator()(calculo* c) const { delete c; }
 
+Recinto* calculo::ZonaDelEdificio(int zona) const { return Edif->GetRecinto(zona); }
+
 void calculo::CargaTablas() {
   if (TablaClima == nullptr || TablaUsos == nullptr || TablaZonas == nullptr) {
     throw ECalculoError(
@@ -123,25 +125,6 @@ int calculo::GetMesDeHora(float hora) {
     if (hora <= kFinMes[m]) return m + 1;
   }
   return 12;
-}
-
-namespace {
-
-// Month of every hour of the year, index 1..8760.
-struct MesesDelAnio {
-  unsigned char mes[calculo::kNumHoras];
-  MesesDelAnio() : mes() {
-    for (int h = 0; h < calculo::kNumHoras; ++h)
-      mes[h] = static_cast<unsigned char>(calculo::GetMesDeHora(static_cast<float>(h)));
-  }
-};
-
-}  // namespace
-
-int MesDeHora(int hora) {
-  static const MesesDelAnio kMeses;
-  if (hora < 1 || hora > calculo::kHorasAnio) return calculo::GetMesDeHora(static_cast<float>(hora));
-  return kMeses.mes[hora];
 }
 
 // ---- context of a run ---------------------------------------------------------------------------

@@ -471,6 +471,13 @@ class calculo {
   ContextoRun m_contexto;
   std::vector<CacheRecinto> m_cache;  // one per zone during a run's hours
   bool m_cacheActiva = false;
+  // Zone `zona` of the building: during a run's hours from the run's list, else from the building
+  // (which throws for an index outside its zones).
+  Recinto* ZonaDeRun(int zona) const {
+    return m_cacheActiva && zona >= 0 && zona < static_cast<int>(m_cache.size()) ? m_cache[zona].recinto
+                                                                                  : ZonaDelEdificio(zona);
+  }
+  Recinto* ZonaDelEdificio(int zona) const;
   std::vector<EstadoZona> m_estadoZonas;  // one per zone, kept between runs
   // Tertiary rating: the reference values (valid when m_hayReferenciaTerciario), the indicators
   // last rated, and whether the run under way is a run of the reference building itself.

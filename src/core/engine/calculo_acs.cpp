@@ -109,7 +109,7 @@ void calculo::CalcDemandaACS() {
         numRecintos == 1 ? 1.0f : (a > 0 && superficieEdificio > 0 ? a / superficieEdificio : 0.0f);
     float r = 0;
     for (int h = 1; h <= kHorasAnio; ++h) {
-      const int m = GetMesDeHora(static_cast<float>(h));
+      const int m = MesDeHora(h);
       const int d = (h - 1) % 24 + 1;
       const float w = a * c * (kPerfilACS[d] * 0.001f) * (60.0f - clima.TempAguaRed[m]) * 0.001f;
       serie[h] = (1.0f - f) * w;
@@ -119,7 +119,7 @@ void calculo::CalcDemandaACS() {
     const float k = r != 0 ? y / r : 0.0f;
     float x = 0;
     for (int h = 1; h <= kHorasAnio; ++h) {
-      const int m = GetMesDeHora(static_cast<float>(h));
+      const int m = MesDeHora(h);
       const bool verano = m >= 6 && m <= 9;
       serie[h] *= k;
       for (const PerdidaDeposito& p : perdidas) {

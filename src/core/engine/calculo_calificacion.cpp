@@ -38,6 +38,7 @@
 #include <string>
 
 #include "core/engine/calculo.h"
+#include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
@@ -466,7 +467,7 @@ void calculo::CalcSumasMensualesTerciario() {
     float* mesACS = r->DemandaACSMes;
     for (int m = 0; m <= 12; ++m) mesCalef[m] = mesRefrig[m] = mesACS[m] = 0;
     for (int h = 1; h <= kHorasAnio; ++h) {
-      const int m = GetMesDeHora(static_cast<float>(h));
+      const int m = MesDeHora(h);
       mesCalef[m] += r->DemandaCalefaccion[h];
       mesCalef[0] += r->DemandaCalefaccion[h];
       mesRefrig[m] += r->DemandaRefrigeracion[h];

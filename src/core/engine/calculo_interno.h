@@ -13,8 +13,34 @@ inline int ModoTrabajoCalculo(const ModosTrabajo& modos) {
   return modo >= 0 && modo <= 4 ? modo : 0;
 }
 
+namespace detalle_meses {
+
+// Month of every hour 0..8760 of the year, made by the compiler (hour 0 counts as January).
+struct Meses {
+  unsigned char mes[calculo::kNumHoras] = {};
+  constexpr Meses() {
+    constexpr int kFinMes[11] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016};
+    for (int h = 0; h < calculo::kNumHoras; ++h) {
+      int m = 12;
+      for (int k = 0; k < 11; ++k) {
+        if (h <= kFinMes[k]) {
+          m = k + 1;
+          break;
+        }
+      }
+      mes[h] = static_cast<unsigned char>(m);
+    }
+  }
+};
+inline constexpr Meses kMeses{};
+
+}  // namespace detalle_meses
+
 // Month 1..12 of an hour 1..8760 of the year (calculo::GetMesDeHora for whole hours).
-int MesDeHora(int hora);
+inline int MesDeHora(int hora) {
+  if (hora < 0 || hora >= calculo::kNumHoras) return calculo::GetMesDeHora(static_cast<float>(hora));
+  return detalle_meses::kMeses.mes[hora];
+}
 
 // Density of indoor air at `ti` (degC) under the outdoor pressure `p` (Pa), kg/m3.
 float DensidadAireInterior(float p, float ti);

@@ -434,7 +434,7 @@ float calculo::CalcFactorLocalNoHab(float hiu, float hue, int clase) {
 }
 
 float calculo::GetFactorTempRecinto(int hora, int zona) const {
-  const float t = hora > 1 ? Edif->GetRecinto(zona)->Tf[hora - 1] : 20.0f;
+  const float t = hora > 1 ? ZonaDeRun(zona)->Tf[hora - 1] : 20.0f;
   if (t <= 20.0f) return 0.5f;
   if (t >= 25.0f) return 1.5f;
   return 0.5f + 0.2f * (t - 20.0f);
@@ -443,7 +443,7 @@ float calculo::GetFactorTempRecinto(int hora, int zona) const {
 float calculo::GetFactorTempRecintoModo(int hora, int zona) const {
   const int modo = ModoTrabajoCalculo(Modos());
   const float inferior = modo == 3 || modo == 4 ? 0.15f : 0.5f;
-  const float t = hora > 1 ? Edif->GetRecinto(zona)->Tf[hora - 1] : 20.0f;
+  const float t = hora > 1 ? ZonaDeRun(zona)->Tf[hora - 1] : 20.0f;
   if (t <= 20.0f) return inferior;
   if (t >= 25.0f) return 1.5f;
   return inferior + (t - 20.0f) / (5.0f / (1.5f - inferior));

@@ -196,7 +196,7 @@ void calculo::CalcCargasInternasHora(int tipo, int zona, int hora) {
   static const std::string kResidencial = "Residencial";
   float r[9] = {};
   if (tipo == 2) {
-    const Recinto* recinto = Edif->GetRecinto(zona);
+    const Recinto* recinto = ZonaDeRun(zona);
     GetCargasUsoHora(recinto->Uso, recinto->Control, hora, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7],
                      r[8], zona);
     // Lighting comes as a percentage of the zone's installed load.

@@ -52,7 +52,7 @@ float DensidadAireInterior(float p, float ti) {
 void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float& ventilacion,
                                   float& capacidad) {
   const ContextoRun& ctx = Contexto();
-  const Recinto* recinto = m_cacheActiva ? m_cache[zona].recinto : Edif->GetRecinto(zona);
+  const Recinto* recinto = ZonaDeRun(zona);
 
   // Outdoor air (the pressure at the building's altitude is worked out once per run).
   const float p = ctx.presion;

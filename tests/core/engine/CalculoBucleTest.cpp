@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/engine/CalculoPrueba.h"
+#include "core/engine/calculo_interno.h"
 #include "core/platform/text/SysUtils.h"
 
 using namespace calculo_prueba;
@@ -53,6 +54,10 @@ TEST(MesDeHora, FinesDeMes) {
                {2160, 3}, {2880, 4},  {3624, 5},  {3625, 6},     {4344, 6},   {5088, 7}, {5832, 8},
                {6552, 9}, {7296, 10}, {8016, 11}, {8016.5f, 12}, {8760, 12},  {9000, 12}};
   for (const Caso& c : casos) EXPECT_EQ(calculo::GetMesDeHora(c.hora), c.mes) << c.hora;
+  // The table the hourly loops read gives the same month for every whole hour, inside the year
+  // and out of it.
+  for (int h = -2; h <= calculo::kNumHoras + 1; ++h)
+    ASSERT_EQ(MesDeHora(h), calculo::GetMesDeHora(static_cast<float>(h))) << h;
 }
 
 TEST(BucleAnual, MesesDePocaDemanda) {
