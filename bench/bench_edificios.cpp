@@ -10,7 +10,10 @@
 // BM_Edificio/1 (b): the six-zone, six-group building of bench_envolvente (zones stacked in six
 //   storeys, openings of every group in every zone and facade, obstacles and overhangs), kind "1".
 // BM_Edificio/2 (c): the ten-zone tertiary building with twenty groups of bench_proyecto (kind
-//   "2"); its "Todo" also runs the reference building on a copy.
+//   "2"); its first "Todo" also runs the reference building on a copy, the later ones of the
+//   unchanged building keep that run's reference values. BM_Edificio/3: (c) in "TodoDesdeBucle",
+//   as the improvement study runs it; BM_Edificio/4: (c) changed before every run, so that every
+//   "Todo" runs its reference building again.
 // Targets on one core: (a) < 6 ms, (b) < 15 ms, (c) < 25 ms.
 //
 // The counter "reservas" is the number of heap allocations of one run after the first.
@@ -241,10 +244,13 @@ void BM_Edificio(benchmark::State& state) {
   Registrador registro;
   c->Run(registro, "Todo");  // the first run sizes the storage
   // Range 3: (c) run as the improvement study runs it, with the reference values of the first
-  // run kept ("TodoDesdeBucle"): what a "Todo" would cost if its reference run were not repeated.
+  // run kept ("TodoDesdeBucle"). Range 4: (c) changed before every run (a wall area moves
+  // between two values), so that every "Todo" copies and runs its reference building again.
   const char* modo = state.range(0) == 3 ? "TodoDesdeBucle" : "Todo";
+  const bool cambia = state.range(0) == 4;
   long reservas = 0;
   for (auto _ : state) {
+    if (cambia) edificio.GetRecinto(0)->AMURON1 = edificio.GetRecinto(0)->AMURON1 == 12 ? 13 : 12;
     const long antes = g_reservas.load();
     c->Run(registro, modo);
     reservas = g_reservas.load() - antes;
@@ -255,7 +261,7 @@ void BM_Edificio(benchmark::State& state) {
   state.counters["calefaccion"] = c->Base.DemandaCalef[0];
   state.counters["refrigeracion"] = c->Base.DemandaRefrig[0];
 }
-BENCHMARK(BM_Edificio)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Edificio)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // What producing the project text of (c) costs, and what copying the building costs.
 void BM_TextoTerciario(benchmark::State& state) {
