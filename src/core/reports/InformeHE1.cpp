@@ -19,6 +19,16 @@ const char* const kNota =
 
 }  // namespace
 
+int ProgresoHE1Simplificado(int k, int grupos) { return 100 * k / (grupos + 19); }
+
+std::vector<int> PasosGaugeHE1Simplificado(int grupos) {
+  std::vector<int> pasos;
+  for (int k = 1; k <= 5; ++k) pasos.push_back(ProgresoHE1Simplificado(k, grupos));
+  for (int i = 1; i <= grupos; ++i) pasos.push_back(ProgresoHE1Simplificado(6 + i, grupos));
+  for (int k = 7; k <= 19; ++k) pasos.push_back(ProgresoHE1Simplificado(grupos + k, grupos));
+  return pasos;
+}
+
 const std::vector<CopiaFicha>& CopiasFichasHE1() {
   // A window failure is either its mean U or its mean solar factor; the maximum-values form marks a
   // failure "No Cumple", as the check writes it.
@@ -213,8 +223,7 @@ bool TImpresor::WriteInformeHE1Simplificado() {
       [this] {
         Edificio* e = Activo();
         const int grupos = e->GetNumHuecos();
-        const int total = grupos + 19;
-        auto paso = [&](int k) { SetGauge(100 * k / total * 16); };
+        auto paso = [&](int k) { SetGauge(ProgresoHE1Simplificado(k, grupos) * 16); };
         auto cuerpo = [this] { SetFont("TimesRoman", "Normal", 0, 12, "Negro"); };
         auto subtitulo = [this] { SetFont("TimesRoman", "Italic", 1, 12, "Negro"); };
         auto seccion = [this] { SetFont("TimesRoman", "Bold", 1, 12, "Negro"); };

@@ -29,3 +29,11 @@ struct CopiaFicha {
 
 // The thirteen forms in the order of the simplified report: the applicability of the method first.
 const std::vector<CopiaFicha>& CopiasFichasHE1();
+
+// The gauge of the simplified report with `grupos` opening groups: step k of T = grupos + 19 shows
+// 100 k / T in whole numbers.
+int ProgresoHE1Simplificado(int k, int grupos);
+// Every value the gauge takes, in order: steps 1 and 2 (title and sections 1 and 2), 3 to 5 (the
+// roofs, walls and floors details), 6 + i after group i, N + 7 after the applicability form and
+// N + 8 to N + 19 after the twelve other forms.
+std::vector<int> PasosGaugeHE1Simplificado(int grupos);

@@ -399,6 +399,14 @@ void TextosValorMejora(EstudioModificaciones& r, const std::string& clave) {
 
 int NumTablasMejora() { return static_cast<int>(Tablas().size()); }
 
+int ProgresoMejoras(int tablasEscritas) { return tablasEscritas * 100 / 27; }
+
+std::vector<int> PasosGaugeMejoras() {
+  std::vector<int> pasos{ProgresoMejoras(1)};
+  for (int k = 0; k < NumTablasMejora(); ++k) pasos.push_back(ProgresoMejoras(k + 1));
+  return pasos;
+}
+
 void TImpresor::GetTextoValorMejora(const std::string& clave) {
   Edificio* e = Activo();
   EstudioModificaciones r = e->GetEstudioModificaciones();
@@ -456,7 +464,7 @@ bool TImpresor::WriteInformeMejoras() {
         cuerpo();
         for (const char* p : textos_informe::kIntroduccionMejoras) WriteParagraph(p);
         const EstudioModificaciones r = e->GetEstudioModificaciones();
-        SetGauge(100 / 27 * 16);
+        SetGauge(ProgresoMejoras(1) * 16);  // the starting situation shows the first step
         seccion();
         WriteParagraph("1.     Datos de partida");
         cuerpo();
@@ -504,7 +512,7 @@ bool TImpresor::WriteInformeMejoras() {
           WriteParagraph(actual.rfind("3.", 0) == 0 ? " " : "");
           WriteParagraph(t.Encabezado);
           MoveBelowTable(WriteTablaMejora(k, r));
-          SetGauge((k + 1) * 100 / 27 * 16);
+          SetGauge(ProgresoMejoras(k + 1) * 16);
           const bool ultimaDeSeccion =
               k + 1 == static_cast<int>(tablas.size()) || tablas[k + 1].Seccion != nullptr;
           if (ultimaDeSeccion) WriteParagraph("");

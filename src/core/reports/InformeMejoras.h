@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/model/EstudioModificaciones.h"
 
@@ -15,3 +16,8 @@ std::string TituloResultadoMejora(int tipo);
 void TextosValorMejora(EstudioModificaciones& r, const std::string& clave);
 // Number of improvement tables.
 int NumTablasMejora();
+// The gauge of the improvement report: 100 t / 27 in whole numbers once t of its 27 tables are
+// written; the starting situation shows the first table's step. PasosGaugeMejoras: every value
+// it takes, in order.
+int ProgresoMejoras(int tablasEscritas);
+std::vector<int> PasosGaugeMejoras();

@@ -2,6 +2,7 @@
 // included ("energo", "contínuo"): the certifier completes and signs the document.
 #include "core/reports/SeccionesHE1.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "core/engine/calculo.h"
@@ -10,6 +11,7 @@
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/reports/AreasZona.h"
 #include "core/reports/CondicionesEnero.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/SeccionesComunes.h"
@@ -110,7 +112,8 @@ void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
     w.WriteParagraph(l);
   }
 
-  // Global data of the first zone.
+  // Global data of the building: the floor and volume of its zones (the one zone's own in a
+  // one-zone building), as the certificate and the envelope details of section 3 take them.
   Subtitulo(w);
   w.WriteParagraph("");
   w.WriteParagraph("Datos globales edificio");
@@ -122,10 +125,9 @@ void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
                              "\") no es un número entero.");
   }
   w.WriteParagraph(tipo != 0 ? "    Vivienda en bloque" : "    Vivienda unifamiliar");
-  const Recinto* zona = e.GetRecinto(0);
-  w.WriteParagraph("    Superficie acondicionada (m2): " +
-                   General(zona != nullptr ? zona->Superficie : 0.0f));
-  w.WriteParagraph("    Volumen total (m3): " + General(zona != nullptr ? zona->Volumen : 0.0f));
+  const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(e);
+  w.WriteParagraph("    Superficie acondicionada (m2): " + General(zona->Superficie));
+  w.WriteParagraph("    Volumen total (m3): " + General(zona->Volumen));
   w.WriteParagraph(" ");
 
   // Regulations.

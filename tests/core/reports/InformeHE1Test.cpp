@@ -173,8 +173,25 @@ TEST_F(InformeHE1Test, TheGaugeCountsTheOpeningGroups) {
   const std::vector<int> esperado = {3,  6,  10, 13, 17, 24, 27, 31, 34, 37, 41, 44, 48, 51,
                                      55, 58, 62, 65, 68, 72, 75, 79, 82, 86, 89, 93, 96, 100};
   EXPECT_EQ(gauge, esperado);
+  EXPECT_EQ(PasosGaugeHE1Simplificado(10), esperado);
   EXPECT_TRUE(Contiene("Datos de huecos grupo: 3  Lucernario"));
   EXPECT_TRUE(Contiene("Datos de huecos grupo: 10"));
+}
+
+TEST(GaugeHE1Simplificado, EveryStepRisesToOneHundred) {
+  // T = grupos + 19 steps: without groups the forms' steps start at 7; with ten groups the
+  // writer's steps (checked above) are these values.
+  EXPECT_EQ(PasosGaugeHE1Simplificado(0),
+            (std::vector<int>{5, 10, 15, 21, 26, 36, 42, 47, 52, 57, 63, 68, 73, 78, 84, 89, 94, 100}));
+  EXPECT_EQ(PasosGaugeHE1Simplificado(10).size(), 28u);
+  EXPECT_EQ(PasosGaugeHE1Simplificado(10)[5], 700 / 29);
+  for (int grupos : {0, 1, 7, 30, 200}) {
+    SCOPED_TRACE(grupos);
+    const std::vector<int> pasos = PasosGaugeHE1Simplificado(grupos);
+    ASSERT_EQ(pasos.size(), static_cast<size_t>(grupos + 18));
+    EXPECT_TRUE(std::is_sorted(pasos.begin(), pasos.end()));
+    EXPECT_EQ(pasos.back(), 100);
+  }
 }
 
 TEST_F(InformeHE1Test, WithoutTheFormTablesNoDocumentIsShown) {

@@ -206,6 +206,7 @@ TEST_F(InformeMejorasTest, ReportOfARatedStudyWithItsGaugeAndStartingSituation) 
   esperado.push_back(3);
   for (int k = 1; k <= 27; ++k) esperado.push_back(k * 100 / 27);
   EXPECT_EQ(gauge, esperado);
+  EXPECT_EQ(PasosGaugeMejoras(), esperado);
   EXPECT_FALSE(gaugeOculto);
   const std::vector<std::string> textos = impresor.Documento()->Textos();
   EXPECT_EQ(textos[0], "Analisis de mejoras estudiadas en la Calificación Energética");

@@ -225,6 +225,16 @@ TEST_F(Seccion2HE1Test, WholeSectionAtTheCapitalsAltitude) {
   EXPECT_EQ(Seccion2(TextosHE1General()), esperado);
 }
 
+TEST_F(Seccion2HE1Test, ABuildingOfSeveralZonesGivesTheFloorAndVolumeOfAllOfThem) {
+  auto* segunda = new Recinto();
+  segunda->Superficie = 79.5f;
+  segunda->Volumen = 198.75f;
+  Activo().AddRecinto(segunda);
+  const std::vector<std::string> p = Seccion2();
+  EXPECT_NE(std::find(p.begin(), p.end(), "    Superficie acondicionada (m2): 200"), p.end());
+  EXPECT_NE(std::find(p.begin(), p.end(), "    Volumen total (m3): 500"), p.end());
+}
+
 TEST_F(Seccion2HE1Test, EachReportLabelsTheCapitalsHumidityItsOwnWay) {
   DatosClimaticos clima;
   clima.AltitudCapital = 763;
