@@ -146,6 +146,9 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
                                float& cargaOcupacionRad, float& cargaIluminacionRad, float& cargaEquiposRad,
                                float& renovaciones, float& tConsignaCalef, float& tConsignaRefrig, int zona) {
   float* const q[3] = {QOcupacion, QIluminacion, QEquipos};
+  // The past hours of each gain: the zone's own schedule column when its profile has one (the
+  // object's series hold the hours of whichever zone was worked out last), else the series.
+  const float* historia[3] = {QOcupacion, QIluminacion, QEquipos};
   if (TablaUsos != nullptr) {
     if (m_usos == nullptr) m_usos = new ColumnasUsos;
     const ColumnasUsos::Perfil& p = m_cacheActiva && zona >= 0
@@ -153,7 +156,10 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
                                         : m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
     float* const c[3] = {Renovaciones, TConsignaCalef, TConsignaRefrig};
     for (int i = 0; i < 3; ++i) {
-      if (p.ganancias[i] != nullptr) q[i][hora] = p.ganancias[i][hora];
+      if (p.ganancias[i] != nullptr) {
+        q[i][hora] = p.ganancias[i][hora];
+        historia[i] = p.ganancias[i];
+      }
       if (p.controles[i] != nullptr) c[i][hora] = p.controles[i][hora];
     }
   }
@@ -173,9 +179,9 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
   // Delayed part: (1 + c'0) Q[h] + the sum over the lags 1..47 of c'j Q[h - j], the hours before
   // the year taking Q[1]. The three sums run side by side, each in lag order.
   const float* c = kNormalizada.c;
-  const float* const qo = QOcupacion;
-  const float* const ql = QIluminacion;
-  const float* const qe = QEquipos;
+  const float* const qo = historia[0];
+  const float* const ql = historia[1];
+  const float* const qe = historia[2];
   float so = 0, sl = 0, se = 0;
   for (int j = 1; j < 48; ++j) {
     const int k = std::max(hora - j, 1);

@@ -30,7 +30,7 @@ struct Corrida {
 
   Corrida(const Tablas& tablas, const Localidad& lugar, const std::vector<float>& escalas,
           const std::string& tipologia, int modo, const std::vector<int>& orden = {},
-          bool identicas = false) {
+          bool identicas = false, const std::function<void(Edificio&)>& ajusta = nullptr) {
     modos.RGModoTrabajo = modo;
     PreparaVivienda(edificio, lugar);
     if (identicas) {
@@ -51,6 +51,7 @@ struct Corrida {
       edificio.SetConstruccion(k);
     }
     zonas_prueba::MultiplicaZonas(edificio, escalas, tipologia, orden);
+    if (ajusta) ajusta(edificio);
     Tablas& t = const_cast<Tablas&>(tablas);
     calc = new calculo(
         &edificio,
@@ -96,6 +97,40 @@ TEST_F(MultiZona, ZonesListedInAnotherOrderGetTheSameResults) {
     for (int z = 0; z < 3; ++z) {
       const Recinto& ra = *a.edificio.GetRecinto(z);
       const Recinto& rb = *b.edificio.GetRecinto(orden[z]);
+      int distintas = 0;
+      for (int h = 1; h <= calculo::kHorasAnio; ++h) {
+        distintas += ra.Tf[h] != rb.Tf[h] || ra.DemandaCalefaccion[h] != rb.DemandaCalefaccion[h] ||
+                     ra.DemandaRefrigeracion[h] != rb.DemandaRefrigeracion[h];
+      }
+      EXPECT_EQ(distintas, 0) << "zone " << z;
+    }
+  }
+}
+
+TEST_F(MultiZona, ZonesOfDifferentUsesListedInAnotherOrderGetTheSameResults) {
+  // Tertiary zones of three use levels and operating periods: each zone's delayed internal loads
+  // follow its own schedules, whatever zone is worked out after it in the hour.
+  Tablas tablas;
+  const std::vector<float> escalas = {1.0f, 0.5f, 2.0f};
+  const std::vector<int> orden = {2, 0, 1};
+  const char* usos[3][2] = {{"Alta", "24 h"}, {"Baja", "8 h"}, {"Media", "12 h"}};
+  const auto Usos = [&](const std::vector<int>& posicion) {
+    return [&usos, posicion](Edificio& e) {
+      for (int z = 0; z < 3; ++z) {
+        Recinto* r = e.GetRecinto(posicion.empty() ? z : posicion[z]);
+        r->Uso = usos[z][0];
+        r->Control = usos[z][1];
+      }
+    };
+  };
+  for (int modo = 0; modo < 5; ++modo) {
+    SCOPED_TRACE(modo);
+    Corrida a(tablas, kValencia, escalas, "2", modo, {}, false, Usos({}));
+    Corrida b(tablas, kValencia, escalas, "2", modo, orden, false, Usos(orden));
+    for (int z = 0; z < 3; ++z) {
+      const Recinto& ra = *a.edificio.GetRecinto(z);
+      const Recinto& rb = *b.edificio.GetRecinto(orden[z]);
+      ASSERT_EQ(ra.Uso, rb.Uso);
       int distintas = 0;
       for (int h = 1; h <= calculo::kHorasAnio; ++h) {
         distintas += ra.Tf[h] != rb.Tf[h] || ra.DemandaCalefaccion[h] != rb.DemandaCalefaccion[h] ||
