@@ -120,9 +120,8 @@ void calculo::Run(Registrador& registro, const std::string& modo) {
 }
 
 int calculo::GetMesDeHora(float hora) {
-  static constexpr float kFinMes[11] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016};
-  for (int m = 0; m < 11; ++m) {
-    if (hora <= kFinMes[m]) return m + 1;
+  for (int m = 1; m <= 11; ++m) {
+    if (hora <= static_cast<float>(kFinMes[m])) return m;
   }
   return 12;
 }

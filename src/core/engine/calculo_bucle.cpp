@@ -67,9 +67,6 @@ Penalizacion PenalizacionDe(int tipo, const std::string& zona) {
   return {1.05f, 0.0f};
 }
 
-// Last hour of each month 1..12.
-constexpr int kFinMes[13] = {0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
-
 }  // namespace
 
 void calculo::RunBucleHorario(Registrador& registro) {
@@ -110,21 +107,16 @@ void calculo::RunBucleHorario(Registrador& registro) {
   m_cacheActiva = true;
   if (m_usos != nullptr) m_usos->OlvidaZonas();  // the zones' uses may have changed since the last run
   // The solar gains and the opaque flows that do not read the zone temperature are worked out a
-  // month at a time (see FlujosOpacosMes); the window series are always listed during a run.
-  const bool porMes = SeriesHuecosGuardadas(registro);
-  if (porMes) {
-    for (int z = 0; z < numRecintos; ++z) PreparaOpacosRun(m_cache[z]);
-  }
+  // month at a time (see FlujosOpacosMes), from the window series CreateValoresHuecos listed.
+  for (int z = 0; z < numRecintos; ++z) PreparaOpacosRun(m_cache[z]);
   // The entries the hours below write in full keep their old hours; the registry zeroes the rest.
   m_seriesEscritas.clear();
-  if (porMes) {
-    for (const GananciaHueco& g : m_gananciasHuecos) m_seriesEscritas.push_back(g.serie);
-    for (const CacheRecinto& c : m_cache) {
-      for (const SerieOpaca& o : c.opacos)
-        if (o.activo) m_seriesEscritas.push_back(o.serie);
-      for (Valores* v : {c.cargaInterna, c.puentes, c.ventilacion})
-        if (v != nullptr) m_seriesEscritas.push_back(v);
-    }
+  for (const GananciaHueco& g : m_gananciasHuecos) m_seriesEscritas.push_back(g.serie);
+  for (const CacheRecinto& c : m_cache) {
+    for (const SerieOpaca& o : c.opacos)
+      if (o.activo) m_seriesEscritas.push_back(o.serie);
+    for (Valores* v : {c.cargaInterna, c.puentes, c.ventilacion})
+      if (v != nullptr) m_seriesEscritas.push_back(v);
   }
   finReuso.Termina(m_seriesEscritas);
   const int tipo = m_contexto.tipo;
@@ -142,29 +134,21 @@ void calculo::RunBucleHorario(Registrador& registro) {
     const int m = MesDeHora(h);
     float calefHora = 0, refrigHora = 0;  // W, the zones with floor area
     if (m != mesAnterior) {
-      if (porMes && mesAnterior != 0) {
+      if (mesAnterior != 0) {
         for (int z = 0; z < numRecintos; ++z)
           ConduccionHuecosMes(kFinMes[mesAnterior - 1] + 1, h - 1, m_cache[z]);
       }
       CalcSombrasHuecosMes(m, registro);
       CalcSombrasMurosMes(m, registro);
       mesAnterior = m;
-      if (porMes) {
-        const int ultima = kFinMes[m];
-        GananciasHuecosMes(h, ultima);
-        for (int z = 0; z < numRecintos; ++z) FlujosOpacosMes(h, ultima, m_cache[z]);
-      }
+      GananciasHuecosMes(h, kFinMes[m]);
+      for (int z = 0; z < numRecintos; ++z) FlujosOpacosMes(h, kFinMes[m], m_cache[z]);
     }
     for (int z = 0; z < numRecintos; ++z) {
       CalcCargasInternasHora(tipo, z, h);
       float infiltracion = 0, ventilacion = 0, capacidad = 0;
       CalcVentilacionHora(z, h, infiltracion, ventilacion, capacidad);
-      if (porMes) {
-        FlujosOpacosHorarios(h, z, m_cache[z]);
-      } else {
-        FlujosOpacos(h, z, m_cache[z]);
-        CalcGananciasHuecosHora(h, z, registro);
-      }
+      FlujosOpacosHorarios(h, z, m_cache[z]);
       float calefaccion = 0, refrigeracion = 0;
       (this->*balance)(registro, zonaClimatica, z, h, ventilacion, infiltracion, capacidad, calefaccion,
                        refrigeracion);
@@ -179,9 +163,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
       refrigMes[m] += refrigHora / superficie;
     }
   }
-  if (porMes) {
-    for (int z = 0; z < numRecintos; ++z) ConduccionHuecosMes(kFinMes[11] + 1, kHorasAnio, m_cache[z]);
-  }
+  for (int z = 0; z < numRecintos; ++z) ConduccionHuecosMes(kFinMes[11] + 1, kHorasAnio, m_cache[z]);
 
   CierraBucle(calefMes, refrigMes, base);
   SetBaseCalculo(base);

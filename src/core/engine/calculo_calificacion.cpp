@@ -406,13 +406,11 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
     for (const SerieHoraria s : kSeriesReferencia) std::copy_n(this->*s, kNumHoras, referencia->*s);
     std::copy_n(DemandasReferencia, 12, referencia->DemandasReferencia);
     referencia->Run(*m_registroReferencia, "Referencia");
-    std::copy_n(referencia->m_indicadoresTerciario, 6, m_referenciaTerciario);
-    m_hayReferenciaTerciario = true;
     m_edificioReferencia = std::move(copia);
     GuardaEntradaReferencia();
+    std::copy_n(referencia->m_indicadoresTerciario, 6, m_referenciaTerciario);
+    m_hayReferenciaTerciario = true;
   } catch (const std::exception& e) {
-    m_hayReferenciaTerciario = false;
-    m_entradaReferencia.reset();
     aviso = std::string("No se pudo calcular el edificio de referencia: ") + e.what() +
             " El edificio queda sin calificar.";
   }

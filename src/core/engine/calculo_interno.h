@@ -13,21 +13,18 @@ inline int ModoTrabajoCalculo(const ModosTrabajo& modos) {
   return modo >= 0 && modo <= 4 ? modo : 0;
 }
 
+// Last hour of each month 1..12 (entry 0: the hour before the year).
+inline constexpr int kFinMes[13] = {0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
+
 namespace detalle_meses {
 
 // Month of every hour 0..8760 of the year, made by the compiler (hour 0 counts as January).
 struct Meses {
   unsigned char mes[calculo::kNumHoras] = {};
   constexpr Meses() {
-    constexpr int kFinMes[11] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016};
     for (int h = 0; h < calculo::kNumHoras; ++h) {
       int m = 12;
-      for (int k = 0; k < 11; ++k) {
-        if (h <= kFinMes[k]) {
-          m = k + 1;
-          break;
-        }
-      }
+      while (m > 1 && h <= kFinMes[m - 1]) --m;
       mes[h] = static_cast<unsigned char>(m);
     }
   }
