@@ -238,6 +238,27 @@ void EdificioTerciario(Edificio& e) {
   zonas_prueba::MultiplicaZonas(e, {1.0f, 0.5f, 2.0f}, "2");
 }
 
+// That building, changed by `cambia` when given, with a calculation object of its own that has
+// made one "Todo".
+struct Terciaria {
+  ModosTrabajo modos;
+  Edificio edificio;
+  calculo* calc = nullptr;  // owned by the building
+  Registrador registro;
+
+  explicit Terciaria(Tablas& tablas, const std::function<void(Edificio&, ModosTrabajo&)>& cambia = nullptr) {
+    EdificioTerciario(edificio);
+    if (cambia) cambia(edificio, modos);
+    calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
+                                                  .TablaClima = &tablas.clima,
+                                                  .TablaUsos = &tablas.usos,
+                                                  .TablaZonas = &tablas.zonas});
+    calc->Run(registro, "Todo");
+  }
+  Terciaria(const Terciaria&) = delete;  // the object belongs to this building
+  Terciaria& operator=(const Terciaria&) = delete;
+};
+
 }  // namespace
 
 TEST_F(MultiZona, TertiaryRatingComparesWithTheReferenceBuilding) {
@@ -286,15 +307,12 @@ TEST_F(MultiZona, TertiaryRatingComparesWithTheReferenceBuilding) {
 
 TEST_F(MultiZona, TertiaryReferenceRunLeavesTheBuildingAlone) {
   Tablas tablas;
-  ModosTrabajo modos;
-  const ContextoCalculo contexto{
-      .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
-  Edificio e;
-  EdificioTerciario(e);
-  Edificio antes(e);
-  calculo* calc = new calculo(&e, contexto);
-  Registrador registro;
-  calc->Run(registro, "Todo");
+  Edificio antes;
+  EdificioTerciario(antes);
+  Terciaria t(tablas);
+  Edificio& e = t.edificio;
+  calculo* calc = t.calc;
+  Registrador& registro = t.registro;
   const BaseCalculo primera = calc->GetBaseCalculo();
   // The building's data are those it had (its zones' areas and the openings' factors).
   for (int z = 0; z < e.GetNumRecintos(); ++z) {
@@ -329,10 +347,7 @@ TEST_F(MultiZona, TertiaryReferenceFollowsTheBuildingBetweenRuns) {
   // building changed between two runs (a zone's areas, one zone more) must rate exactly as the
   // same changed building in an object of its own.
   Tablas tablas;
-  ModosTrabajo modos;
-  const ContextoCalculo contexto{
-      .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
-  const auto cambia = [](Edificio& e) {
+  const auto cambia = [](Edificio& e, ModosTrabajo&) {
     e.GetRecinto(1)->AMURON1 += 15;
     e.GetRecinto(1)->ACUBIERTAH1 += 20;
     auto* nueva = new Recinto();
@@ -343,48 +358,32 @@ TEST_F(MultiZona, TertiaryReferenceFollowsTheBuildingBetweenRuns) {
     nueva->ASUELOTE1 = 40;
     e.AddRecinto(nueva);
   };
-  Edificio e;
-  EdificioTerciario(e);
-  calculo* calc = new calculo(&e, contexto);
-  Registrador registro;
-  calc->Run(registro, "Todo");
-  const BaseCalculo antes = calc->GetBaseCalculo();
-  cambia(e);
-  calc->Run(registro, "Todo");
-  const BaseCalculo despues = calc->GetBaseCalculo();
+  Terciaria t(tablas);
+  const BaseCalculo antes = t.calc->GetBaseCalculo();
+  cambia(t.edificio, t.modos);
+  t.calc->Run(t.registro, "Todo");
+  const BaseCalculo despues = t.calc->GetBaseCalculo();
 
-  Edificio otro;
-  EdificioTerciario(otro);
-  cambia(otro);
-  calculo* propio = new calculo(&otro, contexto);
-  Registrador registroPropio;
-  propio->Run(registroPropio, "Todo");
-  EXPECT_TRUE(despues == propio->GetBaseCalculo());
+  const Terciaria propia(tablas, cambia);
+  EXPECT_TRUE(despues == propia.calc->GetBaseCalculo());
   EXPECT_FALSE(despues == antes);
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(despues.LimiteClase(2, i), propio->GetBaseCalculo().LimiteClase(2, i)) << i;
-  EXPECT_EQ(registro.Series.size(), registroPropio.Series.size());
+    EXPECT_EQ(despues.LimiteClase(2, i), propia.calc->GetBaseCalculo().LimiteClase(2, i)) << i;
+  EXPECT_EQ(t.registro.Series.size(), propia.registro.Series.size());
 }
 
 TEST_F(MultiZona, ReferenceValuesGivenFromOutsideAreNotKeptByTheNextTodo) {
   // The improvement study hands an object reference values; a later "Todo" of the unchanged
   // building runs its own reference building again instead of keeping those values.
   Tablas tablas;
-  ModosTrabajo modos;
-  const ContextoCalculo contexto{
-      .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
-  Edificio e;
-  EdificioTerciario(e);
-  calculo* calc = new calculo(&e, contexto);
-  Registrador registro;
-  calc->Run(registro, "Todo");
-  const BaseCalculo primera = calc->GetBaseCalculo();
+  Terciaria t(tablas);
+  const BaseCalculo primera = t.calc->GetBaseCalculo();
   const float ajenas[6] = {1, 1, 1, 1, 1, 1};
-  calc->SetReferenciaTerciario(ajenas);
-  calc->Run(registro, "TodoDesdeBucle");
-  EXPECT_FALSE(calc->GetBaseCalculo() == primera);
-  calc->Run(registro, "Todo");
-  EXPECT_TRUE(calc->GetBaseCalculo() == primera);
+  t.calc->SetReferenciaTerciario(ajenas);
+  t.calc->Run(t.registro, "TodoDesdeBucle");
+  EXPECT_FALSE(t.calc->GetBaseCalculo() == primera);
+  t.calc->Run(t.registro, "Todo");
+  EXPECT_TRUE(t.calc->GetBaseCalculo() == primera);
 }
 
 TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
@@ -443,35 +442,18 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
   Tablas tablas;
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    ModosTrabajo modos;
-    const ContextoCalculo contexto{
-        .Modos = &modos, .TablaClima = &tablas.clima, .TablaUsos = &tablas.usos, .TablaZonas = &tablas.zonas};
-    Edificio e;
-    EdificioTerciario(e);
-    calculo* calc = new calculo(&e, contexto);
-    Registrador registro;
-    calc->Run(registro, "Todo");
-    const BaseCalculo antes = calc->GetBaseCalculo();
-    const std::string textoAntes = EscribeProyecto(e, TDate());
-    caso.cambia(e, modos);
-    EXPECT_EQ(EscribeProyecto(e, TDate()) == textoAntes, caso.invisibleEnFichero);
-    if (caso.recargaLugar) calc->ReloadLocalizacion();
-    calc->Run(registro, "Todo");
-    const BaseCalculo despues = calc->GetBaseCalculo();
+    Terciaria t(tablas);
+    const BaseCalculo antes = t.calc->GetBaseCalculo();
+    const std::string textoAntes = EscribeProyecto(t.edificio, TDate());
+    caso.cambia(t.edificio, t.modos);
+    EXPECT_EQ(EscribeProyecto(t.edificio, TDate()) == textoAntes, caso.invisibleEnFichero);
+    if (caso.recargaLugar) t.calc->ReloadLocalizacion();
+    t.calc->Run(t.registro, "Todo");
+    const BaseCalculo despues = t.calc->GetBaseCalculo();
     EXPECT_EQ(!(despues == antes), caso.cambiaResultado);
 
-    ModosTrabajo modosPropios;
-    Edificio otro;
-    EdificioTerciario(otro);
-    caso.cambia(otro, modosPropios);
-    const ContextoCalculo contextoPropio{.Modos = &modosPropios,
-                                         .TablaClima = &tablas.clima,
-                                         .TablaUsos = &tablas.usos,
-                                         .TablaZonas = &tablas.zonas};
-    calculo* propio = new calculo(&otro, contextoPropio);
-    Registrador registroPropio;
-    propio->Run(registroPropio, "Todo");
-    const BaseCalculo& solo = propio->GetBaseCalculo();
+    const Terciaria propia(tablas, caso.cambia);
+    const BaseCalculo& solo = propia.calc->GetBaseCalculo();
     EXPECT_TRUE(despues == solo);
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(despues.LimiteClase(2, i), solo.LimiteClase(2, i)) << i;
