@@ -13,6 +13,7 @@
 
 #include "../tests/core/engine/ViviendaPrueba.h"
 #include "../tests/core/engine/ZonasPrueba.h"
+#include "EdificiosGrandes.h"
 #include "core/engine/DatosCompartidos.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -38,18 +39,8 @@ const TDate kFecha{2024, 3, 15};
 // column spread over the zones, a few layered compositions and three services.
 std::unique_ptr<Edificio> Proyecto() {
   auto e = std::make_unique<Edificio>();
-  DatosGenerales d = e->GetDatosGenerales();
-  d.Tipologia = "2";
-  e->SetDatosGenerales(d);
-  Construccion c = e->GetConstruccion();
-  c.NumTiposCubiertasHz = 2;
-  c.NumTiposCubiertasInc = 2;
-  c.NumTiposCubiertasOtras = 1;
-  c.NumTiposMurosExt = 4;
-  c.NumTiposMurosOtros = 1;
-  c.NumTiposSuelosTerreno = 2;
-  c.NumTiposSuelosOtros = 1;
-  e->SetConstruccion(c);
+  edificios_grandes::Tipologia(*e, "2");
+  edificios_grandes::TiposMaximos(*e);
   e->DeleteHuecos(0);
   e->DeleteRecinto(0);
   for (int z = 0; z < 10; ++z) {
