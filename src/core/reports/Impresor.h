@@ -126,6 +126,9 @@ class TImpresor {
   // field reads the form's failure mark, sets *nota to 1 when one reads its note mark (to 0 first).
   // Returns the row count for MoveBelowTable.
   int WriteFichaHE1(const CopiaFicha& copia, unsigned char* cumple, unsigned char* nota);
+  // The form under its heading, as both HE1 reports type it: the title as a subtitle, "", the
+  // form's table, the selection below it.
+  void WriteFichaConTituloHE1(const CopiaFicha& copia, unsigned char* cumple, unsigned char* nota);
   // The form tables the HE1 reports read; null until the window layer hands the HE1 window's.
   std::array<TTable*, kNumFichas> TablasHE1{};
 

@@ -8,6 +8,7 @@
 #include "core/model/Huecos.h"
 #include "core/platform/db/DBTables.h"
 #include "core/reports/Impresor.h"
+#include "core/reports/SeccionesComunes.h"
 #include "core/reports/SeccionesHE1.h"
 
 namespace {
@@ -18,6 +19,15 @@ const char* const kNota =
     "de fachadas";
 
 }  // namespace
+
+void TImpresor::WriteFichaConTituloHE1(const CopiaFicha& copia, unsigned char* cumple, unsigned char* nota) {
+  FuenteCuerpo(*this);
+  FuenteSubtitulo(*this);
+  WriteParagraph(copia.Titulo);
+  FuenteCuerpo(*this);
+  WriteParagraph("");
+  MoveBelowTable(WriteFichaHE1(copia, cumple, nota));
+}
 
 int ProgresoHE1Simplificado(int k, int grupos) { return 100 * k / (grupos + 19); }
 
@@ -224,9 +234,6 @@ bool TImpresor::WriteInformeHE1Simplificado() {
         Edificio* e = Activo();
         const int grupos = e->GetNumHuecos();
         auto paso = [&](int k) { SetGauge(ProgresoHE1Simplificado(k, grupos) * 16); };
-        auto cuerpo = [this] { SetFont("TimesRoman", "Normal", 0, 12, "Negro"); };
-        auto subtitulo = [this] { SetFont("TimesRoman", "Italic", 1, 12, "Negro"); };
-        auto seccion = [this] { SetFont("TimesRoman", "Bold", 1, 12, "Negro"); };
         const TextosHE1& textos = TextosHE1Simplificado();
         const CopiasHE1 copiasEdificio = CopiasInformeHE1(*e);
         paso(1);
@@ -237,10 +244,10 @@ bool TImpresor::WriteInformeHE1Simplificado() {
         WriteSeccion3HE1(*this, textos, copiasEdificio, *e, paso);
 
         // The justification forms.
-        seccion();
+        FuenteSeccion(*this);
         WriteParagraph("4.     Fichas de cumplimiento del CT-HE1");
         WriteParagraph(" ");
-        cuerpo();
+        FuenteCuerpo(*this);
         WriteParagraph("");
         WriteParagraph("    Zona climática HE1: " + copiasEdificio.Lugar.ZonaClimatica);
         WriteParagraph("    Zona de baja carga interna");
@@ -248,27 +255,18 @@ bool TImpresor::WriteInformeHE1Simplificado() {
         const std::vector<CopiaFicha>& copias = CopiasFichasHE1();
         unsigned char cumple = 1;
         unsigned char nota = 0;
-        subtitulo();
-        WriteParagraph(copias[0].Titulo);
-        cuerpo();
-        WriteParagraph("");
-        MoveBelowTable(WriteFichaHE1(copias[0], &cumple, &nota));
+        WriteFichaConTituloHE1(copias[0], &cumple, &nota);
         SetFont("TimesRoman", "Normal", 0, 8, "Negro");
         if (nota == 1) WriteParagraph(kNota);
         paso(grupos + 7);
         WriteParagraph("");
         for (size_t k = 1; k < copias.size(); ++k) {
-          cuerpo();
-          subtitulo();
-          WriteParagraph(copias[k].Titulo);
-          cuerpo();
-          WriteParagraph("");
-          MoveBelowTable(WriteFichaHE1(copias[k], &cumple, nullptr));
+          WriteFichaConTituloHE1(copias[k], &cumple, nullptr);
           paso(grupos + 6 + static_cast<int>(k) + 1);
           WriteParagraph("");
         }
 
-        seccion();
+        FuenteSeccion(*this);
         WriteParagraph("5.     Valoración final");
         WriteParagraph("");
         WriteParagraph(cumple == 1 ? "              CUMPLE" : "              NO CUMPLE");

@@ -10,6 +10,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/InformeHE1.h"
+#include "core/reports/SeccionesComunes.h"
 #include "core/reports/SeccionesHE1.h"
 
 namespace {
@@ -18,13 +19,10 @@ const char* const kSinReferencia =
     "No hay un edificio de referencia calculado: abra la ventana HE1, que lo construye y lo calcula, antes "
     "de imprimir el informe HE1 por el método general.";
 
-// The forms of the general report, as positions in CopiasFichasHE1(), with the gauge step that
-// follows each (counted from the number of opening groups).
-struct FichaGeneral {
-  int Copia;
-  int Paso;
-};
-const FichaGeneral kFichas[] = {{4, 11}, {11, 18}, {12, 19}};
+// The forms of the general report, as positions in CopiasFichasHE1(). The gauge step after form
+// k is the number of opening groups + k + 7, as in the simplified report.
+constexpr int kFichas[] = {4, 11, 12};
+int PasoFicha(int grupos, int copia) { return grupos + copia + 7; }
 
 const char* const kLineasReferencia[4] = {
     "% de la demanda de Referencia en calefacción : ", "% de la demanda de Referencia en refrigeración : ",
@@ -72,7 +70,7 @@ std::vector<int> PasosGaugeHE1General(int grupos) {
   std::vector<int> pasos;
   for (int k = 1; k <= 5; ++k) pasos.push_back(ProgresoHE1General(k, grupos));
   for (int i = 1; i <= grupos; ++i) pasos.push_back(ProgresoHE1General(6 + i, grupos));
-  for (const FichaGeneral& f : kFichas) pasos.push_back(ProgresoHE1General(grupos + f.Paso, grupos));
+  for (const int copia : kFichas) pasos.push_back(ProgresoHE1General(PasoFicha(grupos, copia), grupos));
   return pasos;
 }
 
@@ -111,33 +109,24 @@ bool TImpresor::WriteInformeHE1General() {
 }
 
 void TImpresor::WriteCumplimientoHE1General(const BaseCalculo& actual, int grupos) {
-  auto cuerpo = [this] { SetFont("TimesRoman", "Normal", 0, 12, "Negro"); };
-  auto subtitulo = [this] { SetFont("TimesRoman", "Italic", 1, 12, "Negro"); };
-  auto seccion = [this] { SetFont("TimesRoman", "Bold", 1, 12, "Negro"); };
   unsigned char cumple = 1;
   WriteParagraph(" ");
-  cuerpo();
-  seccion();
+  FuenteCuerpo(*this);
+  FuenteSeccion(*this);
   WriteParagraph("4.     Cumplimiento método general");
   WriteParagraph(" ");
   WriteParagraph("");
   const std::vector<CopiaFicha>& copias = CopiasFichasHE1();
-  for (const FichaGeneral& f : kFichas) {
-    const CopiaFicha& c = copias[static_cast<size_t>(f.Copia)];
-    cuerpo();
-    subtitulo();
-    WriteParagraph(c.Titulo);
-    cuerpo();
-    WriteParagraph("");
-    MoveBelowTable(WriteFichaHE1(c, &cumple, nullptr));
-    SetGauge(ProgresoHE1General(grupos + f.Paso, grupos) * 16);
+  for (const int copia : kFichas) {
+    WriteFichaConTituloHE1(copias[static_cast<size_t>(copia)], &cumple, nullptr);
+    SetGauge(ProgresoHE1General(PasoFicha(grupos, copia), grupos) * 16);
     WriteParagraph("");
   }
 
-  cuerpo();
-  subtitulo();
+  FuenteCuerpo(*this);
+  FuenteSubtitulo(*this);
   WriteParagraph("Comparación con el edificio de referencia");
-  cuerpo();
+  FuenteCuerpo(*this);
   WriteParagraph("");
   PastePicture(GraficoHE1);
   WriteParagraph("");
@@ -150,7 +139,7 @@ void TImpresor::WriteCumplimientoHE1General(const BaseCalculo& actual, int grupo
   WriteParagraph(comparacion.Resultado.Veredicto);
   WriteParagraph("");
 
-  seccion();
+  FuenteSeccion(*this);
   WriteParagraph("5.     Valoración final");
   WriteParagraph("");
   WriteParagraph(comparacion.Resultado.Cumple && cumple == 1 ? "Cumple" : "No Cumple");

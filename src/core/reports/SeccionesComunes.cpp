@@ -172,20 +172,22 @@ std::string TextoLineaParte(const DatosGenerales& g, const LineaBloqueParte& l) 
   return "";
 }
 
+void FuenteCuerpo(TImpresor& w) { w.SetFont("TimesRoman", "Normal", 0, 12, "Negro"); }
+void FuenteSubtitulo(TImpresor& w) { w.SetFont("TimesRoman", "Italic", 1, 12, "Negro"); }
+void FuenteSeccion(TImpresor& w) { w.SetFont("TimesRoman", "Bold", 1, 12, "Negro"); }
+void FuentePequena(TImpresor& w) { w.SetFont("TimesRoman", "Normal", 0, 10, "Negro"); }
+
 void WriteIdentificacion(TImpresor& w, const DatosGenerales& g, const std::vector<BloqueParte>& bloques) {
-  auto fuente = [&w](const char* estilo, unsigned char subrayado) {
-    w.SetFont("TimesRoman", estilo, subrayado, 12, "Negro");
-  };
-  fuente("Bold", 1);
+  FuenteSeccion(w);
   w.WriteParagraph("1.     Identificación del edificio");
   w.WriteParagraph(" ");
   for (const BloqueParte& b : bloques) {
     bool escrito = false;
     for (CampoGenerales campo : b.Condicion) escrito = escrito || !(g.*campo).empty();
     if (!escrito) continue;
-    fuente("Bold", 0);
+    w.SetFont("TimesRoman", "Bold", 0, 12, "Negro");
     w.WriteParagraph(b.Titulo);
-    fuente("Normal", 0);
+    FuenteCuerpo(w);
     for (const LineaBloqueParte& l : b.Lineas) {
       const std::string texto = TextoLineaParte(g, l);
       if (!texto.empty()) w.WriteParagraph(texto);

@@ -50,6 +50,13 @@ struct BloqueParte {
 // designer, certifier.
 const std::vector<BloqueParte>& BloquesPartes();
 
+// The report fonts, "TimesRoman" in black: body (Normal, 12), subtitle (Italic, underlined, 12),
+// section heading (Bold, underlined, 12) and small print (Normal, 10).
+void FuenteCuerpo(TImpresor& w);
+void FuenteSubtitulo(TImpresor& w);
+void FuenteSeccion(TImpresor& w);
+void FuentePequena(TImpresor& w);
+
 // The text of a party line (twelve leading blanks), or "" when its condition does not hold.
 std::string TextoLineaParte(const DatosGenerales& g, const LineaBloqueParte& l);
 

@@ -20,12 +20,6 @@ namespace {
 
 std::string General(float v) { return FloatToStrF(v, ffGeneral, 5, 0); }
 
-// The fonts of the HE1 reports, all "TimesRoman" in black.
-void Cuerpo(TImpresor& w) { w.SetFont("TimesRoman", "Normal", 0, 12, "Negro"); }
-void Subtitulo(TImpresor& w) { w.SetFont("TimesRoman", "Italic", 1, 12, "Negro"); }
-void Seccion(TImpresor& w) { w.SetFont("TimesRoman", "Bold", 1, 12, "Negro"); }
-void Pequena(TImpresor& w) { w.SetFont("TimesRoman", "Normal", 0, 10, "Negro"); }
-
 const char* const kNormativa[] = {
     "Al presente proyecto le es de aplicación la siguiente normativa energética:",
     "    - Real Decreto 314/2006 por el que se aprueba el Código Técnico de la",
@@ -93,16 +87,16 @@ void WriteSeccion1HE1(TImpresor& w, const CopiasHE1& c) {
 }
 
 void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, const Edificio& e) {
-  Cuerpo(w);
-  Seccion(w);
+  FuenteCuerpo(w);
+  FuenteSeccion(w);
   w.WriteParagraph("2.     Datos globales");
   w.WriteParagraph(" ");
 
   // Climate data and zones.
-  Cuerpo(w);
-  Subtitulo(w);
+  FuenteCuerpo(w);
+  FuenteSubtitulo(w);
   w.WriteParagraph("Datos climáticos");
-  Cuerpo(w);
+  FuenteCuerpo(w);
   w.WriteParagraph("");
   for (const std::string& l : LineasLugar(TFunBas::GetNombreProvincia(&e), c.Lugar)) w.WriteParagraph(l);
 
@@ -114,10 +108,10 @@ void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
 
   // Global data of the building: the floor and volume of its zones (the one zone's own in a
   // one-zone building), as the certificate and the envelope details of section 3 take them.
-  Subtitulo(w);
+  FuenteSubtitulo(w);
   w.WriteParagraph("");
   w.WriteParagraph("Datos globales edificio");
-  Cuerpo(w);
+  FuenteCuerpo(w);
   w.WriteParagraph("");
   int tipo = 0;
   if (!TryStrToInt(c.Generales.Tipologia, tipo)) {
@@ -131,7 +125,7 @@ void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
   w.WriteParagraph(" ");
 
   // Regulations.
-  Cuerpo(w);
+  FuenteCuerpo(w);
   for (const char* p : kNormativa) w.WriteParagraph(p);
   w.WriteParagraph("");
 }
@@ -155,8 +149,8 @@ std::string LineaLongitudesPilares(const BaseCalculo& b) {
 
 void WriteSeccion3HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, const Edificio& e,
                       const std::function<void(int k)>& paso) {
-  Cuerpo(w);
-  Seccion(w);
+  FuenteCuerpo(w);
+  FuenteSeccion(w);
   w.WriteParagraph("3.     Descripción de las características energéticas del edificio");
   w.WriteParagraph(" ");
   w.WriteParagraph("ENVOLVENTE");
@@ -174,10 +168,10 @@ void WriteSeccion3HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
   };
   int pasoOpaco = 3;
   for (const Opaco& opaco : kOpacos) {
-    Cuerpo(w);
-    Subtitulo(w);
+    FuenteCuerpo(w);
+    FuenteSubtitulo(w);
     w.WriteParagraph(opaco.Titulo);
-    Cuerpo(w);
+    FuenteCuerpo(w);
     w.WriteParagraph("");
     opaco.Detalle(w);
     paso(pasoOpaco++);
@@ -185,16 +179,16 @@ void WriteSeccion3HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
   }
 
   // The opening groups: the heading of each, then its windows detail.
-  Cuerpo(w);
-  Subtitulo(w);
+  FuenteCuerpo(w);
+  FuenteSubtitulo(w);
   w.WriteParagraph("Nº de grupos de huecos: " + std::to_string(e.GetNumHuecos()));
   for (int i = 1; i <= e.GetNumHuecos(); ++i) {
     w.WriteParagraph("");
-    Cuerpo(w);
-    Subtitulo(w);
+    FuenteCuerpo(w);
+    FuenteSubtitulo(w);
     w.WriteParagraph("Datos de huecos grupo: " + std::to_string(i) +
                      (e.GetHuecos(i - 1)->TipoHueco == 2 ? "  Lucernario" : ""));
-    Cuerpo(w);
+    FuenteCuerpo(w);
     w.WriteParagraph("");
     w.WriteDetalleHuecosHE1(i);
     paso(6 + i);
@@ -202,10 +196,10 @@ void WriteSeccion3HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
 
   // Thermal bridges, in the small font.
   w.WriteParagraph("");
-  Subtitulo(w);
+  FuenteSubtitulo(w);
   w.WriteParagraph("");
   w.WriteParagraph("Datos de puentes térmicos");
-  Pequena(w);
+  FuentePequena(w);
   w.WriteParagraph("");
   for (const std::string& l : LineasPuentesHE1(c.Obra)) w.WriteParagraph(l);
   w.WriteParagraph("");
@@ -213,10 +207,10 @@ void WriteSeccion3HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
       c.Obra.ModoLongitudPilares == "Estimados"
           ? "            Las longitudes de los pilares estimados al exterior (no esquinas) son (m) :  "
           : "            Las longitudes de los pilares al exterior (no esquinas) son (m) :  ");
-  Pequena(w);
+  FuentePequena(w);
   w.WriteParagraph(LineaLongitudesPilares(c.Base));
   if (t.BlancoFinalSeccion3) {
-    Cuerpo(w);
+    FuenteCuerpo(w);
     w.WriteParagraph(" ");
   }
 }
