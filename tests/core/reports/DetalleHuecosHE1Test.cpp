@@ -51,19 +51,6 @@ class DetalleHuecosHE1Test : public InformeTest {
   }
   // The document's paragraphs, empty ones included (tables left out, and the open paragraph where
   // the selection stands).
-  std::vector<std::string> Parrafos() {
-    std::vector<std::string> r;
-    for (const auto& b : impresor.Documento()->Bloques()) {
-      const auto* p = std::get_if<documento::Parrafo>(&b);
-      if (p == nullptr) continue;
-      std::string t;
-      for (const auto& el : p->Elementos)
-        if (const auto* x = std::get_if<documento::Texto>(&el)) t += x->Valor;
-      r.push_back(t);
-    }
-    if (!r.empty() && r.back().empty()) r.pop_back();
-    return r;
-  }
   static std::string Cristal0() {
     return "    Tipo cristal: " + TFunBas::GetNombreFamiliaCristal(0) +
            "    Nomenclatura: " + TFunBas::GetNombreCristalMonolitico(0);

@@ -415,6 +415,20 @@ class InformeTest : public ::testing::Test {
     }
   }
   std::string Transcripcion() { return documento::Transcripcion(*impresor.Documento()); }
+  // The paragraphs' texts in order (tables left out), without the open paragraph at the selection.
+  std::vector<std::string> Parrafos() {
+    std::vector<std::string> r;
+    for (const auto& b : impresor.Documento()->Bloques()) {
+      const auto* p = std::get_if<documento::Parrafo>(&b);
+      if (p == nullptr) continue;
+      std::string t;
+      for (const auto& el : p->Elementos)
+        if (const auto* x = std::get_if<documento::Texto>(&el)) t += x->Valor;
+      r.push_back(t);
+    }
+    if (!r.empty() && r.back().empty()) r.pop_back();
+    return r;
+  }
   // Compares the transcript with tests/core/reports/golden/<nombre>.txt; on a difference the
   // transcript is written beside the build for a look.
   void ComparaConReferencia(const std::string& nombre) { ComparaTramoConReferencia(nombre, Transcripcion()); }

@@ -38,20 +38,6 @@ class SeccionesDescripcionTest : public InformeTest {
     for (const auto& c : Tabla()->Celdas.at(f)) r.push_back(c.Valor);
     return r;
   }
-  // The paragraphs' texts (tables left out).
-  std::vector<std::string> Parrafos() {
-    std::vector<std::string> r;
-    for (const auto& b : impresor.Documento()->Bloques()) {
-      const auto* p = std::get_if<documento::Parrafo>(&b);
-      if (p == nullptr) continue;
-      std::string t;
-      for (const auto& el : p->Elementos)
-        if (const auto* x = std::get_if<documento::Texto>(&el)) t += x->Valor;
-      r.push_back(t);
-    }
-    if (!r.empty() && r.back().empty()) r.pop_back();  // the open paragraph
-    return r;
-  }
   // A new group; the building's own groups are removed before the first.
   Huecos& Grupo() {
     if (!propios_) {

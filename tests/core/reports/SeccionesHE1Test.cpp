@@ -18,19 +18,6 @@ class SeccionesHE1Test : public informes_prueba::InformeTest {
  protected:
   Edificio& Activo() { return *gestor.m_activo; }
   // Every paragraph of the document, the empty ones included.
-  std::vector<std::string> Parrafos() {
-    std::vector<std::string> v;
-    for (const auto& b : impresor.Documento()->Bloques()) {
-      if (const auto* p = std::get_if<documento::Parrafo>(&b)) {
-        std::string s;
-        for (const auto& e : p->Elementos)
-          if (const auto* t = std::get_if<documento::Texto>(&e)) s += t->Valor;
-        v.push_back(s);
-      }
-    }
-    if (!v.empty() && v.back().empty()) v.pop_back();  // the open paragraph at the selection
-    return v;
-  }
   std::vector<std::string> Seccion1(const DatosGenerales& g) {
     Activo().SetDatosGenerales(g);
     impresor.OpenWord();
