@@ -250,8 +250,7 @@ void TFormImpresor::BB_ImprimirClick(TObject*) {
   if (WriteInformeCertificado()) SetCaption("Documento escrito");
 }
 
-void TFormImpresor::BBHE1SimpliClick(TObject*) {
-  // The report copies the forms of the HE1 window's last check, which must be the active building's.
+void TFormImpresor::ImprimeHE1(bool conGrafico, const std::function<bool()>& escribe) {
   if (HE1 == nullptr || HE1->Evaluado == nullptr || HE1->Evaluado != Form1->GestorEdif->m_activo) {
     Application->MessageBox(
         "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.",
@@ -260,26 +259,18 @@ void TFormImpresor::BBHE1SimpliClick(TObject*) {
   }
   Contexto = ContextoDelPrograma();
   for (size_t i = 0; i < TablasHE1.size(); ++i) TablasHE1[i] = HE1->Tablas[i].get();
-  const bool escrito = WriteInformeHE1Simplificado();
-  TablasHE1 = {};
-  if (escrito) SetCaption("Documento escrito");
-}
-void TFormImpresor::BBHE1GeneClick(TObject*) {
-  // Printed from the HE1 window's last check of the active building: its forms, its chart and the
-  // reference building it calculated.
-  if (HE1 == nullptr || HE1->Evaluado == nullptr || HE1->Evaluado != Form1->GestorEdif->m_activo) {
-    Application->MessageBox(
-        "Abra la ventana HE1 y compruebe en ella el edificio activo antes de imprimir su informe HE1.",
-        "Impresor", MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  Contexto = ContextoDelPrograma();
-  for (size_t i = 0; i < TablasHE1.size(); ++i) TablasHE1[i] = HE1->Tablas[i].get();
-  GraficoHE1 = ImagenDocumento(HE1->ChartHE1->Image());
-  const bool escrito = WriteInformeHE1General();
+  if (conGrafico) GraficoHE1 = ImagenDocumento(HE1->ChartHE1->Image());
+  const bool escrito = escribe();
   TablasHE1 = {};
   GraficoHE1 = {};
   if (escrito) SetCaption("Documento escrito");
+}
+void TFormImpresor::BBHE1SimpliClick(TObject*) {
+  ImprimeHE1(false, [this] { return WriteInformeHE1Simplificado(); });
+}
+void TFormImpresor::BBHE1GeneClick(TObject*) {
+  // Also the reference building the HE1 window calculated.
+  ImprimeHE1(true, [this] { return WriteInformeHE1General(); });
 }
 void TFormImpresor::BitBtn3Click(TObject*) {
   Contexto = ContextoDelPrograma();

@@ -88,6 +88,9 @@ class TFormImpresor : public TForm, public TImpresor {
   void BindEvents();
   void GuardaTipo(const std::string& tipo);
   bool Muestra(const documento::Documento& documento);
+  // Both HE1 reports are printed from the HE1 window's last check of the active building: its forms
+  // (and, with `conGrafico`, its chart) handed to `escribe`; refused with a message otherwise.
+  void ImprimeHE1(bool conGrafico, const std::function<bool()>& escribe);
 
   std::string ultimo_;
 };
