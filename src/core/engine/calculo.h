@@ -387,6 +387,12 @@ class calculo {
     bool activo = false;
     float u = 0;
     float b = 0;
+    // A floor on the ground during a run: its ground flow of the month being worked out (W), the
+    // same all month; the hours scale it by the zone-temperature factor.
+    float flujoMes = 0;
+    // An hourly kind during a run: its place among the entries the balance adds hour by hour
+    // (CacheRecinto::colaMes).
+    std::size_t cola = 0;
   };
   struct CacheRecinto {
     Recinto* recinto = nullptr;
@@ -406,6 +412,15 @@ class calculo {
     std::vector<SerieOpaca> opacosHorarios;
     std::size_t primerOpacoHorario = 0;
     std::vector<float> sumaOpacos, sumaSolar;
+    // The "Opacos" entries from `primerOpacoHorario` on, which the balance adds hour by hour:
+    // whether each is of an hourly kind, and their values hour-major for the month (row i: hour
+    // primeraHora + i; the month's when it starts, the hourly kinds' as the hours write them), so
+    // an hour reads one short row instead of one value from each series.
+    std::vector<bool> colaHoraria;
+    mutable std::vector<float> colaMes;
+    // The zone's response rows total, inner mass and inner floors (FactoresRespuesta) side by
+    // side by lag 0..23, the fourth value 0, taken when the run starts.
+    alignas(16) float respuesta[24][4] = {};
     int primeraHora = 0;
     bool sumasMes = false;
     // While `sumasMes` is set the balance leaves the windows' conduction of the hour to the end of
@@ -526,6 +541,8 @@ class calculo {
   // the windows' solar gains, the zones' load, bridge and air series): the registry need not zero
   // them when it gives them back for the run. Storage kept between runs.
   std::vector<Valores*> m_seriesEscritas;
+  // The series whose month a run adds up (FlujosOpacosMes); storage kept between runs.
+  std::vector<const float*> m_punterosMes;
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------
   // The window and skylight series of the run, zone by zone in the order of the groups and their

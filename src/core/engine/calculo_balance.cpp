@@ -117,8 +117,9 @@ void calculo::PreparaBalance(Registrador& registro, int zona, int hora,
     const int i = hora - c.primeraHora;
     e.Qsol = c.sumaSolar[i];
     float qop = c.sumaOpacos[i];
-    for (std::size_t k = c.primerOpacoHorario; k < c.seriesOpacos.size(); ++k)
-      qop += c.seriesOpacos[k]->Valor[hora];
+    const std::size_t nc = c.colaHoraria.size();
+    const float* fila = c.colaMes.data() + i * nc;
+    for (std::size_t k = 0; k < nc; ++k) qop += fila[k];
     e.Qop = qop;
   } else {
     float qsol = 0;
@@ -139,6 +140,7 @@ void calculo::PreparaBalance(Registrador& registro, int zona, int hora,
   e.R0 = r.FactoresRespuesta[DatosRecinto::FilaTotal];
   e.R19 = r.FactoresRespuesta[DatosRecinto::FilaMasaInterior];
   e.R20 = r.FactoresRespuesta[DatosRecinto::FilaForjadosInteriores];
+  e.R4 = c.sumasMes ? c.respuesta : nullptr;
 }
 
 void calculo::TerminaBalance(EstadoBalance& e, float temperatura, float cargaInterna, float ventilacion,
@@ -206,13 +208,8 @@ void calculo::CalcBalanceRecintoTf(Registrador& registro, const std::string& zon
   const float i = infiltracion;
   const float c = capacidad;
 
-  float s0 = 0, s19 = 0, s20 = 0;
-  for (int k = 1; k <= 23; ++k) {
-    const float tp = hora - k >= 1 ? r.Tf[hora - k] : 20.0f;
-    s0 += e.R0[k] * tp;
-    s19 += e.R19[k] * tp;
-    s20 += e.R20[k] * tp;
-  }
+  const SumasRespuesta sumas = SumasHorasPasadas(e, r.Tf, hora, 20.0f);
+  const float s0 = sumas.s0, s19 = sumas.s19, s20 = sumas.s20;
   const float tPrevia = hora > 1 ? r.Tf[hora - 1] : 20.0f;
 
   const float n = 22.5f * e.G + qop + s0 + e.Qsol + e.UAw * e.Te + e.Kb * e.Te + e.qi * e.Af +

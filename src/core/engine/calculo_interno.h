@@ -88,4 +88,46 @@ struct calculo::EstadoBalance {
   const float* R0 = nullptr;  // response rows, W/K by lag 0..23
   const float* R19 = nullptr;
   const float* R20 = nullptr;
+  // Within a run: the same three rows side by side, lag by lag (CacheRecinto::respuesta).
+  const float (*R4)[4] = nullptr;
 };
+
+// The sums over the lags 1..23 of the three response rows times the past values of a zone,
+// x(k) = pasado[k * paso], each sum in lag order (the balances' thermal memory).
+struct SumasRespuesta {
+  float s0 = 0, s19 = 0, s20 = 0;
+};
+inline SumasRespuesta SumasPasadas(const calculo::EstadoBalance& e, const float* pasado, int paso) {
+#if defined(__GNUC__)
+  if (e.R4 != nullptr) {
+    // The three sums side by side in one vector: each lane takes the same single-precision
+    // products and additions in the same order as its own sum would.
+    using V4 = float __attribute__((vector_size(16)));
+    V4 s = {0, 0, 0, 0};
+#pragma GCC unroll 23
+    for (int k = 1; k <= 23; ++k) {
+      V4 r;
+      __builtin_memcpy(&r, e.R4[k], sizeof r);
+      s += r * pasado[k * paso];
+    }
+    return {s[0], s[1], s[2]};
+  }
+#endif
+  float s0 = 0, s19 = 0, s20 = 0;
+  for (int k = 1; k <= 23; ++k) {
+    const float x = pasado[k * paso];
+    s0 += e.R0[k] * x;
+    s19 += e.R19[k] * x;
+    s20 += e.R20[k] * x;
+  }
+  return {s0, s19, s20};
+}
+
+// The same sums over a zone's past hours `serie[hora - k]`, `antes` before hour 1.
+inline SumasRespuesta SumasHorasPasadas(const calculo::EstadoBalance& e, const float* serie, int hora,
+                                       float antes) {
+  if (hora > 23) return SumasPasadas(e, serie + hora, -1);
+  float x[24] = {};
+  for (int k = 1; k <= 23; ++k) x[k] = hora - k >= 1 ? serie[hora - k] : antes;
+  return SumasPasadas(e, x, 1);
+}

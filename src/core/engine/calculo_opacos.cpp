@@ -285,6 +285,33 @@ bool LeeTemperaturaZona(Clase clase) { return clase == Clase::SueloExt || clase 
 constexpr int kMaxHorasMes = 744;
 }  // namespace
 
+// suma[i] = the sum of series[k][primera + i] over k in order, from 0, for the n hours from
+// `primera`: eight hours at a time held in two vectors through all the series, each lane adding in
+// the same order as a loop over the series would.
+static void SumaSeriesMes(const std::vector<const float*>& series, int primera, int n, float* suma) {
+  int i = 0;
+#if defined(__GNUC__)
+  using V4 = float __attribute__((vector_size(16)));
+  for (; i + 8 <= n; i += 8) {
+    V4 a = {0, 0, 0, 0}, b = {0, 0, 0, 0};
+    for (const float* serie : series) {
+      V4 x, y;
+      __builtin_memcpy(&x, serie + primera + i, sizeof x);
+      __builtin_memcpy(&y, serie + primera + i + 4, sizeof y);
+      a += x;
+      b += y;
+    }
+    __builtin_memcpy(suma + i, &a, sizeof a);
+    __builtin_memcpy(suma + i + 4, &b, sizeof b);
+  }
+#endif
+  for (; i < n; ++i) {
+    float a = 0;
+    for (const float* serie : series) a += serie[primera + i];
+    suma[i] = a;
+  }
+}
+
 void calculo::PreparaOpacosRun(CacheRecinto& cache) {
   const ContextoRun& ctx = m_contexto;
   const DatosRecinto& r = *cache.recinto;
@@ -319,6 +346,23 @@ void calculo::PreparaOpacosRun(CacheRecinto& cache) {
       cache.primerOpacoHorario = i;
       break;
     }
+  }
+  cache.colaHoraria.clear();
+  for (std::size_t i = cache.primerOpacoHorario; i < cache.seriesOpacos.size(); ++i) {
+    bool horario = false;
+    for (SerieOpaca& o : cache.opacosHorarios) {
+      if (o.serie != cache.seriesOpacos[i]) continue;
+      o.cola = i - cache.primerOpacoHorario;
+      horario = true;
+    }
+    cache.colaHoraria.push_back(horario);
+  }
+  cache.colaMes.resize(kMaxHorasMes * cache.colaHoraria.size());
+  for (int k = 0; k < 24; ++k) {
+    cache.respuesta[k][0] = r.FactoresRespuesta[DatosRecinto::FilaTotal][k];
+    cache.respuesta[k][1] = r.FactoresRespuesta[DatosRecinto::FilaMasaInterior][k];
+    cache.respuesta[k][2] = r.FactoresRespuesta[DatosRecinto::FilaForjadosInteriores][k];
+    cache.respuesta[k][3] = 0;
   }
   cache.sumaOpacos.resize(kMaxHorasMes);
   cache.sumaSolar.resize(kMaxHorasMes);
@@ -384,39 +428,46 @@ TALVO_BUCLE_VECTORIAL void calculo::FlujosOpacosMes(int primera, int ultima, Cac
         break;
     }
   }
+  for (SerieOpaca& o : cache.opacosHorarios) {
+    const Elemento& e = kElementos[o.elemento];
+    if (e.clase != Clase::SueloTerreno) continue;
+    o.flujoMes = CalcFlujoTerrenoSuelo(r.CoeficientesTerreno[e.terreno[0]], r.CoeficientesTerreno[e.terreno[1]],
+                                       r.CoeficientesTerreno[e.terreno[2]], ctx.tempMediaAnual, 3.0f,
+                                       ctx.oscilacionMaxima, primera);
+  }
   // The balance's sums of the month, in key order as the balance adds them: the opaque entries
   // up to the first one the hours write, and every window entry (their solar gains, already in).
-  float* __restrict so = cache.sumaOpacos.data();
-  float* __restrict ss = cache.sumaSolar.data();
-  std::fill(so, so + n, 0.0f);
-  std::fill(ss, ss + n, 0.0f);
-  for (std::size_t k = 0; k < cache.primerOpacoHorario; ++k) {
-    const float* __restrict v = cache.seriesOpacos[k]->Valor + primera;
-    for (int i = 0; i < n; ++i) so[i] += v[i];
-  }
-  for (const SerieHueco& s : cache.huecos) {
-    const float* __restrict v = s.serie->Valor + primera;
-    for (int i = 0; i < n; ++i) ss[i] += v[i];
+  m_punterosMes.clear();
+  for (std::size_t k = 0; k < cache.primerOpacoHorario; ++k) m_punterosMes.push_back(cache.seriesOpacos[k]->Valor);
+  SumaSeriesMes(m_punterosMes, primera, n, cache.sumaOpacos.data());
+  m_punterosMes.clear();
+  for (const SerieHueco& s : cache.huecos) m_punterosMes.push_back(s.serie->Valor);
+  SumaSeriesMes(m_punterosMes, primera, n, cache.sumaSolar.data());
+  const std::size_t nc = cache.colaHoraria.size();
+  for (std::size_t k = 0; k < nc; ++k) {
+    if (cache.colaHoraria[k]) continue;
+    const float* v = cache.seriesOpacos[cache.primerOpacoHorario + k]->Valor + primera;
+    float* fila = cache.colaMes.data() + k;
+    for (int i = 0; i < n; ++i) fila[i * nc] = v[i];
   }
   cache.primeraHora = primera;
   cache.sumasMes = true;
 }
 
 void calculo::FlujosOpacosHorarios(int hora, int zona, const CacheRecinto& cache) {
-  const ContextoRun& ctx = m_contexto;
+  if (cache.opacosHorarios.empty()) return;
   const DatosRecinto& r = *cache.recinto;
   const float sueloExt = SUELOEXT[hora];
+  // The zone-temperature factors of the hour, the same for every floor of the zone.
+  const float factor = GetFactorTempRecinto(hora, zona);
+  const float factorModo = GetFactorTempRecintoModo(hora, zona);
+  float* fila = cache.colaMes.data() + (hora - cache.primeraHora) * cache.colaHoraria.size();
   for (const SerieOpaca& o : cache.opacosHorarios) {
     const Elemento& e = kElementos[o.elemento];
-    if (e.clase == Clase::SueloExt) {
-      o.serie->Valor[hora] = r.*e.area * (GetFactorTempRecinto(hora, zona) * sueloExt) * o.u;
-    } else {
-      o.serie->Valor[hora] =
-          GetFactorTempRecintoModo(hora, zona) *
-          CalcFlujoTerrenoSuelo(r.CoeficientesTerreno[e.terreno[0]], r.CoeficientesTerreno[e.terreno[1]],
-                                r.CoeficientesTerreno[e.terreno[2]], ctx.tempMediaAnual, 3.0f,
-                                ctx.oscilacionMaxima, hora);
-    }
+    const float valor =
+        e.clase == Clase::SueloExt ? r.*e.area * (factor * sueloExt) * o.u : factorModo * o.flujoMes;
+    o.serie->Valor[hora] = valor;
+    fila[o.cola] = valor;
   }
 }
 

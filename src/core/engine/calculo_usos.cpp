@@ -52,7 +52,26 @@ constexpr float kFraccionConvectiva[3] = {0.4f, 0.2f, 1.0f};
 constexpr const char* kPeriodos[4] = {"8 h", "12 h", "16 h", "24 h"};
 constexpr const char* kNumerosPeriodo[4] = {"8", "12", "16", "24"};
 
+// The sum over the lags 1..47 of c'j q[h - j] at hour h, the hours before the year taking q[1],
+// each in lag order.
+float SumaRetardada(const float* q, int hora) {
+  const float* c = kNormalizada.c;
+  float s = 0;
+  for (int j = 1; j < 48; ++j) s += c[j] * q[std::max(hora - j, 1)];
+  return s;
+}
+
 }  // namespace
+
+const float* calculo::ColumnasUsos::Perfil::Retardos(int ganancia) const {
+  std::vector<float>& r = retardos[ganancia];
+  if (r.empty()) {
+    r.resize(kHorasAnio + 1);
+    const float* q = ganancias[ganancia];
+    for (int h = 1; h <= kHorasAnio; ++h) r[h] = SumaRetardada(q, h);
+  }
+  return r.data();
+}
 
 const float* calculo::ColumnasUsos::Columna(const std::string& campo) const {
   for (const Campo& c : columnas) {
@@ -146,20 +165,19 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
                                float& cargaOcupacionRad, float& cargaIluminacionRad, float& cargaEquiposRad,
                                float& renovaciones, float& tConsignaCalef, float& tConsignaRefrig, int zona) {
   float* const q[3] = {QOcupacion, QIluminacion, QEquipos};
-  // The past hours of each gain: the zone's own schedule column when its profile has one (the
-  // object's series hold the hours of whichever zone was worked out last), else the series.
-  const float* historia[3] = {QOcupacion, QIluminacion, QEquipos};
+  // The past hours of each gain: the zone's own schedule column when its profile has one (its
+  // delayed sums are kept with the profile), else the object's series, which hold the hours of
+  // whichever zone was worked out last.
+  const ColumnasUsos::Perfil* perfil = nullptr;
   if (TablaUsos != nullptr) {
     if (m_usos == nullptr) m_usos = new ColumnasUsos;
     const ColumnasUsos::Perfil& p = m_cacheActiva && zona >= 0
                                         ? m_usos->PerfilDeZona(zona, Datos(), TablaUsos, uso, control)
                                         : m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
+    perfil = &p;
     float* const c[3] = {Renovaciones, TConsignaCalef, TConsignaRefrig};
     for (int i = 0; i < 3; ++i) {
-      if (p.ganancias[i] != nullptr) {
-        q[i][hora] = p.ganancias[i][hora];
-        historia[i] = p.ganancias[i];
-      }
+      if (p.ganancias[i] != nullptr) q[i][hora] = p.ganancias[i][hora];
       if (p.controles[i] != nullptr) c[i][hora] = p.controles[i][hora];
     }
   }
@@ -176,23 +194,13 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
     }
     return;
   }
-  // Delayed part: (1 + c'0) Q[h] + the sum over the lags 1..47 of c'j Q[h - j], the hours before
-  // the year taking Q[1]. The three sums run side by side, each in lag order.
-  const float* c = kNormalizada.c;
-  const float* const qo = historia[0];
-  const float* const ql = historia[1];
-  const float* const qe = historia[2];
-  float so = 0, sl = 0, se = 0;
-  for (int j = 1; j < 48; ++j) {
-    const int k = std::max(hora - j, 1);
-    so += c[j] * qo[k];
-    sl += c[j] * ql[k];
-    se += c[j] * qe[k];
-  }
-  const float suma[3] = {so, sl, se};
+  // Delayed part: (1 + c'0) Q[h] + the sum over the lags 1..47 of c'j Q[h - j].
+  const float c0 = kNormalizada.c[0];
   for (int i = 0; i < 3; ++i) {
+    const bool columna = perfil != nullptr && perfil->ganancias[i] != nullptr;
+    const float suma = columna ? perfil->Retardos(i)[hora] : SumaRetardada(q[i], hora);
     const float f = kFraccionConvectiva[i];
-    const float retardada = (1.0f + c[0]) * q[i][hora] + suma[i];
+    const float retardada = (1.0f + c0) * q[i][hora] + suma;
     *ganancia[i] = f * q[i][hora];
     *radiante[i] = (1.0f - f) * retardada;
   }

@@ -23,6 +23,11 @@ struct calculo::ColumnasUsos {
     std::string control;
     const float* ganancias[3] = {};  // occupancy, lighting, equipment
     const float* controles[3] = {};  // air change, heating set point, cooling set point
+    // The delayed radiant sum of each gain over the lags 1..47, hour h at [h], worked out for
+    // the whole year the first time a weighted mode asks for it: it depends on the schedule
+    // column alone, so every zone of the profile and every later run read it.
+    mutable std::vector<float> retardos[3];
+    const float* Retardos(int ganancia) const;
   };
 
   std::vector<Campo> columnas;

@@ -50,20 +50,6 @@ void GuardaDemanda(Recinto& r, int hora, int control, float demanda) {
 }
 float Parcial(const float h[24]) { return PonderaParcial(h); }
 
-// Sums of the response rows over the past temperatures tp[1..23].
-struct SumasRespuesta {
-  float s0 = 0, s19 = 0, s20 = 0;
-};
-SumasRespuesta Sumas(const calculo::EstadoBalance& e, const float tp[24]) {
-  float s0 = 0, s19 = 0, s20 = 0;
-  for (int k = 1; k <= 23; ++k) {
-    s0 += e.R0[k] * tp[k];
-    s19 += e.R19[k] * tp[k];
-    s20 += e.R20[k] * tp[k];
-  }
-  return {s0, s19, s20};
-}
-
 }  // namespace
 
 void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zonaClimatica, int zona,
@@ -77,7 +63,7 @@ void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zo
   const float v = ventilacion, i = infiltracion, c = capacidad;
   float tp[24] = {};
   for (int k = 1; k <= 23; ++k) tp[k] = hora - k >= 1 ? r.Tf[hora - k] : 20.0f;
-  const SumasRespuesta s = Sumas(e, tp);
+  const SumasRespuesta s = SumasPasadas(e, tp, 1);
   const float tPrevia = hora > 1 ? r.Tf[hora - 1] : 20.0f;
 
   const float n = 22.5f * e.G + e.Qop + s.s0 + e.Qsol + e.UAw * e.Te + e.Kb * e.Te + (e.qi + e.qr) * e.Af +
@@ -135,7 +121,7 @@ void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zo
   const float phi0 = PonderaInicial();
   float tp[24] = {};
   for (int k = 1; k <= 23; ++k) tp[k] = hora - k >= 1 ? r.Tf[hora - k] : 20.0f;
-  const SumasRespuesta s = Sumas(e, tp);
+  const SumasRespuesta s = SumasPasadas(e, tp, 1);
   const float tPrevia = hora > 1 ? r.Tf[hora - 1] : 20.0f;
 
   float* const historias[7] = {z.HistTf3Opacos,    z.HistTf3Solar,   z.HistTf3Masa,  z.HistTf3Forjados,
@@ -217,7 +203,7 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoZona& z, calculo::Esta
   const int hora = e.hora;
   float tsp[24] = {};
   for (int k = 1; k <= 23; ++k) tsp[k] = hora - k >= 1 ? r.Tx[hora - k] : 22.5f;
-  const SumasRespuesta s = Sumas(e, tsp);
+  const SumasRespuesta s = SumasPasadas(e, tsp, 1);
 
   DosNodos n;
   if (hora == 1) {
