@@ -390,6 +390,7 @@ class calculo {
     // A floor on the ground during a run: its ground flow of the month being worked out (W), the
     // same all month; the hours scale it by the zone-temperature factor.
     float flujoMes = 0;
+    float area = 0;  // the element's test area (DatosRecinto), taken when the run starts
     // An hourly kind during a run: its place among the entries the balance adds hour by hour
     // (CacheRecinto::colaMes).
     std::size_t cola = 0;

@@ -281,6 +281,20 @@ void calculo::FlujosOpacos(int hora, int zona, const CacheRecinto& cache) {
 // the same single-precision expression as the hourly step's, so the results do not change.
 
 namespace {
+// The zone temperature of the hour before `hora`, 20 degC before the year.
+float TemperaturaPrevia(const DatosRecinto& r, int hora) { return hora > 1 ? r.Tf[hora - 1] : 20.0f; }
+// The factors of the floors over the outdoor air and on the ground by that temperature t.
+float FactorTemperatura(float t) {
+  if (t <= 20.0f) return 0.5f;
+  if (t >= 25.0f) return 1.5f;
+  return 0.5f + 0.2f * (t - 20.0f);
+}
+float FactorTemperaturaModo(float t, int modo) {
+  const float inferior = modo == 3 || modo == 4 ? 0.15f : 0.5f;
+  if (t <= 20.0f) return inferior;
+  if (t >= 25.0f) return 1.5f;
+  return inferior + (t - 20.0f) / (5.0f / (1.5f - inferior));
+}
 bool LeeTemperaturaZona(Clase clase) { return clase == Clase::SueloExt || clase == Clase::SueloTerreno; }
 constexpr int kMaxHorasMes = 744;
 }  // namespace
@@ -320,6 +334,7 @@ void calculo::PreparaOpacosRun(CacheRecinto& cache) {
   for (SerieOpaca& o : cache.opacos) {
     const Elemento& e = kElementos[o.elemento];
     const float a = r.*e.area;
+    o.area = a;
     o.u = e.u != nullptr ? base.*e.u : 0.0f;
     o.b = 0;
     switch (e.clase) {
@@ -456,16 +471,15 @@ TALVO_BUCLE_VECTORIAL void calculo::FlujosOpacosMes(int primera, int ultima, Cac
 
 void calculo::FlujosOpacosHorarios(int hora, int zona, const CacheRecinto& cache) {
   if (cache.opacosHorarios.empty()) return;
-  const DatosRecinto& r = *cache.recinto;
   const float sueloExt = SUELOEXT[hora];
   // The zone-temperature factors of the hour, the same for every floor of the zone.
-  const float factor = GetFactorTempRecinto(hora, zona);
-  const float factorModo = GetFactorTempRecintoModo(hora, zona);
+  const float t = TemperaturaPrevia(*cache.recinto, hora);
+  const float factor = FactorTemperatura(t);
+  const float factorModo = FactorTemperaturaModo(t, m_contexto.modo);
   float* fila = cache.colaMes.data() + (hora - cache.primeraHora) * cache.colaHoraria.size();
   for (const SerieOpaca& o : cache.opacosHorarios) {
-    const Elemento& e = kElementos[o.elemento];
-    const float valor =
-        e.clase == Clase::SueloExt ? r.*e.area * (factor * sueloExt) * o.u : factorModo * o.flujoMes;
+    const float valor = kElementos[o.elemento].clase == Clase::SueloExt ? o.area * (factor * sueloExt) * o.u
+                                                                        : factorModo * o.flujoMes;
     o.serie->Valor[hora] = valor;
     fila[o.cola] = valor;
   }
@@ -485,19 +499,11 @@ float calculo::CalcFactorLocalNoHab(float hiu, float hue, int clase) {
 }
 
 float calculo::GetFactorTempRecinto(int hora, int zona) const {
-  const float t = hora > 1 ? ZonaDeRun(zona)->Tf[hora - 1] : 20.0f;
-  if (t <= 20.0f) return 0.5f;
-  if (t >= 25.0f) return 1.5f;
-  return 0.5f + 0.2f * (t - 20.0f);
+  return FactorTemperatura(TemperaturaPrevia(*ZonaDeRun(zona), hora));
 }
 
 float calculo::GetFactorTempRecintoModo(int hora, int zona) const {
-  const int modo = ModoTrabajoCalculo(Modos());
-  const float inferior = modo == 3 || modo == 4 ? 0.15f : 0.5f;
-  const float t = hora > 1 ? ZonaDeRun(zona)->Tf[hora - 1] : 20.0f;
-  if (t <= 20.0f) return inferior;
-  if (t >= 25.0f) return 1.5f;
-  return inferior + (t - 20.0f) / (5.0f / (1.5f - inferior));
+  return FactorTemperaturaModo(TemperaturaPrevia(*ZonaDeRun(zona), hora), ModoTrabajoCalculo(Modos()));
 }
 
 float calculo::CalcFlujoTerrenoMuro(float hg, float hpi, float hpe, float tMedia, float ai, float ae,

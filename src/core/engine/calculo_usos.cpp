@@ -164,44 +164,50 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
                                float& cargaOcupacion, float& cargaIluminacion, float& cargaEquipos,
                                float& cargaOcupacionRad, float& cargaIluminacionRad, float& cargaEquiposRad,
                                float& renovaciones, float& tConsignaCalef, float& tConsignaRefrig, int zona) {
-  float* const q[3] = {QOcupacion, QIluminacion, QEquipos};
   // The past hours of each gain: the zone's own schedule column when its profile has one (its
   // delayed sums are kept with the profile), else the object's series, which hold the hours of
   // whichever zone was worked out last.
   const ColumnasUsos::Perfil* perfil = nullptr;
   if (TablaUsos != nullptr) {
     if (m_usos == nullptr) m_usos = new ColumnasUsos;
-    const ColumnasUsos::Perfil& p = m_cacheActiva && zona >= 0
-                                        ? m_usos->PerfilDeZona(zona, Datos(), TablaUsos, uso, control)
-                                        : m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
-    perfil = &p;
-    float* const c[3] = {Renovaciones, TConsignaCalef, TConsignaRefrig};
-    for (int i = 0; i < 3; ++i) {
-      if (p.ganancias[i] != nullptr) q[i][hora] = p.ganancias[i][hora];
-      if (p.controles[i] != nullptr) c[i][hora] = p.controles[i][hora];
+    const bool enRun = m_cacheActiva && zona >= 0;
+    perfil = enRun ? m_usos->PerfilGuardado(zona) : nullptr;
+    if (perfil == nullptr) {
+      perfil = enRun ? &m_usos->PerfilDeZona(zona, Datos(), TablaUsos, uso, control)
+                     : &m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
     }
+    const ColumnasUsos::Perfil& p = *perfil;
+    if (p.ganancias[0] != nullptr) QOcupacion[hora] = p.ganancias[0][hora];
+    if (p.ganancias[1] != nullptr) QIluminacion[hora] = p.ganancias[1][hora];
+    if (p.ganancias[2] != nullptr) QEquipos[hora] = p.ganancias[2][hora];
+    if (p.controles[0] != nullptr) Renovaciones[hora] = p.controles[0][hora];
+    if (p.controles[1] != nullptr) TConsignaCalef[hora] = p.controles[1][hora];
+    if (p.controles[2] != nullptr) TConsignaRefrig[hora] = p.controles[2][hora];
   }
   renovaciones = Renovaciones[hora];
   tConsignaCalef = TConsignaCalef[hora];
   tConsignaRefrig = TConsignaRefrig[hora];
 
-  float* const ganancia[3] = {&cargaOcupacion, &cargaIluminacion, &cargaEquipos};
-  float* const radiante[3] = {&cargaOcupacionRad, &cargaIluminacionRad, &cargaEquiposRad};
+  const float qo = QOcupacion[hora], ql = QIluminacion[hora], qe = QEquipos[hora];
   if (ModoTrabajoCalculo(Modos()) == 0) {
-    for (int i = 0; i < 3; ++i) {
-      *ganancia[i] = q[i][hora];
-      *radiante[i] = 0;
-    }
+    cargaOcupacion = qo;
+    cargaIluminacion = ql;
+    cargaEquipos = qe;
+    cargaOcupacionRad = cargaIluminacionRad = cargaEquiposRad = 0;
     return;
   }
   // Delayed part: (1 + c'0) Q[h] + the sum over the lags 1..47 of c'j Q[h - j].
+  const float* const q[3] = {QOcupacion, QIluminacion, QEquipos};
+  const float actual[3] = {qo, ql, qe};
+  float* const ganancia[3] = {&cargaOcupacion, &cargaIluminacion, &cargaEquipos};
+  float* const radiante[3] = {&cargaOcupacionRad, &cargaIluminacionRad, &cargaEquiposRad};
   const float c0 = kNormalizada.c[0];
   for (int i = 0; i < 3; ++i) {
     const bool columna = perfil != nullptr && perfil->ganancias[i] != nullptr;
     const float suma = columna ? perfil->Retardos(i)[hora] : SumaRetardada(q[i], hora);
     const float f = kFraccionConvectiva[i];
-    const float retardada = (1.0f + c0) * q[i][hora] + suma;
-    *ganancia[i] = f * q[i][hora];
+    const float retardada = (1.0f + c0) * actual[i] + suma;
+    *ganancia[i] = f * actual[i];
     *radiante[i] = (1.0f - f) * retardada;
   }
 }

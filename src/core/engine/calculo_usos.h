@@ -46,5 +46,10 @@ struct calculo::ColumnasUsos {
   const Perfil& PerfilDeZona(int zona, DatosCompartidos& datos, TTable* tabla, const std::string& uso,
                              const std::string& control);
   void OlvidaZonas() { porZona.clear(); }
+  // The profile PerfilDeZona found for zone `zona` in this run, or null.
+  const Perfil* PerfilGuardado(int zona) const {
+    const std::size_t i = static_cast<std::size_t>(zona);
+    return i < porZona.size() ? porZona[i] : nullptr;
+  }
   std::vector<const Perfil*> porZona;
 };
