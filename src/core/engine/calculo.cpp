@@ -205,18 +205,11 @@ void calculo::LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& c
   }
 }
 
-const calculo::CacheRecinto& calculo::Cache(Registrador& registro, int zona,
-                                            std::unique_ptr<CacheRecinto>& temporal) const {
-  if (m_cacheActiva && zona >= 0 && zona < static_cast<int>(m_cache.size())) return m_cache[zona];
+const calculo::CacheRecinto& calculo::CacheTemporal(Registrador& registro, int zona,
+                                                    std::unique_ptr<CacheRecinto>& temporal) const {
   temporal = std::make_unique<CacheRecinto>();
   LlenaCacheRecinto(registro, zona, *temporal);
   return *temporal;
-}
-
-calculo::EstadoZona& calculo::GetEstadoZona(int zona) {
-  const std::size_t i = zona > 0 ? static_cast<std::size_t>(zona) : 0;
-  if (i >= m_estadoZonas.size()) m_estadoZonas.resize(i + 1);
-  return m_estadoZonas[i];
 }
 
 const calculo::CacheRecinto* calculo::GetCacheRecinto(int zona) const {

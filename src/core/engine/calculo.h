@@ -367,7 +367,11 @@ class calculo {
   };
   // The state of zone `zona` (from 0; below 0 counts as 0), made when first asked for and kept
   // between runs.
-  EstadoZona& GetEstadoZona(int zona);
+  EstadoZona& GetEstadoZona(int zona) {
+    const std::size_t i = zona > 0 ? static_cast<std::size_t>(zona) : 0;
+    if (i >= m_estadoZonas.size()) m_estadoZonas.resize(i + 1);
+    return m_estadoZonas[i];
+  }
 
   // ---- registry entries of one zone, looked up once per run ------------------------------------------
   // While RunBucleHorario runs its hours, the hourly steps reach the registry through these lists
@@ -460,7 +464,11 @@ class calculo {
   const ContextoRun& Contexto();  // the run's context, or read afresh outside a run
   // The registry entries of zone `zona`: the run's lists during its hours, else `temporal`
   // filled from the registry.
-  const CacheRecinto& Cache(Registrador& registro, int zona, std::unique_ptr<CacheRecinto>& temporal) const;
+  const CacheRecinto& Cache(Registrador& registro, int zona, std::unique_ptr<CacheRecinto>& temporal) const {
+    if (m_cacheActiva && zona >= 0 && zona < static_cast<int>(m_cache.size())) return m_cache[zona];
+    return CacheTemporal(registro, zona, temporal);
+  }
+  const CacheRecinto& CacheTemporal(Registrador& registro, int zona, std::unique_ptr<CacheRecinto>& temporal) const;
   void LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& cache) const;
   void FlujosOpacos(int hora, int zona, const CacheRecinto& cache);
   // Within a run: the per-run constants of the zone's opaque kinds and its hourly lists

@@ -214,6 +214,30 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
 
 void calculo::CalcCargasInternasHora(int tipo, int zona, int hora) {
   static const std::string kResidencial = "Residencial";
+  // Within a run, in the mode without delayed gains, once the zone's profile is known: the same
+  // values as below, straight from its columns into the series.
+  const ColumnasUsos::Perfil* perfil =
+      m_cacheActiva && m_usos != nullptr && TablaUsos != nullptr && m_contexto.modo == 0 && zona >= 0
+          ? m_usos->PerfilGuardado(zona)
+          : nullptr;
+  if (perfil != nullptr) {
+    const ColumnasUsos::Perfil& p = *perfil;
+    if (p.ganancias[0] != nullptr) QOcupacion[hora] = p.ganancias[0][hora];
+    if (p.ganancias[1] != nullptr) QIluminacion[hora] = p.ganancias[1][hora];
+    if (p.ganancias[2] != nullptr) QEquipos[hora] = p.ganancias[2][hora];
+    if (p.controles[0] != nullptr) Renovaciones[hora] = p.controles[0][hora];
+    if (p.controles[1] != nullptr) TConsignaCalef[hora] = p.controles[1][hora];
+    if (p.controles[2] != nullptr) TConsignaRefrig[hora] = p.controles[2][hora];
+    CargaOcupacion[hora] = QOcupacion[hora];
+    CargaIluminacion[hora] =
+        tipo == 2 ? m_cache[zona].recinto->CargaIluminacion * (QIluminacion[hora] * 0.01f) : QIluminacion[hora];
+    CargaEquipos[hora] = QEquipos[hora];
+    // 0 W of delayed gains; a tertiary zone's lighting share is a percentage of its load, 0 too.
+    CargaOcupacionRad[hora] = 0;
+    CargaIluminacionRad[hora] = tipo == 2 ? m_cache[zona].recinto->CargaIluminacion * (0.0f * 0.01f) : 0.0f;
+    CargaEquiposRad[hora] = 0;
+    return;
+  }
   float r[9] = {};
   if (tipo == 2) {
     const Recinto* recinto = ZonaDeRun(zona);
