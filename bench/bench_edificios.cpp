@@ -25,8 +25,8 @@
 #include <span>
 #include <string>
 
+#include "../tests/core/engine/EdificiosGrandes.h"
 #include "../tests/core/engine/ViviendaPrueba.h"
-#include "EdificiosGrandes.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "../tests/core/engine/EdificiosGrandes.h"
 #include "../tests/core/engine/ViviendaPrueba.h"
 #include "../tests/core/engine/ZonasPrueba.h"
-#include "EdificiosGrandes.h"
 #include "core/engine/DatosCompartidos.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "EdificiosGrandes.h"
+#include "../tests/core/engine/EdificiosGrandes.h"
 #include "core/engine/calculo.h"
 #include "core/model/Registrador.h"
 

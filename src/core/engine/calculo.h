@@ -468,7 +468,8 @@ class calculo {
     if (m_cacheActiva && zona >= 0 && zona < static_cast<int>(m_cache.size())) return m_cache[zona];
     return CacheTemporal(registro, zona, temporal);
   }
-  const CacheRecinto& CacheTemporal(Registrador& registro, int zona, std::unique_ptr<CacheRecinto>& temporal) const;
+  const CacheRecinto& CacheTemporal(Registrador& registro, int zona,
+                                    std::unique_ptr<CacheRecinto>& temporal) const;
   void LlenaCacheRecinto(Registrador& registro, int zona, CacheRecinto& cache) const;
   void FlujosOpacos(int hora, int zona, const CacheRecinto& cache);
   // Within a run: the per-run constants of the zone's opaque kinds and its hourly lists
@@ -499,7 +500,7 @@ class calculo {
   // (which throws for an index outside its zones).
   Recinto* ZonaDeRun(int zona) const {
     return m_cacheActiva && zona >= 0 && zona < static_cast<int>(m_cache.size()) ? m_cache[zona].recinto
-                                                                                  : ZonaDelEdificio(zona);
+                                                                                 : ZonaDelEdificio(zona);
   }
   Recinto* ZonaDelEdificio(int zona) const;
   std::vector<EstadoZona> m_estadoZonas;  // one per zone, kept between runs

@@ -125,7 +125,7 @@ inline SumasRespuesta SumasPasadas(const calculo::EstadoBalance& e, const float*
 
 // The same sums over a zone's past hours `serie[hora - k]`, `antes` before hour 1.
 inline SumasRespuesta SumasHorasPasadas(const calculo::EstadoBalance& e, const float* serie, int hora,
-                                       float antes) {
+                                        float antes) {
   if (hora > 23) return SumasPasadas(e, serie + hora, -1);
   float x[24] = {};
   for (int k = 1; k <= 23; ++k) x[k] = hora - k >= 1 ? serie[hora - k] : antes;

@@ -446,14 +446,15 @@ TALVO_BUCLE_VECTORIAL void calculo::FlujosOpacosMes(int primera, int ultima, Cac
   for (SerieOpaca& o : cache.opacosHorarios) {
     const Elemento& e = kElementos[o.elemento];
     if (e.clase != Clase::SueloTerreno) continue;
-    o.flujoMes = CalcFlujoTerrenoSuelo(r.CoeficientesTerreno[e.terreno[0]], r.CoeficientesTerreno[e.terreno[1]],
-                                       r.CoeficientesTerreno[e.terreno[2]], ctx.tempMediaAnual, 3.0f,
-                                       ctx.oscilacionMaxima, primera);
+    o.flujoMes = CalcFlujoTerrenoSuelo(
+        r.CoeficientesTerreno[e.terreno[0]], r.CoeficientesTerreno[e.terreno[1]],
+        r.CoeficientesTerreno[e.terreno[2]], ctx.tempMediaAnual, 3.0f, ctx.oscilacionMaxima, primera);
   }
   // The balance's sums of the month, in key order as the balance adds them: the opaque entries
   // up to the first one the hours write, and every window entry (their solar gains, already in).
   m_punterosMes.clear();
-  for (std::size_t k = 0; k < cache.primerOpacoHorario; ++k) m_punterosMes.push_back(cache.seriesOpacos[k]->Valor);
+  for (std::size_t k = 0; k < cache.primerOpacoHorario; ++k)
+    m_punterosMes.push_back(cache.seriesOpacos[k]->Valor);
   SumaSeriesMes(m_punterosMes, primera, n, cache.sumaOpacos.data());
   m_punterosMes.clear();
   for (const SerieHueco& s : cache.huecos) m_punterosMes.push_back(s.serie->Valor);

@@ -229,8 +229,9 @@ void calculo::CalcCargasInternasHora(int tipo, int zona, int hora) {
     if (p.controles[1] != nullptr) TConsignaCalef[hora] = p.controles[1][hora];
     if (p.controles[2] != nullptr) TConsignaRefrig[hora] = p.controles[2][hora];
     CargaOcupacion[hora] = QOcupacion[hora];
-    CargaIluminacion[hora] =
-        tipo == 2 ? m_cache[zona].recinto->CargaIluminacion * (QIluminacion[hora] * 0.01f) : QIluminacion[hora];
+    CargaIluminacion[hora] = tipo == 2
+                                 ? m_cache[zona].recinto->CargaIluminacion * (QIluminacion[hora] * 0.01f)
+                                 : QIluminacion[hora];
     CargaEquipos[hora] = QEquipos[hora];
     // 0 W of delayed gains; a tertiary zone's lighting share is a percentage of its load, 0 too.
     CargaOcupacionRad[hora] = 0;

@@ -5,7 +5,11 @@
 // each after a second run of the same object (so that what a run keeps for the next one is
 // checked too).
 //
-// A change meant to alter results (a fault mended) updates the table in its own commit and says
+// The same for the three larger buildings of EdificiosGrandes.h (a block of one zone with every
+// element kind, six zones with every opening group in every zone, a ten-zone tertiary building
+// rated against its reference building), where the run's steps for several zones are exercised.
+//
+// A change meant to alter results (a fault mended) updates the tables in its own commit and says
 // why; the failure message prints the new fingerprint. Skipped when the build made no database.
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/engine/EdificiosGrandes.h"
 #include "core/engine/ViviendaPrueba.h"
 #include "core/model/Registrador.h"
 
@@ -113,6 +118,69 @@ TEST(HuellaResultados, OneZoneResultsAreBitForBitThoseRecorded) {
       char texto[32];
       std::snprintf(texto, sizeof texto, "0x%016" PRIx64 "ull", h);
       EXPECT_EQ(h, c.huella) << lugar->nombre << " mode " << c.modo << " penalty item " << c.penalizacion
+                             << ": fingerprint " << texto;
+    }
+  }
+}
+
+namespace {
+
+struct CasoGrande {
+  int edificio;  // 0 block, 1 six zones, 2 tertiary
+  int modo;
+  int penalizacion;
+  std::uint64_t huella;
+};
+
+// clang-format off
+const CasoGrande kCasosGrandes[] = {
+    {0, 0, 0, 0x7a0b81d6a33bbbedull}, {0, 0, 1, 0x63ea6c4aca09d1ddull},
+    {0, 1, 0, 0x1bcde2f39295f005ull}, {0, 1, 1, 0xcbb9113249c76e87ull},
+    {0, 2, 0, 0xf04fc9be62fd5c66ull}, {0, 2, 1, 0x106925afec5cfa1aull},
+    {0, 3, 0, 0x54bd2bd7db3ee7adull}, {0, 3, 1, 0x869bce726af74f6aull},
+    {0, 4, 0, 0x47a67322c9f44fa9ull}, {0, 4, 1, 0x5e536089b44601f4ull},
+    {1, 0, 0, 0x6b3aade106f58db7ull}, {1, 0, 1, 0xd60abd50042e525cull},
+    {1, 1, 0, 0x50fca5811c9a2c64ull}, {1, 1, 1, 0xc325bfd1473b4d15ull},
+    {1, 2, 0, 0x2f02257b5611669full}, {1, 2, 1, 0xf595df1c44058bedull},
+    {1, 3, 0, 0xb75b98890f13ae49ull}, {1, 3, 1, 0x80c4f914922291afull},
+    {1, 4, 0, 0xf2b8867c69c84832ull}, {1, 4, 1, 0xdae4caa79694a86bull},
+    {2, 0, 0, 0xeed660ce2f576d14ull}, {2, 0, 1, 0xeed660ce2f576d14ull},
+    {2, 1, 0, 0x57dbb67d7fb02059ull}, {2, 1, 1, 0x57dbb67d7fb02059ull},
+    {2, 2, 0, 0xd8dd490f9fb0859dull}, {2, 2, 1, 0xd8dd490f9fb0859dull},
+    {2, 3, 0, 0x166b3685188d6d3aull}, {2, 3, 1, 0x166b3685188d6d3aull},
+    {2, 4, 0, 0xb5396b6613259226ull}, {2, 4, 1, 0xb5396b6613259226ull},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(HuellaResultados, LargerBuildingsResultsAreBitForBitThoseRecorded) {
+  BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
+  Tablas tablas;
+  void (*const kPrepara[3])(Edificio&) = {&edificios_grandes::PreparaBloque,
+                                          &edificios_grandes::PreparaSeisZonas,
+                                          &edificios_grandes::PreparaTerciario};
+  const char* const kNombres[3] = {"block", "six zones", "tertiary"};
+  for (int cual = 0; cual < 3; ++cual) {
+    ModosTrabajo modos;
+    Edificio edificio;
+    kPrepara[cual](edificio);
+    calculo* calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
+                                                           .TablaClima = &tablas.clima,
+                                                           .TablaUsos = &tablas.usos,
+                                                           .TablaZonas = &tablas.zonas});
+    for (const CasoGrande& c : kCasosGrandes) {
+      if (c.edificio != cual) continue;
+      modos.RGModoTrabajo = c.modo;
+      modos.RGPenalizacion = c.penalizacion;
+      Registrador registro;
+      calc->Run(registro, "Todo");
+      calc->Run(registro, "Todo");
+      const std::uint64_t h = Huella(edificio, registro, calc->GetBaseCalculo());
+      char texto[32];
+      std::snprintf(texto, sizeof texto, "0x%016" PRIx64 "ull", h);
+      EXPECT_EQ(h, c.huella) << kNombres[cual] << " mode " << c.modo << " penalty item " << c.penalizacion
                              << ": fingerprint " << texto;
     }
   }

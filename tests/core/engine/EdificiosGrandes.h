@@ -1,5 +1,5 @@
-// Three buildings larger than the dwelling of tests/core/engine/ViviendaPrueba.h, made in code on
-// the program's database in Valencia, for the engine's benchmarks and its fingerprint check:
+// Three buildings larger than the dwelling of ViviendaPrueba.h, made in code on the program's
+// database in Valencia, for the engine's benchmarks, its fingerprint tool and its fingerprint test:
 // (a) a block of dwellings with every envelope type count at its maximum, (b) six zones stacked in
 // six storeys with openings of every group in every zone, (c) a ten-zone tertiary building with
 // twenty groups. See bench_edificios.cpp for what each holds.
@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "../tests/core/engine/ViviendaPrueba.h"
+#include "ViviendaPrueba.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
