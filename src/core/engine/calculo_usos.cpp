@@ -160,6 +160,15 @@ void calculo::LoadUsos() {
   for (int i = 0; i < 6; ++i) std::copy_n(origen[i] + 1, kHorasAnio, destinos[i] + 1);
 }
 
+void calculo::ColumnasUsos::Perfil::LeeHora(calculo& c, int hora) const {
+  if (ganancias[0] != nullptr) c.QOcupacion[hora] = ganancias[0][hora];
+  if (ganancias[1] != nullptr) c.QIluminacion[hora] = ganancias[1][hora];
+  if (ganancias[2] != nullptr) c.QEquipos[hora] = ganancias[2][hora];
+  if (controles[0] != nullptr) c.Renovaciones[hora] = controles[0][hora];
+  if (controles[1] != nullptr) c.TConsignaCalef[hora] = controles[1][hora];
+  if (controles[2] != nullptr) c.TConsignaRefrig[hora] = controles[2][hora];
+}
+
 void calculo::GetCargasUsoHora(const std::string& uso, const std::string& control, int hora,
                                float& cargaOcupacion, float& cargaIluminacion, float& cargaEquipos,
                                float& cargaOcupacionRad, float& cargaIluminacionRad, float& cargaEquiposRad,
@@ -176,13 +185,7 @@ void calculo::GetCargasUsoHora(const std::string& uso, const std::string& contro
       perfil = enRun ? &m_usos->PerfilDeZona(zona, Datos(), TablaUsos, uso, control)
                      : &m_usos->PerfilDe(Datos(), TablaUsos, uso, control);
     }
-    const ColumnasUsos::Perfil& p = *perfil;
-    if (p.ganancias[0] != nullptr) QOcupacion[hora] = p.ganancias[0][hora];
-    if (p.ganancias[1] != nullptr) QIluminacion[hora] = p.ganancias[1][hora];
-    if (p.ganancias[2] != nullptr) QEquipos[hora] = p.ganancias[2][hora];
-    if (p.controles[0] != nullptr) Renovaciones[hora] = p.controles[0][hora];
-    if (p.controles[1] != nullptr) TConsignaCalef[hora] = p.controles[1][hora];
-    if (p.controles[2] != nullptr) TConsignaRefrig[hora] = p.controles[2][hora];
+    perfil->LeeHora(*this, hora);
   }
   renovaciones = Renovaciones[hora];
   tConsignaCalef = TConsignaCalef[hora];
@@ -221,13 +224,7 @@ void calculo::CalcCargasInternasHora(int tipo, int zona, int hora) {
           ? m_usos->PerfilGuardado(zona)
           : nullptr;
   if (perfil != nullptr) {
-    const ColumnasUsos::Perfil& p = *perfil;
-    if (p.ganancias[0] != nullptr) QOcupacion[hora] = p.ganancias[0][hora];
-    if (p.ganancias[1] != nullptr) QIluminacion[hora] = p.ganancias[1][hora];
-    if (p.ganancias[2] != nullptr) QEquipos[hora] = p.ganancias[2][hora];
-    if (p.controles[0] != nullptr) Renovaciones[hora] = p.controles[0][hora];
-    if (p.controles[1] != nullptr) TConsignaCalef[hora] = p.controles[1][hora];
-    if (p.controles[2] != nullptr) TConsignaRefrig[hora] = p.controles[2][hora];
+    perfil->LeeHora(*this, hora);
     CargaOcupacion[hora] = QOcupacion[hora];
     CargaIluminacion[hora] = tipo == 2
                                  ? m_cache[zona].recinto->CargaIluminacion * (QIluminacion[hora] * 0.01f)

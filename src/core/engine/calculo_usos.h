@@ -28,6 +28,8 @@ struct calculo::ColumnasUsos {
     // column alone, so every zone of the profile and every later run read it.
     mutable std::vector<float> retardos[3];
     const float* Retardos(int ganancia) const;
+    // Writes the hour `hora` of the columns the profile has into the object's schedule series.
+    void LeeHora(calculo& c, int hora) const;
   };
 
   std::vector<Campo> columnas;

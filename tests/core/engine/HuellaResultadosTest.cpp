@@ -71,6 +71,30 @@ std::uint64_t Huella(const Edificio& e, const Registrador& registro, const BaseC
   return f.Valor();
 }
 
+// Runs "Todo" twice in mode `modo` and penalty item `penalizacion` on the building's calculation
+// object and checks the fingerprint of what the second run left; `nombre` names the case.
+void CompruebaHuella(const std::string& nombre, Edificio& edificio, calculo& calc, ModosTrabajo& modos,
+                     int modo, int penalizacion, std::uint64_t esperada) {
+  modos.RGModoTrabajo = modo;
+  modos.RGPenalizacion = penalizacion;
+  Registrador registro;
+  calc.Run(registro, "Todo");
+  calc.Run(registro, "Todo");
+  const std::uint64_t h = Huella(edificio, registro, calc.GetBaseCalculo());
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "0x%016" PRIx64 "ull", h);
+  EXPECT_EQ(h, esperada) << nombre << " mode " << modo << " penalty item " << penalizacion << ": fingerprint "
+                         << texto;
+}
+
+// A calculation object of the building on the program's tables (owned by the building).
+calculo& Calculo(Edificio& edificio, ModosTrabajo& modos, Tablas& tablas) {
+  return *new calculo(&edificio, ContextoCalculo{.Modos = &modos,
+                                                 .TablaClima = &tablas.clima,
+                                                 .TablaUsos = &tablas.usos,
+                                                 .TablaZonas = &tablas.zonas});
+}
+
 struct Caso {
   const Localidad* lugar;
   int modo;          // RGModoTrabajo item
@@ -103,22 +127,10 @@ TEST(HuellaResultados, OneZoneResultsAreBitForBitThoseRecorded) {
     ModosTrabajo modos;
     Edificio edificio;
     PreparaVivienda(edificio, *lugar);
-    calculo* calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
-                                                           .TablaClima = &tablas.clima,
-                                                           .TablaUsos = &tablas.usos,
-                                                           .TablaZonas = &tablas.zonas});
+    calculo& calc = Calculo(edificio, modos, tablas);
     for (const Caso& c : kCasos) {
-      if (c.lugar != lugar) continue;
-      modos.RGModoTrabajo = c.modo;
-      modos.RGPenalizacion = c.penalizacion;
-      Registrador registro;
-      calc->Run(registro, "Todo");
-      calc->Run(registro, "Todo");
-      const std::uint64_t h = Huella(edificio, registro, calc->GetBaseCalculo());
-      char texto[32];
-      std::snprintf(texto, sizeof texto, "0x%016" PRIx64 "ull", h);
-      EXPECT_EQ(h, c.huella) << lugar->nombre << " mode " << c.modo << " penalty item " << c.penalizacion
-                             << ": fingerprint " << texto;
+      if (c.lugar == lugar)
+        CompruebaHuella(lugar->nombre, edificio, calc, modos, c.modo, c.penalizacion, c.huella);
     }
   }
 }
@@ -166,22 +178,10 @@ TEST(HuellaResultados, LargerBuildingsResultsAreBitForBitThoseRecorded) {
     ModosTrabajo modos;
     Edificio edificio;
     kPrepara[cual](edificio);
-    calculo* calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
-                                                           .TablaClima = &tablas.clima,
-                                                           .TablaUsos = &tablas.usos,
-                                                           .TablaZonas = &tablas.zonas});
+    calculo& calc = Calculo(edificio, modos, tablas);
     for (const CasoGrande& c : kCasosGrandes) {
-      if (c.edificio != cual) continue;
-      modos.RGModoTrabajo = c.modo;
-      modos.RGPenalizacion = c.penalizacion;
-      Registrador registro;
-      calc->Run(registro, "Todo");
-      calc->Run(registro, "Todo");
-      const std::uint64_t h = Huella(edificio, registro, calc->GetBaseCalculo());
-      char texto[32];
-      std::snprintf(texto, sizeof texto, "0x%016" PRIx64 "ull", h);
-      EXPECT_EQ(h, c.huella) << kNombres[cual] << " mode " << c.modo << " penalty item " << c.penalizacion
-                             << ": fingerprint " << texto;
+      if (c.edificio == cual)
+        CompruebaHuella(kNombres[cual], edificio, calc, modos, c.modo, c.penalizacion, c.huella);
     }
   }
 }
