@@ -364,6 +364,15 @@ class calculo {
           HistTf2Masa[24] = {}, HistTf2Forjados[24] = {};
     float infiltracionBase = 0, infiltracionVerano = 0;
     int horaInfiltracionVerano = 0;
+    // The envelope flow's last pressure search for each of the two (base, night ventilation):
+    // its inputs, bit for bit, and its result; the next run of an unchanged zone takes it again.
+    struct BusquedaInfiltracion {
+      bool hecha = false;
+      float renovaciones = 0, volumen = 0, ventanas = 0, cajas = 0;
+      int tipo = 0;
+      float flujo = 0;
+    };
+    BusquedaInfiltracion busquedas[2];
   };
   // The state of zone `zona` (from 0; below 0 counts as 0), made when first asked for and kept
   // between runs.
@@ -553,6 +562,9 @@ class calculo {
   std::vector<Valores*> m_seriesEscritas;
   // The series whose month a run adds up (FlujosOpacosMes); storage kept between runs.
   std::vector<const float*> m_punterosMes;
+  // Within a run: the outdoor air density of hour m_horaAire (0: none yet), the same for every zone.
+  int m_horaAire = 0;
+  float m_densidadExteriorHora = 0;
 
   // ---- envelope preparation and solar gains (private) ---------------------------------------------
   // The window and skylight series of the run, zone by zone in the order of the groups and their

@@ -105,6 +105,7 @@ void calculo::RunBucleHorario(Registrador& registro) {
   for (int z = 0; z < numRecintos; ++z) LlenaCacheRecinto(registro, z, m_cache[z]);
   ListasDeRun listas(m_cacheActiva);
   m_cacheActiva = true;
+  m_horaAire = 0;
   if (m_usos != nullptr) m_usos->OlvidaZonas();  // the zones' uses may have changed since the last run
   // The solar gains and the opaque flows that do not read the zone temperature are worked out a
   // month at a time (see FlujosOpacosMes), from the window series CreateValoresHuecos listed.

@@ -67,29 +67,31 @@ float SuperficieEdificio(const Edificio& e);
 // Suffixes of the 68 opaque element series, in their order of handling.
 extern const char* const kSufijosOpacos[68];
 
-// The common frame of the five zone balances for one zone and hour.
+// The common frame of the five zone balances for one zone and hour. PreparaBalance sets every
+// member: they have no initial values, so that a balance's frame costs no zeroing at every zone
+// and hour.
 struct calculo::EstadoBalance {
-  Recinto* recinto = nullptr;
-  const CacheRecinto* cache = nullptr;
-  int hora = 0;
-  int horaDia = 0;            // 1..24
-  bool verano = false;        // months 6 to 9
-  float UAw = 0;              // window conductance of the hour, W/K
-  float Qsol = 0;             // solar gains of the zone's windows and skylights, W
-  float Qop = 0;              // opaque flows of the zone, W
-  float Te = 0;               // outdoor temperature, degC
-  float Af = 0;               // floor area, m2
-  float G = 0;                // conductance to the fixed 22.5 degC boundary, W/K
-  float Kb = 0;               // thermal bridges, W/K
-  float qi = 0;               // internal gains acting in the hour, W/m2
-  float qr = 0;               // delayed radiant internal gains, W/m2
-  float Th = 0;               // heating set point, degC
-  float Tc = 0;               // cooling set point, degC
-  const float* R0 = nullptr;  // response rows, W/K by lag 0..23
-  const float* R19 = nullptr;
-  const float* R20 = nullptr;
+  Recinto* recinto;
+  const CacheRecinto* cache;
+  int hora;
+  int horaDia;      // 1..24
+  bool verano;      // months 6 to 9
+  float UAw;        // window conductance of the hour, W/K
+  float Qsol;       // solar gains of the zone's windows and skylights, W
+  float Qop;        // opaque flows of the zone, W
+  float Te;         // outdoor temperature, degC
+  float Af;         // floor area, m2
+  float G;          // conductance to the fixed 22.5 degC boundary, W/K
+  float Kb;         // thermal bridges, W/K
+  float qi;         // internal gains acting in the hour, W/m2
+  float qr;         // delayed radiant internal gains, W/m2
+  float Th;         // heating set point, degC
+  float Tc;         // cooling set point, degC
+  const float* R0;  // response rows, W/K by lag 0..23
+  const float* R19;
+  const float* R20;
   // Within a run: the same three rows side by side, lag by lag (CacheRecinto::respuesta).
-  const float (*R4)[4] = nullptr;
+  const float (*R4)[4];
 };
 
 // The sums over the lags 1..23 of the three response rows times the past values of a zone,

@@ -13,7 +13,9 @@
 // air changes and no envelope flow (the pressure search would never end on a flow that is not a
 // number). InfiltracionVerano starts at 0; a run whose hour 3625 is no night-ventilation hour
 // works it out at its first night-ventilation hour instead of keeping an older run's value.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
@@ -43,6 +45,20 @@ int GrupoZonaNocturna(const std::string& zona) {
   return 3;
 }
 
+// The envelope flow of CalcInfiltracion, taken from the zone's last search when its inputs are
+// the same bit for bit (the search is a function of them alone).
+float Infiltracion(calculo& c, calculo::EstadoZona::BusquedaInfiltracion& b, float n, float v, float ventanas,
+                   float cajas, int tipo, const std::string& tipoTexto) {
+  const auto mismo = [](float a, float c) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(c);
+  };
+  if (b.hecha && mismo(b.renovaciones, n) && mismo(b.volumen, v) && mismo(b.ventanas, ventanas) &&
+      mismo(b.cajas, cajas) && b.tipo == tipo)
+    return b.flujo;
+  b = {true, n, v, ventanas, cajas, tipo, c.CalcInfiltracion(n, v, ventanas, cajas, tipoTexto)};
+  return b.flujo;
+}
+
 }  // namespace
 
 float DensidadAireInterior(float p, float ti) {
@@ -54,11 +70,21 @@ void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float
   const ContextoRun& ctx = Contexto();
   const Recinto* recinto = ZonaDeRun(zona);
 
-  // Outdoor air (the pressure at the building's altitude is worked out once per run).
-  const float p = ctx.presion;
-  const float w = WE[hora] * 0.001f;
-  const float pv = p * w / (w + 0.62198f);
-  const float densidadExterior = (p - pv) / ((TSE[hora] + 273.15f) * 287.0f);
+  // Outdoor air (the pressure at the building's altitude is worked out once per run; within a
+  // run the hour's density once for all zones).
+  float densidadExterior = 0;
+  if (m_cacheActiva && m_horaAire == hora) {
+    densidadExterior = m_densidadExteriorHora;
+  } else {
+    const float p = ctx.presion;
+    const float w = WE[hora] * 0.001f;
+    const float pv = p * w / (w + 0.62198f);
+    densidadExterior = (p - pv) / ((TSE[hora] + 273.15f) * 287.0f);
+    if (m_cacheActiva) {
+      m_horaAire = hora;
+      m_densidadExteriorHora = densidadExterior;
+    }
+  }
 
   float factorNocturno = 1.0f;
   const float v = recinto->Volumen;
@@ -73,8 +99,8 @@ void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float
     qv = recinto->CaudalAireExterior;
     n = v > 0 ? qv / v : 0.0f;
     if (hora == 1) {
-      estado.infiltracionBase =
-          CalcInfiltracion(n, v, recinto->InfiltracionVentanas, recinto->InfiltracionCajas, ctx.tipoTexto);
+      estado.infiltracionBase = Infiltracion(*this, estado.busquedas[0], n, v, recinto->InfiltracionVentanas,
+                                             recinto->InfiltracionCajas, ctx.tipo, ctx.tipoTexto);
       InfiltracionBase = estado.infiltracionBase;
     }
     qt = estado.infiltracionBase;
@@ -91,14 +117,15 @@ void calculo::CalcVentilacionHora(int zona, int hora, float& infiltracion, float
       n = v > 0 ? qv / v : 0.0f;
     }
     if (hora == 1) {
-      estado.infiltracionBase =
-          CalcInfiltracion(n, v, recinto->InfiltracionVentanas, recinto->InfiltracionCajas, ctx.tipoTexto);
+      estado.infiltracionBase = Infiltracion(*this, estado.busquedas[0], n, v, recinto->InfiltracionVentanas,
+                                             recinto->InfiltracionCajas, ctx.tipo, ctx.tipoTexto);
       InfiltracionBase = estado.infiltracionBase;
     }
     int& horaVerano = estado.horaInfiltracionVerano;
     if (nocturna && (hora == 3625 || horaVerano == 0 || horaVerano == hora)) {
       estado.infiltracionVerano =
-          CalcInfiltracion(n, v, recinto->InfiltracionVentanas, recinto->InfiltracionCajas, ctx.tipoTexto);
+          Infiltracion(*this, estado.busquedas[1], n, v, recinto->InfiltracionVentanas,
+                       recinto->InfiltracionCajas, ctx.tipo, ctx.tipoTexto);
       InfiltracionVerano = estado.infiltracionVerano;
       horaVerano = hora;
     }
