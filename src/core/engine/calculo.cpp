@@ -128,8 +128,7 @@ int calculo::GetMesDeHora(float hora) {
 
 // ---- context of a run ---------------------------------------------------------------------------
 
-const calculo::ContextoRun& calculo::Contexto() {
-  if (m_cacheActiva) return m_contexto;
+const calculo::ContextoRun& calculo::LeeContextoRun() {
   const DatosGenerales generales = Edif->GetDatosGenerales();
   const Localizacion localizacion = Edif->GetLocalizacion();
   const DatosClimaticos clima = Edif->GetDatosClimaticos();

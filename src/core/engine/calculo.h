@@ -470,7 +470,9 @@ class calculo {
   };
 
   void CargaTablas();             // construction steps 4 to 7
-  const ContextoRun& Contexto();  // the run's context, or read afresh outside a run
+  // The run's context, or read afresh outside a run.
+  const ContextoRun& Contexto() { return m_cacheActiva ? m_contexto : LeeContextoRun(); }
+  const ContextoRun& LeeContextoRun();
   // The registry entries of zone `zona`: the run's lists during its hours, else `temporal`
   // filled from the registry.
   const CacheRecinto& Cache(Registrador& registro, int zona, std::unique_ptr<CacheRecinto>& temporal) const {

@@ -166,7 +166,8 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
         dRef != 0 && supRef != 0 && divRef > 0 && !ctx.sinRefrigeracion ? supRef * dRef / divRef : 0.0f;
     if (tACS > 0 || tCal > 0 || tRef > 0) {
       const std::string& tipo = sistema->GetTipo();
-      for (int k = 0; k < sistema->GetNumInstalaciones(); ++k) {
+      const int numRegistros = sistema->GetNumInstalaciones();
+      for (int k = 0; k < numRegistros; ++k) {
         float rACS = 0, rCal = 0, rRef = 0;
         c.CalcGeneradorHora(tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,
                             sistema->GetInstalaciones(k), tipo, sACS, sCal, sRef, rACS, rCal, rRef, hora);

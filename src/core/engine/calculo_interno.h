@@ -59,7 +59,8 @@ float SuperficieEdificio(const Edificio& e);
 // compiler may work several hours at once: the same operations on each value, hence the same
 // results. GCC at -O2 does so only when its cost model may add a remainder loop.
 #if defined(__GNUC__) && !defined(__clang__)
-#define TALVO_BUCLE_VECTORIAL [[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]]
+#define TALVO_BUCLE_VECTORIAL \
+  [[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic"), gnu::target_clones("avx2", "default")]]
 #else
 #define TALVO_BUCLE_VECTORIAL
 #endif

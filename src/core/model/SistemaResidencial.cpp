@@ -28,10 +28,6 @@ void SistemaResidencial::AddInstalaciones(const Instalaciones& r) {
   m_instalaciones.push_back(nuevo);
 }
 
-Instalaciones* SistemaResidencial::GetInstalaciones(int i) const {
-  return m_instalaciones.at(static_cast<size_t>(i));
-}
-
 void SistemaResidencial::SetInstalaciones(int i, const Instalaciones& r) {
   CopyInstalaciones(GetInstalaciones(i), r);
 }

@@ -10,8 +10,8 @@
 // Copying a record copies every member but DatoAntiguo, which a new record holds as 0.
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "Registros.h"
 
@@ -38,7 +38,7 @@ class SistemaResidencial {
   // Appends a new record holding a copy of r; the caller keeps r.
   void AddInstalaciones(const Instalaciones& r);
   // Record i, owned by the service; throws std::out_of_range for an index outside the list.
-  Instalaciones* GetInstalaciones(int i) const;
+  Instalaciones* GetInstalaciones(int i) const { return m_instalaciones.at(static_cast<std::size_t>(i)); }
   // Overwrites record i with a copy of r.
   void SetInstalaciones(int i, const Instalaciones& r);
   // Removes record i and deletes it.
@@ -56,7 +56,7 @@ class SistemaResidencial {
   float m_supACS;
   float m_supCalefaccion;
   float m_supRefrigeracion;
-  std::deque<Instalaciones*> m_instalaciones;  // owned
+  std::vector<Instalaciones*> m_instalaciones;  // owned; the records stay where they are
 };
 
 // A new service made with SistemaResidencial's copy constructor.

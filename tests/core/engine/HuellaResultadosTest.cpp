@@ -166,22 +166,32 @@ const CasoGrande kCasosGrandes[] = {
 
 }  // namespace
 
-TEST(HuellaResultados, LargerBuildingsResultsAreBitForBitThoseRecorded) {
+// One test per building, so that the three run side by side.
+class HuellaEdificioGrande : public testing::TestWithParam<int> {};
+
+TEST_P(HuellaEdificioGrande, ResultsAreBitForBitThoseRecorded) {
   BaseDatos base;
   if (!base.Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
-  Tablas tablas;
   void (*const kPrepara[3])(Edificio&) = {&edificios_grandes::PreparaBloque,
                                           &edificios_grandes::PreparaSeisZonas,
                                           &edificios_grandes::PreparaTerciario};
   const char* const kNombres[3] = {"block", "six zones", "tertiary"};
-  for (int cual = 0; cual < 3; ++cual) {
-    ModosTrabajo modos;
-    Edificio edificio;
-    kPrepara[cual](edificio);
-    calculo& calc = Calculo(edificio, modos, tablas);
-    for (const CasoGrande& c : kCasosGrandes) {
-      if (c.edificio == cual)
-        CompruebaHuella(kNombres[cual], edificio, calc, modos, c.modo, c.penalizacion, c.huella);
-    }
+  const int cual = GetParam();
+  Tablas tablas;
+  ModosTrabajo modos;
+  Edificio edificio;
+  kPrepara[cual](edificio);
+  calculo& calc = Calculo(edificio, modos, tablas);
+  for (const CasoGrande& c : kCasosGrandes) {
+    if (c.edificio == cual)
+      CompruebaHuella(kNombres[cual], edificio, calc, modos, c.modo, c.penalizacion, c.huella);
   }
 }
+
+std::string NombreEdificioGrande(const testing::TestParamInfo<int>& i) {
+  const char* const kNombres[3] = {"Block", "SixZones", "Tertiary"};
+  return kNombres[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(HuellaResultados, HuellaEdificioGrande, testing::Values(0, 1, 2),
+                         NombreEdificioGrande);
