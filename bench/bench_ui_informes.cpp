@@ -99,18 +99,6 @@ void BM_Mejoras(benchmark::State& state) {
 }
 BENCHMARK(BM_Mejoras)->Unit(benchmark::kMillisecond);
 
-// The HE1 forms of a check of a facade of 0.9 W/m2K that fails in C3, in the program's own form
-// tables, handed to `impresor`.
-void FichasDeUnaFachadaQueFalla(informes_prueba::FichasHE1Prueba& fichas, TImpresor& impresor) {
-  fichas.Entrega(impresor);
-  SnapshotHE1 s;
-  s.ZonaClimatica = "C3";
-  s.Base.FactorAlturaNeta = 1;
-  s.Areas.MuroExt[0][0] = 50;
-  s.U.MuroExt[0] = 0.9f;
-  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
-}
-
 // The HE1 simplified report of the 20-group building, its forms from a check of a failing facade.
 void BM_HE1Simplificado(benchmark::State& state) {
   informes_prueba::FichasHE1Prueba fichas;
@@ -123,7 +111,7 @@ void BM_HE1Simplificado(benchmark::State& state) {
   Prepara(gestor);
   TImpresor impresor;
   impresor.Contexto.GestorEdif = &gestor;
-  FichasDeUnaFachadaQueFalla(fichas, impresor);
+  fichas.EntregaConFachadaQueFalla(impresor);
   QByteArray docx;
   impresor.MuestraDocumento = [&docx](const documento::Documento& d) {
     docx = word::EscribeDocx(d);
@@ -154,7 +142,7 @@ void BM_HE1General(benchmark::State& state) {
   gestor.m_activo = usuario;
   TImpresor impresor;
   impresor.Contexto.GestorEdif = &gestor;
-  FichasDeUnaFachadaQueFalla(fichas, impresor);
+  fichas.EntregaConFachadaQueFalla(impresor);
   QImage grafico(640, 400, QImage::Format_RGB32);
   grafico.fill(Qt::white);
   impresor.GraficoHE1 = ImagenDocumento(grafico);

@@ -7,6 +7,7 @@
 
 #include "../engine/ViviendaPrueba.h"
 #include "core/he1/EvaluacionHE1.h"
+#include "core/he1/TablasHE1.h"
 #include "core/platform/db/DBTables.h"
 #include "core/reports/Impresor.h"
 
@@ -22,6 +23,19 @@ struct FichasHE1Prueba {
       propias[i]->SetTableName(FichasHE1()[i].Tabla);
       impresor.TablasHE1[i] = propias[i].get();
     }
+    return true;
+  }
+
+  // The same, and the tables then hold the forms of a check with rows in every kind of form: a
+  // facade of 0.9 W/m2K that fails in C3.
+  bool EntregaConFachadaQueFalla(TImpresor& impresor) {
+    if (!Entrega(impresor)) return false;
+    SnapshotHE1 s;
+    s.ZonaClimatica = "C3";
+    s.Base.FactorAlturaNeta = 1;
+    s.Areas.MuroExt[0][0] = 50;
+    s.U.MuroExt[0] = 0.9f;
+    EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
     return true;
   }
 

@@ -19,12 +19,7 @@ class EditorTest : public Form1Test {
  protected:
   void SetUp() override {
     Form1Test::SetUp();
-    // Every picture the program draws, so the editor's maps and help pictures load.
-    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
-    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
-      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
-      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
-    }
+    EnlazaImagenesDelPrograma();
   }
 
   // The main window as the user meets it, the title page shown.

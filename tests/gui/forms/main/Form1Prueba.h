@@ -66,6 +66,16 @@ class Form1Test : public UiTest {
     Programa::Actual() = Programa{};
   }
 
+  // Every picture the build installs, linked into the test's program folder (the splash pictures
+  // PreparaCarpeta made stay), for the windows that draw maps, schematics, scales and help.
+  void EnlazaImagenesDelPrograma() {
+    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
+    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
+      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
+      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
+    }
+  }
+
   // A copy of the build's tables (each test program its own: tests run side by side) and the five
   // splash pictures.
   static void PreparaCarpeta(const std::filesystem::path& carpeta) {

@@ -21,11 +21,7 @@ class EstudioVentanaTest : public Form1Test {
  protected:
   void SetUp() override {
     Form1Test::SetUp();
-    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
-    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
-      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
-      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
-    }
+    EnlazaImagenesDelPrograma();
     VentanasPagina() = VentanasPaginaDelPrograma();
     // A calculation whose figures follow the measures: walls and roofs insulated save heating.
     Vecinos().Calcula = [this](Edificio* e, Registrador&, const std::string& modo) {

@@ -25,11 +25,7 @@ class ResultadosTest : public Form1Test {
  protected:
   void SetUp() override {
     Form1Test::SetUp();
-    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
-    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
-      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
-      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
-    }
+    EnlazaImagenesDelPrograma();
     VentanasPagina() = VentanasPaginaDelPrograma();
     // The calculation: a summary with known figures, so that what the window shows can be checked.
     Vecinos().Calcula = [this](Edificio* e, Registrador& registro, const std::string& modo) {

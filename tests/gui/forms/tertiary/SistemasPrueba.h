@@ -16,12 +16,7 @@ class SistemasTest : public Form1Test {
  protected:
   void SetUp() override {
     Form1Test::SetUp();
-    // The schematics the build draws, under the test's program folder.
-    const std::filesystem::path bmp = std::filesystem::path(TALVO_DATA_DIR) / "bmp";
-    for (const auto& entrada : std::filesystem::directory_iterator(bmp)) {
-      const std::filesystem::path destino = carpeta_ / "bmp" / entrada.path().filename();
-      if (!std::filesystem::exists(destino)) std::filesystem::create_symlink(entrada.path(), destino);
-    }
+    EnlazaImagenesDelPrograma();
   }
 
   // The main window with the tertiary project open (three zones "Aula 1" .. "Aula 3").

@@ -253,14 +253,7 @@ TEST_F(DocxTest, ImprovementReportOpensInLibreOffice) {
 
 TEST_F(DocxTest, HE1SimplifiedReportOpensInLibreOffice) {
   informes_prueba::FichasHE1Prueba fichas;
-  if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
-  // A check with rows in every kind of form: a facade of 0.9 W/m2K that fails in C3.
-  SnapshotHE1 s;
-  s.ZonaClimatica = "C3";
-  s.Base.FactorAlturaNeta = 1;
-  s.Areas.MuroExt[0][0] = 50;
-  s.U.MuroExt[0] = 0.9f;
-  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  if (!fichas.EntregaConFachadaQueFalla(impresor)) GTEST_SKIP() << "no database";
   // The opening groups' detail: a window group with overhang, setback, awning and shutter box as a
   // calculation leaves it, and the fixture's skylight with a well.
   Edificio& e = *gestor.m_activo;
@@ -292,13 +285,7 @@ TEST_F(DocxTest, HE1SimplifiedReportOpensInLibreOffice) {
 
 TEST_F(DocxTest, HE1GeneralReportOpensInLibreOffice) {
   informes_prueba::FichasHE1Prueba fichas;
-  if (!fichas.Entrega(impresor)) GTEST_SKIP() << "no database";
-  SnapshotHE1 s;
-  s.ZonaClimatica = "C3";
-  s.Base.FactorAlturaNeta = 1;
-  s.Areas.MuroExt[0][0] = 50;
-  s.U.MuroExt[0] = 0.9f;
-  EscribeFichasHE1(EvaluaHE1(s), impresor.TablasHE1);
+  if (!fichas.EntregaConFachadaQueFalla(impresor)) GTEST_SKIP() << "no database";
   // The reference building, calculated: 40 / 60 and 10 / 12 comply.
   Edificio* usuario = gestor.m_activo;
   gestor.CreateReferencia();
