@@ -47,14 +47,7 @@ std::unique_ptr<Edificio> Proyecto() {
     auto* zona = new Recinto();
     zona->Nombre = "Zona " + std::to_string(z + 1);
     e->AddRecinto(zona);
-    for (auto grupos :
-         {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
-          std::span<const GrupoEnvolvente>(kGruposSuelos)}) {
-      int k = 0;
-      for (const GrupoEnvolvente& g : grupos)
-        for (const FilaZona& f : g.Filas)
-          for (int t = 0; t < g.MaxTipos; ++t) zona->*f.Campo[t] = static_cast<float>(10.25 + z + 0.5 * k++);
-    }
+    edificios_grandes::AreasTodas(*zona, 10.25f + static_cast<float>(z));
   }
   for (int slot = 0; slot < Edificio::kNumComposiciones; ++slot)
     e->GetComposicion(slot)->U = 0.3f + 0.01f * slot;
