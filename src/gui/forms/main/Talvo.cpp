@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "core/platform/Instalacion.h"
+#include "gui/forms/main/ModosArranque.h"
+#include "gui/forms/main/Programa.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UFunBas.h"
 #include "gui/platform/ui/Forms.h"
@@ -40,6 +42,15 @@ void SinAvisosDeRaise(QtMsgType tipo, const QMessageLogContext& contexto, const 
 }
 
 }  // namespace
+
+std::string ModosDeArranque() { return LeeModosDelEntorno(Programa::Actual().Modos); }
+
+void AvisoDeArranque(const std::string& texto) {
+  std::fprintf(stderr, "%s\n", texto.c_str());
+  std::fflush(stderr);
+  if (QGuiApplication::platformName() != "offscreen")
+    Application->MessageBox(texto, "AVISO", MB_OK | MB_ICONWARNING);
+}
 
 std::string NecesitaPantalla(const std::string& programa) {
   if (Definida("QT_QPA_PLATFORM") || Definida("DISPLAY") || Definida("WAYLAND_DISPLAY")) return "";
@@ -77,6 +88,8 @@ int EjecutaTalvo(int argc, char** argv) {
   Application->SetTitle("TALVO");
   CargaTraduccionesQt(QLocale::system());
   if (!LeeLineaOrdenes(std::vector<std::string>(argv, argv + argc))) return 1;
+  const std::string avisoModos = ModosDeArranque();
+  if (!avisoModos.empty()) AvisoDeArranque(avisoModos);
 
   // The program folder, brought up to date from the data the build put beside the program.
   std::string error, aviso;

@@ -11,6 +11,9 @@
 // offscreen platform the program prints one line that it started and where its program folder
 // is, since no window will show it.
 //
+// The work modes come from the environment variable TALVO_MODOS (ModosArranque.h); a value it
+// cannot read is said at start, and the program goes on in the configured modes.
+//
 // The toolkit's own texts (the buttons of the file dialogs and message boxes) speak the system's
 // language when Qt has a translation for it, Spanish otherwise: CargaTraduccionesQt.
 #pragma once
@@ -26,6 +29,14 @@ class QTranslator;
 bool LeeLineaOrdenes(const std::vector<std::string>& argumentos);
 
 int EjecutaTalvo(int argc, char** argv);
+
+// The work modes of the run, from the setting TALVO_MODOS (ModosArranque.h), into the program
+// record before the main window is made; "" when they were understood, else the message for the
+// user (the record then keeps the configured modes).
+std::string ModosDeArranque();
+// A message at start-up that does not stop the program: on the standard error stream, and in a
+// box when there is a screen to show it on (on the offscreen platform nobody could close it).
+void AvisoDeArranque(const std::string& texto);
 
 // The message for a start without a display, or "" when the program can show its windows:
 // QT_QPA_PLATFORM set, or a DISPLAY or WAYLAND_DISPLAY to use. `programa`: how the user started it.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/Registros.h"
+#include "gui/forms/main/ModosArranque.h"
 #include "gui/forms/main/UForm1.h"
 #include "core/platform/db/DBTables.h"
 
@@ -171,11 +172,11 @@ const BotonBarra kBotones[] = {
 };
 
 // A hidden work-mode selector with its items, at the item the program record holds.
-TRadioGroup* Selector(TForm1* form, const char* nombre, const char* caption, std::vector<std::string> items,
-                      int item, int top) {
-  auto* grupo = Create<TRadioGroup>(form, nombre, {kAnchoVentana - 200, top, 190, 110}, caption);
-  grupo->Items().Assign(items);
-  grupo->SetItemIndex(item);
+TRadioGroup* Selector(TForm1* form, const char* nombre, int top) {
+  const SelectorModo& selector = SelectorModoLlamado(nombre);
+  auto* grupo = Create<TRadioGroup>(form, nombre, {kAnchoVentana - 200, top, 190, 110}, selector.Titulo);
+  grupo->Items().Assign(selector.Rotulos());
+  grupo->SetItemIndex(Programa::Actual().Modos.*selector.Item);
   grupo->Hide();
   return grupo;
 }
@@ -259,20 +260,13 @@ void TForm1::CreateControls() {
   Panel44->BringToFront();
 
   // ---- hidden work-mode selectors
-  const ModosTrabajo& modos = Programa::Actual().Modos;
-  RGHE1 = Selector(this, "RGHE1", "Forma de trabajo HE1",
-                   {"Sin HE1", "Con HE1 Fichas", "Con HE1 Lider", "Con HE1 Fichas+Lider", "Sólo HE1"},
-                   modos.RGHE1, 60);
-  RTipoCalculos = Selector(
-      this, "RTipoCalculos", "Forma de trabajo",
-      {"Oficial IDAE", "Rehabilitacion", "Existentes", "Bateria (todo) Nuevo", "Bateria (todo) Existente"},
-      modos.RTipoCalculos, 180);
-  RGTipoEdificioRT = Selector(this, "RGTipoEdificioRT", "Tipo Edificio", {"Residencial", "Terciario"},
-                              modos.RGTipoEdificioRT, 300);
-  RGModoTrabajo = Selector(this, "RGModoTrabajo", "ModoCalculo",
-                           {"Tf (aire=paredes)", "TRS", "TRS2", "Tf2", "Tf3"}, modos.RGModoTrabajo, 420);
-  RGVision = Selector(this, "RGVision", "Variable representar", {"Tf ", "Tx", "Q"}, modos.RGVision, 540);
-  RGPenalizacion = Selector(this, "RGPenalizacion", "Penalización", {"Si", "No"}, modos.RGPenalizacion, 660);
+  // Their items come from the table the start-up setting TALVO_MODOS names them by.
+  RGHE1 = Selector(this, "RGHE1", 60);
+  RTipoCalculos = Selector(this, "RTipoCalculos", 180);
+  RGTipoEdificioRT = Selector(this, "RGTipoEdificioRT", 300);
+  RGModoTrabajo = Selector(this, "RGModoTrabajo", 420);
+  RGVision = Selector(this, "RGVision", 540);
+  RGPenalizacion = Selector(this, "RGPenalizacion", 660);
 
   // ---- the three tables
   TableZonaClimatica = std::make_unique<TTable>();
