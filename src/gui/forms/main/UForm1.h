@@ -211,7 +211,9 @@ class TForm1 : public TForm {
   // ---- toolbar actions
   bool HasSistemaACS();
   void SelectEdificio();
-  void OpenProyecto();
+  // True when a project was read (false: the question or the dialog was cancelled, or the project
+  // was refused and the one open before stays).
+  bool OpenProyecto();
   void SaveProyecto();
   void PrintInforme();
   void DuplicateEdificio();

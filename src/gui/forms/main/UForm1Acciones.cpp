@@ -136,8 +136,8 @@ bool TForm1::PuedeDejarProyecto() {
   return respuesta == IDNO;
 }
 
-void TForm1::OpenProyecto() {
-  if (!PuedeDejarProyecto()) return;
+bool TForm1::OpenProyecto() {
+  if (!PuedeDejarProyecto()) return false;
   GestorEdif->SelectViejo();
   // The reader may replace every building: the title page belongs to none of them any more.
   edificioTitulo_ = nullptr;
@@ -163,6 +163,7 @@ void TForm1::OpenProyecto() {
     GestorEdif->m_activo->SetDatosGenerales(datos);
   }
   if (abierto.Abierto) RecuerdaProyecto();
+  return abierto.Abierto;
 }
 
 void TForm1::AbreSinDialogo(const std::string& ruta) {

@@ -4,14 +4,19 @@
 // The list "bateria.txt" is read from the current folder (the program folder): its first word is
 // a folder prefix, each further word a project file name. For each project the summary
 // prefix + "bateria.out" gets five lines (title, demands and emissions, rating, the reference
-// building's demands, 36 hyphens; the hyphens alone for a project that cannot be opened) and the
-// hourly file prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and
-// cooling demand in W).
+// building's demands, 36 hyphens; the hyphens alone for a project file that does not exist) and
+// the hourly file prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating
+// and cooling demand in W).
+//
+// Nobody answers a box during the run: what the program would tell the user while it opens and
+// calculates a project goes into the summary instead, one line per message before the project's
+// hyphens. A project that exists but cannot be read gets its title, the reader's reason and the
+// hyphens; the project open before stays, and the run goes on with the next name.
 //
 // Whatever happens the two batch flags are cleared at the end, so later opens and saves ask for
-// their file again; the base building of the last project is left active and shown (its
-// reference building is dropped); files that could not be written are listed before the final
-// "Bateria Terminada".
+// their file again; the base building of the last project read is left active and shown (its
+// reference building is dropped), always with its calculation object; files that could not be
+// written are listed before the final "Bateria Terminada".
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +26,7 @@
 #include "core/model/Recinto.h"
 #include "core/engine/Salidas.h"
 #include "core/engine/calculo.h"
+#include "core/platform/Dialogs.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -44,6 +50,45 @@ class FlagsBateria {
 
  private:
   TForm1& form_;
+};
+
+// While it lives, the boxes the run would show are kept instead, each answered with its default
+// button.
+class AvisosDeLaBateria {
+ public:
+  AvisosDeLaBateria() {
+    previo_ = SetMessageBoxHandler([this](const std::string& texto, const std::string&, int flags) {
+      textos_.push_back(texto);
+      return DefaultButton(flags);
+    });
+  }
+  ~AvisosDeLaBateria() { SetMessageBoxHandler(std::move(previo_)); }
+  AvisosDeLaBateria(const AvisosDeLaBateria&) = delete;
+  AvisosDeLaBateria& operator=(const AvisosDeLaBateria&) = delete;
+
+  // The messages kept since the last call, each on one line; the reader's remark that the open
+  // project did not change is left out, since the run is not about the open project.
+  std::vector<std::string> Lineas() {
+    std::vector<std::string> lineas;
+    for (const std::string& texto : textos_) {
+      std::string linea;
+      std::istringstream partes(texto);
+      std::string parte;
+      while (std::getline(partes, parte)) {
+        while (!parte.empty() && (parte.back() == ' ' || parte.back() == '\r')) parte.pop_back();
+        if (parte.empty() || parte == "El proyecto que estaba abierto no ha cambiado.") continue;
+        if (!linea.empty()) linea += linea.back() == '.' || linea.back() == ':' ? " " : ". ";
+        linea += parte;
+      }
+      if (!linea.empty()) lineas.push_back(linea);
+    }
+    textos_.clear();
+    return lineas;
+  }
+
+ private:
+  MessageBoxHandler previo_;
+  std::vector<std::string> textos_;
 };
 
 // The hourly block of one zone: heating and cooling demand of each hour in W (the series hold
@@ -77,18 +122,22 @@ void TForm1::Button2Click(TObject*) {
   FicheroSalida resumen;
   if (!lista.Nombres.empty()) resumen.Abre(lista.Prefijo + "bateria.out");
   try {
+    AvisosDeLaBateria avisos;
     for (const std::string& nombre : lista.Nombres) {
       FicheroSalida horas;
       horas.Abre(lista.Prefijo + "H" + nombre);
       const std::string ruta = lista.Prefijo + nombre;
       if (std::ifstream(ruta, std::ios::binary)) {
-        AbreSinDialogo(ruta);
+        // The reader replaces the open project only when the new one reads: a project that
+        // cannot be read leaves the last one read, with its calculation object.
+        FicheroProyecto = ruta;
+        edificioTitulo_ = nullptr;
+        const bool abierto = OpenProyecto();
+        resumen.LineaBytes(LineaTituloBateria(lista.Prefijo, nombre));
         Edificio* edificio = GestorEdif->m_activo;
-        // A project the reader could not read leaves no building to calculate.
-        if (edificio != nullptr && edificio->GetCalculo() != nullptr) {
+        if (abierto && edificio != nullptr && edificio->GetCalculo() != nullptr) {
           Vecinos().Calcula(edificio, Registro, "Todo");
           const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
-          resumen.LineaBytes(LineaTituloBateria(lista.Prefijo, nombre));
           resumen.Linea(LineaDemandasBateria(base.DemandaCalef[0], base.DemandaRefrig[0],
                                              base.EmisionesCalef[0], base.EmisionesRefrig[0],
                                              base.EmisionesACS[0]));
@@ -103,6 +152,11 @@ void TForm1::Button2Click(TObject*) {
           const BaseCalculo baseReferencia = referencia->GetCalculo()->GetBaseCalculo();
           resumen.Linea(
               LineaReferenciaBateria(baseReferencia.DemandaCalef[0], baseReferencia.DemandaRefrig[0]));
+          for (const std::string& aviso : avisos.Lineas()) resumen.Linea(aviso);
+        } else {
+          std::vector<std::string> motivo = avisos.Lineas();
+          if (motivo.empty()) motivo.push_back("No se ha podido abrir el proyecto. Fichero: " + ruta);
+          for (const std::string& linea : motivo) resumen.Linea(linea);
         }
       }
       resumen.Linea(kLineaGuiones);
@@ -127,6 +181,8 @@ void TForm1::MuestraEdificioBase() {
   edificioTitulo_ = nullptr;
   if (GestorEdif->m_referencia != nullptr) GestorEdif->Delete("Referencia");
   GestorEdif->SelectViejo();
+  // A building without its calculation object could be neither calculated nor shown in results.
+  if (GestorEdif->m_viejo->GetCalculo() == nullptr) Vecinos().CreaCalculo(GestorEdif->m_viejo);
   RGEdificio->SetItemIndex(0);
   ControlesEdificios(GestorEdif->m_nuevo != nullptr);
   SelectEdificio();

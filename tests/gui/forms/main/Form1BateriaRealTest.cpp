@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "Form1Prueba.h"
+#include "core/engine/calculo.h"
+#include "core/model/BaseCalculo.h"
 #include "core/model/Recinto.h"
 #include "core/model/composicion.h"
 #include "core/project/EscritorProyecto.h"
@@ -106,6 +108,54 @@ TEST_F(BateriaRealTest, ThreeSavedProjectsAreCalculatedIntoTheSummaryAndHourlyFi
   EXPECT_EQ(form->ModoBateriaNuevo, 0);
   EXPECT_EQ(form->ModoBateriaExistente, 0);
   EXPECT_EQ(Activo(), form->GestorEdif->m_viejo);
+}
+
+}  // namespace
+
+namespace {
+
+// An unattended run: among two good projects one the reader refuses (a damaged number on line 10);
+// no box, the reason in the summary, the next project calculated, and afterwards the shown
+// building is the last one read, ready to calculate.
+TEST_F(BateriaRealTest, AProjectThatCannotBeReadIsReportedInTheSummaryAndTheRunGoesOn) {
+  Programa::Actual().Modos.RTipoCalculos = 3;  // "Bateria (todo) Nuevo"
+  TForm1* form = ArrancaYEntra();
+  const std::filesystem::path lote = carpeta_ / "lote";
+  std::filesystem::create_directories(lote);
+  Edificio* edificio = Activo();
+  AnadeServicio(edificio, "Si", "No", "ACS");
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*edificio, (lote / "casa1.txt").string(), TDate{2026, 12, 12}, error)) << error;
+  edificio->GetRecinto(0)->AMUROS1 = 40;
+  ASSERT_TRUE(WriteProyecto(*edificio, (lote / "casa2.txt").string(), TDate{2026, 12, 12}, error)) << error;
+  std::filesystem::copy_file(TALVO_SOURCE_DIR "/tests/fixtures/proyectos/real_malo.txt", lote / "malo.txt");
+
+  const std::string prefijo = lote.string() + "/";
+  Escribe(carpeta_ / "bateria.txt", prefijo + "\r\ncasa1.txt\r\nmalo.txt\r\ncasa2.txt\r\n");
+  TestDriver::Click(form->Button2);
+
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+  ASSERT_EQ(resumen.size(), 5u + 3u + 5u);
+  EXPECT_EQ(resumen[5], "# " + prefijo + "malo.txt :");
+  EXPECT_EQ(resumen[6].rfind(
+                "No se ha podido abrir el proyecto. Fichero: " + prefijo + "malo.txt. L\xEDnea 10: ", 0),
+            0u)
+      << resumen[6];
+  EXPECT_NE(resumen[6].find("se esperaba un n\xFAmero"), std::string::npos) << resumen[6];
+  EXPECT_EQ(resumen[6].find("no ha cambiado"), std::string::npos) << resumen[6];
+  EXPECT_EQ(resumen[7], std::string(36, '-'));
+  EXPECT_EQ(resumen[8], "# " + prefijo + "casa2.txt :");
+  EXPECT_TRUE(std::isfinite(Valor(resumen[9], "Demanda Calef"))) << resumen[9];
+  EXPECT_EQ(std::filesystem::file_size(lote / "Hmalo.txt"), 0u);
+
+  Edificio* mostrado = Activo();
+  EXPECT_EQ(mostrado, form->GestorEdif->m_viejo);
+  ASSERT_NE(mostrado->GetCalculo(), nullptr);
+  EXPECT_NEAR(mostrado->GetRecinto(0)->AMUROS1, 40, 1e-6) << "the last project read";
+  // The shown building calculates, as from the toolbar.
+  Vecinos().Calcula(mostrado, form->Registro, "Todo");
+  EXPECT_TRUE(std::isfinite(mostrado->GetCalculo()->GetBaseCalculo().DemandaCalef[0]));
 }
 
 }  // namespace

@@ -8,13 +8,20 @@
 
 namespace {
 
-// Reads FicheroProyecto as "<zones> <heating demand>"; a text that does not read is refused and
-// leaves the building without calculation object.
+// Reads FicheroProyecto as "<zones> <heating demand>" into a new building that keeps the location,
+// as the program's reader replaces the open project; a text that does not read is refused with the
+// reader's message and leaves the open project as it was.
 AperturaProyecto LectorDePrueba() {
   std::ifstream fichero(Form1->FicheroProyecto);
   int zonas = 0;
   float calefaccion = 0;
-  if (!(fichero >> zonas >> calefaccion)) return {};
+  if (!(fichero >> zonas >> calefaccion)) {
+    MessageBox("No se ha podido abrir el proyecto.\n\nFichero: " + Form1->FicheroProyecto +
+                   "\nLínea 1: no es un proyecto.\n\nEl proyecto que estaba abierto no ha cambiado.",
+               "Atención", MB_OK | MB_ICONWARNING);
+    return {};
+  }
+  Form1->GestorEdif->NewEdificioKeepLocalizacion();
   Edificio* edificio = Form1->GestorEdif->m_activo;
   for (int i = 1; i < zonas; ++i) edificio->AddRecinto(new Recinto());
   DatosGenerales datos = edificio->GetDatosGenerales();
@@ -192,13 +199,54 @@ TEST_F(BateriaTest, AFailedCalculationStillClearsTheFlagsAndShowsTheBaseBuilding
   EXPECT_EQ(form->GestorEdif->m_activo, form->GestorEdif->m_viejo);
 }
 
-TEST_F(BateriaTest, AProjectTheReaderCannotReadGetsTheHyphensAlone) {
+TEST_F(BateriaTest, AProjectTheReaderRefusesIsWrittenWithItsReasonAndTheRunGoesOn) {
   TForm1* form = ArrancaBateria();
+  const std::string prefijo = lote_.string() + "/";
+  Escribe(lote_ / "casa1.txt", "1 54.5");
+  Escribe(lote_ / "roto.txt", "esto no es un proyecto");
+  Escribe(lote_ / "chalet.txt", "2 7");
+  Escribe(lote_ / "roto2.txt", "tampoco");
+  Escribe(carpeta_ / "bateria.txt", prefijo + " casa1.txt roto.txt chalet.txt roto2.txt");
+  TestDriver::Click(form->Button2);
+
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"})) << "no box stops the run";
+  const std::vector<std::string> resumen = Lineas(lote_ / "bateria.out");
+  ASSERT_EQ(resumen.size(), 5u + 3u + 5u + 3u);
+  EXPECT_EQ(resumen[0], "# " + prefijo + "casa1.txt :");
+  const std::string guiones(36, '-');
+  // The reader's reason, one line, in the file's Windows-1252.
+  const std::vector<std::string> roto(resumen.begin() + 5, resumen.begin() + 8);
+  EXPECT_EQ(roto, (std::vector<std::string>{"# " + prefijo + "roto.txt :",
+                                            "No se ha podido abrir el proyecto. Fichero: " + prefijo +
+                                                "roto.txt. L\xEDnea 1: no es un proyecto.",
+                                            guiones}));
+  EXPECT_EQ(resumen[8], "# " + prefijo + "chalet.txt :");
+  EXPECT_EQ(resumen[9].rfind("Demanda Calef=7 ;", 0), 0u) << resumen[9];
+  EXPECT_EQ(resumen[13], "# " + prefijo + "roto2.txt :");
+  EXPECT_EQ(resumen[15], guiones);
+  EXPECT_EQ(std::filesystem::file_size(lote_ / "Hroto.txt"), 0u);
+  EXPECT_EQ(Lineas(lote_ / "Hchalet.txt").size(), 2u * 8762u);
+
+  // Shown: the base building of the last project read, with its calculation object.
+  Edificio* mostrado = form->GestorEdif->m_activo;
+  EXPECT_EQ(mostrado, form->GestorEdif->m_viejo);
+  EXPECT_NE(mostrado->GetCalculo(), nullptr);
+  EXPECT_EQ(form->EEdifTitulo->Text(), prefijo + "chalet.txt");
+  EXPECT_EQ(form->GestorEdif->m_referencia, nullptr);
+}
+
+TEST_F(BateriaTest, WhenNoProjectReadsTheStartBuildingStaysWithItsCalculation) {
+  TForm1* form = ArrancaBateria();
+  Edificio* inicial = Activo();
   Escribe(lote_ / "roto.txt", "esto no es un proyecto");
   Escribe(carpeta_ / "bateria.txt", lote_.string() + "/ roto.txt");
   TestDriver::Click(form->Button2);
-  EXPECT_EQ(Lineas(lote_ / "bateria.out"), (std::vector<std::string>{std::string(36, '-')}));
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  EXPECT_EQ(Activo(), inicial);
+  EXPECT_NE(Activo()->GetCalculo(), nullptr);
+  // The boxes are the user's again after the run.
+  MessageBox("Después", "Atención", MB_OK);
+  EXPECT_EQ(driver.MessageTexts().back(), "Después");
 }
 
 // ---- linked runs ----------------------------------------------------------------------------
