@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds TALVO on a Debian machine, installing the distribution packages it needs when missing.
 #
-#   ./build.sh run            build the program and start it
+#   ./build.sh run            build the program (optimised, without debug information, in build-run/)
+#                             and start it
 #   ./build.sh test           build everything with warnings as errors and run every test
 #                             (then the core's tests once more under AddressSanitizer and UBSan)
 #   ./build.sh pictures DIR   build the tests and run them on the offscreen platform, saving in DIR
 #                             every window and report they draw (PNG pictures, .docx documents)
+#
+# The test builds (build/, build-ci/, build-asan/) keep their debug information for the debugger
+# and the sanitizers' reports; the program the user runs does not need it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,12 +26,18 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+  # apt's own output goes to a log, shown only when it fails.
+  local log="${TMPDIR:-/tmp}/talvo-apt.log"
+  echo "Installing with apt-get: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq "${missing[@]}"
+  if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+    echo "apt-get could not install them; the end of $log:" >&2
+    tail -n 25 "$log" >&2
+    exit 1
+  fi
+  echo "Installed (apt-get's output: $log)."
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
@@ -35,11 +45,11 @@ jobs() { nproc 2>/dev/null || echo 2; }
 case "${1:-}" in
   run)
     install_missing
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build --target talvo -j "$(jobs)"
+    cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-run --target talvo -j "$(jobs)"
     shift
     # Named as the user started it, so that a message about how to start it names this command.
-    exec -a "./build.sh run" ./build/talvo "$@"
+    exec -a "./build.sh run" ./build-run/talvo "$@"
     ;;
   test)
     install_missing "${TEST_PACKAGES[@]}"
