@@ -24,12 +24,9 @@ class RecorridoPrueba : public Form1Test {
       documentos.push_back(ruta);
       return true;
     };
-    TFormImpresor::CarpetaDocumentos() = (carpeta_ / "documentos").string();
-    std::filesystem::create_directories(carpeta_ / "documentos");
   }
   void TearDown() override {
     TFormImpresor::AbreDocumento() = abre_;
-    TFormImpresor::CarpetaDocumentos().clear();
     Form1Test::TearDown();
     FunBas = nullptr;  // freed with every form
   }

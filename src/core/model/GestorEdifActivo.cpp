@@ -19,6 +19,7 @@ void GestorEdifActivo::NewEdificio() {
   auto* nuevo = new Edificio();
   DeleteAll();
   m_viejo = m_activo = nuevo;
+  RutaProyecto.clear();
 }
 
 void GestorEdifActivo::NewEdificioKeepLocalizacion() {

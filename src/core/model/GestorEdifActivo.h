@@ -56,4 +56,9 @@ class GestorEdifActivo {
   Edificio* m_nuevo = nullptr;       // improved building, owned, or null
   Edificio* m_viejo = nullptr;       // base building, owned, or null
   Edificio* m_referencia = nullptr;  // reference building, owned, or null
+
+  // The project file (the base building's) this project was last read from or saved to, as the
+  // open and the save were given it; empty for a project never saved. NewEdificio, which starts a
+  // new project, empties it; Intercambia leaves it. The reports are written beside it.
+  std::string RutaProyecto;
 };

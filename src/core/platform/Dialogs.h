@@ -24,7 +24,7 @@ constexpr int MB_ICONINFORMATION = 0x40;
 // Buttons of the save confirmation (the close question): OK, No and Cancel together are not one of the
 // sets above, so they have a flag of their own.
 constexpr int MB_OKNOCANCEL = 0x100000;
-// A single Yes button (the report dialog's "Word may not be installed").
+// A single Yes button.
 constexpr int MB_YESONLY = 0x200000;
 
 constexpr int IDOK = 1;

@@ -339,6 +339,7 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
   RecuerdaContenido(ruta, FileFingerprint(ruta));
   if (r.TieneMejorado) RecuerdaContenido(r.Titulo, FileFingerprint(r.Titulo));
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
+  gestor.RutaProyecto = ruta;
   // The building read last is the one shown: the improved building when the companion was read.
   if (gestor.m_nuevo != nullptr) {
     gestor.SelectNuevo();

@@ -115,7 +115,8 @@ struct ContextoApertura {
 // replace those of `gestor`, the improved building is made active when the companion was read
 // (the base building otherwise), the default thermal-bridge coefficients of each building are
 // recomputed, their certification kind is "Existente" in the existing-buildings mode, and
-// `contexto` takes the version text, the date and the residential/tertiary mode of the project.
+// `contexto` takes the version text, the date and the residential/tertiary mode of the project, and
+// `gestor` remembers `ruta` as its project file (RutaProyecto).
 // On failure the user is told the file, the line and the reason, and nothing changes.
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,

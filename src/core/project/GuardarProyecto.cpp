@@ -149,6 +149,7 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
                  "lo tenía; al abrir el proyecto volvería a aparecer.");
   r.Estado = EstadoGuardado::Guardado;
   r.Carpeta = CarpetaDe(nombreElegido);
+  gestor.RutaProyecto = base;
   return r;
 }
 

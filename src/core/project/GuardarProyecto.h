@@ -44,8 +44,9 @@ std::string CarpetaDe(const std::string& ruta);
 // base building otherwise.
 void SeleccionaTrasGuardar(GestorEdifActivo& gestor);
 
-// Saves the project of `gestor` under the chosen name with `fecha` as its date. On failure the
-// user has been told; files that were not written whole keep their old content.
+// Saves the project of `gestor` under the chosen name with `fecha` as its date; once saved, the
+// base file is the manager's project file (RutaProyecto). On failure the user has been told; files
+// that were not written whole keep their old content.
 ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido,
                                  const TDate& fecha);
 

@@ -57,7 +57,13 @@ class Lienzo {
   bool solido_ = true;
 };
 
-std::string Uso(const DatosEtiqueta& d) { return d.TipoEdificio == "0" ? "VIV. UNIFAMILIAR" : "VIV. BLOQUE"; }
+// The building's use: a dwelling or a block of dwellings, or a tertiary building (kind 2), which
+// has no dwellings.
+std::string Uso(const DatosEtiqueta& d) {
+  int tipo = 0;
+  if (TryStrToInt(d.TipoEdificio, tipo) && tipo == 2) return "TERCIARIO";
+  return d.TipoEdificio == "0" ? "VIV. UNIFAMILIAR" : "VIV. BLOQUE";
+}
 
 // The class arrow: its top y0 (and colour) by the letter, the polygon `forma` relative to
 // (x, y0), and the class text at (x + 340, y0 + texto).

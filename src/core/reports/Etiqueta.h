@@ -50,7 +50,7 @@ struct DatosEtiqueta {
   std::string Direccion;
   std::string Localidad;
   std::string ZonaClimatica;
-  std::string TipoEdificio;  // "0" single-family, other texts a block
+  std::string TipoEdificio;  // "0" single-family, "2" tertiary, other texts a block
   std::string Letra;         // class letter of the total emissions
   float E = 0;               // total emissions, kg CO2/m2 year
   float D = 0;               // annual demand: heating + cooling + hot water, kWh/m2

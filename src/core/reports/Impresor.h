@@ -169,7 +169,8 @@ class TImpresor {
   // Paints the label plan on the picture file and returns the picture. Default: a blank picture
   // of the plan's size, nothing painted.
   std::function<documento::Imagen(const std::string& fichero, const PlanoEtiqueta& plano)> DibujaEtiqueta;
-  // Shows the finished document; false when it could not be written or opened. Default: true.
+  // Shows the finished document; false when it could not be written (a document written but not
+  // opened counts as shown: the window layer tells the user where it is). Default: true.
   std::function<bool(const documento::Documento& documento)> MuestraDocumento;
   // Shows the exception that ended a report. Default: a message box with the error icon.
   std::function<void(const std::exception& error)> MuestraError;

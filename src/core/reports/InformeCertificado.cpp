@@ -114,8 +114,7 @@ void TImpresor::WriteSeccion1(const Copias& c) {
   Fuente("Normal", 0);
   WriteParagraph("");
   int tipo = 0;
-  WriteParagraph(TryStrToInt(g.Tipologia, tipo) && tipo == 0 ? "    Vivienda unifamiliar"
-                                                             : "    Vivienda en bloque");
+  WriteParagraph(LineaTipoEdificio(TryStrToInt(g.Tipologia, tipo) ? tipo : 1));
   const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(*activo);
   WriteParagraph("    Superficie acondicionada (m2): " + G5(zona->Superficie, 1));
   WriteParagraph("    Volumen acondicionado (m3): " + G5(zona->Volumen, 1));

@@ -60,9 +60,11 @@ int TImpresor::WriteTablaCalificacion() {
     FilaCalificacion(++fila, "Demanda refrigeración ", b, kDemandaRefrig, b.LetraDemandaRefrig,
                      b.DemandaRefrig[0], kDemanda);
   }
+  // The gross figure, storage losses included and the solar share not taken off, as "Bruta ACS"
+  // of the results window shows it; the year's hot-water row of the monthly summary is the net one.
   ++fila;
   WriteCell("Demanda bruta ACS ", "Izquierda", 1, fila, 1, 1);
-  WriteCell(Fijo1(b.DemandaACS[0]) + kDemanda, "Centrado", 1, fila, 7, 1);
+  WriteCell(Fijo1(b.DemandaACSAnual) + kDemanda, "Centrado", 1, fila, 7, 1);
   FilaCalificacion(++fila, "Emisiones calefacción ", b, kEmisionesCalef, b.LetraEmisionesCalef,
                    b.EmisionesCalef[0], kEmisiones);
   if (refrigeracion) {

@@ -214,6 +214,12 @@ std::vector<std::string> LineasLugar(const std::string& provincia, const Localiz
   return lineas;
 }
 
+const char* LineaTipoEdificio(int tipo) {
+  if (tipo == 0) return "    Vivienda unifamiliar";
+  if (tipo == 2) return "    Edificio terciario";
+  return "    Vivienda en bloque";
+}
+
 std::vector<std::string> LineasOpcionesPuentes(const Construccion& c) {
   std::vector<std::string> l;
   const int modo = c.ModoPuentes;

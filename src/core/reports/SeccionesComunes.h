@@ -71,6 +71,11 @@ void WriteIdentificacion(TImpresor& w, const DatosGenerales& g,
 // it is one of the five, HE4 zone.
 std::vector<std::string> LineasLugar(const std::string& provincia, const Localizacion& l);
 
+// The building kind line of the global data, from the general data's kind read as a number: 0
+// "    Vivienda unifamiliar", 2 "    Edificio terciario" (a tertiary building has no dwellings to
+// name), any other "    Vivienda en bloque".
+const char* LineaTipoEdificio(int tipo);
+
 // The thermal-bridge option lines, in order: the mode line (modes 0, 1, 2, 4, 5), the pillar line
 // (modes 0, 1, 3 from the pillar junction; 4 and 5 from whether there are pillars) and the window
 // jamb line (modes 0, 1, 2). Any other mode gives no line.

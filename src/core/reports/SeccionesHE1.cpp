@@ -118,7 +118,7 @@ void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, cons
     throw std::runtime_error("El tipo de edificio de los datos generales (\"" + c.Generales.Tipologia +
                              "\") no es un número entero.");
   }
-  w.WriteParagraph(tipo != 0 ? "    Vivienda en bloque" : "    Vivienda unifamiliar");
+  w.WriteParagraph(LineaTipoEdificio(tipo));
   const std::unique_ptr<DatosRecinto> zona = ZonaDelEdificio(e);
   w.WriteParagraph("    Superficie acondicionada (m2): " + General(zona->Superficie));
   w.WriteParagraph("    Volumen total (m3): " + General(zona->Volumen));

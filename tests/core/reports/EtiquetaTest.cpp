@@ -8,7 +8,7 @@ namespace {
 
 DatosEtiqueta Datos(const std::string& tipo, const std::string& letra) {
   DatosEtiqueta d = informes_prueba::DatosEtiquetaPrueba(tipo, letra);
-  d.TipoEdificio = "2";
+  d.TipoEdificio = "1";
   return d;
 }
 
@@ -91,8 +91,25 @@ TEST_F(EtiquetaTest, BuildingDataAndAnnualFiguresOnWhite) {
     EXPECT_TRUE(s->Opaco);
     EXPECT_EQ(s->Fondo, 0xFFFFFF);
   }
-  d.TipoEdificio = "0";
-  EXPECT_EQ(Texto(PlanEtiquetaCertificado(d), 235, 392)->Valor, "VIV. UNIFAMILIAR");
+}
+
+TEST_F(EtiquetaTest, UseByBuildingKindOnTheCertificateAndBothComparisonFields) {
+  struct Caso {
+    const char* tipoEdificio;
+    const char* uso;
+  };
+  // A tertiary building has no dwellings; the two dwelling kinds keep their names, and so does any
+  // kind the general data should not hold.
+  for (const Caso& c : {Caso{"0", "VIV. UNIFAMILIAR"}, Caso{"1", "VIV. BLOQUE"}, Caso{"2", "TERCIARIO"},
+                        Caso{"", "VIV. BLOQUE"}, Caso{"3", "VIV. BLOQUE"}}) {
+    SCOPED_TRACE(c.tipoEdificio);
+    DatosEtiqueta d = Datos("Nuevo", "C");
+    d.TipoEdificio = c.tipoEdificio;
+    EXPECT_EQ(Texto(PlanEtiquetaCertificado(d), 235, 392)->Valor, c.uso);
+    d.TipoInforme = "Comparacion";
+    const PlanoEtiqueta p = PlanEtiquetaComparacion(d, d);
+    for (int dx : {0, 475}) EXPECT_EQ(Texto(p, 235 + dx, 391)->Valor, c.uso) << dx;
+  }
 }
 
 TEST_F(EtiquetaTest, ZeroAreaAndHugeTotalsInFormatF) {

@@ -24,7 +24,8 @@
 
 namespace informes_prueba {
 
-// A summary with a rating and annual figures: class `letra`, E kg CO2/m2, demand rows 33, 32, 34.
+// A summary with a rating and annual figures: class `letra`, E kg CO2/m2, demand rows 33, 32, 34
+// (the hot-water row net of a solar share of half the gross demand, which is twice `acs`).
 inline BaseCalculo Resumen(const std::string& letra, float e, float calef, float refrig, float acs) {
   BaseCalculo b;
   b.LetraEmisionesTotales = letra;
@@ -32,6 +33,7 @@ inline BaseCalculo Resumen(const std::string& letra, float e, float calef, float
   b.Mensual(33)[0] = calef;
   b.Mensual(32)[0] = refrig;
   b.Mensual(34)[0] = acs;
+  b.DemandaACSAnual = 2 * acs;
   const float limites[4] = {10.0f, 16.2f, 25.1f, 38.7f};
   for (int i = 0; i < 4; ++i) b.LimiteClase(i, 0) = limites[i];
   b.LimiteClase(4, 0) = 48.5f;
@@ -351,7 +353,8 @@ inline BaseCalculo ResumenAdosada() {
   b.LetraEmisionesTotales = "C";
   b.DemandaCalef[0] = 62.37f;
   b.DemandaRefrig[0] = 17.04f;
-  b.DemandaACS[0] = 21.96f;
+  b.DemandaACS[0] = 21.96f;  // net of the solar share
+  b.DemandaACSAnual = 31.4f;
   b.EmisionesCalef[0] = 12.55f;
   b.EmisionesRefrig[0] = 6.2f;
   b.EmisionesACS[0] = 1.45f;

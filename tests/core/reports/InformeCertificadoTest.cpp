@@ -188,13 +188,40 @@ TEST_F(TerciarioTest, EmptyPartiesLeaveTheClosingLinesInTheHeadingFont) {
             std::string::npos)
       << t;
   const auto textos = impresor.Documento()->Textos();
-  EXPECT_TRUE(Contiene(textos, "    Vivienda en bloque"));
+  EXPECT_TRUE(Contiene(textos, "    Edificio terciario"));
   EXPECT_TRUE(Contiene(textos, "    Provincia: "));
   EXPECT_TRUE(Contiene(textos, "    nº renovaciones/hora: 1,2346"));
   EXPECT_TRUE(Contiene(textos, "    Construcción con pilares"));
   EXPECT_FALSE(Contiene(textos, "    Datos de la vivienda. Cálculo renovaciones según CTE-HS3"));
   EXPECT_FALSE(Contiene(textos, "    Datos de tipologías existentes. Cálculo renovaciones según CTE-HS3"));
   for (const std::string& linea : textos) EXPECT_EQ(linea.find("Zona climática HE4"), std::string::npos);
+}
+
+TEST_F(TerciarioTest, ATertiaryBuildingIsNamedSoWithoutDwellingDataOnTheCertificateAndTheLabels) {
+  auto uso = [](const PlanoEtiqueta& p, int x, int y) {
+    for (const PasoEtiqueta& s : p.Pasos) {
+      if (s.Clase == PasoEtiqueta::Texto && s.X == x && s.Y == y) return s.Valor;
+    }
+    return std::string("(nada)");
+  };
+  Tipo("Existente");
+  ASSERT_TRUE(impresor.WriteInformeCertificado());
+  const auto textos = impresor.Documento()->Textos();
+  EXPECT_TRUE(Contiene(textos, "    Edificio terciario"));
+  for (const std::string& linea : textos) {
+    EXPECT_EQ(linea.find("ivienda"), std::string::npos) << linea;
+    EXPECT_EQ(linea.find("tipologías"), std::string::npos) << linea;
+  }
+  ASSERT_EQ(planos.size(), 1u);
+  EXPECT_EQ(uso(planos[0], 235, 392), "TERCIARIO");
+
+  Mejorado(Resumen("D", 30.5f, 60.0f, 20.0f, 9.0f));
+  Graficos();
+  Tipo("Comparacion");
+  ASSERT_TRUE(impresor.WriteInformeCertificado());
+  ASSERT_EQ(planos.size(), 2u);
+  EXPECT_EQ(uso(planos[1], 235, 391), "TERCIARIO");
+  EXPECT_EQ(uso(planos[1], 710, 391), "TERCIARIO");
 }
 
 TEST_F(TerciarioTest, ComparisonCalculatesBothAndLeavesTheEarlierBuildingActive) {

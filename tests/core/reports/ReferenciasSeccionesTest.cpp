@@ -134,7 +134,8 @@ BaseCalculo ResumenPiso() {
   b.LetraEmisionesTotales = "E";
   b.DemandaCalef[0] = 141.06f;
   b.DemandaRefrig[0] = 3;  // not rated in E1
-  b.DemandaACS[0] = 16.1f;
+  b.DemandaACS[0] = 16.1f;  // net of the solar share
+  b.DemandaACSAnual = 23.7f;
   b.EmisionesCalef[0] = 44.44f;
   b.EmisionesACS[0] = 5.05f;
   b.EmisionesTotales = 49.5f;

@@ -1,6 +1,7 @@
 // The rating tables typed alone: the exact per-indicator and total tables of a rated building,
-// the cooling rows left out in the winter-only zones, and letters beyond E.
+// the gross hot-water row, the cooling rows left out in the winter-only zones, and letters beyond E.
 #include "ImpresorPrueba.h"
+#include "core/results/PanelCalificacion.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ class SeccionesCalificacionTest : public InformeTest {
     b.LetraEmisionesTotales = "G";  // beyond E
     b.DemandaCalef[0] = 65.54f;
     b.DemandaRefrig[0] = 12.36f;
-    b.DemandaACS[0] = 20;
+    b.DemandaACS[0] = 8.5f;      // the year's row of the monthly summary: the solar share taken off
+    b.DemandaACSAnual = 19.94f;  // the gross demand
     b.EmisionesCalef[0] = 16.04f;
     b.EmisionesRefrig[0] = 3.25f;
     b.EmisionesACS[0] = 1234.56f;
@@ -75,7 +77,7 @@ TEST_F(SeccionesCalificacionTest, PerIndicatorTableOfAZoneThatRatesCooling) {
                   "  3,6 centrado \">= 5,0\"\n"
                   "  3,7 centrado \"B 12,4 kWh/m2 año\"\n"
                   "  4,1 izquierda \"Demanda bruta ACS \"\n"
-                  "  4,7 centrado \"20,0 kWh/m2 año\"\n"
+                  "  4,7 centrado \"19,9 kWh/m2 año\"\n"
                   "  5,1 izquierda \"Emisiones calefacción \"\n"
                   "  5,2 centrado \" < 31,3\"\n"
                   "  5,3 centrado \"31,3 < 32,3\"\n"
@@ -99,6 +101,17 @@ TEST_F(SeccionesCalificacionTest, PerIndicatorTableOfAZoneThatRatesCooling) {
                   "  7,7 centrado \"E 1234,6 kgCO2/m2 año\"\n");
     EXPECT_EQ(filas, 7);
   }
+}
+
+TEST_F(SeccionesCalificacionTest, GrossHotWaterRowShowsTheGrossDemandOfTheResultsWindow) {
+  // "Bruta ACS" of the results window and "Demanda bruta ACS " of the certificate name one figure.
+  int filas = 0;
+  Escribe(&TImpresor::WriteTablaCalificacion, filas);
+  const auto& t = std::get<documento::Tabla>(impresor.Documento()->Bloques().front());
+  ASSERT_EQ(t.Celdas[3][0].Valor, "Demanda bruta ACS ");
+  const BaseCalculo b = gestor.m_activo->GetCalculo()->GetBaseCalculo();
+  EXPECT_EQ(t.Celdas[3][6].Valor, resultados::CalculaPanel(*gestor.m_activo, b).BrutaACS + " kWh/m2 año");
+  EXPECT_EQ(t.Celdas[3][6].Valor, "19,9 kWh/m2 año") << "not the net 8,5 of the monthly summary";
 }
 
 TEST_F(SeccionesCalificacionTest, WinterOnlyZonesKeepSevenRowsWithoutTheCoolingRows) {

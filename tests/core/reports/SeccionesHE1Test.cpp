@@ -268,7 +268,7 @@ TEST_F(Seccion2HE1Test, HygrometryClassZoneAndKindBranches) {
   const Caso casos[] = {
       {0, 0, "0", "3", "55", "I", "    Vivienda unifamiliar"},
       {1, 1, "1", "4", "62", "II", "    Vivienda en bloque"},
-      {2, 3, "2", "5", "70", "IV", "    Vivienda en bloque"},
+      {2, 3, "2", "5", "70", "IV", "    Edificio terciario"},
       {3, 4, "0", nullptr, "55", "V", "    Vivienda unifamiliar"},  // an index no class has: 55 %
       {-1, 5, "0", nullptr, "55", nullptr, "    Vivienda unifamiliar"},
       {0, -1, "1", "3", "55", nullptr, "    Vivienda en bloque"},

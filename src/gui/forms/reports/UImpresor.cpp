@@ -1,19 +1,15 @@
 #include "gui/forms/reports/UImpresor.h"
 
-#include <QDateTime>
-#include <QDesktopServices>
-#include <QDir>
-#include <QStandardPaths>
-#include <QUrl>
-
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
+#include "core/reports/DestinoInforme.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/main/Programa.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 #include "gui/forms/reports/UEtiqueta.h"
 #include "gui/platform/word/Docx.h"
+#include "gui/platform/word/Escritorio.h"
 
 TFormImpresor* Impresor = nullptr;
 
@@ -23,7 +19,7 @@ constexpr int kAncho = 1288;
 constexpr int kAlto = 772;
 
 // The dialog's controls: name, kind, place, caption and whether shown at design.
-enum class Clase { Etiqueta, Boton, Grupo, Gauge };
+enum class Clase { Etiqueta, Boton, Grupo, Gauge, Edicion };
 struct Control {
   const char* nombre;
   Clase clase;
@@ -51,6 +47,9 @@ const Control kControles[] = {
     {"RGTipoDatosMejoraDemanda", Clase::Grupo, {60, 392, 460, 250}, "Tipo de resultados", true},
     {"BitBtn1", Clase::Boton, {kAncho - 180, kAlto - 80, 120, 40}, "Salir", true},
     {"CGauge5", Clase::Gauge, {560, kAlto - 72, 500, 24}, "", false},
+    // Right of the print buttons, with room for a long path.
+    {"LRutaDocumento", Clase::Etiqueta, {720, 100}, "Documento escrito en:", false},
+    {"ERutaDocumento", Clase::Edicion, {720, 124, kAncho - 780, 24}, "", false},
 };
 
 TControl* Crea(TWinControl* padre, const Control& c) {
@@ -63,6 +62,8 @@ TControl* Crea(TWinControl* padre, const Control& c) {
       return Create<TRadioGroup>(padre, c.nombre, c.caja, c.caption);
     case Clase::Gauge:
       return Create<TCGauge>(padre, c.nombre, c.caja);
+    case Clase::Edicion:
+      return Create<TEdit>(padre, c.nombre, c.caja);
   }
   return nullptr;
 }
@@ -76,7 +77,7 @@ void Items(TRadioGroup* grupo, std::vector<std::string> items, int elegido) {
 
 std::function<bool(const std::string&)>& TFormImpresor::AbreDocumento() {
   static std::function<bool(const std::string&)> abre = [](const std::string& ruta) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta)));
+    return word::AbreConAplicacion(ruta);
   };
   return abre;
 }
@@ -84,11 +85,6 @@ std::function<bool(const std::string&)>& TFormImpresor::AbreDocumento() {
 std::function<std::vector<GraficoAhorro>()>& TFormImpresor::GraficosAhorro() {
   static std::function<std::vector<GraficoAhorro>()> graficos = [] { return std::vector<GraficoAhorro>{}; };
   return graficos;
-}
-
-std::string& TFormImpresor::CarpetaDocumentos() {
-  static std::string carpeta;
-  return carpeta;
 }
 
 namespace {
@@ -139,6 +135,9 @@ void TFormImpresor::CreateControls() {
   RGTipoDatosMejoraDemanda = dynamic_cast<TRadioGroup*>(busca("RGTipoDatosMejoraDemanda"));
   BitBtn1 = dynamic_cast<TBitBtn*>(busca("BitBtn1"));
   CGauge5 = dynamic_cast<TCGauge*>(busca("CGauge5"));
+  LRutaDocumento = dynamic_cast<TLabel*>(busca("LRutaDocumento"));
+  ERutaDocumento = dynamic_cast<TEdit*>(busca("ERutaDocumento"));
+  ERutaDocumento->SetReadOnly(true);
 
   LTituloCerti->Font().SetSize(14);
   LTituloCerti->Font().SetStyle(fsBold);
@@ -247,6 +246,7 @@ void TFormImpresor::RGExistenteClick(TObject* Sender) {
 void TFormImpresor::BB_ImprimirClick(TObject*) {
   Graficos = GraficosAhorro()();
   Contexto = ContextoDelPrograma();
+  clase_ = ClaseInformeCertificado(Form1->GestorEdif->m_activo->GetDatosGenerales().TipoImpreso);
   if (WriteInformeCertificado()) SetCaption("Documento escrito");
 }
 
@@ -266,36 +266,58 @@ void TFormImpresor::ImprimeHE1(bool conGrafico, const std::function<bool()>& esc
   if (escrito) SetCaption("Documento escrito");
 }
 void TFormImpresor::BBHE1SimpliClick(TObject*) {
+  clase_ = kInformeHE1Simplificado;
   ImprimeHE1(false, [this] { return WriteInformeHE1Simplificado(); });
 }
 void TFormImpresor::BBHE1GeneClick(TObject*) {
   // Also the reference building the HE1 window calculated.
+  clase_ = kInformeHE1General;
   ImprimeHE1(true, [this] { return WriteInformeHE1General(); });
 }
 void TFormImpresor::BitBtn3Click(TObject*) {
   Contexto = ContextoDelPrograma();
   TipoResultadoMejora = RGTipoDatosMejoraDemanda->ItemIndex();
+  clase_ = kInformeMejoras;
   if (WriteInformeMejoras()) SetCaption("Documento escrito");
 }
 void TFormImpresor::BitBtn1Click(TObject*) { Close(); }
 
-bool TFormImpresor::Muestra(const documento::Documento& d) {
-  QString carpeta = QString::fromStdString(CarpetaDocumentos());
-  if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-  const QString base = "TALVO-informe-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-  QString ruta = QDir(carpeta).filePath(base + ".docx");
-  for (int n = 2; QFile::exists(ruta); ++n)
-    ruta = QDir(carpeta).filePath(base + "-" + QString::number(n) + ".docx");
+std::string TFormImpresor::Escribe(const documento::Documento& d) {
+  const std::string proyecto = Contexto.GestorEdif != nullptr ? Contexto.GestorEdif->RutaProyecto : "";
+  const DestinoInforme destino = DestinoDelInforme(proyecto, Contexto.CarpetaPrograma, clase_);
   try {
-    word::GuardaDocx(d, ruta.toStdString());
+    return word::GuardaDocxNuevo(d, destino.Carpeta, destino.Nombre);
   } catch (const std::exception& e) {
-    Application->ShowException(e);
-    return false;
+    // A project in a folder that cannot be written (a read-only medium, a folder gone since the
+    // project was opened): the projects folder keeps the document.
+    const DestinoInforme otro = DestinoDelInforme("", Contexto.CarpetaPrograma, clase_);
+    if (proyecto.empty() || otro.Carpeta == destino.Carpeta) {
+      Application->ShowException(e);
+      return "";
+    }
+    try {
+      return word::GuardaDocxNuevo(d, otro.Carpeta, destino.Nombre);
+    } catch (const std::exception&) {
+      Application->ShowException(e);
+      return "";
+    }
   }
-  ultimo_ = ruta.toStdString();
+}
+
+bool TFormImpresor::Muestra(const documento::Documento& d) {
+  const std::string ruta = Escribe(d);
+  if (ruta.empty()) return false;
+  ultimo_ = ruta;
+  ERutaDocumento->SetText(ruta);
+  LRutaDocumento->Show();
+  ERutaDocumento->Show();
   if (!AbreDocumento()(ultimo_)) {
-    Application->MessageBox("Word may not be installed", "Impresor", MB_YESONLY | MB_ICONERROR);
-    return false;
+    Application->MessageBox(
+        "El documento se ha guardado en:\n" + ultimo_ +
+            "\n\nNo se ha podido abrir: en este equipo no hay ninguna aplicación para "
+            "documentos .docx, o la que hay no lo ha abierto. Ábralo con un procesador de "
+            "textos.",
+        "Impresor", MB_OK | MB_ICONWARNING);
   }
   return true;
 }

@@ -15,11 +15,15 @@
 // "Salir" alone.
 //
 // The writers come from TImpresor (core/reports/Impresor.h); this window plugs in the gauge, the
-// label painting, the savings charts and the showing of a finished document: it is written as a
-// new .docx in the user's temporary folder and opened with the desktop's application for it. When
-// that fails the user is told "Word may not be installed". The caption becomes "Documento
-// escrito" only when a document was written and opened. The comparison needs the six savings
-// charts of the results window (GraficosAhorro); without them it is refused with a message.
+// label painting, the savings charts and the showing of a finished document. A document is written
+// as a new .docx beside the project, named after the project and the report kind (DestinoInforme.h:
+// "casa-certificado.docx", then "casa-certificado (2).docx" ..., never replacing an earlier one; a
+// project never saved writes "Nuevo-..." in the projects folder); when the project's folder cannot
+// be written the projects folder takes it. The dialog shows the document's full path, selectable
+// for a copy, and the caption becomes "Documento escrito". The document is then opened with the
+// desktop's application for it (AbreDocumento); when none can open it the user is told so, with the
+// path, and the document stays written. The comparison needs the six savings charts of the results
+// window (GraficosAhorro); without them it is refused with a message.
 //
 // Both HE1 reports print the HE1 window's last check, so they are refused with a message unless
 // the HE1 window is open and has checked the active building; the general-method one also needs
@@ -60,6 +64,8 @@ class TFormImpresor : public TForm, public TImpresor {
   TRadioGroup* RGTipoDatosMejoraDemanda = nullptr;
   TBitBtn* BitBtn1 = nullptr;
   TCGauge* CGauge5 = nullptr;
+  TLabel* LRutaDocumento = nullptr;  // "Documento escrito en:", shown once a document is written
+  TEdit* ERutaDocumento = nullptr;   // its full path, read-only
 
   void FormCreate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
@@ -71,15 +77,12 @@ class TFormImpresor : public TForm, public TImpresor {
   void BitBtn3Click(TObject* Sender);
   void BitBtn1Click(TObject* Sender);
 
-  // Opens a written document with the desktop's application; false when it cannot. Tests replace
-  // it.
+  // Opens a written document with the desktop's application (word::AbreConAplicacion); false when
+  // no application can open it. Tests replace it.
   static std::function<bool(const std::string& ruta)>& AbreDocumento();
   // The six savings charts and their captions of the open results window; none while it is not
   // open. The results window replaces it.
   static std::function<std::vector<GraficoAhorro>()>& GraficosAhorro();
-  // Where the written documents go: the user's temporary folder unless set (tests set it).
-  static std::string& CarpetaDocumentos();
-
   // The file of the last document written; empty before the first.
   const std::string& UltimoDocumento() const { return ultimo_; }
 
@@ -91,8 +94,12 @@ class TFormImpresor : public TForm, public TImpresor {
   // Both HE1 reports are printed from the HE1 window's last check of the active building: its forms
   // (and, with `conGrafico`, its chart) handed to `escribe`; refused with a message otherwise.
   void ImprimeHE1(bool conGrafico, const std::function<bool()>& escribe);
+  // Writes the document under the destination of the report kind `clase_`; its path, or empty
+  // (the user told why) when it could not be written anywhere.
+  std::string Escribe(const documento::Documento& documento);
 
   std::string ultimo_;
+  std::string clase_ = "informe";  // the kind word of the report being printed
 };
 
 extern TFormImpresor* Impresor;

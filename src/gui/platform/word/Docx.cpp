@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QXmlStreamWriter>
@@ -543,6 +544,38 @@ void GuardaDocx(const documento::Documento& d, const std::string& ruta) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
     throw std::runtime_error("No se pudo escribir el documento " + ruta + ": " + f.errorString().toStdString());
   }
+}
+
+std::string GuardaDocxNuevo(const documento::Documento& d, const std::string& carpeta,
+                            const std::string& nombre) {
+  const QByteArray bytes = EscribeDocx(d);
+  const QDir dir(QString::fromStdString(carpeta));
+  if (!dir.mkpath(".")) {
+    throw std::runtime_error("No se pudo crear la carpeta " + carpeta + " para escribir el documento.");
+  }
+  // Far more copies than anyone prints; the bound only keeps a folder that refuses every new
+  // file from holding the program in this loop.
+  constexpr int kCopias = 1000;
+  for (int n = 1; n <= kCopias; ++n) {
+    const QString base = QString::fromStdString(nombre) + (n == 1 ? QString() : QString(" (%1)").arg(n));
+    QFile f(dir.filePath(base + ".docx"));
+    if (f.exists()) continue;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      if (f.exists()) continue;  // taken since the test above
+      throw std::runtime_error("No se pudo escribir el documento " + f.fileName().toStdString() + ": " +
+                               f.errorString().toStdString());
+    }
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+      const std::string motivo = f.errorString().toStdString();
+      f.close();
+      f.remove();
+      throw std::runtime_error("No se pudo escribir el documento " + f.fileName().toStdString() + ": " +
+                               motivo);
+    }
+    return f.fileName().toStdString();
+  }
+  throw std::runtime_error("La carpeta " + carpeta + " ya tiene " + std::to_string(kCopias) +
+                           " documentos llamados " + nombre + ": no se ha escrito otro.");
 }
 
 }  // namespace word

@@ -15,7 +15,10 @@
 // A picture without PNG bytes is written as a white picture of its size.
 //
 // GuardaDocx writes the bytes to a file and throws std::runtime_error, with the reason in
-// Spanish, when it cannot.
+// Spanish, when it cannot. GuardaDocxNuevo writes a new file that replaces none: "<nombre>.docx"
+// in the folder (made when missing), or, when that name is taken, the first free of
+// "<nombre> (2).docx", "<nombre> (3).docx" ...; each name is taken by creating the file only if
+// it does not exist, so two prints at once cannot pick the same one.
 #pragma once
 
 #include <QByteArray>
@@ -27,6 +30,9 @@ namespace word {
 
 QByteArray EscribeDocx(const documento::Documento& documento);
 void GuardaDocx(const documento::Documento& documento, const std::string& ruta);
+// Returns the path of the file written.
+std::string GuardaDocxNuevo(const documento::Documento& documento, const std::string& carpeta,
+                            const std::string& nombre);
 
 // The font name a document font asks for, as written into the file.
 std::string NombreFuenteDocx(const std::string& nombre);

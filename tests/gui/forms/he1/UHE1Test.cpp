@@ -361,7 +361,6 @@ TEST_F(HE1Test, TheSimplifiedReportCopiesTheFormsOfTheActiveBuildingsCheck) {
     abiertos.push_back(ruta);
     return true;
   };
-  TFormImpresor::CarpetaDocumentos() = carpeta_.string();
   uMuro = 0.9f;  // a facade that fails in the building's zone
   EnHE1([&](THE1& f) {
     ASSERT_EQ(f.Evaluado, Activo());
@@ -391,7 +390,6 @@ TEST_F(HE1Test, TheSimplifiedReportCopiesTheFormsOfTheActiveBuildingsCheck) {
     TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
   });
   TFormImpresor::AbreDocumento() = abre;
-  TFormImpresor::CarpetaDocumentos().clear();
 }
 
 TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
@@ -402,7 +400,6 @@ TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
     abiertos.push_back(ruta);
     return true;
   };
-  TFormImpresor::CarpetaDocumentos() = carpeta_.string();
   Edificio* usuario = Activo();
   EnHE1([&](THE1& f) {
     ASSERT_EQ(f.Evaluado, usuario);
@@ -464,7 +461,6 @@ TEST_F(HE1Test, TheGeneralReportComparesTheActiveBuildingWithItsReference) {
     TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
   });
   TFormImpresor::AbreDocumento() = abre;
-  TFormImpresor::CarpetaDocumentos().clear();
 }
 
 }  // namespace

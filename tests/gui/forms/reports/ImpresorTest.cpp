@@ -1,12 +1,14 @@
 // The report dialog over the main window: the report type it stores by certification kind, page
-// and building shown; the buttons of each work mode; printing that writes and opens a new document
-// each time; the comparison with the savings charts or its refusal. Pictures of the dialog are saved
-// under TALVO_CAPTURAS.
+// and building shown; the buttons of each work mode; printing that writes a new document beside the
+// project each time, shows its path and opens it, or says where it is when it cannot be opened; the
+// comparison with the savings charts or its refusal. Pictures of the dialog and the documents
+// written are saved under TALVO_CAPTURAS.
 #include <QFile>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
@@ -33,15 +35,12 @@ class ImpresorTest : public Form1Test {
       abiertos.push_back(ruta);
       return abreBien;
     };
-    TFormImpresor::CarpetaDocumentos() = (carpeta_ / "documentos").string();
-    std::filesystem::create_directories(carpeta_ / "documentos");
     ArrancaBien();
     AnadeServicio(Activo(), "Si", "No");
   }
   void TearDown() override {
     TFormImpresor::AbreDocumento() = abre_;
     TFormImpresor::GraficosAhorro() = graficos_;
-    TFormImpresor::CarpetaDocumentos().clear();
     Form1Test::TearDown();
   }
 
@@ -296,16 +295,89 @@ TEST_F(ImpresorTest, TwoPrintsWriteTwoDocumentsAndSalirCloses) {
   EXPECT_EQ(Impresor, nullptr) << "the dialog is freed after it closes";
 }
 
-TEST_F(ImpresorTest, ADocumentThatCannotBeOpenedLeavesTheCaptionAndSaysSo) {
+TEST_F(ImpresorTest, ADocumentNoApplicationCanOpenStaysWrittenAndTheUserIsToldWhere) {
   abreBien = false;
   Certificacion("Nuevo");
   TFormImpresor* d = Dialogo();
   d->Show();
   TestDriver::Click(d->BB_Imprimir);
+  ASSERT_EQ(abiertos.size(), 1u);
+  const std::string ruta = abiertos[0];
+  EXPECT_TRUE(std::filesystem::exists(ruta)) << ruta;
   ASSERT_EQ(driver.Messages().size(), 1u);
-  EXPECT_EQ(driver.Messages()[0].text, "Word may not be installed");
-  EXPECT_EQ(driver.Messages()[0].flags, MB_YESONLY | MB_ICONERROR);
-  EXPECT_EQ(d->Caption(), "Impresor");
+  EXPECT_EQ(
+      driver.Messages()[0].text,
+      "El documento se ha guardado en:\n" + ruta +
+          "\n\nNo se ha podido abrir: en este equipo no hay ninguna aplicación para documentos .docx, o "
+          "la que hay no lo ha abierto. Ábralo con un procesador de textos.");
+  EXPECT_EQ(driver.Messages()[0].flags, MB_OK | MB_ICONWARNING);
+  EXPECT_EQ(d->Caption(), "Documento escrito");
+  EXPECT_TRUE(d->ERutaDocumento->Visible());
+  EXPECT_EQ(d->ERutaDocumento->Text(), ruta);
+  SaveCapture(d, "Impresor-SinAplicacion");
+}
+
+// Each print is a new document beside the project, named after it and the report kind; a project
+// never saved writes into the projects folder; a project folder that cannot be written leaves the
+// document in the projects folder. The dialog shows the full path of the last one.
+TEST_F(ImpresorTest, EachPrintIsANewDocumentBesideTheProjectNamedAfterItAndTheReportKind) {
+  namespace fs = std::filesystem;
+  auto lee = [](const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  EstudioModificaciones r;
+  for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) r.Valores1[i] = 50;
+  Activo()->SetEstudioModificaciones(r);
+  Form1->PaginaSiguiente = "Analisis";
+  Certificacion("Nuevo");
+  fs::create_directories(carpeta_ / "obras");
+  std::ofstream(carpeta_ / "fichero") << "no es una carpeta";
+  struct Caso {
+    std::string proyecto;  // the project file; empty: never saved
+    const char* boton;
+    fs::path esperado;
+  };
+  const Caso casos[] = {
+      {"", "BB_Imprimir", carpeta_ / "proyectos" / "Nuevo-certificado.docx"},
+      {"obras/casa.txt", "BB_Imprimir", carpeta_ / "obras" / "casa-certificado.docx"},
+      {"obras/casa.txt", "BB_Imprimir", carpeta_ / "obras" / "casa-certificado (2).docx"},
+      {"obras/casa.txt", "BitBtn3", carpeta_ / "obras" / "casa-mejoras.docx"},
+      {"obras/casa.txt", "BB_Imprimir", carpeta_ / "obras" / "casa-certificado (3).docx"},
+      {"fichero/casa.txt", "BB_Imprimir", carpeta_ / "proyectos" / "casa-certificado.docx"},
+  };
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  EXPECT_FALSE(d->ERutaDocumento->Visible()) << "nothing written yet";
+  std::map<fs::path, std::string> escritos;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.esperado.string());
+    if (c.proyecto == "obras/casa.txt" && Form1->GestorEdif->RutaProyecto.empty()) {
+      ASSERT_EQ(
+          GuardaProyecto(*Form1->GestorEdif, (carpeta_ / "obras" / "casa").string(), Programa::Actual().Fecha)
+              .Estado,
+          EstadoGuardado::Guardado);
+    }
+    if (c.proyecto != "obras/casa.txt") {
+      Form1->GestorEdif->RutaProyecto = c.proyecto.empty() ? "" : (carpeta_ / c.proyecto).string();
+    }
+    TestDriver::Click(std::string(c.boton) == "BitBtn3" ? d->BitBtn3 : d->BB_Imprimir);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
+    ASSERT_FALSE(abiertos.empty());
+    EXPECT_EQ(abiertos.back(), c.esperado.string());
+    EXPECT_EQ(d->ERutaDocumento->Text(), c.esperado.string());
+    EXPECT_TRUE(d->ERutaDocumento->Visible());
+    EXPECT_TRUE(d->ERutaDocumento->ReadOnly());
+    escritos[c.esperado] = lee(c.esperado);
+    EXPECT_FALSE(escritos[c.esperado].empty());
+    if (const char* capturas = std::getenv("TALVO_CAPTURAS")) {
+      fs::copy_file(c.esperado, fs::path(capturas) / ("Impresor-" + c.esperado.filename().string()),
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  EXPECT_EQ(escritos.size(), std::size(casos)) << "no print replaced another";
+  for (const auto& [ruta, bytes] : escritos) EXPECT_EQ(lee(ruta), bytes) << ruta << " was rewritten";
+  SaveCapture(d, "Impresor-RutaDocumento");
 }
 
 TEST_F(ImpresorTest, AMissingLabelPictureShowsTheErrorAndOpensNothing) {

@@ -491,7 +491,6 @@ TEST_F(ResultadosTest, ThePrintButtonOnAhorrosWritesTheComparisonWithTheSixChart
     abiertos.push_back(ruta);
     return true;
   };
-  TFormImpresor::CarpetaDocumentos() = carpeta_.string();
   TForm1* form = Principal();
   DatosGenerales dg = Activo()->GetDatosGenerales();
   dg.TipoCertificacion = "Existente";
@@ -522,7 +521,6 @@ TEST_F(ResultadosTest, ThePrintButtonOnAhorrosWritesTheComparisonWithTheSixChart
   });
   EXPECT_EQ(abiertos.size(), 1u);
   TFormImpresor::AbreDocumento() = abre;
-  TFormImpresor::CarpetaDocumentos().clear();
 }
 
 TEST_F(ResultadosTest, AhorrosWithoutAnImprovedBuildingShowsEmptyChartsAndRunsNothing) {

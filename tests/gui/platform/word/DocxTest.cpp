@@ -233,6 +233,49 @@ TEST_F(DocxTest, CertificateOpensInLibreOffice) {
   CompruebaDocumento("Terminado", "certificado");
 }
 
+TEST_F(DocxTest, CertificateOfATertiaryBuildingOpensInLibreOffice) {
+  // Named a tertiary building in its global data and on its label, without the dwelling data the
+  // house it was made from carries.
+  DatosGenerales g = gestor.m_activo->GetDatosGenerales();
+  g.Tipologia = "2";
+  g.EdifTitulo = "Oficinas del puerto";
+  gestor.m_activo->SetDatosGenerales(g);
+  CompruebaDocumento("Existente", "certificado-terciario");
+  const auto t = impresor.Documento()->Textos();
+  EXPECT_NE(std::find(t.begin(), t.end(), "    Edificio terciario"), t.end());
+  EXPECT_EQ(std::find(t.begin(), t.end(), "    Datos de la vivienda. Cálculo renovaciones según CTE-HS3"),
+            t.end());
+}
+
+TEST_F(DocxTest, ANewDocumentReplacesNoneAndAFolderThatCannotBeMadeIsSaidInSpanish) {
+  Tipo("Nuevo");
+  ASSERT_TRUE(impresor.WriteInformeCertificado());
+  QTemporaryDir temporal;
+  const std::string carpeta = temporal.path().toStdString() + "/obras";
+  const std::string primero = word::GuardaDocxNuevo(*impresor.Documento(), carpeta, "casa-certificado");
+  EXPECT_EQ(primero, carpeta + "/casa-certificado.docx") << "the folder is made";
+  {
+    QFile f(QString::fromStdString(carpeta + "/casa-certificado (2).docx"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("de otro");
+  }
+  EXPECT_EQ(word::GuardaDocxNuevo(*impresor.Documento(), carpeta, "casa-certificado"),
+            carpeta + "/casa-certificado (3).docx");
+  QFile otro(QString::fromStdString(carpeta + "/casa-certificado (2).docx"));
+  ASSERT_TRUE(otro.open(QIODevice::ReadOnly));
+  EXPECT_EQ(otro.readAll(), QByteArray("de otro")) << "a file of the name is never replaced";
+
+  // A file where the folder should be.
+  QFile(QString::fromStdString(carpeta + "/fichero")).open(QIODevice::WriteOnly);
+  try {
+    word::GuardaDocxNuevo(*impresor.Documento(), carpeta + "/fichero/sub", "casa");
+    ADD_FAILURE() << "written into a file";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "No se pudo crear la carpeta " + carpeta + "/fichero/sub para escribir el documento.");
+  }
+}
+
 TEST_F(DocxTest, CertificateOfTheTerracedHouseOfTheGoldenTranscriptsOpensInLibreOffice) {
   // Roofs, walls and floors with their details, a window and a skylight group, two services.
   informes_prueba::Adosada(*gestor.m_activo);
