@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/model/Registros.h"
-#include "gui/forms/main/UForm1.h"
+#include "core/platform/Instalacion.h"
 #include "core/platform/db/DBTables.h"
+#include "gui/forms/main/UForm1.h"
+#include "gui/forms/main/VentanaPagina.h"
 
 namespace {
 
@@ -204,13 +206,18 @@ void TForm1::CreateControls() {
   ToolBarPrincipal = Create<TPanel>(this, "ToolBarPrincipal", {0, 0, kAnchoVentana, kAltoBarra});
   ToolBarPrincipal->SetAlign(alTop);
   ToolBarPrincipal->SetBevelOuter(bvNone);
+  // Each button shows its picture beside its word (the program folder is known before the
+  // window is made: the pictures are there from the first start).
   int izquierda = 4;
+  const std::string carpeta = CarpetaProgramaPorDefecto();
   for (const BotonBarra& b : kBotones) {
-    TSpeedButton* boton = Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {izquierda, 4, 72, 32}, b.Caption);
+    TSpeedButton* boton =
+        Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {izquierda, 4, 100, 32}, b.Caption);
     boton->SetHint(b.Hint);
     boton->SetFlat(true);
+    PonGlifoBarra(boton, static_cast<AccionBarra>(&b - kBotones), carpeta);
     this->*(b.Boton) = boton;
-    izquierda += 76;
+    izquierda += 104;
   }
   SBBorrar->Hide();
   SBImpresor->Hide();
