@@ -109,6 +109,24 @@ TEST_F(VentanaPaginaTest, TheHintsAreTheMainWindowsAndEachPictureIsItsOwn) {
   }
 }
 
+TEST_F(VentanaPaginaTest, TheMainWindowsButtonsShowTheirPictureBesideTheirWord) {
+  ArrancaYEntra();
+  Form1->SBBorrar->Show();
+  for (int k = 0; k < kBotonesBarra; ++k) {
+    auto* boton =
+        dynamic_cast<TSpeedButton*>(Form1->FindComponent(BotonesBarra()[static_cast<size_t>(k)].Nombre));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_FALSE(boton->Glyph().Empty()) << boton->Name();
+    EXPECT_FALSE(BotonQt(boton)->icon().isNull()) << boton->Name();
+    EXPECT_FALSE(boton->Caption().empty()) << boton->Name();
+    EXPECT_EQ(BotonQt(boton)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << boton->Name();
+    // The word is not cut by the button's edge.
+    EXPECT_LE(BotonQt(boton)->sizeHint().width(), boton->Width()) << boton->Name();
+  }
+  EXPECT_TRUE(
+      SaveCapture(ToolbarPicture(Form1, Form1->ToolBarPrincipal, Form1->SBDuplicar), "Form1-Toolbar"));
+}
+
 TEST_F(VentanaPaginaTest, AButtonWhosePictureCannotBeReadShowsItsLetterAndKeepsItsHint) {
   ArrancaYEntra();
   std::filesystem::remove(carpeta_ / "bmp" / "BarraGuardar.bmp");
