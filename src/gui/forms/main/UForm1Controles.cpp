@@ -127,31 +127,12 @@ const std::vector<EditTitulo>& EditsTitulo() {
 #undef EDIT_PARTE
 #undef EDIT_TITULO
 
-// The tabs of the main window: the sheet, its name, its caption and the page it leads to. Page
-// windows name their own sheets alike ("TSMuros"), so the names give their pages too.
-struct HojaPagina {
-  TTabSheet* TForm1::*Hoja;
-  const char* Nombre;
-  const char* Caption;
-  const char* Pagina;
-};
-
-const HojaPagina kHojas[] = {
-    {&TForm1::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
-    {&TForm1::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
-    {&TForm1::TSGlobales, "TSGlobales", "Global", "Global"},
-    {&TForm1::TSMuros, "TSMuros", "Muros", "Muros"},
-    {&TForm1::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
-    {&TForm1::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
-    {&TForm1::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
-    {&TForm1::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
-    {&TForm1::TSResultados, "TSResultados", "Resultados", "Resultados"},
-    {&TForm1::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
-    {&TForm1::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
-    {&TForm1::TSTemp, "TSTemp", "Temp", "Temp"},
-    {&TForm1::TSHE1, "TSHE1", "HE1", "HE1"},
-    {&TForm1::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
-};
+// The main window's sheets, in the order of the tab table all windows share (PestanasPagina).
+TTabSheet* TForm1::*const kHojas[kPestanasPagina] = {
+    &TForm1::TSTituloAutor, &TForm1::TSLocalidad, &TForm1::TSGlobales,    &TForm1::TSMuros,
+    &TForm1::TSCubiertas,   &TForm1::TSSuelos,    &TForm1::TSHuecos,      &TForm1::TSEquipos,
+    &TForm1::TSResultados,  &TForm1::TSAnalisis,  &TForm1::TSComparacion, &TForm1::TSTemp,
+    &TForm1::TSHE1,         &TForm1::TabSistemas};
 
 struct BotonBarra {
   TSpeedButton* TForm1::*Boton;
@@ -186,8 +167,8 @@ TRadioGroup* Selector(TForm1* form, const char* nombre, const char* caption, std
 
 std::string PaginaDeHoja(const TTabSheet* hoja) {
   if (hoja == nullptr) return "";
-  for (const HojaPagina& h : kHojas) {
-    if (hoja->Name() == h.Nombre) return h.Pagina;
+  for (const PestanaPagina& p : PestanasPagina()) {
+    if (hoja->Name() == p.Nombre) return p.Pagina;
   }
   return "";
 }
@@ -233,8 +214,10 @@ void TForm1::CreateControls() {
   PageControl1 =
       Create<TPageControl>(this, "PageControl1", {0, kAltoBarra, kAnchoVentana, kAltoVentana - kAltoBarra});
   PageControl1->SetAlign(alClient);
-  for (const HojaPagina& h : kHojas)
-    this->*(h.Hoja) = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Caption);
+  for (int k = 0; k < kPestanasPagina; ++k) {
+    const PestanaPagina& p = PestanasPagina()[static_cast<size_t>(k)];
+    this->*kHojas[k] = Create<TTabSheet>(PageControl1, p.Nombre, {}, p.Caption);
+  }
   TSComparacion->SetTabVisible(false);
   CreateTituloAutor();
   PageControl1->SetActivePage(TSTituloAutor);

@@ -6,29 +6,13 @@
 
 namespace {
 
-struct Hoja {
-  TTabSheet* TVentanaPagina::*Miembro;
-  const char* Nombre;
-  const char* Titulo;
-  const char* Pagina;
-};
-
-const Hoja kHojas[] = {
-    {&TVentanaPagina::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
-    {&TVentanaPagina::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
-    {&TVentanaPagina::TSGlobales, "TSGlobales", "Global", "Global"},
-    {&TVentanaPagina::TSMuros, "TSMuros", "Muros", "Muros"},
-    {&TVentanaPagina::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
-    {&TVentanaPagina::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
-    {&TVentanaPagina::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
-    {&TVentanaPagina::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
-    {&TVentanaPagina::TSResultados, "TSResultados", "Resultados", "Resultados"},
-    {&TVentanaPagina::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
-    {&TVentanaPagina::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
-    {&TVentanaPagina::TSTemp, "TSTemp", "Temp", "Temp"},
-    {&TVentanaPagina::TSHE1, "TSHE1", "HE1", "HE1"},
-    {&TVentanaPagina::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
-};
+// The frame's sheets, in the order of PestanasPagina().
+TTabSheet* TVentanaPagina::*const kHojas[kPestanasPagina] = {
+    &TVentanaPagina::TSTituloAutor, &TVentanaPagina::TSLocalidad,   &TVentanaPagina::TSGlobales,
+    &TVentanaPagina::TSMuros,       &TVentanaPagina::TSCubiertas,   &TVentanaPagina::TSSuelos,
+    &TVentanaPagina::TSHuecos,      &TVentanaPagina::TSEquipos,     &TVentanaPagina::TSResultados,
+    &TVentanaPagina::TSAnalisis,    &TVentanaPagina::TSComparacion, &TVentanaPagina::TSTemp,
+    &TVentanaPagina::TSHE1,         &TVentanaPagina::TabSistemas};
 
 TSpeedButton* TVentanaPagina::*const kMiembrosBoton[kBotonesBarra] = {
     &TVentanaPagina::SBAcerca,  &TVentanaPagina::SBNuevo,  &TVentanaPagina::SBAbrir,
@@ -47,6 +31,26 @@ bool ExigeACS(const char* aviso) {
 }
 
 }  // namespace
+
+const std::array<PestanaPagina, kPestanasPagina>& PestanasPagina() {
+  static const std::array<PestanaPagina, kPestanasPagina> pestanas = {{
+      {"TSTituloAutor", "Titulo", "TituloAutor"},
+      {"TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
+      {"TSGlobales", "Global", "Global"},
+      {"TSMuros", "Muros", "Muros"},
+      {"TSCubiertas", "Cubiertas", "Cubiertas"},
+      {"TSSuelos", "Suelos", "Suelos"},
+      {"TSHuecos", "Huecos", "Huecos"},
+      {"TSEquipos", "Equipos", "Equipos"},
+      {"TSResultados", "Resultados", "Resultados"},
+      {"TSAnalisis", "Análisis", "Analisis"},
+      {"TSComparacion", "Ahorros", "Comparacion"},
+      {"TSTemp", "Temp", "Temp"},
+      {"TSHE1", "HE1", "HE1"},
+      {"TabSistemas", "Sistemas", "Sistemas"},
+  }};
+  return pestanas;
+}
 
 const std::array<DatosBotonBarra, kBotonesBarra>& BotonesBarra() {
   static const std::array<DatosBotonBarra, kBotonesBarra> botones = {{
@@ -109,7 +113,10 @@ void TVentanaPagina::CreaPestanas() {
     PageControl1->Font().SetName("Verdana");
     PageControl1->Font().SetSize(8);
   }
-  for (const Hoja& h : kHojas) this->*h.Miembro = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Titulo);
+  for (int k = 0; k < kPestanasPagina; ++k) {
+    const PestanaPagina& p = PestanasPagina()[static_cast<size_t>(k)];
+    this->*kHojas[k] = Create<TTabSheet>(PageControl1, p.Nombre, {}, p.Caption);
+  }
   // The comparison page is offered once the project has an improved building (the main window
   // shows its tab then, and the copy of its state follows).
   TSComparacion->SetTabVisible(false);
@@ -158,8 +165,8 @@ TSpeedButton* TVentanaPagina::BotonDeBarra(AccionBarra b) const {
 }
 
 TTabSheet* TVentanaPagina::HojaDePagina(const std::string& pagina) const {
-  for (const Hoja& h : kHojas)
-    if (pagina == h.Pagina) return this->*h.Miembro;
+  for (int k = 0; k < kPestanasPagina; ++k)
+    if (pagina == PestanasPagina()[static_cast<size_t>(k)].Pagina) return this->*kHojas[k];
   return nullptr;
 }
 
@@ -169,11 +176,12 @@ void TVentanaPagina::CopiaEstadoDelPrincipal() {
   // Every sheet offers its tab as the main window's sheet does: a page whose window the program
   // lacks (the main window hides its tab) is not offered, nor are the pages a work mode hides;
   // an own page this program does not have keeps its tab hidden.
-  for (const Hoja& h : kHojas) {
-    TTabSheet* propia = this->*h.Miembro;
-    if (auto* suya = dynamic_cast<TTabSheet*>(Form1->FindComponent(h.Nombre)))
+  for (int k = 0; k < kPestanasPagina; ++k) {
+    const PestanaPagina& p = PestanasPagina()[static_cast<size_t>(k)];
+    TTabSheet* propia = this->*kHojas[k];
+    if (auto* suya = dynamic_cast<TTabSheet*>(Form1->FindComponent(p.Nombre)))
       propia->SetTabVisible(suya->TabVisible());
-    if (EsPaginaPropia(h.Pagina) && !TienePagina(h.Pagina)) propia->SetTabVisible(false);
+    if (EsPaginaPropia(p.Pagina) && !TienePagina(p.Pagina)) propia->SetTabVisible(false);
   }
   RGEdificio->Items().Put(0, Form1->RGEdificio->Items()[0]);
   RGEdificio->Items().Put(1, Form1->RGEdificio->Items()[1]);

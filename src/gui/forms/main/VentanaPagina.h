@@ -30,6 +30,16 @@
 // The blue of the page windows' toolbar and building switch.
 inline constexpr TColor kAzulBarraPagina = 8207392;  // RGB 32, 60, 125
 
+// The tabs of the main window and of every page window, in their order: the sheet's name (a page
+// window names its sheets as the main window does), its caption and the page it leads to.
+struct PestanaPagina {
+  const char* Nombre;
+  const char* Caption;
+  const char* Pagina;
+};
+inline constexpr int kPestanasPagina = 14;
+const std::array<PestanaPagina, kPestanasPagina>& PestanasPagina();
+
 // The seven buttons of the main window's and the page windows' toolbars, in their order.
 enum class AccionBarra { Acerca, Nuevo, Abrir, Guardar, Borrar, Duplicar, Imprimir };
 inline constexpr int kBotonesBarra = 7;
