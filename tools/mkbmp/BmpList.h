@@ -77,7 +77,22 @@ enum class Dibujo : std::uint8_t {
   SistemaRendCte,
   SistemaUTA,  // p1: service 0 none, 1 heating, 2 cooling, 3 both; p2: UtaRecuperador | UtaHumectador
                // | UtaVentExterior | UtaVentRetorno
+  BotonBarra,  // toolbar button picture; p1: GlifoBarra
 };
+
+// The pictures of the toolbar buttons, in the toolbar's order.
+enum GlifoBarra : int {
+  GlifoAcerca,
+  GlifoNuevo,
+  GlifoAbrir,
+  GlifoGuardar,
+  GlifoBorrar,
+  GlifoDuplicar,
+  GlifoImprimir
+};
+// Their size: the picture fills a 34 x 28 button with a small margin. The bottom-left pixel is the
+// colour the button leaves transparent.
+inline constexpr int kGlifoLado = 22;
 
 // Outdoor-air options of the system schematics (the item order of the page's radio group).
 enum OpcionAire : int { AireEquipo = 0, AireUTAeEquipo = 1, AireZona = 2, AireUTAeZona = 3, AireSin = 4 };
@@ -130,6 +145,14 @@ inline constexpr int kPuenteAlto = 170;
   Imagen { ruta, kPuenteAncho, kPuenteAlto, Dibujo::dibujo, p1, p2 }
 
 inline constexpr Imagen kImagenes[] = {
+    // Toolbars of the main window and the page windows: one picture per button.
+    {"\\bmp\\BarraAcerca.bmp", kGlifoLado, kGlifoLado, Dibujo::BotonBarra, GlifoAcerca},
+    {"\\bmp\\BarraNuevo.bmp", kGlifoLado, kGlifoLado, Dibujo::BotonBarra, GlifoNuevo},
+    {"\\bmp\\BarraAbrir.bmp", kGlifoLado, kGlifoLado, Dibujo::BotonBarra, GlifoAbrir},
+    {"\\bmp\\BarraGuardar.bmp", kGlifoLado, kGlifoLado, Dibujo::BotonBarra, GlifoGuardar},
+    {"\\bmp\\BarraBorrar.bmp", kGlifoLado, kGlifoLado, Dibujo::BotonBarra, GlifoBorrar},
+    {"\\bmp\\BarraDuplicar.bmp", kGlifoLado, kGlifoLado, Dibujo::BotonBarra, GlifoDuplicar},
+    {"\\bmp\\BarraImprimir.bmp", kGlifoLado, kGlifoLado, Dibujo::BotonBarra, GlifoImprimir},
     // Main window: splash (cover and icon); the cover is also the "about" picture of the results
     // and HE1 windows.
     {"\\bmp\\caratula.bmp", 960, 600, Dibujo::Caratula, 0},

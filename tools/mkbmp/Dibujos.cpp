@@ -95,6 +95,8 @@ void Dibuja(QPainter& p, const Imagen& im) {
       return DibujaSistema(p, im, Sistema::RendCte);
     case Dibujo::SistemaUTA:
       return DibujaUTA(p, im);
+    case Dibujo::BotonBarra:
+      return DibujaBotonBarra(p, im);
   }
 }
 

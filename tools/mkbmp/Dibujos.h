@@ -63,4 +63,7 @@ void DibujaEurovent(QPainter& p, const Imagen& im);
 void DibujaESolar(QPainter& p, const Imagen& im);
 void DibujaFactores(QPainter& p, const Imagen& im);
 
+// Barra.cpp: the toolbar buttons' pictures.
+void DibujaBotonBarra(QPainter& p, const Imagen& im);
+
 }  // namespace mk

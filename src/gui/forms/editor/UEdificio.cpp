@@ -10,43 +10,15 @@
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
-#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 
 TDefEdificio* DefEdificio = nullptr;
 
 namespace {
 
-struct Hoja {
-  TTabSheet* TDefEdificio::*Miembro;
-  const char* Nombre;
-  const char* Titulo;
-  const char* Pagina;
-};
-
-const Hoja kHojas[] = {
-    {&TDefEdificio::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
-    {&TDefEdificio::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
-    {&TDefEdificio::TSGlobales, "TSGlobales", "Global", "Global"},
-    {&TDefEdificio::TSMuros, "TSMuros", "Muros", "Muros"},
-    {&TDefEdificio::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
-    {&TDefEdificio::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
-    {&TDefEdificio::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
-    {&TDefEdificio::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
-    {&TDefEdificio::TSResultados, "TSResultados", "Resultados", "Resultados"},
-    {&TDefEdificio::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
-    {&TDefEdificio::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
-    {&TDefEdificio::TSTemp, "TSTemp", "Temp", "Temp"},
-    {&TDefEdificio::TSHE1, "TSHE1", "HE1", "HE1"},
-    {&TDefEdificio::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
-};
-
 // The pages of this window; any other page belongs to another window.
-bool EsPaginaPropia(const std::string& pagina) {
-  for (const char* p : {"Global", "CiudadEntorno", "Muros", "Cubiertas", "Suelos", "Huecos"})
-    if (pagina == p) return true;
-  return false;
-}
+constexpr const char* kPaginasPropias[] = {"Global",    "CiudadEntorno", "Muros",
+                                           "Cubiertas", "Suelos",        "Huecos"};
 
 bool EsTerciario(const Edificio* e) { return e != nullptr && e->GetDatosGenerales().Tipologia == "2"; }
 
@@ -62,7 +34,14 @@ bool CargaImagenPrograma(TImage* imagen, const std::string& relativa) {
   }
 }
 
-TDefEdificio::TDefEdificio(TComponent* Owner) : TForm(Owner) {
+TDefEdificio::TDefEdificio(TComponent* Owner)
+    : TVentanaPagina(Owner, [] {
+        DisenoVentanaPagina d;
+        d.Ventana = {-4, -4, 1288, 772};
+        d.PistaAcerca = "Información";
+        d.FiltroACS = true;
+        return d;
+      }()) {
   SetName("DefEdificio");
   CreateControls();
   CreatePages();
@@ -72,31 +51,8 @@ TDefEdificio::TDefEdificio(TComponent* Owner) : TForm(Owner) {
 TDefEdificio::~TDefEdificio() = default;
 
 void TDefEdificio::CreateControls() {
-  SetBounds(-4, -4, 1288, 772);
-  SetColor(clWhite);
-
-  PageControl1 = Create<TPageControl>(this, "PageControl1", {0, 0, 1001, 649});
-  PageControl1->Font().SetName("Verdana");
-  PageControl1->Font().SetSize(8);
-  for (const Hoja& h : kHojas) this->*h.Miembro = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Titulo);
-  TSComparacion->SetTabVisible(false);
-  PageControl1->SetActivePage(TSTituloAutor);
-
-  // The toolbar and the building switch stand right of the pages, as on the results window: over
-  // the tab row they would hide its last tabs ("Ahorros", "Temp") and the pages' top right corner.
-  const BotonesBarraPagina barra =
-      CreaBarraPagina(this, ToolBarPrincipal, {1008, 0, 249, 25}, "Información", true);
-  SBAcerca = barra.SBAcerca;
-  SBNuevo = barra.SBNuevo;
-  SBAbrir = barra.SBAbrir;
-  SBGuardar = barra.SBGuardar;
-  SBBorrar = barra.SBBorrar;
-  SBDuplicar = barra.SBDuplicar;
-  SBImpresor = barra.SBImpresor;
   SBBorrar->Hide();
   SBImpresor->Hide();
-
-  RGEdificio = CreaSelectorEdificio(this, {1008, 27, 249, 41});
 
   EditComodin = Create<TEdit>(this, "EditComodin", {1010, 700, 60, 21}, "-1");
   EditComodin->Hide();
@@ -132,15 +88,6 @@ void TDefEdificio::BindEvents() {
   OnCreate = Bind(this, &TDefEdificio::FormCreate);
   OnActivate = Bind(this, &TDefEdificio::FormActivate);
   OnClose = Bind(this, &TDefEdificio::FormClose);
-  PageControl1->OnChange = Bind(this, &TDefEdificio::PageControl1Change);
-  RGEdificio->OnClick = Bind(this, &TDefEdificio::RGEdificioClick);
-  SBAcerca->OnClick = Bind(this, &TDefEdificio::SBAcercaClick);
-  SBNuevo->OnClick = Bind(this, &TDefEdificio::SBNuevoClick);
-  SBAbrir->OnClick = Bind(this, &TDefEdificio::SBAbrirClick);
-  SBGuardar->OnClick = Bind(this, &TDefEdificio::SBGuardarClick);
-  SBImpresor->OnClick = Bind(this, &TDefEdificio::SBImpresorClick);
-  SBDuplicar->OnClick = Bind(this, &TDefEdificio::SBDuplicarClick);
-  SBBorrar->OnClick = Bind(this, &TDefEdificio::SBBorrarClick);
   BBZonaClimatica->OnClick = Bind(this, &TDefEdificio::BBZonaClimaticaClick);
 }
 
@@ -152,18 +99,20 @@ PaginaEdificio* TDefEdificio::PaginaDeHoja(const TTabSheet* hoja) const {
   return nullptr;
 }
 
-TTabSheet* TDefEdificio::HojaDePagina(const std::string& pagina) const {
-  for (const Hoja& h : kHojas)
-    if (pagina == h.Pagina) return this->*h.Miembro;
-  return nullptr;
+bool TDefEdificio::EsPaginaPropia(const std::string& pagina) const {
+  for (const char* p : kPaginasPropias)
+    if (pagina == p) return true;
+  return false;
+}
+
+bool TDefEdificio::TienePagina(const std::string& pagina) const {
+  return PaginaDeHoja(HojaDePagina(pagina)) != nullptr;
 }
 
 // ---- creation and activation ------------------------------------------------------------------
 
 void TDefEdificio::FormCreate(TObject*) {
   creando_ = true;
-  RGEdificio->Items().Put(0, Form1->RGEdificio->Items()[0]);
-  RGEdificio->Items().Put(1, Form1->RGEdificio->Items()[1]);
   if (global_ != nullptr) global_->EligeComboUso(Form1->EsTerciario == 1);
   if (localidad_ != nullptr) localidad_->CargaImagenes();
   if (global_ != nullptr) global_->CargaImagenes();
@@ -173,23 +122,7 @@ void TDefEdificio::FormCreate(TObject*) {
   creando_ = false;
 }
 
-void TDefEdificio::CopyTabVisibilityFromMain() {
-  // Every sheet offers its tab as the main window does, so a tab of a window the program lacks
-  // (or that the work mode hides) is not offered here either; a page of this window that has
-  // no page object keeps its tab hidden.
-  for (const Hoja& h : kHojas) {
-    TTabSheet* propia = this->*h.Miembro;
-    auto* principal = dynamic_cast<TTabSheet*>(Form1->FindComponent(h.Nombre));
-    bool visible = principal != nullptr ? principal->TabVisible() : propia->TabVisible();
-    if (EsPaginaPropia(h.Pagina) && PaginaDeHoja(propia) == nullptr) visible = false;
-    propia->SetTabVisible(visible);
-  }
-  RGEdificio->SetVisible(Form1->RGEdificio->Visible());
-  RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
-  SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
-  SBBorrar->SetVisible(Form1->SBBorrar->Visible());
-  SetCaption(Form1->Caption());
-}
+void TDefEdificio::CopyTabVisibilityFromMain() { CopiaEstadoDelPrincipal(); }
 
 void TDefEdificio::FormActivate(TObject*) {
   ZoneListReady = true;
@@ -200,21 +133,8 @@ void TDefEdificio::FormActivate(TObject*) {
 
 // ---- tab row ----------------------------------------------------------------------------------
 
-void TDefEdificio::PageControl1Change(TObject*) {
+void TDefEdificio::AntesDeCambiarPagina() {
   if (Form1->PaginaSiguiente == "Global" && EsTerciario(Activo())) recintos_->StoreSelectedName();
-  TTabSheet* hoja = PageControl1->ActivePage();
-  std::string pagina = ::PaginaDeHoja(hoja);
-  if ((hoja == TSResultados || hoja == TSAnalisis) && !Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto",
-                            MB_OK);
-    PageControl1->SetActivePage(TSEquipos);
-    pagina = "Equipos";
-  }
-  Form1->PaginaSiguiente = pagina;
-  if (!EsPaginaPropia(pagina)) {
-    Form1->SalirPrograma = "No";
-    Close();
-  }
 }
 
 // ---- the active page --------------------------------------------------------------------------
@@ -233,64 +153,17 @@ void TDefEdificio::ApplyColourScheme(const std::string& esquema) {
     for (TControl* c : p->PanelesColor()) c->SetColor(color);
 }
 
-void TDefEdificio::RGEdificioClick(TObject*) {
-  if (creando_) return;
-  StoreActivePage();
-  Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
-  Form1->SelectEdificio();
+void TDefEdificio::EdificioCambiado() {
   ShowActivePage();
   ApplyColourScheme(Form1->EsquemaColor);
 }
 
-// ---- toolbar ----------------------------------------------------------------------------------
-
-void TDefEdificio::CierraHacia(const std::string& pagina) {
-  Form1->SalirPrograma = "No";
-  Form1->PaginaSiguiente = pagina;
-  // The overlays go with the window: the close that follows must not stop at one of them.
+// The overlays go with the window when it leaves for another page: the close that follows must
+// not stop at one of them.
+void TDefEdificio::OcultaSuperpuestos() {
   for (const auto& p : paginas_)
     for (const PaginaEdificio::Superpuesto& s : p->Superpuestos()) s.Control->Hide();
   PanelUFSMax->Hide();
-  Close();
-}
-
-// What the page shows goes into the building before the project is left: a value typed last (the
-// toolbar does not take the focus from its edit) makes the save question come and is in the save.
-void TDefEdificio::SBNuevoClick(TObject*) {
-  StoreActivePage();
-  Form1->NewProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TDefEdificio::SBAbrirClick(TObject*) {
-  StoreActivePage();
-  Form1->OpenProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TDefEdificio::SBGuardarClick(TObject*) {
-  StoreActivePage();
-  Form1->SaveProyecto();
-}
-
-void TDefEdificio::SBImpresorClick(TObject*) {
-  StoreActivePage();
-  Form1->PrintInforme();
-}
-
-void TDefEdificio::SBDuplicarClick(TObject*) {
-  if (!Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede duplicar sin ningún sistema de ACS.", "Valor incorrecto", MB_OK);
-    return;
-  }
-  StoreActivePage();
-  Form1->DuplicateEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void TDefEdificio::SBBorrarClick(TObject*) {
-  Form1->DeleteEdificio();
-  CierraHacia("TituloAutor");
 }
 
 // ---- closing ----------------------------------------------------------------------------------

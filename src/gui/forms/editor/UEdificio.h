@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "gui/forms/editor/UEdificioPagina.h"
+#include "gui/forms/main/VentanaPagina.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/ComCtrls.h"
 #include "gui/platform/ui/ExtCtrls.h"
@@ -32,38 +33,10 @@ class TPaginaGlobal;
 class TPaginaLocalidad;
 class TListaRecintos;
 
-class TDefEdificio : public TForm, public MarcoEdificio {
+class TDefEdificio : public TVentanaPagina, public MarcoEdificio {
  public:
   explicit TDefEdificio(TComponent* Owner);
   ~TDefEdificio() override;
-
-  // ---- tab row
-  TPageControl* PageControl1 = nullptr;
-  TTabSheet* TSTituloAutor = nullptr;
-  TTabSheet* TSLocalidad = nullptr;
-  TTabSheet* TSGlobales = nullptr;
-  TTabSheet* TSMuros = nullptr;
-  TTabSheet* TSCubiertas = nullptr;
-  TTabSheet* TSSuelos = nullptr;
-  TTabSheet* TSHuecos = nullptr;
-  TTabSheet* TSEquipos = nullptr;
-  TTabSheet* TSResultados = nullptr;
-  TTabSheet* TSAnalisis = nullptr;
-  TTabSheet* TSComparacion = nullptr;
-  TTabSheet* TSTemp = nullptr;
-  TTabSheet* TSHE1 = nullptr;
-  TTabSheet* TabSistemas = nullptr;
-
-  // ---- toolbar and building switch
-  TPanel* ToolBarPrincipal = nullptr;
-  TSpeedButton* SBAcerca = nullptr;
-  TSpeedButton* SBNuevo = nullptr;
-  TSpeedButton* SBAbrir = nullptr;
-  TSpeedButton* SBGuardar = nullptr;
-  TSpeedButton* SBBorrar = nullptr;
-  TSpeedButton* SBDuplicar = nullptr;
-  TSpeedButton* SBImpresor = nullptr;
-  TRadioGroup* RGEdificio = nullptr;
 
   // ---- help panel over the page area
   TPanel* PanelUFSMax = nullptr;
@@ -87,21 +60,11 @@ class TDefEdificio : public TForm, public MarcoEdificio {
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
-  void PageControl1Change(TObject* Sender);
-  void RGEdificioClick(TObject* Sender);
-  void SBNuevoClick(TObject* Sender);
-  void SBAbrirClick(TObject* Sender);
-  void SBGuardarClick(TObject* Sender);
-  void SBImpresorClick(TObject* Sender);
-  void SBDuplicarClick(TObject* Sender);
-  void SBBorrarClick(TObject* Sender);
   void CopyTabVisibilityFromMain();
   void StoreActivePage();
-  // The sheet of a page name ("Global" -> TSGlobales); nullptr for other names.
-  TTabSheet* HojaDePagina(const std::string& pagina) const;
 
   // ---- help
-  void SBAcercaClick(TObject* Sender);
+  void SBAcercaClick(TObject* Sender) override;
   void SpeedButton1Click(TObject* Sender);  // thermal-bridge help text
   void BitBtn20Click(TObject* Sender);      // window-joint picture
   void BBZonaClimaticaClick(TObject* Sender);
@@ -120,6 +83,15 @@ class TDefEdificio : public TForm, public MarcoEdificio {
   void ShowPanelU() override;
   void ShowMensajeAyuda(MensajeAyuda mensaje) override;
 
+ protected:
+  // ---- TVentanaPagina
+  bool EsPaginaPropia(const std::string& pagina) const override;
+  bool TienePagina(const std::string& pagina) const override;
+  void AntesDeCambiarPagina() override;
+  void GuardaPagina() override { StoreActivePage(); }
+  void OcultaSuperpuestos() override;
+  void EdificioCambiado() override;
+
  private:
   void CreateControls();
   void BindEvents();
@@ -128,14 +100,11 @@ class TDefEdificio : public TForm, public MarcoEdificio {
   // the image empty and the step goes on.
   void CargaImagen(TImage* imagen, const std::string& relativa);
   void MuestraTextoAyuda(const std::vector<std::string>& lineas);
-  // Stores the page and closes the window for the main window to show `pagina`.
-  void CierraHacia(const std::string& pagina);
 
   std::vector<std::unique_ptr<PaginaEdificio>> paginas_;
   TPaginaGlobal* global_ = nullptr;
   TPaginaLocalidad* localidad_ = nullptr;
   std::unique_ptr<TListaRecintos> recintos_;
-  bool creando_ = true;
 };
 
 extern TDefEdificio* DefEdificio;

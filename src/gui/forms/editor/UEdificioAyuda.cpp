@@ -32,6 +32,13 @@ const ImagenTema kImagenes[] = {
 
 }  // namespace
 
+TBitBtn* CreaBotonAyuda(TWinControl* padre, const char* nombre, int x, int y, std::function<void()> accion) {
+  auto* b = Create<TBitBtn>(padre, nombre, {x, y, 21, 21}, "?");
+  b->SetHint("Ayuda");
+  b->OnClick = [accion = std::move(accion)](TObject*) { accion(); };
+  return b;
+}
+
 std::string ImagenAyuda(const std::string& tema) {
   for (const ImagenTema& t : kImagenes)
     if (tema == t.Tema) return t.Imagen;

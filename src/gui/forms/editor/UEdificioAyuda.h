@@ -2,6 +2,7 @@
 // the help panel's memo), the pictures by topic and the message boxes of the help buttons.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ const std::vector<std::string>& TextoAyudaPuentes();
 // The picture of a help topic, relative to the program folder ("\bmp\CubiertaHz.bmp"); "" for a
 // topic that has none.
 std::string ImagenAyuda(const std::string& tema);
+
+class TBitBtn;
+class TWinControl;
+
+// A page's small help button "?" (hint "Ayuda") at (x, y) of `padre` that runs `accion`.
+TBitBtn* CreaBotonAyuda(TWinControl* padre, const char* nombre, int x, int y, std::function<void()> accion);
 
 struct TextoMensaje {
   const char* Titulo;

@@ -9,6 +9,7 @@
 #include "core/model/composicion.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/editor/UEdificioAyuda.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -116,10 +117,7 @@ TComboBox* TPaginaEnvolvente::NuevoComboTipos(TWinControl* padre, const char* no
 
 TBitBtn* TPaginaEnvolvente::NuevaAyuda(TWinControl* padre, const char* nombre, int x, int y,
                                        std::function<void()> accion) {
-  auto* b = Create<TBitBtn>(padre, nombre, {x, y, 21, 21}, "?");
-  b->SetHint("Ayuda");
-  b->OnClick = [accion](TObject*) { accion(); };
-  return b;
+  return CreaBotonAyuda(padre, nombre, x, y, std::move(accion));
 }
 
 void TPaginaEnvolvente::EnlazaTablas() {

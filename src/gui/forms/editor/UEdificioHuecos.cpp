@@ -10,6 +10,7 @@
 #include "core/model/Registros.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/editor/UEdificioAyuda.h"
 #include "gui/forms/editor/UEdificioHuecosComun.h"
 #include "gui/forms/main/UForm1.h"
 
@@ -122,6 +123,11 @@ void TPaginaHuecos::CreateControls() {
       Lista(PVentanas, "CBVisualizacionResidencial", {578, 250, 236, 21}, OrdenesArbolResidencial());
   TreeView1 = Create<TTreeView>(PVentanas, "TreeView1", {578, 276, 236, 336});
 
+  // The group concept's help at the top right of the counts, above the first row.
+  BitBtn4 = CreaBotonAyuda(GBVentanasSombra, "BitBtn4", 214, 0,
+                           [this] { marco_.ShowHelpPicture("ConceptoGrupo"); });
+  BitBtn4->SetBounds(214, 0, 20, 20);
+
   LVHuecos = Create<TListView>(PVentanas, "LVHuecos", {822, 4, 172, 572});
   LVHuecos->SetViewStyle(vsList);
   LVHuecos->SetCheckboxes(true);
@@ -162,6 +168,10 @@ void TPaginaHuecos::CreateGroupControls() {
   std::vector<std::string> familias;
   for (const FamiliaCristal& f : FamiliasCristal()) familias.push_back(f.Nombre);
   CBCristal = Lista(vidrio, "CBCristal", {8, 18, 226, 21}, familias);
+  // The glass's solar factor explained, at the group's top right above the glass choice (the rows
+  // have no room beside their labels).
+  BitBtn24 = CreaBotonAyuda(vidrio, "BitBtn24", 214, 0, [this] { marco_.ShowHelpPicture("Factor Solar 1"); });
+  BitBtn24->SetBounds(214, 0, 20, 18);
   for (int k = 0; k < 5; ++k) {
     CBComposicion[k] = Lista(vidrio, kNombresComposicion[k], {8, 44, 226, 21},
                              FamiliasCristal()[static_cast<size_t>(k)].Composiciones);
@@ -192,6 +202,8 @@ void TPaginaHuecos::CreateGroupControls() {
   Rotulo(global, 8, 46, "Factor solar hueco");
   EFSHueco = Create<TEdit>(global, "EFSHueco", {174, 42, 60, 21});
   EFSHueco->SetHint("Factor solar del hueco sin elementos en sombra ni retranqueos");
+  BitBtn29 =
+      CreaBotonAyuda(global, "BitBtn29", 150, 42, [this] { marco_.ShowHelpPicture("Factor Solar 2"); });
   for (TEdit* e : {EUHueco, EFSHueco}) {
     e->SetReadOnly(true);
     e->SetColor(clSilver);
@@ -222,6 +234,12 @@ void TPaginaHuecos::CreateGroupControls() {
                                {140 + 56 * (k % 2), 36 + 26 * (k / 2), 50, 21}, "1,00");
     (*multis[k])->SetHint(kMultiplicadores[k].Pista);
   }
+  BitBtn2 =
+      CreaBotonAyuda(GBVentanasFMulti, "BitBtn2", 254, 36, [this] { marco_.ShowHelpPicture("Toldos"); });
+
+  // The climate zone's maximum U values.
+  Rotulo(g, 14, 546, "Valores máximos        (CTE-HE1)");
+  BitBtn14 = CreaBotonAyuda(g, "BitBtn14", 204, 542, [this] { marco_.ShowLimitValuesPicture(); });
 
   // Shutter box.
   RGCajaPersiana = Create<TRadioGroup>(g, "RGCajaPersiana", {316, 396, 242, 40}, "Caja persianas");

@@ -85,6 +85,13 @@ class TPaginaHuecos : public PaginaEdificio {
   TLabel* Label36 = nullptr;  // "Sombras elementos fijos"
   TComboBox* CBSombrasFijas = nullptr;
   TBitBtn* BitBtn3 = nullptr;  // "Copiar propiedades"
+
+  // ---- help buttons, each showing its picture on the editor's help panel
+  TBitBtn* BitBtn24 = nullptr;  // the glass's solar factor ("Factor Solar 1")
+  TBitBtn* BitBtn29 = nullptr;  // the opening's solar factor ("Factor Solar 2")
+  TBitBtn* BitBtn2 = nullptr;   // awnings and movable shading ("Toldos"), by the modifiers
+  TBitBtn* BitBtn4 = nullptr;   // what a group of openings is ("ConceptoGrupo"), by the counts
+  TBitBtn* BitBtn14 = nullptr;  // the climate zone's maximum U values, beside their label
   // modifiers
   TGroupBox* GBVentanasFMulti = nullptr;
   TEdit* EVARFSV = nullptr;

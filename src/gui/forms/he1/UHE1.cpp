@@ -9,43 +9,12 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Registros.h"
 #include "gui/forms/editor/UEdificio.h"
-#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
 THE1* HE1 = nullptr;
 
 namespace {
-
-struct Hoja {
-  TTabSheet* THE1::*Miembro;
-  const char* Nombre;
-  const char* Titulo;
-  const char* Pagina;
-};
-
-const Hoja kHojas[] = {
-    {&THE1::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
-    {&THE1::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
-    {&THE1::TSGlobales, "TSGlobales", "Global", "Global"},
-    {&THE1::TSMuros, "TSMuros", "Muros", "Muros"},
-    {&THE1::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
-    {&THE1::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
-    {&THE1::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
-    {&THE1::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
-    {&THE1::TSResultados, "TSResultados", "Resultados", "Resultados"},
-    {&THE1::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
-    {&THE1::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
-    {&THE1::TSTemp, "TSTemp", "Temp", "Temp"},
-    {&THE1::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
-    {&THE1::TSHE1, "TSHE1", "HE1", "HE1"},
-};
-
-std::string NombrePagina(const TTabSheet* hoja) {
-  for (const Hoja& h : kHojas)
-    if (hoja != nullptr && hoja->Name() == h.Nombre) return h.Pagina;
-  return {};
-}
 
 // Where each verdict shows: its labels and its grids.
 struct Muestra {
@@ -108,7 +77,12 @@ const std::initializer_list<Columna> kColumnasFicha1 = {
 
 }  // namespace
 
-THE1::THE1(TComponent* Owner) : TForm(Owner) {
+THE1::THE1(TComponent* Owner)
+    : TVentanaPagina(Owner, [] {
+        DisenoVentanaPagina d;
+        d.Ventana = {-4, -4, 1288, 768};
+        return d;
+      }()) {
   SetName("HE1");
   CreateControls();
   BindEvents();
@@ -126,9 +100,6 @@ Edificio* THE1::Activo() const {
 // ---- controls -----------------------------------------------------------------------------------
 
 void THE1::CreateControls() {
-  SetBounds(-4, -4, 1288, 768);
-  SetColor(clWhite);
-
   for (int i = 0; i < kNumFichas; ++i) {
     auto& t = Tablas[static_cast<size_t>(i)];
     t = std::make_unique<TTable>();
@@ -144,25 +115,7 @@ void THE1::CreateControls() {
                                     &Table3COND,  &Table3PTER,  &TableSUPER};
   for (int i = 0; i < kNumFichas; ++i) *nombradas[i] = Tablas[static_cast<size_t>(i)].get();
 
-  PageControl1 = Create<TPageControl>(this, "PageControl1", {0, 0, 1001, 649});
-  PageControl1->Font().SetName("Verdana");
-  PageControl1->Font().SetSize(8);
-  for (const Hoja& h : kHojas) this->*h.Miembro = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Titulo);
-  PageControl1->SetActivePage(TSTituloAutor);
-
-  const BotonesBarraPagina barra =
-      CreaBarraPagina(this, ToolBarPrincipal, {1008, 0, 249, 25}, "Acerca de", false);
-  SBAcerca = barra.SBAcerca;
-  SBNuevo = barra.SBNuevo;
-  SBAbrir = barra.SBAbrir;
-  SBGuardar = barra.SBGuardar;
-  SBBorrar = barra.SBBorrar;
-  SBDuplicar = barra.SBDuplicar;
-  SBImpresor = barra.SBImpresor;
   SBBorrar->Hide();
-
-  RGEdificio = CreaSelectorEdificio(this, {1008, 27, 249, 41});
-  RGEdificio->Font().SetName("Verdana");
 
   PageControl4 = Create<TPageControl>(TSHE1, "PageControl4", {0, 0, 993, 621});
   TGeneral = Create<TTabSheet>(PageControl4, "TGeneral", {}, "General");
@@ -376,16 +329,7 @@ void THE1::BindEvents() {
   OnCreate = Bind(this, &THE1::FormCreate);
   OnActivate = Bind(this, &THE1::FormActivate);
   OnClose = Bind(this, &THE1::FormClose);
-  PageControl1->OnChange = Bind(this, &THE1::PageControl1Change);
-  RGEdificio->OnClick = Bind(this, &THE1::RGEdificioClick);
   RGPuentesTermicosIntegrados->OnClick = Bind(this, &THE1::RGPuentesTermicosIntegradosClick);
-  SBAcerca->OnClick = Bind(this, &THE1::SBAcercaClick);
-  SBNuevo->OnClick = Bind(this, &THE1::SBNuevoClick);
-  SBAbrir->OnClick = Bind(this, &THE1::SBAbrirClick);
-  SBGuardar->OnClick = Bind(this, &THE1::SBGuardarClick);
-  SBBorrar->OnClick = Bind(this, &THE1::SBBorrarClick);
-  SBDuplicar->OnClick = Bind(this, &THE1::SBDuplicarClick);
-  SBImpresor->OnClick = Bind(this, &THE1::SBImpresorClick);
   BitBtn1->OnClick = Bind(this, &THE1::BitBtn1Click);
   BBZonaClimatica->OnClick = Bind(this, &THE1::BBZonaClimaticaClick);
 }
@@ -394,8 +338,6 @@ void THE1::BindEvents() {
 
 void THE1::FormCreate(TObject*) {
   creando_ = true;
-  RGEdificio->Items().Put(0, Form1->RGEdificio->Items()[0]);
-  RGEdificio->Items().Put(1, Form1->RGEdificio->Items()[1]);
   CopyTabVisibilityFromMain();
   Form1->SalirPrograma = "Si";
   if (Edificio* e = Activo()) {
@@ -416,19 +358,7 @@ void THE1::CopyTabVisibilityFromMain() {
   TGeneral->SetTabVisible(general);
   for (TTabSheet* hoja : {TSimplificado, THuecosHE1S, TOpacosS, TDemandaHE1S})
     hoja->SetTabVisible(simplificado);
-  CopiaPestanasDelPrincipal(
-      *Form1, {TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSEquipos, TSResultados,
-               TSAnalisis, TSTemp, TSHE1, TabSistemas, TSComparacion});
-  RGEdificio->SetVisible(Form1->RGEdificio->Visible());
-  RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
-  SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
-  SBBorrar->SetVisible(Form1->SBBorrar->Visible());
-  SetCaption(Form1->Caption());
-  if (Form1->ModoSoloHE1 == 1) {
-    SBGuardar->SetVisible(Form1->SBGuardar->Visible());
-    SBAcerca->SetVisible(Form1->SBAcerca->Visible());
-    SBNuevo->SetVisible(Form1->SBNuevo->Visible());
-  }
+  CopiaEstadoDelPrincipal();
   if (general) PageControl4->SetActivePage(TGeneral);
   if (simplificado) PageControl4->SetActivePage(TSimplificado);
 }
@@ -446,48 +376,13 @@ void THE1::FormActivate(TObject*) {
 
 // ---- tab row and toolbar ------------------------------------------------------------------------
 
-void THE1::PageControl1Change(TObject*) {
-  const std::string pagina = NombrePagina(PageControl1->ActivePage());
-  if (pagina == "HE1") {
-    RGEdificio->SetVisible(Form1->RGEdificio->Visible());
-    CalcReferenciaHE1();
-    Form1->PaginaSiguiente = "HE1";
-    return;
-  }
-  CierraHacia(pagina);
+void THE1::PaginaPropiaElegida(const std::string&) {
+  RGEdificio->SetVisible(Form1->RGEdificio->Visible());
+  CalcReferenciaHE1();
 }
 
-void THE1::CierraHacia(const std::string& pagina) {
-  Form1->PaginaSiguiente = pagina;
-  Form1->SalirPrograma = "No";
-  // The overlay goes with the window: a close the program asks for is never refused.
-  PanelUFSMax->Hide();
-  Close();
-}
-
-void THE1::SBNuevoClick(TObject*) {
-  Form1->NewProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void THE1::SBAbrirClick(TObject*) {
-  Form1->OpenProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void THE1::SBDuplicarClick(TObject*) {
-  Form1->DuplicateEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void THE1::SBBorrarClick(TObject*) {
-  Form1->DeleteEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void THE1::SBGuardarClick(TObject*) { Form1->SaveProyecto(); }
-
-void THE1::SBImpresorClick(TObject*) { Form1->PrintInforme(); }
+// The overlay goes with the window: a close the program asks for is never refused.
+void THE1::OcultaSuperpuestos() { PanelUFSMax->Hide(); }
 
 void THE1::SBAcercaClick(TObject*) {
   CargaImagenPrograma(ImageUFSMax, "\\bmp\\caratula.bmp");
@@ -510,10 +405,7 @@ void THE1::FormClose(TObject*, TCloseAction& Action) {
   }
 }
 
-void THE1::RGEdificioClick(TObject*) {
-  if (creando_) return;
-  Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
-  Form1->SelectEdificio();
+void THE1::EdificioCambiado() {
   if (Edificio* e = Activo()) {
     try {
       Vecinos().Calcula(e, Form1->Registro, "Todo");

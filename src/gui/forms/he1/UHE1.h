@@ -28,6 +28,7 @@
 
 #include "core/he1/EvaluacionHE1.h"
 #include "core/platform/db/DBTables.h"
+#include "gui/forms/main/VentanaPagina.h"
 #include "gui/platform/chart/Chart.h"
 #include "gui/platform/chart/Series.h"
 #include "gui/platform/ui/Buttons.h"
@@ -42,38 +43,10 @@ class Edificio;
 // The colour of a grid whose form fails (RGB 241, 205, 122).
 inline constexpr TColor kColorNoCumple = 8048113;
 
-class THE1 : public TForm {
+class THE1 : public TVentanaPagina {
  public:
   explicit THE1(TComponent* Owner);
   ~THE1() override;
-
-  // ---- tab row
-  TPageControl* PageControl1 = nullptr;
-  TTabSheet* TSTituloAutor = nullptr;
-  TTabSheet* TSLocalidad = nullptr;
-  TTabSheet* TSGlobales = nullptr;
-  TTabSheet* TSMuros = nullptr;
-  TTabSheet* TSCubiertas = nullptr;
-  TTabSheet* TSSuelos = nullptr;
-  TTabSheet* TSHuecos = nullptr;
-  TTabSheet* TSEquipos = nullptr;
-  TTabSheet* TSResultados = nullptr;
-  TTabSheet* TSAnalisis = nullptr;
-  TTabSheet* TSComparacion = nullptr;
-  TTabSheet* TSTemp = nullptr;
-  TTabSheet* TabSistemas = nullptr;
-  TTabSheet* TSHE1 = nullptr;
-
-  // ---- toolbar and building switch
-  TPanel* ToolBarPrincipal = nullptr;
-  TSpeedButton* SBAcerca = nullptr;
-  TSpeedButton* SBNuevo = nullptr;
-  TSpeedButton* SBAbrir = nullptr;
-  TSpeedButton* SBGuardar = nullptr;
-  TSpeedButton* SBBorrar = nullptr;
-  TSpeedButton* SBDuplicar = nullptr;
-  TSpeedButton* SBImpresor = nullptr;
-  TRadioGroup* RGEdificio = nullptr;
 
   // ---- picture overlay
   TPanel* PanelUFSMax = nullptr;
@@ -145,16 +118,8 @@ class THE1 : public TForm {
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
-  void PageControl1Change(TObject* Sender);
-  void RGEdificioClick(TObject* Sender);
   void RGPuentesTermicosIntegradosClick(TObject* Sender);
-  void SBAcercaClick(TObject* Sender);
-  void SBNuevoClick(TObject* Sender);
-  void SBAbrirClick(TObject* Sender);
-  void SBGuardarClick(TObject* Sender);
-  void SBBorrarClick(TObject* Sender);
-  void SBDuplicarClick(TObject* Sender);
-  void SBImpresorClick(TObject* Sender);
+  void SBAcercaClick(TObject* Sender) override;
   void BitBtn1Click(TObject* Sender);
   void BBZonaClimaticaClick(TObject* Sender);
 
@@ -169,6 +134,13 @@ class THE1 : public TForm {
   // a check that could not be made (unknown climate zone).
   Edificio* Evaluado = nullptr;
 
+ protected:
+  // ---- TVentanaPagina
+  bool EsPaginaPropia(const std::string& pagina) const override { return pagina == "HE1"; }
+  void PaginaPropiaElegida(const std::string& pagina) override;
+  void OcultaSuperpuestos() override;
+  void EdificioCambiado() override;
+
  private:
   void CreateControls();
   void CreateGeneral();
@@ -176,12 +148,9 @@ class THE1 : public TForm {
   void CreateFichas();
   void BindEvents();
   Edificio* Activo() const;
-  void CierraHacia(const std::string& pagina);
   void EscribeFichas(const ResultadoHE1& r);
   void MuestraVeredictos(const ResultadoHE1& r);
   void MuestraGeneral(const ResultadoHE1& r);
-
-  bool creando_ = false;
 };
 
 extern THE1* HE1;

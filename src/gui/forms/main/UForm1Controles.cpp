@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/model/Registros.h"
+#include "core/platform/Instalacion.h"
 #include "gui/forms/main/ModosArranque.h"
-#include "gui/forms/main/UForm1.h"
 #include "core/platform/db/DBTables.h"
+#include "gui/forms/main/UForm1.h"
+#include "gui/forms/main/VentanaPagina.h"
 
 namespace {
 
@@ -126,31 +128,12 @@ const std::vector<EditTitulo>& EditsTitulo() {
 #undef EDIT_PARTE
 #undef EDIT_TITULO
 
-// The tabs of the main window: the sheet, its name, its caption and the page it leads to. Page
-// windows name their own sheets alike ("TSMuros"), so the names give their pages too.
-struct HojaPagina {
-  TTabSheet* TForm1::*Hoja;
-  const char* Nombre;
-  const char* Caption;
-  const char* Pagina;
-};
-
-const HojaPagina kHojas[] = {
-    {&TForm1::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
-    {&TForm1::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
-    {&TForm1::TSGlobales, "TSGlobales", "Global", "Global"},
-    {&TForm1::TSMuros, "TSMuros", "Muros", "Muros"},
-    {&TForm1::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
-    {&TForm1::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
-    {&TForm1::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
-    {&TForm1::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
-    {&TForm1::TSResultados, "TSResultados", "Resultados", "Resultados"},
-    {&TForm1::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
-    {&TForm1::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
-    {&TForm1::TSTemp, "TSTemp", "Temp", "Temp"},
-    {&TForm1::TSHE1, "TSHE1", "HE1", "HE1"},
-    {&TForm1::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
-};
+// The main window's sheets, in the order of the tab table all windows share (PestanasPagina).
+TTabSheet* TForm1::*const kHojas[kPestanasPagina] = {
+    &TForm1::TSTituloAutor, &TForm1::TSLocalidad, &TForm1::TSGlobales,    &TForm1::TSMuros,
+    &TForm1::TSCubiertas,   &TForm1::TSSuelos,    &TForm1::TSHuecos,      &TForm1::TSEquipos,
+    &TForm1::TSResultados,  &TForm1::TSAnalisis,  &TForm1::TSComparacion, &TForm1::TSTemp,
+    &TForm1::TSHE1,         &TForm1::TabSistemas};
 
 struct BotonBarra {
   TSpeedButton* TForm1::*Boton;
@@ -185,8 +168,8 @@ TRadioGroup* Selector(TForm1* form, const char* nombre, int top) {
 
 std::string PaginaDeHoja(const TTabSheet* hoja) {
   if (hoja == nullptr) return "";
-  for (const HojaPagina& h : kHojas) {
-    if (hoja->Name() == h.Nombre) return h.Pagina;
+  for (const PestanaPagina& p : PestanasPagina()) {
+    if (hoja->Name() == p.Nombre) return p.Pagina;
   }
   return "";
 }
@@ -205,13 +188,18 @@ void TForm1::CreateControls() {
   ToolBarPrincipal = Create<TPanel>(this, "ToolBarPrincipal", {0, 0, kAnchoVentana, kAltoBarra});
   ToolBarPrincipal->SetAlign(alTop);
   ToolBarPrincipal->SetBevelOuter(bvNone);
+  // Each button shows its picture beside its word (the program folder is known before the
+  // window is made: the pictures are there from the first start).
   int izquierda = 4;
+  const std::string carpeta = CarpetaProgramaPorDefecto();
   for (const BotonBarra& b : kBotones) {
-    TSpeedButton* boton = Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {izquierda, 4, 72, 32}, b.Caption);
+    TSpeedButton* boton =
+        Create<TSpeedButton>(ToolBarPrincipal, b.Nombre, {izquierda, 4, 100, 32}, b.Caption);
     boton->SetHint(b.Hint);
     boton->SetFlat(true);
+    PonGlifoBarra(boton, static_cast<AccionBarra>(&b - kBotones), carpeta);
     this->*(b.Boton) = boton;
-    izquierda += 76;
+    izquierda += 104;
   }
   SBBorrar->Hide();
   SBImpresor->Hide();
@@ -227,8 +215,10 @@ void TForm1::CreateControls() {
   PageControl1 =
       Create<TPageControl>(this, "PageControl1", {0, kAltoBarra, kAnchoVentana, kAltoVentana - kAltoBarra});
   PageControl1->SetAlign(alClient);
-  for (const HojaPagina& h : kHojas)
-    this->*(h.Hoja) = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Caption);
+  for (int k = 0; k < kPestanasPagina; ++k) {
+    const PestanaPagina& p = PestanasPagina()[static_cast<size_t>(k)];
+    this->*kHojas[k] = Create<TTabSheet>(PageControl1, p.Nombre, {}, p.Caption);
+  }
   TSComparacion->SetTabVisible(false);
   CreateTituloAutor();
   PageControl1->SetActivePage(TSTituloAutor);

@@ -16,7 +16,6 @@
 #include "core/results/DetalleResultados.h"
 #include "core/results/PanelCalificacion.h"
 #include "gui/forms/editor/UEdificio.h"
-#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 #include "gui/forms/results/ControlesResultados.h"
@@ -62,41 +61,6 @@ void AjustaAlAncho(TLabel& limite, int alto) {
 
 constexpr TColor kVerdeLista = 7075276;  // RGB 204, 245, 107
 constexpr TColor kGrisLineas = clGray;
-
-struct Hoja {
-  TTabSheet* TResultadosT::*Miembro;
-  const char* Nombre;
-  const char* Titulo;
-  const char* Pagina;
-};
-
-const Hoja kHojas[] = {
-    {&TResultadosT::TSTituloAutor, "TSTituloAutor", "Titulo", "TituloAutor"},
-    {&TResultadosT::TSLocalidad, "TSLocalidad", "Ciudad/Entorno", "CiudadEntorno"},
-    {&TResultadosT::TSGlobales, "TSGlobales", "Global", "Global"},
-    {&TResultadosT::TSMuros, "TSMuros", "Muros", "Muros"},
-    {&TResultadosT::TSCubiertas, "TSCubiertas", "Cubiertas", "Cubiertas"},
-    {&TResultadosT::TSSuelos, "TSSuelos", "Suelos", "Suelos"},
-    {&TResultadosT::TSHuecos, "TSHuecos", "Huecos", "Huecos"},
-    {&TResultadosT::TSEquipos, "TSEquipos", "Equipos", "Equipos"},
-    {&TResultadosT::TSResultados, "TSResultados", "Resultados", "Resultados"},
-    {&TResultadosT::TSAnalisis, "TSAnalisis", "Análisis", "Analisis"},
-    {&TResultadosT::TSComparacion, "TSComparacion", "Ahorros", "Comparacion"},
-    {&TResultadosT::TSTemp, "TSTemp", "Temp", "Temp"},
-    {&TResultadosT::TabSistemas, "TabSistemas", "Sistemas", "Sistemas"},
-    {&TResultadosT::TSHE1, "TSHE1", "HE1", "HE1"},
-};
-
-// The pages this window shows; any other page belongs to another window.
-bool EsPaginaPropia(const std::string& pagina) {
-  return pagina == "Resultados" || pagina == "Analisis" || pagina == "Comparacion" || pagina == "Temp";
-}
-
-std::string NombrePagina(const TTabSheet* hoja) {
-  for (const Hoja& h : kHojas)
-    if (hoja != nullptr && hoja->Name() == h.Nombre) return h.Pagina;
-  return {};
-}
 
 bool EsTerciario(const Edificio* e) { return e != nullptr && e->GetDatosGenerales().Tipologia == "2"; }
 
@@ -215,7 +179,12 @@ void CopiaGraficaMensual(TChart* c, const resultados::GraficaMensual& g) {
 
 }  // namespace
 
-TResultadosT::TResultadosT(TComponent* Owner) : TForm(Owner) {
+TResultadosT::TResultadosT(TComponent* Owner)
+    : TVentanaPagina(Owner, [] {
+        DisenoVentanaPagina d;
+        d.Ventana = {-4, -4, 1288, 768};
+        return d;
+      }()) {
   SetName("ResultadosT");
   CreateControls();
   BindEvents();
@@ -226,28 +195,7 @@ Edificio* TResultadosT::Activo() const {
 }
 
 void TResultadosT::CreateControls() {
-  SetBounds(-4, -4, 1288, 768);
-  SetColor(clWhite);
-
-  PageControl1 = Create<TPageControl>(this, "PageControl1", {0, 0, 1001, 649});
-  PageControl1->Font().SetName("Verdana");
-  PageControl1->Font().SetSize(8);
-  for (const Hoja& h : kHojas) this->*h.Miembro = Create<TTabSheet>(PageControl1, h.Nombre, {}, h.Titulo);
-  PageControl1->SetActivePage(TSTituloAutor);
-
-  const BotonesBarraPagina barra =
-      CreaBarraPagina(this, ToolBarPrincipal, {1008, 0, 249, 25}, "Acerca de", false);
-  SBAcerca = barra.SBAcerca;
-  SBNuevo = barra.SBNuevo;
-  SBAbrir = barra.SBAbrir;
-  SBGuardar = barra.SBGuardar;
-  SBBorrar = barra.SBBorrar;
-  SBDuplicar = barra.SBDuplicar;
-  SBImpresor = barra.SBImpresor;
   SBBorrar->Hide();
-
-  RGEdificio = CreaSelectorEdificio(this, {1008, 27, 249, 41});
-  RGEdificio->Font().SetName("Verdana");
 
   RGEdificioResultados = Create<TRadioGroup>(this, "RGEdificioResultados", {1008, 80, 249, 57}, "Datos de:");
   RGEdificioResultados->SetColor(clWhite);
@@ -572,19 +520,10 @@ void TResultadosT::BindEvents() {
   OnCreate = Bind(this, &TResultadosT::FormCreate);
   OnActivate = Bind(this, &TResultadosT::FormActivate);
   OnClose = Bind(this, &TResultadosT::FormClose);
-  PageControl1->OnChange = Bind(this, &TResultadosT::PageControl1Change);
   TSResultados->OnShow = Bind(this, &TResultadosT::TSResultadosShow);
   TSTemp->OnShow = Bind(this, &TResultadosT::TSTempShow);
   TSAnalisis->OnShow = Bind(this, &TResultadosT::TSAnalisisShow);
   TabSheet18->OnShow = Bind(this, &TResultadosT::TabSheet18Show);
-  RGEdificio->OnClick = Bind(this, &TResultadosT::RGEdificioClick);
-  SBAcerca->OnClick = Bind(this, &TResultadosT::SBAcercaClick);
-  SBNuevo->OnClick = Bind(this, &TResultadosT::SBNuevoClick);
-  SBAbrir->OnClick = Bind(this, &TResultadosT::SBAbrirClick);
-  SBGuardar->OnClick = Bind(this, &TResultadosT::SBGuardarClick);
-  SBBorrar->OnClick = Bind(this, &TResultadosT::SBBorrarClick);
-  SBDuplicar->OnClick = Bind(this, &TResultadosT::SBDuplicarClick);
-  SBImpresor->OnClick = Bind(this, &TResultadosT::SBImpresorClick);
   BBZonaClimatica->OnClick = Bind(this, &TResultadosT::BBZonaClimaticaClick);
   RGEdificioResultados->OnClick = Bind(this, &TResultadosT::RGEdificioResultadosClick);
   LVRecintos->OnClick = Bind(this, &TResultadosT::LVRecintosClick);
@@ -605,8 +544,6 @@ void TResultadosT::FormCreate(TObject*) {
     if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->Hide();
   LabefCOIlu[5]->Hide();
   LabefCOIlu[6]->Hide();
-  RGEdificio->Items().Put(0, Form1->RGEdificio->Items()[0]);
-  RGEdificio->Items().Put(1, Form1->RGEdificio->Items()[1]);
   SyncFromForm1();
   Form1->SalirPrograma = "Si";
 
@@ -665,21 +602,7 @@ bool TResultadosT::Calcula(bool recargaLocalizacion) {
   }
 }
 
-void TResultadosT::SyncFromForm1() {
-  CopiaPestanasDelPrincipal(
-      *Form1, {TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSEquipos, TSResultados,
-               TSAnalisis, TSTemp, TSHE1, TabSistemas, TSComparacion});
-  RGEdificio->SetVisible(Form1->RGEdificio->Visible());
-  RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
-  SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
-  SBBorrar->SetVisible(Form1->SBBorrar->Visible());
-  SetCaption(Form1->Caption());
-  if (Form1->ModoSoloHE1) {
-    SBGuardar->SetVisible(Form1->SBGuardar->Visible());
-    SBAcerca->SetVisible(Form1->SBAcerca->Visible());
-    SBNuevo->SetVisible(Form1->SBNuevo->Visible());
-  }
-}
+void TResultadosT::SyncFromForm1() { CopiaEstadoDelPrincipal(); }
 
 void TResultadosT::FormActivate(TObject*) {
   const std::string& p = Form1->PaginaSiguiente;
@@ -691,20 +614,19 @@ void TResultadosT::FormActivate(TObject*) {
 
 // ---- tab row ----------------------------------------------------------------------------------
 
-void TResultadosT::PageControl1Change(TObject*) {
-  const std::string pagina = NombrePagina(PageControl1->ActivePage());
-  if (EsPaginaPropia(pagina)) RGEdificio->SetVisible(Form1->RGEdificio->Visible());
-  if (pagina == "Comparacion") RGEdificio->Hide();
-  Form1->PaginaSiguiente = pagina;
-  if (!EsPaginaPropia(pagina)) CierraHacia(pagina);
+// The pages this window shows; any other page belongs to another window.
+bool TResultadosT::EsPaginaPropia(const std::string& pagina) const {
+  return pagina == "Resultados" || pagina == "Analisis" || pagina == "Comparacion" || pagina == "Temp";
+}
+
+// "Ahorros" shows both buildings: no switch there.
+void TResultadosT::PaginaPropiaElegida(const std::string& pagina) {
+  RGEdificio->SetVisible(pagina != "Comparacion" && Form1->RGEdificio->Visible());
 }
 
 void TResultadosT::TSResultadosShow(TObject*) { PanelDetalle->Hide(); }
 
-void TResultadosT::RGEdificioClick(TObject*) {
-  if (creando_) return;
-  Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
-  Form1->SelectEdificio();
+void TResultadosT::EdificioCambiado() {
   TTabSheet* activa = PageControl1->ActivePage();
   if (activa != TSComparacion && Calcula(false)) {
     if (activa == TSResultados) ShowCalificacion();
@@ -723,41 +645,8 @@ void TResultadosT::RGEdificioClick(TObject*) {
 
 // ---- toolbar ----------------------------------------------------------------------------------
 
-void TResultadosT::CierraHacia(const std::string& pagina) {
-  Form1->SalirPrograma = "No";
-  Form1->PaginaSiguiente = pagina;
-  // The cover goes with the window: the close that follows must not stop at it.
-  PanelUFSMax->Hide();
-  Close();
-}
-
-void TResultadosT::SBNuevoClick(TObject*) {
-  Form1->NewProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TResultadosT::SBAbrirClick(TObject*) {
-  Form1->OpenProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TResultadosT::SBDuplicarClick(TObject*) {
-  Form1->DuplicateEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void TResultadosT::SBBorrarClick(TObject*) {
-  Form1->DeleteEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void TResultadosT::SBGuardarClick(TObject*) { Form1->SaveProyecto(); }
-
-void TResultadosT::SBImpresorClick(TObject*) {
-  Form1->PrintInforme();
-  // The reports may run either building: the breakdown checks the registry again.
-  registroDe_ = nullptr;
-}
+// The cover goes with the window: the close that follows must not stop at it.
+void TResultadosT::OcultaSuperpuestos() { PanelUFSMax->Hide(); }
 
 void TResultadosT::SBAcercaClick(TObject*) {
   Edificio* e = Activo();

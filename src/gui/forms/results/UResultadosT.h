@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/forms/main/VentanaPagina.h"
 #include "gui/platform/chart/Chart.h"
 #include "gui/platform/chart/ChartPreviewer.h"
 #include "gui/platform/chart/Series.h"
@@ -44,38 +45,10 @@
 
 class Edificio;
 
-class TResultadosT : public TForm {
+class TResultadosT : public TVentanaPagina {
  public:
   explicit TResultadosT(TComponent* Owner);
   ~TResultadosT() override;
-
-  // ---- tab row
-  TPageControl* PageControl1 = nullptr;
-  TTabSheet* TSTituloAutor = nullptr;
-  TTabSheet* TSLocalidad = nullptr;
-  TTabSheet* TSGlobales = nullptr;
-  TTabSheet* TSMuros = nullptr;
-  TTabSheet* TSCubiertas = nullptr;
-  TTabSheet* TSSuelos = nullptr;
-  TTabSheet* TSHuecos = nullptr;
-  TTabSheet* TSEquipos = nullptr;
-  TTabSheet* TSResultados = nullptr;
-  TTabSheet* TSAnalisis = nullptr;
-  TTabSheet* TSComparacion = nullptr;
-  TTabSheet* TSTemp = nullptr;
-  TTabSheet* TabSistemas = nullptr;
-  TTabSheet* TSHE1 = nullptr;
-
-  // ---- toolbar and building switch
-  TPanel* ToolBarPrincipal = nullptr;
-  TSpeedButton* SBAcerca = nullptr;
-  TSpeedButton* SBNuevo = nullptr;
-  TSpeedButton* SBAbrir = nullptr;
-  TSpeedButton* SBGuardar = nullptr;
-  TSpeedButton* SBBorrar = nullptr;
-  TSpeedButton* SBDuplicar = nullptr;
-  TSpeedButton* SBImpresor = nullptr;
-  TRadioGroup* RGEdificio = nullptr;
 
   // ---- zone controls over the pages
   TRadioGroup* RGEdificioResultados = nullptr;  // "Edificio" / "Zonas Térmicas"
@@ -214,16 +187,8 @@ class TResultadosT : public TForm {
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
-  void PageControl1Change(TObject* Sender);
   void SyncFromForm1();
-  void RGEdificioClick(TObject* Sender);
-  void SBAcercaClick(TObject* Sender);
-  void SBNuevoClick(TObject* Sender);
-  void SBAbrirClick(TObject* Sender);
-  void SBGuardarClick(TObject* Sender);
-  void SBBorrarClick(TObject* Sender);
-  void SBDuplicarClick(TObject* Sender);
-  void SBImpresorClick(TObject* Sender);
+  void SBAcercaClick(TObject* Sender) override;
   void BBZonaClimaticaClick(TObject* Sender);
   void TSResultadosShow(TObject* Sender);
   void TSTempShow(TObject* Sender);
@@ -285,6 +250,15 @@ class TResultadosT : public TForm {
   void RGTipoDatosMejoraDemandaSistemaCombiClick(TObject* Sender);
   void BBAnalisisTotalClick(TObject* Sender);
 
+ protected:
+  // ---- TVentanaPagina
+  bool EsPaginaPropia(const std::string& pagina) const override;
+  void PaginaPropiaElegida(const std::string& pagina) override;
+  void OcultaSuperpuestos() override;
+  // The reports may run either building: the breakdown checks the registry again.
+  void DespuesDeImprimir() override { registroDe_ = nullptr; }
+  void EdificioCambiado() override;
+
  private:
   void CreateEstudio();
   void MuestraPestanaEstudio(unsigned char& hecho, const char* modo);
@@ -306,8 +280,6 @@ class TResultadosT : public TForm {
   Edificio* Activo() const;
   // Runs the active building's calculation ("Todo"); false when it threw (the error was shown).
   bool Calcula(bool recargaLocalizacion);
-  void CierraHacia(const std::string& pagina);
-  bool creando_ = true;
   // The building whose run last filled the main window's registry (null: not known).
   const Edificio* registroDe_ = nullptr;
   // Whether "Ahorros" drew both buildings since the window opened.

@@ -9,7 +9,6 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
-#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 
 TTEquipos* TEquipos = nullptr;
@@ -32,27 +31,20 @@ const ImagenAyuda kImagenes[] = {{"Eurovent", "\\bmp\\Eurovent.bmp"},
                                  {"ESolar", "\\bmp\\ESolar.bmp"},
                                  {"Factores", "\\bmp\\Factores.bmp"}};
 
-// The pages of the tab row; "Equipos" is this window's own.
-const std::pair<const char*, const char*> kPaginas[] = {{"TSTituloAutor", "TituloAutor"},
-                                                        {"TSLocalidad", "CiudadEntorno"},
-                                                        {"TSGlobales", "Global"},
-                                                        {"TSMuros", "Muros"},
-                                                        {"TSCubiertas", "Cubiertas"},
-                                                        {"TSSuelos", "Suelos"},
-                                                        {"TSHuecos", "Huecos"},
-                                                        {"TSEquipos", "Equipos"},
-                                                        {"TSResultados", "Resultados"},
-                                                        {"TSAnalisis", "Analisis"},
-                                                        {"TSComparacion", "Comparacion"},
-                                                        {"TSTemp", "Temp"},
-                                                        {"TSHE1", "HE1"},
-                                                        {"TabSistemas", "Sistemas"}};
-
 const char* const kSinACS = "No puede ser dejar el edificio sin ningún sistema de ACS.";
 
 }  // namespace
 
-TTEquipos::TTEquipos(TComponent* Owner) : TForm(Owner) {
+TTEquipos::TTEquipos(TComponent* Owner)
+    : TVentanaPagina(Owner, [] {
+        DisenoVentanaPagina d;
+        d.Ventana = {-4, -4, 1288, 768};
+        d.Sitio = DisenoVentanaPagina::Barra::Cabecera;
+        d.FiltroACS = true;
+        d.ImprimirExigeACS = true;
+        d.PestanaSeParaEnSuperpuesto = true;
+        return d;
+      }()) {
   CreateControls();
   BindEvents();
 }
@@ -135,25 +127,13 @@ void TTEquipos::FormCreate(TObject*) {
   // The page shows the mains-water temperature of the building's province: a place chosen in the
   // editor since the last calculation is read now, as the results window reads it.
   if (Activo() != nullptr && Activo()->GetCalculo() != nullptr) Activo()->GetCalculo()->ReloadLocalizacion();
-  RGEdificio->Items().Put(0, Form1->RGEdificio->Items()[0]);
-  RGEdificio->Items().Put(1, Form1->RGEdificio->Items()[1]);
   CopyTabVisibilityFromMain();
   ApplyColourScheme(Form1->EsquemaColor);
   Form1->SalirPrograma = "Si";
   creando_ = false;
 }
 
-void TTEquipos::CopyTabVisibilityFromMain() {
-  CopiaPestanasDelPrincipal(
-      *Form1, {TSTituloAutor, TSLocalidad, TSGlobales, TSMuros, TSCubiertas, TSSuelos, TSHuecos, TSEquipos,
-               TSResultados, TSAnalisis, TSComparacion, TSTemp, TSHE1, TabSistemas});
-  RGEdificio->SetVisible(Form1->RGEdificio->Visible());
-  // Mirroring the main window's item is no switch: RGEdificioClick stays out while creando_.
-  RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
-  SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
-  SBBorrar->SetVisible(Form1->SBBorrar->Visible());
-  SetCaption(Form1->Caption());
-}
+void TTEquipos::CopyTabVisibilityFromMain() { CopiaEstadoDelPrincipal(); }
 
 void TTEquipos::FormActivate(TObject*) {
   FormularioListo = true;
@@ -176,34 +156,20 @@ void TTEquipos::FormClose(TObject*, TCloseAction& Action) {
   Action = caNone;
 }
 
-void TTEquipos::PageControl1Change(TObject*) {
-  const TTabSheet* hoja = PageControl1->ActivePage();
-  std::string pagina;
-  for (const auto& [nombre, p] : kPaginas)
-    if (hoja != nullptr && hoja->Name() == nombre) pagina = p;
-  if ((pagina == "Resultados" || pagina == "Analisis") && !Form1->HasSistemaACS()) {
-    Application->MessageBox(kSinACS, "Valor incorrecto", MB_OK);
-    PageControl1->SetActivePage(TSEquipos);
-    pagina = "Equipos";
-  }
-  Form1->PaginaSiguiente = pagina;
-  if (pagina == "Equipos" || pagina.empty()) return;
-  Form1->SalirPrograma = "No";
-  Close();
-}
-
-void TTEquipos::RGEdificioClick(TObject*) {
-  if (creando_) return;
+bool TTEquipos::AntesDeCambiarEdificio() {
   if (!Form1->HasSistemaACS()) {
     creando_ = true;  // setting the item back is no switch either
     RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
     creando_ = false;
     Application->MessageBox(kSinACS, "Valor incorrecto", MB_OK);
-    return;
+    return false;
   }
-  int n = LVSistemas->Selected() != nullptr ? LVSistemas->Selected()->AbsoluteIndex() : 0;
-  Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
-  Form1->SelectEdificio();
+  nodoAntesDelCambio_ = LVSistemas->Selected() != nullptr ? LVSistemas->Selected()->AbsoluteIndex() : 0;
+  return true;
+}
+
+void TTEquipos::EdificioCambiado() {
+  int n = nodoAntesDelCambio_;
   RebuildSystemsTree();
   if (n > LVSistemas->Items().Count() - 1) n = 0;
   SelectTreeNode(n);
@@ -218,47 +184,8 @@ void TTEquipos::ApplyColourScheme(const std::string& esquema) {
 
 // ---- toolbar ----------------------------------------------------------------------------------
 
-void TTEquipos::CierraHacia(const std::string& pagina) {
-  Form1->PaginaSiguiente = pagina;
-  Form1->SalirPrograma = "No";
-  // The help panel goes with the window: the close that follows must not stop at it.
-  PanelUFSMax->Hide();
-  Close();
-}
-
-void TTEquipos::SBNuevoClick(TObject*) {
-  Form1->NewProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TTEquipos::SBAbrirClick(TObject*) {
-  Form1->OpenProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TTEquipos::SBGuardarClick(TObject*) { Form1->SaveProyecto(); }
-
-void TTEquipos::SBImpresorClick(TObject*) {
-  if (!Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede imprimir sin ningún sistema de ACS.", "Valor incorrecto", MB_OK);
-    return;
-  }
-  Form1->PrintInforme();
-}
-
-void TTEquipos::SBDuplicarClick(TObject*) {
-  if (!Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede duplicar sin ningún sistema de ACS.", "Valor incorrecto", MB_OK);
-    return;
-  }
-  Form1->DuplicateEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void TTEquipos::SBBorrarClick(TObject*) {
-  Form1->DeleteEdificio();
-  CierraHacia("TituloAutor");
-}
+// The help panel goes with the window: the close that follows must not stop at it.
+void TTEquipos::OcultaSuperpuestos() { PanelUFSMax->Hide(); }
 
 // ---- help -------------------------------------------------------------------------------------
 

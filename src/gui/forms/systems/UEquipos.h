@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/systems/PaginaEquipos.h"
+#include "gui/forms/main/VentanaPagina.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/CGauges.h"
 #include "gui/platform/ui/ComCtrls.h"
@@ -36,22 +37,13 @@
 
 class Edificio;
 
-class TTEquipos : public TForm {
+class TTEquipos : public TVentanaPagina {
  public:
   explicit TTEquipos(TComponent* Owner);
   ~TTEquipos() override;
 
-  // ---- tab row, toolbar, building switch, help panel
-  TPageControl* PageControl1 = nullptr;
-  TTabSheet *TSTituloAutor = nullptr, *TSLocalidad = nullptr, *TSGlobales = nullptr, *TSMuros = nullptr,
-            *TSCubiertas = nullptr, *TSSuelos = nullptr, *TSHuecos = nullptr, *TSEquipos = nullptr,
-            *TSResultados = nullptr, *TSAnalisis = nullptr, *TSComparacion = nullptr, *TSTemp = nullptr,
-            *TSHE1 = nullptr, *TabSistemas = nullptr;
-  TPanel* ToolBarPrincipal = nullptr;
-  TSpeedButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr,
-               *SBBorrar = nullptr, *SBDuplicar = nullptr, *SBImpresor = nullptr;
+  // ---- progress gauge in the toolbar, help panel
   TCGauge* CGauge5 = nullptr;
-  TRadioGroup* RGEdificio = nullptr;
   TPanel* PanelUFSMax = nullptr;
   TImage* ImageUFSMax = nullptr;
   TMemo* Memo1 = nullptr;
@@ -87,15 +79,7 @@ class TTEquipos : public TForm {
   void FormActivate(TObject* Sender);
   void TSEquiposShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
-  void PageControl1Change(TObject* Sender);
-  void RGEdificioClick(TObject* Sender);
-  void SBNuevoClick(TObject* Sender);
-  void SBAbrirClick(TObject* Sender);
-  void SBGuardarClick(TObject* Sender);
-  void SBImpresorClick(TObject* Sender);
-  void SBDuplicarClick(TObject* Sender);
-  void SBBorrarClick(TObject* Sender);
-  void SBAcercaClick(TObject* Sender);
+  void SBAcercaClick(TObject* Sender) override;
   void BitBtn13Click(TObject* Sender);
   void BitBtn20Click(TObject* Sender);
   void BitBtn5Click(TObject* Sender);
@@ -141,15 +125,20 @@ class TTEquipos : public TForm {
   // Reads the controls, lets `cambio` work on the record and writes the changes back.
   void Cambia(const std::function<void(EstadoEquipos&)>& cambio);
 
+ protected:
+  // ---- TVentanaPagina
+  bool EsPaginaPropia(const std::string& pagina) const override { return pagina == "Equipos"; }
+  void OcultaSuperpuestos() override;
+  bool AntesDeCambiarEdificio() override;
+  void EdificioCambiado() override;
+
  private:
   void CreateControls();
   void BindEvents();
   Edificio* Activo() const;
   // The located pair, when it names a service (and a record) of the active building.
   SistemaResidencial* ServicioLocalizado() const;
-  // Hands over to the title page: "TituloAutor", "No", the help panel hidden, close.
-  void CierraHacia(const std::string& pagina);
-  bool creando_ = true;
+  int nodoAntesDelCambio_ = 0;  // the tree row selected before the building switch
   int aplicando_ = 0;  // > 0 while AplicaEstado writes the controls
 };
 

@@ -9,37 +9,12 @@
 #include <vector>
 
 #include "core/systems/PaginaEquipos.h"
-#include "gui/forms/main/BarraPagina.h"
+#include "gui/forms/main/VentanaPagina.h"
 #include "gui/forms/systems/UEquipos.h"
 
 namespace {
 
-constexpr int kAltoBarra = 30;
-
 using Items = std::vector<std::string>;
-
-struct Hoja {
-  TTabSheet* TTEquipos::*Miembro;
-  const char* Nombre;
-  const char* Caption;
-};
-
-const Hoja kHojas[] = {
-    {&TTEquipos::TSTituloAutor, "TSTituloAutor", "Titulo"},
-    {&TTEquipos::TSLocalidad, "TSLocalidad", "Ciudad/Entorno"},
-    {&TTEquipos::TSGlobales, "TSGlobales", "Global"},
-    {&TTEquipos::TSMuros, "TSMuros", "Muros"},
-    {&TTEquipos::TSCubiertas, "TSCubiertas", "Cubiertas"},
-    {&TTEquipos::TSSuelos, "TSSuelos", "Suelos"},
-    {&TTEquipos::TSHuecos, "TSHuecos", "Huecos"},
-    {&TTEquipos::TSEquipos, "TSEquipos", "Equipos"},
-    {&TTEquipos::TSResultados, "TSResultados", "Resultados"},
-    {&TTEquipos::TSAnalisis, "TSAnalisis", "Análisis"},
-    {&TTEquipos::TSComparacion, "TSComparacion", "Ahorros"},
-    {&TTEquipos::TSTemp, "TSTemp", "Temp"},
-    {&TTEquipos::TSHE1, "TSHE1", "HE1"},
-    {&TTEquipos::TabSistemas, "TabSistemas", "Sistemas"},
-};
 
 // The captions of a choice control's items, from the core's catalogue.
 Items Captions(const char* control) {
@@ -151,35 +126,12 @@ void Deposito(Constructor& c, const char* panel, int y, const char* grupo, const
 void TTEquipos::CreateControls() {
   SetName("TEquipos");
   SetCaption("Equipos");
-  SetBounds(-4, -4, 1288, 768);
-  SetColor(clWhite);
   Constructor c(this);
 
-  // ---- toolbar and building switch
-  const BotonesBarraPagina barra =
-      CreaBarraPagina(this, ToolBarPrincipal, {0, 0, 1288, kAltoBarra}, "Acerca de", true);
-  SBAcerca = barra.SBAcerca;
-  SBNuevo = barra.SBNuevo;
-  SBAbrir = barra.SBAbrir;
-  SBGuardar = barra.SBGuardar;
-  SBBorrar = barra.SBBorrar;
-  SBDuplicar = barra.SBDuplicar;
-  SBImpresor = barra.SBImpresor;
+  // ---- the progress gauge between the buttons and the building switch
   SBImpresor->Hide();
-  CGauge5 = c.Ctl<TCGauge>("ToolBarPrincipal", "CGauge5", {240, 6, 150, 18});
+  CGauge5 = c.Ctl<TCGauge>("ToolBarPrincipal", "CGauge5", {SBImpresor->Left() + 44, 6, 150, 18});
   CGauge5->Hide();
-  RGEdificio = c.Radio("ToolBarPrincipal", "RGEdificio", {400, 0, 249, kAltoBarra}, "Edificio",
-                       {"Base", "Mejorado"}, 2);
-  RGEdificio->SetColor(kAzulBarraPagina);
-  RGEdificio->Font().SetColor(clWhite);
-  RGEdificio->SetItemIndex(0);
-  RGEdificio->Hide();
-
-  // ---- tab row
-  PageControl1 = c.Ctl<TPageControl>("", "PageControl1", {0, kAltoBarra, 1280, 730});
-  for (const Hoja& h : kHojas) this->*(h.Miembro) = c.Ctl<TTabSheet>("PageControl1", h.Nombre, {}, h.Caption);
-  TSComparacion->SetTabVisible(false);
-  PageControl1->SetActivePage(TSTituloAutor);
 
   PEquipos = c.Ctl<TPanel>("TSEquipos", "PEquipos", {0, 0, 1272, 700});
   PEquipos->SetAlign(alClient);
@@ -345,8 +297,8 @@ void TTEquipos::CreateControls() {
   inicial.Visibles = LeeEstado().Visibles;
   AplicaEstado(inicial);
 
-  // ---- help panel over the tab area
-  PanelUFSMax = c.Ctl<TPanel>("", "PanelUFSMax", {0, kAltoBarra + 26, 1280, 704});
+  // ---- help panel over the tab area (under the 30-pixel toolbar and the tabs)
+  PanelUFSMax = c.Ctl<TPanel>("", "PanelUFSMax", {0, 56, 1280, 704});
   PanelUFSMax->SetColor(clWhite);
   ImageUFSMax = c.Ctl<TImage>("PanelUFSMax", "ImageUFSMax", {8, 8, 1264, 650});
   ImageUFSMax->SetCenter(true);
@@ -364,15 +316,6 @@ void TTEquipos::BindEvents() {
   OnActivate = Bind(this, &TTEquipos::FormActivate);
   OnClose = Bind(this, &TTEquipos::FormClose);
   TSEquipos->OnShow = Bind(this, &TTEquipos::TSEquiposShow);
-  PageControl1->OnChange = Bind(this, &TTEquipos::PageControl1Change);
-  RGEdificio->OnClick = Bind(this, &TTEquipos::RGEdificioClick);
-  SBAcerca->OnClick = Bind(this, &TTEquipos::SBAcercaClick);
-  SBNuevo->OnClick = Bind(this, &TTEquipos::SBNuevoClick);
-  SBAbrir->OnClick = Bind(this, &TTEquipos::SBAbrirClick);
-  SBGuardar->OnClick = Bind(this, &TTEquipos::SBGuardarClick);
-  SBImpresor->OnClick = Bind(this, &TTEquipos::SBImpresorClick);
-  SBDuplicar->OnClick = Bind(this, &TTEquipos::SBDuplicarClick);
-  SBBorrar->OnClick = Bind(this, &TTEquipos::SBBorrarClick);
   BitBtn13->OnClick = Bind(this, &TTEquipos::BitBtn13Click);
   BitBtn20->OnClick = Bind(this, &TTEquipos::BitBtn20Click);
   BitBtn5->OnClick = Bind(this, &TTEquipos::BitBtn5Click);

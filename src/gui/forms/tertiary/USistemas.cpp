@@ -7,7 +7,6 @@
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
-#include "gui/forms/main/BarraPagina.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/tertiary/USistemasListas.h"
 
@@ -20,7 +19,17 @@ void MuestraSistemas() {
   Sistemas = nullptr;
 }
 
-TSistemas::TSistemas(TComponent* Owner) : TForm(Owner) {
+TSistemas::TSistemas(TComponent* Owner)
+    : TVentanaPagina(Owner, [] {
+        DisenoVentanaPagina d;
+        d.Ventana = {0, 0, 1288, 772};
+        d.Sitio = DisenoVentanaPagina::Barra::Cabecera;
+        d.AltoCabecera = 41;
+        d.Nombres = {"SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton10",
+                     "SBBorrar",     "SBDuplicar",   "SpeedButton12"};
+        d.FiltroACS = true;
+        return d;
+      }()) {
   CreateControls();
   BindEvents();
 }
@@ -47,65 +56,21 @@ void TSistemas::FormCreate(TObject*) {
   ShowSistemas("Resumen", 0, "Blanco");
 }
 
-void TSistemas::CopyEstadoForm1() {
-  CopiaPestanasDelPrincipal(*Form1, {TSTituloAutor, TSGlobales, TSLocalidad, TSMuros, TSCubiertas, TSSuelos,
-                                     TSHuecos, TSEquipos, TSResultados, TSAnalisis, TSComparacion, TSTemp, TSHE1,
-                                     TabSistemas});
-  RGEdificio->SetVisible(Form1->RGEdificio->Visible());
-  // Copying the item is no switch: the handler stays out of it.
-  TNotifyEvent alPulsar = RGEdificio->OnClick;
-  RGEdificio->OnClick = nullptr;
-  RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
-  RGEdificio->OnClick = alPulsar;
-  SBDuplicar->SetVisible(Form1->SBDuplicar->Visible());
-  SBBorrar->SetVisible(Form1->SBBorrar->Visible());
-  SetCaption(Form1->Caption());
-}
+void TSistemas::CopyEstadoForm1() { CopiaEstadoDelPrincipal(); }
 
 void TSistemas::FormActivate(TObject*) {
   if (Form1->PaginaSiguiente == "Sistemas") PageControl1->SetActivePage(TabSistemas);
 }
 
-void TSistemas::PageControl1Change(TObject*) {
-  std::string pagina = PaginaDeHoja(PageControl1->ActivePage());
-  if ((pagina == "Resultados" || pagina == "Analisis") && !Form1->HasSistemaACS()) {
-    Application->MessageBox("No puede ser dejar el edificio sin ningún sistema de ACS.", "Valor incorrecto",
-                            MB_OK);
-    PageControl1->SetActivePage(TSEquipos);
-    pagina = "Equipos";
-  }
-  Form1->PaginaSiguiente = pagina;
-  // Every page of the tab row is another window's, "Equipos" included: the window closes so
-  // that the dispatcher shows it.
-  static const char* const kPaginas[] = {"Global", "CiudadEntorno", "Muros",       "Cubiertas", "Suelos",
-                                         "Huecos", "Sistemas",      "Resultados",  "Analisis",  "Temp",
-                                         "HE1",    "Comparacion",   "TituloAutor", "Equipos"};
-  for (const char* p : kPaginas) {
-    if (pagina != p) continue;
-    Form1->SalirPrograma = "No";
-    Close();
-    return;
-  }
-}
-
-void TSistemas::SBAbrirClick(TObject*) {
-  // The units leave the zones before the open replaces the buildings that hold them.
+void TSistemas::SueltaProyecto() {
   VaciaLista(LVSistemasParciales);
   VaciaLista(LVUTZ);
   VaciaLista(LVEquipos);
   VaciaLista(LVRecintos);
   Modelo.Vacia();
-  Form1->OpenProyecto();
-  Form1->SalirPrograma = "No";
-  Form1->PaginaSiguiente = "TituloAutor";
-  Close();
 }
 
-void TSistemas::SBGuardarClick(TObject*) { Form1->SaveProyecto(); }
-
-void TSistemas::RGEdificioClick(TObject*) {
-  Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
-  Form1->SelectEdificio();
+void TSistemas::EdificioCambiado() {
   ApplyEsquemaColor(Form1->EsquemaColor);
   // The working terminals name zones of the building shown before: they go, and the zones of
   // the building shown now are listed.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/tertiary/EditorSistemas.h"
+#include "gui/forms/main/VentanaPagina.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/CGauges.h"
 #include "gui/platform/ui/ComCtrls.h"
@@ -31,7 +32,7 @@
 
 class Edificio;
 
-class TSistemas : public TForm {
+class TSistemas : public TVentanaPagina {
  public:
   explicit TSistemas(TComponent* Owner);
   ~TSistemas() override;
@@ -39,17 +40,13 @@ class TSistemas : public TForm {
   // The window's model; destroyed with the window, before the building's zones can go.
   EditorSistemas Modelo;
 
-  // ---- tab row and toolbar, as the main window's
-  TPageControl* PageControl1 = nullptr;
-  TTabSheet *TSTituloAutor = nullptr, *TSGlobales = nullptr, *TSLocalidad = nullptr, *TSMuros = nullptr,
-            *TSCubiertas = nullptr, *TSSuelos = nullptr, *TSHuecos = nullptr, *TSEquipos = nullptr,
-            *TSResultados = nullptr, *TSAnalisis = nullptr, *TSComparacion = nullptr, *TSTemp = nullptr,
-            *TSHE1 = nullptr, *TabSistemas = nullptr;
-  TPanel* ToolBarPrincipal = nullptr;
-  TSpeedButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr,
-               *SpeedButton10 = nullptr, *SBBorrar = nullptr, *SBDuplicar = nullptr, *SpeedButton12 = nullptr;
+  // ---- the toolbar's buttons by this window's names, and its progress gauge
+  TSpeedButton*& SpeedButton7 = SBAcerca;
+  TSpeedButton*& SpeedButton8 = SBNuevo;
+  TSpeedButton*& SpeedButton9 = SBAbrir;
+  TSpeedButton*& SpeedButton10 = SBGuardar;
+  TSpeedButton*& SpeedButton12 = SBImpresor;
   TCGauge* CGauge5 = nullptr;
-  TRadioGroup* RGEdificio = nullptr;
 
   // ---- "Sistemas" tab: the pages and the controls they share
   TLabel* LabelElementos = nullptr;  // "Elementos terminales / Zonas"
@@ -164,10 +161,6 @@ class TSistemas : public TForm {
   // ---- frame (creation, navigation, toolbar, colours)
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
-  void PageControl1Change(TObject* Sender);
-  void SBAbrirClick(TObject* Sender);
-  void SBGuardarClick(TObject* Sender);
-  void RGEdificioClick(TObject* Sender);
   void CopyEstadoForm1();
   void ApplyEsquemaColor(const std::string& esquema);
   // The eighteen group boxes coloured by the scheme.
@@ -228,6 +221,13 @@ class TSistemas : public TForm {
 
   // The page's controls copied for the core's builders.
   PaginaSistemas LeePagina() const;
+
+ protected:
+  // ---- TVentanaPagina: every tab leads to another window, "Sistemas" too (the window opens on it).
+  bool EsPaginaPropia(const std::string&) const override { return false; }
+  // The units leave the zones before the open replaces the buildings that hold them.
+  void SueltaProyecto() override;
+  void EdificioCambiado() override;
 
  private:
   void CreateControls();

@@ -14,35 +14,15 @@
 
 namespace {
 
-constexpr int kAnchoVentana = 1288;
-constexpr int kAltoVentana = 772;
-constexpr int kAltoBarra = 41;
 constexpr TColor kColorGrupos = 11599871;  // pale yellow of the editable groups until a switch
 
 using Items = std::vector<std::string>;
 
-// The tabs of the window, as the main window's: member, name, caption.
+// The pages of the inner page control: member, name, caption.
 struct Hoja {
   TTabSheet* TSistemas::*Miembro;
   const char* Nombre;
   const char* Caption;
-};
-
-const Hoja kHojas[] = {
-    {&TSistemas::TSTituloAutor, "TSTituloAutor", "Titulo"},
-    {&TSistemas::TSGlobales, "TSGlobales", "Global"},
-    {&TSistemas::TSLocalidad, "TSLocalidad", "Ciudad/Entorno"},
-    {&TSistemas::TSMuros, "TSMuros", "Muros"},
-    {&TSistemas::TSCubiertas, "TSCubiertas", "Cubiertas"},
-    {&TSistemas::TSSuelos, "TSSuelos", "Suelos"},
-    {&TSistemas::TSHuecos, "TSHuecos", "Huecos"},
-    {&TSistemas::TSEquipos, "TSEquipos", "Equipos"},
-    {&TSistemas::TSResultados, "TSResultados", "Resultados"},
-    {&TSistemas::TSAnalisis, "TSAnalisis", "Análisis"},
-    {&TSistemas::TSComparacion, "TSComparacion", "Ahorros"},
-    {&TSistemas::TSTemp, "TSTemp", "Temp"},
-    {&TSistemas::TSHE1, "TSHE1", "HE1"},
-    {&TSistemas::TabSistemas, "TabSistemas", "Sistemas"},
 };
 
 const Hoja kPaginas[] = {
@@ -142,50 +122,16 @@ class Constructor {
 void TSistemas::CreateControls() {
   SetName("Sistemas");
   SetCaption("Sistemas");
-  SetBounds(0, 0, kAnchoVentana, kAltoVentana);
   Constructor c(this);
 
-  // ---- toolbar
-  ToolBarPrincipal = c.Panel("", "ToolBarPrincipal", {0, 0, kAnchoVentana, kAltoBarra});
-  ToolBarPrincipal->SetAlign(alTop);
-  struct BotonBarra {
-    TSpeedButton* TSistemas::*Miembro;
-    const char* Nombre;
-    const char* Caption;
-    const char* Hint;
-  };
-  const BotonBarra botones[] = {
-      {&TSistemas::SpeedButton7, "SpeedButton7", "Acerca de", "Acerca de"},
-      {&TSistemas::SpeedButton8, "SpeedButton8", "Nuevo", "Nuevo proyecto"},
-      {&TSistemas::SpeedButton9, "SpeedButton9", "Abrir", "Abrir proyecto"},
-      {&TSistemas::SpeedButton10, "SpeedButton10", "Guardar", "Guardar"},
-      {&TSistemas::SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
-      {&TSistemas::SBDuplicar, "SBDuplicar", "Mejorado", "Crear edificio mejorado (duplica actual)"},
-      {&TSistemas::SpeedButton12, "SpeedButton12", "Imprimir", "Imprimir"},
-  };
-  int izquierda = 4;
-  for (const BotonBarra& b : botones) {
-    TSpeedButton* boton =
-        c.Ctl<TSpeedButton>("ToolBarPrincipal", b.Nombre, {izquierda, 4, 72, 32}, b.Caption);
-    boton->SetHint(b.Hint);
-    boton->SetFlat(true);
-    this->*(b.Miembro) = boton;
-    izquierda += 76;
-  }
+  // ---- toolbar: of its buttons only Abrir and Guardar act here (the window's model lives only
+  // while it is open); the progress gauge between the buttons and the building switch
+  for (TSpeedButton* inerte : {SpeedButton7, SpeedButton8, SBBorrar, SBDuplicar, SpeedButton12})
+    inerte->OnClick = nullptr;
   SBBorrar->Hide();
   SpeedButton12->Hide();
-  CGauge5 = c.Ctl<TCGauge>("ToolBarPrincipal", "CGauge5", {izquierda + 8, 10, 150, 20});
+  CGauge5 = c.Ctl<TCGauge>("ToolBarPrincipal", "CGauge5", {SpeedButton12->Left() + 44, 10, 150, 20});
   CGauge5->Hide();
-  RGEdificio = c.Radio("ToolBarPrincipal", "RGEdificio", {izquierda + 170, 0, 240, 40}, "Edificio",
-                       {"Base", "Mejorado"}, 0, 2);
-  RGEdificio->Hide();
-
-  // ---- tab row
-  PageControl1 =
-      c.Ctl<TPageControl>("", "PageControl1", {0, kAltoBarra, kAnchoVentana, kAltoVentana - kAltoBarra});
-  PageControl1->SetAlign(alClient);
-  for (const Hoja& h : kHojas) this->*(h.Miembro) = c.Ctl<TTabSheet>("PageControl1", h.Nombre, {}, h.Caption);
-  TSComparacion->SetTabVisible(false);
 
   // ---- "Sistemas" tab: the pages on the left
   PCSistemas = c.Ctl<TPageControl>("TabSistemas", "PCSistemas", {0, 0, 765, 700});
@@ -535,10 +481,6 @@ std::vector<TGroupBox*> TSistemas::GruposColoreados() const {
 void TSistemas::BindEvents() {
   OnCreate = Bind(this, &TSistemas::FormCreate);
   OnActivate = Bind(this, &TSistemas::FormActivate);
-  PageControl1->OnChange = Bind(this, &TSistemas::PageControl1Change);
-  SpeedButton9->OnClick = Bind(this, &TSistemas::SBAbrirClick);
-  SpeedButton10->OnClick = Bind(this, &TSistemas::SBGuardarClick);
-  RGEdificio->OnClick = Bind(this, &TSistemas::RGEdificioClick);
 
   BBNuevo->OnClick = Bind(this, &TSistemas::BBNuevoClick);
   BBIncluirUTZ->OnClick = Bind(this, &TSistemas::BBIncluirUTZClick);

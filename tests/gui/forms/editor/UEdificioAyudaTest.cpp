@@ -4,6 +4,7 @@
 
 #include "core/model/Registros.h"
 #include "gui/forms/editor/UEdificioAyuda.h"
+#include "gui/forms/editor/UEdificioHuecos.h"
 
 namespace {
 
@@ -118,6 +119,41 @@ TEST_F(AyudaTest, TheHelpButtonsOfTheGlobalPageOpenTheirMessages) {
       "estima el programa por defecto.");
   EXPECT_NE(driver.Messages()[5].text.find("c) Clase 3"), std::string::npos);
   EXPECT_NE(driver.Messages()[5].text.find(";     b) Clase 4"), std::string::npos);
+}
+
+TEST_F(AyudaTest, TheHelpButtonsOfTheOpeningsPageShowTheirPictures) {
+  TForm1* form = Principal();
+  EnElEditor(form->TSHuecos, [&](TDefEdificio& f) {
+    auto* h = dynamic_cast<TPaginaHuecos*>(f.PaginaDeHoja(f.TSHuecos));
+    ASSERT_NE(h, nullptr);
+    Captura(&f, "DefEdificio-Huecos-BotonesAyuda");
+    struct Caso {
+      TBitBtn* boton;
+      const char* imagen;
+      const char* captura;
+    };
+    // The maximum U values are those of the building's climate zone, B3 at start.
+    for (const Caso& c : {Caso{h->BitBtn14, "/bmp/B3.bmp", "ValoresMaximos"},
+                          Caso{h->BitBtn4, "/bmp/Concepto de grupo.bmp", "ConceptoGrupo"},
+                          Caso{h->BitBtn2, "/bmp/Toldos.bmp", "Toldos"},
+                          Caso{h->BitBtn24, "/bmp/Factor_Solar1.bmp", "FactorSolar1"},
+                          Caso{h->BitBtn29, "/bmp/Factor_Solar2.bmp", "FactorSolar2"}}) {
+      SCOPED_TRACE(c.captura);
+      ASSERT_NE(c.boton, nullptr);
+      EXPECT_EQ(c.boton->Hint(), "Ayuda");
+      TestDriver::Click(c.boton);
+      EXPECT_TRUE(f.PanelUFSMax->Visible());
+      EXPECT_TRUE(f.ImageUFSMax->Visible());
+      EXPECT_FALSE(f.Memo1->Visible());
+      EXPECT_FALSE(f.ImageUFSMax->Picture().Empty());
+      EXPECT_EQ(f.ImageUFSMax->Picture().Image(), Imagen(c.imagen));
+      Captura(&f, std::string("DefEdificio-Huecos-Ayuda-") + c.captura);
+      TestDriver::Click(f.BBZonaClimatica);
+      EXPECT_FALSE(f.PanelUFSMax->Visible());
+    }
+    AlTitulo(f);
+  });
+  EXPECT_TRUE(driver.Messages().empty());
 }
 
 TEST_F(AyudaTest, AMissingPictureLeavesAnEmptyImageAndTheStepGoesOn) {
