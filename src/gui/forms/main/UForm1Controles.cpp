@@ -10,8 +10,8 @@
 
 #include "core/model/Registros.h"
 #include "core/platform/Instalacion.h"
-#include "gui/forms/main/ModosArranque.h"
 #include "core/platform/db/DBTables.h"
+#include "gui/forms/main/ModosArranque.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/VentanaPagina.h"
 
