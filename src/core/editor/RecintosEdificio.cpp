@@ -44,3 +44,7 @@ bool EliminaRecinto(Edificio& edificio, int i) {
   edificio.DeleteRecinto(i);
   return true;
 }
+
+void ConservaSoloPrimerRecinto(Edificio& edificio) {
+  for (int i = edificio.GetNumRecintos() - 1; i >= 1; --i) EliminaRecinto(edificio, i);
+}

@@ -25,3 +25,7 @@ void NombraRecintoNuevo(Edificio& edificio, int n, const std::string& uso, const
 int RecintoTrasEliminar(int i);
 // Removes zone i when the building has two or more and i is one of them; false otherwise.
 bool EliminaRecinto(Edificio& edificio, int i);
+// Removes every zone but the first, the last first, as the list's "-" would: all their openings
+// end in the first zone. A residential building is calculated and saved with its first zone
+// only, so a building that becomes residential keeps that one.
+void ConservaSoloPrimerRecinto(Edificio& edificio);

@@ -86,4 +86,22 @@ TEST(EliminaRecinto, OpeningsOfTheRemovedZoneMoveToTheZoneSelectedAfterIt) {
   }
 }
 
+TEST(ConservaSoloPrimerRecinto, EveryOpeningEndsInTheFirstZoneThatStays) {
+  for (const int zonas : {1, 2, 4}) {
+    Edificio e;
+    ConRecintos(e, zonas);
+    Recinto* primera = e.GetRecinto(0);
+    ColumnaHuecos* sur = e.GetHuecos(0)->GetColumna(3);
+    sur->RemoveHuecos(sur->GetNumHuecos());
+    for (int z = 0; z < zonas; ++z) sur->AddHuecos(z + 1, e.GetRecinto(z));
+    const int huecos = sur->GetNumHuecos();
+    ConservaSoloPrimerRecinto(e);
+    ASSERT_EQ(e.GetNumRecintos(), 1) << zonas;
+    EXPECT_EQ(e.GetRecinto(0), primera);
+    ASSERT_EQ(sur->GetNumHuecos(), huecos);
+    for (int h = 0; h < huecos; ++h)
+      EXPECT_EQ(sur->GetRecinto(h), primera) << zonas << " zones, opening " << h;
+  }
+}
+
 }  // namespace

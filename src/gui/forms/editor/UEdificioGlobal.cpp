@@ -3,11 +3,13 @@
 // UEdificioGlobal.h.
 #include "gui/forms/editor/UEdificioGlobal.h"
 
+#include "core/editor/RecintosEdificio.h"
 #include "core/funbas/FunBas.h"
 #include "core/funbas/RenovacionesHS3.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
+#include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
@@ -424,11 +426,36 @@ void TPaginaGlobal::TSGlobalesShow(TObject*) {
 
 // ---- use, dwellings and air changes -----------------------------------------------------------
 
+// A residential building is calculated and saved with one zone: a building of several zones
+// (made while its use was tertiary) that becomes residential keeps its first zone, with the
+// openings of the others, once the user agrees; otherwise its use stays as it was.
+bool TPaginaGlobal::AceptaUnaSolaZona(Edificio* e) {
+  const int zonas = e->GetNumRecintos();
+  if (zonas < 2) return true;
+  const std::string texto =
+      "El edificio tiene " + std::to_string(zonas) +
+      " zonas, pero un edificio de viviendas se calcula y se guarda con una sola. Se conservará la "
+      "primera, \"" +
+      e->GetRecinto(0)->Nombre +
+      "\", y se borrarán las demás (sus huecos pasarán a la primera).\n\n¿Desea continuar?";
+  if (MessageBox(texto, "Confirmar", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  if (!EsResidencial(e->GetDatosGenerales().Tipologia)) marco_.Recintos()->StorePending();
+  ConservaSoloPrimerRecinto(*e);
+  // The list's rows and a cell being edited belonged to the zones that went.
+  marco_.Recintos()->EditedZoneRow = -1;
+  marco_.Recintos()->FillZoneColumns(1);
+  return true;
+}
+
 void TPaginaGlobal::CBUsoChange(TObject*) {
   const int uso = ComboUso()->ItemIndex();
   if (uso < 0) return;
   Edificio* e = marco_.Activo();
   DatosGenerales datos = e->GetDatosGenerales();
+  if (EsResidencial(std::to_string(uso)) && !AceptaUnaSolaZona(e)) {
+    ComboUso()->SetItemIndex(Entero(datos.Tipologia));  // the use stays as it was
+    return;
+  }
   datos.Tipologia = std::to_string(uso);
   e->SetDatosGenerales(datos);
   if (EsResidencial(datos.Tipologia)) {

@@ -28,6 +28,7 @@
 #include "gui/platform/ui/StdCtrls.h"
 
 class TDefEdificio;
+class Edificio;
 struct TipologiaVivienda;
 
 class TPaginaGlobal : public PaginaEdificio {
@@ -168,6 +169,7 @@ class TPaginaGlobal : public PaginaEdificio {
   void BindEvents();
   // The panels of the use kind: dwellings for "0"/"1", the zone list otherwise.
   void MuestraPanelesUso(bool residencial, bool muestraLista);
+  bool AceptaUnaSolaZona(Edificio* e);
   // Reads the six edits of typology t into `tipologia`: with the checker (and the checked text
   // written back) or without; false when a count is no integer.
   bool LeeTipologia(int t, TipologiaVivienda& tipologia, bool conComprobacion);

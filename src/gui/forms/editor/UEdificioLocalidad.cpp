@@ -362,12 +362,15 @@ void TPaginaLocalidad::Image15MouseMove(TObject*, TShiftState, int X, int Y) {
   marco_.EditComodin->SetText(std::to_string(ProvinciaEnMapa(X, Y)));
 }
 
+// A province picked on the map is a province picked from the list: its capital with the fixed
+// state of the entries. It is stored at once: the map takes no focus, so the tab may be left
+// (or the editor closed) without the exit that stores a choice made in the lists.
 void TPaginaLocalidad::Image15DblClick(TObject*) {
   const int provincia = Entero(marco_.EditComodin->Text());
-  if (provincia < 0) return;
+  if (provincia < 0 || provincia >= CBProvincia->Items().Count()) return;
   CBProvincia->SetItemIndex(provincia);
-  CBCiudad->SetItemIndex(FillCityList());
-  LoadCityData(GetProvinceCapitalName(provincia));
+  CBProvinciaChange(CBProvincia);
+  StoreLocation();
 }
 
 void TPaginaLocalidad::DrawSunPath() {

@@ -124,6 +124,7 @@ void TForm1::FormCreate(TObject*) {
     return;
   }
   SetCaption("Nuevo.txt");
+  Programa::Actual().RutaProyecto.clear();  // the project begun has no file yet
   RecuerdaProyecto();
   arranqueCorrecto_ = true;
 
@@ -304,16 +305,10 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
     Panel44->Hide();
     CanClose = false;
   } else {
-    const int respuesta =
-        Application->MessageBox("¿Quiere guardar el proyecto?", "Confirm", MB_OKNOCANCEL | MB_ICONQUESTION);
-    if (respuesta == IDOK) {
-      // The title page holds the last typed party; a save that was refused or cancelled keeps
-      // the program open, so nothing typed is lost.
-      StoreTituloAutor();
-      CanClose = GuardaProyecto();
-    } else {
-      CanClose = respuesta == IDNO;
-    }
+    // As New and Open: the question comes only when the project (the party typed last on the
+    // title page included) differs from the one last opened, saved or begun; a save that was
+    // refused or cancelled keeps the program open, so nothing typed is lost.
+    CanClose = ProyectoSinCambios() || PreguntaGuardar();
   }
   // A refused close leaves the program running as if no page window had asked to end it: the
   // next pick of the title tab shows the title page.

@@ -262,9 +262,14 @@ class TForm1 : public TForm {
   std::string TextoProyecto();
   // Takes the project as it is now for the unchanged one.
   void RecuerdaProyecto();
-  // Before New and Open drop the project: when it changed since it was opened, saved or begun,
-  // the close question; true when the project may go (unchanged, saved, or "No"), false on
-  // Cancel or a save that did not happen. The batch and linked runs never ask.
+  // Whether the project (the party typed last included) is the one last opened, saved or begun.
+  bool ProyectoSinCambios();
+  // The close question "¿Quiere guardar el proyecto?": true when the project may go (saved, or
+  // "No"), false on Cancel or a save that did not happen.
+  bool PreguntaGuardar();
+  // Before New, Open and closing the program drop the project: when it changed since it was
+  // opened, saved or begun, the close question; true when the project may go (unchanged, saved,
+  // or "No"). New and Open in the batch and linked runs never ask.
   bool PuedeDejarProyecto();
   // The batch and linked runs: the project at `ruta` opened without a dialog (FicheroProyecto)
   // into a new building that keeps the location of the one before.

@@ -126,14 +126,21 @@ std::string TForm1::TextoProyecto() {
 
 void TForm1::RecuerdaProyecto() { textoProyecto_ = TextoProyecto(); }
 
-bool TForm1::PuedeDejarProyecto() {
-  if (ModoBateriaNuevo == 1 || ModoBateriaExistente == 1 || ModoIntegrado) return true;
+bool TForm1::ProyectoSinCambios() {
   StoreTituloAutor();  // the party typed last counts too
-  if (TextoProyecto() == textoProyecto_) return true;
+  return TextoProyecto() == textoProyecto_;
+}
+
+bool TForm1::PreguntaGuardar() {
   const int respuesta =
       Application->MessageBox("¿Quiere guardar el proyecto?", "Confirm", MB_OKNOCANCEL | MB_ICONQUESTION);
   if (respuesta == IDOK) return GuardaProyecto();
   return respuesta == IDNO;
+}
+
+bool TForm1::PuedeDejarProyecto() {
+  if (ModoBateriaNuevo == 1 || ModoBateriaExistente == 1 || ModoIntegrado) return true;
+  return ProyectoSinCambios() || PreguntaGuardar();
 }
 
 bool TForm1::OpenProyecto() {
@@ -183,6 +190,15 @@ bool TForm1::GuardaProyecto() {
   Programa::Actual().Fecha = DateTimePicker1->Date();
   if (!Vecinos().GuardaProyecto()) return false;
   RecuerdaProyecto();
+  // The caption names the file the project now lives in, here and on the page window whose
+  // toolbar saved it (it took the caption when it opened).
+  const std::string& ruta = Programa::Actual().RutaProyecto;
+  if (!ruta.empty() && ModoBateriaNuevo != 1 && ModoBateriaExistente != 1) {
+    const std::string anterior = Caption();
+    SetCaption(ruta);
+    TForm* activa = Application->ActiveForm();
+    if (activa != nullptr && activa != this && activa->Caption() == anterior) activa->SetCaption(ruta);
+  }
   return true;
 }
 
@@ -247,6 +263,7 @@ void TForm1::NewProyecto() {
   TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   Vecinos().CreaCalculo(GestorEdif->m_activo);
   SetCaption("Nuevo.txt");
+  Programa::Actual().RutaProyecto.clear();
   UnSoloEdificio();
   EsquemaColor = "Colores";
   RecuerdaProyecto();

@@ -1,11 +1,58 @@
 // The save window; see UGuardar.h.
 #include "gui/forms/main/UGuardar.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/text/Files.h"
+#include "core/project/AbrirProyecto.h"
 #include "gui/forms/main/Programa.h"
 
 TGuardar* Guardar = nullptr;
+
+namespace {
+
+// Whether two paths name the same file (the same folder reached another way counts too).
+bool MismoFichero(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec1;
+  std::error_code ec2;
+  const std::filesystem::path ca = std::filesystem::weakly_canonical(a, ec1);
+  const std::filesystem::path cb = std::filesystem::weakly_canonical(b, ec2);
+  if (ec1 || ec2) return a == b;
+  return ca == cb;
+}
+
+// A save under the name of another project replaces that project's file and its improved
+// building's companion file (or deletes the companion when this project has none): the user
+// says whether to go on. Saving again to the project's own file asks nothing.
+bool AceptaReemplazarOtroProyecto(const GestorEdifActivo& gestor, const std::string& nombreElegido,
+                                  const std::string& propio) {
+  const std::string base = RaizProyecto(nombreElegido) + ".txt";
+  if (MismoFichero(base, propio)) return true;
+  const std::string companero = RutaCompanero(base);
+  const bool hayBase = FileExists(base);
+  const bool hayCompanero = !companero.empty() && FileExists(companero);
+  if (!hayBase && !hayCompanero) return true;
+  const bool conMejorado = gestor.m_nuevo != nullptr;
+  std::string texto;
+  if (hayBase) {
+    texto = "El archivo " + base + " ya existe. ¿Desea reemplazarlo?";
+    if (hayCompanero)
+      texto += conMejorado ? "\n\nTambién se reemplazará " + companero + ", su edificio mejorado."
+                           : "\n\nTambién se borrará " + companero +
+                                 ", su edificio mejorado, porque este proyecto no tiene edificio mejorado.";
+  } else {
+    texto = "El archivo " + companero + " ya existe: es el edificio mejorado de otro proyecto. " +
+            (conMejorado ? "¿Desea reemplazarlo?"
+                         : "Este proyecto no tiene edificio mejorado, así que se borrará. ¿Desea continuar?");
+  }
+  return MessageBox(texto, "Atención", MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+}  // namespace
 
 TGuardar::TGuardar(TComponent* Owner) : TForm(Owner) {
   SetName("Guardar");
@@ -32,9 +79,20 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
   SaveDialog1->SetFileName("");
   SaveDialog1->SetInitialDir(programa.CarpetaProyectos);
   if (SaveDialog1->Execute()) {
-    Resultado = GuardaProyecto(*gestor, SaveDialog1->FileName(), programa.Fecha);
+    const std::string nombre = SaveDialog1->FileName();
+    if (!AceptaReemplazarOtroProyecto(*gestor, nombre, programa.RutaProyecto)) {
+      // "No": nothing written, the shown building as the save would leave it.
+      Estado = EstadoGuardado::Cancelado;
+      SeleccionaTrasGuardar(*gestor);
+      Close();
+      return;
+    }
+    Resultado = GuardaProyecto(*gestor, nombre, programa.Fecha);
     Estado = Resultado.Estado;
-    if (Estado == EstadoGuardado::Guardado) programa.CarpetaProyectos = Resultado.Carpeta;
+    if (Estado == EstadoGuardado::Guardado) {
+      programa.CarpetaProyectos = Resultado.Carpeta;
+      programa.RutaProyecto = RaizProyecto(nombre) + ".txt";
+    }
   } else {
     Estado = EstadoGuardado::Cancelado;
     // The shown building as the save would leave it.

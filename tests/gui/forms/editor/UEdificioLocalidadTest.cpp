@@ -141,6 +141,53 @@ TEST_F(LocalidadTest, TheMapPicksTheProvinceUnderTheMouse) {
   });
 }
 
+// A province double-clicked on the map is stored as a pick from the list is, whatever had the
+// focus: the map takes none, so arriving from another tab (the focus on the tab row) and leaving
+// again used to drop it. The capital comes with the fixed state of the entries, and the page
+// shows the new place when visited again.
+TEST_F(LocalidadTest, AProvinceDoubleClickedOnTheMapIsStoredWhateverHadTheFocus) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(TDefEdificio&, TPaginaLocalidad&)> antes;  // where the focus is left
+  };
+  const std::vector<Caso> casos = {
+      {"from another tab", [](TDefEdificio&, TPaginaLocalidad&) {}},
+      {"the city \"Otra\" picked before",
+       [](TDefEdificio&, TPaginaLocalidad& l) {
+         TestDriver::Pick(l.CBCiudad, l.CBCiudad->Items().IndexOf("Otra"));
+         TestDriver::Focus(l.RGEntorno);
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    TForm1* form = Principal();
+    std::string zona;
+    EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+      TPaginaLocalidad& l = *f.Localidad();
+      TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+      caso.antes(f, l);
+      TestDriver::MouseMove(l.Image15, 300, 340);  // over Sevilla
+      TestDriver::DoubleClickAt(l.Image15, 300, 340);
+      EXPECT_EQ(l.CBProvincia->Text(), "SEVILLA");
+      EXPECT_EQ(l.CBCiudad->Text(), "Sevilla");
+      EXPECT_TRUE(l.Easnm->ReadOnly());
+      EXPECT_FALSE(l.CBZonaRad->Visible());
+      Captura(&f, "DefEdificio-CiudadEntorno-Mapa");
+      zona = l.EZT->Text();
+      TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+      TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+      EXPECT_EQ(l.CBProvincia->Text(), "SEVILLA") << "shown again when the tab is visited again";
+      EXPECT_EQ(l.EZT->Text(), zona);
+      AlTitulo(f);
+    });
+    EXPECT_EQ(Loc().IndiceProvincia, 42);
+    EXPECT_EQ(Loc().Localidad, "Sevilla");
+    EXPECT_EQ(Loc().ZonaClimatica, zona);
+    EXPECT_TRUE(driver.Messages().empty());
+    Application->DestroyForms();
+  }
+}
+
 TEST_F(LocalidadTest, LeavingAnObstacleEditStoresAllTenAndLettersGetTheDefault) {
   EnLocalidad([&](TDefEdificio& f, TPaginaLocalidad& l) {
     TestDriver::ClickItem(l.RGEntorno, 1);

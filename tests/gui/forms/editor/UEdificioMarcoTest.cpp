@@ -96,6 +96,26 @@ TEST_F(EditorTest, GuardarStaysNewAndDuplicateCloseToTheTitlePage) {
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
 }
 
+// A save from the editor's toolbar under a new name: the editor's caption, taken from the main
+// window when it opened, names the new file as the main window's does.
+TEST_F(EditorTest, ASaveFromTheEditorGivesBothCaptionsTheFile) {
+  TForm1* form = Principal();
+  AnadeServicio(Activo(), "Si", "No");
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  const std::string casa = (carpeta_ / "proyectos" / "casa.txt").string();
+  std::string titulo;
+  EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+    EXPECT_EQ(f.Caption(), "Nuevo.txt");
+    driver.AnswerFile(casa);
+    TestDriver::Click(f.SBGuardar);
+    titulo = f.Caption();
+    Captura(&f, "DefEdificio-TrasGuardar");
+    AlTitulo(f);
+  });
+  EXPECT_EQ(titulo, casa);
+  EXPECT_EQ(form->Caption(), casa);
+}
+
 TEST_F(EditorTest, DuplicateWithoutHotWaterIsRefusedAndTheWindowStays) {
   TForm1* form = Principal();
   bool sigue = false;

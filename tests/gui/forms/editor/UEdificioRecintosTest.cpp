@@ -2,6 +2,7 @@
 // names and cells typed in place and stored on the next click or exit, "+" and "-".
 #include "EditorPrueba.h"
 
+#include "core/model/Huecos.h"
 #include "core/model/Registros.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(RecintosTest, TheLastZoneStaysAndRemovingTheFirstSelectsTheNewFirst) {
   });
 }
 
-TEST_F(RecintosTest, BackToDwellingsKeepsTheZonesAndShowsTheFirstZonesVolume) {
+TEST_F(RecintosTest, BackToDwellingsKeepsTheFirstZoneAndShowsItsVolume) {
   TForm1* form = Principal();
   form->RGTipoEdificioRT->SetItemIndex(1);
   AnadeServicio(Activo(), "Si", "No");
@@ -149,14 +150,78 @@ TEST_F(RecintosTest, BackToDwellingsKeepsTheZonesAndShowsTheFirstZonesVolume) {
     TestDriver::Click(f.SBGuardar);
     EXPECT_EQ(Zona(0)->Volumen, 450.0f);
     EXPECT_EQ(Zona(1)->Volumen, 800.0f);
-    TestDriver::Pick(f.Global()->CBUsoT, 0);
-    EXPECT_EQ(Activo()->GetNumRecintos(), 2);
+    TestDriver::Pick(f.Global()->CBUsoT, 0);  // "Sí": the first zone stays
+    EXPECT_EQ(Activo()->GetNumRecintos(), 1);
     EXPECT_FALSE(r.LVRecintos->Visible());
     TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
     TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
     EXPECT_EQ(f.Global()->EVAcond->Text(), "450,0");
     AlTitulo(f);
   });
+}
+
+// A dwelling is calculated and saved with one zone: switching a building of two zones to a
+// residential use asks; "Sí" keeps the first zone, the openings of the second moved to it, and
+// what is saved and opened again is what was calculated; "No" leaves the use and both zones.
+TEST_F(RecintosTest, SwitchingTwoZonesToADwellingAsksAndKeepsTheFirstOnYes) {
+  TForm1* form = Principal();
+  form->RGTipoEdificioRT->SetItemIndex(1);
+  AnadeServicio(Activo(), "Si", "No");
+  const std::string casa = (carpeta_ / "proyectos" / "casa.txt").string();
+  ColumnaHuecos* sur = nullptr;
+  EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
+    TListaRecintos& r = *f.Recintos();
+    TPaginaGlobal& g = *f.Global();
+    TestDriver::Pick(g.CBUsoT, 2);
+    TestDriver::Click(r.BAnadirRecinto);
+    ASSERT_EQ(Activo()->GetNumRecintos(), 2);
+    Zona(0)->Volumen = 300;
+    Zona(0)->Superficie = 100;
+    Recinto* primera = Zona(0);
+    ASSERT_GE(Activo()->GetNumHuecos(), 1);
+    sur = Activo()->GetHuecos(0)->GetColumna(3);  // the south openings of the first group
+    sur->RemoveHuecos(sur->GetNumHuecos());
+    sur->AddHuecos(2, Zona(0));
+    sur->AddHuecos(3, Zona(1));
+
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
+    TestDriver::Pick(g.CBUsoT, 0);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    const ShownMessage& pregunta = driver.Messages()[0];
+    EXPECT_NE(pregunta.text.find("El edificio tiene 2 zonas"), std::string::npos) << pregunta.text;
+    EXPECT_NE(pregunta.text.find("\"" + primera->Nombre + "\""), std::string::npos) << pregunta.text;
+    EXPECT_EQ(pregunta.caption, "Confirmar");
+    EXPECT_EQ(pregunta.flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(Activo()->GetDatosGenerales().Tipologia, "2");
+    EXPECT_EQ(g.CBUsoT->ItemIndex(), 2);
+    EXPECT_EQ(Activo()->GetNumRecintos(), 2);
+    EXPECT_TRUE(r.LVRecintos->Visible());
+
+    driver.ClearMessages();
+    driver.AnswerMessages({IDYES});
+    TestDriver::Pick(g.CBUsoT, 0);
+    EXPECT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(Activo()->GetDatosGenerales().Tipologia, "0");
+    ASSERT_EQ(Activo()->GetNumRecintos(), 1);
+    EXPECT_EQ(Zona(0), primera);
+    ASSERT_EQ(sur->GetNumHuecos(), 5);
+    for (int h = 0; h < sur->GetNumHuecos(); ++h) EXPECT_EQ(sur->GetRecinto(h), primera) << h;
+    Captura(&f, "DefEdificio-Global-UnaZona");
+
+    driver.ClearMessages();
+    driver.AnswerFile(casa);
+    TestDriver::Click(f.SBGuardar);
+    EXPECT_TRUE(driver.Messages().empty());
+    AlTitulo(f);
+  });
+  driver.AnswerFile(casa);
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_EQ(form->Caption(), casa);
+  EXPECT_EQ(Activo()->GetNumRecintos(), 1);
+  EXPECT_EQ(Zona(0)->Volumen, 300.0f);
+  EXPECT_EQ(Zona(0)->Superficie, 100.0f);
+  EXPECT_EQ(Activo()->GetDatosGenerales().Tipologia, "0");
 }
 
 TEST_F(RecintosTest, PagesAreNeverHandedMinusOne) {

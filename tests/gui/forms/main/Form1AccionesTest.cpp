@@ -384,6 +384,8 @@ TEST_F(Form1Test, TheCloseQuestionSavesEndsOrKeepsTheProgramOpen) {
 
 TEST_F(Form1Test, ACloseWithoutHotWaterRefusesTheSaveAndStaysOpen) {
   TForm1* form = ArrancaYEntra();
+  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+  TestDriver::Type(form->EEdifTitulo, "Casa sin ACS");  // a change, so that closing asks
   driver.AnswerMessages({IDOK});
   form->Close();
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"¿Quiere guardar el proyecto?",
@@ -398,9 +400,9 @@ TEST_F(Form1Test, TheFirstCloseOnlyHidesTheSplash) {
   EXPECT_FALSE(form->Panel44->Visible());
   EXPECT_TRUE(driver.Messages().empty());
   EXPECT_FALSE(Application->Terminated());
-  driver.AnswerMessages({IDNO});
+  // The second ends the program; nothing was changed since start-up, so without a question.
   form->Close();
-  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"¿Quiere guardar el proyecto?"}));
+  EXPECT_TRUE(driver.Messages().empty());
   EXPECT_TRUE(Application->Terminated());
 }
 

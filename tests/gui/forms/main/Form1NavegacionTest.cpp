@@ -53,6 +53,8 @@ TEST_F(Form1Test, ALongWalkThroughThePagesDoesNotDeepenTheCalls) {
 TEST_F(Form1Test, ClosingAPageWindowAsksToSaveAndCancelKeepsTheProgramOpen) {
   RegistraPaginas();
   TForm1* form = ArrancaYEntra();
+  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+  TestDriver::Type(form->EEdifTitulo, "Casa sin guardar");  // a change, so that closing asks
   EnLaVentana([](TPaginaPrueba& v) { TestDriver::CloseBox(&v); });
   driver.AnswerMessages({IDCANCEL});
   TestDriver::ClickTab(form->PageControl1, form->TSMuros);

@@ -132,4 +132,130 @@ TEST_F(Form1Test, NewAndOpenAskBeforeDroppingAChangedProject) {
   EXPECT_TRUE(driver.AllAnswersUsed());
 }
 
+// Saving under the name of another project: the question names its file and the companion that
+// goes with it (replaced by this project's improved building, or deleted when this project has
+// none); "No" writes nothing, "Sí" saves. Saving again to the project's own file asks nothing.
+TEST_F(Form1Test, SavingOverAnotherProjectAsksFirstAndNoWritesNothing) {
+  struct Caso {
+    const char* nombre;
+    bool conMejorado;
+    const char* companeroSi;  // what the question says of the companion
+    const char* otro;         // the other project's name
+  };
+  for (const Caso& caso : {Caso{"sin mejorado", false, "También se borrará ", "otra"},
+                           Caso{"con mejorado", true, "También se reemplazará ", "ajena"}}) {
+    SCOPED_TRACE(caso.nombre);
+    TForm1* form = ArrancaYEntra();
+    Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+    AnadeServicio(Activo(), "Si", "No", "ACS");
+    if (caso.conMejorado) TestDriver::Click(form->SBDuplicar);
+    const std::filesystem::path carpeta = std::filesystem::path(carpeta_) / "proyectos";
+    const std::string otra = (carpeta / (std::string(caso.otro) + ".txt")).string();
+    const std::string otraM = (carpeta / (std::string(caso.otro) + "_M.txt")).string();
+    Escribe(otra, "el otro proyecto");
+    Escribe(otraM, "su edificio mejorado");
+    const std::string titulo = form->Caption();
+
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
+    driver.AnswerFile((carpeta / caso.otro).string());
+    TestDriver::Click(form->SBGuardar);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    const ShownMessage& pregunta = driver.Messages()[0];
+    EXPECT_EQ(pregunta.text.rfind("El archivo " + otra + " ya existe. ¿Desea reemplazarlo?", 0), 0u)
+        << pregunta.text;
+    EXPECT_NE(pregunta.text.find(caso.companeroSi + otraM), std::string::npos) << pregunta.text;
+    EXPECT_EQ(pregunta.caption, "Atención");
+    EXPECT_EQ(pregunta.flags, MB_YESNO | MB_ICONWARNING);
+    EXPECT_EQ(Lee(otra), "el otro proyecto");
+    EXPECT_EQ(Lee(otraM), "su edificio mejorado");
+    EXPECT_EQ(form->Caption(), titulo);
+
+    driver.ClearMessages();
+    driver.AnswerMessages({IDYES});
+    driver.AnswerFile((carpeta / caso.otro).string());
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_EQ(driver.Messages().size(), 1u);
+    EXPECT_NE(Lee(otra).find("*[S] Version"), std::string::npos);
+    EXPECT_EQ(FileExists(otraM), caso.conMejorado);
+    if (caso.conMejorado) {
+      EXPECT_NE(Lee(otraM).find("*[S] Version"), std::string::npos);
+    }
+
+    // Now its own file: saved again without a question.
+    driver.ClearMessages();
+    driver.AnswerFile(otra);
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_TRUE(driver.AllAnswersUsed());
+    Application->DestroyForms();
+  }
+}
+
+// The caption names the file the project lives in after every save, the first one and a save
+// under another name included, and after "Nuevo" it is "Nuevo.txt" again; the project just
+// opened is its own file too.
+TEST_F(Form1Test, TheCaptionFollowsEverySave) {
+  TForm1* form = ArrancaYEntra();
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  EXPECT_EQ(form->Caption(), "Nuevo.txt");
+  driver.AnswerFile(carpeta + "/casa");
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_EQ(form->Caption(), carpeta + "/casa.txt");
+  driver.AnswerFile(carpeta + "/copia.txt");
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_EQ(form->Caption(), carpeta + "/copia.txt");
+  driver.CancelFile();
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_EQ(form->Caption(), carpeta + "/copia.txt") << "a cancelled save changes nothing";
+
+  driver.AnswerFile(carpeta + "/casa.txt");
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(form->Caption(), carpeta + "/casa.txt");
+  driver.ClearMessages();
+  driver.AnswerFile(carpeta + "/casa");  // the file it was opened from: no question
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
+  TestDriver::Click(form->SBNuevo);
+  EXPECT_EQ(form->Caption(), "Nuevo.txt");
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  driver.AnswerFile(carpeta + "/casa");  // after "Nuevo" casa.txt is another project's file
+  driver.AnswerMessages({IDNO});
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_EQ(form->Caption(), "Nuevo.txt");
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_NE(driver.Messages()[0].text.find("ya existe"), std::string::npos);
+}
+
+// Closing asks to save only when something would be lost: right after a save nothing; after a
+// change the question, as New and Open.
+TEST_F(Form1Test, ClosingAsksOnlyWhenTheProjectChangedSinceItWasSaved) {
+  TForm1* form = ArrancaYEntra();
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  driver.AnswerFile(carpeta + "/casa");
+  TestDriver::Click(form->SBGuardar);
+  ASSERT_TRUE(FileExists(carpeta + "/casa.txt"));
+
+  // A change: the question, and "Cancelar" stays.
+  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+  TestDriver::Type(form->EEdifTitulo, "Casa cambiada");
+  driver.ClearMessages();
+  driver.AnswerMessages({IDCANCEL});
+  TestDriver::CloseBox(form);
+  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{"¿Quiere guardar el proyecto?"});
+  EXPECT_FALSE(Application->Terminated());
+
+  // Saved (to its own file, without a question): closing asks nothing.
+  driver.ClearMessages();
+  driver.AnswerFile(carpeta + "/casa.txt");
+  TestDriver::Click(form->SBGuardar);
+  TestDriver::CloseBox(form);
+  EXPECT_TRUE(driver.Messages().empty());
+  EXPECT_TRUE(Application->Terminated());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/text/Files.h"
+#include "gui/forms/systems/UEquipos.h"
 
 namespace {
 
@@ -346,13 +347,20 @@ TEST_F(SistemasTest, SummaryTabsAndColourScheme) {
 TEST_F(SistemasTest, TheHotWaterGateLeadsToEquipos) {
   TForm1* form = ArrancaYEntra();
   form->RGTipoEdificioRT->SetItemIndex(1);  // tertiary, on the new building without hot water
+  std::string paginaEquipos;
   EnSistemas([&](TSistemas& s) {
+    // The "Equipos" window the gate leads to goes back to the title page.
+    driver.AnswerModal<TTEquipos>([&](TTEquipos& e) {
+      paginaEquipos = form->PaginaSiguiente;
+      TestDriver::ClickTab(e.PageControl1, e.TSTituloAutor);
+    });
     TestDriver::ClickTab(s.PageControl1, s.TSResultados);
     EXPECT_EQ(driver.MessageTexts(),
               (std::vector<std::string>{"No puede ser dejar el edificio sin ningún sistema de ACS."}));
     EXPECT_EQ(s.PageControl1->ActivePage(), s.TSEquipos);
   });
-  EXPECT_EQ(form->PaginaSiguiente, "Equipos");
+  EXPECT_EQ(driver.ModalForms().back(), "TEquipos");
+  EXPECT_EQ(paginaEquipos, "Equipos");
   EXPECT_EQ(form->SalirPrograma, "No");
 }
 
@@ -455,12 +463,17 @@ namespace {
 
 TEST_F(SistemasTest, TheCloseBoxEndsTheProgramThroughTheSaveQuestion) {
   ArrancaTerciario();
+  // The window's systems are never saved: a change of the building makes the question come.
+  DatosGenerales datos = Activo()->GetDatosGenerales();
+  datos.EdifTitulo = "Oficinas cambiadas";
+  Activo()->SetDatosGenerales(datos);
   EnSistemas([&](TSistemas& s) {
     TestDriver::ClickTab(s.PCSistemas, s.TSunizona);
     TestDriver::Click(s.BBCrearSistema);  // a unit linked to a zone when the window goes
     driver.AnswerMessages({IDNO});
     TestDriver::CloseBox(&s);
   });
+  ASSERT_FALSE(driver.Messages().empty());
   EXPECT_EQ(driver.MessageTexts().back(), "¿Quiere guardar el proyecto?");
   EXPECT_TRUE(Application->Terminated());
   EXPECT_EQ(UnidadesEn(Zona(0)), 0);
