@@ -41,10 +41,6 @@ struct Programa {
   std::string EditVersion = "TALVO v2.0";  // version marker of the file being read
   TDate Fecha = Date();          // the title page's date (DateTimePicker1)
   std::string FicheroProyecto;   // the project path of the batch and linked runs
-  // The project's own file: the one it was opened from or last saved to (its base building's
-  // file); empty for a project begun with "Nuevo". Saving to it again asks nothing; saving over
-  // any other existing project asks first.
-  std::string RutaProyecto;
   bool ModoIntegrado = false;    // the linked run for a sibling program
   // The code under which the program is registered as a recognised document for the energy
   // rating; the certificate's procedure paragraph ends with it. Empty until one is granted.

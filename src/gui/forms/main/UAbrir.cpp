@@ -24,7 +24,6 @@ void TAbrir::FormCreate(TObject* /*Sender*/) {
       ContextoApertura contexto = programa.Apertura();
       Resultado = AbreProyecto(programa.FicheroProyecto, *gestor, contexto, true);
       Abierto = Resultado.Abierto;
-      if (Abierto) programa.RutaProyecto = programa.FicheroProyecto;
     } else {
       OpenDialog1->SetFilter("Text files (*.txt)|*.TXT");
       OpenDialog1->SetInitialDir(programa.CarpetaProyectos);
@@ -35,10 +34,7 @@ void TAbrir::FormCreate(TObject* /*Sender*/) {
         ContextoApertura contexto = programa.Apertura();
         Resultado = AbreProyecto(ruta, *gestor, contexto);
         Abierto = Resultado.Abierto;
-        if (Abierto) {
-          programa.CarpetaProyectos = CarpetaDe(ruta);
-          programa.RutaProyecto = ruta;
-        }
+        if (Abierto) programa.CarpetaProyectos = CarpetaDe(ruta);
       }
     }
   }

@@ -7,7 +7,7 @@
 // AbreProyecto: the base file and its companion read into buildings of their own, put in place of
 // the open project only when both read (the user is told the file, line and reason otherwise).
 // After a confirmed open the projects folder becomes the file's folder. Every open that reads
-// a project makes its file the project's own (Programa::RutaProyecto). The batch and linked
+// a project makes its file the project's own (GestorEdifActivo::RutaProyecto). The batch and linked
 // runs (Programa::FicheroProyecto, no dialog) keep the location of the active building and the
 // projects folder.
 //

@@ -124,7 +124,7 @@ void TForm1::FormCreate(TObject*) {
     return;
   }
   SetCaption("Nuevo.txt");
-  Programa::Actual().RutaProyecto.clear();  // the project begun has no file yet
+  GestorEdif->RutaProyecto.clear();  // the project begun has no file yet
   RecuerdaProyecto();
   arranqueCorrecto_ = true;
 

@@ -192,7 +192,7 @@ bool TForm1::GuardaProyecto() {
   RecuerdaProyecto();
   // The caption names the file the project now lives in, here and on the page window whose
   // toolbar saved it (it took the caption when it opened).
-  const std::string& ruta = Programa::Actual().RutaProyecto;
+  const std::string& ruta = GestorEdif->RutaProyecto;
   if (!ruta.empty() && ModoBateriaNuevo != 1 && ModoBateriaExistente != 1) {
     const std::string anterior = Caption();
     SetCaption(ruta);
@@ -263,7 +263,6 @@ void TForm1::NewProyecto() {
   TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   Vecinos().CreaCalculo(GestorEdif->m_activo);
   SetCaption("Nuevo.txt");
-  Programa::Actual().RutaProyecto.clear();
   UnSoloEdificio();
   EsquemaColor = "Colores";
   RecuerdaProyecto();

@@ -80,7 +80,7 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
   SaveDialog1->SetInitialDir(programa.CarpetaProyectos);
   if (SaveDialog1->Execute()) {
     const std::string nombre = SaveDialog1->FileName();
-    if (!AceptaReemplazarOtroProyecto(*gestor, nombre, programa.RutaProyecto)) {
+    if (!AceptaReemplazarOtroProyecto(*gestor, nombre, gestor->RutaProyecto)) {
       // "No": nothing written, the shown building as the save would leave it.
       Estado = EstadoGuardado::Cancelado;
       SeleccionaTrasGuardar(*gestor);
@@ -89,10 +89,7 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
     }
     Resultado = GuardaProyecto(*gestor, nombre, programa.Fecha);
     Estado = Resultado.Estado;
-    if (Estado == EstadoGuardado::Guardado) {
-      programa.CarpetaProyectos = Resultado.Carpeta;
-      programa.RutaProyecto = RaizProyecto(nombre) + ".txt";
-    }
+    if (Estado == EstadoGuardado::Guardado) programa.CarpetaProyectos = Resultado.Carpeta;
   } else {
     Estado = EstadoGuardado::Cancelado;
     // The shown building as the save would leave it.

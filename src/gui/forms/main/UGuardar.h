@@ -8,7 +8,7 @@
 // building, "<name>_M.txt" (a final ".txt" of the name is not doubled), each written whole or
 // not at all, a stale companion removed; the shown building is shown again. A confirmed save
 // moves the projects folder to the name's folder and makes the file the project's own
-// (Programa::RutaProyecto). A name whose file, or companion file, exists and is not the project's
+// (GestorEdifActivo::RutaProyecto). A name whose file, or companion file, exists and is not the project's
 // own file belongs to another project: the user is asked before it is replaced (the question
 // names both files), and "No" writes nothing. The batch runs save the active building to
 // Programa::FicheroProyecto + "a.txt" without a dialog.
