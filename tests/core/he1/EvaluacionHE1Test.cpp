@@ -815,3 +815,21 @@ TEST(VeredictoGeneralHE1, OverallVerdictIgnoresTheMeanValueForms) {
 }
 
 }  // namespace
+
+TEST(SnapshotHE1, BuriedWallsTakeTheGroundTablesUAtTheirDepthAsTheGroundFloorsDo) {
+  // A buried wall whose composition alone has U 0.40 and whose ground-table U at its depth is 0.34:
+  // the ground-contact block lists 0.34, as the certificate and the HE1 reports do.
+  BaseCalculo b;
+  b.UMuroTerr1 = 0.40f;
+  b.UzMuroTerr1 = 0.34f;
+  b.U1mMuroTerr1 = 0.55f;
+  b.UMuroTerr2 = 0.90f;
+  b.UzMuroTerr2 = 0.71f;
+  b.USueloTerr1 = 0.80f;
+  b.UEqSueloTerr1 = 0.45f;
+  const TransmitanciasHE1 u = TransmitanciasDe(b);
+  EXPECT_FLOAT_EQ(u.MuroTerreno[0], 0.34f);
+  EXPECT_FLOAT_EQ(u.MuroTerreno[1], 0.71f);
+  EXPECT_FLOAT_EQ(u.MuroTerrenoPrimerMetro[0], 0.55f);
+  EXPECT_FLOAT_EQ(u.SueloTerreno[0], 0.45f);
+}
