@@ -4,7 +4,8 @@
 // The list "bateria.txt" is read from the current folder (the program folder): its first word is
 // a folder prefix, each further word a project file name. For each project the summary
 // prefix + "bateria.out" gets five lines (title, demands and emissions, rating, the reference
-// building's demands, 36 hyphens; the hyphens alone for a project that cannot be opened) and the
+// building's demands, 36 hyphens; the hyphens alone for a project that cannot be opened; the
+// title, the reason and the hyphens for a building that cannot be rated) and the
 // hourly file prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and
 // cooling demand in W).
 //
@@ -15,12 +16,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/engine/Calificable.h"
+#include "core/engine/Salidas.h"
+#include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
-#include "core/engine/Salidas.h"
-#include "core/engine/calculo.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -84,9 +86,22 @@ void TForm1::Button2Click(TObject*) {
       if (std::ifstream(ruta, std::ios::binary)) {
         AbreSinDialogo(ruta);
         Edificio* edificio = GestorEdif->m_activo;
-        // A project the reader could not read leaves no building to calculate.
+        // A project the reader could not read leaves no building to calculate. A building that
+        // cannot be rated gets, below its title, the sentence that says why in place of its
+        // figures, rating and reference: no number of it is written.
+        std::string motivo;
         if (edificio != nullptr && edificio->GetCalculo() != nullptr) {
-          Vecinos().Calcula(edificio, Registro, "Todo");
+          motivo = MotivoSinCalificacion(*edificio);
+          if (motivo.empty()) {
+            Vecinos().Calcula(edificio, Registro, "Todo");
+            motivo = MotivoSinCalificacion(*edificio, edificio->GetCalculo()->GetBaseCalculo());
+          }
+          if (!motivo.empty()) {
+            resumen.LineaBytes(LineaTituloBateria(lista.Prefijo, nombre));
+            resumen.Linea(motivo);
+          }
+        }
+        if (edificio != nullptr && edificio->GetCalculo() != nullptr && motivo.empty()) {
           const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
           resumen.LineaBytes(LineaTituloBateria(lista.Prefijo, nombre));
           resumen.Linea(LineaDemandasBateria(base.DemandaCalef[0], base.DemandaRefrig[0],
