@@ -657,6 +657,21 @@ TEST_F(HE1, CondensationRowsPerDistinctComposition) {
   EXPECT_FLOAT_EQ(r.FRsiMin, c.FRsiMin);
 }
 
+TEST_F(HE1, AJanuaryBelowAbsoluteZeroGivesNoNotANumberInTheCondensationForm) {
+  // An altitude of 1e6 m corrects the capital's January 10 000 K down.
+  s.TemperaturaEnero = -9990;
+  s.PresionVaporEnero = 0;
+  s.Composiciones[0] = Composicion("Fachada", 3);
+  const ResultadoHE1 r = EvaluaHE1(s);
+  ASSERT_EQ(r.De(Ficha::Ficha3Cerra).size(), 2u);
+  for (int fila = 0; fila < 2; ++fila) {
+    for (const char* capa : {"CAPA0", "CAPA1", "CAPA2", "CAPA3"}) {
+      const std::string v = Campo(r, Ficha::Ficha3Cerra, fila, capa);
+      EXPECT_EQ(v.find_first_not_of("-0123456789"), std::string::npos) << fila << " " << capa << ": " << v;
+    }
+  }
+}
+
 TEST_F(HE1, SurfaceFactorsEnclosuresStrictBridgesNot) {
   s.TemperaturaEnero = 5;
   s.PresionVaporEnero = 700;
