@@ -14,6 +14,16 @@ bool EsCausaEmisiones(const std::string& grupo) {
   return false;
 }
 
+namespace {
+
+// Whether hour h (1..8760) lies in a heating month (1-5, 10-12).
+bool MesDeCalefaccion(int h) {
+  const int mes = TFunBas::GetMesDeHora(static_cast<float>(h));
+  return mes <= 5 || mes >= 10;
+}
+
+}  // namespace
+
 void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, float eh, float ec) {
   constexpr int kHoras = 8760;
   constexpr int kPrimerMes = 8760;  // the month m is entry 8760 + m
@@ -32,8 +42,9 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
   float sh = 0;
   float sc = 0;
   for (int h = 1; h <= kHoras; ++h) {
-    const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
-    const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
+    const bool invierno = MesDeCalefaccion(h);
+    const bool calefaccion = invierno && primera.DemandaCalefaccion[h] < 0;
+    const bool refrigeracion = !invierno && primera.DemandaRefrigeracion[h] > 0;
     if (!calefaccion && !refrigeracion) continue;
     for (const Valores* valores : series) {
       const float v = valores->Valor[h];
@@ -46,8 +57,9 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
 
   // Second pass: each flow's share of the emissions, by month.
   for (int h = 1; h <= kHoras; ++h) {
-    const bool calefaccion = primera.DemandaCalefaccion[h] < 0;
-    const bool refrigeracion = primera.DemandaRefrigeracion[h] > 0;
+    const bool invierno = MesDeCalefaccion(h);
+    const bool calefaccion = invierno && primera.DemandaCalefaccion[h] < 0;
+    const bool refrigeracion = !invierno && primera.DemandaRefrigeracion[h] > 0;
     if (!calefaccion && !refrigeracion) continue;
     const int entrada = kPrimerMes + TFunBas::GetMesDeHora(static_cast<float>(h));
     for (Valores* valores : series) {

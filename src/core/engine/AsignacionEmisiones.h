@@ -2,9 +2,14 @@
 // spread over the series of the results registry that cause them.
 //
 // A series of one of the five cause categories ("Opacos", "SemiTransp.", "Ventilacion",
-// "PuentesT", "CargaInterna") takes part in the hours in which the first zone needs heating (its
-// hourly heating demand below 0) with its losses (flow below 0), and in the hours in which it
-// needs cooling (cooling demand above 0) with its gains (flow above 0). Each flow, per m2 of the
+// "PuentesT", "CargaInterna") takes part in the hours of the heating months (1-5, 10-12) in which
+// the first zone needs heating (its hourly heating demand below 0) with its losses (flow below 0),
+// and in the hours of the cooling months (6-9) in which it needs cooling (cooling demand above 0)
+// with its gains (flow above 0). Those are the hours whose energy the annual emissions count (the
+// CO2 of heating is that of the heating months, the CO2 of cooling that of the cooling months), so
+// the heating months of the breakdown hold exactly the heating CO2 of the results and the cooling
+// months the cooling CO2: a share spread over a summer night's heating would have left the
+// heating pie short of the heating figure the rating shows. Each flow, per m2 of the
 // zone's floor, is weighted by the ratio of the annual emissions to the sum of all such flows of
 // that season, and added to the series' entry of the hour's month (Valor[8760 + m]). Every
 // series' twelve monthly entries, of any category, are set to 0 first, so that running it twice

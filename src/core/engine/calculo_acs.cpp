@@ -7,8 +7,9 @@
 // 0.9 litres per m2 and day in a single-family house and 0.66 in any other building, against the
 // annual mains-water temperature), less the building's solar contribution. The standing losses of
 // the storage tanks (hot-water and combined services only) are added to every zone, hour by hour,
-// with the tank's mean set point against 25 degC in June to September and 20 degC otherwise; a
-// set point below that gives a negative loss, kept as it is.
+// with the tank's mean set point against 25 degC in June to September and 20 degC otherwise. A
+// tank loses heat, never gains it: a set point below the room's, a UA or a unit count of 0 or
+// below give no loss, so that no tank lowers the demand below what is drawn.
 //
 // Series in kWh per hour, index 1..8760 (hour 1 = the first hour of 1 January). DemandaACSAnual
 // (kWh/m2 year, of the building: the zones' demand over their floor) includes the losses and not
@@ -76,10 +77,13 @@ void PerdidasDepositos(const Edificio& e, std::vector<PerdidaDeposito>& perdidas
     for (int k = 0; k < sistema->GetNumInstalaciones(); ++k) {
       const Instalaciones* i = sistema->GetInstalaciones(k);
       if (i->Acumulador != "Si") continue;
-      const float n = static_cast<float>(tipo == "ACS" ? i->NumEquiposACS : i->NumEquiposMixto);
+      const int unidades = tipo == "ACS" ? i->NumEquiposACS : i->NumEquiposMixto;
+      if (unidades <= 0 || !(i->UAAcumulador > 0)) continue;
+      const float n = static_cast<float>(unidades);
       const float media = (i->TempConsignaBaja + i->TempConsignaAlta) * 0.5f;
-      perdidas.push_back(
-          {i->UAAcumulador * (media - 20.0f) * 0.001f * n, i->UAAcumulador * (media - 25.0f) * 0.001f * n});
+      const auto perdida = [](float p) { return p > 0 ? p : 0.0f; };
+      perdidas.push_back({perdida(i->UAAcumulador * (media - 20.0f) * 0.001f * n),
+                          perdida(i->UAAcumulador * (media - 25.0f) * 0.001f * n)});
     }
   }
 }
@@ -90,7 +94,11 @@ void calculo::CalcDemandaACS() {
   const DatosGenerales generales = Edif->GetDatosGenerales();
   const DatosClimaticos clima = Edif->GetDatosClimaticos();
   const int tipo = StrToInt(generales.Tipologia);
-  const float f = generales.AporteSolar * 0.01f;
+  // The solar share of the demand, 0..1: a share out of that range would make the demand negative
+  // or larger than drawn.
+  float f = generales.AporteSolar * 0.01f;
+  if (!(f >= 0)) f = 0;
+  if (f > 1) f = 1;
   const float c = tipo == 0 ? 1.0475f : 0.7682f;
   const float litros = tipo == 0 ? 0.9f : 0.66f;
   thread_local std::vector<PerdidaDeposito> perdidas;
@@ -103,7 +111,7 @@ void calculo::CalcDemandaACS() {
   for (int z = 0; z < numRecintos; ++z) {
     Recinto* recinto = Edif->GetRecinto(z);
     float* serie = recinto->DemandaACS;
-    const float a = recinto->Superficie;
+    const float a = recinto->Superficie > 0 ? recinto->Superficie : 0.0f;  // none below 0
     // The zone's share of the tanks' losses.
     const float parte =
         numRecintos == 1 ? 1.0f : (a > 0 && superficieEdificio > 0 ? a / superficieEdificio : 0.0f);

@@ -16,6 +16,9 @@
 // systems (off the peninsula, other factors). The hot-water limits of the first scale shrink with
 // the required minimum solar share.
 //
+// No class without floor area, volume or valid indicators (Calificable.h): every letter "-", every
+// limit 0 and AvisoCalificacion holds the sentence that says why.
+//
 // No class without a reference: a reference value that the climate-zone table leaves empty is
 // held as NaN by the loader; a building whose kind needs one of them, or whose climate zone is
 // none of the twelve, is not rated: every letter "-", every limit 0 and AvisoCalificacion says
@@ -37,6 +40,7 @@
 #include <memory>
 #include <string>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
@@ -243,6 +247,11 @@ void calculo::CalcCalificacionResidencial() {
 
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
   b.AvisoCalificacion.clear();
+  if (const std::string motivo = MotivoSinCalificacion(*Edif, b); !motivo.empty()) {
+    SinCalificar(b, motivo);
+    SetBaseCalculo(b);
+    return;
+  }
   if (IndiceZona(zona) < 0) {
     SinCalificar(
         b, "La zona climática \"" + zona +
@@ -426,6 +435,11 @@ void calculo::CalcCalificacionTerciario() {
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
   b.AvisoCalificacion.clear();
   for (int i = 0; i < 6; ++i) m_indicadoresTerciario[i] = Valor(b, i);
+  if (const std::string motivo = MotivoSinCalificacion(*Edif, b); !motivo.empty()) {
+    SinCalificar(b, motivo);
+    SetBaseCalculo(b);
+    return;
+  }
   if (!m_corridaReferencia && !m_hayReferenciaTerciario) {
     SinCalificar(b,
                  !m_avisoReferencia.empty()

@@ -199,8 +199,9 @@ void calculo::LoadCondicionesEnero() {
   const float pv = static_cast<float>(CalcPresionSaturacion(t)) * h * 0.01f;
   if (!(c >= static_cast<float>(z))) {
     t = (c - static_cast<float>(z)) * 0.01f + t;  // 1 K less per 100 m above the capital
-    h = pv * 100.0f / static_cast<float>(CalcPresionSaturacion(t));
-    if (h > 100.0f) h = 100.0f;
+    const int saturacion = CalcPresionSaturacion(t);
+    h = saturacion > 0 ? pv * 100.0f / static_cast<float>(saturacion) : 100.0f;
+    if (!(h <= 100.0f)) h = 100.0f;
   }
   clima.TempEnero = t;
   clima.HumedadEnero = h;

@@ -25,7 +25,10 @@
 // - served areas that add up to more than the floor area share out exactly the demand there is
 //   (divided by the larger of the two areas) and leave no negative unserved demand;
 // - a floor area of 0, a hot-water area of 0 and an efficiency of 0 give 0 instead of dividing by
-//   zero.
+//   zero;
+// - a served area below 0 (or not a number) counts as 0, and a "CasoConcreto" efficiency that is
+//   not above 0 books no energy: a negative area or efficiency would give negative demand or
+//   energy.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -119,6 +122,9 @@ bool SinRefrigeracion(const std::string& zona) { return zona == "E1" || zona == 
 
 bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Calefaccion"; }
 
+// A served area as the split counts it: 0 for one below 0 or not a number.
+float Servida(float area) { return area > 0 ? area : 0.0f; }
+
 // What the split of one hour reads besides the hour's demand.
 struct ContextoReparto {
   float superficie = 0;  // the building's floor, m2
@@ -131,8 +137,8 @@ ContextoReparto LeeContexto(const Edificio& e) {
   c.superficie = SuperficieEdificio(e);
   c.sinRefrigeracion = SinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
   for (int i = 0; i < e.GetNumSistemasResidenciales(); ++i) {
-    c.aCal += e.GetSistemaResidencial(i)->GetSupCalefaccion();
-    c.aRef += e.GetSistemaResidencial(i)->GetSupRefrigeracion();
+    c.aCal += Servida(e.GetSistemaResidencial(i)->GetSupCalefaccion());
+    c.aRef += Servida(e.GetSistemaResidencial(i)->GetSupRefrigeracion());
   }
   return c;
 }
@@ -157,9 +163,9 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
   float uACS = 0, uCal = 0, uRef = 0;
   for (int i = 0; i < numSistemas; ++i) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(i);
-    const float supACS = sistema->GetSupACS();
-    const float supCal = sistema->GetSupCalefaccion();
-    const float supRef = sistema->GetSupRefrigeracion();
+    const float supACS = Servida(sistema->GetSupACS());
+    const float supCal = Servida(sistema->GetSupCalefaccion());
+    const float supRef = Servida(sistema->GetSupRefrigeracion());
     float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;
     float sCal = dCal != 0 && supCal != 0 && divCal > 0 ? supCal * dCal / divCal : 0.0f;
     float sRef =
@@ -209,7 +215,7 @@ void CasoConcreto(BaseCalculo& b, Uso uso, int m, const std::string& combustible
   for (int k = 0; k < 7; ++k) {
     if (combustible != kCombustibles[k]) continue;
     if (soloElectricidad && k != 0) return;
-    b.Mensual(kFilaCombustibles + 3 * k + uso)[m] = rend != 0 ? energia / rend : 0.0f;
+    b.Mensual(kFilaCombustibles + 3 * k + uso)[m] = rend > 0 ? energia / rend : 0.0f;
   }
 }
 
@@ -291,7 +297,7 @@ void calculo::CalcConsumosSistemas() {
   float supACSTotal = 0;
   for (int i = 0; i < Edif->GetNumSistemasResidenciales(); ++i) {
     const SistemaResidencial* s = Edif->GetSistemaResidencial(i);
-    if (SirveACS(s->GetTipo())) supACSTotal += s->GetSupACS();
+    if (SirveACS(s->GetTipo())) supACSTotal += Servida(s->GetSupACS());
   }
 
   base.DemandaAbastecidaCalef = base.DemandaNoAbastecidaCalef = 0;

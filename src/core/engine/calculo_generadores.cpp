@@ -15,14 +15,16 @@
 // and leaves the rest.
 //
 // A record covers nothing, books nothing and leaves its whole demand when it cannot work out an
-// energy: a capacity of 0 (no units, no power, a capacity curve at 0), an efficiency of 0, a heat
-// pump that consumes no power, or a fuel text that its branch does not list (a "Convencional"
-// hot-water boiler burning "Electricidad", a seasonal-efficiency record without a fuel): its
-// demand then goes on to the next record and in the end to the default systems, rather than
-// being covered for free.
+// energy: no units (a count of 0 or below), a capacity that is not above 0 (no power, a capacity
+// curve at 0), an efficiency that is not above 0, a heat pump that consumes no power, an energy
+// that comes out negative or not a finite number, or a fuel text that its branch does not list
+// (a "Convencional" hot-water boiler burning "Electricidad", a seasonal-efficiency record without
+// a fuel): its demand then goes on to the next record and in the end to the default systems,
+// rather than being covered for free or for a negative energy.
 //
 // Single-zone heating with both electric resistances and a seasonal efficiency: the seasonal
 // efficiency meets what the resistances leave, so the demand is never met twice.
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -74,10 +76,10 @@ struct Resultado {
 
 Resultado NoCubre(float q) { return {false, q, 0, 0}; }
 
-// The load limit: delivered and left of a demand q for a capacity cap; false when the capacity
-// is not positive (the record then covers nothing).
-bool LimitaCarga(float q, float cap, float& entregado, Resultado& r) {
-  if (!(cap > 0)) return false;
+// The load limit: delivered and left of a demand q for a capacity cap of n units; false when
+// there are no units or the capacity is not positive (the record then covers nothing).
+bool LimitaCarga(float q, int n, float cap, float& entregado, Resultado& r) {
+  if (n <= 0 || !(cap > 0)) return false;
   r.fcp = q / cap;
   if (r.fcp > 1) {
     entregado = cap;
@@ -87,6 +89,13 @@ bool LimitaCarga(float q, float cap, float& entregado, Resultado& r) {
     r.resto = 0;
   }
   return true;
+}
+
+// A model's result when its energy is a finite number of 0 or more; else the record covers
+// nothing of q (a negative power or curve value would book a negative energy).
+Resultado Valida(const Resultado& r, float q) {
+  if (r.energia >= 0 && r.energia <= std::numeric_limits<float>::max()) return r;
+  return NoCubre(q);
 }
 
 // The models of one call, with the hour's temperatures and the month's entry to book into.
@@ -113,7 +122,7 @@ class Generador {
                     float q) {
     Resultado r;
     float entregado = 0;
-    if (!LimitaCarga(q, static_cast<float>(n) * potencia, entregado, r)) return NoCubre(q);
+    if (!LimitaCarga(q, n, static_cast<float>(n) * potencia, entregado, r)) return NoCubre(q);
     const float eficiencia = static_cast<float>(0.01 * rendimiento);
     float rend = 0;
     if (soloACS) {
@@ -124,10 +133,10 @@ class Generador {
       rend = eficiencia * c_.CapTCaldera(curva, 60) * c_.RenTCaldera(curva, 1.0f) *
              c_.RenFCPCaldera(curva, r.fcp);
     }
-    if (rend == 0) return NoCubre(q);
+    if (!(rend > 0)) return NoCubre(q);
     r.cubre = true;
     r.energia = entregado / rend;
-    return r;
+    return Valida(r, q);
   }
 
   // Air-to-water heat pump: n units of nominal output `potencia` and electric input `electrica`.
@@ -136,7 +145,8 @@ class Generador {
     const float pc = static_cast<float>(n) * electrica;
     Resultado r;
     float entregado = 0;
-    if (!(pc > 0) || !LimitaCarga(q, c_.CapTBombaCalorAgua(60, tw_) * pnom, entregado, r)) return NoCubre(q);
+    if (!(pc > 0) || !LimitaCarga(q, n, c_.CapTBombaCalorAgua(60, tw_) * pnom, entregado, r))
+      return NoCubre(q);
     const float k = c_.ConTBombaCalorAgua(60, tw_);
     if (r.fcp > 1) {
       r.energia = k * pc * c_.ConFCPBombaCalorAgua(1);
@@ -146,47 +156,47 @@ class Generador {
       r.energia = static_cast<float>(entregado / (k * 0.6 * pnom / pc));
     }
     r.cubre = true;
-    return r;
+    return Valida(r, q);
   }
 
   // Electric resistance heaters.
   Resultado Resistencias(int n, float q) {
     Resultado r;
     float entregado = 0;
-    if (!LimitaCarga(q, static_cast<float>(n) * i_.PotCalorJoule, entregado, r)) return NoCubre(q);
+    if (!LimitaCarga(q, n, static_cast<float>(n) * i_.PotCalorJoule, entregado, r)) return NoCubre(q);
     r.cubre = true;
     r.energia = c_.ClampFCP(r.fcp) * (static_cast<float>(n) * i_.WeJoule);
-    return r;
+    return Valida(r, q);
   }
 
   // Constant seasonal efficiency `rend` (per unit).
   Resultado Constante(float rend, float q) {
-    if (rend == 0) return NoCubre(q);
-    return {true, 0, q / rend, 0};
+    if (!(rend > 0)) return NoCubre(q);
+    return Valida({true, 0, q / rend, 0}, q);
   }
 
   // Air-to-air cooling with the sensible capacity and consumed power of the chosen pair.
   Resultado Frio(int n, float sensible, float consumida, float q) {
     Resultado r;
     float entregado = 0;
-    if (!LimitaCarga(q, static_cast<float>(n) * sensible * c_.CapRefT(twi_, ti_, te_), entregado, r)) {
+    if (!LimitaCarga(q, n, static_cast<float>(n) * sensible * c_.CapRefT(twi_, ti_, te_), entregado, r)) {
       return NoCubre(q);
     }
     r.cubre = true;
     r.energia = c_.ConRefT(twi_, te_) * (static_cast<float>(n) * consumida) * c_.ConRefFCP(r.fcp);
-    return r;
+    return Valida(r, q);
   }
 
   // Air-to-air heat pump heating.
   Resultado BombaCalor(int n, float q) {
     Resultado r;
     float entregado = 0;
-    if (!LimitaCarga(q, static_cast<float>(n) * i_.PotTotalCalorBC * c_.CapCalT(ti_, tw_), entregado, r)) {
+    if (!LimitaCarga(q, n, static_cast<float>(n) * i_.PotTotalCalorBC * c_.CapCalT(ti_, tw_), entregado, r)) {
       return NoCubre(q);
     }
     r.cubre = true;
     r.energia = c_.ConCalT(tw_) * (static_cast<float>(n) * i_.PotConsumidaCalorBC) * c_.ConCalFCP(r.fcp);
-    return r;
+    return Valida(r, q);
   }
 
   // Books a model's energy to a fuel's row of a use; returns what the model left.

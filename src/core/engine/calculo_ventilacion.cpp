@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
@@ -179,6 +180,9 @@ float calculo::CalcInfiltracion(float renovaciones, float volumen, float caudalV
 
 int calculo::CalcPresionSaturacion(double temperatura) {
   const double t = temperatura + 273.15;
+  // No vapour at or below absolute zero (an altitude far above the capital's corrects January
+  // that far down); the whole pascals stay within what an int holds.
+  if (!(t > 0)) return 0;
   double lnp = 0;
   if (temperatura >= -0.0606) {
     lnp = -5800.2206 / t + 1.3914993 - 0.048640239 * t + 4.1764768 * std::pow(10.0, -5) * t * t -
@@ -188,5 +192,7 @@ int calculo::CalcPresionSaturacion(double temperatura) {
           6.2215701 * std::pow(10.0, -7) * t * t + 2.0747825 * std::pow(10.0, -9) * t * t * t -
           9.484024 * std::pow(10.0, -13) * t * t * t * t + 4.1635019 * std::log(t);
   }
-  return static_cast<int>(std::exp(lnp));
+  const double p = std::exp(lnp);
+  if (!(p < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+  return static_cast<int>(p);
 }

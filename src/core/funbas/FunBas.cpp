@@ -217,6 +217,7 @@ int TFunBas::GetIndiceOrientacion(const std::string& nombre) {
 double TFunBas::CalcPresionSaturacion(double temperatura) {
   // Hyland and Wexler's formulation; the two surfaces meet at -0.0606 degC.
   const double T = temperatura + 273.15;
+  if (!(T > 0)) return 0;  // no vapour at or below absolute zero
   double lnP = 0;
   if (temperatura >= -0.0606) {
     lnP = -5800.2206 / T + 1.3914993 - 0.048640239 * T + 4.1764768e-5 * T * T - 1.4452093e-8 * T * T * T +

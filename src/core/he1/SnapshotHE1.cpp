@@ -53,7 +53,9 @@ constexpr CampoBase kUSueloExt[2] = {&B::USueloExt1, &B::USueloExt2};
 constexpr CampoBase kUSueloTerreno[3] = {&B::UEqSueloTerr1, &B::UEqSueloTerr2, &B::UEqSueloTerr3};
 constexpr CampoBase kUSueloTerrenoPrimerMetro[3] = {&B::UBP1SueloTerr1, &B::UBP1SueloTerr2,
                                                     &B::UBP1SueloTerr3};
-constexpr CampoBase kUMuroTerreno[2] = {&B::UMuroTerr1, &B::UMuroTerr2};
+// Buried walls: the ground table's U at the wall's depth, as for the ground floors (not the
+// composition's own U, which ignores the ground).
+constexpr CampoBase kUMuroTerreno[2] = {&B::UzMuroTerr1, &B::UzMuroTerr2};
 constexpr CampoBase kUMuroTerrenoPrimerMetro[2] = {&B::U1mMuroTerr1, &B::U1mMuroTerr2};
 constexpr CampoBase kUCubiertaTerreno[2] = {&B::UTechoTerr1, &B::UTechoTerr2};
 constexpr CampoBase kUbMuroNoHabitable[2] = {&B::UEqMuroOtro3, &B::UEqMuroOtro7};

@@ -47,7 +47,7 @@ struct TransmitanciasHE1 {
   float SueloExt[2] = {};
   float SueloTerreno[3] = {};             // ground-table U of the floor
   float SueloTerrenoPrimerMetro[3] = {};  // the same table for a characteristic dimension of 1
-  float MuroTerreno[2] = {};
+  float MuroTerreno[2] = {};              // buried-wall table at the wall's depth
   float MuroTerrenoPrimerMetro[2] = {};  // buried-wall table at a depth of 1 m
   float CubiertaTerreno[2] = {};
   float UbMuroNoHabitable[2] = {};

@@ -3,6 +3,7 @@
 // the certifier completes and signs the document in the word processor.
 #include <iterator>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
@@ -56,6 +57,14 @@ bool TImpresor::WriteInformeCertificado() {
   if (activo->GetCalculo() != nullptr) c.Base = activo->GetCalculo()->GetBaseCalculo();
   const std::string& t = c.Generales.TipoImpreso;
   const bool comparacion = t == "Comparacion" || t == "Comparacion2";
+  if (!comparacion) {
+    // A certificate prints a class and a label: none for a building that cannot be rated.
+    const std::string motivo = MotivoSinCalificacion(*activo, c.Base);
+    if (!motivo.empty()) {
+      ::MessageBox(motivo, "Impresor", MB_OK | MB_ICONWARNING);
+      return false;
+    }
+  }
   if (comparacion) {
     GestorEdifActivo* gestor = Contexto.GestorEdif;
     const std::string motivo =

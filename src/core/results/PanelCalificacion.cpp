@@ -1,9 +1,11 @@
 #include "core/results/PanelCalificacion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 
+#include "core/engine/Calificable.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
@@ -52,8 +54,8 @@ const char* const kNoCalificada = "( - )";
 
 }  // namespace
 
-std::string F1(double x) { return FloatToStrF(x, ffFixed, 5, 1); }
-std::string F2(double x) { return FloatToStrF(x, ffFixed, 5, 2); }
+std::string F1(double x) { return std::isfinite(x) ? FloatToStrF(x, ffFixed, 5, 1) : "-"; }
+std::string F2(double x) { return std::isfinite(x) ? FloatToStrF(x, ffFixed, 5, 2) : "-"; }
 
 EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const std::string& letra,
                                  const std::string& tipoCertificacion, bool terciario) {
@@ -97,6 +99,11 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const
   // Equal bounds leave no room to place the value: the arrow stays at the band's top.
   float f = superior != inferior ? (v - inferior) / (superior - inferior) : 0.0f;
   if (f > 1) f = 1;
+  // The position below is a whole pixel and must come from a number in range: a value that is not
+  // a number (no rated building has one) stays at the band's top, and one far below band A rises
+  // at most a hundred bands above it.
+  if (std::isnan(f)) f = 0;
+  if (f < -100.0f) f = -100.0f;
   r.Fraccion = f;
   const float alto = static_cast<float>(d.bottomBanda[clase] - d.topBanda[clase]);
   const int p = static_cast<int>(static_cast<float>(d.topBanda[clase]) + alto * f);
@@ -275,6 +282,13 @@ PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologi
   TryStrToInt(tipologia, tipo);
   const bool terciario = tipo >= 2;
   p.BrutaACS = F1(b.DemandaACSAnual);
+  p.Lineas = CalculaLineasServicio(b, combustibles, superficie);
+  p.SinCalificar = MotivoIndicadoresNoValidos(b);
+  if (p.SinCalificar.empty()) p.SinCalificar = b.AvisoCalificacion;
+  if (!p.SinCalificar.empty()) {
+    for (EscalaCalificacion& e : p.Escalas) e.Calificada = false;
+    return p;
+  }
   const std::string* letras[kNumEscalas] = {&b.LetraDemandaCalef,    &b.LetraDemandaRefrig,
                                             &b.LetraEmisionesCalef,  &b.LetraEmisionesRefrig,
                                             &b.LetraEmisionesACS,    &b.LetraEmisionesTotales};
@@ -287,14 +301,25 @@ PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologi
   }
   p.ColorMaxima = ColorLetraMaxima(b.LetraEmisionesTotalesMax);
   p.TextoLetraMaxima = b.LetraEmisionesTotalesMax + " " + F1(b.EmisionesTotalesMax);
-  p.Lineas = CalculaLineasServicio(b, combustibles, superficie);
   return p;
 }
 
 PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
   const DatosGenerales dg = edificio.GetDatosGenerales();
   const float superficie = edificio.GetNumRecintos() > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
-  return CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio), superficie);
+  PanelCalificacion p =
+      CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio), superficie);
+  // The building's own data decide first: they may have changed since the summary was made.
+  if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) {
+    p.SinCalificar = motivo;
+    for (EscalaCalificacion& e : p.Escalas) {
+      e = EscalaCalificacion{};
+      e.Calificada = false;
+    }
+    p.ColorMaxima.reset();
+    p.TextoLetraMaxima.clear();
+  }
+  return p;
 }
 
 }  // namespace resultados

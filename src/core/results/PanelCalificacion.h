@@ -74,8 +74,10 @@ struct LineasServicio {
 LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesServicios& combustibles,
                                      float superficie);
 
-// The whole panel.
+// The whole panel. A building that cannot be rated (Calificable.h) has no scale rated, no letter
+// and no class colour: SinCalificar holds the sentence that says why, empty otherwise.
 struct PanelCalificacion {
+  std::string SinCalificar;
   EscalaCalificacion Escalas[kNumEscalas];
   std::string BrutaACS;  // gross hot-water demand, one decimal
   std::optional<unsigned> ColorMaxima;
@@ -89,7 +91,8 @@ PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologi
 // zone (0 without zones).
 PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b);
 
-// Number texts of the panel: fixed with one (F1) or two (F2) decimals, five significant digits.
+// Number texts of the panel: fixed with one (F1) or two (F2) decimals, five significant digits; a
+// value that is not a finite number is shown as "-".
 std::string F1(double x);
 std::string F2(double x);
 

@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <exception>
+#include <utility>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/platform/text/SysUtils.h"
@@ -250,6 +252,12 @@ ResultadoEstudio Estudio::Run() {
 
 ResultadoEstudio RunEstudioMejoras(Edificio& edificio, MotorEstudio& motor, const std::string& modo,
                                    const OpcionesEstudio& opciones) {
+  if (std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) {
+    ResultadoEstudio sinEstudio;
+    sinEstudio.Fin = FinEstudio::Error;
+    sinEstudio.Mensaje = std::move(motivo);
+    return sinEstudio;
+  }
   return Estudio(edificio, motor, modo, opciones).Run();
 }
 

@@ -115,7 +115,9 @@ struct ResultadoEstudio {
 
 // Runs the study mode `modo` ("TodoDemanda", "CombDemanda", "CombDemandaSistema", "TodoSistema",
 // "CombSistema", "TodoTodo"; any other text runs cases 1 and 286 only) on `edificio`, whose
-// calculation `motor` is.
+// calculation `motor` is. A building that cannot be rated (Calificable.h) is not studied: the
+// result is an Error whose message says why, and neither the building nor its study record is
+// touched.
 ResultadoEstudio RunEstudioMejoras(Edificio& edificio, MotorEstudio& motor, const std::string& modo,
                                    const OpcionesEstudio& opciones = {});
 

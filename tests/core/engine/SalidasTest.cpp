@@ -98,14 +98,16 @@ TEST(Salidas, AResultFileEndsEachLineWithCrLfInWindows1252) {
   EXPECT_FALSE(imposible.Cierra());
 }
 
-// A first zone of 100 m2 that needs heating in hour 1 and cooling in hour 2 (January), and the
-// registry's series of those hours.
+// A first zone of 100 m2 that needs heating in hour 1 (January) and cooling in hour 4000 (June),
+// and the registry's series of those hours.
+constexpr int kHoraJunio = 4000;
+
 class RepartoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zona.Superficie = 100;
     zona.DemandaCalefaccion[1] = -1;
-    zona.DemandaRefrigeracion[2] = 1;
+    zona.DemandaRefrigeracion[kHoraJunio] = 1;
     Serie("0-Muro1N", "Opacos", -200, 100);
     Serie("0-Ventilacion", "Ventilacion", -300, 300);
     Serie("0-CargaInterna", "CargaInterna", 50, 100);  // gains while heating do not count
@@ -113,11 +115,11 @@ class RepartoTest : public ::testing::Test {
     Serie("0-opacos", "opacos", -1000, 1000);  // category texts compare with case
     registro.Series["0-Otro"].Valor[8761] = 7;
   }
-  void Serie(const std::string& clave, const std::string& grupo, float hora1, float hora2) {
+  void Serie(const std::string& clave, const std::string& grupo, float hora1, float horaJunio) {
     Valores& v = registro.Add(clave);
     v.Grupo = grupo;
     v.Valor[1] = hora1;
-    v.Valor[2] = hora2;
+    v.Valor[kHoraJunio] = horaJunio;
   }
   Recinto zona;
   Registrador registro;
@@ -133,7 +135,8 @@ TEST_F(RepartoTest, HeatingAndCoolingEmissionsAreSharedByTheFlowsOfTheirHours) {
   EXPECT_FLOAT_EQ(r.ACS, 25);
   EXPECT_FLOAT_EQ(r.CargaInterna, 5);
   EXPECT_FLOAT_EQ(r.PuentesTermicos, 0);
-  EXPECT_FLOAT_EQ(registro.Series["0-Muro1N"].Valor[8761], 5) << "the January share of the walls";
+  EXPECT_FLOAT_EQ(registro.Series["0-Muro1N"].Valor[8761], 4) << "the January share of the walls";
+  EXPECT_FLOAT_EQ(registro.Series["0-Muro1N"].Valor[8766], 1) << "their June share";
   EXPECT_FLOAT_EQ(registro.Series["0-Otro"].Valor[8761], 0) << "other series' months are cleared too";
   EXPECT_FLOAT_EQ(registro.Series["0-opacos"].Valor[8761], 0);
 }

@@ -657,6 +657,21 @@ TEST_F(HE1, CondensationRowsPerDistinctComposition) {
   EXPECT_FLOAT_EQ(r.FRsiMin, c.FRsiMin);
 }
 
+TEST_F(HE1, AJanuaryBelowAbsoluteZeroGivesNoNotANumberInTheCondensationForm) {
+  // An altitude of 1e6 m corrects the capital's January 10 000 K down.
+  s.TemperaturaEnero = -9990;
+  s.PresionVaporEnero = 0;
+  s.Composiciones[0] = Composicion("Fachada", 3);
+  const ResultadoHE1 r = EvaluaHE1(s);
+  ASSERT_EQ(r.De(Ficha::Ficha3Cerra).size(), 2u);
+  for (int fila = 0; fila < 2; ++fila) {
+    for (const char* capa : {"CAPA0", "CAPA1", "CAPA2", "CAPA3"}) {
+      const std::string v = Campo(r, Ficha::Ficha3Cerra, fila, capa);
+      EXPECT_EQ(v.find_first_not_of("-0123456789"), std::string::npos) << fila << " " << capa << ": " << v;
+    }
+  }
+}
+
 TEST_F(HE1, SurfaceFactorsEnclosuresStrictBridgesNot) {
   s.TemperaturaEnero = 5;
   s.PresionVaporEnero = 700;
@@ -815,3 +830,21 @@ TEST(VeredictoGeneralHE1, OverallVerdictIgnoresTheMeanValueForms) {
 }
 
 }  // namespace
+
+TEST(SnapshotHE1, BuriedWallsTakeTheGroundTablesUAtTheirDepthAsTheGroundFloorsDo) {
+  // A buried wall whose composition alone has U 0.40 and whose ground-table U at its depth is 0.34:
+  // the ground-contact block lists 0.34, as the certificate and the HE1 reports do.
+  BaseCalculo b;
+  b.UMuroTerr1 = 0.40f;
+  b.UzMuroTerr1 = 0.34f;
+  b.U1mMuroTerr1 = 0.55f;
+  b.UMuroTerr2 = 0.90f;
+  b.UzMuroTerr2 = 0.71f;
+  b.USueloTerr1 = 0.80f;
+  b.UEqSueloTerr1 = 0.45f;
+  const TransmitanciasHE1 u = TransmitanciasDe(b);
+  EXPECT_FLOAT_EQ(u.MuroTerreno[0], 0.34f);
+  EXPECT_FLOAT_EQ(u.MuroTerreno[1], 0.71f);
+  EXPECT_FLOAT_EQ(u.MuroTerrenoPrimerMetro[0], 0.55f);
+  EXPECT_FLOAT_EQ(u.SueloTerreno[0], 0.45f);
+}

@@ -120,7 +120,7 @@ inline void Unifamiliar(Edificio& e) {
   e.AddHuecos(lucernario);
 }
 
-// A tertiary building with no party filled, a first zone of 0 m2 and thermal-bridge mode 4.
+// A tertiary building with no party filled, a first zone of 250 m2 and thermal-bridge mode 4.
 inline void Terciario(Edificio& e) {
   DatosGenerales g;
   g.Tipologia = "2";
@@ -145,7 +145,7 @@ inline void Terciario(Edificio& e) {
   c.ModoPuentes = 4;
   c.ExistenPilares = 0;
   e.SetConstruccion(c);
-  e.GetRecinto(0)->Superficie = 0;
+  e.GetRecinto(0)->Superficie = 250;
 }
 
 // A layer of 10 cm of conductivity `k` at the end of the composition of `slot`.

@@ -3,6 +3,7 @@
 // from the building, the gauge, the comparison's calculations and refusals, and a project that
 // stays as it was.
 #include <algorithm>
+#include <limits>
 
 #include "ImpresorPrueba.h"
 #include "core/project/EscritorProyecto.h"
@@ -59,6 +60,33 @@ TEST_F(CertificadoTest, LinesTheSectionsDeriveFromTheBuilding) {
                               "línea de jamba"}) {
     EXPECT_FALSE(Contiene(textos, ausente)) << ausente;
   }
+}
+
+TEST_F(CertificadoTest, ABuildingThatCannotBeRatedGetsNoCertificateAndTheMessageSaysWhy) {
+  // Letters typed in "Suelo habitable" left the zone without floor area; a certificate of it
+  // would print class A and its label.
+  gestor.m_activo->GetRecinto(0)->Superficie = 0;
+  for (const char* tipo : {"Nuevo", "Existente"}) {
+    Tipo(tipo);
+    EXPECT_FALSE(impresor.WriteInformeCertificado()) << tipo;
+  }
+  ASSERT_EQ(mensajes.Messages().size(), 2u);
+  EXPECT_NE(mensajes.Messages()[0].text.find("superficie útil habitable"), std::string::npos)
+      << mensajes.Messages()[0].text;
+  EXPECT_EQ(impresor.Documento(), nullptr);
+  EXPECT_EQ(mostrados, 0);
+
+  // A run whose total is not a number is refused the same way, naming that value.
+  gestor.m_activo->GetRecinto(0)->Superficie = 100;
+  BaseCalculo b = gestor.m_activo->GetCalculo()->GetBaseCalculo();
+  b.EmisionesTotales = std::numeric_limits<float>::quiet_NaN();
+  gestor.m_activo->GetCalculo()->SetBaseCalculo(b);
+  Tipo("Nuevo");
+  EXPECT_FALSE(impresor.WriteInformeCertificado());
+  ASSERT_EQ(mensajes.Messages().size(), 3u);
+  EXPECT_NE(mensajes.Messages()[2].text.find("emisiones totales"), std::string::npos)
+      << mensajes.Messages()[2].text;
+  EXPECT_EQ(mostrados, 0);
 }
 
 TEST_F(CertificadoTest, ObservationsByReportType) {

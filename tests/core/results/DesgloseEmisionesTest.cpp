@@ -97,6 +97,26 @@ TEST_F(DesgloseTest, TheAnnualEmissionsAreSharedByTheFlowsOfTheHeatingAndCooling
   EXPECT_EQ(d.Calefaccion.Porciones[0].Color, kColorPaleta);
 }
 
+TEST_F(DesgloseTest, HeatingInACoolingMonthOrCoolingInAHeatingMonthTakesNoShareSoThePiesMatchTheResults) {
+  // The zone is also heated on a June night and cooled on an October afternoon: energy whose CO2
+  // the heating and cooling figures of the results leave out, so it takes no share either. The
+  // heating pie then says the results' heating CO2 (it said less, the rest spread over June).
+  constexpr int kNocheDeJunio = 4003, kTardeDeOctubre = 7000;
+  Recinto& z = *edificio.GetRecinto(0);
+  z.DemandaCalefaccion[kNocheDeJunio] = -1;
+  z.DemandaRefrigeracion[kTardeDeOctubre] = 1;
+  registro.Find("0-Muro1N")->Valor[kNocheDeJunio] = -4;
+  registro.Find("0-Ventilacion")->Valor[kTardeDeOctubre] = 5;
+  const DesgloseEmisiones d = CalculaDesglose(edificio, b, registro, VistaDesglose::Globales);
+  EXPECT_FLOAT_EQ(d.Z, 8);
+  EXPECT_FLOAT_EQ(d.Y, 4);
+  EXPECT_EQ(d.Calefaccion.Titulo, "Emisiones Calef. 8,0 kgCO2/m2. Total");
+  EXPECT_EQ(d.Refrigeracion.Titulo, "Emisiones Refrig. 4,0 kgCO2/m2. Total");
+  EXPECT_FLOAT_EQ(registro.Find("0-Muro1N")->Valor[8760 + 1], 2);
+  EXPECT_FLOAT_EQ(registro.Find("0-Muro1N")->Valor[8760 + 6], 1);
+  EXPECT_FLOAT_EQ(registro.Find("0-Ventilacion")->Valor[8760 + 10], 0);
+}
+
 TEST_F(DesgloseTest, RunningTwiceGivesTheSameMonthsAndGainsInHeatingHoursCountNowhere) {
   Serie("0-CargaInterna", "CargaInterna", "CargaInterna", "", "", 5, 0);  // a gain while heated
   Serie("0-Otra", "Otra", "", "", "", -50, 50);                           // no cause: left out

@@ -2,6 +2,9 @@
 // seven-class scales, the fuel walk over the services, and the service lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
@@ -229,3 +232,49 @@ TEST_F(PanelCalificacionTest, WholePanelReadsTheSummaryRows) {
 }
 
 }  // namespace
+
+TEST_F(PanelCalificacionTest, AValueThatIsNotAFiniteNumberPlacesNoArrowOutOfRangeAndShowsNoFigure) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const float v : {nan, inf, -inf, -1e30f}) {
+    const auto r = CalculaEscala(Escala::EmisionesTotales, v, kL, "E", "Nuevo", false);
+    EXPECT_TRUE(std::isfinite(r.Fraccion)) << v;
+    EXPECT_GE(r.TopFlecha, 69 - 100 * 24) << v;
+    EXPECT_LE(r.TopFlecha, 237) << v;
+  }
+  EXPECT_EQ(F1(nan), "-");
+  EXPECT_EQ(F2(inf), "-");
+  EXPECT_EQ(F1(12.34), "12,3");
+}
+
+TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoScale) {
+  // Letters typed in "Suelo habitable" leave the zone without floor area.
+  Edificio e;
+  e.GetRecinto(0)->Superficie = 0;
+  BaseCalculo b;
+  for (int k = 0; k < 6; ++k)
+    for (int j = 0; j < 6; ++j) b.LimiteClase(k, j) = kL[k];
+  for (std::string* l : {&b.LetraDemandaCalef, &b.LetraDemandaRefrig, &b.LetraEmisionesCalef,
+                         &b.LetraEmisionesRefrig, &b.LetraEmisionesACS, &b.LetraEmisionesTotales})
+    *l = "A";
+  const PanelCalificacion sinSuelo = CalculaPanel(e, b);
+  EXPECT_NE(sinSuelo.SinCalificar.find("superficie útil habitable"), std::string::npos)
+      << sinSuelo.SinCalificar;
+  for (const EscalaCalificacion& s : sinSuelo.Escalas) {
+    EXPECT_FALSE(s.Calificada);
+    EXPECT_EQ(s.TextoLetra, "");
+  }
+
+  // A summary whose rating said why (a NaN total) is shown unrated too, with that sentence.
+  e.GetRecinto(0)->Superficie = 100;
+  b.EmisionesTotales = std::numeric_limits<float>::quiet_NaN();
+  const PanelCalificacion sinTotal = CalculaPanel(e, b);
+  EXPECT_NE(sinTotal.SinCalificar.find("emisiones totales"), std::string::npos) << sinTotal.SinCalificar;
+  EXPECT_FALSE(sinTotal.Escalas[kNumEscalas - 1].Calificada);
+
+  b.EmisionesTotales = 5;
+  const PanelCalificacion calificado = CalculaPanel(e, b);
+  EXPECT_EQ(calificado.SinCalificar, "");
+  EXPECT_TRUE(calificado.Escalas[kNumEscalas - 1].Calificada);
+  EXPECT_EQ(calificado.Escalas[kNumEscalas - 1].TextoLetra, "A 5,0");
+}

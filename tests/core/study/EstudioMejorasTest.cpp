@@ -9,6 +9,7 @@
 
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
+#include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
 #include "core/study/CatalogoEstudio.h"
 #include "core/study/EstudioMejoras.h"
@@ -338,4 +339,18 @@ TEST(EstudioMejoras, BaseValuesNeverReachTheBuilding) {
   MotorContador motor;
   RunEstudioMejoras(edificio, motor, "TodoSistema");
   for (float v : edificio.GetEstudioModificaciones().Resumen) EXPECT_EQ(v, 0);
+}
+
+TEST(EstudioMejoras, ABuildingThatCannotBeRatedIsNotStudiedAndTheMessageSaysWhy) {
+  for (const char* modo : {"TodoDemanda", "TodoSistema", "TodoTodo"}) {
+    Edificio edificio;
+    edificio.GetRecinto(0)->Superficie = 0;  // letters typed in "Suelo habitable"
+    edificio.SetEstudioModificaciones(RegistroMarcado());
+    MotorContador motor;
+    const ResultadoEstudio r = RunEstudioMejoras(edificio, motor, modo);
+    EXPECT_EQ(r.Fin, FinEstudio::Error) << modo;
+    EXPECT_NE(r.Mensaje.find("superficie útil habitable"), std::string::npos) << r.Mensaje;
+    EXPECT_TRUE(motor.corridas.empty()) << modo;
+    EXPECT_TRUE(CasosEscritos(edificio.GetEstudioModificaciones()).empty()) << modo;
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/he1/TablasHE1.h"
 #include "core/model/Edificio.h"
@@ -123,6 +124,12 @@ void THE1::CreateControls() {
   CreateGeneral();
   CreateSimplificado();
   CreateFichas();
+  LSinCalificar = Rotulo(TSHE1, "LSinCalificar", {}, "", true, 10);
+  LSinCalificar->Font().SetColor(clRed);
+  LSinCalificar->SetAutoSize(false);
+  LSinCalificar->SetWordWrap(true);
+  LSinCalificar->SetBounds(8, 8, 980, 40);
+  LSinCalificar->Hide();
 
   PanelUFSMax = Create<TPanel>(this, "PanelUFSMax", {0, 0, 1001, 649});
   PanelUFSMax->SetColor(clWhite);
@@ -430,6 +437,12 @@ void THE1::CalcReferenciaHE1() {
   GestorEdifActivo* gestor = Form1->GestorEdif;
   if (gestor == nullptr || gestor->m_activo == nullptr) return;
   PageControl4->Hide();
+  // The check compares demands per square metre: a building without them is not checked, and
+  // the page says why instead of showing forms and verdicts of another building or of zeros.
+  const std::string motivo = MotivoSinCalificacion(*gestor->m_activo);
+  LSinCalificar->SetCaption(motivo);
+  LSinCalificar->SetVisible(!motivo.empty());
+  if (!motivo.empty()) return;
   const bool viejo = gestor->IsViejoActive();
   // Whatever happens, the user's building is the active one again before anything is shown.
   auto restaura = [gestor, viejo] { gestor->Select(viejo ? "Viejo" : "Nuevo"); };

@@ -55,6 +55,8 @@ class THE1 : public TVentanaPagina {
 
   // ---- the two methods
   TPageControl* PageControl4 = nullptr;
+  // Why the building cannot be checked, in place of the forms; hidden when it can.
+  TLabel* LSinCalificar = nullptr;
   TTabSheet* TGeneral = nullptr;
   TTabSheet* TSimplificado = nullptr;
   TPageControl* PageControl5 = nullptr;

@@ -7,6 +7,8 @@
 //
 // Saving, printing and duplicating need a hot-water service (HasSistemaACS), as do the results
 // pages.
+#include "core/engine/Calificable.h"
+#include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -213,6 +215,17 @@ void TForm1::SBGuardarClick(TObject*) {
 
 void TForm1::PrintInforme() {
   if (!ExigeSistemaACS("No puede imprimir sin ningún sistema de ACS.")) return;
+  // Every report prints the building's rating or figures per square metre: a building that
+  // cannot be rated prints nothing, and the user is told why.
+  if (const Edificio* e = GestorEdif->m_activo) {
+    const std::string motivo = e->GetCalculo() != nullptr
+                                   ? MotivoSinCalificacion(*e, e->GetCalculo()->GetBaseCalculo())
+                                   : MotivoSinCalificacion(*e);
+    if (!motivo.empty()) {
+      Application->MessageBox(motivo, "Impresor", MB_OK | MB_ICONWARNING);
+      return;
+    }
+  }
   PageControl1->SetActivePage(TSTituloAutor);
   Vecinos().MuestraImpresor();
 }

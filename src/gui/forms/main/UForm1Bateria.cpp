@@ -4,9 +4,10 @@
 // The list "bateria.txt" is read from the current folder (the program folder): its first word is
 // a folder prefix, each further word a project file name. For each project the summary
 // prefix + "bateria.out" gets five lines (title, demands and emissions, rating, the reference
-// building's demands, 36 hyphens; the hyphens alone for a project file that does not exist) and
-// the hourly file prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating
-// and cooling demand in W).
+// building's demands, 36 hyphens; the hyphens alone for a project file that does not exist; the
+// title, the reason and the hyphens for a building that cannot be rated) and the hourly file
+// prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and cooling
+// demand in W).
 //
 // Nobody answers a box during the run: what the program would tell the user while it opens and
 // calculates a project goes into the summary instead, one line per message before the project's
@@ -20,12 +21,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/engine/Calificable.h"
+#include "core/engine/Salidas.h"
+#include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
-#include "core/engine/Salidas.h"
-#include "core/engine/calculo.h"
 #include "core/platform/Dialogs.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
@@ -135,8 +137,18 @@ void TForm1::Button2Click(TObject*) {
         const bool abierto = OpenProyecto();
         resumen.LineaBytes(LineaTituloBateria(lista.Prefijo, nombre));
         Edificio* edificio = GestorEdif->m_activo;
-        if (abierto && edificio != nullptr && edificio->GetCalculo() != nullptr) {
-          Vecinos().Calcula(edificio, Registro, "Todo");
+        // A building that cannot be rated gets, below its title, the sentence that says why in
+        // place of its figures, rating and reference: no number of it is written.
+        const bool calculable = abierto && edificio != nullptr && edificio->GetCalculo() != nullptr;
+        std::string sinCalificar;
+        if (calculable) {
+          sinCalificar = MotivoSinCalificacion(*edificio);
+          if (sinCalificar.empty()) {
+            Vecinos().Calcula(edificio, Registro, "Todo");
+            sinCalificar = MotivoSinCalificacion(*edificio, edificio->GetCalculo()->GetBaseCalculo());
+          }
+        }
+        if (calculable && sinCalificar.empty()) {
           const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
           resumen.Linea(LineaDemandasBateria(base.DemandaCalef[0], base.DemandaRefrig[0],
                                              base.EmisionesCalef[0], base.EmisionesRefrig[0],
@@ -152,6 +164,9 @@ void TForm1::Button2Click(TObject*) {
           const BaseCalculo baseReferencia = referencia->GetCalculo()->GetBaseCalculo();
           resumen.Linea(
               LineaReferenciaBateria(baseReferencia.DemandaCalef[0], baseReferencia.DemandaRefrig[0]));
+          for (const std::string& aviso : avisos.Lineas()) resumen.Linea(aviso);
+        } else if (calculable) {
+          resumen.Linea(sinCalificar);
           for (const std::string& aviso : avisos.Lineas()) resumen.Linea(aviso);
         } else {
           std::vector<std::string> motivo = avisos.Lineas();

@@ -267,6 +267,9 @@ void TResultadosT::CreatePanelCalificacion() {
     s.Flecha->SetTransparent(true);
     s.Flecha->Picture().SetImage(DibujaFlecha(d.Punta.Width, d.Punta.Height));
   }
+  LSinCalificar = Rotulo(PResultados, "LSinCalificar", {8, 28, -1, -1}, "", 13, true, "MS Sans Serif");
+  LSinCalificar->Font().SetColor(clRed);
+  LSinCalificar->Hide();
   Panel21 = Create<TPanel>(PResultados, "Panel21", {512, 92, 65, 41});
   LabelBrutaACS = Rotulo(Panel21, "LabelBrutaACS", {6, 13, -1, -1}, "", 16);
   PDTmax = Create<TPanel>(PResultados, "PDTmax", {872, 264, 105, 41});
@@ -696,14 +699,24 @@ void TResultadosT::ShowCalificacion() {
   if (e == nullptr || e->GetCalculo() == nullptr) return;
   const resultados::PanelCalificacion p = resultados::CalculaPanel(*e, e->GetCalculo()->GetBaseCalculo());
   LabelBrutaACS->SetCaption(p.BrutaACS);
+  // A building that cannot be rated shows why in place of its scales.
+  const bool calificado = p.SinCalificar.empty();
+  LSinCalificar->SetCaption(p.SinCalificar);
+  LSinCalificar->SetVisible(!calificado);
+  if (!calificado) LSinCalificar->BringToFront();
   for (int i = 0; i < resultados::kNumEscalas; ++i) {
     const resultados::EscalaCalificacion& r = p.Escalas[i];
     Escala& s = Escalas[i];
     // Each call shows what this building's scale has: an unrated cooling scale hides its limits
-    // up to E, its letter panel and its arrow, a rated one shows them again.
+    // up to E, its letter panel and its arrow, a rated one shows them again. A building without
+    // rating also empties its F and G limits, which the seven-class pictures keep on view.
     for (int k = 0; k < 5; ++k) s.Limites[k]->SetVisible(r.Calificada);
     s.Panel->SetVisible(r.Calificada);
     s.Flecha->SetVisible(r.Calificada);
+    if (!calificado) {
+      for (TLabel* l : s.Limites) l->SetCaption("");
+      s.Letra->SetCaption("");
+    }
     if (!r.Calificada) continue;
     for (int k = 0; k < 7; ++k) {
       s.Limites[k]->SetCaption(r.Limites[k]);
@@ -717,9 +730,10 @@ void TResultadosT::ShowCalificacion() {
   }
   if (p.ColorMaxima) PDTmax->SetColor(*p.ColorMaxima);
   LabefCOTotalLetramax->SetCaption(p.TextoLetraMaxima);
-  // The "Análisis" page repeats the building's class on the colour of the conservative panel.
-  Label376->SetCaption(p.Escalas[resultados::kNumEscalas - 1].TextoLetra);
-  Label376->SetColor(PDTmax->Color());
+  // The "Análisis" page repeats the building's class on the colour of the conservative panel; a
+  // building without rating has no class there either.
+  Label376->SetCaption(calificado ? p.Escalas[resultados::kNumEscalas - 1].TextoLetra : "-");
+  Label376->SetColor(calificado ? PDTmax->Color() : clWhite);
 
   const resultados::LineasServicio& l = p.Lineas;
   const std::pair<TLabel*, const std::optional<std::string>*> lineas[] = {

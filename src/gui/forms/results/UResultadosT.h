@@ -75,6 +75,8 @@ class TResultadosT : public TVentanaPagina {
   Escala Escalas[6];
   TPanel* Panel21 = nullptr;
   TLabel* LabelBrutaACS = nullptr;
+  // Why the building is not rated, over the hidden scales; hidden when it is rated.
+  TLabel* LSinCalificar = nullptr;
   TPanel* PDTmax = nullptr;
   TLabel* LabefCOTotalLetramax = nullptr;
   // Service lines.

@@ -107,7 +107,7 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
   ASSERT_TRUE(form->Button2->Visible());
   const std::string prefijo = lote_.string() + "/";
   Escribe(lote_ / "casa1.txt", "1 54.5");
-  Escribe(lote_ / "bloque.txt", "2 -3.5");
+  Escribe(lote_ / "bloque.txt", "2 3.5");
   Escribe(lote_ / "chalet.txt", "1 0");
   Escribe(carpeta_ / "bateria.txt", prefijo + "\r\ncasa1.txt\r\nfalta.txt\r\nbloque.txt\r\nchalet.txt\r\n");
 
@@ -124,7 +124,7 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
   EXPECT_EQ(Lineas(lote_ / "bateria.out"),
             (std::vector<std::string>{"# " + prefijo + "casa1.txt :", "Demanda Calef=54.5 ; " + resto,
                                       calificacion, referencia, guiones, guiones,
-                                      "# " + prefijo + "bloque.txt :", "Demanda Calef=-3.5 ; " + resto,
+                                      "# " + prefijo + "bloque.txt :", "Demanda Calef=3.5 ; " + resto,
                                       calificacion, referencia, guiones, "# " + prefijo + "chalet.txt :",
                                       "Demanda Calef=0 ; " + resto, calificacion, referencia, guiones}));
 

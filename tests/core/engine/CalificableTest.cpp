@@ -1,0 +1,158 @@
+// A building is rated only when it has a habitable floor area and a volume, and when its run gave
+// six indicators that are finite numbers of 0 or more: otherwise no letter, no limit, and one
+// Spanish sentence that names what is missing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/engine/Calificable.h"
+#include "core/engine/SistemasPrueba.h"
+#include "core/model/Registrador.h"
+
+using sistemas_prueba::Prueba;
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// A house of `superficie` m2 and `volumen` m3 in B3 with references that rate a small demand "A".
+struct Casa : Prueba {
+  Casa(float superficie, float volumen, const std::string& tipo = "0") : Prueba(superficie, tipo) {
+    Zona().Volumen = volumen;
+    const float referencias[12] = {100, 20, 15, 100, 20, 15, 150, 30, 15, 150, 30, 15};
+    std::copy_n(referencias, 12, c->DemandasReferencia);
+  }
+  // The six indicators as a run leaves them.
+  void Indicadores(float calef, float refrig, float co2Calef, float co2Refrig, float co2ACS) {
+    BaseCalculo b = Base();
+    b.DemandaCalef[0] = calef;
+    b.DemandaRefrig[0] = refrig;
+    b.EmisionesCalef[0] = co2Calef;
+    b.EmisionesRefrig[0] = co2Refrig;
+    b.EmisionesACS[0] = co2ACS;
+    c->SetBaseCalculo(b);
+  }
+};
+
+bool Contiene(const std::string& texto, const std::string& parte) {
+  return texto.find(parte) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Calificable, ABuildingWithoutFloorAreaOrVolumeIsNotRatedAndTheSentenceNamesWhatIsMissing) {
+  struct Caso {
+    const char* que;
+    float superficie, volumen;
+    const char* nombra;  // nullptr: the building is rated
+  };
+  const Caso casos[] = {
+      {"a normal house", 100, 300, nullptr},
+      {"floor area 0 (letters typed in \"Suelo habitable\")", 0, 300, "superficie útil habitable"},
+      {"negative floor area", -5, 300, "superficie útil habitable"},
+      {"floor area not a number", kNaN, 300, "superficie útil habitable"},
+      {"infinite floor area", kInf, 300, "superficie útil habitable"},
+      {"volume 0", 100, 0, "volumen"},
+      {"volume not a number", 100, kNaN, "volumen"},
+  };
+  for (const Caso& k : casos) {
+    Casa casa(k.superficie, k.volumen);
+    casa.Indicadores(10, 2, 3, 0.5f, 1);
+    const std::string motivo = MotivoSinCalificacion(casa.e);
+    casa.c->CalcCalificacionResidencial();
+    const BaseCalculo b = casa.Base();
+    if (k.nombra == nullptr) {
+      EXPECT_EQ(motivo, "") << k.que;
+      EXPECT_EQ(b.LetraEmisionesTotales, "A") << k.que;
+      EXPECT_EQ(b.AvisoCalificacion, "") << k.que;
+      continue;
+    }
+    EXPECT_TRUE(Contiene(motivo, "No se puede calificar el edificio")) << k.que << ": " << motivo;
+    EXPECT_TRUE(Contiene(motivo, k.nombra)) << k.que << ": " << motivo;
+    // No letter, no limit: the rating stores the same sentence.
+    for (const std::string* letra : {&b.LetraDemandaCalef, &b.LetraDemandaRefrig, &b.LetraEmisionesCalef,
+                                     &b.LetraEmisionesRefrig, &b.LetraEmisionesACS, &b.LetraEmisionesTotales})
+      EXPECT_EQ(*letra, "-") << k.que;
+    for (int f = 0; f < 6; ++f)
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(b.LimiteClase(f, i), 0.0f) << k.que;
+    EXPECT_EQ(b.AvisoCalificacion, motivo) << k.que;
+    EXPECT_EQ(MotivoSinCalificacion(casa.e, b), motivo) << k.que;
+  }
+}
+
+TEST(Calificable, ATertiaryBuildingIsRatedOnTheSumOfItsZones) {
+  Casa oficina(0, 0, "2");
+  auto* segunda = new Recinto();
+  oficina.e.AddRecinto(segunda);
+  // Two zones without floor area: nothing to rate.
+  segunda->Superficie = 0;
+  segunda->Volumen = 0;
+  EXPECT_TRUE(Contiene(MotivoSinCalificacion(oficina.e), "sus zonas térmicas no suman ninguna superficie"));
+  // One zone with floor area but no zone with volume.
+  segunda->Superficie = 80;
+  EXPECT_TRUE(Contiene(MotivoSinCalificacion(oficina.e), "ningún volumen"));
+  // One zone with both is enough: the other zone's zeros are left out of the sums.
+  segunda->Volumen = 240;
+  EXPECT_EQ(MotivoSinCalificacion(oficina.e), "");
+
+  Edificio sinZonas;
+  while (sinZonas.GetNumRecintos() > 0) {
+    Recinto* r = sinZonas.GetRecinto(0);
+    sinZonas.RemoveRecinto(r);
+    delete r;
+  }
+  EXPECT_TRUE(Contiene(MotivoSinCalificacion(sinZonas), "ninguna zona térmica"));
+}
+
+TEST(Calificable, AnIndicatorThatIsNotAFiniteNumberOfZeroOrMoreLeavesTheBuildingUnrated) {
+  struct Caso {
+    const char* que;
+    float calef, refrig, co2Calef, co2Refrig, co2ACS;
+    const char* nombra;
+  };
+  const Caso casos[] = {
+      {"heating CO2 not a number (a NaN total was rated E)", 10, 2, kNaN, 0.5f, 1,
+       "emisiones de CO2 de calefacción"},
+      {"infinite heating demand (a bridge of 1E30 printed G INF)", kInf, 2, 3, 0.5f, 1,
+       "demanda de calefacción"},
+      {"negative hot-water CO2 (an efficiency of -1 % gave class A)", 10, 2, 3, 0.5f, -976,
+       "emisiones de CO2 de ACS"},
+      {"negative cooling demand", 10, -2, 3, 0.5f, 1, "demanda de refrigeración"},
+      {"infinite total from two large shares", 10, 2, 3e38f, 3e38f, 1, "emisiones totales de CO2"},
+  };
+  for (const Caso& k : casos) {
+    Casa casa(100, 300);
+    casa.Indicadores(k.calef, k.refrig, k.co2Calef, k.co2Refrig, k.co2ACS);
+    casa.c->CalcCalificacionResidencial();
+    const BaseCalculo b = casa.Base();
+    EXPECT_EQ(b.LetraEmisionesTotales, "-") << k.que;
+    EXPECT_EQ(b.LetraEmisionesACS, "-") << k.que;
+    EXPECT_TRUE(Contiene(b.AvisoCalificacion, k.nombra)) << k.que << ": " << b.AvisoCalificacion;
+    EXPECT_EQ(MotivoSinCalificacion(casa.e, b), b.AvisoCalificacion) << k.que;
+  }
+  // Zero everywhere is a valid result (a building heated with biomass emits no CO2).
+  Casa cero(100, 300);
+  cero.Indicadores(0, 0, 0, 0, 0);
+  cero.c->CalcCalificacionResidencial();
+  EXPECT_EQ(cero.Base().LetraEmisionesTotales, "A");
+  EXPECT_EQ(MotivoIndicadoresNoValidos(cero.Base()), "");
+}
+
+TEST(Calificable, AWholeRunOfABuildingWithoutFloorAreaRatesNothingAndKeepsEveryFigureFinite) {
+  for (const char* tipo : {"0", "2"}) {
+    Casa casa(0, 300, tipo);
+    Registrador registro;
+    casa.c->Run(registro, "Todo");
+    const BaseCalculo b = casa.Base();
+    EXPECT_EQ(b.LetraEmisionesTotales, "-") << tipo;
+    EXPECT_TRUE(Contiene(b.AvisoCalificacion, "superficie útil habitable")) << tipo;
+    for (int fila = 0; fila < 35; ++fila)
+      for (int m = 0; m <= 12; ++m)
+        EXPECT_TRUE(std::isfinite(b.Mensual(fila)[m])) << tipo << " " << fila << " " << m;
+    EXPECT_TRUE(std::isfinite(b.EmisionesTotales)) << tipo;
+    EXPECT_TRUE(std::isfinite(b.DemandaACSAnual)) << tipo;
+  }
+}

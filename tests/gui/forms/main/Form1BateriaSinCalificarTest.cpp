@@ -1,0 +1,92 @@
+// The batch over projects whose building cannot be rated (no habitable floor area, a run with a
+// negative demand): the block of each in the summary is its title, the sentence that says why and
+// the hyphens, with no figure, rating or reference; the next project is calculated as usual. The project
+// reader and the calculation are small stand-ins: a "project" is the text "<floor area> <heating demand>".
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Form1Prueba.h"
+#include "core/engine/calculo.h"
+#include "core/model/BaseCalculo.h"
+#include "core/model/Recinto.h"
+
+namespace {
+
+AperturaProyecto LectorSuperficie() {
+  std::ifstream fichero(Form1->FicheroProyecto);
+  float superficie = 0, calefaccion = 0;
+  if (!(fichero >> superficie >> calefaccion)) return {};
+  Edificio* edificio = Form1->GestorEdif->m_activo;
+  edificio->GetRecinto(0)->Superficie = superficie;
+  DatosGenerales datos = edificio->GetDatosGenerales();
+  datos.Libre1 = std::to_string(calefaccion);
+  edificio->SetDatosGenerales(datos);
+  new calculo(edificio);
+  AperturaProyecto abierto;
+  abierto.Abierto = true;
+  abierto.Titulo = Form1->FicheroProyecto;
+  abierto.Version = "TALVO v2.0";
+  return abierto;
+}
+
+class BateriaSinCalificarTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    Vecinos().AbreProyecto = LectorSuperficie;
+    Vecinos().Calcula = [this](Edificio* edificio, Registrador&, const std::string& modo) {
+      calculados.push_back(modo);
+      BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
+      base.DemandaCalef[0] = modo == "Referencia" ? 99 : std::stof(edificio->GetDatosGenerales().Libre1);
+      base.EmisionesTotales = 30;
+      edificio->GetCalculo()->SetBaseCalculo(base);
+    };
+    lote_ = carpeta_ / "lote";
+    std::filesystem::create_directories(lote_);
+  }
+  std::vector<std::string> Lineas(const std::filesystem::path& ruta) {
+    std::vector<std::string> lineas;
+    std::ifstream f(ruta, std::ios::binary);
+    for (std::string l; std::getline(f, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      lineas.push_back(l);
+    }
+    return lineas;
+  }
+  std::filesystem::path lote_;
+  std::vector<std::string> calculados;
+};
+
+TEST_F(BateriaSinCalificarTest, ABuildingThatCannotBeRatedGetsItsReasonAndNoFigures) {
+  Programa::Actual().Modos.RTipoCalculos = 3;
+  TForm1* form = ArrancaYEntra();
+  const std::string prefijo = lote_.string() + "/";
+  Escribe(lote_ / "sinsuelo.txt", "0 54.5");    // no floor area: not even calculated
+  Escribe(lote_ / "negativo.txt", "100 -3.5");  // a run whose heating demand is below 0
+  Escribe(lote_ / "casa.txt", "100 20");
+  Escribe(carpeta_ / "bateria.txt", prefijo + "\r\nsinsuelo.txt\r\nnegativo.txt\r\ncasa.txt\r\n");
+
+  TestDriver::Click(form->Button2);
+
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  const std::vector<std::string> l = Lineas(lote_ / "bateria.out");
+  ASSERT_EQ(l.size(), 11u);
+  const std::string guiones(36, '-');
+  EXPECT_EQ(l[0], "# " + prefijo + "sinsuelo.txt :");
+  // Written in Windows-1252: "útil" has its one byte.
+  EXPECT_NE(l[1].find("superficie \xFAtil habitable"), std::string::npos) << l[1];
+  EXPECT_EQ(l[2], guiones);
+  EXPECT_EQ(l[3], "# " + prefijo + "negativo.txt :");
+  EXPECT_NE(l[4].find("demanda de calefacci\xF3n"), std::string::npos) << l[4];
+  EXPECT_EQ(l[5], guiones);
+  EXPECT_EQ(l[6], "# " + prefijo + "casa.txt :");
+  EXPECT_EQ(l[7].rfind("Demanda Calef=20 ;", 0), 0u) << l[7];
+  EXPECT_EQ(l[10], guiones);
+  // The building without floor area was not calculated at all, the one with the negative demand
+  // was not given a reference; the last one was calculated with its reference.
+  EXPECT_EQ(calculados, (std::vector<std::string>{"Todo", "Todo", "Referencia"}));
+  EXPECT_TRUE(Lee(lote_ / "Hsinsuelo.txt").empty());
+}
+
+}  // namespace
