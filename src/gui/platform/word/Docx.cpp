@@ -3,7 +3,6 @@
 #include <zip.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "core/platform/text/Files.h"
 
 namespace word {
 
@@ -539,10 +540,10 @@ QByteArray EscribeDocx(const documento::Documento& d) {
 
 void GuardaDocx(const documento::Documento& d, const std::string& ruta) {
   const QByteArray bytes = EscribeDocx(d);
-  QFile f(QString::fromStdString(ruta));
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-    throw std::runtime_error("No se pudo escribir el documento " + ruta + ": " + f.errorString().toStdString());
-  }
+  // Written whole or not at all, with the reason of a failure in Spanish.
+  AtomicTextFile f;
+  if (f.Open(ruta)) f.WriteRaw(bytes.toStdString());
+  if (!f.Commit()) throw std::runtime_error(f.Error());
 }
 
 }  // namespace word
