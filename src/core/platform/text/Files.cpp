@@ -38,15 +38,18 @@ std::vector<std::string> SplitTextLines(const std::string& bytes) {
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  // The reason of a failure, from the system's error number when the call left one.
+  const auto motivo = [](int numero) { return numero != 0 ? ": " + TextoErrorSistema(numero) : std::string(); };
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error != nullptr) *error = "No se pudo abrir el fichero " + path;
+    if (error != nullptr) *error = "No se pudo abrir el fichero " + path + motivo(errno);
     return false;
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) {
-    if (error != nullptr) *error = "No se pudo leer el fichero " + path;
+    if (error != nullptr) *error = "No se pudo leer el fichero " + path + motivo(errno);
     return false;
   }
   lines = SplitTextLines(buffer.str());

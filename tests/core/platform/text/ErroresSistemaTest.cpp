@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/platform/text/Files.h"
 
@@ -78,6 +80,11 @@ TEST(ErroresSistemaTest, AFileWriterThatCannotWriteSaysWhyInSpanish) {
     AtomicTextFile f;
     EXPECT_FALSE(f.Open(c.Ruta.string()));
     EXPECT_EQ(f.Error(), "No se pudo crear el fichero " + c.Ruta.string() + ": " + c.Motivo);
+    // The reader says why, too.
+    std::vector<std::string> lineas;
+    std::string error;
+    EXPECT_FALSE(ReadTextLines(c.Ruta.string(), lineas, &error));
+    EXPECT_EQ(error, "No se pudo abrir el fichero " + c.Ruta.string() + ": " + c.Motivo);
   }
   std::filesystem::remove_all(carpeta);
 }
