@@ -1,6 +1,6 @@
 // Looking is not editing: a user who opens a project and goes through every page of the building
-// editor and of the systems windows, entering and leaving every edit shown and picking every node
-// of the systems tree, but typing nothing, leaves the project as it was: a save writes the same
+// editor and of the systems windows, entering and leaving every edit shown, picking every node of
+// the systems tree and looking into the construction library, but typing nothing, leaves the project as it was: a save writes the same
 // bytes as before the visit, and no page has a message to show.
 #include <QWidget>
 #include <algorithm>
@@ -16,6 +16,8 @@
 #include "core/platform/text/Files.h"
 #include "core/project/EscritorProyecto.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/editor/UEdificioEnvolvente.h"
+#include "gui/forms/library/UMuros.h"
 #include "gui/forms/systems/UEquipos.h"
 #include "gui/forms/tertiary/USistemas.h"
 
@@ -53,6 +55,11 @@ class VisitaPaginasTest : public RecorridoPrueba {
             TestDriver::ClickTab(f.PageControl1, hoja);
             PasaPorLasEdits(hoja);
           }
+          // The construction library opened for the first exterior wall, a subtype looked at, and
+          // left with "Cancelar".
+          TestDriver::ClickTab(f.PageControl1, f.TSMuros);
+          driver.AnswerModal<TFMuros>([](TFMuros& m) { TestDriver::Pick(m.CBSubtipo, 1); }, mrCancel);
+          TestDriver::Click(dynamic_cast<TPaginaEnvolvente*>(f.PaginaActiva())->Boton("SBMuroExt1"));
           TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
