@@ -66,6 +66,23 @@ class RecorridoPrueba : public Form1Test {
     return texto;
   }
 
+  // The main window started as the program starts it, with a project of the test fixtures opened
+  // from its toolbar. `terciario`: the window in its tertiary mode (one of its hidden selectors),
+  // whose systems are those of the "Sistemas" window.
+  TForm1* AbreProyectoDePrueba(const std::string& fixture, bool terciario = false) {
+    TForm1* form = ArrancaYEntra();
+    Application->CreateForm(&FunBas);  // the program makes it right after the main window
+    if (terciario) form->RGTipoEdificioRT->SetItemIndex(1);
+    form->ApplyFormaTrabajo();
+    const std::filesystem::path copia = carpeta_ / fixture;
+    std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture, copia,
+                               std::filesystem::copy_options::overwrite_existing);
+    driver.AnswerFile(copia.string());
+    TestDriver::Click(form->SBAbrir);
+    driver.ClearMessages();
+    return form;
+  }
+
   std::vector<std::string> documentos;
 
  private:

@@ -2,6 +2,7 @@
 #include "core/library/Soluciones.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/funbas/FunBas.h"
@@ -33,6 +34,21 @@ void Escribe(TTable& tabla, const std::string& campo, const std::string& valor) 
 }
 void Escribe(TTable& tabla, const std::string& campo, double valor) {
   if (TField* f = tabla.FindField(campo)) f->SetAsFloat(valor);
+}
+// The shortest decimal that reads back as the same single-precision value, as a double: a U of
+// 2.17 read in single precision is stored as 2.17, not as 2.1700000762939453, so the grid and
+// any later reader see the figure the user was shown.
+double DecimalDeFloat(double valor) {
+  const float f = static_cast<float>(valor);
+  if (!std::isfinite(f)) return valor;
+  char texto[64];
+  const auto escrito = std::to_chars(texto, texto + sizeof texto, f);
+  double decimal = valor;
+  if (escrito.ec == std::errc{}) std::from_chars(texto, escrito.ptr, decimal);
+  return decimal;
+}
+void EscribeSimple(TTable& tabla, const std::string& campo, double valor) {
+  Escribe(tabla, campo, DecimalDeFloat(valor));
 }
 
 // The value of a field as it is, to be written back unchanged.
@@ -172,15 +188,15 @@ void GuardaSolucion(TTable& tabla, const CabeceraSolucion& cabecera, const Compo
   try {
     Escribe(tabla, "Nombre", cabecera.Nombre);
     Escribe(tabla, "Identificador", cabecera.Identificador);
-    Escribe(tabla, "U", cabecera.U);
-    Escribe(tabla, "Peso", cabecera.Peso);
-    Escribe(tabla, "Resisvapor", cabecera.Resisvapor);
+    EscribeSimple(tabla, "U", cabecera.U);
+    EscribeSimple(tabla, "Peso", cabecera.Peso);
+    EscribeSimple(tabla, "Resisvapor", cabecera.Resisvapor);
     Escribe(tabla, "NumeroC", static_cast<double>(n));
-    Escribe(tabla, "He", static_cast<double>(cabecera.He));
-    Escribe(tabla, "Hi", static_cast<double>(cabecera.Hi));
+    EscribeSimple(tabla, "He", static_cast<double>(cabecera.He));
+    EscribeSimple(tabla, "Hi", static_cast<double>(cabecera.Hi));
     if (cabecera.ConColor) {
       Escribe(tabla, "Color", cabecera.Color);
-      Escribe(tabla, "CoefAbsor", cabecera.CoefAbsor);
+      EscribeSimple(tabla, "CoefAbsor", cabecera.CoefAbsor);
     }
     for (int i = 0; i < n; ++i) {
       const CapaTrabajo& c = composicion.Capas()[i];

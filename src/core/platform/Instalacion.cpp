@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/platform/db/TableStore.h"
+#include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/Files.h"
 
 namespace fs = std::filesystem;
@@ -86,14 +87,15 @@ std::vector<std::string> Columnas(sqlite3* db, const std::string& esquema, const
 bool TraspasaBiblioteca(const fs::path& nueva, const fs::path& antigua, std::string& motivo) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(nueva.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    motivo = sqlite3_errmsg(db);
+    motivo = TextoErrorBaseDatos(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
     sqlite3_close(db);
     return false;
   }
   auto Ejecuta = [db, &motivo](const std::string& sql) {
     char* mensaje = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &mensaje) == SQLITE_OK) return true;
-    motivo = mensaje != nullptr ? mensaje : sqlite3_errmsg(db);
+    const int codigo = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &mensaje);
+    if (codigo == SQLITE_OK) return true;
+    motivo = TextoErrorBaseDatos(sqlite3_extended_errcode(db), mensaje != nullptr ? mensaje : sqlite3_errmsg(db));
     sqlite3_free(mensaje);
     return false;
   };
@@ -151,7 +153,7 @@ bool ActualizaBaseDeDatos(const fs::path& origen, const fs::path& destino, std::
   temporal += ".nuevo";
   fs::copy_file(origen, temporal, fs::copy_options::overwrite_existing, ec);
   std::string motivo;
-  if (ec) motivo = ec.message();
+  if (ec) motivo = TextoErrorSistema(ec);
   if (ec || !TraspasaBiblioteca(temporal, destino, motivo)) {
     fs::remove(temporal, ec);
     // The old database keeps working; the next start tries again.

@@ -33,7 +33,9 @@ const ValorEdit kDepositoMixto[] = {{&I::VolAcumulador, "EditVolAcumCale", 0},
                                     {&I::UAAcumulador, "EditUACale", 2},
                                     {&I::TempConsignaAlta, "EditTaCale", 0},
                                     {&I::TempConsignaBaja, "EditTbCale", 0}};
-// Shown always, never read: a mixed record holds 60 and 60.
+// The supply temperatures of a mixed boiler: shown and read like the tank's set points (the
+// page's check keeps them within their limits). The calculation does not use them; the project
+// file and the installations report keep what the user typed.
 const ValorEdit kImpulsionMixto[] = {{&I::TempImpulsionACS, "EditTimpACS", 0},
                                      {&I::TempImpulsionCalefaccion, "EditTimpCalef", 0}};
 const ValorEdit kRadiadoresCale[] = {{&I::PotCalorNRadiad, "EditQcalorRadiadCale", 2},
@@ -191,6 +193,7 @@ void LeeACS(const EstadoEquipos& e, const std::string& n, Instalaciones& r) {
 void LeeMixto(const EstadoEquipos& e, const std::string& n, Instalaciones& r) {
   r.Mixto = "Si";
   Lee(e, kValoresMixto, r);
+  Lee(e, kImpulsionMixto, r);
   r.TipoCaldera = TextoElegido(e, "RGMixtoTipo", r.TipoCaldera);
   r.CombustibleCaldera = TextoElegido(e, "RGMixtoComb", r.CombustibleCaldera);
   r.NombreEquipo = RotuloGenerador(e, kRotulosMixto, e.Item("RGMixtoTipo"), n, r.CombustibleCaldera,

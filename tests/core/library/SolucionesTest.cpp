@@ -179,7 +179,10 @@ TEST_F(SolucionesTest, PlantillaGuardadoYDuplicados) {
   CabeceraSolucion cabecera;
   cabecera.Nombre = "Cubierta d'Àngels";
   cabecera.Identificador = "ID-PRUEBA";
-  cabecera.U = 0.45;
+  // The totals come read back from their shown texts in single precision.
+  cabecera.U = TFunBas::ParseReal("2,17");
+  cabecera.Peso = TFunBas::ParseReal("312");
+  cabecera.Resisvapor = TFunBas::ParseReal("3,1");
   cabecera.He = 25;
   cabecera.Hi = 10;
   cabecera.Subtipo = subtipo;
@@ -194,6 +197,13 @@ TEST_F(SolucionesTest, PlantillaGuardadoYDuplicados) {
   EXPECT_EQ(t.RecordCount(), antes + 1);
   EXPECT_EQ(t.FieldByName("Nombre")->AsString(), "Cubierta d'Àngels");
   EXPECT_EQ(t.FieldByName("McTv")->AsString(), "SI");
+  {
+    // The grid and every later reader get the figures shown, not their single-precision tails.
+    ScopedDecimalSeparator coma(',');
+    EXPECT_EQ(t.FieldByName("U")->AsString(), "2,17");
+    EXPECT_EQ(t.FieldByName("Peso")->AsString(), "312");
+    EXPECT_EQ(t.FieldByName("Resisvapor")->AsString(), "3,1");
+  }
   EXPECT_EQ(NumeroCapas(t), composicion.Filas());
   EXPECT_TRUE(t.FieldByName("Path")->IsNull());
   EXPECT_TRUE(t.FieldByName("Color")->IsNull());

@@ -249,12 +249,12 @@ TEST(PaginaEquipos, RecordsTakeThePagesDefaultsNotTheBuildings) {
   EXPECT_EQ(con.Acumulador, "Si");
   EXPECT_EQ(con.VolAcumulador, 100.0f);
   EXPECT_EQ(con.TempConsignaAlta, 75.0f);
-  // A mixed record holds 60/60 whatever the supply edits say; a count is cut to an integer.
-  const Instalaciones mixta =
-      BuildInstalacionesFromForm(Pagina(4, Y(Texto("EditTimpACS", "75"), Texto("ENEquiposMixto", "2,7"))));
+  // A mixed record holds the supply temperatures typed; a count is cut to an integer.
+  const Instalaciones mixta = BuildInstalacionesFromForm(Pagina(
+      4, Y(Y(Texto("EditTimpACS", "75"), Texto("EditTimpCalef", "45")), Texto("ENEquiposMixto", "2,7"))));
   EXPECT_EQ(mixta.Mixto, "Si");
-  EXPECT_EQ(mixta.TempImpulsionACS, 60.0f);
-  EXPECT_EQ(mixta.TempImpulsionCalefaccion, 60.0f);
+  EXPECT_EQ(mixta.TempImpulsionACS, 75.0f);
+  EXPECT_EQ(mixta.TempImpulsionCalefaccion, 45.0f);
   EXPECT_EQ(mixta.NumEquiposMixto, 2);
   EXPECT_EQ(mixta.NumEquiposACS, 0);
   // Known efficiency on the heating-and-cooling panel with neither box.
@@ -347,13 +347,15 @@ TEST(PaginaEquipos, ShowingWritesTheDecimalsOfEachMemberAndLeavesUnknownTextsAlo
   e.Items["RGACSTipo"] = 0;
   EXPECT_EQ(BuildInstalacionesFromForm(e).NombreEquipo, "2 Caldera conven.24,00 kW Carbon 92%");
 
-  // A mixed record shows its supply temperatures as 60.
+  // A mixed record shows its supply temperatures, and building it again keeps them.
   Instalaciones m = InstalacionesDePagina();
   m.Mixto = "Si";
+  m.TempImpulsionCalefaccion = 55;
   EstadoEquipos mixta = Pagina(4);
   ShowInstalaciones(m, "ACS+Calefaccion", mixta);
   EXPECT_EQ(mixta.Texto("EditTimpACS"), "60");
-  EXPECT_EQ(mixta.Texto("EditTimpCalef"), "60");
+  EXPECT_EQ(mixta.Texto("EditTimpCalef"), "55");
+  EXPECT_EQ(BuildInstalacionesFromForm(mixta).TempImpulsionCalefaccion, 55.0f);
 
   // A kind text of no kind, and a ducted kind that is no integer text, change nothing.
   const EstadoEquipos antes = Pagina(1);

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "core/platform/db/TableStore.h"
+#include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -255,7 +256,7 @@ class Output {
     fs::remove(path_.string() + "-wal", error);
     fs::remove(path_.string() + "-shm", error);
     fs::rename(temporary_, path_, error);
-    if (error) throw std::runtime_error("No se pudo escribir " + path_.string() + ": " + error.message());
+    if (error) throw std::runtime_error("No se pudo escribir " + path_.string() + ": " + TextoErrorSistema(error));
     finished_ = true;
   }
 

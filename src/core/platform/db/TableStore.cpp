@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -69,7 +70,9 @@ std::shared_ptr<Database> OpenFileDatabase(const std::string& alias, const std::
     rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   }
   if (rc != SQLITE_OK) {
-    const std::string detail = handle != nullptr ? sqlite3_errmsg(handle) : "";
+    const std::string detail =
+        handle != nullptr ? TextoErrorBaseDatos(sqlite3_extended_errcode(handle), sqlite3_errmsg(handle))
+                          : TextoErrorBaseDatos(rc, sqlite3_errstr(rc));
     sqlite3_close(handle);
     throw EDatabaseError("No se pudo abrir la base de datos '" + alias + "' (" + path + "): " + detail);
   }
@@ -370,7 +373,7 @@ Database::~Database() { sqlite3_close(handle_); }
 
 void Database::Fail(const std::string& what, const std::string& table) {
   throw EDatabaseError(what + " '" + table + "' (base de datos '" + alias_ +
-                       "'): " + sqlite3_errmsg(handle_));
+                       "'): " + TextoErrorBaseDatos(sqlite3_extended_errcode(handle_), sqlite3_errmsg(handle_)));
 }
 
 void Database::Exec(const std::string& sql, const std::string& table) {
@@ -708,7 +711,7 @@ void Database::BeginGroup() {
     throw EDatabaseError("Ya hay una transacción abierta en la base de datos '" + alias_ + "'.");
   if (sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw EDatabaseError("No se pudo empezar una transacción en la base de datos '" + alias_ +
-                         "': " + sqlite3_errmsg(handle_) + ".");
+                         "': " + TextoErrorBaseDatos(sqlite3_extended_errcode(handle_), sqlite3_errmsg(handle_)) + ".");
   }
   groupOpen_ = true;
   kept_.clear();
@@ -733,7 +736,7 @@ void Database::CommitGroup() {
     throw EDatabaseError("No hay ninguna transacción abierta en la base de datos '" + alias_ + "'.");
   if (sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     // The group stays open for the caller to roll back (and to tell the tables).
-    const std::string why = sqlite3_errmsg(handle_);
+    const std::string why = TextoErrorBaseDatos(sqlite3_extended_errcode(handle_), sqlite3_errmsg(handle_));
     throw EDatabaseError("No se pudo completar la transacción en la base de datos '" + alias_ + "': " + why +
                          ". No se ha guardado ninguno de sus cambios.");
   }

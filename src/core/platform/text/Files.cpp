@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "core/platform/text/Cp1252.h"
+#include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -37,15 +38,18 @@ std::vector<std::string> SplitTextLines(const std::string& bytes) {
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  // The reason of a failure, from the system's error number when the call left one.
+  const auto motivo = [](int numero) { return numero != 0 ? ": " + TextoErrorSistema(numero) : std::string(); };
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error != nullptr) *error = "No se pudo abrir el fichero " + path;
+    if (error != nullptr) *error = "No se pudo abrir el fichero " + path + motivo(errno);
     return false;
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) {
-    if (error != nullptr) *error = "No se pudo leer el fichero " + path;
+    if (error != nullptr) *error = "No se pudo leer el fichero " + path + motivo(errno);
     return false;
   }
   lines = SplitTextLines(buffer.str());
@@ -65,7 +69,7 @@ bool AtomicTextFile::Open(const std::string& path) {
   const int fd = mkstemp(name.data());
   if (fd < 0) {
     failed_ = true;
-    error_ = "No se pudo crear el fichero " + path + ": " + std::strerror(errno);
+    error_ = "No se pudo crear el fichero " + path + ": " + TextoErrorSistema(errno);
     return false;
   }
   fchmod(fd, 0644);
@@ -91,7 +95,7 @@ void AtomicTextFile::WriteRaw(const std::string& bytes) {
   }
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     failed_ = true;
-    error_ = "No se pudo escribir el fichero " + path_ + ": " + std::strerror(errno);
+    error_ = "No se pudo escribir el fichero " + path_ + ": " + TextoErrorSistema(errno);
   }
 }
 
@@ -104,13 +108,13 @@ bool AtomicTextFile::Commit() {
   }
   if (!failed_ && (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)) {
     failed_ = true;
-    error_ = "No se pudo escribir el fichero " + path_ + ": " + std::strerror(errno);
+    error_ = "No se pudo escribir el fichero " + path_ + ": " + TextoErrorSistema(errno);
   }
   const int closed = std::fclose(file_);
   file_ = nullptr;
   if (closed != 0 && !failed_) {
     failed_ = true;
-    error_ = "No se pudo escribir el fichero " + path_ + ": " + std::strerror(errno);
+    error_ = "No se pudo escribir el fichero " + path_ + ": " + TextoErrorSistema(errno);
   }
   if (failed_) {
     Abandon();
@@ -118,7 +122,7 @@ bool AtomicTextFile::Commit() {
   }
   if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
     failed_ = true;
-    error_ = "No se pudo guardar el fichero " + path_ + ": " + std::strerror(errno);
+    error_ = "No se pudo guardar el fichero " + path_ + ": " + TextoErrorSistema(errno);
     Abandon();
     return false;
   }

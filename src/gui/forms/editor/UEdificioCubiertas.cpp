@@ -19,13 +19,13 @@ TPaginaCubiertas::TPaginaCubiertas(TDefEdificio& marco, TTabSheet* hoja)
 
 void TPaginaCubiertas::CreateControls() {
   Rotulo(Panel, 8, 368, "Tipos horizontales");
-  CBTechosHzTipo = NuevoComboTipos(Panel, "CBTechosHzTipo", {120, 364, 44, 21}, 3, FamiliaTipos::CubiertasHz);
+  CBTechosHzTipo = NuevoComboTipos(Panel, "CBTechosHzTipo", {126, 364, 44, 21}, 3, FamiliaTipos::CubiertasHz);
   Rotulo(Panel, 8, 396, "Tipos inclinadas");
   CBTechosInclTipo =
-      NuevoComboTipos(Panel, "CBTechosInclTipo", {120, 392, 44, 21}, 3, FamiliaTipos::CubiertasIncl);
+      NuevoComboTipos(Panel, "CBTechosInclTipo", {126, 392, 44, 21}, 3, FamiliaTipos::CubiertasIncl);
   Rotulo(Panel, 8, 424, "Tipos otras cubiertas");
   CBTechosOtrosTipo =
-      NuevoComboTipos(Panel, "CBTechosOtrosTipo", {120, 420, 44, 21}, 2, FamiliaTipos::CubiertasOtras);
+      NuevoComboTipos(Panel, "CBTechosOtrosTipo", {126, 420, 44, 21}, 2, FamiliaTipos::CubiertasOtras);
   Rotulo(Panel, 8, 476, "Valores máximos (CTE-HE1)");
   NuevaAyuda(Panel, "BitBtn9", 150, 492, [this] { marco_.ShowLimitValuesPicture(); });
   Rotulo(Panel, 8, 524, "Cálculo U");
@@ -39,8 +39,8 @@ void TPaginaCubiertas::CreateControls() {
     cajas_.push_back({FamiliaTipos::CubiertasHz, t, hz});
     Rotulo(hz, 6, 18, "U (W/m2K)");
     NuevaFilaComposicion(hz, 14 + t, 6, 34, 180);
-    Rotulo(hz, 104, 58, "Area m2 total");
-    Rotulo(hz, 186, 58, "Area m2 Sombra ");
+    Rotulo(hz, 80, 58, "Area m2 total");
+    Rotulo(hz, 164, 58, "Area m2 Sombra ");
     const size_t filaHz = static_cast<size_t>(t - 1);
     Rotulo(hz, 6, 77, filas[filaHz].Rotulo);
     NuevaEditArea(hz, filaHz, false, 110, 74);
@@ -55,8 +55,8 @@ void TPaginaCubiertas::CreateControls() {
     Rotulo(incl, 6, 18, "U (W/m2K)");
     NuevaFilaComposicion(incl, 17 + t, 6, 34, 180);
     Rotulo(incl, 6, 58, "Inclinadas");
-    Rotulo(incl, 104, 58, "Area m2 total");
-    Rotulo(incl, 186, 58, "Area m2 Sombra ");
+    Rotulo(incl, 80, 58, "Area m2 total");
+    Rotulo(incl, 164, 58, "Area m2 Sombra ");
     for (size_t k = 0; k < 6; ++k) {
       const size_t fila = 3 + 6 * static_cast<size_t>(t - 1) + k;
       const int y = 76 + 25 * static_cast<int>(k);

@@ -156,7 +156,9 @@ void TPaginaEnvolvente::Editable(TEdit* edit, bool editable) {
 
 void TPaginaEnvolvente::MuestraComposicion(int slot) {
   const composicion* c = Activo()->GetComposicion(slot);
-  editU_[static_cast<size_t>(slot)]->SetText(Texto(c->U, 2));
+  const std::string u = Texto(c->U, 2);
+  editU_[static_cast<size_t>(slot)]->SetText(u);
+  mostradaU_[static_cast<size_t>(slot)] = u;
   editNombre_[static_cast<size_t>(slot)]->SetText(c->Nombre);
 }
 
@@ -247,8 +249,13 @@ void TPaginaEnvolvente::AlmacenaAreas() {
 }
 
 void TPaginaEnvolvente::AlmacenaU(int slot) {
-  const std::string texto = Comprueba(editU_[static_cast<size_t>(slot)], "CoefU");
+  const size_t s = static_cast<size_t>(slot);
+  const std::string texto = Comprueba(editU_[s], "CoefU");
+  // The text the page showed stands for the model's value, which may have more decimals (a
+  // library composition's 0.456 shows as 0,46): only a text the user changed is a new U.
+  if (texto == mostradaU_[s]) return;
   Activo()->GetComposicion(slot)->U = TFunBas::ParseReal(texto);
+  mostradaU_[s] = texto;
 }
 
 void TPaginaEnvolvente::AlmacenaGrupo(FamiliaTipos familia, int tipo, Construccion& c) {

@@ -13,8 +13,9 @@
 // Typed numbers pass TFunBas::CheckValue with their keyword and become numbers through
 // TFunBas::ParseReal: a bad entry gets the checker's message and default, never an exception.
 // Areas, depths, D and perimeters show fixed with 1 decimal, U and Ra with 2, five significant
-// digits, the program's decimal separator; since the stores read the texts back, a store writes
-// the shown value (a library composition's U 0.456 becomes 0.46 at the page's next store).
+// digits, the program's decimal separator. The stores read the texts back, but a U edit whose
+// text is still the one the page showed stores nothing, so a library composition's U 0.456 (shown
+// 0,46) stays 0.456 until the user types another U.
 #pragma once
 
 #include <array>
@@ -123,6 +124,9 @@ class TPaginaEnvolvente : public PaginaEdificio {
   // The controls of the tables, in table order.
   std::vector<std::pair<TEdit*, TEdit*>> areas_;  // total, part
   std::array<TEdit*, 46> editU_{};
+  // The text each U edit was last given from the model (or stored): an edit still showing it
+  // holds no change of the user's.
+  std::array<std::string, 46> mostradaU_{};
   std::array<TEdit*, 46> editNombre_{};
   std::array<TSpeedButton*, 46> botones_{};
   std::array<TRadioGroup*, 6> estanquidad_{};

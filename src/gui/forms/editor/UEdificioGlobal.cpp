@@ -181,7 +181,7 @@ void TPaginaGlobal::CreateControls() {
   Enrenov->SetHint("Nº de renovaciones con las que el programa ejecuta los cálculos");
 
   // Hygrometry and pillars, right column.
-  RGClaseHigro = Create<TRadioGroup>(h, "RGClaseHigro", {750, 4, 215, 48}, "Clase de higrometría");
+  RGClaseHigro = Create<TRadioGroup>(h, "RGClaseHigro", {750, 4, 217, 48}, "Clase de higrometría");
   RGClaseHigro->SetColumns(3);
   for (const char* c : {"3 (55%)", "4 (62%)", "5 (70%)"}) RGClaseHigro->Items().Add(c);
   BitBtn7 = BotonAyuda(h, "BitBtn7", 968, 20);
@@ -214,21 +214,22 @@ void TPaginaGlobal::CreateControls() {
   RBPuentesLider = Create<TRadioButton>(GBPuentesTermicos, "RBPuentesLider", {8, 31, 395, 17},
                                         "Puentes térmicos del edificio - valores por defecto de LIDER");
   Rotulo(GBPuentesTermicos, 8, 145, "Valores de puentes térmicos asumidos");
-  BBPuentes = Create<TBitBtn>(GBPuentesTermicos, "BBPuentes", {236, 140, 24, 23}, "i");
+  BBPuentes = Create<TBitBtn>(GBPuentesTermicos, "BBPuentes", {244, 140, 24, 23}, "i");
   BBPuentes->SetHint("Información");
   Rotulo(GBPuentesTermicos, 8, 174, "Espesor de cada forjado");
   Rotulo(GBPuentesTermicos, 8, 190, "(entre 0,1 m y 0,5 m)");
   EForjado = Create<TEdit>(GBPuentesTermicos, "EForjado", {180, 178, 60, 21}, "0,2");
-  RGForjados = Create<TRadioGroup>(GBPuentesTermicos, "RGForjados", {8, 48, 260, 80},
+  RGForjados = Create<TRadioGroup>(GBPuentesTermicos, "RGForjados", {8, 48, 232, 80},
                                    "Tipo de encuentro con frente de forjado");
   for (const char* c : {"Frente de forjado no aislado", "Frente de forjado aislado", "Aislamiento contínuo "})
     RGForjados->Items().Add(c);
-  RGPuentesPilar = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesPilar", {272, 48, 260, 80},
+  RGPuentesPilar = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesPilar", {244, 48, 232, 80},
                                        "Puentes térmicos pilares");
   for (const char* c :
        {"Pilar no aislado", "Pilar aislado por el exterior", "Pilar aislado por el interior", "Sin pilares"})
     RGPuentesPilar->Items().Add(c);
-  RGPuentesVentanas = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesVentanas", {536, 48, 250, 80},
+  // The jamb group as wide as its longest item, its help button beside it.
+  RGPuentesVentanas = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesVentanas", {480, 48, 306, 80},
                                           "Tipo de encuentro con jambas de ventanas");
   for (const char* c :
        {"Sin aislamiento en fachada (Termoarcilla)", "Cerramiento cte. hasta la línea de jamba ",
@@ -236,7 +237,7 @@ void TPaginaGlobal::CreateControls() {
     RGPuentesVentanas->Items().Add(c);
   BitBtn20 = BotonAyuda(GBPuentesTermicos, "BitBtn20", 787, 64);
   RGPuentesExistenciaPilares = Create<TRadioGroup>(GBPuentesTermicos, "RGPuentesExistenciaPilares",
-                                                   {272, 136, 260, 70}, "Existencia pilares");
+                                                   {272, 136, 204, 70}, "Existencia pilares");
   RGPuentesExistenciaPilares->Items().Add("Con pilares");
   RGPuentesExistenciaPilares->Items().Add("Sin pilares");
   RGPuentesExistenciaPilares->Hide();

@@ -118,9 +118,9 @@ void TPaginaHuecos::CreateControls() {
   }
 
   Label369 = Rotulo(PVentanas, 578, 232, "Visualización árbol", "Label369");
-  CBVisualizacion = Lista(PVentanas, "CBVisualizacion", {578, 250, 236, 21}, OrdenesArbol());
+  CBVisualizacion = Lista(PVentanas, "CBVisualizacion", {574, 250, 246, 21}, OrdenesArbol());
   CBVisualizacionResidencial =
-      Lista(PVentanas, "CBVisualizacionResidencial", {578, 250, 236, 21}, OrdenesArbolResidencial());
+      Lista(PVentanas, "CBVisualizacionResidencial", {574, 250, 246, 21}, OrdenesArbolResidencial());
   TreeView1 = Create<TTreeView>(PVentanas, "TreeView1", {578, 276, 236, 336});
 
   // The group concept's help at the top right of the counts, above the first row.

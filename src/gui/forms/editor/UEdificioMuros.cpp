@@ -50,7 +50,7 @@ void TPaginaMuros::CreateControls() {
     Rotulo(caja, 6, 18, "U (W/m2K)");
     NuevaFilaComposicion(caja, t - 1, 6, 34, 148, true);
     Rotulo(caja, 30, 74, "Area total (m2)");
-    Rotulo(caja, 56, 88, "fuera 1ºplano (m2)");
+    Rotulo(caja, 50, 88, "fuera 1ºplano (m2)");
     for (size_t k = 0; k < 6; ++k) {
       const size_t fila = FilaExterior(t) + k;
       const int y = 104 + 25 * static_cast<int>(k);
@@ -77,19 +77,20 @@ TGroupBox* TPaginaMuros::CajaOtros(int tipo, int x) {
                               tipo == 1 ? "Otros muros Tipo 1 " : "Otros muros Tipo 2", {x, 272, 403, 345});
   cajas_.push_back({FamiliaTipos::MurosOtros, tipo, caja});
   Rotulo(caja, 6, 16, "A local no hab.");
-  Rotulo(caja, 100, 16, "Area total (m2)");
-  Rotulo(caja, 200, 16, "U (W/m2K)");
+  // The rows' labels ("En contacto con el terreno") take the first 160 pixels.
+  Rotulo(caja, 124, 16, "Area total (m2)");
+  Rotulo(caja, 220, 16, "U (W/m2K)");
   const std::vector<int>& ranuras = SlotsDeGrupo(FamiliaTipos::MurosOtros, tipo);
   const std::vector<FilaArea>& filas = FilasArea(PaginaEnvolvente::Muros);
   for (size_t k = 0; k < 4; ++k) {
     const int y = 34 + 26 * static_cast<int>(k);
     const size_t fila = FilaOtros(tipo) + k;
     Rotulo(caja, 6, y + 3, filas[fila].Rotulo);
-    NuevaEditArea(caja, fila, false, 128, y, 54);
-    NuevaFilaComposicion(caja, ranuras[k], 186, y, 140);
+    NuevaEditArea(caja, fila, false, 168, y, 48);
+    NuevaFilaComposicion(caja, ranuras[k], 220, y, 106);
   }
   Rotulo(caja, 6, 140, "Particiones interiores (Viv.) con zonas comunes no calefactadas");
-  NuevaFilaComposicion(caja, ranuras[4], 186, 156, 140);
+  NuevaFilaComposicion(caja, ranuras[4], 220, 156, 106);
   Rotulo(caja, 6, 190, "Orientación");
   TComboBox* ori = Create<TComboBox>(caja, "CBOriMuroL_N" + s, {80, 186, 100, 21});
   ori->SetStyle(csDropDownList);

@@ -124,13 +124,15 @@ void TFCrearMuro::CreateControls() {
 
   DBGrid2 = Create<TDBGrid>(GroupBoxCerramiento, "DBGrid2", {12, 82, 700, 232});
   DBGrid2->SetDataSource(DataSource2);
-  Columna(DBGrid2, "Capa", "Capa", 300);
-  Columna(DBGrid2, "Espesor", "Esp", 60);
-  Columna(DBGrid2, "K", "λ", 60);
-  Columna(DBGrid2, "ResistT", "R.Térm", 70);
-  Columna(DBGrid2, "ResisvT", "R.Vap.", 70);
-  Columna(DBGrid2, "Peso", "Peso", 60);
-  Columna(DBGrid2, "CTE", "CTE", 40);
+  // The layer names are long ("Mortero cemento o cal albañilería y revoco 1800 < d < 2000 (1,5cm)"):
+  // their column takes what the short figures leave of the grid.
+  Columna(DBGrid2, "Capa", "Capa", 380);
+  Columna(DBGrid2, "Espesor", "Esp", 50);
+  Columna(DBGrid2, "K", "λ", 50);
+  Columna(DBGrid2, "ResistT", "R.Térm", 56);
+  Columna(DBGrid2, "ResisvT", "R.Vap.", 56);
+  Columna(DBGrid2, "Peso", "Peso", 50);
+  Columna(DBGrid2, "CTE", "CTE", 34);
   DBNEliminarCapa = Create<TDBNavigator>(GroupBoxCerramiento, "DBNEliminarCapa", {12, 322, 40, 30});
   DBNEliminarCapa->SetVisibleButtons({nbDelete});
   DBNEliminarCapa->SetDataSource(DataSource2);

@@ -314,7 +314,7 @@ void TFMuros::BitBtnAnadirNuevoCerraClick() {
         "Se debe especificar/elegir un determinado subtipo. En cada subtipo siempre debe existir como mínimo "
         "una "
         "composición",
-        " ", MB_OK);
+        "Elección de cerramientos", MB_OK);
     return;
   }
   TFCrearMuro* builder = nullptr;

@@ -133,8 +133,12 @@ void TPicture::LoadFromFile(const std::string& path) {
   QImageReader reader(QString::fromStdString(file));
   QImage image = reader.read();
   if (image.isNull()) {
-    throw EFOpenError("No se puede leer la imagen \"" + path + "\": " + reader.errorString().toStdString() +
-                      ".");
+    // Qt's own reason is in English: the user gets the kind of failure in Spanish.
+    const char* motivo = reader.error() == QImageReader::UnsupportedFormatError ? "formato de imagen no admitido"
+                         : reader.error() == QImageReader::InvalidDataError     ? "la imagen está dañada"
+                         : reader.error() == QImageReader::FileNotFoundError    ? "no existe el fichero"
+                                                                                 : "no se puede leer el fichero";
+    throw EFOpenError("No se puede leer la imagen \"" + path + "\": " + motivo + ".");
   }
   image_ = std::move(image);
   Changed();

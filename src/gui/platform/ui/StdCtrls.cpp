@@ -2,7 +2,9 @@
 #include "gui/platform/ui/StdCtrls.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <algorithm>
 
 #include "gui/platform/ui/Forms.h"
 
@@ -418,6 +421,17 @@ void TComboBox::ItemsChanged(TStringsChange change, int index) {
   if (current >= items_.Count()) current = -1;
   combo->setCurrentIndex(current);
   if (combo->isEditable()) combo->setEditText(text);
+  FitListToItems();
+}
+
+void TComboBox::FitListToItems() {
+  QComboBox* combo = Combo();
+  if (!combo) return;
+  const QFontMetrics metrics(combo->view()->font());
+  int widest = 0;
+  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  // The item's margins and the list's scroll bar beside the widest text.
+  combo->view()->setMinimumWidth(widest > 0 ? widest + 32 : 0);
 }
 
 // ---- TGroupBox -----------------------------------------------------------------------------

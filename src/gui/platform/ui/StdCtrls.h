@@ -203,6 +203,9 @@ class TComboBox : public TWinControl {
  private:
   QComboBox* Combo() const;
   void ItemsChanged(TStringsChange change, int index);
+  // The drop-down list as wide as its widest item (never narrower than the box), so that no item
+  // is shortened in the list.
+  void FitListToItems();
   void ConnectEditor();
   TStrings items_;
   TComboBoxStyle style_ = csDropDown;

@@ -8,10 +8,14 @@
 #include <QImage>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "core/platform/text/ErroresSistema.h"
+#include "core/platform/text/Files.h"
 
 namespace word {
 
@@ -540,10 +544,10 @@ QByteArray EscribeDocx(const documento::Documento& d) {
 
 void GuardaDocx(const documento::Documento& d, const std::string& ruta) {
   const QByteArray bytes = EscribeDocx(d);
-  QFile f(QString::fromStdString(ruta));
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-    throw std::runtime_error("No se pudo escribir el documento " + ruta + ": " + f.errorString().toStdString());
-  }
+  // Written whole or not at all, with the reason of a failure in Spanish.
+  AtomicTextFile f;
+  if (f.Open(ruta)) f.WriteRaw(bytes.toStdString());
+  if (!f.Commit()) throw std::runtime_error(f.Error());
 }
 
 std::string GuardaDocxNuevo(const documento::Documento& d, const std::string& carpeta,
@@ -561,12 +565,13 @@ std::string GuardaDocxNuevo(const documento::Documento& d, const std::string& ca
     QFile f(dir.filePath(base + ".docx"));
     if (f.exists()) continue;
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      const int numero = errno;
       if (f.exists()) continue;  // taken since the test above
       throw std::runtime_error("No se pudo escribir el documento " + f.fileName().toStdString() + ": " +
-                               f.errorString().toStdString());
+                               TextoErrorSistema(numero));
     }
     if (f.write(bytes) != bytes.size() || !f.flush()) {
-      const std::string motivo = f.errorString().toStdString();
+      const std::string motivo = TextoErrorSistema(errno);
       f.close();
       f.remove();
       throw std::runtime_error("No se pudo escribir el documento " + f.fileName().toStdString() + ": " +

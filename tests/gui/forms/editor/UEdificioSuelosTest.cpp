@@ -145,7 +145,9 @@ TEST_F(SuelosTest, TheLibraryButtonsShowWhatTheLibraryLeftInTheirSlot) {
     TestDriver::Click(p.Boton("SBSueloTerr1"));
     EXPECT_EQ(p.Edit("USUELOTE1")->Text(), "0,46");
     TestDriver::Focus(p.Edit("USUELOTE1"));
-    EXPECT_EQ(Slot(31)->U, 0.46f) << "a store writes the shown value back";
+    EXPECT_EQ(Slot(31)->U, 0.456f) << "a store keeps the library's U while its text is untouched";
+    Escribe(p.Edit("USUELOTE1"), "0,47", p.Edit("Profundidad1"));
+    EXPECT_EQ(Slot(31)->U, 0.47f) << "a typed U is stored";
     biblioteca.Anular();
     TestDriver::Click(p.Boton("SBSueloNE1"));
     EXPECT_EQ(p.Edit("USUELOOL3")->Text(), "0,00");

@@ -161,6 +161,11 @@ TEST_F(ConstructorTest, MuroExteriorCapaACapaConSusRechazos) {
         EXPECT_EQ(f.GroupBox3->Caption(), "Nuevo cerramiento elegido:  Muro d'ensayo");
         EXPECT_EQ(f.TableCerraBaseDatos->FieldByName("Subtipo")->AsString(), subtipo);
         EXPECT_EQ(f.TableCerraBaseDatos->FieldByName("NumeroC")->AsInteger(), 8);
+        // The new solution's U reads in the grid with two decimals, as the builder showed it.
+        const int fila = f.DBGridBaseDatosCerra->Row();
+        ASSERT_GE(fila, 0);
+        const std::string u = f.DBGridBaseDatosCerra->RowTexts(fila)[1];
+        EXPECT_EQ(u, FloatToStrF(TFunBas::ParseReal(u), ffFixed, 5, 2)) << u;
         EXPECT_TRUE(f.DBNavigatorBaseDatosCerra->Enabled());
         // Deleting asks; Cancel keeps it, OK deletes it and the last solution can't go.
         driver.ClearMessages();

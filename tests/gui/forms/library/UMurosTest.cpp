@@ -160,7 +160,8 @@ TEST_F(BibliotecaTest, CrearSolucionPideUnSubtipoListado) {
     TestDriver::Click(f.BitBtnAnadirNuevoCerra);
   });
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{kCrearSinSubtipo, kCrearSinSubtipo}));
-  EXPECT_EQ(driver.Messages().front().caption, " ");
+  // Titled like the window it comes from, not left blank.
+  EXPECT_EQ(driver.Messages().front().caption, "Elección de cerramientos");
   EXPECT_EQ(driver.ModalForms(), (std::vector<std::string>{"FMuros"}));
 }
 

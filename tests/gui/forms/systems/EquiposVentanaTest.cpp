@@ -443,3 +443,32 @@ TEST_F(EquiposTest, AHelpPictureThatCannotBeReadIsReportedAndThePanelStaysAsItWa
 }
 
 }  // namespace
+
+namespace {
+
+// The supply temperatures of a hot-water-and-heating record are the user's: typed, checked as the
+// other temperatures are, stored, and shown again when the record is picked.
+TEST_F(EquiposTest, TheMixedRecordKeepsTheSupplyTemperaturesTyped) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::ClickItem(f.RGTipoServicio, 4);
+    EXPECT_FALSE(E(f, "EditTimpACS")->ReadOnly());
+    Escribe(f, "EAcondSistemaACSCalefac", "10");
+    Escribe(f, "EditTimpACS", "70");
+    Escribe(f, "EditTimpCalef", "99");  // above the limit: set back to its default
+    EXPECT_EQ(E(f, "EditTimpCalef")->Text(), "80");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 1);
+    const Instalaciones* r = Activo()->GetSistemaResidencial(0)->GetInstalaciones(0);
+    EXPECT_EQ(r->TempImpulsionACS, 70.0f);
+    EXPECT_EQ(r->TempImpulsionCalefaccion, 80.0f);
+    // Shown again from the record.
+    E(f, "EditTimpACS")->SetText("50");
+    PulsaNodo(f, 2);
+    EXPECT_EQ(E(f, "EditTimpACS")->Text(), "70");
+    EXPECT_EQ(E(f, "EditTimpCalef")->Text(), "80");
+  });
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 // Controls apart from their events: declaring them, ownership, layout, pictures, the gauge, the
 // memo, colours, string lists, file-dialog filters, the message box on the screen and grabs.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColor>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -264,6 +267,24 @@ TEST_F(Controls, AWindowCanBeSavedAsAPicture) {
     for (int x = 20; x < 20 + label->Width() && !dark; ++x) dark = saved.pixelColor(x, y).lightness() < 100;
   }
   EXPECT_TRUE(dark);
+}
+
+// A drop-down list narrower than its longest item would shorten it ("SANTA CRU… TENERIFE"): the
+// list opens as wide as that item, whatever the box's width, for a list-only and an editable box.
+TEST_F(Controls, AComboBoxsListOpensWideEnoughForItsLongestItem) {
+  form->Show();
+  for (TComboBoxStyle estilo : {csDropDownList, csDropDown}) {
+    auto* combo = Create<TComboBox>(form, "CBProvincia", {8, 8, 90, 21});
+    combo->SetStyle(estilo);
+    for (const char* p : {"ALAVA", "SANTA CRUZ DE TENERIFE", "ZARAGOZA"}) combo->Items().Add(p);
+    combo->SetItemIndex(0);
+    auto* qt = static_cast<QComboBox*>(combo->Widget());
+    qt->showPopup();
+    const int texto = QFontMetrics(qt->view()->font()).horizontalAdvance("SANTA CRUZ DE TENERIFE");
+    EXPECT_GE(qt->view()->width(), texto) << estilo;
+    qt->hidePopup();
+    delete combo;
+  }
 }
 
 }  // namespace

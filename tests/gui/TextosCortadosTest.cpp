@@ -1,0 +1,141 @@
+// Every text of the program's pages readable whole at the design size: no label, radio button,
+// check box, group title or button text wider than its control, out of the box that holds it or
+// under the control beside it, and no drop-down list narrower than its longest item. The pages
+// are reached as a user reaches them, with every type of the envelope pages in use so that every
+// box shows; each page is saved under $TALVO_CAPTURAS, named after its window and page.
+#include <QAbstractButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RecorridoPrueba.h"
+#include "core/editor/Envolvente.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/editor/UEdificioEnvolvente.h"
+#include "gui/forms/editor/UEdificioLocalidad.h"
+#include "gui/forms/library/UCrearMuro.h"
+#include "gui/forms/library/UMuros.h"
+#include "gui/forms/systems/UEquipos.h"
+#include "gui/forms/tertiary/USistemas.h"
+#include "gui/platform/ui/TextosCortados.h"
+
+namespace {
+
+class TextosCortadosTest : public RecorridoPrueba {
+ protected:
+  TForm1* Abre(const std::string& fixture, bool terciario = false) {
+    TForm1* form = AbreProyectoDePrueba(fixture, terciario);
+    // Every type of every envelope family in use, so that every box of those pages shows.
+    Edificio* e = form->GestorEdif->m_activo;
+    Construccion c = e->GetConstruccion();
+    for (FamiliaTipos f : {FamiliaTipos::MurosExt, FamiliaTipos::MurosOtros, FamiliaTipos::CubiertasHz,
+                           FamiliaTipos::CubiertasIncl, FamiliaTipos::CubiertasOtras, FamiliaTipos::SuelosTerreno,
+                           FamiliaTipos::SuelosOtros})
+      PonCuentaTipos(c, f, NumeroTiposMaximo(f) - 1);
+    e->SetConstruccion(c);
+    return form;
+  }
+
+  // Checks what the window shows now and saves its picture as `nombre`.
+  void Revisa(TForm& ventana, const std::string& nombre, bool captura = true) {
+    if (captura) Captura(&ventana, nombre);
+    for (const std::string& corte : TextosCortados(ventana.Widget())) ADD_FAILURE() << nombre << ": " << corte;
+  }
+
+  void RevisaElEditor(TForm1* form, const std::string& prefijo) {
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          for (TTabSheet* hoja : {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
+            if (!hoja->TabVisible()) continue;
+            TestDriver::ClickTab(f.PageControl1, hoja);
+            Revisa(f, prefijo + "-" + hoja->Name());
+          }
+          // The longest province's name, in the box and in its list.
+          TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+          TPaginaLocalidad& l = *f.Localidad();
+          TestDriver::Pick(l.CBProvincia, l.CBProvincia->Items().IndexOf("SANTA CRUZ DE TENERIFE"));
+          Revisa(f, prefijo + "-TSLocalidad-Tenerife");
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+  }
+};
+
+TEST_F(TextosCortadosTest, TheBuildingEditorsPagesShowEveryTextWhole) {
+  ScopedDecimalSeparator coma(',');
+  RevisaElEditor(Abre("completo_residencial.txt"), "DefEdificio-Residencial");
+  Application->DestroyForms();
+  FunBas = nullptr;
+  RevisaElEditor(Abre("completo_terciario.txt", true), "DefEdificio-Terciario");
+}
+
+TEST_F(TextosCortadosTest, TheSystemsPagesShowEveryTextWhole) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = Abre("residencial.txt");
+  En<TTEquipos>(
+      "Equipos",
+      [&](TTEquipos& f) {
+        for (int item = 0; item < f.RGTipoServicio->Items().Count(); ++item) {
+          TestDriver::ClickItem(f.RGTipoServicio, item);
+          const std::string nombre = "TEquipos-Servicio" + std::to_string(item);
+          Revisa(f, nombre);
+          // Each kind of equipment of the panel, with the groups it shows.
+          TControl* panel = f.Control<TControl>(TipoDeItem(item)->Panel);
+          ASSERT_NE(panel, nullptr);
+          for (QAbstractButton* b : panel->Widget()->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || !b->isCheckable()) continue;
+            b->click();
+            Revisa(f, nombre + " " + b->text().toStdString(), false);
+          }
+        }
+        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
+  Application->DestroyForms();
+  FunBas = nullptr;
+  form = Abre("completo_terciario.txt", true);
+  ASSERT_TRUE(form->TabSistemas->TabVisible());
+  En<TSistemas>(
+      "Sistemas",
+      [&](TSistemas& s) {
+        for (int i = 0; i < s.PCSistemas->PageCount(); ++i) {
+          TTabSheet* hoja = s.PCSistemas->Pages(i);
+          if (!hoja->TabVisible()) continue;
+          TestDriver::ClickTab(s.PCSistemas, hoja);
+          Revisa(s, "Sistemas-" + std::to_string(i));
+        }
+        TestDriver::ClickTab(s.PageControl1, s.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TabSistemas); });
+}
+
+TEST_F(TextosCortadosTest, TheConstructionLibraryWindowsShowEveryTextWhole) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = Abre("completo_residencial.txt");
+  En<TDefEdificio>(
+      "editor",
+      [&](TDefEdificio& f) {
+        TestDriver::ClickTab(f.PageControl1, f.TSMuros);
+        auto* muros = dynamic_cast<TPaginaEnvolvente*>(f.PaginaActiva());
+        ASSERT_NE(muros, nullptr);
+        driver.AnswerModal<TFMuros>(
+            [&](TFMuros& m) {
+              Revisa(m, "FMuros-Todos");
+              TestDriver::Pick(m.CBSubtipo, 1);
+              Revisa(m, "FMuros-Subtipo");
+              driver.AnswerModal<TFCrearMuro>([&](TFCrearMuro& b) { Revisa(b, "FCrearMuro-MuroExt"); },
+                                              mrCancel);
+              TestDriver::Click(m.BitBtnAnadirNuevoCerra);
+            },
+            mrCancel);
+        TestDriver::Click(muros->Boton("SBMuroExt1"));
+        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Looking is not editing: a user who opens a project and goes through every page of the building
+// editor and of the systems windows, entering and leaving every edit shown, picking every node of
+// the systems tree and looking into the construction library, but typing nothing, leaves the project as it was: a save writes the same
+// bytes as before the visit, and no page has a message to show.
+#include <QWidget>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RecorridoPrueba.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/composicion.h"
+#include "core/platform/text/Files.h"
+#include "core/project/EscritorProyecto.h"
+#include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/editor/UEdificioEnvolvente.h"
+#include "gui/forms/library/UMuros.h"
+#include "gui/forms/systems/UEquipos.h"
+#include "gui/forms/tertiary/USistemas.h"
+
+namespace {
+
+class VisitaPaginasTest : public RecorridoPrueba {
+ protected:
+  // What a save of the active building writes (with a fixed date).
+  static std::string Guardado() { return EscribeProyecto(*Form1->GestorEdif->m_activo, TDate{2026, 12, 12}); }
+
+  // Every edit the window shows under `raiz`, in the order the controls were made.
+  static void EditsMostrados(TWinControl* raiz, std::vector<TEdit*>& edits) {
+    for (int i = 0; i < raiz->ControlCount(); ++i) {
+      TControl* c = raiz->Controls(i);
+      if (!c->Widget()->isVisible()) continue;
+      if (auto* e = dynamic_cast<TEdit*>(c)) edits.push_back(e);
+      if (auto* w = dynamic_cast<TWinControl*>(c)) EditsMostrados(w, edits);
+    }
+  }
+  // Enters and leaves every edit shown, as a user clicking through the page does.
+  static void PasaPorLasEdits(TWinControl* raiz) {
+    std::vector<TEdit*> edits;
+    EditsMostrados(raiz, edits);
+    for (TEdit* e : edits) TestDriver::Focus(e);
+  }
+
+  // Every page of the building editor the project shows, entered from the main window.
+  void VisitaElEditor(TForm1* form) {
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          for (TTabSheet* hoja : {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
+            if (!hoja->TabVisible()) continue;
+            SCOPED_TRACE(hoja->Caption());
+            TestDriver::ClickTab(f.PageControl1, hoja);
+            PasaPorLasEdits(hoja);
+          }
+          // The construction library opened for the first exterior wall, a subtype looked at, and
+          // left with "Cancelar".
+          TestDriver::ClickTab(f.PageControl1, f.TSMuros);
+          driver.AnswerModal<TFMuros>([](TFMuros& m) { TestDriver::Pick(m.CBSubtipo, 1); }, mrCancel);
+          TestDriver::Click(dynamic_cast<TPaginaEnvolvente*>(f.PaginaActiva())->Boton("SBMuroExt1"));
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+  }
+
+  // "Equipos": every node of the systems tree picked, and the edits of what it shows.
+  void VisitaEquipos(TForm1* form) {
+    En<TTEquipos>(
+        "Equipos",
+        [&](TTEquipos& f) {
+          for (int i = 0; i < f.LVSistemas->Items().Count(); ++i) {
+            SCOPED_TRACE(i);
+            TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[i]);
+            PasaPorLasEdits(&f);
+          }
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
+  }
+
+  // The tertiary systems window: each of its pages shown.
+  void VisitaSistemas(TForm1* form) {
+    En<TSistemas>(
+        "Sistemas",
+        [&](TSistemas& s) {
+          for (int i = 0; i < s.PCSistemas->PageCount(); ++i) {
+            TTabSheet* hoja = s.PCSistemas->Pages(i);
+            if (!hoja->TabVisible()) continue;
+            TestDriver::ClickTab(s.PCSistemas, hoja);
+            PasaPorLasEdits(hoja);
+          }
+          TestDriver::ClickTab(s.PageControl1, s.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TabSistemas); });
+  }
+};
+
+// The fixtures cover houses and blocks with services, offices of several zones, each envelope
+// family and the window groups; a few compositions' U are given three decimals, as library
+// solutions often have, which the pages show with two. (The fixtures whose values the pages'
+// checks refuse, or whose city index names another city, are left out: there a visit rightly
+// shows a message and mends the value.)
+TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrites) {
+  ScopedDecimalSeparator coma(',');
+  int conEquipos = 0, conSistemas = 0;
+  for (const char* fixture : {"residencial.txt", "instalaciones.txt", "muros.txt", "cubiertas.txt", "suelos.txt",
+                              "huecos.txt", "huecos_totales.txt", "pares.txt", "v22.txt", "terciario_recintos.txt",
+                              "tipo_terciario.txt"}) {
+    SCOPED_TRACE(fixture);
+    TForm1* form = AbreProyectoDePrueba(fixture, std::string(fixture).find("terciario") != std::string::npos);
+    Edificio* edificio = form->GestorEdif->m_activo;
+    ASSERT_NE(edificio, nullptr);
+    for (int slot : {0, 9, 17, 31, 40}) {
+      composicion* c = edificio->GetComposicion(slot);
+      c->U = 0.456f + 0.1f * static_cast<float>(slot % 3);
+    }
+    const std::string antes = Guardado();
+    VisitaElEditor(form);
+    if (form->TSEquipos->TabVisible()) {
+      VisitaEquipos(form);
+      ++conEquipos;
+    }
+    if (form->TabSistemas->TabVisible()) {
+      VisitaSistemas(form);
+      ++conSistemas;
+    }
+    // The messages shown, each once.
+    std::vector<std::string> vistos;
+    for (const ShownMessage& m : driver.Messages())
+      if (std::find(vistos.begin(), vistos.end(), m.caption + ": " + m.text) == vistos.end())
+        vistos.push_back(m.caption + ": " + m.text);
+    driver.ClearMessages();
+    EXPECT_EQ(vistos, std::vector<std::string>{});
+    const std::string despues = Guardado();
+    if (despues != antes) {
+      // The lines that differ, each after the line that names its field, tell which page wrote them.
+      const std::vector<std::string> a = SplitTextLines(antes), d = SplitTextLines(despues);
+      std::string cambios;
+      int vistos = 0;
+      for (size_t i = 0; i < std::min(a.size(), d.size()) && vistos < 12; ++i) {
+        if (a[i] == d[i]) continue;
+        cambios += (i > 0 ? a[i - 1] : std::string()) + " " + a[i] + " -> " + d[i] + "\n";
+        ++vistos;
+      }
+      ADD_FAILURE() << "a visit changed what a save writes (" << a.size() << " / " << d.size() << " lines):\n"
+                    << cambios;
+    }
+    Application->DestroyForms();
+    FunBas = nullptr;
+  }
+  EXPECT_GT(conEquipos, 0);
+  EXPECT_GT(conSistemas, 0);
+}
+
+}  // namespace
