@@ -17,6 +17,8 @@ AperturaProyecto LectorSuperficie() {
   std::ifstream fichero(Form1->FicheroProyecto);
   float superficie = 0, calefaccion = 0;
   if (!(fichero >> superficie >> calefaccion)) return {};
+  // As the real reader: a project read is a new building, with a calculation object of its own.
+  Form1->GestorEdif->NewEdificioKeepLocalizacion();
   Edificio* edificio = Form1->GestorEdif->m_activo;
   edificio->GetRecinto(0)->Superficie = superficie;
   DatosGenerales datos = edificio->GetDatosGenerales();
