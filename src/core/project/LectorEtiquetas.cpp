@@ -182,6 +182,12 @@ class Lector {
 
   // At the end marker: the last service, then the working records, whole.
   void Termina() {
+    // A building without a kind cannot be calculated: a file that gives none is taken as a
+    // single-family building, and told.
+    if (m_tipoEdificio < 0) {
+      m_generales.Tipologia = IntToStr(0);
+      m_tipoSustituido = ValorSustituido{"Tipo de edificio", 0, Cita(""), kOpcionesTipologia[0].Texto};
+    }
     if (m_tipoSustituido) m_acota.Anota(*m_tipoSustituido);
     CompletaServicio();
     m_construccion.MarcaConstruccion = m_uRealNo ? "No" : "Si";

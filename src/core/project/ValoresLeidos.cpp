@@ -241,8 +241,12 @@ std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficher
         continue;
       }
       ++lineas;
-      texto += (v.Linea > 0 ? "Línea " + IntToStr(v.Linea) + ", " : std::string()) + v.Etiqueta +
-               ": se ha leído " + v.Leido + " y se toma " + v.Tomado + ".\n";
+      if (v.Linea > 0) {
+        texto += "Línea " + IntToStr(v.Linea) + ", " + v.Etiqueta + ": se ha leído " + v.Leido + " y se toma " +
+                 v.Tomado + ".\n";
+      } else {
+        texto += v.Etiqueta + ": el fichero no lo da y se toma " + v.Tomado + ".\n";
+      }
     }
   }
   if (restantes > 0) texto += "\n... y " + IntToStr(static_cast<long long>(restantes)) + " valores más.\n";

@@ -29,7 +29,7 @@
 // One value of a file that the reader did not take as written.
 struct ValorSustituido {
   std::string Etiqueta;  // what the value is ("Latitud", "Espesor", ...)
-  int Linea = 0;         // its line or record, counted from 1
+  int Linea = 0;         // its line or record, counted from 1; 0 for a value the file does not give
   std::string Leido;     // the text read, quoted as CitaValor quotes it
   std::string Tomado;    // the value taken instead, as the checker writes its default
 };

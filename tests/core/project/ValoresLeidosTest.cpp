@@ -104,7 +104,9 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
 TEST(ValoresLeidos, CatalogueMaterialValuesAreTakenAsWritten) {
   const ScopedDecimalSeparator coma(',');
   const std::vector<std::string> lineas = {
-      "*[S] Version", "TALVO v2.0", "** Seccion.", "Capas materiales.", "*[I] Numero capas materiales.", "2",
+      "*[S] Version", "TALVO v2.0", "** Seccion.", "Datos Generales.",
+      "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Bloque", "** Seccion.", "Capas materiales.",
+      "*[I] Numero capas materiales.", "2",
       "*[I] Indice capa material.", "1", "*[S] Material.", "Plomo", "*[F] Espesor.", "0,1225",
       "*[F] Conductividad.", "35", "*[F] Densidad.", "11300", "*[F] CalorEspecifico.", "130",
       "*[F] Resistencia termica.", "0", "*[F] Resisvidad relativa.", "100000", "*[S] Aplicacion: F/M.", "M",
@@ -137,9 +139,10 @@ TEST(ValoresLeidos, FixtureProjectsListNoReplacement) {
     const ResultadoLectura r = LeeGeneracion(lineas, marca, e);
     if (!r.Correcto) continue;  // the damaged fixtures
     ++leidos;
-    EXPECT_TRUE(r.Sustituidos.empty())
-        << entrada.path().filename() << ": línea " << r.Sustituidos[0].Linea << ", " << r.Sustituidos[0].Etiqueta
-        << " " << r.Sustituidos[0].Leido;
+    // The small fixtures of one section give no building kind: that alone is told.
+    for (const ValorSustituido& v : r.Sustituidos)
+      EXPECT_TRUE(v.Linea == 0 && v.Etiqueta == "Tipo de edificio")
+          << entrada.path().filename() << ": línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
   }
   EXPECT_GT(leidos, 10);
 }
@@ -219,6 +222,11 @@ TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
   EXPECT_NE(m.find("Línea 40, Latitud"), std::string::npos);
   EXPECT_EQ(m.find("Línea 41, Latitud"), std::string::npos);
   EXPECT_NE(m.find("... y 5 valores más."), std::string::npos) << m;
+
+  SustitucionesFichero sinTipo{"/p/casa_M.txt", {{"Tipo de edificio", 0, "\"\"", "Unifamiliar"}}};
+  EXPECT_NE(MensajeSustituciones({sinTipo}).find("Fichero: /p/casa_M.txt\nTipo de edificio: el fichero no lo da y se toma "
+                                                 "Unifamiliar.\n"),
+            std::string::npos);
 }
 
 // The older generations: values that are not numbers are replaced, with their line; counts at
