@@ -78,6 +78,12 @@ int FuenteValores::Restantes() const {
 
 void FuenteValores::Falla(const std::string& motivo) const { throw ErrorLecturaAntigua{m_linea, motivo}; }
 
+std::string FuenteValores::TipoEdificio(const std::string& leido) {
+  if (leido == "0" || leido == "1" || leido == "2") return leido;
+  m_acota.Anota({"Tipo de edificio", m_linea, CitaValor(leido), "Unifamiliar"});
+  return "0";
+}
+
 float FuenteValores::Real(const LimiteEtiqueta& limite, const std::string& nombre) {
   const float v = TFunBas::ParseReal(Texto());
   return m_acota.Real(v, m_valor, limite, nombre, m_linea);

@@ -55,6 +55,9 @@ class FuenteValores {
   float Real();
   float Real(Et et);
   float Real(const LimiteEtiqueta& limite, const std::string& nombre);
+  // The building kind just read ("0", "1", "2"); any other text is taken as "0", a single-family
+  // building, and recorded.
+  std::string TipoEdificio(const std::string& leido);
   TDate Fecha();  // the short date form dd/mm/yyyy
   void Salta() { Texto(); }
 

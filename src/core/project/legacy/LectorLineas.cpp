@@ -114,6 +114,8 @@ class LectorLineas {
     m_tipoEdificio = 0;
     if (m_v.ListaRecintos && (!TryStrToInt(tipologia, m_tipoEdificio) || IsHexIntegerText(tipologia)))
       m_f.Falla("el tipo de edificio debe ser un número entero y es " + FuenteValores::Cita(tipologia));
+    m_generales.Tipologia = m_f.TipoEdificio(tipologia);
+    if (m_v.ListaRecintos) m_tipoEdificio = StrToInt(m_generales.Tipologia);
     if (m_v.ModoTrabajo) m_generales.TipoCertificacion = m_f.Texto();
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);

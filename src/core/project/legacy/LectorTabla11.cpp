@@ -93,7 +93,7 @@ class LectorTabla11 {
   // then the building, the promoter and the designer with one passed-over value before each of
   // the last two.
   void Generales20() {
-    m_generales.Tipologia = m_f.Texto();
+    m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
     using G = DatosGenerales;
@@ -132,18 +132,18 @@ class LectorTabla11 {
     m_localizacion.IndiceProvincia = m_f.Entero();
     m_localizacion.IndiceCiudad = m_f.Entero();
     m_localizacion.Localidad = m_f.Texto();
-    m_localizacion.Altitud = m_f.Entero();
+    m_localizacion.Altitud = m_f.Entero(Et::Altura);
     m_localizacion.Latitud = m_f.Real(Et::Latitud);
     m_localizacion.ZonaClimatica = m_f.Texto();
     m_localizacion.ZonaRadiacion = m_f.Entero();
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero != nullptr)
-        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero();
+        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
     }
     m_ventilacion.CalcularRenovHS3 = m_f.Texto();
-    m_generales.Tipologia = m_f.Texto();
+    m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
     m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
     m_generales.Reservado2 = m_f.Real(Et::SueloRefrigeracion);
     Zona().Superficie = m_f.Real(Et::SueloTotalAcondicionado);

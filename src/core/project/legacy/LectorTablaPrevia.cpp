@@ -123,7 +123,7 @@ class LectorTablaPrevia {
     m_localizacion.IndiceProvincia = m_f.Entero();
     m_localizacion.IndiceCiudad = m_f.Entero();
     m_localizacion.Localidad = m_f.Texto();
-    m_localizacion.Altitud = m_f.Entero();
+    m_localizacion.Altitud = m_f.Entero(Et::Altura);
     m_localizacion.Latitud = m_f.Real(Et::Latitud);
     m_localizacion.ZonaClimatica = m_f.Texto();
     m_localizacion.ZonaRadiacion = m_f.Entero();
@@ -131,12 +131,12 @@ class LectorTablaPrevia {
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero == &TipologiaVivienda::NumViviendas) continue;
       if (c.Entero != nullptr)
-        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero();
+        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
     }
     if (!m_a) m_ventilacion.CalcularRenovHS3 = m_f.Texto();
-    m_generales.Tipologia = m_f.Texto();
+    m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
     if (!m_a) {
       // Heated and cooled floor; "vpQMV 2.0" carries one area for both.
       m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
