@@ -125,7 +125,8 @@ TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
       {'.', Et::MuroExtN, "1.2346E5"},    {'.', Et::MuroExtO, "0"},
       {'.', Et::UMuroExt, "0"},           {'.', Et::NumVentanasS, "3.00"},
       {',', Et::NumVentanasS, "3,00"},    {'.', Et::Espesor, "0.115"},
-      {'.', Et::Conductividad, "0.013"},  {'.', Et::Densidad, "1000.000"},
+      // A layer keeps the digits its three decimals would lose.
+      {'.', Et::Conductividad, "0.0125"},  {'.', Et::Densidad, "1000.000"},
       {'.', Et::Ancho, "2.00"},           {'.', Et::SeparacionO, "3.00"},
   };
   for (const Caso& k : casos) {
