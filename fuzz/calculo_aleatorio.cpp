@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
   g_carpeta = argc > 5 ? argv[5] : (fs::temp_directory_path() / ("calculo-aleatorio-" + std::to_string(getpid()))).string();
   fs::create_directories(g_carpeta);
 
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // findings show as they come
   SetMessageBoxHandler([](const std::string&, const std::string&, int) { return IDOK; });
   SetDecimalSeparator(',');
   // The database copied, so that nothing shipped is written to.
