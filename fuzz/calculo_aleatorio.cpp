@@ -70,8 +70,8 @@ bool EsNumero(const std::string& linea) {
   return std::regex_match(linea, numero);
 }
 
-const char* const kExtremos[] = {"NAN", "INF", "-INF", "1e39", "-1e39", "-1", "-0,5", "0", "1e-30", "2147483647",
-                                 "-2147483648", "99999", "1e9", "", "3.4e38"};
+const char* const kExtremos[] = {"NAN",   "INF",        "-INF",        "1e39",  "-1e39", "-1", "-0,5",  "0",
+                                 "1e-30", "2147483647", "-2147483648", "99999", "1e9",   "",   "3.4e38"};
 
 // A few changes of the input.
 std::string Muta(const std::vector<std::string>& lineas, std::mt19937& azar) {
@@ -94,7 +94,8 @@ std::string Muta(const std::vector<std::string>& lineas, std::mt19937& azar) {
         v = FloatToStrF(d(azar), ffGeneral, 6, 0);
       } else if (forma == 2) {  // the value scaled by a power of ten, or negated
         double x = 0;
-        TryStrToFloat(SwapDecimalSeparators(l[i].substr(comillas ? 1 : 0, l[i].size() - (comillas ? 2 : 0))), x) ||
+        TryStrToFloat(SwapDecimalSeparators(l[i].substr(comillas ? 1 : 0, l[i].size() - (comillas ? 2 : 0))),
+                      x) ||
             TryStrToFloat(l[i].substr(comillas ? 1 : 0, l[i].size() - (comillas ? 2 : 0)), x);
         const int e = static_cast<int>(azar() % 13) - 6;
         v = FloatToStrF((azar() % 3 == 0 ? -x : x) * std::pow(10.0, e), ffGeneral, 6, 0);
@@ -126,7 +127,8 @@ struct Hallazgos {
       Primero[clase] = detalle;
       const std::string ruta = g_carpeta + "/hallazgo-" + std::to_string(g_vuelta) + ".txt";
       std::ofstream(ruta, std::ios::binary) << g_entrada;
-      std::printf("HALLAZGO %s (vuelta %d, entrada %s): %s\n", clase.c_str(), g_vuelta, ruta.c_str(), detalle.c_str());
+      std::printf("HALLAZGO %s (vuelta %d, entrada %s): %s\n", clase.c_str(), g_vuelta, ruta.c_str(),
+                  detalle.c_str());
     }
   }
 };
@@ -142,7 +144,8 @@ bool NegativoEnTexto(const std::string& t) {
 }
 
 // Looks at one shown text: `donde` names the place.
-void MiraTexto(Hallazgos& h, std::map<std::string, bool>& vistos, const std::string& donde, const std::string& t) {
+void MiraTexto(Hallazgos& h, std::map<std::string, bool>& vistos, const std::string& donde,
+               const std::string& t) {
   if (NoFinitoEnTexto(t) && !vistos["nf" + donde]) {
     vistos["nf" + donde] = true;
     h.Anota("no finito en " + donde, t);
@@ -167,15 +170,18 @@ void MiraNumero(Hallazgos& h, std::map<std::string, bool>& vistos, const std::st
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "uso: %s <vueltas> <semilla> <base de datos> <carpeta de proyectos> [<carpeta de trabajo>]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr, "uso: %s <vueltas> <semilla> <base de datos> <carpeta de proyectos> [<carpeta de trabajo>]\n",
+        argv[0]);
     return 2;
   }
   const int vueltas = std::atoi(argv[1]);
   std::mt19937 azar(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
   const fs::path base = argv[3];
   const fs::path proyectos = argv[4];
-  g_carpeta = argc > 5 ? argv[5] : (fs::temp_directory_path() / ("calculo-aleatorio-" + std::to_string(getpid()))).string();
+  g_carpeta = argc > 5
+                  ? argv[5]
+                  : (fs::temp_directory_path() / ("calculo-aleatorio-" + std::to_string(getpid()))).string();
   fs::create_directories(g_carpeta);
 
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // findings show as they come
@@ -248,7 +254,8 @@ int main(int argc, char** argv) {
         ContextoCalculo{.Modos = &modos, .TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas});
     if (!r.Abierto) {
       ++rechazados;
-      if (std::getenv("CALCULO_ALEATORIO_MOTIVOS") != nullptr) std::printf("rechazo: %s\n", r.Mensaje.c_str());
+      if (std::getenv("CALCULO_ALEATORIO_MOTIVOS") != nullptr)
+        std::printf("rechazo: %s\n", r.Mensaje.c_str());
       if (r.Mensaje.find("is not") != std::string::npos || r.Mensaje.find("invalid") != std::string::npos)
         h.Anota("mensaje en inglés al abrir", r.Mensaje);
       alarm(0);
@@ -278,14 +285,15 @@ int main(int argc, char** argv) {
     }
     MiraTexto(h, vistos, "el panel de calificación", panel.BrutaACS);
     for (const std::optional<std::string>* o :
-         {&panel.Lineas.RendCale, &panel.Lineas.RendCaleDef, &panel.Lineas.RendCaleGlobal, &panel.Lineas.RendRefri,
-          &panel.Lineas.RendRefriDef, &panel.Lineas.RendRefriGlobal, &panel.Lineas.RendACS, &panel.Lineas.NoCalor,
-          &panel.Lineas.NoFrio, &panel.Lineas.NoACS})
+         {&panel.Lineas.RendCale, &panel.Lineas.RendCaleDef, &panel.Lineas.RendCaleGlobal,
+          &panel.Lineas.RendRefri, &panel.Lineas.RendRefriDef, &panel.Lineas.RendRefriGlobal,
+          &panel.Lineas.RendACS, &panel.Lineas.NoCalor, &panel.Lineas.NoFrio, &panel.Lineas.NoACS})
       if (o->has_value()) MiraTexto(h, vistos, "las líneas de servicio del panel", **o);
     for (int vista = 0; vista < kNumVistasDesglose; ++vista) {
       const DesgloseEmisiones d = CalculaDesglose(e, b, registro, static_cast<VistaDesglose>(vista));
       for (const GraficaDesglose* g : {&d.Calefaccion, &d.Refrigeracion, &d.Total, &d.Servicio})
-        for (const PorcionDesglose& p : g->Porciones) MiraNumero(h, vistos, "el desglose de emisiones", p.Valor);
+        for (const PorcionDesglose& p : g->Porciones)
+          MiraNumero(h, vistos, "el desglose de emisiones", p.Valor);
     }
     const DetalleMensual detalle = CalculaDetalleMensual(e, b, -1);
     // Its bars keep the calculation's signs (the heating demand rows are negative), so only their
@@ -328,8 +336,8 @@ int main(int argc, char** argv) {
     }
     alarm(0);
   }
-  std::printf("\nvueltas %d: abiertos %d, rechazados al abrir %d, calculados %d, cálculos rechazados %d\n", vueltas,
-              abiertos, rechazados, calculados, errores);
+  std::printf("\nvueltas %d: abiertos %d, rechazados al abrir %d, calculados %d, cálculos rechazados %d\n",
+              vueltas, abiertos, rechazados, calculados, errores);
   for (const auto& [clase, n] : h.Cuenta)
     std::printf("  %-55s %6d vueltas; primera: %s\n", clase.c_str(), n, h.Primero[clase].c_str());
   return 0;

@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
     Falla("el fichero escrito cambia al leerlo y escribirlo otra vez",
-          "línea " + std::to_string(i + 1) + " (" + (i > 0 ? a[i - 1] : "") + "): \"" + (i < a.size() ? a[i] : "") +
-              "\" / \"" + (i < b.size() ? b[i] : "") + "\"");
+          "línea " + std::to_string(i + 1) + " (" + (i > 0 ? a[i - 1] : "") + "): \"" +
+              (i < a.size() ? a[i] : "") + "\" / \"" + (i < b.size() ? b[i] : "") + "\"");
   }
   return 0;
 }

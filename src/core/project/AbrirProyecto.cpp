@@ -165,9 +165,11 @@ ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const Mar
     case GeneracionProyecto::Lineas21:
       return LeeLineas(lineas, GeneracionLineas::V21, edificio, FormaFichero::Lineas, kLimites);
     case GeneracionProyecto::Tabla21Sub:
-      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios, kLimites);
+      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios,
+                       kLimites);
     case GeneracionProyecto::Tabla21:
-      return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios, kLimites);
+      return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios,
+                       kLimites);
     case GeneracionProyecto::Tabla11:
     case GeneracionProyecto::Tabla12:
     case GeneracionProyecto::Tabla20:
@@ -361,7 +363,8 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
       edificio->SetDatosGenerales(d);
     }
   }
-  if (!r.Sustituidos.empty()) MessageBox(MensajeSustituciones(r.Sustituidos), "Atención", MB_OK | MB_ICONWARNING);
+  if (!r.Sustituidos.empty())
+    MessageBox(MensajeSustituciones(r.Sustituidos), "Atención", MB_OK | MB_ICONWARNING);
   contexto.EditVersion = r.Version;
   if (r.HayFecha) contexto.Fecha = r.Fecha;
   if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != modos.RGTipoEdificioRT) {

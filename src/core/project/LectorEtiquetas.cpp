@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "core/model/Edificio.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
@@ -263,7 +263,8 @@ class Lector {
       // that no building is left without a kind.
       if (m_tipoEdificio >= 0 && !m_tipoSustituido) return;
       FijaTipo(0);
-      m_tipoSustituido = ValorSustituido{"Tipo de edificio", m_lineaValor, Cita(Texto()), kOpcionesTipologia[0].Texto};
+      m_tipoSustituido =
+          ValorSustituido{"Tipo de edificio", m_lineaValor, Cita(Texto()), kOpcionesTipologia[0].Texto};
       return;
     }
     if (et == Et::Fecha) {

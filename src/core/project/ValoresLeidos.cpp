@@ -242,8 +242,8 @@ std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficher
       }
       ++lineas;
       if (v.Linea > 0) {
-        texto += "Línea " + IntToStr(v.Linea) + ", " + v.Etiqueta + ": se ha leído " + v.Leido + " y se toma " +
-                 v.Tomado + ".\n";
+        texto += "Línea " + IntToStr(v.Linea) + ", " + v.Etiqueta + ": se ha leído " + v.Leido +
+                 " y se toma " + v.Tomado + ".\n";
       } else {
         texto += v.Etiqueta + ": el fichero no lo da y se toma " + v.Tomado + ".\n";
       }

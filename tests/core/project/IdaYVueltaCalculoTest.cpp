@@ -32,10 +32,12 @@ struct Resultados {
   // The first difference, for the failure message.
   std::string Diferencia(const Resultados& o) const {
     for (size_t i = 0; i < Textos.size() && i < o.Textos.size(); ++i)
-      if (Textos[i] != o.Textos[i]) return "texto " + std::to_string(i) + ": " + Textos[i] + " / " + o.Textos[i];
+      if (Textos[i] != o.Textos[i])
+        return "texto " + std::to_string(i) + ": " + Textos[i] + " / " + o.Textos[i];
     for (size_t i = 0; i < Numeros.size() && i < o.Numeros.size(); ++i)
       if (std::memcmp(&Numeros[i], &o.Numeros[i], sizeof(float)) != 0)
-        return "número " + std::to_string(i) + ": " + std::to_string(Numeros[i]) + " / " + std::to_string(o.Numeros[i]);
+        return "número " + std::to_string(i) + ": " + std::to_string(Numeros[i]) + " / " +
+               std::to_string(o.Numeros[i]);
     return "tamaños " + std::to_string(Textos.size()) + "/" + std::to_string(o.Textos.size()) + ", " +
            std::to_string(Numeros.size()) + "/" + std::to_string(o.Numeros.size());
   }
@@ -79,7 +81,8 @@ void GuardaYAbre(const Edificio& e, Edificio& otro) {
   ReiniciaRegistrosLectura(otro);
   const ResultadoLectura r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, otro);
   ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
-  EXPECT_TRUE(r.Sustituidos.empty()) << "línea " << r.Sustituidos[0].Linea << ", " << r.Sustituidos[0].Etiqueta;
+  EXPECT_TRUE(r.Sustituidos.empty()) << "línea " << r.Sustituidos[0].Linea << ", "
+                                     << r.Sustituidos[0].Etiqueta;
 }
 
 TEST(IdaYVueltaCalculo, EveryFixtureProjectGivesTheSameResultsAfterASave) {
@@ -100,8 +103,10 @@ TEST(IdaYVueltaCalculo, EveryFixtureProjectGivesTheSameResultsAfterASave) {
       if (!GeneracionLegible(marca.Generacion)) continue;
       // The table generations still lose data on their first save (the areas of the envelope
       // types beyond each type count, which the calculation reads); not checked here yet.
-      if (marca.Generacion != GeneracionProyecto::Etiquetas && marca.Generacion != GeneracionProyecto::Etiquetas22 &&
-          marca.Generacion != GeneracionProyecto::Lineas21 && marca.Generacion != GeneracionProyecto::Lineas21Sub)
+      if (marca.Generacion != GeneracionProyecto::Etiquetas &&
+          marca.Generacion != GeneracionProyecto::Etiquetas22 &&
+          marca.Generacion != GeneracionProyecto::Lineas21 &&
+          marca.Generacion != GeneracionProyecto::Lineas21Sub)
         continue;
       Edificio primero;
       if (!LeeGeneracion(lineas, marca, primero).Correcto) continue;  // the damaged fixtures
@@ -131,13 +136,14 @@ TEST(IdaYVueltaCalculo, ADwellingOfCatalogueMaterialsGivesTheSameResultsAfterASa
   t.Open();
   std::vector<material*> catalogo;
   for (t.First(); !t.Eof(); t.Next()) {
-    auto* m = new material(t.FieldByName("Capa")->AsString(), static_cast<float>(t.FieldByName("Espesor")->AsFloat()),
-                           static_cast<float>(t.FieldByName("K")->AsFloat()),
-                           static_cast<float>(t.FieldByName("Den")->AsFloat()),
-                           static_cast<float>(t.FieldByName("Cp")->AsFloat()), t.FieldByName("Ini")->AsString(),
-                           0.0f, static_cast<float>(t.FieldByName("Resisv")->AsFloat()),
-                           t.FieldByName("Material")->AsString(), t.FieldByName("Grupo")->AsString(),
-                           t.FieldByName("CTE")->AsString(), "", t.FieldByName("Aplicacion")->AsString());
+    auto* m = new material(
+        t.FieldByName("Capa")->AsString(), static_cast<float>(t.FieldByName("Espesor")->AsFloat()),
+        static_cast<float>(t.FieldByName("K")->AsFloat()),
+        static_cast<float>(t.FieldByName("Den")->AsFloat()),
+        static_cast<float>(t.FieldByName("Cp")->AsFloat()), t.FieldByName("Ini")->AsString(), 0.0f,
+        static_cast<float>(t.FieldByName("Resisv")->AsFloat()), t.FieldByName("Material")->AsString(),
+        t.FieldByName("Grupo")->AsString(), t.FieldByName("CTE")->AsString(), "",
+        t.FieldByName("Aplicacion")->AsString());
     e.AddMaterial(m, nullptr);
     catalogo.push_back(m);
   }

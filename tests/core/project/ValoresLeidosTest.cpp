@@ -30,8 +30,8 @@
 namespace {
 
 // A current-format file: a single-family building, then one pair in one section.
-std::vector<std::string> Fichero(const std::string& seccion, const std::string& etiqueta, const std::string& valor,
-                                 const std::string& tipo = "Unifamiliar") {
+std::vector<std::string> Fichero(const std::string& seccion, const std::string& etiqueta,
+                                 const std::string& valor, const std::string& tipo = "Unifamiliar") {
   return {"*[S] Version",
           "TALVO v2.0",
           "** Seccion.",
@@ -83,7 +83,8 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.Etiqueta) + " " + c.Valor);
     Edificio e;
-    const ResultadoLectura r = LeeEtiquetas(Fichero(c.Seccion, c.Etiqueta, c.Valor), GeneracionEtiquetas::Actual, e);
+    const ResultadoLectura r =
+        LeeEtiquetas(Fichero(c.Seccion, c.Etiqueta, c.Valor), GeneracionEtiquetas::Actual, e);
     ASSERT_TRUE(r.Correcto) << r.Motivo;
     EXPECT_EQ(c.Campo(e), c.Esperado);
     if (c.Tomado == nullptr) {
@@ -103,17 +104,54 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
 // resistivity of barriers) and air chambers hold zeros: none of them is replaced.
 TEST(ValoresLeidos, CatalogueMaterialValuesAreTakenAsWritten) {
   const ScopedDecimalSeparator coma(',');
-  const std::vector<std::string> lineas = {
-      "*[S] Version", "TALVO v2.0", "** Seccion.", "Datos Generales.",
-      "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Bloque", "** Seccion.", "Capas materiales.",
-      "*[I] Numero capas materiales.", "2",
-      "*[I] Indice capa material.", "1", "*[S] Material.", "Plomo", "*[F] Espesor.", "0,1225",
-      "*[F] Conductividad.", "35", "*[F] Densidad.", "11300", "*[F] CalorEspecifico.", "130",
-      "*[F] Resistencia termica.", "0", "*[F] Resisvidad relativa.", "100000", "*[S] Aplicacion: F/M.", "M",
-      "*[I] Indice capa material.", "2", "*[S] Material.", "Camara", "*[F] Espesor.", "0,02",
-      "*[F] Conductividad.", "0", "*[F] Densidad.", "0", "*[F] CalorEspecifico.", "0",
-      "*[F] Resistencia termica.", "0,17", "*[F] Resisvidad relativa.", "0", "*[S] Aplicacion: F/M.", "M",
-      "*[S] Final.", "Fin"};
+  const std::vector<std::string> lineas = {"*[S] Version",
+                                           "TALVO v2.0",
+                                           "** Seccion.",
+                                           "Datos Generales.",
+                                           "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.",
+                                           "Bloque",
+                                           "** Seccion.",
+                                           "Capas materiales.",
+                                           "*[I] Numero capas materiales.",
+                                           "2",
+                                           "*[I] Indice capa material.",
+                                           "1",
+                                           "*[S] Material.",
+                                           "Plomo",
+                                           "*[F] Espesor.",
+                                           "0,1225",
+                                           "*[F] Conductividad.",
+                                           "35",
+                                           "*[F] Densidad.",
+                                           "11300",
+                                           "*[F] CalorEspecifico.",
+                                           "130",
+                                           "*[F] Resistencia termica.",
+                                           "0",
+                                           "*[F] Resisvidad relativa.",
+                                           "100000",
+                                           "*[S] Aplicacion: F/M.",
+                                           "M",
+                                           "*[I] Indice capa material.",
+                                           "2",
+                                           "*[S] Material.",
+                                           "Camara",
+                                           "*[F] Espesor.",
+                                           "0,02",
+                                           "*[F] Conductividad.",
+                                           "0",
+                                           "*[F] Densidad.",
+                                           "0",
+                                           "*[F] CalorEspecifico.",
+                                           "0",
+                                           "*[F] Resistencia termica.",
+                                           "0,17",
+                                           "*[F] Resisvidad relativa.",
+                                           "0",
+                                           "*[S] Aplicacion: F/M.",
+                                           "M",
+                                           "*[S] Final.",
+                                           "Fin"};
   Edificio e;
   const ResultadoLectura r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, e);
   ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
@@ -161,8 +199,8 @@ TEST(ValoresLeidos, AnUnreadableBuildingKindIsTakenAsSingleFamilyAndTold) {
   EXPECT_EQ(r.Sustituidos[0].Tomado, "Unifamiliar");
 
   // A valid kind after it wins, and nothing is told.
-  std::vector<std::string> lineas = Fichero("Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.",
-                                            "Terciario", "Casa");
+  std::vector<std::string> lineas = Fichero(
+      "Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario", "Casa");
   Edificio t;
   r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, t);
   ASSERT_TRUE(r.Correcto) << r.Motivo;
@@ -175,7 +213,8 @@ TEST(ValoresLeidos, DamagedValuesAreQuotedWithControlCharactersEscaped) {
   EXPECT_EQ(CitaValor("a\rb\n\tc"), "\"a\\rb\\n\\tc\"");
   EXPECT_EQ(CitaValor(std::string("x\x01y\x7F", 4)), "\"x\\x01y\\x7F\"");
   EXPECT_EQ(CitaValor(std::string(50, 'n')), "\"" + std::string(40, 'n') + "...\"");
-  EXPECT_EQ(CitaValor(std::string(39, 'n') + "ñó"), "\"" + std::string(39, 'n') + "ñ...\"");  // whole characters
+  EXPECT_EQ(CitaValor(std::string(39, 'n') + "ñó"),
+            "\"" + std::string(39, 'n') + "ñ...\"");  // whole characters
 
   // What a reader quotes of a line that holds a control character.
   Edificio e;
@@ -224,8 +263,9 @@ TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
   EXPECT_NE(m.find("... y 5 valores más."), std::string::npos) << m;
 
   SustitucionesFichero sinTipo{"/p/casa_M.txt", {{"Tipo de edificio", 0, "\"\"", "Unifamiliar"}}};
-  EXPECT_NE(MensajeSustituciones({sinTipo}).find("Fichero: /p/casa_M.txt\nTipo de edificio: el fichero no lo da y se toma "
-                                                 "Unifamiliar.\n"),
+  EXPECT_NE(MensajeSustituciones({sinTipo}).find(
+                "Fichero: /p/casa_M.txt\nTipo de edificio: el fichero no lo da y se toma "
+                "Unifamiliar.\n"),
             std::string::npos);
 }
 
@@ -249,7 +289,8 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
     EXPECT_EQ(r.Sustituidos[2].Leido, "\"1e39\"");
   }
   // The file `a` with the value that differs from `b` first (the count the options set) replaced.
-  const auto conValor = [](std::vector<std::string> a, const std::vector<std::string>& b, const std::string& valor) {
+  const auto conValor = [](std::vector<std::string> a, const std::vector<std::string>& b,
+                           const std::string& valor) {
     size_t k = 0;
     while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
     const bool registro = !a[k].empty() && a[k][0] == '"';
@@ -261,23 +302,26 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
     std::function<ResultadoLectura(Edificio&)> Lee;
   };
   const Cuenta cuentas[] = {
-      {"líneas, grupos", [&](Edificio& e) {
+      {"líneas, grupos",
+       [&](Edificio& e) {
          pruebas::OpcionesLineas o, p;
          p.Grupos = 1;
          return LeeLineas(conValor(pruebas::LineasAntiguas(o), pruebas::LineasAntiguas(p), "2147483647"),
                           GeneracionLineas::Sub21, e);
        }},
-      {"tabla 1.1, grupos", [&](Edificio& e) {
+      {"tabla 1.1, grupos",
+       [&](Edificio& e) {
          pruebas::OpcionesTabla11 o, p;
          p.Grupos = 1;
          return LeeTabla11(conValor(pruebas::RegistrosTabla11(o), pruebas::RegistrosTabla11(p), "2147483647"),
                            pruebas::MarcaTabla11(o), e);
        }},
-      {"tabla previa, grupos", [&](Edificio& e) {
+      {"tabla previa, grupos",
+       [&](Edificio& e) {
          pruebas::OpcionesPrevias o, p;
          p.Grupos = 1;
-         return LeeTablaPrevia(conValor(pruebas::RegistrosPrevios(o), pruebas::RegistrosPrevios(p), "2147483647"),
-                               o.Marca, e);
+         return LeeTablaPrevia(
+             conValor(pruebas::RegistrosPrevios(o), pruebas::RegistrosPrevios(p), "2147483647"), o.Marca, e);
        }},
   };
   for (const Cuenta& c : cuentas) {
@@ -293,7 +337,8 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
   tipologias.Tipologias = 2;
   tipos.Tipos[3] = 2;
   const std::vector<std::string> base = pruebas::LineasAntiguas(o);
-  const std::vector<std::string> unaCuenta = conValor(base, pruebas::LineasAntiguas(tipologias), "-2147483648");
+  const std::vector<std::string> unaCuenta =
+      conValor(base, pruebas::LineasAntiguas(tipologias), "-2147483648");
   const std::vector<std::string> otraCuenta = conValor(base, pruebas::LineasAntiguas(tipos), "-2147483648");
   std::vector<std::string> lineas = unaCuenta;
   for (size_t k = 0; k < base.size(); ++k)

@@ -94,8 +94,9 @@ float RealInstalacion(FuenteValores& f, float Instalaciones::*campo) {
 float RealCampo(FuenteValores& f, float DatosRecinto::*campo) {
   for (const CampoRecinto& c : kCamposRecinto)
     if (c.Real == campo) return f.Real(c.Etiqueta);
-  for (const auto grupos : {std::span<const GrupoEnvolvente>(kGruposCubiertas),
-                            std::span<const GrupoEnvolvente>(kGruposMuros), std::span<const GrupoEnvolvente>(kGruposSuelos)})
+  for (const auto grupos :
+       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
+        std::span<const GrupoEnvolvente>(kGruposSuelos)})
     for (const GrupoEnvolvente& g : grupos)
       for (const FilaZona& fila : g.Filas)
         for (float DatosRecinto::*c : fila.Campo)
@@ -112,8 +113,9 @@ float RealCampo(FuenteValores& f, float DatosHuecos::*campo) {
 float RealCampo(FuenteValores& f, float Construccion::*campo) {
   for (const CampoPuente& c : kCoeficientesPuentes)
     if (c.Campo == campo) return f.Real(c.Etiqueta);
-  for (const auto grupos : {std::span<const GrupoEnvolvente>(kGruposCubiertas),
-                            std::span<const GrupoEnvolvente>(kGruposMuros), std::span<const GrupoEnvolvente>(kGruposSuelos)})
+  for (const auto grupos :
+       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
+        std::span<const GrupoEnvolvente>(kGruposSuelos)})
     for (const GrupoEnvolvente& g : grupos)
       for (const ItemTipo& item : g.Items)
         for (float Construccion::*c : item.Real)
@@ -125,10 +127,14 @@ void LeeVidrioYColumnas(FuenteValores& f, Huecos& g) {
   const struct {
     float DatosHuecos::*Campo;
     Et Etiqueta;
-  } kCampos[] = {{&DatosHuecos::UCristal, Et::UCristal},         {&DatosHuecos::FSCristal, Et::FSCristal},
-                 {&DatosHuecos::UMarco, Et::UMarco},             {&DatosHuecos::FraccionMarco, Et::FraccionMarco},
-                 {&DatosHuecos::MultFSVerano, Et::MultFSVerano}, {&DatosHuecos::MultFSInvierno, Et::MultFSInvierno},
-                 {&DatosHuecos::MultUVerano, Et::MultUVerano},   {&DatosHuecos::MultUInvierno, Et::MultUInvierno}};
+  } kCampos[] = {{&DatosHuecos::UCristal, Et::UCristal},
+                 {&DatosHuecos::FSCristal, Et::FSCristal},
+                 {&DatosHuecos::UMarco, Et::UMarco},
+                 {&DatosHuecos::FraccionMarco, Et::FraccionMarco},
+                 {&DatosHuecos::MultFSVerano, Et::MultFSVerano},
+                 {&DatosHuecos::MultFSInvierno, Et::MultFSInvierno},
+                 {&DatosHuecos::MultUVerano, Et::MultUVerano},
+                 {&DatosHuecos::MultUInvierno, Et::MultUInvierno}};
   for (const auto& c : kCampos) g.*c.Campo = f.Real(c.Etiqueta);
   LeeColumnasOesteEste(f, g);
 }

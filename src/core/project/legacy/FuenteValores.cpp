@@ -11,7 +11,8 @@ std::string PrimerCampo(const std::string& registro) {
   return registro.substr(0, registro.find(','));
 }
 
-FuenteValores::FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma, LimitesLectura limites)
+FuenteValores::FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma,
+                             LimitesLectura limites)
     : m_lineas(lineas),
       m_forma(forma),
       m_siguiente(forma == FormaFichero::Registros ? 1 : 3),

@@ -35,7 +35,8 @@ constexpr float kPilaresPorCodigo[3] = {0.1f, 0.8f, 0.0f};
 
 class LectorTabla11 {
  public:
-  LectorTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& e, LimitesLectura limites)
+  LectorTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& e,
+                LimitesLectura limites)
       : m_f(registros, FormaFichero::RegistrosConComentarios, limites),
         m_marca(marca),
         m_v12(marca == "TALVO v1.2" || marca == "TALVO v1.3" || marca == "TALVO v2.0"),
@@ -86,7 +87,8 @@ class LectorTabla11 {
  private:
   Recinto& Zona() { return *m_e.GetRecinto(0); }
   void U(int slot) {
-    m_e.GetComposicion(slot)->U = m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
+    m_e.GetComposicion(slot)->U =
+        m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
   }
 
   // "TALVO v1.3" and "TALVO v2.0": the building kind (replaced by the global data), the date,
@@ -217,7 +219,8 @@ class LectorTabla11 {
     float DatosRecinto::*const norteVar[3] = {&DatosRecinto::AMURON1Var, &DatosRecinto::AMURON2Var,
                                               &DatosRecinto::AMURON3Var};
     for (int t = 0; t < 3; ++t) {
-      for (int fila = 0; fila < 6; ++fila) z.*exteriores.Filas[fila].Campo[t] = RealCampo(m_f, exteriores.Filas[fila].Campo[t]);
+      for (int fila = 0; fila < 6; ++fila)
+        z.*exteriores.Filas[fila].Campo[t] = RealCampo(m_f, exteriores.Filas[fila].Campo[t]);
       z.*exteriores.Filas[0].Campo[t] += RealCampo(m_f, exteriores.Filas[0].Campo[t]);
       z.*norteVar[t] = 0;
       for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila)

@@ -43,7 +43,8 @@ constexpr int kAcumuladorA = 11;
 
 class LectorTablaPrevia {
  public:
-  LectorTablaPrevia(const std::vector<std::string>& registros, const std::string& marca, Edificio& e, LimitesLectura limites)
+  LectorTablaPrevia(const std::vector<std::string>& registros, const std::string& marca, Edificio& e,
+                    LimitesLectura limites)
       : m_a(marca == "vpQMV 1.0" || marca == "vpQMV 1.1" || marca == "vpQMV 1.2"),
         m_f(registros, m_a ? FormaFichero::Registros : FormaFichero::RegistrosConComentarios, limites),
         m_marca(marca),
@@ -93,7 +94,8 @@ class LectorTablaPrevia {
  private:
   Recinto& Zona() { return *m_e.GetRecinto(0); }
   void U(int slot) {
-    m_e.GetComposicion(slot)->U = m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
+    m_e.GetComposicion(slot)->U =
+        m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
   }
   void SetU(int slot, float u) { m_e.GetComposicion(slot)->U = u; }
   void Area(float R::*campo) { Zona().*campo = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie"); }
@@ -140,7 +142,8 @@ class LectorTablaPrevia {
     if (!m_a) {
       // Heated and cooled floor; "vpQMV 2.0" carries one area for both.
       m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
-      m_generales.Reservado2 = m_marca == "vpQMV 2.0" ? m_generales.Reservado1 : m_f.Real(Et::SueloRefrigeracion);
+      m_generales.Reservado2 =
+          m_marca == "vpQMV 2.0" ? m_generales.Reservado1 : m_f.Real(Et::SueloRefrigeracion);
     }
     Area(&R::Superficie);
     Area(&R::Volumen);
