@@ -203,10 +203,16 @@ class Lector {
 
   const std::string& Texto() const { return *m_valor; }
 
+  // The label of the pair being handled, for a message: " en el dato "Latitud"".
+  std::string DelDato() const {
+    return m_et == Et::Ninguna ? "" : " en el dato \"" + NombreEtiqueta(m_et) + "\"";
+  }
+
   // A whole number; the labels of a quantity of the value checker held to its limits.
   int Entero() {
     int v = 0;
-    if (!TryStrToInt(*m_valor, v)) Falla("se esperaba un número entero y se ha encontrado " + Cita(*m_valor));
+    if (!TryStrToInt(*m_valor, v))
+      Falla("se esperaba un número entero" + DelDato() + " y se ha encontrado " + Cita(*m_valor));
     return m_acota.Entero(v, *m_valor, m_et, m_lineaValor);
   }
 
@@ -214,7 +220,7 @@ class Lector {
   float RealLeido() const {
     bool leido = false;
     const float v = TFunBas::ParseReal(*m_valor, leido);
-    if (!leido) Falla("se esperaba un número y se ha encontrado " + Cita(*m_valor));
+    if (!leido) Falla("se esperaba un número" + DelDato() + " y se ha encontrado " + Cita(*m_valor));
     return v;
   }
 

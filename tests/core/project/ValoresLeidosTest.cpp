@@ -225,6 +225,10 @@ TEST(ValoresLeidos, DamagedValuesAreQuotedWithControlCharactersEscaped) {
   EXPECT_EQ(r.Linea, 10);
   EXPECT_NE(r.Motivo.find("\"12\\x1B[2J\""), std::string::npos) << r.Motivo;
   EXPECT_EQ(r.Motivo.find('\x1b'), std::string::npos);
+  // ... and names the field.
+  EXPECT_NE(r.Motivo.find("se esperaba un número entero en el dato \"Altura sobre nivel mar\""),
+            std::string::npos)
+      << r.Motivo;
 }
 
 TEST(ValoresLeidos, TheOpenListsEveryReplacedValueInOneMessageAndOpens) {

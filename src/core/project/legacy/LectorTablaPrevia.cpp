@@ -145,8 +145,8 @@ class LectorTablaPrevia {
       m_generales.Reservado2 =
           m_marca == "vpQMV 2.0" ? m_generales.Reservado1 : m_f.Real(Et::SueloRefrigeracion);
     }
-    Area(&R::Superficie);
-    Area(&R::Volumen);
+    Zona().Superficie = m_f.Real(Et::SueloTotalAcondicionado);
+    Zona().Volumen = m_f.Real(Et::VolumenTotalAcondicionado);
     m_ventilacion.RenovacionesHora = m_f.Real(Et::RenovacionesHora);
     m_construccion.ModoPuentes = m_f.Entero();  // old numbering, renumbered at the end
     for (float R::*campo : {&R::ACUBIERTAH1, &R::ACUBIERTAH2, &R::ACUBIERTAN1, &R::ACUBIERTAO1,
