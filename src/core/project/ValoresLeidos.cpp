@@ -47,7 +47,6 @@ const FilaLimite kLimites[] = {
     {Et::EficienciaIluminacionHE3, {"VEEI"}},
     {Et::CargaIluminacion, {"PotIlumi"}},
     // Thermal bridges
-    {Et::EspesorForjado, {"Forjado"}}, {Et::AnchuraPilar, {"AnchuraPilar"}},
     {Et::ULForjados, {"Puente"}}, {Et::ULCubiertas, {"Puente"}}, {Et::ULSueloExterior, {"Puente"}},
     {Et::ULEsquinaSaliente, {"Puente"}}, {Et::ULVentanas, {"Puente"}}, {Et::ULPilares, {"Puente"}},
     {Et::ULSueloTerreno, {"Puente"}},
@@ -81,8 +80,6 @@ const FilaLimite kLimites[] = {
     {Et::SueloTerreno, kArea}, {Et::PerimetroSueloTerreno, kLong}, {Et::USueloTerreno, kCoefU},
     {Et::ProfundidadSuelo, kLong}, {Et::LongitudAislamiento, kLong}, {Et::ResistenciaAislante, {"Resist"}},
     {Et::SueloExt, kArea}, {Et::SueloOtroLocal, kArea}, {Et::SueloOtroLocalExt, kArea},
-    {Et::SueloVacioSanitario, kArea}, {Et::SueloAdiabatico, kArea}, {Et::PerimetroVacioSanitario, kLong},
-    {Et::USueloExt, kCoefU},
     {Et::USueloOtroLocal, kCoefU}, {Et::USueloOtroLocalExt, kCoefU}, {Et::USueloVacioSanitario, kCoefU},
     {Et::USueloAdiabatico, kCoefU}, {Et::USueloParticion, kCoefU},
     // Opening groups
@@ -107,7 +104,7 @@ const FilaLimite kLimites[] = {
     {Et::VentanaEAlturaSE, kLong}, {Et::VentanaEDistanciaSE, kLong}, {Et::VentanaEAlturaE, kLong},
     {Et::VentanaEDistanciaE, kLong},
     // Materials
-    {Et::Espesor, {"Espesor", true, false}},
+    {Et::Espesor, {"Espesor"}},
     {Et::Conductividad, {"K", true, false}},
     {Et::Densidad, {"Den", true, true}},
     {Et::CalorEspecifico, {"CP", true, false}},

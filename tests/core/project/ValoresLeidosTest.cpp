@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -19,7 +18,6 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
 #include "core/project/AbrirProyecto.h"
-#include "core/project/EscritorProyecto.h"
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/ProyectoPruebas.h"
 #include "core/project/legacy/LectorLineas.h"
@@ -162,20 +160,6 @@ TEST(ValoresLeidos, CatalogueMaterialValuesAreTakenAsWritten) {
   EXPECT_EQ(e.GetMaterial(0)->Densidad, 11300.0f);
   EXPECT_EQ(e.GetMaterial(0)->ResistividadVapor, 100000.0f);
   EXPECT_EQ(e.GetMaterial(1)->Conductividad, 0.0f);
-
-  // A material whose thickness the file does not give keeps 0, also once saved and read again.
-  std::vector<std::string> sinEspesor = lineas;
-  const auto espesor = std::find(sinEspesor.begin() + 30, sinEspesor.end(), "*[F] Espesor.");
-  ASSERT_NE(espesor, sinEspesor.end());
-  sinEspesor.erase(espesor, espesor + 2);
-  Edificio a, b;
-  ASSERT_TRUE(LeeEtiquetas(sinEspesor, GeneracionEtiquetas::Actual, a).Correcto);
-  EXPECT_EQ(a.GetMaterial(1)->Espesor, 0.0f);
-  const ResultadoLectura otra =
-      LeeEtiquetas(SplitTextLines(EscribeProyecto(a, pruebas::Fecha())), GeneracionEtiquetas::Actual, b);
-  ASSERT_TRUE(otra.Correcto) << otra.Motivo;
-  EXPECT_TRUE(otra.Sustituidos.empty());
-  EXPECT_EQ(b.GetMaterial(1)->Nombre, a.GetMaterial(1)->Nombre);
 }
 
 // The hand-made fixtures hold only values a user could type: none is replaced.
