@@ -85,7 +85,7 @@ const FilaLimite kLimites[] = {
     // Opening groups
     {Et::Ancho, kLong}, {Et::Alto, kLong}, {Et::Retranqueo, kLong}, {Et::DistanciaAlero, kLong},
     {Et::LongitudAlero, kLong},
-    {Et::UCristal, {"CoefUH"}}, {Et::FSCristal, {"FSCristal"}}, {Et::UMarco, {"CoefUH"}},
+    {Et::UCristal, kCoefU}, {Et::FSCristal, {"FSCristal"}}, {Et::UMarco, kCoefU},
     {Et::FraccionMarco, {"FMarco"}},
     {Et::MultFSVerano, kMultiplicador}, {Et::MultFSInvierno, kMultiplicador},
     {Et::MultUVerano, kMultiplicador}, {Et::MultUInvierno, kMultiplicador},
@@ -104,7 +104,7 @@ const FilaLimite kLimites[] = {
     {Et::VentanaEAlturaSE, kLong}, {Et::VentanaEDistanciaSE, kLong}, {Et::VentanaEAlturaE, kLong},
     {Et::VentanaEDistanciaE, kLong},
     // Materials
-    {Et::Espesor, {"Espesor"}},
+    {Et::Espesor, {"Espesor", true, false}},
     {Et::Conductividad, {"K", true, false}},
     {Et::Densidad, {"Den", true, true}},
     {Et::CalorEspecifico, {"CP", true, false}},

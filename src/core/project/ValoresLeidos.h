@@ -11,9 +11,11 @@
 // Which quantity bounds a label is kept in one table (LimiteEtiqueta). Where the checker's limits
 // are narrower than values that real projects and the material catalogue hold, the table widens
 // them, so that no legitimate file reports a replacement:
-// - a material's conductivity, density, specific heat and resistance may be 0 (air chambers hold
-//   only a resistance), its density and vapour resistivity have no upper limit (lead is 11300
+// - a material's thickness, conductivity, density, specific heat and resistance may be 0 (air
+//   chambers hold only a resistance; a material whose file gives no thickness has 0), its density and vapour resistivity have no upper limit (lead is 11300
 //   kg/m3, vapour barriers go far beyond 9999 MNs/gm);
+// - an opening group's glass and frame U go up to 10 W/m2K (the checker's "CoefUH" stops at 6,
+//   but the program's own single glass is 6.9);
 // - an opening group's four seasonal multipliers go up to 10 (the checker's "Var" stops at 1, but
 //   the winter multipliers of solar factor and U are 1.1 and 1.05 in real projects);
 // - an equipment record's powers, efficiencies, temperatures and tank values may be 0 (the
