@@ -81,6 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (!r2.Correcto)
     Falla("el fichero escrito no se lee", "línea " + std::to_string(r2.Linea) + ": " + r2.Motivo);
   const std::string otraVez = EscribeProyecto(otro, fecha);
-  if (otraVez != escrito) Falla("el fichero escrito cambia al leerlo y escribirlo otra vez", "");
+  if (otraVez != escrito) {
+    const std::vector<std::string> a = SplitTextLines(escrito);
+    const std::vector<std::string> b = SplitTextLines(otraVez);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    Falla("el fichero escrito cambia al leerlo y escribirlo otra vez",
+          "línea " + std::to_string(i + 1) + " (" + (i > 0 ? a[i - 1] : "") + "): \"" +
+              (i < a.size() ? a[i] : "") + "\" / \"" + (i < b.size() ? b[i] : "") + "\"");
+  }
   return 0;
 }

@@ -152,6 +152,8 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
 
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio) {
+  // Every number of an opened file is held to the limits of a typed one.
+  constexpr LimitesLectura kLimites = LimitesLectura::Comprobados;
   ReiniciaRegistrosLectura(edificio);
   switch (marca.Generacion) {
     case GeneracionProyecto::Etiquetas:
@@ -159,22 +161,24 @@ ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const Mar
     case GeneracionProyecto::Etiquetas22:
       return LeeEtiquetas(lineas, GeneracionEtiquetas::V22, edificio);
     case GeneracionProyecto::Lineas21Sub:
-      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio);
+      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::Lineas, kLimites);
     case GeneracionProyecto::Lineas21:
-      return LeeLineas(lineas, GeneracionLineas::V21, edificio);
+      return LeeLineas(lineas, GeneracionLineas::V21, edificio, FormaFichero::Lineas, kLimites);
     case GeneracionProyecto::Tabla21Sub:
-      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios);
+      return LeeLineas(lineas, GeneracionLineas::Sub21, edificio, FormaFichero::RegistrosConComentarios,
+                       kLimites);
     case GeneracionProyecto::Tabla21:
-      return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios);
+      return LeeLineas(lineas, GeneracionLineas::Tabla21, edificio, FormaFichero::RegistrosConComentarios,
+                       kLimites);
     case GeneracionProyecto::Tabla11:
     case GeneracionProyecto::Tabla12:
     case GeneracionProyecto::Tabla20:
-      return LeeTabla11(lineas, marca.Marca, edificio);
+      return LeeTabla11(lineas, marca.Marca, edificio, kLimites);
     case GeneracionProyecto::TablaPrevia1:
     case GeneracionProyecto::TablaPrevia2:
     case GeneracionProyecto::Tabla10:
     case GeneracionProyecto::Tabla10Sub:
-      return LeeTablaPrevia(lineas, marca.Marca, edificio);
+      return LeeTablaPrevia(lineas, marca.Marca, edificio, kLimites);
     default:
       break;
   }
@@ -283,6 +287,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     resultado.HayFecha = base.HayFecha;
     resultado.Fecha = base.Fecha;
     resultado.ItemTipoEdificio = base.ItemTipoEdificio;
+    if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
 
     const std::string companero = RutaCompanero(ruta);
     if (TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
@@ -292,6 +297,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       VaciaComposicionesYMateriales(mejorado);
       const ResultadoLectura m = LeeFichero(companero, mejorado, marca);
       resultado.TieneMejorado = true;
+      if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
       resultado.Titulo = companero;
       if (m.HayFecha) {
         resultado.HayFecha = true;
@@ -358,6 +364,8 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
       edificio->SetDatosGenerales(d);
     }
   }
+  if (!r.Sustituidos.empty())
+    MessageBox(MensajeSustituciones(r.Sustituidos), "Atención", MB_OK | MB_ICONWARNING);
   contexto.EditVersion = r.Version;
   if (r.HayFecha) contexto.Fecha = r.Fecha;
   if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != modos.RGTipoEdificioRT) {

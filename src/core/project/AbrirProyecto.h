@@ -81,6 +81,8 @@ struct ResultadoApertura {
   bool HayFecha = false;       // the title page's date to show
   TDate Fecha;
   int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
+  // The values of each file not taken as written (ValoresLeidos.h); empty when all were.
+  std::vector<SustitucionesFichero> Sustituidos;
 };
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
@@ -117,7 +119,9 @@ struct ContextoApertura {
 // recomputed, their certification kind is "Existente" in the existing-buildings mode, and
 // `contexto` takes the version text, the date and the residential/tertiary mode of the project, and
 // `gestor` remembers `ruta` as its project file (RutaProyecto).
-// On failure the user is told the file, the line and the reason, and nothing changes.
+// On failure the user is told the file, the line and the reason, and nothing changes. When
+// values of the files were replaced (not finite or out of their limits), the project opens and
+// the user is shown, once, every value replaced (MensajeSustituciones).
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion = false);

@@ -6,6 +6,9 @@
 #include "core/project/EscritorProyecto.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -140,6 +143,34 @@ class Escritor {
         break;
     }
     return FloatToStrF(valor, ffGeneral, 5, 0);
+  }
+  // A layer material's value: with its three decimals when that text reads back as the same float,
+  // otherwise with the fewest further decimals that do (a catalogue layer of 0.1225 m, a
+  // conductivity of 0.29592), or in the general form with up to 9 significant digits, which every
+  // float reads back from. The layers are what the condensation check and the report compute
+  // from, so a save must not change them; files whose layers fit three decimals keep their bytes.
+  void RealExacto(Et et, float valor) {
+    Etiqueta(et);
+    LineaBytes(NumeroExacto(valor));
+  }
+  static std::string NumeroExacto(float valor) {
+    const std::string texto = Numero(valor, FormatoValor::Fijo3);
+    if (!std::isfinite(valor) || SeLeeIgual(texto, valor)) return texto;
+    for (int d = 4; d <= 12; ++d) {
+      const std::string fijo = FloatToStrF(valor, ffFixed, 9, d);
+      if (SeLeeIgual(fijo, valor)) return fijo;
+    }
+    for (int digitos = 6; digitos < 9; ++digitos) {
+      const std::string general = FloatToStrF(valor, ffGeneral, digitos, 0);
+      if (SeLeeIgual(general, valor)) return general;
+    }
+    return FloatToStrF(valor, ffGeneral, 9, 0);
+  }
+  // Whether the reader takes `texto` as exactly `valor` (bit for bit: -0 is not 0).
+  static bool SeLeeIgual(const std::string& texto, float valor) {
+    bool leido = false;
+    const float v = TFunBas::ParseReal(texto, leido);
+    return leido && std::bit_cast<std::uint32_t>(v) == std::bit_cast<std::uint32_t>(valor);
   }
 
   // ---- sections -------------------------------------------------------------------------
@@ -367,7 +398,7 @@ class Escritor {
         if (c.Texto != nullptr) {
           Texto(c.Etiqueta, lista[i]->*c.Texto);
         } else {
-          Real(c.Etiqueta, lista[i]->*c.Real, FormatoValor::Fijo3);
+          RealExacto(c.Etiqueta, lista[i]->*c.Real);
         }
       }
     }

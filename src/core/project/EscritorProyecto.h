@@ -3,8 +3,10 @@
 // One file holds one building: the header pair, the eleven sections in their fixed order and
 // the end pair, every line a label line or a value line ended by CR LF, Windows-1252 bytes.
 // Reals are written with FloatToStrF under the program's decimal separator, fixed with 1, 2 or
-// 3 decimals or general, always 5 significant digits; the date of the title page with the
-// short date format.
+// 3 decimals or general, always 5 significant digits, but for the values of the layer
+// materials: those keep their three decimals when that text reads back as the same float and
+// otherwise the further digits that do, so that a save never changes a layer. The date of the
+// title page with the short date format.
 //
 // Written zones: a single-family house or block of dwellings (kind "0", "1") writes its first
 // zone only, any other kind every zone.

@@ -9,17 +9,19 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "core/model/Edificio.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/project/EsquemaProyecto.h"
+#include "core/project/ValoresLeidos.h"
 
 namespace {
 
@@ -30,13 +32,7 @@ struct ErrorLectura {
   std::string Motivo;
 };
 
-std::string Cita(const std::string& valor) {
-  constexpr size_t kMax = 40;
-  if (valor.size() <= kMax) return "\"" + valor + "\"";
-  size_t corte = kMax;
-  while (corte > 0 && (static_cast<unsigned char>(valor[corte]) & 0xC0) == 0x80) --corte;  // whole characters
-  return "\"" + valor.substr(0, corte) + "...\"";
-}
+std::string Cita(const std::string& valor) { return CitaValor(valor); }
 
 bool Contiene(const std::string& texto, const char* buscado) {
   return texto.find(buscado) != std::string::npos;
@@ -67,6 +63,7 @@ class Lector {
       resultado.HayFecha = m_hayFecha;
       resultado.Fecha = m_fecha;
       resultado.ItemTipoEdificio = m_itemTipoEdificio;
+      resultado.Sustituidos = m_acota.Sustituidos();
     } catch (const ErrorLectura& e) {
       resultado.Linea = e.Linea;
       resultado.Motivo = e.Motivo;
@@ -141,6 +138,7 @@ class Lector {
   void Despacha(SeccionProyecto seccion, const std::string& etiqueta) {
     const Et et = BuscaEtiqueta(etiqueta, ConjuntoDe(seccion), m_generacion);
     if (et == Et::Ninguna) return;
+    m_et = et;
     switch (seccion) {
       case SeccionProyecto::DatosGenerales:
         DatosGeneralesItem(et);
@@ -184,6 +182,13 @@ class Lector {
 
   // At the end marker: the last service, then the working records, whole.
   void Termina() {
+    // A building without a kind cannot be calculated: a file that gives none is taken as a
+    // single-family building, and told.
+    if (m_tipoEdificio < 0) {
+      m_generales.Tipologia = IntToStr(0);
+      m_tipoSustituido = ValorSustituido{"Tipo de edificio", 0, Cita(""), kOpcionesTipologia[0].Texto};
+    }
+    if (m_tipoSustituido) m_acota.Anota(*m_tipoSustituido);
     CompletaServicio();
     m_construccion.MarcaConstruccion = m_uRealNo ? "No" : "Si";
     m_edificio.SetDatosGenerales(m_generales);
@@ -198,22 +203,33 @@ class Lector {
 
   const std::string& Texto() const { return *m_valor; }
 
-  int Entero() const {
+  // The label of the pair being handled, for a message: " en el dato "Latitud"".
+  std::string DelDato() const {
+    return m_et == Et::Ninguna ? "" : " en el dato \"" + NombreEtiqueta(m_et) + "\"";
+  }
+
+  // A whole number; the labels of a quantity of the value checker held to its limits.
+  int Entero() {
     int v = 0;
-    if (!TryStrToInt(*m_valor, v)) Falla("se esperaba un número entero y se ha encontrado " + Cita(*m_valor));
+    if (!TryStrToInt(*m_valor, v))
+      Falla("se esperaba un número entero" + DelDato() + " y se ha encontrado " + Cita(*m_valor));
+    return m_acota.Entero(v, *m_valor, m_et, m_lineaValor);
+  }
+
+  // A real as written: any float, infinities and NaN included.
+  float RealLeido() const {
+    bool leido = false;
+    const float v = TFunBas::ParseReal(*m_valor, leido);
+    if (!leido) Falla("se esperaba un número" + DelDato() + " y se ha encontrado " + Cita(*m_valor));
     return v;
   }
 
-  float Real() const {
-    bool leido = false;
-    const float v = TFunBas::ParseReal(*m_valor, leido);
-    if (!leido) Falla("se esperaba un número y se ha encontrado " + Cita(*m_valor));
-    return v;
-  }
+  // A real held to the limits of its label (ValoresLeidos.h).
+  float Real() { return m_acota.Real(RealLeido(), *m_valor, m_et, m_lineaValor); }
 
   // A count of openings: a real truncated toward zero; below 1 nothing.
   int Cuenta() const {
-    const float v = Real();
+    const float v = RealLeido();
     if (std::isnan(v)) Falla("el número de huecos " + Cita(*m_valor) + " no es válido");
     if (v < 1.0f) return 0;
     if (v > static_cast<float>(kMaxHuecosColumnaProyecto))
@@ -244,10 +260,17 @@ class Lector {
     if (et == Et::TipologiaEdificio) {
       for (const OpcionTexto& o : kOpcionesTipologia) {
         if (Texto() != o.Texto) continue;
-        m_generales.Tipologia = IntToStr(o.Valor);
-        m_tipoEdificio = o.Valor;
-        if (Actual()) m_itemTipoEdificio = o.Valor == 2 ? 1 : 0;
+        FijaTipo(o.Valor);
+        m_tipoSustituido.reset();
+        return;
       }
+      // A kind that names none of the three changes nothing once a kind was read; before, the
+      // building is taken as single-family (told at the end unless a valid kind follows), so
+      // that no building is left without a kind.
+      if (m_tipoEdificio >= 0 && !m_tipoSustituido) return;
+      FijaTipo(0);
+      m_tipoSustituido =
+          ValorSustituido{"Tipo de edificio", m_lineaValor, Cita(Texto()), kOpcionesTipologia[0].Texto};
       return;
     }
     if (et == Et::Fecha) {
@@ -264,6 +287,12 @@ class Lector {
         return;
       }
     }
+  }
+
+  void FijaTipo(int tipo) {
+    m_generales.Tipologia = IntToStr(tipo);
+    m_tipoEdificio = tipo;
+    if (Actual()) m_itemTipoEdificio = tipo == 2 ? 1 : 0;
   }
 
   void LocalizacionItem(Et et) {
@@ -830,6 +859,9 @@ class Lector {
   size_t m_indice = 0;
   int m_lineaValor = 0;
   const std::string* m_valor = nullptr;
+  Et m_et = Et::Ninguna;  // the label of the pair being handled
+  AcotaValores m_acota;
+  std::optional<ValorSustituido> m_tipoSustituido;  // an unreadable kind taken as single-family
 
   DatosGenerales m_generales;
   Ventilacion m_ventilacion;

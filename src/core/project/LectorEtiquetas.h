@@ -43,6 +43,7 @@
 
 #include "core/platform/text/SysUtils.h"
 #include "core/project/EtiquetasProyecto.h"
+#include "core/project/ValoresLeidos.h"
 
 class Edificio;
 
@@ -63,6 +64,8 @@ struct ResultadoLectura {
   bool HayFecha = false;      // a date line was read:
   TDate Fecha;                //   the title page's date
   int ItemTipoEdificio = -1;  // RGTipoEdificioRT item (0 residential, 1 tertiary), -1 for no change
+  // The values not taken as written: not finite or outside their limits (ValoresLeidos.h).
+  std::vector<ValorSustituido> Sustituidos;
 };
 
 // Reads `lineas` (the whole file, the two version lines included, as UTF-8 texts) into

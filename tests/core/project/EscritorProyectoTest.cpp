@@ -115,6 +115,7 @@ TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
     Et etiqueta;
     const char* esperado;
   };
+  // A layer material keeps the digits its three decimals would lose (the conductivity 0.0125).
   const Caso casos[] = {
       {'.', Et::Latitud, "39.48"},        {',', Et::Latitud, "39,48"},
       {'.', Et::SombraOd, "0.00"},        {'.', Et::SombraOh, "1.2346E5"},
@@ -125,7 +126,7 @@ TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
       {'.', Et::MuroExtN, "1.2346E5"},    {'.', Et::MuroExtO, "0"},
       {'.', Et::UMuroExt, "0"},           {'.', Et::NumVentanasS, "3.00"},
       {',', Et::NumVentanasS, "3,00"},    {'.', Et::Espesor, "0.115"},
-      {'.', Et::Conductividad, "0.013"},  {'.', Et::Densidad, "1000.000"},
+      {'.', Et::Conductividad, "0.0125"}, {'.', Et::Densidad, "1000.000"},
       {'.', Et::Ancho, "2.00"},           {'.', Et::SeparacionO, "3.00"},
   };
   for (const Caso& k : casos) {

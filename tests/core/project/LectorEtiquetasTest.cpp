@@ -47,7 +47,13 @@ std::vector<int> Zonas(const Edificio& e, const ColumnaHuecos* c) {
 
 TEST(LectorEtiquetas, MinimalFileEmptiesTheRecordsButKeepsTheLocation) {
   LEE("minimo.txt", e);  // LF line ends only
-  EXPECT_EQ(e.GetDatosGenerales(), DatosGenerales{});
+  // A building needs a kind: one the file does not give is taken as single-family, and told.
+  DatosGenerales generales;
+  generales.Tipologia = "0";
+  EXPECT_EQ(e.GetDatosGenerales(), generales);
+  ASSERT_EQ(r.Sustituidos.size(), 1u);
+  EXPECT_EQ(r.Sustituidos[0].Etiqueta, "Tipo de edificio");
+  EXPECT_EQ(r.Sustituidos[0].Linea, 0);
   EXPECT_EQ(e.GetVentilacion(), Ventilacion{});
   EXPECT_EQ(e.GetObstaculosRemotos(), ObstaculosRemotos{});
   Construccion c;

@@ -2,9 +2,11 @@
 #include "core/project/legacy/CamposAntiguos.h"
 
 #include <cmath>
+#include <span>
 
 #include "core/funbas/FunBas.h"
 #include "core/model/Huecos.h"
+#include "core/project/EsquemaProyecto.h"
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/legacy/FuenteValores.h"
 
@@ -70,25 +72,70 @@ const CampoInstalacionAntigua kCamposInstalacionAntigua[51] = {
 
 void LeeColumnasOesteEste(FuenteValores& f, Huecos& g) {
   auto obstaculo = [&f](ColumnaHuecos& c, int elemento) {
-    c.AlturaObstaculo[elemento] = f.Real();
-    c.DistanciaObstaculo[elemento] = f.Real();
+    c.AlturaObstaculo[elemento] = f.Real(LimiteEtiqueta{"Long"}, "Altura de obstáculo");
+    c.DistanciaObstaculo[elemento] = f.Real(LimiteEtiqueta{"Long"}, "Distancia de obstáculo");
   };
   for (int columna = 1; columna <= 5; ++columna) {
     ColumnaHuecos& c = *g.GetColumna(columna);
     f.Salta();
-    c.Separacion = f.Real();
+    c.Separacion = f.Real(LimiteEtiqueta{"Long"}, "Separación de huecos");
     if (columna != 1) obstaculo(c, 2);
     obstaculo(c, 1);
     if (columna != 5) obstaculo(c, 0);
   }
 }
 
+float RealInstalacion(FuenteValores& f, float Instalaciones::*campo) {
+  for (const CampoInstalacion& c : kCamposInstalacion)
+    if (c.Real == campo) return f.Real(c.Etiqueta);
+  return f.Real();
+}
+
+float RealCampo(FuenteValores& f, float DatosRecinto::*campo) {
+  for (const CampoRecinto& c : kCamposRecinto)
+    if (c.Real == campo) return f.Real(c.Etiqueta);
+  for (const auto grupos :
+       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
+        std::span<const GrupoEnvolvente>(kGruposSuelos)})
+    for (const GrupoEnvolvente& g : grupos)
+      for (const FilaZona& fila : g.Filas)
+        for (float DatosRecinto::*c : fila.Campo)
+          if (c == campo) return f.Real(fila.Etiqueta);
+  return f.Real();
+}
+
+float RealCampo(FuenteValores& f, float DatosHuecos::*campo) {
+  for (const CampoHueco& c : kCamposHueco)
+    if (c.Real == campo) return f.Real(c.Etiqueta);
+  return f.Real();
+}
+
+float RealCampo(FuenteValores& f, float Construccion::*campo) {
+  for (const CampoPuente& c : kCoeficientesPuentes)
+    if (c.Campo == campo) return f.Real(c.Etiqueta);
+  for (const auto grupos :
+       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
+        std::span<const GrupoEnvolvente>(kGruposSuelos)})
+    for (const GrupoEnvolvente& g : grupos)
+      for (const ItemTipo& item : g.Items)
+        for (float Construccion::*c : item.Real)
+          if (c != nullptr && c == campo) return f.Real(item.Etiqueta);
+  return f.Real();
+}
+
 void LeeVidrioYColumnas(FuenteValores& f, Huecos& g) {
-  for (float DatosHuecos::*campo :
-       {&DatosHuecos::UCristal, &DatosHuecos::FSCristal, &DatosHuecos::UMarco, &DatosHuecos::FraccionMarco,
-        &DatosHuecos::MultFSVerano, &DatosHuecos::MultFSInvierno, &DatosHuecos::MultUVerano,
-        &DatosHuecos::MultUInvierno})
-    g.*campo = f.Real();
+  const struct {
+    float DatosHuecos::*Campo;
+    Et Etiqueta;
+  } kCampos[] = {{&DatosHuecos::UCristal, Et::UCristal},
+                 {&DatosHuecos::FSCristal, Et::FSCristal},
+                 {&DatosHuecos::UMarco, Et::UMarco},
+                 {&DatosHuecos::FraccionMarco, Et::FraccionMarco},
+                 {&DatosHuecos::MultFSVerano, Et::MultFSVerano},
+                 {&DatosHuecos::MultFSInvierno, Et::MultFSInvierno},
+                 {&DatosHuecos::MultUVerano, Et::MultUVerano},
+                 {&DatosHuecos::MultUInvierno, Et::MultUInvierno}};
+  for (const auto& c : kCampos) g.*c.Campo = f.Real(c.Etiqueta);
   LeeColumnasOesteEste(f, g);
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
 #include "core/model/Registros.h"
 
 class FuenteValores;
@@ -17,6 +19,14 @@ struct CampoInstalacionAntigua {
 // Positions 2 to 52 of the old installation record, in file order (position 1, the solar
 // contribution, is read apart). Every generation that carries the record carries these.
 extern const CampoInstalacionAntigua kCamposInstalacionAntigua[51];
+
+// A real of the equipment record, held to the limits of the current format's label of the same
+// field (the general ones when no label carries it).
+float RealInstalacion(FuenteValores& f, float Instalaciones::*campo);
+// The same for a real of a zone, an opening group or the construction options.
+float RealCampo(FuenteValores& f, float DatosRecinto::*campo);
+float RealCampo(FuenteValores& f, float DatosHuecos::*campo);
+float RealCampo(FuenteValores& f, float Construccion::*campo);
 
 // The glass and frame values of an opening group as the older files give them (U and solar
 // factor of the glass, U and fraction of the frame, the four seasonal multipliers), then its

@@ -11,11 +11,13 @@ std::string PrimerCampo(const std::string& registro) {
   return registro.substr(0, registro.find(','));
 }
 
-FuenteValores::FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma)
+FuenteValores::FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma,
+                             LimitesLectura limites)
     : m_lineas(lineas),
       m_forma(forma),
       m_siguiente(forma == FormaFichero::Registros ? 1 : 3),
-      m_paso(forma == FormaFichero::Registros ? 1 : 2) {}
+      m_paso(forma == FormaFichero::Registros ? 1 : 2),
+      m_acota(limites) {}
 
 std::string FuenteValores::Campo(int indice) const {
   return m_forma == FormaFichero::Lineas ? m_lineas[indice] : PrimerCampo(m_lineas[indice]);
@@ -41,7 +43,22 @@ int FuenteValores::Entero() {
   return v;
 }
 
-float FuenteValores::Real() { return TFunBas::ParseReal(Texto()); }
+int FuenteValores::Entero(Et et) {
+  const int v = Entero();
+  return m_acota.Entero(v, m_valor, et, m_linea);
+}
+
+float FuenteValores::Real() {
+  const float v = TFunBas::ParseReal(Texto());
+  // The older files' comments are mostly placeholders ("999"): the value is named by its place.
+  std::string nombre = "Valor nº " + IntToStr(EsTabla() && m_paso == 1 ? m_linea - 1 : (m_linea - 2) / 2);
+  return m_acota.Real(v, m_valor, LimiteEtiqueta{"Valor"}, nombre, m_linea);
+}
+
+float FuenteValores::Real(Et et) {
+  const float v = TFunBas::ParseReal(Texto());
+  return m_acota.Real(v, m_valor, et, m_linea);
+}
 
 TDate FuenteValores::Fecha() {
   const std::string& t = Texto();
@@ -62,10 +79,13 @@ int FuenteValores::Restantes() const {
 
 void FuenteValores::Falla(const std::string& motivo) const { throw ErrorLecturaAntigua{m_linea, motivo}; }
 
-std::string FuenteValores::Cita(const std::string& valor) {
-  constexpr size_t kMax = 40;
-  if (valor.size() <= kMax) return "\"" + valor + "\"";
-  size_t corte = kMax;
-  while (corte > 0 && (static_cast<unsigned char>(valor[corte]) & 0xC0) == 0x80) --corte;  // whole characters
-  return "\"" + valor.substr(0, corte) + "...\"";
+std::string FuenteValores::TipoEdificio(const std::string& leido) {
+  if (leido == "0" || leido == "1" || leido == "2") return leido;
+  m_acota.Anota({"Tipo de edificio", m_linea, CitaValor(leido), "Unifamiliar"});
+  return "0";
+}
+
+float FuenteValores::Real(const LimiteEtiqueta& limite, const std::string& nombre) {
+  const float v = TFunBas::ParseReal(Texto());
+  return m_acota.Real(v, m_valor, limite, nombre, m_linea);
 }

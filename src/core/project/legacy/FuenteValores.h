@@ -21,6 +21,7 @@
 
 #include "core/platform/text/SysUtils.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/ValoresLeidos.h"
 
 struct ErrorLecturaAntigua {
   int Linea = 0;  // line or record, counted from 1
@@ -40,12 +41,23 @@ enum class FormaFichero {
 class FuenteValores {
  public:
   // `lineas`: the whole file as ReadTextLines gives it (version lines included).
-  FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma);
+  FuenteValores(const std::vector<std::string>& lineas, FormaFichero forma,
+                LimitesLectura limites = LimitesLectura::Comprobados);
 
   // The next value as text; its comment is kept for Comentario().
   const std::string& Texto();
   int Entero();   // a whole number in decimal, optional sign
-  float Real();   // ParseReal: comma or point; a text that is no number gives 0
+  // The same for the value of the current format's label `et`, held to its limits.
+  int Entero(Et et);
+  // ParseReal: comma or point; a text that is no number gives 0. A value that is not finite or
+  // lies outside the limits of its label (`et`, the general ones without) is replaced and
+  // recorded (ValoresLeidos.h).
+  float Real();
+  float Real(Et et);
+  float Real(const LimiteEtiqueta& limite, const std::string& nombre);
+  // The building kind just read ("0", "1", "2"); any other text is taken as "0", a single-family
+  // building, and recorded.
+  std::string TipoEdificio(const std::string& leido);
   TDate Fecha();  // the short date form dd/mm/yyyy
   void Salta() { Texto(); }
 
@@ -61,8 +73,10 @@ class FuenteValores {
 
   // Stops the reading with `motivo` at the value read last.
   [[noreturn]] void Falla(const std::string& motivo) const;
-  // A quoted value for messages, cut when long.
-  static std::string Cita(const std::string& valor);
+  // A quoted value for messages, cut when long, control characters escaped.
+  static std::string Cita(const std::string& valor) { return CitaValor(valor); }
+  // The values replaced so far.
+  const std::vector<ValorSustituido>& Sustituidos() const { return m_acota.Sustituidos(); }
 
  private:
   std::string Campo(int indice) const;
@@ -74,6 +88,7 @@ class FuenteValores {
   int m_linea = 0;
   std::string m_valor;
   std::string m_comentario;
+  AcotaValores m_acota;
 };
 
 // Runs a reader's `lee` and turns the faults it throws into the result the open reports: the line

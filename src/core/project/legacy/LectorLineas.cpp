@@ -29,6 +29,8 @@ constexpr const char* kTiposSistema[] = {"ACS", "ACS+Calefaccion", "Calefaccion"
                                          "Calefaccion+Refrigeracion"};
 
 int Acota(int valor, int minimo, int maximo) { return std::clamp(valor, minimo, maximo); }
+// value - 1 without overflow.
+int MenosUno(int v) { return v == INT_MIN ? INT_MIN : v - 1; }
 
 // What a generation of the family carries beyond the common sequence.
 struct Variante {
@@ -55,8 +57,8 @@ constexpr float kAlturaCajaFija = 0.25f;
 class LectorLineas {
  public:
   LectorLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
-               FormaFichero forma)
-      : m_f(lineas, forma), m_generacion(generacion), m_v(VarianteDe(generacion)), m_e(edificio) {}
+               FormaFichero forma, LimitesLectura limites)
+      : m_f(lineas, forma, limites), m_generacion(generacion), m_v(VarianteDe(generacion)), m_e(edificio) {}
 
   ResultadoLectura Lee() {
     ResultadoLectura r;
@@ -73,7 +75,7 @@ class LectorLineas {
     Envolvente(kGruposSuelos);
     Huecos_();
     if (m_v.Materiales) Materiales();
-    const float solar = m_f.Real();
+    const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
     if (m_generacion != GeneracionLineas::V21) {
@@ -81,7 +83,7 @@ class LectorLineas {
         if (c.Texto != nullptr)
           m_instalaciones.*c.Texto = m_f.Texto();
         else
-          m_instalaciones.*c.Real = m_f.Real();
+          m_instalaciones.*c.Real = RealInstalacion(m_f, c.Real);
       }
     } else {
       Sistemas();
@@ -98,6 +100,7 @@ class LectorLineas {
       ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
 
     r.Correcto = true;
+    r.Sustituidos = m_f.Sustituidos();
     r.HayFecha = true;
     r.Fecha = m_fecha;
     return r;
@@ -111,6 +114,8 @@ class LectorLineas {
     m_tipoEdificio = 0;
     if (m_v.ListaRecintos && (!TryStrToInt(tipologia, m_tipoEdificio) || IsHexIntegerText(tipologia)))
       m_f.Falla("el tipo de edificio debe ser un número entero y es " + FuenteValores::Cita(tipologia));
+    m_generales.Tipologia = m_f.TipoEdificio(tipologia);
+    if (m_v.ListaRecintos) m_tipoEdificio = StrToInt(m_generales.Tipologia);
     if (m_v.ModoTrabajo) m_generales.TipoCertificacion = m_f.Texto();
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
@@ -121,17 +126,17 @@ class LectorLineas {
       switch (c.Clase) {
         case ClaseCampoLocalizacion::Entero:
         case ClaseCampoLocalizacion::ZonaHE4:
-          m_localizacion.*c.Entero = m_f.Entero();
+          m_localizacion.*c.Entero = m_f.Entero(c.Etiqueta);
           break;
         case ClaseCampoLocalizacion::Texto:
           m_localizacion.*c.Texto = m_f.Texto();
           break;
         case ClaseCampoLocalizacion::Real:
-          m_localizacion.*c.Real = m_f.Real();
+          m_localizacion.*c.Real = m_f.Real(c.Etiqueta);
           break;
       }
     }
-    for (const CampoObstaculo& c : kCamposObstaculos) m_obstaculos.*c.Campo = m_f.Real();
+    for (const CampoObstaculo& c : kCamposObstaculos) m_obstaculos.*c.Campo = m_f.Real(c.Etiqueta);
 
     if (!m_v.ListaRecintos || m_tipoEdificio == 0 || m_tipoEdificio == 1) {
       Tipologias();
@@ -145,25 +150,25 @@ class LectorLineas {
     m_construccion.PuentesVentanas = m_f.Entero();
     // The seven linear transmittances, then (when carried) the seven fi factors.
     for (const CampoPuente& c : std::span(kCoeficientesPuentes).first(m_v.PuentesCompletos ? 14 : 7))
-      m_construccion.*c.Campo = m_f.Real();
+      m_construccion.*c.Campo = m_f.Real(c.Etiqueta);
     if (!m_v.PuentesCompletos) return;
     m_construccion.Higrometria = m_f.Entero();
     m_construccion.ModoLongitudPilares = m_f.Texto();
-    for (float& l : m_construccion.LongitudPilares) l = m_f.Real();
+    for (int i = 0; i < 6; ++i) m_construccion.LongitudPilares[i] = m_f.Real(kEtiquetasLongitudPilares[i]);
   }
 
   void LeeTipologia(TipologiaVivienda& t) {
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero != nullptr)
-        t.*c.Entero = m_f.Entero();
+        t.*c.Entero = m_f.Entero(c.Etiqueta);
       else
-        t.*c.Real = m_f.Real();
+        t.*c.Real = m_f.Real(c.Etiqueta);
     }
   }
 
   void Tipologias() {
     const int n = m_f.Entero();
-    m_ventilacion.UltimaTipologia = Acota(n - 1, 0, kMaxTipologias - 1);
+    m_ventilacion.UltimaTipologia = Acota(MenosUno(n), 0, kMaxTipologias - 1);
     LeeTipologia(m_ventilacion.Tipologia(1));
     for (int t = 2; t <= kMaxTipologias; ++t) {
       TipologiaVivienda& tipo = m_ventilacion.Tipologia(t);
@@ -180,13 +185,13 @@ class LectorLineas {
       }
     }
     m_ventilacion.CalcularRenovHS3 = m_f.Texto();
-    m_generales.Reservado1 = m_f.Real();
-    m_generales.Reservado2 = m_f.Real();
+    m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
+    m_generales.Reservado2 = m_f.Real(Et::SueloRefrigeracion);
     if (m_e.GetNumRecintos() < 1) m_f.Falla("el edificio no tiene ningún recinto para su superficie");
     Recinto& z = *m_e.GetRecinto(0);
-    z.Superficie = m_f.Real();
-    z.Volumen = m_f.Real();
-    m_ventilacion.RenovacionesHora = m_f.Real();
+    z.Superficie = m_f.Real(Et::SueloTotalAcondicionado);
+    z.Volumen = m_f.Real(Et::VolumenTotalAcondicionado);
+    m_ventilacion.RenovacionesHora = m_f.Real(Et::RenovacionesHora);
     m_ultimoRecinto = 0;
   }
 
@@ -206,7 +211,7 @@ class LectorLineas {
         if (c.Texto != nullptr)
           z.*c.Texto = m_f.Texto();
         else
-          z.*c.Real = m_f.Real();
+          z.*c.Real = m_f.Real(c.Etiqueta);
       }
     }
   }
@@ -215,7 +220,7 @@ class LectorLineas {
   void Envolvente(std::span<const GrupoEnvolvente> grupos) {
     for (const GrupoEnvolvente& g : grupos) {
       const int n = m_f.Entero();
-      m_construccion.*g.NumTipos = Acota(n - 1, 0, g.MaxTipos - 1);
+      m_construccion.*g.NumTipos = Acota(MenosUno(n), 0, g.MaxTipos - 1);
       for (int t = 0; t < g.MaxTipos; ++t) {
         if (t == 0 || n >= t + 1)
           LeeTipo(g, t);
@@ -236,13 +241,13 @@ class LectorLineas {
     for (int z = 0; z <= m_ultimoRecinto; ++z) {
       Recinto& r = *m_e.GetRecinto(z);
       for (const FilaZona& fila : g.Filas)
-        if (Lleva(fila.Etiqueta)) r.*fila.Campo[t] = m_f.Real();
+        if (Lleva(fila.Etiqueta)) r.*fila.Campo[t] = m_f.Real(fila.Etiqueta);
     }
     for (const ItemTipo& item : g.Items) {
       if (!Lleva(item.Etiqueta)) continue;
       switch (item.Clase) {
         case ClaseItemTipo::U:
-          m_e.GetComposicion(item.Slot[t])->U = m_f.Real();
+          m_e.GetComposicion(item.Slot[t])->U = m_f.Real(item.Etiqueta);
           break;
         case ClaseItemTipo::Renovacion:
           m_construccion.*item.Entero[t] = m_f.Entero();
@@ -250,12 +255,12 @@ class LectorLineas {
         case ClaseItemTipo::Orientacion:
           break;  // not in these files: the building keeps its own
         case ClaseItemTipo::ProfundidadMuro: {
-          const float p = m_f.Real();
+          const float p = m_f.Real(item.Etiqueta);
           m_construccion.*item.Real[t] = p > 0 ? p : 1.0f;
           break;
         }
         case ClaseItemTipo::Real:
-          m_construccion.*item.Real[t] = m_f.Real();
+          m_construccion.*item.Real[t] = m_f.Real(item.Etiqueta);
           break;
         case ClaseItemTipo::Aislamiento:
           m_construccion.*item.Texto[t] = m_f.Texto();
@@ -318,18 +323,18 @@ class LectorLineas {
   void Huecos_() {
     const int valor = m_f.Entero();
     if (valor >= kMaxGruposHuecosProyecto)
-      m_f.Falla("el número de grupos de huecos " + IntToStr(valor + 1) + " pasa de " +
+      m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(valor) + 1) + " pasa de " +
                 IntToStr(kMaxGruposHuecosProyecto));
     const int grupos = valor + 1;
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int i = 0; i < grupos; ++i) {
       Huecos& g = *new Huecos(&m_e);  // the building owns it from here
       g.Nombre = m_f.Texto();
-      g.Ancho = m_f.Real();
-      g.Alto = m_f.Real();
-      g.Retranqueo = m_f.Real();
-      g.DistanciaAlero = m_f.Real();
-      g.LongitudAlero = m_f.Real();
+      g.Ancho = m_f.Real(Et::Ancho);
+      g.Alto = m_f.Real(Et::Alto);
+      g.Retranqueo = m_f.Real(Et::Retranqueo);
+      g.DistanciaAlero = m_f.Real(Et::DistanciaAlero);
+      g.LongitudAlero = m_f.Real(Et::LongitudAlero);
       for (int columna : {0, 1, 2, 3, 4, 5}) Columna(g, columna);
       if (m_v.Lucernarios)
         Columna(g, 7);
@@ -341,10 +346,10 @@ class LectorLineas {
       g.IndiceJunta = m_f.Entero();
       g.IndiceSombraFija = m_f.Entero();
       LeeVidrioYColumnas(m_f, g);
-      g.UCaja = m_f.Real();
-      g.AlturaCaja = m_v.AlturaCaja ? m_f.Real() : kAlturaCajaFija;
-      g.VinfCaja = m_f.Real();
-      g.Permeabilidad = m_f.Real();
+      g.UCaja = m_f.Real(Et::UCaja);
+      g.AlturaCaja = m_v.AlturaCaja ? m_f.Real(Et::AlturaCaja) : kAlturaCajaFija;
+      g.VinfCaja = m_f.Real(Et::VinfCaja);
+      g.Permeabilidad = m_f.Real(Et::Permeabilidad);
       g.CajaPersiana = m_f.Entero();
       g.TipoUCaja = m_f.Entero();
       g.TipoVinfCaja = m_f.Entero();
@@ -360,13 +365,13 @@ class LectorLineas {
     std::vector<material*> leidos;
     for (int i = 0; i < n; ++i) {
       const std::string codigo = m_f.Texto();
-      const float espesor = m_f.Real();
-      const float conductividad = m_f.Real();
-      const float densidad = m_f.Real();
-      const float calor = m_f.Real();
+      const float espesor = m_f.Real(Et::Espesor);
+      const float conductividad = m_f.Real(Et::Conductividad);
+      const float densidad = m_f.Real(Et::Densidad);
+      const float calor = m_f.Real(Et::CalorEspecifico);
       const std::string iniciales = m_f.Texto();
-      const float resistencia = m_f.Real();
-      const float resistividad = m_f.Real();
+      const float resistencia = m_f.Real(Et::ResistenciaTermica);
+      const float resistividad = m_f.Real(Et::ResistividadRelativa);
       const std::string grupo = m_f.Texto();
       const std::string cte = m_f.Texto();
       const std::string aplicacion = m_f.Texto();
@@ -411,23 +416,23 @@ class LectorLineas {
   }
 
   void SoloFrio(Instalaciones& w) {
-    w.PotTotalFrio = m_f.Real();
-    w.PotSensibleFrio = m_f.Real();
-    w.PotConsumidaFrio = m_f.Real();
+    w.PotTotalFrio = RealInstalacion(m_f, &Instalaciones::PotTotalFrio);
+    w.PotSensibleFrio = RealInstalacion(m_f, &Instalaciones::PotSensibleFrio);
+    w.PotConsumidaFrio = RealInstalacion(m_f, &Instalaciones::PotConsumidaFrio);
   }
   void BombaCalor(Instalaciones& w) {
-    w.PotTotalFrioBC = m_f.Real();
-    w.PotSensibleFrioBC = m_f.Real();
-    w.PotConsumidaFrioBC = m_f.Real();
-    w.PotTotalCalorBC = m_f.Real();
-    w.PotConsumidaCalorBC = m_f.Real();
+    w.PotTotalFrioBC = RealInstalacion(m_f, &Instalaciones::PotTotalFrioBC);
+    w.PotSensibleFrioBC = RealInstalacion(m_f, &Instalaciones::PotSensibleFrioBC);
+    w.PotConsumidaFrioBC = RealInstalacion(m_f, &Instalaciones::PotConsumidaFrioBC);
+    w.PotTotalCalorBC = RealInstalacion(m_f, &Instalaciones::PotTotalCalorBC);
+    w.PotConsumidaCalorBC = RealInstalacion(m_f, &Instalaciones::PotConsumidaCalorBC);
   }
   void Acumulador(Instalaciones& w) {
     w.Acumulador = m_f.Texto();
-    w.VolAcumulador = m_f.Real();
-    w.UAAcumulador = m_f.Real();
-    w.TempConsignaBaja = m_f.Real();
-    w.TempConsignaAlta = m_f.Real();
+    w.VolAcumulador = RealInstalacion(m_f, &Instalaciones::VolAcumulador);
+    w.UAAcumulador = RealInstalacion(m_f, &Instalaciones::UAAcumulador);
+    w.TempConsignaBaja = RealInstalacion(m_f, &Instalaciones::TempConsignaBaja);
+    w.TempConsignaAlta = RealInstalacion(m_f, &Instalaciones::TempConsignaAlta);
   }
   // A ducted or direct-expansion unit: cooling only (mode "0") or heat pump ("1").
   void Multizona(Instalaciones& w, std::string& tipo) {
@@ -449,10 +454,10 @@ class LectorLineas {
       w.ACS = "Si";
       w.NombreEquipo = m_f.Texto();
       w.NumEquiposACS = m_f.Entero();
-      w.PotCalorNACS = m_f.Real();
-      w.RendNACS = m_f.Real();
-      w.CalorACS = m_f.Real();
-      w.WeACS = m_f.Real();
+      w.PotCalorNACS = RealInstalacion(m_f, &Instalaciones::PotCalorNACS);
+      w.RendNACS = RealInstalacion(m_f, &Instalaciones::RendNACS);
+      w.CalorACS = RealInstalacion(m_f, &Instalaciones::CalorACS);
+      w.WeACS = RealInstalacion(m_f, &Instalaciones::WeACS);
       w.TipoACS = m_f.Texto();
       w.CombustibleACS = m_f.Texto();
       Acumulador(w);
@@ -460,30 +465,30 @@ class LectorLineas {
       w.Mixto = "Si";
       w.NombreEquipo = m_f.Texto();
       w.NumEquiposMixto = m_f.Entero();
-      w.PotCalorNMixto = m_f.Real();
-      w.RendNMixto = m_f.Real();
-      w.CalorMixto = m_f.Real();
-      w.WeMixto = m_f.Real();
+      w.PotCalorNMixto = RealInstalacion(m_f, &Instalaciones::PotCalorNMixto);
+      w.RendNMixto = RealInstalacion(m_f, &Instalaciones::RendNMixto);
+      w.CalorMixto = RealInstalacion(m_f, &Instalaciones::CalorMixto);
+      w.WeMixto = RealInstalacion(m_f, &Instalaciones::WeMixto);
       w.TipoCaldera = m_f.Texto();
       w.CombustibleCaldera = m_f.Texto();
-      w.TempImpulsionACS = m_f.Real();
-      w.TempImpulsionCalefaccion = m_f.Real();
+      w.TempImpulsionACS = RealInstalacion(m_f, &Instalaciones::TempImpulsionACS);
+      w.TempImpulsionCalefaccion = RealInstalacion(m_f, &Instalaciones::TempImpulsionCalefaccion);
       Acumulador(w);
     } else if (clase == "Radiadores Agua") {
       w.Radiadores = "Si";
       w.NombreEquipo = m_f.Texto();
-      w.PotCalorNRadiad = m_f.Real();
-      w.RendNRadiad = m_f.Real();
-      w.CalorRadiaBC = m_f.Real();
-      w.WeRadiaBC = m_f.Real();
+      w.PotCalorNRadiad = RealInstalacion(m_f, &Instalaciones::PotCalorNRadiad);
+      w.RendNRadiad = RealInstalacion(m_f, &Instalaciones::RendNRadiad);
+      w.CalorRadiaBC = RealInstalacion(m_f, &Instalaciones::CalorRadiaBC);
+      w.WeRadiaBC = RealInstalacion(m_f, &Instalaciones::WeRadiaBC);
     } else if (clase == "Unizona") {
       w.Unizona = "Si";
       w.NombreEquipo = m_f.Texto();
       const std::string variante = m_f.Texto();
       if (variante == "Resistencia Electrica") {
         w.Joule = "Si";
-        w.PotCalorJoule = m_f.Real();
-        w.WeJoule = m_f.Real();
+        w.PotCalorJoule = RealInstalacion(m_f, &Instalaciones::PotCalorJoule);
+        w.WeJoule = RealInstalacion(m_f, &Instalaciones::WeJoule);
       } else if (variante == "Solo Frio") {
         w.SF = "Si";
         SoloFrio(w);
@@ -494,8 +499,8 @@ class LectorLineas {
         w.RendCte = "Si";
         w.RendCteCalefaccion = m_f.Texto();
         w.RendCteRefrigeracion = m_f.Texto();
-        w.RendCalefaccion = m_f.Real();
-        w.RendRefrigeracion = m_f.Real();
+        w.RendCalefaccion = RealInstalacion(m_f, &Instalaciones::RendCalefaccion);
+        w.RendRefrigeracion = RealInstalacion(m_f, &Instalaciones::RendRefrigeracion);
         w.CombustibleRendCteCalef = m_f.Texto();
         w.CombustibleRendCteRefrig = m_f.Texto();
       }
@@ -557,6 +562,6 @@ class LectorLineas {
 }  // namespace
 
 ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion,
-                           Edificio& edificio, FormaFichero forma) {
-  return LeeConFallos([&] { return LectorLineas(lineas, generacion, edificio, forma).Lee(); });
+                           Edificio& edificio, FormaFichero forma, LimitesLectura limites) {
+  return LeeConFallos([&] { return LectorLineas(lineas, generacion, edificio, forma, limites).Lee(); });
 }

@@ -49,5 +49,6 @@ enum class GeneracionLineas {
 // Reads `lineas` (the whole file as ReadTextLines gives it, the two version lines or records
 // included) into `edificio`, whose records hold the reset values of an open. `forma`: Lineas, or
 // RegistrosConComentarios for the table "TALVO_v2.1" (read as GeneracionLineas::Sub21).
-ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion, Edificio& edificio,
-                           FormaFichero forma = FormaFichero::Lineas);
+ResultadoLectura LeeLineas(const std::vector<std::string>& lineas, GeneracionLineas generacion,
+                           Edificio& edificio, FormaFichero forma = FormaFichero::Lineas,
+                           LimitesLectura limites = LimitesLectura::SoloFinitos);

@@ -35,8 +35,9 @@ constexpr float kPilaresPorCodigo[3] = {0.1f, 0.8f, 0.0f};
 
 class LectorTabla11 {
  public:
-  LectorTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& e)
-      : m_f(registros, FormaFichero::RegistrosConComentarios),
+  LectorTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& e,
+                LimitesLectura limites)
+      : m_f(registros, FormaFichero::RegistrosConComentarios, limites),
         m_marca(marca),
         m_v12(marca == "TALVO v1.2" || marca == "TALVO v1.3" || marca == "TALVO v2.0"),
         m_v13(marca == "TALVO v1.3" || marca == "TALVO v2.0"),
@@ -56,14 +57,14 @@ class LectorTabla11 {
     Muros();
     Suelos();
     Grupos();
-    const float solar = m_f.Real();
+    const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
     for (const CampoInstalacionAntigua& c : kCamposInstalacionAntigua) {
       if (c.Texto != nullptr)
         m_instalaciones.*c.Texto = m_f.Texto();
       else
-        m_instalaciones.*c.Real = m_f.Real();
+        m_instalaciones.*c.Real = RealInstalacion(m_f, c.Real);
     }
     m_construccion.MarcaConstruccion = m_f.Texto();
 
@@ -77,6 +78,7 @@ class LectorTabla11 {
 
     ResultadoLectura r;
     r.Correcto = true;
+    r.Sustituidos = m_f.Sustituidos();
     r.HayFecha = true;
     r.Fecha = m_fecha;
     return r;
@@ -84,13 +86,16 @@ class LectorTabla11 {
 
  private:
   Recinto& Zona() { return *m_e.GetRecinto(0); }
-  void U(int slot) { m_e.GetComposicion(slot)->U = m_f.Real(); }
+  void U(int slot) {
+    m_e.GetComposicion(slot)->U =
+        m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
+  }
 
   // "TALVO v1.3" and "TALVO v2.0": the building kind (replaced by the global data), the date,
   // then the building, the promoter and the designer with one passed-over value before each of
   // the last two.
   void Generales20() {
-    m_generales.Tipologia = m_f.Texto();
+    m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
     using G = DatosGenerales;
@@ -129,23 +134,23 @@ class LectorTabla11 {
     m_localizacion.IndiceProvincia = m_f.Entero();
     m_localizacion.IndiceCiudad = m_f.Entero();
     m_localizacion.Localidad = m_f.Texto();
-    m_localizacion.Altitud = m_f.Entero();
-    m_localizacion.Latitud = m_f.Real();
+    m_localizacion.Altitud = m_f.Entero(Et::Altura);
+    m_localizacion.Latitud = m_f.Real(Et::Latitud);
     m_localizacion.ZonaClimatica = m_f.Texto();
     m_localizacion.ZonaRadiacion = m_f.Entero();
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero != nullptr)
-        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero();
+        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
-        m_ventilacion.Tipologia1.*c.Real = m_f.Real();
+        m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
     }
     m_ventilacion.CalcularRenovHS3 = m_f.Texto();
-    m_generales.Tipologia = m_f.Texto();
-    m_generales.Reservado1 = m_f.Real();
-    m_generales.Reservado2 = m_f.Real();
-    Zona().Superficie = m_f.Real();
-    Zona().Volumen = m_f.Real();
-    m_ventilacion.RenovacionesHora = m_f.Real();
+    m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
+    m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
+    m_generales.Reservado2 = m_f.Real(Et::SueloRefrigeracion);
+    Zona().Superficie = m_f.Real(Et::SueloTotalAcondicionado);
+    Zona().Volumen = m_f.Real(Et::VolumenTotalAcondicionado);
+    m_ventilacion.RenovacionesHora = m_f.Real(Et::RenovacionesHora);
   }
 
   // The old bridge and pillar codes give the transmittances; the mode becomes "Dar valores" (4),
@@ -163,7 +168,7 @@ class LectorTabla11 {
            {&Construccion::ULForjados, &Construccion::ULCubiertas, &Construccion::ULSueloExterior,
             &Construccion::ULEsquinaSaliente, &Construccion::ULVentanas, &Construccion::ULPilares,
             &Construccion::ULSueloTerreno})
-        c.*campo = m_f.Real();
+        c.*campo = RealCampo(m_f, campo);
       return;
     }
     const int codigo = m_f.Entero();
@@ -189,17 +194,17 @@ class LectorTabla11 {
 
   void Cubiertas() {
     Recinto& z = Zona();
-    z.ACUBIERTAH1 = m_f.Real();
-    z.ACUBIERTAH2 = m_f.Real();
+    z.ACUBIERTAH1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ACUBIERTAH2 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
     for (float DatosRecinto::*campo :
          {&DatosRecinto::ACUBIERTAN1, &DatosRecinto::ACUBIERTAO1, &DatosRecinto::ACUBIERTASO1,
           &DatosRecinto::ACUBIERTAS1, &DatosRecinto::ACUBIERTASE1, &DatosRecinto::ACUBIERTAE1})
-      z.*campo = m_f.Real();
-    z.ACUBIERTAOL1 = m_f.Real();
-    z.ACUBIERTAOL3 = m_f.Real();
-    z.ACUBIERTAADI = m_f.Real();
+      z.*campo = RealCampo(m_f, campo);
+    z.ACUBIERTAOL1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ACUBIERTAOL3 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ACUBIERTAADI = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
     U(15);
-    m_segundaUTecho = m_f.Real();
+    m_segundaUTecho = m_f.Real(LimiteEtiqueta{"CoefU"}, "U de cubierta");
     U(18);
     U(27);
     U(28);
@@ -214,16 +219,17 @@ class LectorTabla11 {
     float DatosRecinto::*const norteVar[3] = {&DatosRecinto::AMURON1Var, &DatosRecinto::AMURON2Var,
                                               &DatosRecinto::AMURON3Var};
     for (int t = 0; t < 3; ++t) {
-      for (int fila = 0; fila < 6; ++fila) z.*exteriores.Filas[fila].Campo[t] = m_f.Real();
-      z.*exteriores.Filas[0].Campo[t] += m_f.Real();
+      for (int fila = 0; fila < 6; ++fila)
+        z.*exteriores.Filas[fila].Campo[t] = RealCampo(m_f, exteriores.Filas[fila].Campo[t]);
+      z.*exteriores.Filas[0].Campo[t] += RealCampo(m_f, exteriores.Filas[0].Campo[t]);
       z.*norteVar[t] = 0;
       for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila)
-        z.*exteriores.Filas[fila].Campo[t] = m_f.Real();
+        z.*exteriores.Filas[fila].Campo[t] = RealCampo(m_f, exteriores.Filas[fila].Campo[t]);
     }
-    z.AMUROOL1 = m_f.Real();
-    z.AMUROOL3 = m_f.Real();
-    z.AMUROTE1 = m_f.Real();
-    z.AMUROADI = m_f.Real();
+    z.AMUROOL1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.AMUROOL3 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.AMUROTE1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.AMUROADI = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
     U(0);
     // No file carries the count of exterior-wall types: it follows from the U of the second and
     // third types, so that a save keeps them.
@@ -241,15 +247,15 @@ class LectorTabla11 {
 
   void Suelos() {
     Recinto& z = Zona();
-    z.ASUELOEX1 = m_f.Real();
-    z.ASUELOOL1 = m_f.Real();
-    z.ASUELOOL3 = m_f.Real();
-    z.ASUELOOL2 = m_f.Real();
-    z.ASUELOTE1 = m_f.Real();
-    z.ASUELOADI = m_f.Real();
+    z.ASUELOEX1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ASUELOOL1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ASUELOOL3 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ASUELOOL2 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ASUELOTE1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ASUELOADI = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
     if (m_v13) {
-      z.PerimetroVacioSani = m_f.Real();
-      z.PerimetroSueloTerreno = m_f.Real();
+      z.PerimetroVacioSani = RealCampo(m_f, &DatosRecinto::PerimetroVacioSani);
+      z.PerimetroSueloTerreno = RealCampo(m_f, &DatosRecinto::PerimetroSueloTerreno);
     } else {
       z.PerimetroSueloTerreno = PerimetroCuadrado(z.ASUELOTE1);
       z.PerimetroVacioSani = PerimetroCuadrado(z.ASUELOOL2);
@@ -261,10 +267,10 @@ class LectorTabla11 {
     U(40);
     m_construccion.Reservado2 = m_f.Entero();
     U(31);
-    m_construccion.ProfundidadSueloTerreno1 = m_f.Real();
+    m_construccion.ProfundidadSueloTerreno1 = RealCampo(m_f, &Construccion::ProfundidadSueloTerreno1);
     m_construccion.AislamientoSueloTerreno1 = m_f.Texto();
-    m_construccion.LongitudAislamientoSuelo1 = m_f.Real();
-    m_construccion.ResistenciaAislanteSuelo1 = m_f.Real();
+    m_construccion.LongitudAislamientoSuelo1 = RealCampo(m_f, &Construccion::LongitudAislamientoSuelo1);
+    m_construccion.ResistenciaAislanteSuelo1 = RealCampo(m_f, &Construccion::ResistenciaAislanteSuelo1);
     // Adiabatic elements and interior partitions, which only the later files carry.
     if (m_v13) {
       for (int slot : {7, 9, 42, 44, 23, 25}) U(slot);
@@ -275,11 +281,11 @@ class LectorTabla11 {
   }
 
   void Grupo(Huecos& g) {
-    g.Ancho = m_f.Real();
-    g.Alto = m_f.Real();
-    g.Retranqueo = m_f.Real();
-    g.DistanciaAlero = m_f.Real();
-    g.LongitudAlero = m_f.Real();
+    g.Ancho = m_f.Real(Et::Ancho);
+    g.Alto = m_f.Real(Et::Alto);
+    g.Retranqueo = m_f.Real(Et::Retranqueo);
+    g.DistanciaAlero = m_f.Real(Et::DistanciaAlero);
+    g.LongitudAlero = m_f.Real(Et::LongitudAlero);
     const std::string norteExtra = m_f.Texto();
     for (int columna = 1; columna <= 5; ++columna) {
       const int n = NumeroHuecos(m_f, m_f.Texto(), m_totalHuecos);
@@ -298,10 +304,10 @@ class LectorTabla11 {
     g.IndiceSombraFija = 0;
     LeeVidrioYColumnas(m_f, g);
     if (!m_v12) return;
-    g.UCaja = m_f.Real();
+    g.UCaja = m_f.Real(Et::UCaja);
     g.AlturaCaja = kAlturaCaja;
-    g.VinfCaja = m_f.Real();
-    g.Permeabilidad = m_f.Real();
+    g.VinfCaja = m_f.Real(Et::VinfCaja);
+    g.Permeabilidad = m_f.Real(Et::Permeabilidad);
     g.CajaPersiana = m_f.Entero();
     g.TipoUCaja = m_f.Entero();
     g.TipoVinfCaja = m_f.Entero();
@@ -311,7 +317,7 @@ class LectorTabla11 {
   void Grupos() {
     const int k = m_f.Entero();
     if (k >= kMaxGruposHuecosProyecto)
-      m_f.Falla("el número de grupos de huecos " + IntToStr(k + 1) + " pasa de " +
+      m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
                 IntToStr(kMaxGruposHuecosProyecto));
     const int n = k + 1;
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
@@ -363,6 +369,6 @@ class LectorTabla11 {
 }  // namespace
 
 ResultadoLectura LeeTabla11(const std::vector<std::string>& registros, const std::string& marca,
-                            Edificio& edificio) {
-  return LeeConFallos([&] { return LectorTabla11(registros, marca, edificio).Lee(); });
+                            Edificio& edificio, LimitesLectura limites) {
+  return LeeConFallos([&] { return LectorTabla11(registros, marca, edificio, limites).Lee(); });
 }

@@ -37,4 +37,5 @@ class Edificio;
 // Reads `registros` (the whole file as ReadTextLines gives it) of marker `marca` ("TALVO v1.0",
 // "TALVO v1.1", "TALVO v1.2", "TALVO v1.3" or "TALVO v2.0") into `edificio`, whose records hold
 // the reset values of an open.
-ResultadoLectura LeeTabla11(const std::vector<std::string>& registros, const std::string& marca, Edificio& edificio);
+ResultadoLectura LeeTabla11(const std::vector<std::string>& registros, const std::string& marca,
+                            Edificio& edificio, LimitesLectura limites = LimitesLectura::SoloFinitos);

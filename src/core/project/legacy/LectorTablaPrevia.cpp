@@ -43,9 +43,10 @@ constexpr int kAcumuladorA = 11;
 
 class LectorTablaPrevia {
  public:
-  LectorTablaPrevia(const std::vector<std::string>& registros, const std::string& marca, Edificio& e)
+  LectorTablaPrevia(const std::vector<std::string>& registros, const std::string& marca, Edificio& e,
+                    LimitesLectura limites)
       : m_a(marca == "vpQMV 1.0" || marca == "vpQMV 1.1" || marca == "vpQMV 1.2"),
-        m_f(registros, m_a ? FormaFichero::Registros : FormaFichero::RegistrosConComentarios),
+        m_f(registros, m_a ? FormaFichero::Registros : FormaFichero::RegistrosConComentarios, limites),
         m_marca(marca),
         m_v10(marca == "vpQMV 1.0"),
         m_g3(marca == "TALVO 1.0"),
@@ -84,6 +85,7 @@ class LectorTablaPrevia {
 
     ResultadoLectura r;
     r.Correcto = true;
+    r.Sustituidos = m_f.Sustituidos();
     r.HayFecha = true;
     r.Fecha = m_fecha;
     return r;
@@ -91,14 +93,17 @@ class LectorTablaPrevia {
 
  private:
   Recinto& Zona() { return *m_e.GetRecinto(0); }
-  void U(int slot) { m_e.GetComposicion(slot)->U = m_f.Real(); }
+  void U(int slot) {
+    m_e.GetComposicion(slot)->U =
+        m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
+  }
   void SetU(int slot, float u) { m_e.GetComposicion(slot)->U = u; }
-  void Area(float R::*campo) { Zona().*campo = m_f.Real(); }
+  void Area(float R::*campo) { Zona().*campo = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie"); }
   // The largest of six values (an equal one changes nothing).
   float MayorDeSeis() {
-    float mayor = m_f.Real();
+    float mayor = m_f.Real(LimiteEtiqueta{"CoefU"}, "U");
     for (int i = 1; i < 6; ++i) {
-      const float v = m_f.Real();
+      const float v = m_f.Real(LimiteEtiqueta{"CoefU"}, "U");
       if (v > mayor) mayor = v;
     }
     return mayor;
@@ -120,28 +125,29 @@ class LectorTablaPrevia {
     m_localizacion.IndiceProvincia = m_f.Entero();
     m_localizacion.IndiceCiudad = m_f.Entero();
     m_localizacion.Localidad = m_f.Texto();
-    m_localizacion.Altitud = m_f.Entero();
-    m_localizacion.Latitud = m_f.Real();
+    m_localizacion.Altitud = m_f.Entero(Et::Altura);
+    m_localizacion.Latitud = m_f.Real(Et::Latitud);
     m_localizacion.ZonaClimatica = m_f.Texto();
     m_localizacion.ZonaRadiacion = m_f.Entero();
     // The dwelling counts of the first type, without the number of dwellings (set to 1).
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero == &TipologiaVivienda::NumViviendas) continue;
       if (c.Entero != nullptr)
-        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero();
+        m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
-        m_ventilacion.Tipologia1.*c.Real = m_f.Real();
+        m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
     }
     if (!m_a) m_ventilacion.CalcularRenovHS3 = m_f.Texto();
-    m_generales.Tipologia = m_f.Texto();
+    m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
     if (!m_a) {
       // Heated and cooled floor; "vpQMV 2.0" carries one area for both.
-      m_generales.Reservado1 = m_f.Real();
-      m_generales.Reservado2 = m_marca == "vpQMV 2.0" ? m_generales.Reservado1 : m_f.Real();
+      m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
+      m_generales.Reservado2 =
+          m_marca == "vpQMV 2.0" ? m_generales.Reservado1 : m_f.Real(Et::SueloRefrigeracion);
     }
-    Area(&R::Superficie);
-    Area(&R::Volumen);
-    m_ventilacion.RenovacionesHora = m_f.Real();
+    Zona().Superficie = m_f.Real(Et::SueloTotalAcondicionado);
+    Zona().Volumen = m_f.Real(Et::VolumenTotalAcondicionado);
+    m_ventilacion.RenovacionesHora = m_f.Real(Et::RenovacionesHora);
     m_construccion.ModoPuentes = m_f.Entero();  // old numbering, renumbered at the end
     for (float R::*campo : {&R::ACUBIERTAH1, &R::ACUBIERTAH2, &R::ACUBIERTAN1, &R::ACUBIERTAO1,
                             &R::ACUBIERTASO1, &R::ACUBIERTAS1, &R::ACUBIERTASE1, &R::ACUBIERTAE1})
@@ -185,7 +191,7 @@ class LectorTablaPrevia {
 
   void EnvolventeA() {
     U(15);
-    m_segundaUTecho = m_f.Real();
+    m_segundaUTecho = m_f.Real(LimiteEtiqueta{"CoefU"}, "U de cubierta");
     SetU(18, MayorDeSeis());
     U(28);
     U(27);
@@ -210,9 +216,9 @@ class LectorTablaPrevia {
     m_construccion.Reservado2 = m_f.Entero();
     Area(&R::ASUELOTE1);
     U(31);
-    m_construccion.ProfundidadSueloTerreno1 = m_f.Real();
-    m_construccion.LongitudAislamientoSuelo1 = m_f.Real();
-    m_construccion.ResistenciaAislanteSuelo1 = m_f.Real();
+    m_construccion.ProfundidadSueloTerreno1 = RealCampo(m_f, &Construccion::ProfundidadSueloTerreno1);
+    m_construccion.LongitudAislamientoSuelo1 = RealCampo(m_f, &Construccion::LongitudAislamientoSuelo1);
+    m_construccion.ResistenciaAislanteSuelo1 = RealCampo(m_f, &Construccion::ResistenciaAislanteSuelo1);
     // Exactly "0" is continuous insulation; anything else ("0.0", " 0", "1") perimeter.
     m_construccion.AislamientoSueloTerreno1 = m_f.Texto() == "0" ? "Continuo" : "Periferico";
     U(40);
@@ -223,7 +229,7 @@ class LectorTablaPrevia {
 
   void EnvolventeB() {
     U(15);
-    m_segundaUTecho = m_f.Real();
+    m_segundaUTecho = m_f.Real(LimiteEtiqueta{"CoefU"}, "U de cubierta");
     U(18);
     U(27);
     U(28);
@@ -235,7 +241,7 @@ class LectorTablaPrevia {
     float R::*const norteVar[3] = {&R::AMURON1Var, &R::AMURON2Var, &R::AMURON3Var};
     for (int t = 0; t < 3; ++t) {
       AreasMuroExterior(t);
-      Zona().*exteriores.Filas[0].Campo[t] += m_f.Real();
+      Zona().*exteriores.Filas[0].Campo[t] += RealCampo(m_f, exteriores.Filas[0].Campo[t]);
       Zona().*norteVar[t] = 0;
       for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila) Area(exteriores.Filas[fila].Campo[t]);
     }
@@ -271,10 +277,10 @@ class LectorTablaPrevia {
     U(40);
     m_construccion.Reservado2 = m_f.Entero();
     U(31);
-    m_construccion.ProfundidadSueloTerreno1 = m_f.Real();
+    m_construccion.ProfundidadSueloTerreno1 = RealCampo(m_f, &Construccion::ProfundidadSueloTerreno1);
     m_construccion.AislamientoSueloTerreno1 = m_f.Texto();
-    m_construccion.LongitudAislamientoSuelo1 = m_f.Real();
-    m_construccion.ResistenciaAislanteSuelo1 = m_f.Real();
+    m_construccion.LongitudAislamientoSuelo1 = RealCampo(m_f, &Construccion::LongitudAislamientoSuelo1);
+    m_construccion.ResistenciaAislanteSuelo1 = RealCampo(m_f, &Construccion::ResistenciaAislanteSuelo1);
     TiposMurosExteriores();
   }
 
@@ -316,15 +322,15 @@ class LectorTablaPrevia {
       g.IndiceCristal = m_f.Entero();
       SaltaValores(4 - k);
     }
-    g.UCristal = m_f.Real();
-    g.FSCristal = m_f.Real();
+    g.UCristal = m_f.Real(Et::UCristal);
+    g.FSCristal = m_f.Real(Et::FSCristal);
     g.IndiceMarco = m_f.Entero();
     if (g.IndiceMarco == -1) g.IndiceMarco = 7;  // "Otros"
     g.IndiceJunta = 0;
     g.IndiceSombraFija = 0;
     m_f.Salta();
-    g.UMarco = m_f.Real();
-    g.FraccionMarco = m_f.Real();
+    g.UMarco = m_f.Real(Et::UMarco);
+    g.FraccionMarco = m_f.Real(Et::FraccionMarco);
     const std::string norteExtra = m_f.Texto();
     Columnas(g, norteExtra);
     SaltaValores(11);  // the skylight count and ten records never read
@@ -332,16 +338,16 @@ class LectorTablaPrevia {
          {&DatosHuecos::MultFSVerano, &DatosHuecos::MultFSInvierno, &DatosHuecos::MultUVerano,
           &DatosHuecos::MultUInvierno, &DatosHuecos::Alto, &DatosHuecos::Ancho, &DatosHuecos::Retranqueo,
           &DatosHuecos::DistanciaAlero})
-      g.*campo = m_f.Real();
+      g.*campo = RealCampo(m_f, campo);
     m_f.Salta();
-    g.LongitudAlero = m_f.Real();
+    g.LongitudAlero = m_f.Real(Et::LongitudAlero);
     SaltaValores(2);
   }
 
   void GrupoB(Huecos& g) {
     for (float DatosHuecos::*campo : {&DatosHuecos::Ancho, &DatosHuecos::Alto, &DatosHuecos::Retranqueo,
                                       &DatosHuecos::DistanciaAlero, &DatosHuecos::LongitudAlero})
-      g.*campo = m_f.Real();
+      g.*campo = RealCampo(m_f, campo);
     const std::string norteExtra = m_f.Texto();
     Columnas(g, norteExtra);
     m_f.Salta();  // the skylight count: the skylight column stays empty
@@ -357,7 +363,7 @@ class LectorTablaPrevia {
   int Grupos() {
     const int k = m_f.Entero();
     if (k >= kMaxGruposHuecosProyecto)
-      m_f.Falla("el número de grupos de huecos " + IntToStr(k + 1) + " pasa de " +
+      m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
                 IntToStr(kMaxGruposHuecosProyecto));
     const int n = k < 0 ? 0 : k + 1;
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
@@ -385,7 +391,7 @@ class LectorTablaPrevia {
 
   // The solar contribution, kept in the old record and in the general data.
   void Solar() {
-    const float solar = m_f.Real();
+    const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
   }
@@ -395,7 +401,7 @@ class LectorTablaPrevia {
     if (c.Texto != nullptr)
       m_instalaciones.*c.Texto = m_f.Texto();
     else
-      m_instalaciones.*c.Real = m_f.Real();
+      m_instalaciones.*c.Real = RealInstalacion(m_f, c.Real);
   }
 
   void InstalacionB() {
@@ -418,7 +424,7 @@ class LectorTablaPrevia {
     }
     // The heated and cooled floor: one value for both, twice in "vpQMV 1.1".
     auto suelos = [this] {
-      m_generales.Reservado1 = m_f.Real();
+      m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
       m_generales.Reservado2 = m_generales.Reservado1;
     };
     if (m_marca == "vpQMV 1.1") suelos();
@@ -449,6 +455,6 @@ class LectorTablaPrevia {
 }  // namespace
 
 ResultadoLectura LeeTablaPrevia(const std::vector<std::string>& registros, const std::string& marca,
-                                Edificio& edificio) {
-  return LeeConFallos([&] { return LectorTablaPrevia(registros, marca, edificio).Lee(); });
+                                Edificio& edificio, LimitesLectura limites) {
+  return LeeConFallos([&] { return LectorTablaPrevia(registros, marca, edificio, limites).Lee(); });
 }

@@ -36,4 +36,4 @@ class Edificio;
 // Reads `registros` (the whole file as ReadTextLines gives it) of marker `marca` (one of the
 // eight above) into `edificio`, whose records hold the reset values of an open.
 ResultadoLectura LeeTablaPrevia(const std::vector<std::string>& registros, const std::string& marca,
-                                Edificio& edificio);
+                                Edificio& edificio, LimitesLectura limites = LimitesLectura::SoloFinitos);

@@ -11,6 +11,12 @@
 
 namespace {
 
+// No message but the one that lists the values of the file replaced.
+bool SoloSustituciones(const TestDriver& driver) {
+  return driver.Messages().empty() ||
+         (driver.Messages().size() == 1 && driver.Messages()[0].text.rfind("Algunos valores del proyecto", 0) == 0);
+}
+
 std::string Antiguo(const std::string& nombre) {
   return std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/proyectos/antiguos/" + nombre;
 }
@@ -35,7 +41,9 @@ TEST_F(Form1Test, OlderProjectsOpenThroughTheToolbarAndShowTheirVersionAndDate) 
     driver.ClearMessages();
     driver.AnswerFile(ruta);
     TestDriver::Click(form->SBAbrir);
-    EXPECT_TRUE(driver.Messages().empty()) << (driver.Messages().empty() ? "" : driver.Messages()[0].text);
+    // The test files hold values made of their positions, many beyond their limits: at most the
+    // one message that lists the values replaced.
+    EXPECT_TRUE(SoloSustituciones(driver)) << driver.Messages()[0].text;
     EXPECT_EQ(form->Caption(), ruta);
     EXPECT_EQ(form->EditVersion->Text(), c.version);
     EXPECT_EQ(form->DateTimePicker1->Date(), (TDate{2004, 3, 5}));
@@ -61,7 +69,9 @@ TEST_F(Form1Test, TheOldestProjectsOpenAsOrdinaryProjects) {
     driver.ClearMessages();
     driver.AnswerFile(ruta);
     TestDriver::Click(form->SBAbrir);
-    EXPECT_TRUE(driver.Messages().empty()) << (driver.Messages().empty() ? "" : driver.Messages()[0].text);
+    // The test files hold values made of their positions, many beyond their limits: at most the
+    // one message that lists the values replaced.
+    EXPECT_TRUE(SoloSustituciones(driver)) << driver.Messages()[0].text;
     EXPECT_EQ(form->Caption(), ruta);
     EXPECT_EQ(form->EditVersion->Text(), "TALVO_v2.1");
     EXPECT_EQ(form->DateTimePicker1->Date(), (TDate{2004, 3, 5}));
@@ -91,7 +101,7 @@ TEST_F(Form1Test, ADamagedOlderProjectIsRefusedAndTheOpenOneStays) {
   std::filesystem::copy_file(Antiguo("lineas_21_minimo.txt"), bueno);
   driver.AnswerFile(bueno);
   TestDriver::Click(form->SBAbrir);
-  ASSERT_TRUE(driver.Messages().empty());
+  ASSERT_TRUE(SoloSustituciones(driver));
   Edificio* antes = Activo();
   const std::string titulo = form->EEdifTitulo->Text();
   const TDate fecha = form->DateTimePicker1->Date();

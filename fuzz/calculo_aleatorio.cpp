@@ -1,0 +1,344 @@
+// A fuzz of the whole path from a project file to what the user reads, without any window: each
+// run takes a fixture project, changes a few of its values (numbers for odd, extreme or
+// non-numbers, lines dropped or repeated), opens it as the program does (LeeProyecto, with the
+// calculation objects on the program's tables), runs the "Todo" calculation, works out the
+// results panels (rating panel, emissions breakdown, monthly detail), the HE1 forms and the
+// certificate's document, and looks at every figure shown.
+//
+//   calculo_aleatorio <runs> <seed> <database> <fixtures folder> [<work folder>]
+//
+// Each run's input is written to <work folder>/entrada.txt before it is opened, so that a crash
+// (a sanitizer report) leaves the input that caused it. A run that takes more than 120 s is a
+// hang: the input is kept as colgado-<run>.txt and the program stops. Findings that are not
+// faults of this program's process (a non-finite or negative figure where the user reads one)
+// are counted and the first of each kind printed with its input, kept as hallazgo-<run>.txt.
+// Exit status: 0, or 1 when a run hung. Built with the sanitizers (TALVO_FUZZ, see the top-level
+// CMakeLists.txt; float-cast-overflow included), a crash stops it with the sanitizer's report.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/engine/calculo.h"
+#include "core/he1/EvaluacionHE1.h"
+#include "core/he1/SnapshotHE1.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/Recinto.h"
+#include "core/model/Registrador.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/db/DB.h"
+#include "core/platform/db/DBTables.h"
+#include "core/platform/text/Cp1252.h"
+#include "core/platform/text/Files.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/project/AbrirProyecto.h"
+#include "core/reports/Impresor.h"
+#include "core/results/DesgloseEmisiones.h"
+#include "core/results/DetalleResultados.h"
+#include "core/results/PanelCalificacion.h"
+
+using namespace resultados;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string g_entrada;  // the input of the run in progress, for the hang handler
+std::string g_carpeta;
+int g_vuelta = 0;
+
+void Colgado(int) {
+  const std::string ruta = g_carpeta + "/colgado-" + std::to_string(g_vuelta) + ".txt";
+  std::ofstream(ruta, std::ios::binary) << g_entrada;
+  std::fprintf(stderr, "COLGADO: la vuelta %d pasa de 120 s; entrada en %s\n", g_vuelta, ruta.c_str());
+  std::_Exit(1);
+}
+
+// Texts of a number line of a project file: a value line that reads as a number.
+bool EsNumero(const std::string& linea) {
+  static const std::regex numero(R"(^"?-?[0-9]+([.,][0-9]+)?"?$)");
+  return std::regex_match(linea, numero);
+}
+
+const char* const kExtremos[] = {"NAN",   "INF",        "-INF",        "1e39",  "-1e39", "-1", "-0,5",  "0",
+                                 "1e-30", "2147483647", "-2147483648", "99999", "1e9",   "",   "3.4e38"};
+
+// A few changes of the input.
+std::string Muta(const std::vector<std::string>& lineas, std::mt19937& azar) {
+  std::vector<std::string> l = lineas;
+  std::vector<size_t> numeros;
+  for (size_t i = 2; i < l.size(); ++i)
+    if (EsNumero(l[i])) numeros.push_back(i);
+  const int cambios = 1 + static_cast<int>(azar() % 4);
+  for (int c = 0; c < cambios && !l.empty(); ++c) {
+    const unsigned tipo = azar() % 10;
+    if (tipo < 8 && !numeros.empty()) {
+      const size_t i = numeros[azar() % numeros.size()];
+      const bool comillas = !l[i].empty() && l[i][0] == '"';
+      std::string v;
+      const unsigned forma = azar() % 4;
+      if (forma == 0) {
+        v = kExtremos[azar() % std::size(kExtremos)];
+      } else if (forma == 1) {  // a plausible-looking value of another magnitude
+        std::uniform_real_distribution<double> d(-1e4, 1e6);
+        v = FloatToStrF(d(azar), ffGeneral, 6, 0);
+      } else if (forma == 2) {  // the value scaled by a power of ten, or negated
+        double x = 0;
+        TryStrToFloat(SwapDecimalSeparators(l[i].substr(comillas ? 1 : 0, l[i].size() - (comillas ? 2 : 0))),
+                      x) ||
+            TryStrToFloat(l[i].substr(comillas ? 1 : 0, l[i].size() - (comillas ? 2 : 0)), x);
+        const int e = static_cast<int>(azar() % 13) - 6;
+        v = FloatToStrF((azar() % 3 == 0 ? -x : x) * std::pow(10.0, e), ffGeneral, 6, 0);
+      } else {
+        v = std::to_string(static_cast<int>(azar() % 2000) - 1000);
+      }
+      l[i] = comillas ? "\"" + v + "\"" : v;
+    } else if (tipo == 8) {
+      l.erase(l.begin() + static_cast<long>(2 + azar() % (l.size() - 2 > 0 ? l.size() - 2 : 1)));
+      numeros.clear();
+      for (size_t i = 2; i < l.size(); ++i)
+        if (EsNumero(l[i])) numeros.push_back(i);
+    } else {
+      const size_t i = 2 + azar() % (l.size() > 2 ? l.size() - 2 : 1);
+      if (i < l.size()) l.insert(l.begin() + static_cast<long>(i), l[i]);
+    }
+  }
+  std::string texto;
+  for (const std::string& s : l) texto += s + "\r\n";
+  return texto;
+}
+
+struct Hallazgos {
+  std::map<std::string, int> Cuenta;  // kind -> runs
+  std::map<std::string, std::string> Primero;
+
+  void Anota(const std::string& clase, const std::string& detalle) {
+    if (Cuenta[clase]++ == 0) {
+      Primero[clase] = detalle;
+      const std::string ruta = g_carpeta + "/hallazgo-" + std::to_string(g_vuelta) + ".txt";
+      std::ofstream(ruta, std::ios::binary) << g_entrada;
+      std::printf("HALLAZGO %s (vuelta %d, entrada %s): %s\n", clase.c_str(), g_vuelta, ruta.c_str(),
+                  detalle.c_str());
+    }
+  }
+};
+
+bool NoFinitoEnTexto(const std::string& t) {
+  static const std::regex malo(R"((^|[^A-Za-z])(NAN|INF|nan|inf)([^A-Za-z]|$))");
+  return std::regex_search(t, malo);
+}
+bool NegativoEnTexto(const std::string& t) {
+  // A minus sign before a number, but not an angle ("Lamas verticales -60º").
+  static const std::regex negativo(R"((^|[\s:(=])-[0-9]+([.,][0-9]+)?(?!º|[0-9]))");
+  return std::regex_search(t, negativo);
+}
+
+// Looks at one shown text: `donde` names the place.
+void MiraTexto(Hallazgos& h, std::map<std::string, bool>& vistos, const std::string& donde,
+               const std::string& t) {
+  if (NoFinitoEnTexto(t) && !vistos["nf" + donde]) {
+    vistos["nf" + donde] = true;
+    h.Anota("no finito en " + donde, t);
+  }
+  if (NegativoEnTexto(t) && !vistos["neg" + donde]) {
+    vistos["neg" + donde] = true;
+    h.Anota("negativo en " + donde, t);
+  }
+}
+void MiraNumero(Hallazgos& h, std::map<std::string, bool>& vistos, const std::string& donde, float v) {
+  if (!std::isfinite(v) && !vistos["nf" + donde]) {
+    vistos["nf" + donde] = true;
+    h.Anota("no finito en " + donde, FloatToStr(v));
+  }
+  if (v < 0 && !vistos["neg" + donde]) {
+    vistos["neg" + donde] = true;
+    h.Anota("negativo en " + donde, FloatToStr(v));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::fprintf(
+        stderr, "uso: %s <vueltas> <semilla> <base de datos> <carpeta de proyectos> [<carpeta de trabajo>]\n",
+        argv[0]);
+    return 2;
+  }
+  const int vueltas = std::atoi(argv[1]);
+  std::mt19937 azar(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
+  const fs::path base = argv[3];
+  const fs::path proyectos = argv[4];
+  g_carpeta = argc > 5
+                  ? argv[5]
+                  : (fs::temp_directory_path() / ("calculo-aleatorio-" + std::to_string(getpid()))).string();
+  fs::create_directories(g_carpeta);
+
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // findings show as they come
+  SetMessageBoxHandler([](const std::string&, const std::string&, int) { return IDOK; });
+  SetDecimalSeparator(',');
+  // The database copied, so that nothing shipped is written to.
+  const fs::path copia = fs::path(g_carpeta) / "talvo.sqlite";
+  fs::copy_file(base, copia, fs::copy_options::overwrite_existing);
+  SetDatabaseAlias("TALVO_FUZZ", copia.string());
+  TTable clima, usos, zonas;
+  for (TTable* t : {&clima, &usos, &zonas}) t->SetDatabaseName("TALVO_FUZZ");
+  clima.SetTableName("VALENCIAM.DBF");
+  usos.SetTableName("NuevoUsoControlM.DBF");
+  zonas.SetTableName("zonaclimaticaM.DBF");
+
+  std::vector<std::vector<std::string>> fixtures;
+  for (const fs::path& carpeta : {proyectos, proyectos / "antiguos"}) {
+    if (!fs::is_directory(carpeta)) continue;
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+      if (e.path().extension() != ".txt") continue;
+      std::vector<std::string> lineas;
+      if (!ReadTextLines(e.path().string(), lineas, nullptr)) continue;
+      if (!GeneracionLegible(ReconoceGeneracion(lineas).Generacion)) continue;
+      fixtures.push_back(lineas);
+    }
+  }
+  // Only the fixtures that open and calculate as they are: a mutation then tries what a value
+  // does to a project that otherwise works.
+  {
+    std::vector<std::vector<std::string>> utiles;
+    for (const std::vector<std::string>& lineas : fixtures) {
+      std::string texto;
+      for (const std::string& l : lineas) texto += l + "\r\n";
+      std::ofstream(g_carpeta + "/entrada.txt", std::ios::binary) << Utf8ToCp1252(texto);
+      GestorEdifActivo gestor;
+      ModosTrabajo modos;
+      const ResultadoApertura r = LeeProyecto(
+          g_carpeta + "/entrada.txt", gestor,
+          ContextoCalculo{.Modos = &modos, .TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas});
+      if (!r.Abierto) continue;
+      try {
+        Registrador registro;
+        gestor.m_activo->GetCalculo()->Run(registro, "Todo");
+        utiles.push_back(lineas);
+      } catch (const std::exception&) {
+      }
+    }
+    std::printf("proyectos que se abren y calculan: %zu de %zu\n", utiles.size(), fixtures.size());
+    fixtures = utiles;
+  }
+  if (fixtures.empty()) {
+    std::fprintf(stderr, "no hay proyectos en %s\n", proyectos.c_str());
+    return 2;
+  }
+  signal(SIGALRM, Colgado);
+
+  Hallazgos h;
+  int abiertos = 0, calculados = 0, rechazados = 0, errores = 0;
+  const std::string ruta = g_carpeta + "/entrada.txt";
+  for (g_vuelta = 1; g_vuelta <= vueltas; ++g_vuelta) {
+    // The input is written in the program's own encoding (Windows-1252), as a project file is.
+    g_entrada = Utf8ToCp1252(Muta(fixtures[azar() % fixtures.size()], azar));
+    std::ofstream(ruta, std::ios::binary) << g_entrada;
+    alarm(120);
+    std::map<std::string, bool> vistos;
+    GestorEdifActivo gestor;
+    ModosTrabajo modos;
+    const ResultadoApertura r = LeeProyecto(
+        ruta, gestor,
+        ContextoCalculo{.Modos = &modos, .TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas});
+    if (!r.Abierto) {
+      ++rechazados;
+      if (std::getenv("CALCULO_ALEATORIO_MOTIVOS") != nullptr)
+        std::printf("rechazo: %s\n", r.Mensaje.c_str());
+      if (r.Mensaje.find("is not") != std::string::npos || r.Mensaje.find("invalid") != std::string::npos)
+        h.Anota("mensaje en inglés al abrir", r.Mensaje);
+      alarm(0);
+      continue;
+    }
+    ++abiertos;
+    Edificio& e = *gestor.m_activo;
+    Registrador registro;
+    try {
+      e.GetCalculo()->Run(registro, "Todo");
+      ++calculados;
+    } catch (const std::exception& error) {
+      ++errores;
+      const std::string m = error.what();
+      if (m.find("is not") != std::string::npos || m.find("invalid") != std::string::npos ||
+          m.find("out of range") != std::string::npos)
+        h.Anota("mensaje en inglés al calcular", m);
+      alarm(0);
+      continue;
+    }
+    const BaseCalculo& b = e.GetCalculo()->GetBaseCalculo();
+    // The results window: the rating panel, the emissions breakdown of every view, the detail.
+    const resultados::PanelCalificacion panel = resultados::CalculaPanel(e, b);
+    for (const resultados::EscalaCalificacion& esc : panel.Escalas) {
+      MiraTexto(h, vistos, "el panel de calificación", esc.TextoLetra);
+      for (const std::string& l : esc.Limites) MiraTexto(h, vistos, "los límites del panel", l);
+    }
+    MiraTexto(h, vistos, "el panel de calificación", panel.BrutaACS);
+    for (const std::optional<std::string>* o :
+         {&panel.Lineas.RendCale, &panel.Lineas.RendCaleDef, &panel.Lineas.RendCaleGlobal,
+          &panel.Lineas.RendRefri, &panel.Lineas.RendRefriDef, &panel.Lineas.RendRefriGlobal,
+          &panel.Lineas.RendACS, &panel.Lineas.NoCalor, &panel.Lineas.NoFrio, &panel.Lineas.NoACS})
+      if (o->has_value()) MiraTexto(h, vistos, "las líneas de servicio del panel", **o);
+    for (int vista = 0; vista < kNumVistasDesglose; ++vista) {
+      const DesgloseEmisiones d = CalculaDesglose(e, b, registro, static_cast<VistaDesglose>(vista));
+      for (const GraficaDesglose* g : {&d.Calefaccion, &d.Refrigeracion, &d.Total, &d.Servicio})
+        for (const PorcionDesglose& p : g->Porciones)
+          MiraNumero(h, vistos, "el desglose de emisiones", p.Valor);
+    }
+    const DetalleMensual detalle = CalculaDetalleMensual(e, b, -1);
+    // Its bars keep the calculation's signs (the heating demand rows are negative), so only their
+    // being finite is looked at; the totals under each chart are figures the user reads.
+    const std::pair<const char*, const GraficaMensual*> graficas[] = {{"demanda", &detalle.Demanda},
+                                                                      {"energía final", &detalle.Final},
+                                                                      {"energía primaria", &detalle.Primaria},
+                                                                      {"emisiones", &detalle.Emisiones}};
+    for (const auto& [nombre, g] : graficas) {
+      const std::string donde = std::string("el detalle mensual (") + nombre + ")";
+      MiraTexto(h, vistos, donde, g->Titulo + " " + g->Subtitulo + " " + g->Pie);
+      for (const auto& serie : g->Valores)
+        for (const float v : serie)
+          if (!std::isfinite(v)) MiraNumero(h, vistos, donde, v);
+    }
+    // The HE1 forms.
+    const ResultadoHE1 he1 = EvaluaHE1(TomaSnapshotHE1(e, false));
+    for (const auto& ficha : he1.Filas)
+      for (const FilaFicha& fila : ficha)
+        for (const std::string& celda : fila) MiraTexto(h, vistos, "las fichas HE1", celda);
+    // The certificate's document.
+    TImpresor impresor;
+    impresor.Contexto.GestorEdif = &gestor;
+    impresor.Contexto.Registro = &registro;
+    impresor.Contexto.CarpetaPrograma = g_carpeta;
+    impresor.DibujaEtiqueta = [](const std::string&, const PlanoEtiqueta& plano) {
+      documento::Imagen im;
+      im.Ancho = plano.Ancho;
+      im.Alto = plano.Alto;
+      return im;
+    };
+    impresor.MuestraDocumento = [](const documento::Documento&) { return true; };
+    std::string fallo;
+    impresor.MuestraError = [&fallo](const std::exception& error) { fallo = error.what(); };
+    impresor.Calcula = [](Edificio*, const std::string&) {};
+    if (impresor.WriteInformeCertificado() && impresor.Documento() != nullptr) {
+      for (const std::string& t : impresor.Documento()->Textos()) MiraTexto(h, vistos, "el certificado", t);
+    } else if (!fallo.empty()) {
+      h.Anota("el certificado no se escribe", fallo);
+    }
+    alarm(0);
+  }
+  std::printf("\nvueltas %d: abiertos %d, rechazados al abrir %d, calculados %d, cálculos rechazados %d\n",
+              vueltas, abiertos, rechazados, calculados, errores);
+  for (const auto& [clase, n] : h.Cuenta)
+    std::printf("  %-55s %6d vueltas; primera: %s\n", clase.c_str(), n, h.Primero[clase].c_str());
+  return 0;
+}

@@ -1,0 +1,358 @@
+// Numbers read from project files: held to the value checker's limits like typed ones, the
+// replacements listed once when the project opens, damaged values quoted readably, and the
+// extreme counts of the older generations refused without overflow.
+#include "core/project/ValoresLeidos.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model/Edificio.h"
+#include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
+#include "core/model/material.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/text/Files.h"
+#include "core/project/AbrirProyecto.h"
+#include "core/project/LectorEtiquetas.h"
+#include "core/project/ProyectoPruebas.h"
+#include "core/project/legacy/LectorLineas.h"
+#include "core/project/legacy/LectorTabla11.h"
+#include "core/project/legacy/LectorTablaPrevia.h"
+#include "core/project/legacy/ProyectosLineas.h"
+#include "core/project/legacy/ProyectosPrevios.h"
+#include "core/project/legacy/ProyectosTabla11.h"
+
+namespace {
+
+// A current-format file: a single-family building, then one pair in one section.
+std::vector<std::string> Fichero(const std::string& seccion, const std::string& etiqueta,
+                                 const std::string& valor, const std::string& tipo = "Unifamiliar") {
+  return {"*[S] Version",
+          "TALVO v2.0",
+          "** Seccion.",
+          "Datos Generales.",
+          "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.",
+          tipo,
+          "** Seccion.",
+          seccion,
+          etiqueta,
+          valor,
+          "*[S] Final.",
+          "Fin"};
+}
+
+struct Caso {
+  const char* Seccion;
+  const char* Etiqueta;
+  const char* Valor;
+  std::function<float(const Edificio&)> Campo;
+  float Esperado;
+  const char* Tomado;  // nullptr: taken as written, nothing listed
+};
+
+float Latitud(const Edificio& e) { return e.GetLocalizacion().Latitud; }
+
+TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
+  const ScopedDecimalSeparator coma(',');
+  const char* kGeo = "Datos Geograficos/obstaculos remotos.";
+  const char* kGlobales = "Datos Globales.";
+  const auto superficie = [](const Edificio& e) { return e.GetRecinto(0)->Superficie; };
+  const auto renovaciones = [](const Edificio& e) { return e.GetVentilacion().RenovacionesHora; };
+  const auto altura = [](const Edificio& e) { return static_cast<float>(e.GetLocalizacion().Altitud); };
+  const auto obstaculo = [](const Edificio& e) { return e.GetObstaculosRemotos().SombraOh; };
+  const Caso casos[] = {
+      {kGeo, "*[F] Latitud.", "38,5", Latitud, 38.5f, nullptr},
+      {kGeo, "*[F] Latitud.", "NAN", Latitud, 40, "40,00"},
+      {kGeo, "*[F] Latitud.", "INF", Latitud, 40, "40,00"},
+      {kGeo, "*[F] Latitud.", "-INF", Latitud, 40, "40,00"},
+      {kGeo, "*[F] Latitud.", "1e39", Latitud, 40, "40,00"},  // beyond the float range
+      {kGeo, "*[F] Latitud.", "95", Latitud, 40, "40,00"},
+      {kGeo, "*[F] Latitud.", "-90", Latitud, -90, nullptr},  // both limits allowed
+      {kGeo, "*[I] Altura sobre nivel mar.", "2147483647", altura, 0, "0"},
+      {kGeo, "*[F] Sombra O - h.", "-3", obstaculo, 50, "50,00"},
+      {kGlobales, "*[F] Suelo total acondicionado m2.", "-120", superficie, 0, "0,00"},
+      {kGlobales, "*[F] Suelo total acondicionado m2.", "1e30", superficie, 0, "0,00"},
+      {kGlobales, "*[F] Suelo total acondicionado m2.", "120,5", superficie, 120.5f, nullptr},
+      {kGlobales, "*[F] Numero renovaciones/hora.", "nan", renovaciones, 0.5f, "0,50"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Etiqueta) + " " + c.Valor);
+    Edificio e;
+    const ResultadoLectura r =
+        LeeEtiquetas(Fichero(c.Seccion, c.Etiqueta, c.Valor), GeneracionEtiquetas::Actual, e);
+    ASSERT_TRUE(r.Correcto) << r.Motivo;
+    EXPECT_EQ(c.Campo(e), c.Esperado);
+    if (c.Tomado == nullptr) {
+      EXPECT_TRUE(r.Sustituidos.empty());
+      continue;
+    }
+    ASSERT_EQ(r.Sustituidos.size(), 1u);
+    const ValorSustituido& v = r.Sustituidos[0];
+    EXPECT_NE(std::string(c.Etiqueta).find(v.Etiqueta), std::string::npos) << v.Etiqueta;
+    EXPECT_EQ(v.Linea, 10);
+    EXPECT_EQ(v.Leido, "\"" + std::string(c.Valor) + "\"");
+    EXPECT_EQ(v.Tomado, c.Tomado);
+  }
+}
+
+// Catalogue materials hold values beyond some of the checker's limits (lead's density, the vapour
+// resistivity of barriers) and air chambers hold zeros: none of them is replaced.
+TEST(ValoresLeidos, CatalogueMaterialValuesAreTakenAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  const std::vector<std::string> lineas = {"*[S] Version",
+                                           "TALVO v2.0",
+                                           "** Seccion.",
+                                           "Datos Generales.",
+                                           "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.",
+                                           "Bloque",
+                                           "** Seccion.",
+                                           "Capas materiales.",
+                                           "*[I] Numero capas materiales.",
+                                           "2",
+                                           "*[I] Indice capa material.",
+                                           "1",
+                                           "*[S] Material.",
+                                           "Plomo",
+                                           "*[F] Espesor.",
+                                           "0,1225",
+                                           "*[F] Conductividad.",
+                                           "35",
+                                           "*[F] Densidad.",
+                                           "11300",
+                                           "*[F] CalorEspecifico.",
+                                           "130",
+                                           "*[F] Resistencia termica.",
+                                           "0",
+                                           "*[F] Resisvidad relativa.",
+                                           "100000",
+                                           "*[S] Aplicacion: F/M.",
+                                           "M",
+                                           "*[I] Indice capa material.",
+                                           "2",
+                                           "*[S] Material.",
+                                           "Camara",
+                                           "*[F] Espesor.",
+                                           "0,02",
+                                           "*[F] Conductividad.",
+                                           "0",
+                                           "*[F] Densidad.",
+                                           "0",
+                                           "*[F] CalorEspecifico.",
+                                           "0",
+                                           "*[F] Resistencia termica.",
+                                           "0,17",
+                                           "*[F] Resisvidad relativa.",
+                                           "0",
+                                           "*[S] Aplicacion: F/M.",
+                                           "M",
+                                           "*[S] Final.",
+                                           "Fin"};
+  Edificio e;
+  const ResultadoLectura r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, e);
+  ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
+  EXPECT_TRUE(r.Sustituidos.empty()) << r.Sustituidos[0].Etiqueta;
+  ASSERT_EQ(e.GetNumMateriales(), 2);
+  EXPECT_EQ(e.GetMaterial(0)->Densidad, 11300.0f);
+  EXPECT_EQ(e.GetMaterial(0)->ResistividadVapor, 100000.0f);
+  EXPECT_EQ(e.GetMaterial(1)->Conductividad, 0.0f);
+}
+
+// The hand-made fixtures hold only values a user could type: none is replaced.
+TEST(ValoresLeidos, FixtureProjectsListNoReplacement) {
+  const ScopedDecimalSeparator coma(',');
+  int leidos = 0;
+  for (const auto& entrada : std::filesystem::directory_iterator(pruebas::Fixture(""))) {
+    if (entrada.path().extension() != ".txt") continue;
+    std::vector<std::string> lineas;
+    std::string error;
+    ASSERT_TRUE(ReadTextLines(entrada.path().string(), lineas, &error)) << error;
+    const MarcaProyecto marca = ReconoceGeneracion(lineas);
+    if (!GeneracionLegible(marca.Generacion)) continue;
+    Edificio e;
+    const ResultadoLectura r = LeeGeneracion(lineas, marca, e);
+    if (!r.Correcto) continue;  // the damaged fixtures
+    ++leidos;
+    // The small fixtures of one section give no building kind: that alone is told.
+    for (const ValorSustituido& v : r.Sustituidos)
+      EXPECT_TRUE(v.Linea == 0 && v.Etiqueta == "Tipo de edificio")
+          << entrada.path().filename() << ": línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
+  }
+  EXPECT_GT(leidos, 10);
+}
+
+TEST(ValoresLeidos, AnUnreadableBuildingKindIsTakenAsSingleFamilyAndTold) {
+  Edificio e;
+  ResultadoLectura r = LeeEtiquetas(Fichero("Datos Globales.", "*[F] Numero renovaciones/hora.", "0,5", ""),
+                                    GeneracionEtiquetas::Actual, e);
+  ASSERT_TRUE(r.Correcto) << r.Motivo;
+  EXPECT_EQ(e.GetDatosGenerales().Tipologia, "0");
+  EXPECT_EQ(e.GetVentilacion().RenovacionesHora, 0.5f);  // read as a residential building's
+  ASSERT_EQ(r.Sustituidos.size(), 1u);
+  EXPECT_EQ(r.Sustituidos[0].Etiqueta, "Tipo de edificio");
+  EXPECT_EQ(r.Sustituidos[0].Linea, 6);
+  EXPECT_EQ(r.Sustituidos[0].Leido, "\"\"");
+  EXPECT_EQ(r.Sustituidos[0].Tomado, "Unifamiliar");
+
+  // A valid kind after it wins, and nothing is told.
+  std::vector<std::string> lineas = Fichero(
+      "Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario", "Casa");
+  Edificio t;
+  r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, t);
+  ASSERT_TRUE(r.Correcto) << r.Motivo;
+  EXPECT_EQ(t.GetDatosGenerales().Tipologia, "2");
+  EXPECT_TRUE(r.Sustituidos.empty());
+}
+
+TEST(ValoresLeidos, DamagedValuesAreQuotedWithControlCharactersEscaped) {
+  EXPECT_EQ(CitaValor("1,5"), "\"1,5\"");
+  EXPECT_EQ(CitaValor("a\rb\n\tc"), "\"a\\rb\\n\\tc\"");
+  EXPECT_EQ(CitaValor(std::string("x\x01y\x7F", 4)), "\"x\\x01y\\x7F\"");
+  EXPECT_EQ(CitaValor(std::string(50, 'n')), "\"" + std::string(40, 'n') + "...\"");
+  EXPECT_EQ(CitaValor(std::string(39, 'n') + "ñó"),
+            "\"" + std::string(39, 'n') + "ñ...\"");  // whole characters
+
+  // What a reader quotes of a line that holds a control character.
+  Edificio e;
+  const ResultadoLectura r = LeeEtiquetas(Fichero("Datos Geograficos/obstaculos remotos.",
+                                                  "*[I] Altura sobre nivel mar.", std::string("12\x1b[2J")),
+                                          GeneracionEtiquetas::Actual, e);
+  ASSERT_FALSE(r.Correcto);
+  EXPECT_EQ(r.Linea, 10);
+  EXPECT_NE(r.Motivo.find("\"12\\x1B[2J\""), std::string::npos) << r.Motivo;
+  EXPECT_EQ(r.Motivo.find('\x1b'), std::string::npos);
+  // ... and names the field.
+  EXPECT_NE(r.Motivo.find("se esperaba un número entero en el dato \"Altura sobre nivel mar\""),
+            std::string::npos)
+      << r.Motivo;
+}
+
+TEST(ValoresLeidos, TheOpenListsEveryReplacedValueInOneMessageAndOpens) {
+  const ScopedDecimalSeparator coma(',');
+  pruebas::CarpetaTemporal carpeta;
+  std::vector<std::string> lineas = Fichero("Datos Geograficos/obstaculos remotos.", "*[F] Latitud.", "NAN");
+  lineas.insert(lineas.end() - 2, {"*[F] Sombra O - h.", "-1e39"});
+  std::string texto;
+  for (const std::string& l : lineas) texto += l + "\r\n";
+  pruebas::EscribeBytes(carpeta / "casa.txt", texto);
+
+  ModosTrabajo modos;
+  modos.AplicarSelectores();
+  std::string version;
+  TDate fecha;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+  GestorEdifActivo gestor;
+  gestor.NewEdificio();
+  ScopedMessageRecorder mensajes;
+  const ResultadoApertura r = AbreProyecto(carpeta / "casa.txt", gestor, contexto);
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  EXPECT_EQ(gestor.m_viejo->GetLocalizacion().Latitud, 40.0f);
+  ASSERT_EQ(mensajes.Messages().size(), 1u);
+  const std::string& m = mensajes.Messages()[0].text;
+  EXPECT_NE(m.find("Fichero: " + (carpeta / "casa.txt")), std::string::npos) << m;
+  EXPECT_NE(m.find("Línea 10, Latitud: se ha leído \"NAN\" y se toma 40,00."), std::string::npos) << m;
+  EXPECT_NE(m.find("Línea 12, Sombra O - h: se ha leído \"-1e39\" y se toma 50,00."), std::string::npos) << m;
+}
+
+TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
+  SustitucionesFichero f{"/p/casa.txt", {}};
+  for (int i = 1; i <= 45; ++i) f.Valores.push_back({"Latitud", i, "\"NAN\"", "40,00"});
+  const std::string m = MensajeSustituciones({f});
+  EXPECT_NE(m.find("Línea 40, Latitud"), std::string::npos);
+  EXPECT_EQ(m.find("Línea 41, Latitud"), std::string::npos);
+  EXPECT_NE(m.find("... y 5 valores más."), std::string::npos) << m;
+
+  SustitucionesFichero sinTipo{"/p/casa_M.txt", {{"Tipo de edificio", 0, "\"\"", "Unifamiliar"}}};
+  EXPECT_NE(MensajeSustituciones({sinTipo}).find(
+                "Fichero: /p/casa_M.txt\nTipo de edificio: el fichero no lo da y se toma "
+                "Unifamiliar.\n"),
+            std::string::npos);
+}
+
+// The older generations: values that are not numbers are replaced, with their line; counts at
+// the ends of the integer range are refused with the count they stand for, not a wrapped one.
+TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
+  const ScopedDecimalSeparator coma(',');
+  {
+    pruebas::OpcionesPrevias o;
+    o.Marca = "vpQMV 1.1";
+    o.Inclinadas[0] = "NAN";
+    o.Inclinadas[2] = "INF";
+    o.SueloTerreno = "1e39";
+    Edificio e;
+    const ResultadoLectura r = LeeTablaPrevia(pruebas::RegistrosPrevios(o), o.Marca, e);
+    ASSERT_TRUE(r.Correcto) << r.Motivo;
+    ASSERT_EQ(r.Sustituidos.size(), 3u);
+    for (const ValorSustituido& v : r.Sustituidos) EXPECT_GT(v.Linea, 2);
+    EXPECT_EQ(r.Sustituidos[0].Leido, "\"NAN\"");
+    EXPECT_EQ(r.Sustituidos[1].Leido, "\"INF\"");
+    EXPECT_EQ(r.Sustituidos[2].Leido, "\"1e39\"");
+  }
+  // The file `a` with the value that differs from `b` first (the count the options set) replaced.
+  const auto conValor = [](std::vector<std::string> a, const std::vector<std::string>& b,
+                           const std::string& valor) {
+    size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+    const bool registro = !a[k].empty() && a[k][0] == '"';
+    a[k] = registro ? "\"" + valor + "\"" : valor;
+    return a;
+  };
+  struct Cuenta {
+    const char* Caso;
+    std::function<ResultadoLectura(Edificio&)> Lee;
+  };
+  const Cuenta cuentas[] = {
+      {"líneas, grupos",
+       [&](Edificio& e) {
+         pruebas::OpcionesLineas o, p;
+         p.Grupos = 1;
+         return LeeLineas(conValor(pruebas::LineasAntiguas(o), pruebas::LineasAntiguas(p), "2147483647"),
+                          GeneracionLineas::Sub21, e);
+       }},
+      {"tabla 1.1, grupos",
+       [&](Edificio& e) {
+         pruebas::OpcionesTabla11 o, p;
+         p.Grupos = 1;
+         return LeeTabla11(conValor(pruebas::RegistrosTabla11(o), pruebas::RegistrosTabla11(p), "2147483647"),
+                           pruebas::MarcaTabla11(o), e);
+       }},
+      {"tabla previa, grupos",
+       [&](Edificio& e) {
+         pruebas::OpcionesPrevias o, p;
+         p.Grupos = 1;
+         return LeeTablaPrevia(
+             conValor(pruebas::RegistrosPrevios(o), pruebas::RegistrosPrevios(p), "2147483647"), o.Marca, e);
+       }},
+  };
+  for (const Cuenta& c : cuentas) {
+    SCOPED_TRACE(c.Caso);
+    Edificio e;
+    const ResultadoLectura r = c.Lee(e);
+    ASSERT_FALSE(r.Correcto);
+    EXPECT_NE(r.Motivo.find("el número de grupos de huecos 2147483648 pasa de 1000"), std::string::npos)
+        << r.Motivo;
+  }
+  // The smallest counts of typologies and types read as none.
+  pruebas::OpcionesLineas o, tipologias, tipos;
+  tipologias.Tipologias = 2;
+  tipos.Tipos[3] = 2;
+  const std::vector<std::string> base = pruebas::LineasAntiguas(o);
+  const std::vector<std::string> unaCuenta =
+      conValor(base, pruebas::LineasAntiguas(tipologias), "-2147483648");
+  const std::vector<std::string> otraCuenta = conValor(base, pruebas::LineasAntiguas(tipos), "-2147483648");
+  std::vector<std::string> lineas = unaCuenta;
+  for (size_t k = 0; k < base.size(); ++k)
+    if (otraCuenta[k] != base[k]) lineas[k] = otraCuenta[k];
+  ASSERT_NE(unaCuenta, otraCuenta);
+  Edificio e;
+  const ResultadoLectura r = LeeLineas(lineas, GeneracionLineas::Sub21, e);
+  ASSERT_TRUE(r.Correcto) << r.Motivo;
+  EXPECT_EQ(e.GetVentilacion().UltimaTipologia, 0);
+  EXPECT_EQ(e.GetConstruccion().NumTiposMurosExt, 0);
+}
+
+}  // namespace
