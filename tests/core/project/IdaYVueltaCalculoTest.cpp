@@ -43,7 +43,8 @@ struct Resultados {
   }
   bool operator==(const Resultados& o) const {
     return Textos == o.Textos && Numeros.size() == o.Numeros.size() &&
-           std::memcmp(Numeros.data(), o.Numeros.data(), Numeros.size() * sizeof(float)) == 0;
+           (Numeros.empty() ||
+            std::memcmp(Numeros.data(), o.Numeros.data(), Numeros.size() * sizeof(float)) == 0);
   }
 };
 
@@ -144,10 +145,15 @@ TEST(IdaYVueltaCalculo, ADwellingOfCatalogueMaterialsGivesTheSameResultsAfterASa
         static_cast<float>(t.FieldByName("Resisv")->AsFloat()), t.FieldByName("Material")->AsString(),
         t.FieldByName("Grupo")->AsString(), t.FieldByName("CTE")->AsString(), "",
         t.FieldByName("Aplicacion")->AsString());
+    // A catalogue record equal to one already kept is not added again (AddMaterial deletes it).
+    if (e.IndexOfMaterial(m) >= 0) {
+      delete m;
+      continue;
+    }
     e.AddMaterial(m, nullptr);
     catalogo.push_back(m);
   }
-  ASSERT_GT(catalogo.size(), 600u);
+  ASSERT_GT(catalogo.size(), 400u);  // the catalogue's distinct materials
   // Ten layers a composition, over the exterior walls, roofs and floors of the dwelling.
   const int slots[] = {0, 1, 15, 16, 17, 18, 21, 30, 33, 35};
   size_t k = 0;
