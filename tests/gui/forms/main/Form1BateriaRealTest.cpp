@@ -15,17 +15,6 @@ namespace {
 
 class BateriaRealTest : public Form1Test {
  protected:
-  // Lines of a file written with CR LF.
-  std::vector<std::string> Lineas(const std::filesystem::path& ruta) {
-    std::vector<std::string> lineas;
-    std::istringstream texto(Lee(ruta));
-    std::string linea;
-    while (std::getline(texto, linea)) {
-      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-      lineas.push_back(linea);
-    }
-    return lineas;
-  }
   // The number after "<clave>=" in a summary line.
   static double Valor(const std::string& linea, const std::string& clave) {
     const size_t i = linea.find(clave + "=");

@@ -47,15 +47,6 @@ class BateriaSinCalificarTest : public Form1Test {
     lote_ = carpeta_ / "lote";
     std::filesystem::create_directories(lote_);
   }
-  std::vector<std::string> Lineas(const std::filesystem::path& ruta) {
-    std::vector<std::string> lineas;
-    std::ifstream f(ruta, std::ios::binary);
-    for (std::string l; std::getline(f, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      lineas.push_back(l);
-    }
-    return lineas;
-  }
   std::filesystem::path lote_;
   std::vector<std::string> calculados;
 };

@@ -84,21 +84,6 @@ class BateriaTest : public Form1Test {
     Programa::Actual().Modos.RTipoCalculos = tipo;
     return ArrancaYEntra();
   }
-  std::vector<std::string> Lineas(const std::filesystem::path& ruta) {
-    std::vector<std::string> lineas;
-    std::string texto = Lee(ruta);
-    size_t inicio = 0;
-    while (inicio < texto.size()) {
-      const size_t fin = texto.find("\r\n", inicio);
-      if (fin == std::string::npos) {
-        lineas.push_back(texto.substr(inicio) + "<sin CR LF>");
-        break;
-      }
-      lineas.push_back(texto.substr(inicio, fin - inicio));
-      inicio = fin + 2;
-    }
-    return lineas;
-  }
   std::filesystem::path lote_;
 };
 

@@ -164,6 +164,22 @@ class Form1Test : public UiTest {
   static void Escribe(const std::filesystem::path& ruta, const std::string& texto) {
     std::ofstream(ruta, std::ios::binary) << texto;
   }
+  // The lines of a file the program writes with CR LF; a last line without its CR LF is marked.
+  static std::vector<std::string> Lineas(const std::filesystem::path& ruta) {
+    std::vector<std::string> lineas;
+    const std::string texto = Lee(ruta);
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      const size_t fin = texto.find("\r\n", inicio);
+      if (fin == std::string::npos) {
+        lineas.push_back(texto.substr(inicio) + "<sin CR LF>");
+        break;
+      }
+      lineas.push_back(texto.substr(inicio, fin - inicio));
+      inicio = fin + 2;
+    }
+    return lineas;
+  }
 
   std::filesystem::path carpeta_;
 
