@@ -12,6 +12,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
 #include "core/project/CrearCalculo.h"
+#include "core/project/EsquemaProyecto.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/legacy/FuenteValores.h"
@@ -150,7 +151,8 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
          generacion == GeneracionProyecto::Tabla10Sub;
 }
 
-ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
+namespace {
+ResultadoLectura LeeSegunGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio) {
   // Every number of an opened file is held to the limits of a typed one.
   constexpr LimitesLectura kLimites = LimitesLectura::Comprobados;
@@ -184,6 +186,14 @@ ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const Mar
   }
   ResultadoLectura r;
   r.Motivo = "esta versión no lee proyectos de ese formato";
+  return r;
+}
+}  // namespace
+
+ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
+                               Edificio& edificio) {
+  ResultadoLectura r = LeeSegunGeneracion(lineas, marca, edificio);
+  if (r.Correcto) CuentaTiposConArea(edificio);
   return r;
 }
 

@@ -571,3 +571,24 @@ ClaseCalefRefrig ClaseEquipoCalefRefrig(const Instalaciones& r) {
   }
   return clase;
 }
+
+void CuentaTiposConArea(Edificio& edificio) {
+  Construccion c = edificio.GetConstruccion();
+  for (std::span<const GrupoEnvolvente> grupos :
+       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
+        std::span<const GrupoEnvolvente>(kGruposSuelos)}) {
+    for (const GrupoEnvolvente& g : grupos) {
+      for (int t = g.MaxTipos - 1; t > c.*g.NumTipos; --t) {
+        bool conValor = false;
+        for (int z = 0; z < edificio.GetNumRecintos() && !conValor; ++z)
+          for (const FilaZona& f : g.Filas)
+            if (edificio.GetRecinto(z)->*f.Campo[t] != 0) conValor = true;
+        if (conValor) {
+          c.*g.NumTipos = t;
+          break;
+        }
+      }
+    }
+  }
+  edificio.SetConstruccion(c);
+}

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 
+#include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
@@ -119,6 +120,11 @@ struct GrupoEnvolvente {
 extern const GrupoEnvolvente kGruposCubiertas[3];  // horizontal, inclined, other roofs
 extern const GrupoEnvolvente kGruposMuros[2];      // exterior, other walls
 extern const GrupoEnvolvente kGruposSuelos[2];     // ground, other floors
+
+// Raises each envelope family's type count to its highest type with a value in some zone. The
+// calculation reads every type's areas whatever the count, and a save writes only the types in
+// use: an older file can hold areas beyond its count, which a save would otherwise drop.
+void CuentaTiposConArea(Edificio& edificio);
 
 // ---- Opening groups -------------------------------------------------------------------------
 enum class ClaseCampoHueco : unsigned char { Real, Entero, Opcion };

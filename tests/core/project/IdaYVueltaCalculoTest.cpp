@@ -102,13 +102,6 @@ TEST(IdaYVueltaCalculo, EveryFixtureProjectGivesTheSameResultsAfterASave) {
       ASSERT_TRUE(ReadTextLines(entrada.path().string(), lineas, &error)) << error;
       const MarcaProyecto marca = ReconoceGeneracion(lineas);
       if (!GeneracionLegible(marca.Generacion)) continue;
-      // The table generations still lose data on their first save (the areas of the envelope
-      // types beyond each type count, which the calculation reads); not checked here yet.
-      if (marca.Generacion != GeneracionProyecto::Etiquetas &&
-          marca.Generacion != GeneracionProyecto::Etiquetas22 &&
-          marca.Generacion != GeneracionProyecto::Lineas21 &&
-          marca.Generacion != GeneracionProyecto::Lineas21Sub)
-        continue;
       Edificio primero;
       if (!LeeGeneracion(lineas, marca, primero).Correcto) continue;  // the damaged fixtures
       ++leidos;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -82,6 +83,12 @@ int MessageBoxOnScreen(const std::string& text, const std::string& caption, int 
     if (box.clickedButton() == button) return answer;
   }
   return buttons.back().answer;
+}
+
+int MessageBoxOnConsole(const std::string& text, const std::string& caption, int flags) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  std::fflush(stderr);
+  return DefaultButton(flags);
 }
 
 namespace {
@@ -520,7 +527,12 @@ void TApplication::Initialize() {
   interactive_ = true;
   InstallFontSubstitutes();
   QApplication::setQuitOnLastWindowClosed(false);
-  SetMessageBoxHandler(MessageBoxOnScreen);
+  // On the offscreen platform nobody can see or answer a box: a modal one would wait forever.
+  // The text goes to the standard error stream and the box's default button is the answer.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    SetMessageBoxHandler(MessageBoxOnConsole);
+  else
+    SetMessageBoxHandler(MessageBoxOnScreen);
 }
 
 void TApplication::InstallQtHooks() {

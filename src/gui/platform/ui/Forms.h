@@ -156,6 +156,9 @@ std::string ExceptionMessage(const std::string& message);
 // "Cancelar", "Sí", "No"); Escape or the close box answer Cancel, or the last button of a set
 // without one. Initialize installs it as the handler of MessageBox.
 int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags);
+// The handler on the offscreen platform, where no box can be answered: "caption: text" on the
+// standard error stream, and the default button's answer.
+int MessageBoxOnConsole(const std::string& text, const std::string& caption, int flags);
 
 class TApplication : public TComponent {
  public:

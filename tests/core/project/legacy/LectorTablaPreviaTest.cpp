@@ -377,8 +377,13 @@ TEST(LectorTablaPrevia, OpenedSavedAndReopenedTheyKeepTheirModel) {
     EXPECT_EQ(EscribeProyecto(leido, pruebas::Fecha()), primera);
     EXPECT_EQ(leido.GetNumHuecos(), 2);
     EXPECT_EQ(leido.GetHuecos(1)->Nombre, "Grupo_2");
-    EXPECT_EQ(leido.GetConstruccion().NumTiposMurosExt, 1);
+    // The "vpQMV 1.x" records carry two exterior-wall types; the later ones carry the areas of a
+    // third, which the calculation counts whatever its U, so the type count covers it.
+    const bool tresTipos = std::string(marca).rfind("vpQMV 1.", 0) != 0;
+    EXPECT_EQ(leido.GetConstruccion().NumTiposMurosExt, tresTipos ? 2 : 1);
     EXPECT_EQ(leido.GetComposicion(1)->U, 0.9f);
+    EXPECT_EQ(leido.GetRecinto(0)->AMURON3, antiguo.GetRecinto(0)->AMURON3);
+    EXPECT_EQ(leido.GetRecinto(0)->AMUROS3, antiguo.GetRecinto(0)->AMUROS3);
     EXPECT_EQ(leido.GetNumSistemasResidenciales(), antiguo.GetNumSistemasResidenciales());
     EXPECT_EQ(leido.GetRecinto(0)->AMURON2, antiguo.GetRecinto(0)->AMURON2);
   }
