@@ -345,7 +345,7 @@ void CampoEtiqueta(QPainter& p, double dx, double ancho, bool comparacion, const
 }  // namespace
 
 void DibujaEtiqueta(QPainter& p, const Imagen& im) {
-  CampoEtiqueta(p, 0, im.ancho, false, QStringLiteral("Edificios de viviendas (RD 47/2007)"));
+  CampoEtiqueta(p, 0, im.ancho, false, QStringLiteral("Edificios de viviendas y pequeño terciario (RD 47/2007)"));
 }
 
 void DibujaEtiquetaRehab(QPainter& p, const Imagen& im) {
