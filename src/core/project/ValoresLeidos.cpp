@@ -53,6 +53,8 @@ const FilaLimite kLimites[] = {
     {Et::FiForjados, {"Puente"}}, {Et::FiCubiertas, {"Puente"}}, {Et::FiSueloExterior, {"Puente"}},
     {Et::FiEsquinaSaliente, {"Puente"}}, {Et::FiVentanas, {"Puente"}}, {Et::FiPilares, {"Puente"}},
     {Et::FiSueloTerreno, {"Puente"}},
+    // A file of a generation without these fields leaves them at 0, which a save writes.
+    {Et::EspesorForjado, {"Forjado", true}}, {Et::AnchuraPilar, {"AnchuraPilar", true}},
     {Et::LongitudPilaresN, kLong}, {Et::LongitudPilaresO, kLong}, {Et::LongitudPilaresSO, kLong},
     {Et::LongitudPilaresS, kLong}, {Et::LongitudPilaresSE, kLong}, {Et::LongitudPilaresE, kLong},
     // Roofs
@@ -80,7 +82,8 @@ const FilaLimite kLimites[] = {
     {Et::SueloTerreno, kArea}, {Et::PerimetroSueloTerreno, kLong}, {Et::USueloTerreno, kCoefU},
     {Et::ProfundidadSuelo, kLong}, {Et::LongitudAislamiento, kLong}, {Et::ResistenciaAislante, {"Resist"}},
     {Et::SueloExt, kArea}, {Et::SueloOtroLocal, kArea}, {Et::SueloOtroLocalExt, kArea},
-    {Et::USueloOtroLocal, kCoefU}, {Et::USueloOtroLocalExt, kCoefU}, {Et::USueloVacioSanitario, kCoefU},
+    {Et::SueloVacioSanitario, kArea}, {Et::SueloAdiabatico, kArea}, {Et::PerimetroVacioSanitario, kLong},
+    {Et::USueloExt, kCoefU}, {Et::USueloOtroLocal, kCoefU}, {Et::USueloOtroLocalExt, kCoefU}, {Et::USueloVacioSanitario, kCoefU},
     {Et::USueloAdiabatico, kCoefU}, {Et::USueloParticion, kCoefU},
     // Opening groups
     {Et::Ancho, kLong}, {Et::Alto, kLong}, {Et::Retranqueo, kLong}, {Et::DistanciaAlero, kLong},

@@ -100,6 +100,46 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
   }
 }
 
+// Every real number of the file format is held to a quantity's limits: a label left to the
+// generic limit lets a negative U or area reach the calculation (a negative floor U printed on
+// the certificate was found so).
+TEST(ValoresLeidos, EveryRealLabelHasTheLimitsOfItsQuantity) {
+  for (int i = 0; i < kNumEtiquetas; ++i) {
+    const Et et = static_cast<Et>(i);
+    if (TextoEtiqueta(et).rfind("*[F]", 0) != 0) continue;
+    EXPECT_STRNE(LimiteDe(et).Clave, "Valor") << TextoEtiqueta(et);
+  }
+}
+
+// A slab thickness or pillar width of 0 is what a file of a generation without them leaves, and
+// what a save then writes: taken, not listed; a value out of the typed limits is replaced.
+TEST(ValoresLeidos, SlabAndPillarSizesTakeZeroAndTheTypedLimits) {
+  const ScopedDecimalSeparator coma(',');
+  const char* kPuentes = "Puentes Termicos.";
+  const auto forjado = [](const Edificio& e) { return e.GetConstruccion().EspesorForjado; };
+  const auto pilar = [](const Edificio& e) { return e.GetConstruccion().AnchuraPilar; };
+  const Caso casos[] = {
+      {kPuentes, "*[F] Espesor forjado.", "0,00", forjado, 0, nullptr},
+      {kPuentes, "*[F] Espesor forjado.", "0,35", forjado, 0.35f, nullptr},
+      {kPuentes, "*[F] Espesor forjado.", "-0,2", forjado, 0.2f, "0,20"},
+      {kPuentes, "*[F] Espesor forjado.", "3", forjado, 0.2f, "0,20"},
+      {kPuentes, "*[F] Anchura pilar.", "0,00", pilar, 0, nullptr},
+      {kPuentes, "*[F] Anchura pilar.", "-1E-6", pilar, 0.3f, "0,30"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Etiqueta) + " " + c.Valor);
+    Edificio e;
+    const ResultadoLectura r =
+        LeeEtiquetas(Fichero(c.Seccion, c.Etiqueta, c.Valor), GeneracionEtiquetas::Actual, e);
+    ASSERT_TRUE(r.Correcto) << r.Motivo;
+    EXPECT_EQ(c.Campo(e), c.Esperado);
+    ASSERT_EQ(r.Sustituidos.size(), c.Tomado == nullptr ? 0u : 1u);
+    if (c.Tomado != nullptr) {
+      EXPECT_EQ(r.Sustituidos[0].Tomado, c.Tomado);
+    }
+  }
+}
+
 // Catalogue materials hold values beyond some of the checker's limits (lead's density, the vapour
 // resistivity of barriers) and air chambers hold zeros: none of them is replaced.
 TEST(ValoresLeidos, CatalogueMaterialValuesAreTakenAsWritten) {
