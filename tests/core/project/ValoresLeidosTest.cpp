@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/model/Edificio.h"
+#include "core/model/SistemaResidencial.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/material.h"
@@ -375,6 +377,36 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
     ASSERT_FALSE(r.Correcto);
     EXPECT_NE(r.Motivo.find("el número de grupos de huecos 2147483648 pasa de 1000"), std::string::npos)
         << r.Motivo;
+  }
+  // The served areas of a line-format service: a negative one is replaced and listed, as the
+  // current reader does (a save would otherwise write a value its reopening replaces).
+  {
+    pruebas::OpcionesLineas o;
+    o.Sub21 = false;
+    o.Sistemas = 1;
+    std::vector<std::string> lineas = pruebas::LineasAntiguas(o);
+    const auto unizona = std::find(lineas.begin(), lineas.end(), "Unizona");
+    ASSERT_NE(unizona, lineas.end());
+    // Before the record's kind, every value after its "999" line: the count of records, the
+    // service kind, the three areas.
+    std::vector<size_t> numeros;
+    for (size_t k = static_cast<size_t>(unizona - lineas.begin()); k-- > 0 && numeros.size() < 5;)
+      if (lineas[k] != "999") numeros.push_back(k);
+    ASSERT_EQ(numeros.size(), 5u);
+    lineas[numeros[4]] = "-1";  // the hot-water area
+    lineas[numeros[3]] = "NAN";  // the heating area
+    Edificio e;
+    const ResultadoLectura r =
+        LeeLineas(lineas, GeneracionLineas::V21, e, FormaFichero::Lineas, LimitesLectura::Comprobados);
+    ASSERT_TRUE(r.Correcto) << r.Motivo;
+    // The built file's values are their positions, many beyond their limits: look for these two.
+    std::vector<std::string> areas;
+    for (const ValorSustituido& v : r.Sustituidos)
+      if (v.Etiqueta.rfind("Sup ", 0) == 0) areas.push_back(v.Etiqueta + " " + v.Leido);
+    EXPECT_EQ(areas, (std::vector<std::string>{"Sup ACS \"-1\"", "Sup Calefaccion \"NAN\""}));
+    ASSERT_EQ(e.GetNumSistemasResidenciales(), 1);
+    EXPECT_GE(e.GetSistemaResidencial(0)->GetSupACS(), 0);
+    EXPECT_GE(e.GetSistemaResidencial(0)->GetSupCalefaccion(), 0);
   }
   // The smallest counts of typologies and types read as none.
   pruebas::OpcionesLineas o, tipologias, tipos;

@@ -530,9 +530,9 @@ class LectorLineas {
     const int n = m_f.Entero();
     for (int s = 0; s < n; ++s) {
       const std::string nombre = m_f.Texto();
-      const float acs = m_f.Real();
-      const float calefaccion = m_f.Real();
-      const float refrigeracion = m_f.Real();
+      const float acs = m_f.Real(Et::SupACS);
+      const float calefaccion = m_f.Real(Et::SupCalefaccion);
+      const float refrigeracion = m_f.Real(Et::SupRefrigeracion);
       const std::string tipo = TipoSistema();
       auto sistema = std::make_unique<SistemaResidencial>(nombre, acs, calefaccion, refrigeracion, tipo);
       const int equipos = m_f.Entero();

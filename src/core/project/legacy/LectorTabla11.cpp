@@ -241,7 +241,7 @@ class LectorTabla11 {
     U(12);
     m_construccion.RenovOtroLocal1 = m_f.Entero();
     U(5);
-    const float profundidad = m_f.Real();
+    const float profundidad = m_f.Real(Et::ProfundidadMuro);
     m_construccion.ProfundidadMuroTerreno1 = profundidad > 0 ? profundidad : 1.0f;
   }
 

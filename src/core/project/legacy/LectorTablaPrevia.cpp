@@ -179,7 +179,7 @@ class LectorTablaPrevia {
   }
 
   void ProfundidadMuro() {
-    const float profundidad = m_f.Real();
+    const float profundidad = m_f.Real(Et::ProfundidadMuro);
     m_construccion.ProfundidadMuroTerreno1 = profundidad > 0 ? profundidad : 1.0f;
   }
 
