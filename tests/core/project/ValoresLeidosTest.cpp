@@ -67,6 +67,9 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
   const auto renovaciones = [](const Edificio& e) { return e.GetVentilacion().RenovacionesHora; };
   const auto altura = [](const Edificio& e) { return static_cast<float>(e.GetLocalizacion().Altitud); };
   const auto obstaculo = [](const Edificio& e) { return e.GetObstaculosRemotos().SombraOh; };
+  const char* kPuentes = "Puentes Termicos.";
+  const auto forjado = [](const Edificio& e) { return e.GetConstruccion().EspesorForjado; };
+  const auto pilar = [](const Edificio& e) { return e.GetConstruccion().AnchuraPilar; };
   const Caso casos[] = {
       {kGeo, "*[F] Latitud.", "38,5", Latitud, 38.5f, nullptr},
       {kGeo, "*[F] Latitud.", "NAN", Latitud, 40, "40,00"},
@@ -81,6 +84,14 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
       {kGlobales, "*[F] Suelo total acondicionado m2.", "1e30", superficie, 0, "0,00"},
       {kGlobales, "*[F] Suelo total acondicionado m2.", "120,5", superficie, 120.5f, nullptr},
       {kGlobales, "*[F] Numero renovaciones/hora.", "nan", renovaciones, 0.5f, "0,50"},
+      // A slab thickness or pillar width of 0 is what a file of a generation without them leaves,
+      // and what a save then writes: taken, not listed.
+      {kPuentes, "*[F] Espesor forjado.", "0,00", forjado, 0, nullptr},
+      {kPuentes, "*[F] Espesor forjado.", "0,35", forjado, 0.35f, nullptr},
+      {kPuentes, "*[F] Espesor forjado.", "-0,2", forjado, 0.2f, "0,20"},
+      {kPuentes, "*[F] Espesor forjado.", "3", forjado, 0.2f, "0,20"},
+      {kPuentes, "*[F] Anchura pilar.", "0,00", pilar, 0, nullptr},
+      {kPuentes, "*[F] Anchura pilar.", "-1E-6", pilar, 0.3f, "0,30"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.Etiqueta) + " " + c.Valor);
@@ -110,35 +121,6 @@ TEST(ValoresLeidos, EveryRealLabelHasTheLimitsOfItsQuantity) {
     const Et et = static_cast<Et>(i);
     if (TextoEtiqueta(et).rfind("*[F]", 0) != 0) continue;
     EXPECT_STRNE(LimiteDe(et).Clave, "Valor") << TextoEtiqueta(et);
-  }
-}
-
-// A slab thickness or pillar width of 0 is what a file of a generation without them leaves, and
-// what a save then writes: taken, not listed; a value out of the typed limits is replaced.
-TEST(ValoresLeidos, SlabAndPillarSizesTakeZeroAndTheTypedLimits) {
-  const ScopedDecimalSeparator coma(',');
-  const char* kPuentes = "Puentes Termicos.";
-  const auto forjado = [](const Edificio& e) { return e.GetConstruccion().EspesorForjado; };
-  const auto pilar = [](const Edificio& e) { return e.GetConstruccion().AnchuraPilar; };
-  const Caso casos[] = {
-      {kPuentes, "*[F] Espesor forjado.", "0,00", forjado, 0, nullptr},
-      {kPuentes, "*[F] Espesor forjado.", "0,35", forjado, 0.35f, nullptr},
-      {kPuentes, "*[F] Espesor forjado.", "-0,2", forjado, 0.2f, "0,20"},
-      {kPuentes, "*[F] Espesor forjado.", "3", forjado, 0.2f, "0,20"},
-      {kPuentes, "*[F] Anchura pilar.", "0,00", pilar, 0, nullptr},
-      {kPuentes, "*[F] Anchura pilar.", "-1E-6", pilar, 0.3f, "0,30"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.Etiqueta) + " " + c.Valor);
-    Edificio e;
-    const ResultadoLectura r =
-        LeeEtiquetas(Fichero(c.Seccion, c.Etiqueta, c.Valor), GeneracionEtiquetas::Actual, e);
-    ASSERT_TRUE(r.Correcto) << r.Motivo;
-    EXPECT_EQ(c.Campo(e), c.Esperado);
-    ASSERT_EQ(r.Sustituidos.size(), c.Tomado == nullptr ? 0u : 1u);
-    if (c.Tomado != nullptr) {
-      EXPECT_EQ(r.Sustituidos[0].Tomado, c.Tomado);
-    }
   }
 }
 
