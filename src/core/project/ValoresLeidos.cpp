@@ -211,6 +211,9 @@ LimiteEtiqueta LimiteDe(Et et) { return LaTabla().Limites[static_cast<int>(et)];
 
 float AcotaValores::Real(float valor, const std::string& texto, const LimiteEtiqueta& limite,
                          const std::string& etiqueta, int linea) {
+  // "-0" is read as 0: a negative zero would divide into -infinity where 0 gives +infinity, and a
+  // save writes it as 0 anyway.
+  if (valor == 0) valor = 0.0f;
   float minimo = 0, maximo = 0;
   std::string defecto;
   if (Dentro(valor, limite, m_limites, minimo, maximo, defecto)) return valor;

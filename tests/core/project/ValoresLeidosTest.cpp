@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -111,6 +112,10 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
     EXPECT_EQ(v.Leido, "\"" + std::string(c.Valor) + "\"");
     EXPECT_EQ(v.Tomado, c.Tomado);
   }
+  // "-0" is taken as 0: written back, it would read as +0 and change the file on the next save.
+  Edificio e;
+  ASSERT_TRUE(LeeEtiquetas(Fichero(kGeo, "*[F] Latitud.", "-0"), GeneracionEtiquetas::Actual, e).Correcto);
+  EXPECT_FALSE(std::signbit(Latitud(e)));
 }
 
 // Every real number of the file format is held to a quantity's limits: a label left to the
