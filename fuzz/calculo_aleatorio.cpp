@@ -138,9 +138,11 @@ bool NoFinitoEnTexto(const std::string& t) {
   return std::regex_search(t, malo);
 }
 bool NegativoEnTexto(const std::string& t) {
-  // A minus sign before a number, but not an angle ("Lamas verticales -60º").
+  // A minus sign before a number, but not an angle ("Lamas verticales -60º") nor a latitude, which
+  // the value checker takes down to -90.
   static const std::regex negativo(R"((^|[\s:(=])-[0-9]+([.,][0-9]+)?(?!º|[0-9]))");
-  return std::regex_search(t, negativo);
+  static const std::regex latitud(R"(latitud \(º\): -)", std::regex::icase);
+  return std::regex_search(t, negativo) && !std::regex_search(t, latitud);
 }
 
 // Looks at one shown text: `donde` names the place.
@@ -297,7 +299,9 @@ int main(int argc, char** argv) {
     }
     const DetalleMensual detalle = CalculaDetalleMensual(e, b, -1);
     // Its bars keep the calculation's signs (the heating demand rows are negative), so only their
-    // being finite is looked at; the totals under each chart are figures the user reads.
+    // being finite is looked at; the totals under each chart are figures the user reads. A detail
+    // without values shows only its reason.
+    MiraTexto(h, vistos, "el motivo del detalle mensual", detalle.SinValores);
     const std::pair<const char*, const GraficaMensual*> graficas[] = {{"demanda", &detalle.Demanda},
                                                                       {"energía final", &detalle.Final},
                                                                       {"energía primaria", &detalle.Primaria},

@@ -1,5 +1,8 @@
 #include "core/results/DetalleResultados.h"
 
+#include <cmath>
+
+#include "core/engine/Calificable.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
@@ -17,16 +20,33 @@ void Llena(GraficaMensual& g, const float* calef, const float* refrig, const flo
     for (int m = 1; m <= 12; ++m) g.Valores[s][m - 1] = filas[s][m] * factor;
 }
 
-std::string PorServicio(const char* cabecera, const char* calef, const char* refrig, const float* c,
+// The figures of the chart titles, noting whether each was finite.
+struct Cifras {
+  bool Finitas = true;
+  std::string operator()(float v) {
+    if (!std::isfinite(v)) Finitas = false;
+    return F1(v);
+  }
+};
+
+std::string PorServicio(Cifras& f, const char* cabecera, const char* calef, const char* refrig, const float* c,
                         const float* r, const float* a, float factor) {
-  return cabecera + std::string(calef) + F1(c[0] * factor) + "    " + refrig + F1(r[0] * factor) + "    ACS(neta) " +
-         F1(a[0] * factor);
+  return cabecera + std::string(calef) + f(c[0] * factor) + "    " + refrig + f(r[0] * factor) + "    ACS(neta) " +
+         f(a[0] * factor);
+}
+
+bool BarrasFinitas(const GraficaMensual& g) {
+  for (const auto& serie : g.Valores)
+    for (const float v : serie)
+      if (!std::isfinite(v)) return false;
+  return true;
 }
 
 }  // namespace
 
 DetalleMensual CalculaDetalleMensual(const Edificio& edificio, const BaseCalculo& b, int recinto) {
   DetalleMensual d;
+  Cifras f;
   int tipo = 0;
   TryStrToInt(edificio.GetDatosGenerales().Tipologia, tipo);
   const int numRecintos = edificio.GetNumRecintos();
@@ -39,40 +59,51 @@ DetalleMensual CalculaDetalleMensual(const Edificio& edificio, const BaseCalculo
       for (int i = 0; i < numRecintos; ++i) a += edificio.GetRecinto(i)->Superficie;
     }
     Llena(d.Demanda, b.Mensual(33), b.Mensual(32), b.Mensual(34), a);
-    d.Demanda.Titulo = PorServicio("Demanda sensible por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
+    d.Demanda.Titulo = PorServicio(f, "Demanda sensible por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
                                    b.Mensual(33), b.Mensual(32), b.Mensual(34), a);
-    d.Demanda.Subtitulo = PorServicio("Demanda sensible por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
+    d.Demanda.Subtitulo = PorServicio(f, "Demanda sensible por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
                                       b.Mensual(33), b.Mensual(32), b.Mensual(34), 1);
   } else {
     const Recinto& z = *edificio.GetRecinto(recinto);
     const float az = z.Superficie;
     Llena(d.Demanda, z.DemandaCalefaccionMes, z.DemandaRefrigeracionMes, z.DemandaACSMes, az);
-    d.Demanda.Titulo = PorServicio("  Demanda sensible por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
+    d.Demanda.Titulo = PorServicio(f, "  Demanda sensible por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
                                    z.DemandaCalefaccionMes, z.DemandaRefrigeracionMes, z.DemandaACSMes, az);
-    d.Demanda.Subtitulo = PorServicio("Demanda sensible por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
+    d.Demanda.Subtitulo = PorServicio(f, "Demanda sensible por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
                                       z.DemandaCalefaccionMes, z.DemandaRefrigeracionMes, z.DemandaACSMes, 1);
     d.Demanda.Pie = "Recinto:" + z.Nombre;
   }
 
   Llena(d.Final, b.Mensual(7), b.Mensual(6), b.Mensual(8), 1);
-  d.Final.Subtitulo = PorServicio("Consumo Energía Final por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
+  d.Final.Subtitulo = PorServicio(f, "Consumo Energía Final por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
                                   b.Mensual(7), b.Mensual(6), b.Mensual(8), 1);
-  d.Final.Titulo = PorServicio("Consumo Energía Final por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
+  d.Final.Titulo = PorServicio(f, "Consumo Energía Final por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
                                b.Mensual(7), b.Mensual(6), b.Mensual(8), a1);
 
   Llena(d.Primaria, b.Mensual(4), b.Mensual(3), b.Mensual(5), 1);
-  d.Primaria.Subtitulo = PorServicio("Energia primaria por servicio (kWh/m2 año):  ", "Calefaccion ",
+  d.Primaria.Subtitulo = PorServicio(f, "Energia primaria por servicio (kWh/m2 año):  ", "Calefaccion ",
                                      "Refrigeracion ", b.Mensual(4), b.Mensual(3), b.Mensual(5), 1);
   const float sp = b.Mensual(5)[0] + b.Mensual(4)[0] + b.Mensual(3)[0];
-  d.Primaria.Titulo = "Energia primaria Total: " + F1(sp) + " (kWh/m2 año) que supone un total de " +
-                      F1(a1 * sp) + " (kWh/año)";
+  d.Primaria.Titulo = "Energia primaria Total: " + f(sp) + " (kWh/m2 año) que supone un total de " +
+                      f(a1 * sp) + " (kWh/año)";
 
   Llena(d.Emisiones, b.Mensual(1), b.Mensual(0), b.Mensual(2), 1);
-  d.Emisiones.Subtitulo = PorServicio("Emisiones CO2 por servicio (kg/m2 año):  ", "Calefaccion ",
+  d.Emisiones.Subtitulo = PorServicio(f, "Emisiones CO2 por servicio (kg/m2 año):  ", "Calefaccion ",
                                       "Refrigeracion ", b.Mensual(1), b.Mensual(0), b.Mensual(2), 1);
   const float se = b.Mensual(1)[0] + b.Mensual(0)[0] + b.Mensual(2)[0];
-  d.Emisiones.Titulo = "Emisiones Totales de CO2: " + F1(se) + " (kg/m2 año) que supone un total de " +
-                       F1(a1 * se) + " (kg/año)";
+  d.Emisiones.Titulo = "Emisiones Totales de CO2: " + f(se) + " (kg/m2 año) que supone un total de " +
+                       f(a1 * se) + " (kg/año)";
+  // A calculation whose figures are not all finite (a floor area of 1e-30 m2 makes the per-m2
+  // values overflow) draws no NaN bars or totals: the detail is empty and says why.
+  if (!f.Finitas || !BarrasFinitas(d.Demanda) || !BarrasFinitas(d.Final) || !BarrasFinitas(d.Primaria) ||
+      !BarrasFinitas(d.Emisiones)) {
+    DetalleMensual vacio;
+    vacio.SinValores = MotivoSinCalificacion(edificio, b);
+    if (vacio.SinValores.empty())
+      vacio.SinValores = "El cálculo no da valores válidos para el detalle mensual (revise los datos del "
+                         "edificio y de sus instalaciones).";
+    return vacio;
+  }
   return d;
 }
 

@@ -2,6 +2,8 @@
 // chart's day, hour and values.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
@@ -56,6 +58,37 @@ TEST_F(DetalleResultadosTest, WholeTertiaryBuildingUsesAllZonesForDemandAndTheFi
             "Emisiones Totales de CO2: 0,2 (kg/m2 año) que supone un total de 20,0 (kg/año)");
   EXPECT_EQ(d.Primaria.Titulo,
             "Energia primaria Total: 0,0 (kWh/m2 año) que supone un total de 0,0 (kWh/año)");
+}
+
+// A figure that is not finite anywhere (a bar, a total in a title) empties the whole detail and
+// says why, rather than drawing NaN; finite figures keep the reason empty.
+TEST_F(DetalleResultadosTest, AFigureThatIsNotFiniteEmptiesTheDetailAndSaysWhy) {
+  EXPECT_EQ(CalculaDetalleMensual(edificio, b, -1).SinValores, "");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Caso {
+    const char* Que;
+    int Fila, Mes;
+    float Valor;
+  };
+  const Caso casos[] = {
+      {"a heating demand bar", 33, 4, nan},
+      {"the annual primary energy in a title", 3, 0, inf},
+      {"an emissions bar", 2, 12, -inf},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    BaseCalculo roto = b;
+    roto.Mensual(c.Fila)[c.Mes] = c.Valor;
+    const DetalleMensual d = CalculaDetalleMensual(edificio, roto, -1);
+    EXPECT_FALSE(d.SinValores.empty());
+    EXPECT_EQ(d.Demanda.Titulo, "");
+    EXPECT_EQ(d.Emisiones.Valores[2][11], 0);
+    EXPECT_EQ(d.Demanda.Valores[0][3], 0);
+  }
+  // Finite values whose kWh totals (per-m2 value times the floor area) overflow.
+  edificio.GetRecinto(1)->Superficie = 3e38f;
+  EXPECT_NE(CalculaDetalleMensual(edificio, b, -1).SinValores, "");
 }
 
 TEST_F(DetalleResultadosTest, OneZoneShowsItsOwnDemandOnly) {

@@ -775,6 +775,11 @@ void TResultadosT::ShowDetalleMensual() {
   if (EsTerciario(e) && RGEdificioResultados->ItemIndex() == 1) recinto = GetRecintoElegido();
   const resultados::DetalleMensual d =
       resultados::CalculaDetalleMensual(*e, e->GetCalculo()->GetBaseCalculo(), recinto);
+  if (!d.SinValores.empty()) {
+    PanelDetalle->Hide();
+    Application->MessageBox(d.SinValores, "Resultados", MB_OK | MB_ICONWARNING);
+    return;
+  }
   CopiaGraficaMensual(Chart6, d.Demanda);
   CopiaGraficaMensual(Chart5, d.Final);
   CopiaGraficaMensual(Chart10, d.Primaria);
