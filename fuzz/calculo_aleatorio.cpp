@@ -138,10 +138,10 @@ bool NoFinitoEnTexto(const std::string& t) {
   return std::regex_search(t, malo);
 }
 bool NegativoEnTexto(const std::string& t) {
-  // A minus sign before a number, but not an angle ("Lamas verticales -60º") nor a latitude, which
-  // the value checker takes down to -90.
+  // A minus sign before a number, but not an angle ("Lamas verticales -60º") nor a latitude or an
+  // altitude, which the value checker takes down to -90 and -1.
   static const std::regex negativo(R"((^|[\s:(=])-[0-9]+([.,][0-9]+)?(?!º|[0-9]))");
-  static const std::regex latitud(R"(latitud \(º\): -)", std::regex::icase);
+  static const std::regex latitud(R"((latitud \(º\)|a\.s\.n\.m\. \(m\)): -)", std::regex::icase);
   return std::regex_search(t, negativo) && !std::regex_search(t, latitud);
 }
 

@@ -16,6 +16,7 @@
 // them (the reports print them only for defined slots). A stored U so large that the film
 // conversion leaves no positive resistance is used as stored. A ground-floor insulation kind
 // other than the three texts counts as "SinAislamiento".
+#include <algorithm>
 #include <string>
 
 #include "core/model/Edificio.h"
@@ -199,7 +200,9 @@ void calculo::CalcTransmitancias() {
 
   for (const MuroTerreno& m : kMurosTerreno) {
     if (u0[m.slot] == 0) continue;
-    const float rm = F32((1.0 / u[m.slot] + radd[m.slot]) - 0.13);
+    // A U above what the surface films alone allow gives a negative resistance; the ground tables
+    // read it as 0, and the report shows the value they read.
+    const float rm = std::max(F32((1.0 / u[m.slot] + radd[m.slot]) - 0.13), 0.0f);
     base.*m.r = rm;
     base.*m.uPrimerMetro = GetUMuroTerreno(1.0f, rm);
     base.*m.uProfundidad = GetUMuroTerreno(construccion.*m.profundidad, rm);
@@ -213,7 +216,7 @@ void calculo::CalcTransmitancias() {
       continue;
     }
     const float bPrima = p > 0 ? F32(2.0 * a / p) : 20.0f;
-    const float rf = F32(1.0 / base.UComposicion(v.slot) - 0.17 - 0.17);
+    const float rf = std::max(F32(1.0 / base.UComposicion(v.slot) - 0.17 - 0.17), 0.0f);
     const float coef = GetUSueloVacioSanitario(rf, bPrima);
     base.*v.bPrima = bPrima;
     base.*v.coef = coef;
@@ -231,7 +234,7 @@ void calculo::CalcTransmitancias() {
     float valor = 0;
     float primerMetro = 0;
     if (profundidad > 0.5f) {
-      rf = F32((1.0 / u[t.slot] + radd[t.slot]) - 0.17);
+      rf = std::max(F32((1.0 / u[t.slot] + radd[t.slot]) - 0.17), 0.0f);
       valor = GetUSueloTerreno(bPrima, profundidad, rf);
     } else {
       const std::string& tipo = construccion.*t.aislamiento;

@@ -106,13 +106,15 @@ const FilaLimite kLimites[] = {
     {Et::VentanaSEDistanciaSE, kLong}, {Et::VentanaSEAlturaE, kLong}, {Et::VentanaSEDistanciaE, kLong},
     {Et::VentanaEAlturaSE, kLong}, {Et::VentanaEDistanciaSE, kLong}, {Et::VentanaEAlturaE, kLong},
     {Et::VentanaEDistanciaE, kLong},
-    // Materials
+    // Materials. The catalogue's densest material (lead, 11 300 kg/m3) and its perfect vapour
+    // barrier (1e30) exceed the typed limits; the upper limits sit above them, low enough that no
+    // product of a layer's values overflows a float.
     {Et::Espesor, {"Espesor", true, false}},
     {Et::Conductividad, {"K", true, false}},
-    {Et::Densidad, {"Den", true, true}},
+    {Et::Densidad, {"Den", true, false, 1e5f}},
     {Et::CalorEspecifico, {"CP", true, false}},
     {Et::ResistenciaTermica, {"Resistcapa", true, false}},
-    {Et::ResistividadRelativa, {"ResisvT", true, true}},
+    {Et::ResistividadRelativa, {"ResisvT", true, false, 1e30f}},
     // Services and equipment
     {Et::AporteSolar, {"AporteSolar"}},
     {Et::SupACS, kArea}, {Et::SupCalefaccion, kArea}, {Et::SupRefrigeracion, kArea},

@@ -191,6 +191,33 @@ TEST(Transmitancias, BuriedWallCrawlSpaceAndGroundFloor) {
   EXPECT_EQ(b.UBP1SueloTerr3, 0.0f);
 }
 
+// A U above what the surface films alone allow (9 W/m2K) would leave a negative resistance: the
+// tables read it as 0, so 0 is what is stored and reported, and the U read is the table's at 0.
+TEST(Transmitancias, AResistanceBelowZeroIsTakenAsTheTablesTakeIt) {
+  Transmitancias p;
+  p.U(5, 9);
+  p.CambiaConstruccion([](Construccion& k) {
+    k.ProfundidadMuroTerreno1 = 2;
+    k.ProfundidadSueloTerreno1 = 2.5f;
+  });
+  p.U(40, 9);
+  p.Zona().ASUELOOL2 = 100;
+  p.Zona().PerimetroVacioSani = 40;
+  p.U(31, 9);
+  p.Zona().ASUELOTE1 = 100;
+  p.Calcula();
+  const BaseCalculo b = p.Base();
+  EXPECT_EQ(b.RMuroTerr1, 0.0f);
+  EXPECT_EQ(b.RfSueloOtro1, 0.0f);
+  EXPECT_EQ(b.RaSueloTerr1, 0.0f);
+
+  Transmitancias q;
+  q.U(5, 1 / 0.13f);  // exactly the inner film: resistance 0
+  q.CambiaConstruccion([](Construccion& k) { k.ProfundidadMuroTerreno1 = 2; });
+  q.Calcula();
+  EXPECT_EQ(b.UzMuroTerr1, q.Base().UzMuroTerr1);
+}
+
 TEST(Transmitancias, GroundFloorInsulationKinds) {
   struct Caso {
     const char* tipo;
