@@ -1,6 +1,7 @@
 // The monthly CO2 of each heat-flow series; see AsignacionEmisiones.h.
 #include "core/engine/AsignacionEmisiones.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/funbas/FunBas.h"
@@ -35,7 +36,9 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
     for (int mes = 1; mes <= 12; ++mes) valores.Valor[kPrimerMes + mes] = 0;
     if (EsCausaEmisiones(valores.Grupo)) series.push_back(&valores);
   }
-  if (area == 0.0f) return;
+  // A calculation with figures that are not finite (a floor area of 1e-30 m2) shares nothing: the
+  // results say why it cannot be rated, and the pies show no NaN.
+  if (area == 0.0f || !std::isfinite(area)) return;
 
   // First pass: the flows that leave the zone while it needs heating, and those that enter it
   // while it needs cooling.
@@ -52,8 +55,10 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
       if (refrigeracion && v > 0) sc = sc + v / area;
     }
   }
-  const float fh = sh == 0.0f ? 0.0f : eh / sh;
-  const float fc = sc == 0.0f ? 0.0f : ec / sc;
+  float fh = sh == 0.0f ? 0.0f : eh / sh;
+  float fc = sc == 0.0f ? 0.0f : ec / sc;
+  if (!std::isfinite(fh)) fh = 0;
+  if (!std::isfinite(fc)) fc = 0;
 
   // Second pass: each flow's share of the emissions, by month.
   for (int h = 1; h <= kHoras; ++h) {
@@ -66,11 +71,13 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
       const float v = valores->Valor[h];
       if (calefaccion && v < 0) {
         const float producto = v * fh;
-        valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
+        const float parte = producto / area;
+        if (std::isfinite(parte)) valores->Valor[entrada] = valores->Valor[entrada] + parte;
       }
       if (refrigeracion && v > 0) {
         const float producto = v * fc;
-        valores->Valor[entrada] = valores->Valor[entrada] + producto / area;
+        const float parte = producto / area;
+        if (std::isfinite(parte)) valores->Valor[entrada] = valores->Valor[entrada] + parte;
       }
     }
   }

@@ -1,6 +1,8 @@
 // The emissions breakdown; see DesgloseEmisiones.h.
 #include "core/results/DesgloseEmisiones.h"
 
+#include <cmath>
+
 #include <charconv>
 #include <functional>
 
@@ -281,9 +283,11 @@ bool SinRefrigeracion(const std::string& zona) { return zona == "E1" || zona == 
 
 DesgloseEmisiones CalculaDesglose(const Edificio& e, const BaseCalculo& b, Registrador& r,
                                   VistaDesglose vista) {
-  const float eh = b.Mensual(1)[0];
-  const float ec = b.Mensual(0)[0];
-  const float ea = b.Mensual(2)[0];
+  // Emissions that are not finite (a building that cannot be rated) are shared as none.
+  const auto finita = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+  const float eh = finita(b.Mensual(1)[0]);
+  const float ec = finita(b.Mensual(0)[0]);
+  const float ea = finita(b.Mensual(2)[0]);
   if (e.GetNumRecintos() > 0) {
     AsignaEmisionesMensuales(*e.GetRecinto(0), r, eh, ec);
   } else {

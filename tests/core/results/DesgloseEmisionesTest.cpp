@@ -3,6 +3,8 @@
 // and the savings figures and texts.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 #include "core/model/Edificio.h"
@@ -142,6 +144,14 @@ TEST_F(DesgloseTest, WithoutFlowsAreaOrZonesEverySliceIsZeroAndTitlesShowZero) {
        }},
       {"first zone without floor area", [](DesgloseTest& t) { t.edificio.GetRecinto(0)->Superficie = 0; }},
       {"no emissions", [](DesgloseTest& t) { t.b = BaseCalculo{}; }},
+      // A building that cannot be rated: its emissions or its floor area give no finite share.
+      {"heating emissions not finite",
+       [](DesgloseTest& t) {
+         t.b.Mensual(1)[0] = std::numeric_limits<float>::infinity();
+         t.b.Mensual(0)[0] = std::numeric_limits<float>::quiet_NaN();
+       }},
+      {"a floor area so small that the flows per m2 overflow",
+       [](DesgloseTest& t) { t.edificio.GetRecinto(0)->Superficie = 1e-38f; }},
   };
   for (const Caso& c : casos) {
     SetUp();
