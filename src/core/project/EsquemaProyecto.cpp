@@ -320,6 +320,8 @@ const GrupoEnvolvente kGruposSuelos[2] = {
      kFilasSueloOtros, kItemsSueloOtros},
 };
 
+const std::span<const GrupoEnvolvente> kGruposEnvolvente[3] = {kGruposCubiertas, kGruposMuros, kGruposSuelos};
+
 // ---- Opening groups -------------------------------------------------------------------------
 using DH = DatosHuecos;
 
@@ -574,9 +576,7 @@ ClaseCalefRefrig ClaseEquipoCalefRefrig(const Instalaciones& r) {
 
 void CuentaTiposConArea(Edificio& edificio) {
   Construccion c = edificio.GetConstruccion();
-  for (std::span<const GrupoEnvolvente> grupos :
-       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
-        std::span<const GrupoEnvolvente>(kGruposSuelos)}) {
+  for (std::span<const GrupoEnvolvente> grupos : kGruposEnvolvente) {
     for (const GrupoEnvolvente& g : grupos) {
       for (int t = g.MaxTipos - 1; t > c.*g.NumTipos; --t) {
         bool conValor = false;

@@ -120,6 +120,8 @@ struct GrupoEnvolvente {
 extern const GrupoEnvolvente kGruposCubiertas[3];  // horizontal, inclined, other roofs
 extern const GrupoEnvolvente kGruposMuros[2];      // exterior, other walls
 extern const GrupoEnvolvente kGruposSuelos[2];     // ground, other floors
+// The three families' groups together: roofs, walls, floors.
+extern const std::span<const GrupoEnvolvente> kGruposEnvolvente[3];
 
 // Raises each envelope family's type count to its highest type with a value in some zone. The
 // calculation reads every type's areas whatever the count, and a save writes only the types in

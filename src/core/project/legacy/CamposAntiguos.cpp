@@ -94,9 +94,7 @@ float RealInstalacion(FuenteValores& f, float Instalaciones::*campo) {
 float RealCampo(FuenteValores& f, float DatosRecinto::*campo) {
   for (const CampoRecinto& c : kCamposRecinto)
     if (c.Real == campo) return f.Real(c.Etiqueta);
-  for (const auto grupos :
-       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
-        std::span<const GrupoEnvolvente>(kGruposSuelos)})
+  for (const std::span<const GrupoEnvolvente> grupos : kGruposEnvolvente)
     for (const GrupoEnvolvente& g : grupos)
       for (const FilaZona& fila : g.Filas)
         for (float DatosRecinto::*c : fila.Campo)
@@ -113,9 +111,7 @@ float RealCampo(FuenteValores& f, float DatosHuecos::*campo) {
 float RealCampo(FuenteValores& f, float Construccion::*campo) {
   for (const CampoPuente& c : kCoeficientesPuentes)
     if (c.Campo == campo) return f.Real(c.Etiqueta);
-  for (const auto grupos :
-       {std::span<const GrupoEnvolvente>(kGruposCubiertas), std::span<const GrupoEnvolvente>(kGruposMuros),
-        std::span<const GrupoEnvolvente>(kGruposSuelos)})
+  for (const std::span<const GrupoEnvolvente> grupos : kGruposEnvolvente)
     for (const GrupoEnvolvente& g : grupos)
       for (const ItemTipo& item : g.Items)
         for (float Construccion::*c : item.Real)
