@@ -130,17 +130,19 @@ TEST(PaginaEquipos, EditsStillShowingTheProjectsValuesAreNeitherCheckedNorRounde
   r.PotCalorNACS = 0.5f;
   r.RendNACS = 104.5f;
   r.CalorACS = 2.345f;
+  r.NumEquiposACS = 1;
   EstadoEquipos e = EstadoInicial();
   e.Items["RGTipoServicio"] = 3;
   RefreshEquipmentPanels(e);
   MuestraDatosACS(v.edificio, e);
+  MuestraTotales(v.edificio, e);
   ShowInstalaciones(r, "ACS", e);
   EXPECT_EQ(e.Texto("Editf"), "64");
   EXPECT_EQ(e.Texto("EditRendNACS"), "105");
   {
     ScopedMessageRecorder mensajes;
     CompruebaEntradas(e, v.edificio);
-    EXPECT_TRUE(mensajes.Messages().empty());
+    EXPECT_EQ(Textos(mensajes), std::vector<std::string>{});
   }
   EXPECT_EQ(v.edificio.GetDatosGenerales().AporteSolar, 63.5f);
   Instalaciones leido = BuildInstalacionesFromForm(e);
