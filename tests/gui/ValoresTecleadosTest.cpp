@@ -279,6 +279,7 @@ TEST_F(ValoresTecleadosTest, AValueTypedWithMoreDecimalsThanShownIsStoredAsTyped
             TestDriver::ClickItem(dynamic_cast<TRadioGroup*>(f.FindComponent("RGEntorno")), 1);
           TestDriver::Type(dynamic_cast<TEdit*>(f.FindComponent(c.Edit)), c.Texto);
           PasaPorLasEdits(hoja);
+          if (c.Edit == muro.Edit) Captura(&f, "DefEdificio-Muros-tecleado");
         }
         TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
       },

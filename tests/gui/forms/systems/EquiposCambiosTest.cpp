@@ -55,6 +55,7 @@ TEST_F(EquiposCambiosTest, LeavingARecordWithAPowerNotAppliedAsksFirst) {
     EnEquipos([&](TTEquipos& f) {
       PulsaNodo(f, 2);
       Escribe(f, "EditQcalorNACS", tecleado[i], "EditRendNACS");
+      if (i == 0) Captura(f, "Equipos-potencia-sin-aplicar");
       c.Sale(f);
     });
     EXPECT_EQ(driver.MessageTexts(), Textos{kPregunta});
