@@ -39,17 +39,6 @@
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
 
-float SuperficieEdificio(const Edificio& e) {
-  const int n = e.GetNumRecintos();
-  if (n == 1) return e.GetRecinto(0)->Superficie;
-  float superficie = 0;
-  for (int z = 0; z < n; ++z) {
-    const float a = e.GetRecinto(z)->Superficie;
-    if (a > 0) superficie += a;
-  }
-  return superficie;
-}
-
 namespace {
 
 // The building's hourly demand, kWh, index 1..8760: the one zone's own series, or the sums over
