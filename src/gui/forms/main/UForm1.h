@@ -211,10 +211,6 @@ class TForm1 : public TForm {
   // ---- toolbar actions
   bool HasSistemaACS();
   void SelectEdificio();
-  // The caption: the project's file (the base building's, whichever building is shown;
-  // "Nuevo.txt" for a project never saved) and, while the project has an improved building, the
-  // building shown, by its item of the Base/Mejorado selector ("casa.txt - Edificio Mejorado").
-  void MuestraTitulo();
   // True when a project was read (false: the question or the dialog was cancelled, or the project
   // was refused and the one open before stays).
   bool OpenProyecto();
@@ -251,6 +247,10 @@ class TForm1 : public TForm {
   bool ExigeSistemaACS(const char* aviso);
   // The save behind SaveProyecto; true when the project was written.
   bool GuardaProyecto();
+  // The caption: the project's file (the base building's, whichever building is shown;
+  // "Nuevo.txt" for a project never saved) and, while the project has an improved building, the
+  // building shown, by its item of the Base/Mejorado selector ("casa.txt - Edificio Mejorado").
+  void MuestraTitulo();
   // Shows the owning window of `pagina`; false when no window owns the page.
   bool MuestraVentanaPagina(const std::string& pagina);
   // Whether a page window of the program owns the page.
