@@ -373,6 +373,9 @@ void TPaginaHuecos::ShowOpeningsPage() {
 void TPaginaHuecos::MuestraGrupo(Huecos& g) {
   ENombreGrupo->SetText(g.Nombre);
   CBTipoJuntasVentana->SetItemIndex(g.IndiceJunta);
+  // The permeability the calculation uses is always shown: typed for "Se facilita la
+  // permeabilidad", read-only for the other joint kinds, whose value the table gives (a file or a
+  // copy of properties may hold another; a change of the frame then replaces it, in sight).
   MuestraValor(EPermeabilidad, g.Permeabilidad, Fijo(g.Permeabilidad, 0));
   Editable(EPermeabilidad, g.IndiceJunta == 0);
   RGCajaPersiana->SetItemIndex(g.CajaPersiana);
@@ -393,7 +396,6 @@ void TPaginaHuecos::MuestraGrupo(Huecos& g) {
   }
   CBMarco->SetItemIndex(g.IndiceMarco);
   CBSombrasFijas->SetItemIndex(g.IndiceSombraFija);
-  EPermeabilidad->SetVisible(g.IndiceJunta == 0);
   CBTipoJuntasVentana->SetVisible(Activo()->GetDatosGenerales().TipoCertificacion != "Nuevo");
   Editable(EUCRISTAL, CBCristal->ItemIndex() > 4);
   MuestraValor(EUCRISTAL, g.UCristal, Fijo(g.UCristal, 2));
