@@ -346,7 +346,10 @@ void TPaginaLocalidad::CBCiudadChange(TObject*) {
 }
 
 void TPaginaLocalidad::EasnmExit(TObject*) {
-  if (Easnm->Changed()) Easnm->SetText(TFunBas::CheckValue(Easnm->Text(), "Cota"));
+  // Passing through the altitude without typing changes nothing: reloading the city would put the
+  // table's altitude and latitude over the project's own.
+  if (!Easnm->Changed()) return;
+  Easnm->SetText(TFunBas::CheckValue(Easnm->Text(), "Cota"));
   // A locality typed for "Otra" stays: entering or leaving the altitude only recomputes the zone.
   const std::string localidad = ELocalidad->Text();
   LoadCityData(CBCiudad->Text());
