@@ -153,8 +153,8 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
 
 namespace {
 ResultadoLectura LeeSegunGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
-                               Edificio& edificio) {
-  // Every number of an opened file is held to the limits of a typed one.
+                                    Edificio& edificio) {
+  // Every number of an opened file is held to the physical domain of its quantity.
   constexpr LimitesLectura kLimites = LimitesLectura::Comprobados;
   ReiniciaRegistrosLectura(edificio);
   switch (marca.Generacion) {

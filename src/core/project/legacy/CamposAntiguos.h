@@ -20,7 +20,7 @@ struct CampoInstalacionAntigua {
 // contribution, is read apart). Every generation that carries the record carries these.
 extern const CampoInstalacionAntigua kCamposInstalacionAntigua[51];
 
-// A real of the equipment record, held to the limits of the current format's label of the same
+// A real of the equipment record, held to the domain of the current format's label of the same
 // field (the general ones when no label carries it).
 float RealInstalacion(FuenteValores& f, float Instalaciones::*campo);
 // The same for a real of a zone, an opening group or the construction options.
