@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioHuecos.h"
+#include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/results/UResultadosT.h"
 #include "gui/forms/systems/UEquipos.h"
 
 namespace {
@@ -310,6 +313,86 @@ TEST_F(ValoresTecleadosTest, AValueTypedWithMoreDecimalsThanShownIsStoredAsTyped
   TestDriver::Click(form->SBAbrir);
   for (const Tecleo& c : casos)
     EXPECT_EQ(c.Valor(*Activo()), c.Esperado) << c.Edit << " typed " << c.Texto << ", saved and opened";
+}
+
+// The page windows' actions that store the page first (the building switch, saving, printing,
+// duplicating), each from every page of the editor, from "Equipos" and from the results, without
+// anything typed:
+// both buildings keep every value, those outside the pages' typing ranges too (an opening's
+// winter multipliers 1,10 and 1,05 above the page's 1), and no page has a message to show.
+TEST_F(ValoresTecleadosTest, ThePageActionsWithoutTypingChangeNoBuilding) {
+  ScopedDecimalSeparator coma(',');
+  enum class Accion { Cambio, Guardar, Imprimir, Duplicar };
+  int guardados = 0, impresos = 0;
+  for (Accion accion : {Accion::Cambio, Accion::Guardar, Accion::Imprimir, Accion::Duplicar}) {
+    for (const char* pagina : {"TSGlobales", "TSLocalidad", "TSMuros", "TSCubiertas", "TSSuelos", "TSHuecos",
+                               "TSEquipos", "TSResultados"}) {
+      SCOPED_TRACE(std::string(pagina) + " " + std::to_string(static_cast<int>(accion)));
+      TForm1* form = AbreProyectoDePrueba("completo_residencial.txt");
+      DaValoresConDecimales(*Activo());
+      for (int i = 0; i < Activo()->GetNumHuecos(); ++i) {
+        Activo()->GetHuecos(i)->MultFSInvierno = 1.1f;
+        Activo()->GetHuecos(i)->MultUInvierno = 1.05f;
+      }
+      if (accion != Accion::Duplicar) {
+        TestDriver::Click(form->SBDuplicar);
+        TestDriver::ClickItem(form->RGEdificio, 0);
+      }
+      const std::string base = EscribeProyecto(*form->GestorEdif->m_viejo, TDate{2026, 12, 12});
+      // A duplicate is the program's copy of the base building as it was (the copy lists only the
+      // materials its layers use).
+      const std::unique_ptr<Edificio> copia(CloneEdificio(form->GestorEdif->m_viejo));
+      const std::string mejorado = EscribeProyecto(
+          accion != Accion::Duplicar ? *form->GestorEdif->m_nuevo : *copia, TDate{2026, 12, 12});
+      auto* hojaPrincipal = dynamic_cast<TTabSheet*>(form->FindComponent(pagina));
+      const auto actua = [&](TVentanaPagina& v) {
+        TestDriver::ClickTab(v.PageControl1, v.HojaDePagina(PaginaDeHoja(hojaPrincipal)));
+        switch (accion) {
+          case Accion::Cambio:
+            TestDriver::ClickItem(v.RGEdificio, 1);
+            TestDriver::ClickItem(v.RGEdificio, 0);
+            break;
+          case Accion::Guardar:
+            driver.AnswerFile((carpeta_ / ("acciones" + std::to_string(++guardados) + ".txt")).string());
+            TestDriver::Click(v.SBGuardar);
+            EXPECT_TRUE(Lee(carpeta_ / ("acciones" + std::to_string(guardados) + ".txt")) ==
+                        EscribeProyecto(*form->GestorEdif->m_viejo, form->DateTimePicker1->Date()));
+            break;
+          case Accion::Imprimir:
+            if (!v.SBImpresor->Visible()) break;
+            driver.AnswerModal<TFormImpresor>([&](TFormImpresor&) { ++impresos; }, mrCancel);
+            TestDriver::Click(v.SBImpresor);
+            break;
+          case Accion::Duplicar:
+            TestDriver::Click(v.SBDuplicar);
+            return;  // the window leaves for the title page
+        }
+        TestDriver::ClickTab(v.PageControl1, v.TSTituloAutor);
+      };
+      const auto abre = [&] { TestDriver::ClickTab(form->PageControl1, hojaPrincipal); };
+      if (hojaPrincipal == form->TSEquipos) {
+        En<TTEquipos>(
+            "Equipos", [&](TTEquipos& f) { actua(f); }, abre);
+      } else if (hojaPrincipal == form->TSResultados) {
+        En<TResultadosT>(
+            "Resultados", [&](TResultadosT& f) { actua(f); }, abre);
+      } else {
+        En<TDefEdificio>(
+            "editor", [&](TDefEdificio& f) { actua(f); }, abre);
+      }
+      EXPECT_EQ(Mensajes(), "");
+      const std::string baseDespues = EscribeProyecto(*form->GestorEdif->m_viejo, TDate{2026, 12, 12});
+      EXPECT_TRUE(baseDespues == base) << "the base building changed:\n" << Diferencias(base, baseDespues);
+      ASSERT_NE(form->GestorEdif->m_nuevo, nullptr);
+      const std::string mejoradoDespues = EscribeProyecto(*form->GestorEdif->m_nuevo, TDate{2026, 12, 12});
+      EXPECT_TRUE(mejoradoDespues == mejorado) << "the improved building changed:\n"
+                                               << Diferencias(mejorado, mejoradoDespues);
+      Application->DestroyForms();
+      FunBas = nullptr;
+    }
+  }
+  EXPECT_EQ(guardados, 8);
+  EXPECT_EQ(impresos, 1) << "the results window prints; the editor and \"Equipos\" show no print button";
 }
 
 }  // namespace
