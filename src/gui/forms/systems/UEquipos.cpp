@@ -429,6 +429,9 @@ void TTEquipos::GuardaPagina() {
 void TTEquipos::AntesDeCambiarPagina() { GuardaPagina(); }
 
 bool TTEquipos::ModificaEquipoLocalizado(const EstadoEquipos& e) {
+  // A record the page shows unchanged keeps what it holds: rebuilding it would write its label
+  // anew from the rounded texts of its edits ("28,437 kW ... 95,6%" as "28,44 kW ... 96%").
+  if (nivelMostrado_ == 2 && !CambiosSinAplicar()) return true;
   if (RechazaUnizona(e)) return false;
   SistemaResidencial* s = ServicioLocalizado();
   if (s == nullptr || EquipoSeleccionado < 1 || EquipoSeleccionado > s->GetNumInstalaciones()) return false;

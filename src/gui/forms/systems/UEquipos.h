@@ -157,7 +157,8 @@ class TTEquipos : public TVentanaPagina {
   // labels are then out of date).
   bool PreguntaCambios();
   // "Modificar" of the located record, or of the located service's name and areas, with the
-  // page's checks; false when refused or when nothing is located.
+  // page's checks; false when refused or when nothing is located. A record shown without a change
+  // stays as it is (its label included).
   bool ModificaEquipoLocalizado(const EstadoEquipos& e);
   bool ModificaServicioLocalizado(const EstadoEquipos& e);
   int nodoAntesDelCambio_ = 0;  // the tree row selected before the building switch

@@ -89,6 +89,37 @@ TEST_F(EquiposCambiosTest, NothingIsAskedWithoutChangesOrAfterModificar) {
   EXPECT_EQ(Potencia(), 26.5f);
 }
 
+// "Modificar" pressed on a record whose page shows no change keeps the record as it is: its label,
+// made from the texts as they were typed ("28,437 kW ... 95,6%"), is not made anew from the
+// rounded texts the page shows ("28,44 kW ... 96%"). A change typed afterwards makes it anew.
+TEST_F(EquiposCambiosTest, ModificarWithoutAChangeKeepsTheRecordAndItsLabel) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    Escribe(f, "EditQcalorNACS", "28,437", "EditRendNACS");
+    Escribe(f, "EditRendNACS", "95,6", "EditQcalorNACS");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    PulsaNodo(f, 1);
+    PulsaNodo(f, 2);
+    EXPECT_EQ(E(f, "EditQcalorNACS")->Text(), "28,44");
+    EXPECT_EQ(E(f, "EditRendNACS")->Text(), "96");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(Arbol(f)[2], "    1 Caldera conven.28,437 kW Gasoleo 95,6%");
+  });
+  const Instalaciones* r = Activo()->GetSistemaResidencial(0)->GetInstalaciones(0);
+  EXPECT_EQ(r->NombreEquipo, "1 Caldera conven.28,437 kW Gasoleo 95,6%");
+  EXPECT_EQ(r->PotCalorNACS, 28.437f);
+  EXPECT_EQ(r->RendNACS, 95.6f);
+  EnEquipos([&](TTEquipos& f) {
+    PulsaNodo(f, 2);
+    TestDriver::ClickItem(C<TRadioGroup>(f, "RGACSComb"), 0);
+    TestDriver::Click(f.BBModificarEquipo);
+  });
+  EXPECT_EQ(r->NombreEquipo, "1 Caldera conven.28,44 kW GasNatural 96%");
+  EXPECT_EQ(r->PotCalorNACS, 28.437f) << "the values stay as typed";
+  EXPECT_EQ(driver.MessageTexts(), Textos{});
+}
+
 TEST_F(EquiposCambiosTest, AServiceRenamedWithoutModificarAsksAsARecordDoes) {
   ScopedDecimalSeparator coma(',');
   Principal();
