@@ -395,7 +395,9 @@ void TPaginaHuecos::MuestraGrupo(Huecos& g) {
     if (CBCristal->ItemIndex() == k) CBComposicion[k]->SetItemIndex(g.IndiceCristal);
   }
   CBMarco->SetItemIndex(g.IndiceMarco);
-  CBSombrasFijas->SetItemIndex(g.IndiceSombraFija);
+  // A skylight's selector is hidden and shows no element (LayoutOpeningsByKind).
+  const bool lucernario = g.TipoHueco != 0 && g.TipoHueco != 1;
+  CBSombrasFijas->SetItemIndex(lucernario ? 0 : g.IndiceSombraFija);
   CBTipoJuntasVentana->SetVisible(Activo()->GetDatosGenerales().TipoCertificacion != "Nuevo");
   Editable(EUCRISTAL, CBCristal->ItemIndex() > 4);
   MuestraValor(EUCRISTAL, g.UCristal, Fijo(g.UCristal, 2));
@@ -440,10 +442,10 @@ void TPaginaHuecos::LayoutOpeningsByKind(int tipo) {
   LabelFila[6]->SetVisible(lucernario);
   for (TControl* c : std::initializer_list<TControl*>{EOB, ERetranqueo, Label308, Label36, CBSombrasFijas})
     c->SetVisible(!lucernario);
-  if (lucernario) {
-    if (Huecos* g = Grupo()) g->IndiceSombraFija = 0;
-    CBSombrasFijas->SetItemIndex(0);
-  }
+  // A skylight has no fixed shading: its selector hides and shows none. What the group holds is
+  // left as it is (the calculation ignores it for skylights); the group loses it when the user
+  // makes it a skylight.
+  if (lucernario) CBSombrasFijas->SetItemIndex(0);
   for (int f = 1; f < 6; ++f) {
     BBFila[f]->SetCaption(lucernario ? "Asignar" : "Asignar/Sombra");
     BBFila[f]->SetVisible(!lucernario || terciario);
@@ -548,6 +550,8 @@ void TPaginaHuecos::RGTipoHuecoClick(TObject*) {
     ENHueco[6]->SetText("0");
     ColumnaHuecos* h = g->GetColumna(kColumnaHorizontal);
     h->RemoveHuecos(h->GetNumHuecos());
+  } else {
+    g->IndiceSombraFija = 0;
   }
   g->TipoHueco = tipo;
   ShowGlassChoices();

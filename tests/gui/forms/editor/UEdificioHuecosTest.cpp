@@ -499,6 +499,27 @@ TEST_F(HuecosTest, TheTreeFollowsItsOrder) {
   });
 }
 
+// A skylight read from a file with a fixed-shading element (which skylights do not have and the
+// calculation ignores for them) keeps it however often the page shows the group: looking changes
+// nothing a save writes. Only making a group a skylight drops it (above).
+TEST_F(HuecosTest, ShowingASkylightKeepsTheFixedShadingItWasReadWith) {
+  Arranca();
+  G(0)->TipoHueco = 2;
+  G(0)->IndiceSombraFija = 6;
+  EnHuecos([&](TDefEdificio&, TPaginaHuecos& h) {
+    EXPECT_FALSE(h.CBSombrasFijas->Visible());
+    EXPECT_EQ(h.CBSombrasFijas->ItemIndex(), 0);
+    TestDriver::Click(h.BVentanasMas);
+    TestDriver::ClickRow(h.LVHuecos, 0);
+    Escribe(h.EAncho, "0,8", h.EAlto);
+    TestDriver::ClickRow(h.LVHuecos, 1);
+    TestDriver::ClickRow(h.LVHuecos, 0);
+  });
+  EXPECT_EQ(G(0)->IndiceSombraFija, 6);
+  EXPECT_FLOAT_EQ(G(0)->Ancho, 0.8f);
+  EXPECT_TRUE(driver.Messages().empty());
+}
+
 TEST_F(HuecosTest, CopyOfPropertiesToWindowGroups) {
   EnHuecos([&](TDefEdificio& f, TPaginaHuecos& h) {
     TestDriver::Click(h.BitBtn3);
