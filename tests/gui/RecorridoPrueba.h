@@ -1,17 +1,25 @@
 // The fixture of the walks through the program's own windows: the program's pictures and page
 // windows, printed documents collected instead of opened, and the helpers every walk uses to act
-// in a window, save its picture, type a value and explain a failure with the messages shown.
+// in a window, save its picture, type a value, pass through every field of the pages without
+// typing, and explain a failure with the messages shown or the lines of a save that differ.
 #pragma once
 
+#include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/platform/text/Files.h"
+#include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/editor/UEdificioGlobal.h"
+#include "gui/forms/editor/UEdificioHuecos.h"
 #include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/main/UFunBas.h"
 #include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/systems/UEquipos.h"
 
 class RecorridoPrueba : public Form1Test {
  protected:
@@ -75,12 +83,99 @@ class RecorridoPrueba : public Form1Test {
     if (terciario) form->RGTipoEdificioRT->SetItemIndex(1);
     form->ApplyFormaTrabajo();
     const std::filesystem::path copia = carpeta_ / fixture;
-    std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture, copia,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
+                               copia, std::filesystem::copy_options::overwrite_existing);
     driver.AnswerFile(copia.string());
     TestDriver::Click(form->SBAbrir);
     driver.ClearMessages();
     return form;
+  }
+
+  // Every edit the window shows under `raiz`, in the order the controls were made.
+  static void EditsMostrados(TWinControl* raiz, std::vector<TEdit*>& edits) {
+    for (int i = 0; i < raiz->ControlCount(); ++i) {
+      TControl* c = raiz->Controls(i);
+      if (!c->Widget()->isVisible()) continue;
+      if (auto* e = dynamic_cast<TEdit*>(c)) edits.push_back(e);
+      if (auto* w = dynamic_cast<TWinControl*>(c)) EditsMostrados(w, edits);
+    }
+  }
+  // Enters and leaves every edit shown, as a user clicking through the page does.
+  static void PasaPorLasEdits(TWinControl* raiz) {
+    std::vector<TEdit*> edits;
+    EditsMostrados(raiz, edits);
+    for (TEdit* e : edits) TestDriver::Focus(e);
+  }
+
+  // Every page of the building editor, every edit entered and left, nothing typed: the
+  // surroundings' obstacles, the bridge coefficients' panel, every opening group and its obstacle
+  // panels too.
+  void RecorreElEditor(TForm1* form) {
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          for (TTabSheet* hoja :
+               {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
+            if (!hoja->TabVisible()) continue;
+            SCOPED_TRACE(hoja->Caption());
+            TestDriver::ClickTab(f.PageControl1, hoja);
+            if (hoja == f.TSLocalidad)
+              TestDriver::ClickItem(dynamic_cast<TRadioGroup*>(f.FindComponent("RGEntorno")), 1);
+            PasaPorLasEdits(hoja);
+            if (auto* global = dynamic_cast<TPaginaGlobal*>(f.PaginaActiva())) {
+              TestDriver::Click(global->BBPuentes);
+              PasaPorLasEdits(global->PanelPuentes);
+              TestDriver::Click(global->BitBtn40);
+            }
+            if (auto* huecos = dynamic_cast<TPaginaHuecos*>(f.PaginaActiva())) {
+              for (int g = 0; g < huecos->LVHuecos->Items().Count(); ++g) {
+                TestDriver::ClickRow(huecos->LVHuecos, g);
+                PasaPorLasEdits(hoja);
+                for (TBitBtn* fila : huecos->BBFila) {
+                  if (!fila->Widget()->isVisible()) continue;
+                  TestDriver::Click(fila);
+                  if (!huecos->GBObstaculos->Visible()) continue;
+                  PasaPorLasEdits(huecos->GBObstaculos);
+                  TestDriver::Click(huecos->BBObstaculos);
+                }
+              }
+            }
+          }
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+  }
+
+  // "Equipos": every node picked, its edits entered and left, and its "Modificar" pressed.
+  void RecorreEquipos(TForm1* form) {
+    En<TTEquipos>(
+        "Equipos",
+        [&](TTEquipos& f) {
+          for (int i = 0; i < f.LVSistemas->Items().Count(); ++i) {
+            SCOPED_TRACE(i);
+            TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[i]);
+            PasaPorLasEdits(&f);
+            for (TBitBtn* modificar : {f.BBModificaServicio, f.BBModificarEquipo})
+              if (modificar->Visible()) TestDriver::Click(modificar);
+          }
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
+  }
+
+  // The lines of two saves that differ, each after the line naming its field.
+  static std::string Diferencias(const std::string& antes, const std::string& despues) {
+    const std::vector<std::string> a = SplitTextLines(antes), d = SplitTextLines(despues);
+    std::string cambios;
+    int vistos = 0;
+    for (size_t i = 0; i < std::min(a.size(), d.size()) && vistos < 20; ++i) {
+      if (a[i] == d[i]) continue;
+      cambios += (i > 0 ? a[i - 1] : std::string()) + " " + a[i] + " -> " + d[i] + "\n";
+      ++vistos;
+    }
+    if (a.size() != d.size())
+      cambios += std::to_string(a.size()) + " / " + std::to_string(d.size()) + " lines\n";
+    return cambios;
   }
 
   std::vector<std::string> documentos;

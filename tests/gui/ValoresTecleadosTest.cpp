@@ -38,21 +38,6 @@ class ValoresTecleadosTest : public RecorridoPrueba {
  protected:
   static std::string Guardado() { return EscribeProyecto(*Form1->GestorEdif->m_activo, TDate{2026, 12, 12}); }
 
-  static void EditsMostrados(TWinControl* raiz, std::vector<TEdit*>& edits) {
-    for (int i = 0; i < raiz->ControlCount(); ++i) {
-      TControl* c = raiz->Controls(i);
-      if (!c->Widget()->isVisible()) continue;
-      if (auto* e = dynamic_cast<TEdit*>(c)) edits.push_back(e);
-      if (auto* w = dynamic_cast<TWinControl*>(c)) EditsMostrados(w, edits);
-    }
-  }
-  // Enters and leaves every edit shown, as a user clicking through the page does.
-  static void PasaPorLasEdits(TWinControl* raiz) {
-    std::vector<TEdit*> edits;
-    EditsMostrados(raiz, edits);
-    for (TEdit* e : edits) TestDriver::Focus(e);
-  }
-
   // Values with more decimals than the pages show, on every kind of field the pages store. Each
   // keeps the project valid: a part stays within its total, a depth on its side of 0,5 m.
   static float Raro(float v, float fraccion) { return v > 0 ? std::floor(v) + fraccion : v; }
@@ -129,74 +114,6 @@ class ValoresTecleadosTest : public RecorridoPrueba {
       }
     }
   }
-
-  // Every page of the building editor, every edit entered and left: the surroundings' obstacles,
-  // the bridge coefficients' panel, every opening group and its obstacle panels too.
-  void VisitaElEditor(TForm1* form) {
-    En<TDefEdificio>(
-        "editor",
-        [&](TDefEdificio& f) {
-          for (TTabSheet* hoja :
-               {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
-            if (!hoja->TabVisible()) continue;
-            SCOPED_TRACE(hoja->Caption());
-            TestDriver::ClickTab(f.PageControl1, hoja);
-            if (hoja == f.TSLocalidad)
-              TestDriver::ClickItem(dynamic_cast<TRadioGroup*>(f.FindComponent("RGEntorno")), 1);
-            PasaPorLasEdits(hoja);
-            if (auto* global = dynamic_cast<TPaginaGlobal*>(f.PaginaActiva())) {
-              TestDriver::Click(global->BBPuentes);
-              PasaPorLasEdits(global->PanelPuentes);
-              TestDriver::Click(global->BitBtn40);
-            }
-            if (auto* huecos = dynamic_cast<TPaginaHuecos*>(f.PaginaActiva())) {
-              for (int g = 0; g < huecos->LVHuecos->Items().Count(); ++g) {
-                TestDriver::ClickRow(huecos->LVHuecos, g);
-                PasaPorLasEdits(hoja);
-                for (TBitBtn* fila : huecos->BBFila) {
-                  if (!fila->Widget()->isVisible()) continue;
-                  TestDriver::Click(fila);
-                  if (!huecos->GBObstaculos->Visible()) continue;
-                  PasaPorLasEdits(huecos->GBObstaculos);
-                  TestDriver::Click(huecos->BBObstaculos);
-                }
-              }
-            }
-          }
-          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-        },
-        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
-  }
-
-  // "Equipos": every node picked, its edits entered and left, and its "Modificar" pressed.
-  void VisitaEquipos(TForm1* form) {
-    En<TTEquipos>(
-        "Equipos",
-        [&](TTEquipos& f) {
-          for (int i = 0; i < f.LVSistemas->Items().Count(); ++i) {
-            SCOPED_TRACE(i);
-            TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[i]);
-            PasaPorLasEdits(&f);
-            for (TBitBtn* modificar : {f.BBModificaServicio, f.BBModificarEquipo})
-              if (modificar->Visible()) TestDriver::Click(modificar);
-          }
-          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-        },
-        [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
-  }
-
-  // The lines that differ, each after the line naming its field.
-  static std::string Diferencias(const std::string& antes, const std::string& despues) {
-    const std::vector<std::string> a = SplitTextLines(antes), d = SplitTextLines(despues);
-    std::string cambios;
-    int vistos = 0;
-    for (size_t i = 0; i < std::min(a.size(), d.size()) && vistos < 12; ++i) {
-      if (a[i] == d[i]) continue;
-      cambios += (i > 0 ? a[i - 1] : std::string()) + " " + a[i] + " -> " + d[i] + "\n";
-      ++vistos;
-    }
-    return cambios;
-  }
 };
 
 TEST_F(ValoresTecleadosTest, ClickingThroughEveryFieldWithoutTypingKeepsEveryDecimal) {
@@ -214,8 +131,8 @@ TEST_F(ValoresTecleadosTest, ClickingThroughEveryFieldWithoutTypingKeepsEveryDec
       TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(i));
       PasaPorLasEdits(form->PageControlTitulo->Pages(i));
     }
-    VisitaElEditor(form);
-    if (form->TSEquipos->TabVisible()) VisitaEquipos(form);
+    RecorreElEditor(form);
+    if (form->TSEquipos->TabVisible()) RecorreEquipos(form);
     EXPECT_EQ(Mensajes(), "");
     const std::string despues = Guardado();
     EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);

@@ -1,7 +1,7 @@
 // Looking is not editing: a user who opens a project and goes through every page of the building
 // editor and of the systems windows, entering and leaving every edit shown, picking every node of
-// the systems tree and looking into the construction library, but typing nothing, leaves the project as it was: a save writes the same
-// bytes as before the visit, and no page has a message to show.
+// the systems tree and looking into the construction library, but typing nothing, leaves the project as it
+// was: a save writes the same bytes as before the visit, and no page has a message to show.
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -28,28 +28,13 @@ class VisitaPaginasTest : public RecorridoPrueba {
   // What a save of the active building writes (with a fixed date).
   static std::string Guardado() { return EscribeProyecto(*Form1->GestorEdif->m_activo, TDate{2026, 12, 12}); }
 
-  // Every edit the window shows under `raiz`, in the order the controls were made.
-  static void EditsMostrados(TWinControl* raiz, std::vector<TEdit*>& edits) {
-    for (int i = 0; i < raiz->ControlCount(); ++i) {
-      TControl* c = raiz->Controls(i);
-      if (!c->Widget()->isVisible()) continue;
-      if (auto* e = dynamic_cast<TEdit*>(c)) edits.push_back(e);
-      if (auto* w = dynamic_cast<TWinControl*>(c)) EditsMostrados(w, edits);
-    }
-  }
-  // Enters and leaves every edit shown, as a user clicking through the page does.
-  static void PasaPorLasEdits(TWinControl* raiz) {
-    std::vector<TEdit*> edits;
-    EditsMostrados(raiz, edits);
-    for (TEdit* e : edits) TestDriver::Focus(e);
-  }
-
   // Every page of the building editor the project shows, entered from the main window.
   void VisitaElEditor(TForm1* form) {
     En<TDefEdificio>(
         "editor",
         [&](TDefEdificio& f) {
-          for (TTabSheet* hoja : {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
+          for (TTabSheet* hoja :
+               {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
             if (!hoja->TabVisible()) continue;
             SCOPED_TRACE(hoja->Caption());
             TestDriver::ClickTab(f.PageControl1, hoja);
@@ -105,9 +90,9 @@ class VisitaPaginasTest : public RecorridoPrueba {
 TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrites) {
   ScopedDecimalSeparator coma(',');
   int conEquipos = 0, conSistemas = 0;
-  for (const char* fixture : {"residencial.txt", "instalaciones.txt", "muros.txt", "cubiertas.txt", "suelos.txt",
-                              "huecos.txt", "huecos_totales.txt", "pares.txt", "v22.txt", "terciario_recintos.txt",
-                              "tipo_terciario.txt"}) {
+  for (const char* fixture :
+       {"residencial.txt", "instalaciones.txt", "muros.txt", "cubiertas.txt", "suelos.txt", "huecos.txt",
+        "huecos_totales.txt", "pares.txt", "v22.txt", "terciario_recintos.txt", "tipo_terciario.txt"}) {
     SCOPED_TRACE(fixture);
     TForm1* form = AbreProyectoDePrueba(fixture, std::string(fixture).find("terciario") != std::string::npos);
     Edificio* edificio = form->GestorEdif->m_activo;
@@ -134,19 +119,7 @@ TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrite
     driver.ClearMessages();
     EXPECT_EQ(vistos, std::vector<std::string>{});
     const std::string despues = Guardado();
-    if (despues != antes) {
-      // The lines that differ, each after the line that names its field, tell which page wrote them.
-      const std::vector<std::string> a = SplitTextLines(antes), d = SplitTextLines(despues);
-      std::string cambios;
-      int vistos = 0;
-      for (size_t i = 0; i < std::min(a.size(), d.size()) && vistos < 12; ++i) {
-        if (a[i] == d[i]) continue;
-        cambios += (i > 0 ? a[i - 1] : std::string()) + " " + a[i] + " -> " + d[i] + "\n";
-        ++vistos;
-      }
-      ADD_FAILURE() << "a visit changed what a save writes (" << a.size() << " / " << d.size() << " lines):\n"
-                    << cambios;
-    }
+    EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);
     Application->DestroyForms();
     FunBas = nullptr;
   }
