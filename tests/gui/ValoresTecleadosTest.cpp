@@ -23,6 +23,7 @@
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/platform/text/Files.h"
 #include "core/project/EscritorProyecto.h"
 #include "gui/forms/editor/UEdificio.h"
@@ -230,6 +231,57 @@ TEST_F(ValoresTecleadosTest, AValueTypedWithMoreDecimalsThanShownIsStoredAsTyped
   TestDriver::Click(form->SBAbrir);
   for (const Tecleo& c : casos)
     EXPECT_EQ(c.Valor(*Activo()), c.Esperado) << c.Edit << " typed " << c.Texto << ", saved and opened";
+}
+
+// A value typed last on a page and saved with the toolbar, which takes no focus from its edit: the
+// save holds it as typed. (The U values, buried depths, the final air-change rate, the bridge
+// coefficients and a group's name were lost: the page showed the building again before it stored
+// them.)
+TEST_F(ValoresTecleadosTest, AValueTypedLastIsInTheSaveTheToolbarMakes) {
+  ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Hoja;
+    const char* Edit;
+    const char* Texto;
+    const char* Etiqueta;  // the line of the saved file that holds it, and the value it reads
+    const char* Guardado;
+  };
+  const Caso casos[] = {
+      {"TSGlobales", "Enrenov", "0,77", "*[F] Numero renovaciones/hora.", "0,77"},
+      {"TSGlobales", "EFIF", "0,777", "*[F] U/L Puentes forjados.", "0,777"},
+      {"TSGlobales", "EVAcond", "777,7", "*[F] Volumen total acondicionado m3.", "777,7"},
+      {"TSMuros", "UMURO1", "0,777", "*[F] U Muro ext. W/m2K.", "0,777"},
+      {"TSMuros", "ProfundidadMuro1", "7,7", "*[F] Profundidad muro enterrado m.", "7,7"},
+      {"TSMuros", "AMURON1", "77,7", "*[F] Muro ext. norte m2.", "77,7"},
+      {"TSCubiertas", "UCUBIERTAH1", "0,777", "*[F] U Cubierta horiz. sol W/m2K.", "0,777"},
+      {"TSSuelos", "USUELOTE1", "0,777", "*[F] U Suelo terreno W/m2K.", "0,777"},
+      {"TSSuelos", "Profundidad1", "7,7", "*[F] Profundidad suelo enterrado m.", "7,7"},
+      {"TSHuecos", "ENombreGrupo", "Salón norte", "*[S] Nombre hueco.", "Salón norte"},
+      {"TSHuecos", "EAncho", "1,77", "*[F] Ancho m.", "1,77"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Edit);
+    TForm1* form = AbreProyectoDePrueba("completo_residencial.txt");
+    auto* hojaPrincipal = dynamic_cast<TTabSheet*>(form->FindComponent(c.Hoja));
+    const std::filesystem::path guardado = carpeta_ / ("tecleado-al-final-" + std::to_string(++n) + ".txt");
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          TestDriver::ClickTab(f.PageControl1, f.HojaDePagina(PaginaDeHoja(hojaPrincipal)));
+          if (std::string(c.Edit) == "EFIF") TestDriver::Click(f.Global()->BBPuentes);
+          TestDriver::Type(dynamic_cast<TEdit*>(f.FindComponent(c.Edit)), c.Texto);
+          driver.AnswerFile(guardado.string());
+          TestDriver::Click(f.SBGuardar);
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, hojaPrincipal); });
+    EXPECT_EQ(Mensajes(), "");
+    const std::string linea = Utf8ToCp1252(std::string(c.Etiqueta) + "\r\n" + c.Guardado + "\r\n");
+    EXPECT_NE(Lee(guardado).find(linea), std::string::npos) << c.Etiqueta << " " << c.Guardado;
+    Application->DestroyForms();
+    FunBas = nullptr;
+  }
 }
 
 // The page windows' actions that store the page first (the building switch, saving, printing,

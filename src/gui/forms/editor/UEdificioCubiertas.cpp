@@ -95,10 +95,7 @@ void TPaginaCubiertas::CreateControls() {
   RGLNATecho2 = Grupo("RGLNATecho2");
 }
 
-void TPaginaCubiertas::Store() {
-  if (Vista().AlmacenaAreas) StoreRoofAreas();
-  StoreRoofU();
-}
+void TPaginaCubiertas::Store() { AlmacenaPagina(); }
 
 void TPaginaCubiertas::StoreRoofAreas() {
   AlmacenaAreas();

@@ -17,7 +17,7 @@ class TPaginaCubiertas : public TPaginaEnvolvente {
   // ---- PaginaEdificio
   std::string Nombre() const override { return "Cubiertas"; }
   void Show() override { ShowRoofsPage(); }
-  void Store() override;  // StoreRoofAreas (building view excepted), StoreRoofU
+  void Store() override;  // AlmacenaPagina: the areas (building view excepted), the U values
 
   TTabSheet* TSCubiertas = nullptr;
   TPanel* PTechos = nullptr;

@@ -256,6 +256,12 @@ void TPaginaEnvolvente::AlmacenaGrupo(FamiliaTipos familia, int tipo, Construcci
   }
 }
 
+void TPaginaEnvolvente::AlmacenaPagina() {
+  if (Vista().AlmacenaAreas) AlmacenaAreas();
+  AlmacenaComposiciones();
+  Show();
+}
+
 void TPaginaEnvolvente::AlmacenaComposiciones() {
   Construccion c = Activo()->GetConstruccion();
   for (const CajaTipo& k : cajas_) {

@@ -93,6 +93,11 @@ class TPaginaEnvolvente : public PaginaEdificio {
   void AlmacenaComposiciones();
   virtual void AlmacenaGrupo(FamiliaTipos familia, int tipo, Construccion& c);
   void AlmacenaU(int slot);
+  // The page's store before the project is saved, left or switched (Store): the areas (in the
+  // views that store them), the compositions and the building data, and only then one show. A
+  // show in between would put the building's values back into edits not yet stored, and a U
+  // typed last (the toolbar takes no focus) would be lost.
+  void AlmacenaPagina();
   // A type-count selector's change: the count and the emptying of dropped types, then a show.
   void CambiaCuenta(FamiliaTipos familia, TComboBox* combo);
 

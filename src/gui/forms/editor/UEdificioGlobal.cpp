@@ -324,7 +324,6 @@ void TPaginaGlobal::BindEvents() {
   EVAcond->OnEnter = EVAcond->OnExit = Bind(this, &TPaginaGlobal::EVAcondExit);
   ESAcond->OnEnter = ESAcond->OnExit = Bind(this, &TPaginaGlobal::ESAcondExit);
   BBAceptarPuentes->OnClick = Bind(this, &TPaginaGlobal::BBAceptarPuentesClick);
-  Enrenov->OnClick = Bind(this, &TPaginaGlobal::EnrenovClick);
   Enrenov->OnEnter = Enrenov->OnExit = Bind(this, &TPaginaGlobal::EnrenovExit);
   for (TControl* c :
        std::initializer_list<TControl*>{RBPuentesTipicos, RBPuentesLider, RGForjados, RGPuentesPilar,
@@ -391,9 +390,13 @@ void TPaginaGlobal::Show() {
 
 void TPaginaGlobal::Store() {
   StorePillarLengths();
+  // The rate before the typologies, whose store shows the rate again.
+  StoreAirChanges();
   StoreDwellingTypologies();
   StoreVolumeAndArea();
   StoreSlabAndPillarWidth();
+  // The coefficients' panel leaves the toolbar in reach: a value typed there last is kept too.
+  if (PanelPuentes->Visible()) StoreBridgeCoefficients();
   // A zone-list cell typed and not yet left is part of what the user sees on this page.
   if (!EsResidencial(marco_.Activo()->GetDatosGenerales().Tipologia)) marco_.Recintos()->StorePending();
 }
@@ -625,30 +628,33 @@ void TPaginaGlobal::BBAceptarPuentesClick(TObject*) {
   Edificio* e = marco_.Activo();
   Ventilacion v = e->GetVentilacion();
   LabelRenov->SetCaption(Fijo(ComputeAirChangesHS3(), 2));
+  const std::string aceptado = TFunBas::CheckValue(LabelRenov->Caption(), "Renov");
+  v.RenovacionesHora = TFunBas::ParseReal(aceptado);
+  v.CalcularRenovHS3 = "Si";
   {
     Rellenando guarda(rellenando_);
-    Enrenov->SetText(TFunBas::CheckValue(LabelRenov->Caption(), "Renov"));
+    MuestraValor(Enrenov, v.RenovacionesHora, aceptado);
   }
-  v.RenovacionesHora = TFunBas::ParseReal(Enrenov->Text());
-  v.CalcularRenovHS3 = "Si";
   e->SetVentilacion(v);
 }
 
-void TPaginaGlobal::EnrenovClick(TObject*) {
-  Edificio* e = marco_.Activo();
-  Ventilacion v = e->GetVentilacion();
-  v.CalcularRenovHS3 = "No";
-  e->SetVentilacion(v);
-}
-
+// A rate the user types is the user's own: it is stored as typed and no longer marked as the HS3
+// proposal. Entering and leaving the edit, by the keyboard or with a click, changes neither.
 void TPaginaGlobal::EnrenovExit(TObject*) {
   if (rellenando_ > 0) return;
+  StoreAirChanges();
+}
+
+void TPaginaGlobal::StoreAirChanges() {
+  // A rate the page never showed (a small tertiary building's page has none) is not the user's.
+  if (!Enrenov->HasShownValue()) return;
   Edificio* e = marco_.Activo();
   Ventilacion v = e->GetVentilacion();
   {
     Rellenando guarda(rellenando_);
     if (!Almacena(Enrenov, "Renov", v.RenovacionesHora)) return;
   }
+  v.CalcularRenovHS3 = "No";
   e->SetVentilacion(v);
 }
 
@@ -815,6 +821,10 @@ void TPaginaGlobal::ShowBridgePanel() {
 
 void TPaginaGlobal::EFIFExit(TObject*) {
   if (rellenando_ > 0) return;
+  StoreBridgeCoefficients();
+}
+
+void TPaginaGlobal::StoreBridgeCoefficients() {
   Edificio* e = marco_.Activo();
   Construccion c = e->GetConstruccion();
   {

@@ -40,8 +40,9 @@ class TPaginaGlobal : public PaginaEdificio {
   std::string Nombre() const override { return "Global"; }
   TTabSheet* Hoja() const override { return TSGlobales; }
   void Show() override;  // ShowBridgeAndUOptions, ShowDwellingTypologies, ShowPillarLengths
-  void Store()
-      override;  // StorePillarLengths, StoreDwellingTypologies, StoreVolumeAndArea, StoreSlabAndPillarWidth
+  // StorePillarLengths, StoreAirChanges, StoreDwellingTypologies, StoreVolumeAndArea,
+  // StoreSlabAndPillarWidth, StoreBridgeCoefficients.
+  void Store() override;
   std::vector<TControl*> PanelesColor() const override;
   std::vector<Superpuesto> Superpuestos() const override;
 
@@ -129,12 +130,16 @@ class TPaginaGlobal : public PaginaEdificio {
   void TSGlobalesShow(TObject* Sender);
   void ShowDwellingTypologies();
   void StoreDwellingTypologies();
+  // The final air-change rate, when typed; a typed rate is no longer the HS3 proposal.
+  void StoreAirChanges();
   void RecomputeAirChanges();
   float ComputeAirChangesHS3();
   void StoreVolumeAndArea();
   void ShowBridgeAndUOptions();
   void StoreBridgeOptions();
   void ShowBridgePanel();
+  // The psi and fRsi values typed on the coefficients' panel.
+  void StoreBridgeCoefficients();
   void ShowPillarLengths();
   void StorePillarLengths();
   void StoreSlabAndPillarWidth();
@@ -147,7 +152,6 @@ class TPaginaGlobal : public PaginaEdificio {
   void EVAcondExit(TObject* Sender);
   void ESAcondExit(TObject* Sender);
   void BBAceptarPuentesClick(TObject* Sender);
-  void EnrenovClick(TObject* Sender);
   void EnrenovExit(TObject* Sender);
   void RBPuentesTipicosClick(TObject* Sender);
   void RBPuentesEspecialesClick(TObject* Sender);

@@ -748,6 +748,8 @@ void TPaginaHuecos::CBSombrasFijasChange(TObject*) {
 // ---- the page as the frame stores it ----------------------------------------------------------
 
 void TPaginaHuecos::Store() {
+  // The name typed last (the toolbar takes no focus from its edit).
+  if (Huecos* g = Grupo()) g->Nombre = ENombreGrupo->Text();
   // The counts are stored without their re-show, which would put the stored values back into the
   // edits before the sizes, modifiers, glass and box typed on the page are stored.
   StoreWindowCounts(false);

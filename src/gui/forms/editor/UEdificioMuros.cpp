@@ -111,10 +111,7 @@ TGroupBox* TPaginaMuros::CajaOtros(int tipo, int x) {
   return caja;
 }
 
-void TPaginaMuros::Store() {
-  if (Vista().AlmacenaAreas) StoreWallAreas();
-  StoreWallU();
-}
+void TPaginaMuros::Store() { AlmacenaPagina(); }
 
 // ---- show -------------------------------------------------------------------------------------
 

@@ -19,7 +19,7 @@ class TPaginaMuros : public TPaginaEnvolvente {
   // ---- PaginaEdificio
   std::string Nombre() const override { return "Muros"; }
   void Show() override { ShowWallsPage(); }
-  void Store() override;  // StoreWallAreas (building view excepted), StoreWallU
+  void Store() override;  // AlmacenaPagina: the areas (building view excepted), the U values
 
   TTabSheet* TSMuros = nullptr;
   TRadioGroup* RGEdificioMuro = nullptr;

@@ -109,10 +109,7 @@ void TPaginaSuelos::CreateControls() {
   RGLNASuelo2 = Grupo("RGLNASuelo2");
 }
 
-void TPaginaSuelos::Store() {
-  if (Vista().AlmacenaAreas) StoreFloorAreas();
-  StoreFloorU();
-}
+void TPaginaSuelos::Store() { AlmacenaPagina(); }
 
 // ---- show -------------------------------------------------------------------------------------
 

@@ -20,7 +20,7 @@ class TPaginaSuelos : public TPaginaEnvolvente {
   // ---- PaginaEdificio
   std::string Nombre() const override { return "Suelos"; }
   void Show() override { ShowFloorsPage(); }
-  void Store() override;  // StoreFloorAreas (building view excepted), StoreFloorU
+  void Store() override;  // AlmacenaPagina: the areas (building view excepted), the U values
 
   TTabSheet* TSSuelos = nullptr;
   TPanel* PSuelos = nullptr;

@@ -88,15 +88,19 @@ TEST_F(GlobalTest, AcceptingAProposalAboveTheLimitGivesTheDefaultRateMarkedAsHS3
   EXPECT_EQ(Vent().CalcularRenovHS3, "Si");
 }
 
-TEST_F(GlobalTest, AClickIntoTheRateMarksItTypedAndTheKeyboardDoesNot) {
+// The rate is marked as the HS3 proposal while it is the accepted one: entering and leaving it,
+// with the keyboard or with a click, keeps the mark (and the certificate's HS3 data); a rate the
+// user types takes it off.
+TEST_F(GlobalTest, OnlyATypedRateTakesOffTheHS3Mark) {
   EnGlobal([&](TDefEdificio&, TPaginaGlobal& g) {
     TestDriver::Click(g.BBAceptarPuentes);
     EXPECT_EQ(Vent().CalcularRenovHS3, "Si");
     TestDriver::Focus(g.Enrenov);
-    EXPECT_EQ(Vent().CalcularRenovHS3, "Si") << "entering with the keyboard keeps the flag";
     TestDriver::Focus(g.EVAcond);
+    EXPECT_EQ(Vent().CalcularRenovHS3, "Si") << "entering with the keyboard";
     TestDriver::Click(g.Enrenov);
-    EXPECT_EQ(Vent().CalcularRenovHS3, "No") << "even with the value unchanged";
+    TestDriver::Focus(g.EVAcond);
+    EXPECT_EQ(Vent().CalcularRenovHS3, "Si") << "a click, nothing typed";
     Escribe(g.Enrenov, "0,8", g.EVAcond);
   });
   EXPECT_EQ(Vent().RenovacionesHora, 0.8f);
