@@ -90,7 +90,7 @@ class EdificioGemeloTest : public RecorridoPrueba {
     TestDriver::Click(g.RBFacilitados);
     const char* pilares[6] = {"12,125", "8,5", "0", "15,375", "0", "6,25"};
     for (int k = 0; k < 6; ++k) Teclea(g.ELP[k], pilares[k]);
-    Teclea(g.EAnchuraPilar, "0,305");
+    Teclea(g.EAnchuraPilar, "0.305");  // typed with a point, as the numeric keypad gives it
     Teclea(g.EForjado, "0,255");
     // The bridges given value by value, on their panel.
     TestDriver::Click(g.RBPuentesEspeciales);
@@ -102,7 +102,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     }
     Captura(&f, "DefEdificio-Puentes-gemelo");
     TestDriver::Click(g.BitBtn40);
-    TestDriver::Focus(g.EVAcond);
     Captura(&f, "DefEdificio-Global-gemelo");
   }
 
@@ -114,7 +113,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     TestDriver::ClickItem(l.RGEntorno, 1);
     const char* obstaculos[10] = {"4,5", "12,25", "0", "0", "6,12", "10,37", "3,06", "8,5", "0", "0"};
     for (int k = 0; k < 10; ++k) Teclea(l.EEntorno[k], obstaculos[k]);
-    TestDriver::Focus(l.Easnm);
     Captura(&f, "DefEdificio-Localidad-gemelo");
   }
 
@@ -125,14 +123,13 @@ class EdificioGemeloTest : public RecorridoPrueba {
     EligeSolucion(p, "SBMuroExt1", "Fábrica enfoscada de 1/2 pie LP con aislante interior");
     EligeSolucion(p, "SBMuroExt2", "Fábrica de 1/2 pie LP con aislante exterior revocado");
     const std::pair<const char*, const char*> areas[] = {
-        {"AMURON1", "111,25"},  {"AMUROO1", "45,5"},   {"AMUROO1Var", "12,06"}, {"AMUROS1", "120,75"},
+        {"AMURON1", "111,25"},  {"AMUROO1", "45.5"},   {"AMUROO1Var", "12,06"}, {"AMUROS1", "120,75"},
         {"AMUROS1Var", "20,5"}, {"AMUROE1", "38,125"}, {"AMUROSO2", "22,4"},    {"AMUROSE2", "18,35"},
         {"AMUROTE1", "30,5"},   {"AMUROADI", "85,25"}};
     for (const auto& [edit, texto] : areas) Teclea(p.Edit(edit), texto);
     EligeSolucion(p, "SBMuroTerr1", "Muro de hormigón armado con XPS por el exterior");
     Teclea(p.ProfundidadMuro1, "2,35");
     Teclea(p.Edit("UMUROADI"), "0,456");
-    TestDriver::Focus(p.Edit("AMURON1"));
     Captura(&f, "DefEdificio-Muros-gemelo");
   }
 
@@ -142,7 +139,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     EligeSolucion(p, "SBTechoHzExt1", "Plana invertida con grava y XPS");
     Teclea(p.Edit("ACUBIERTAH1"), "140,25");
     Teclea(p.Edit("ACUBIERTAH2"), "12,5");
-    TestDriver::Focus(p.Edit("ACUBIERTAH1"));
     Captura(&f, "DefEdificio-Cubiertas-gemelo");
   }
 
@@ -155,7 +151,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     TestDriver::Click(p.Aislamientos[0].RBPeriferico);
     Teclea(p.Edit("D1"), "0,72");
     Teclea(p.Edit("Ra1"), "1,234");
-    TestDriver::Focus(p.Edit("ASUELOTE1"));
     Captura(&f, "DefEdificio-Suelos-gemelo");
   }
   void TecleaHuecos(TDefEdificio& f) {
@@ -182,7 +177,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     Teclea(h.EUAlturaPersiana, "0,255");
     const char* cuentas[6] = {"4", "2", "0", "6", "0", "3"};
     for (int k = 0; k < 6; ++k) Teclea(h.ENHueco[k], cuentas[k]);
-    TestDriver::Focus(h.ENombreGrupo);
     Captura(&f, "DefEdificio-Huecos-gemelo");
     // The obstacles in front of the south windows.
     TestDriver::Click(h.BBFila[3]);
@@ -194,7 +188,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
       Teclea(h.EdObstaculo[k], distancias[k]);
     }
     Teclea(h.ESVent, "3,05");
-    TestDriver::Focus(h.EhObstaculo[2]);
     Captura(&f, "DefEdificio-Huecos-Obstaculos-gemelo");
     TestDriver::Click(h.BBObstaculos);
     // The second group: skylights over the stair, whose catalogue values lie above what the
@@ -208,7 +201,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     TestDriver::Pick(h.CBMarco, 0);
     Teclea(h.EFMARCO, "15");
     Teclea(h.ENHueco[6], "2");
-    TestDriver::Focus(h.ENombreGrupo);
     Captura(&f, "DefEdificio-Huecos-Lucernarios-gemelo");
   }
   // "Equipos": the installed solar share; hot water from a gas boiler with a tank; heating by
@@ -232,7 +224,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     Teclea(edit("EditUAACS"), "1,125");
     Teclea(edit("EditTaACS"), "70");
     Teclea(edit("EditTbACS"), "60");
-    TestDriver::Focus(f.NombreSistema);
     TestDriver::Click(f.BBNuevoServicioEquipo);
 
     TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[0]);
@@ -243,7 +234,6 @@ class EdificioGemeloTest : public RecorridoPrueba {
     elige("RGRadCombCale", 0);
     Teclea(edit("EditQcalorRadiadCale"), "34,25");
     Teclea(edit("EditRendRadiadCale"), "99,5");
-    TestDriver::Focus(f.NombreSistema);
     TestDriver::Click(f.BBNuevoServicioEquipo);
 
     TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[0]);
@@ -253,14 +243,12 @@ class EdificioGemeloTest : public RecorridoPrueba {
     Teclea(edit("EditQTRefSFRefri"), "3,515");
     Teclea(edit("EditQSRefSFRefri"), "2,46");
     Teclea(edit("EditWeRefSFRefri"), "1,105");
-    TestDriver::Focus(f.NombreSistema);
     TestDriver::Click(f.BBNuevoServicioEquipo);
     // The cooling service's second unit, added with the service selected.
     TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[f.LVSistemas->Items().Count() - 2]);
     TestDriver::Click(f.Control<TRadioButton>("CBUnizonaDesRefri"));
     Teclea(edit("ERefriRendRefri"), "2,755");
     TestDriver::Pick(f.Control<TComboBox>("CBRefriMedioTipoCombRefri"), 0);
-    TestDriver::Focus(f.NombreSistema);
     TestDriver::Click(f.BBCrearEquipo);
     Captura(&f, "TEquipos-gemelo");
   }
