@@ -245,6 +245,11 @@ TEST_F(ValoresTecleadosTest, AValueTypedLastIsInTheSaveTheToolbarMakes) {
     const char* Texto;
     const char* Etiqueta;  // the line of the saved file that holds it, and the value it reads
     const char* Guardado;
+    std::function<void(TDefEdificio&)> Antes = {};  // what the user did on the page first
+  };
+  const auto otra = [](TDefEdificio& f) {
+    TComboBox* ciudades = dynamic_cast<TComboBox*>(f.FindComponent("CBCiudad"));
+    TestDriver::Pick(ciudades, ciudades->Items().Count() - 1);  // "Otra"
   };
   const Caso casos[] = {
       {"TSGlobales", "Enrenov", "0,77", "*[F] Numero renovaciones/hora.", "0,77"},
@@ -258,6 +263,9 @@ TEST_F(ValoresTecleadosTest, AValueTypedLastIsInTheSaveTheToolbarMakes) {
       {"TSSuelos", "Profundidad1", "7,7", "*[F] Profundidad suelo enterrado m.", "7,7"},
       {"TSHuecos", "ENombreGrupo", "Salón norte", "*[S] Nombre hueco.", "Salón norte"},
       {"TSHuecos", "EAncho", "1,77", "*[F] Ancho m.", "1,77"},
+      // The altitude of a place not in the list gives the climate zone (Valencia at 950 m: D2).
+      {"TSLocalidad", "Easnm", "950", "*[I] Altura sobre nivel mar.", "950", otra},
+      {"TSLocalidad", "Easnm", "950", "*[S] Zona climatica HE1.", "D2", otra},
   };
   int n = 0;
   for (const Caso& c : casos) {
@@ -270,6 +278,7 @@ TEST_F(ValoresTecleadosTest, AValueTypedLastIsInTheSaveTheToolbarMakes) {
         [&](TDefEdificio& f) {
           TestDriver::ClickTab(f.PageControl1, f.HojaDePagina(PaginaDeHoja(hojaPrincipal)));
           if (std::string(c.Edit) == "EFIF") TestDriver::Click(f.Global()->BBPuentes);
+          if (c.Antes) c.Antes(f);
           TestDriver::Type(dynamic_cast<TEdit*>(f.FindComponent(c.Edit)), c.Texto);
           driver.AnswerFile(guardado.string());
           TestDriver::Click(f.SBGuardar);

@@ -298,6 +298,12 @@ void TPaginaLocalidad::LoadCityData(const std::string& ciudad) {
 // ---- store ------------------------------------------------------------------------------------
 
 void TPaginaLocalidad::StoreLocation() {
+  // An altitude typed last (the toolbar takes no focus) gives its climate zone first, as leaving
+  // the edit does (the other choices of the page stay as the user left them).
+  if (!Easnm->ReadOnly() && Easnm->Changed()) {
+    Easnm->SetText(TFunBas::CheckValue(Easnm->Text(), "Cota"));
+    EZT->SetText(GetClimateZoneByAltitude(CBProvincia->Text(), Easnm->Text()));
+  }
   Edificio* e = marco_.Activo();
   Localizacion loc = e->GetLocalizacion();
   // Province, city and radiation zone are list choices: a list without a choice keeps what the
