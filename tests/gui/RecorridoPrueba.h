@@ -104,7 +104,7 @@ class RecorridoPrueba : public Form1Test {
   static void PasaPorLasEdits(TWinControl* raiz) {
     std::vector<TEdit*> edits;
     EditsMostrados(raiz, edits);
-    for (TEdit* e : edits) TestDriver::Focus(e);
+    for (TEdit* e : edits) TestDriver::Click(e);
   }
 
   // Every page of the building editor, every edit entered and left, nothing typed: the
