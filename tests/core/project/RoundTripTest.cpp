@@ -89,12 +89,8 @@ Et EtiquetaDeLinea(const std::string& linea) {
 // `n`-th of a spread of places between them, as another editor or a value typed may hold it.
 float ValorIncomodo(Et et, int n) {
   const LimiteEtiqueta limite = LimiteDe(et);
-  float minimo = 0, maximo = 0;
-  std::string defecto, tipo, mensaje, unidad;
-  TFunBas::GetValueLimits(limite.Clave, minimo, maximo, defecto, tipo, mensaje, unidad);
-  if (limite.Maximo != 0) maximo = limite.Maximo;
-  minimo = std::max(minimo, -1e7f);
-  if (limite.SinMaximo || maximo > 1e7f) maximo = 1e7f;
+  const float minimo = std::max(limite.Minimo, -1e7f);
+  const float maximo = std::min(limite.Maximo, 1e7f);
   const double lugar = std::fmod(0.6180339887 * (n + 1), 1.0);
   return static_cast<float>(minimo + (static_cast<double>(maximo) - minimo) * lugar * lugar);
 }
