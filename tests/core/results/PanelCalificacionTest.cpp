@@ -9,6 +9,7 @@
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
+#include "core/model/TermoPrueba.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/results/PanelCalificacion.h"
 
@@ -250,6 +251,7 @@ TEST_F(PanelCalificacionTest, AValueThatIsNotAFiniteNumberPlacesNoArrowOutOfRang
 TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoScale) {
   // Letters typed in "Suelo habitable" leave the zone without floor area.
   Edificio e;
+  termo_prueba::AnadeTermo(e, 100);
   e.GetRecinto(0)->Superficie = 0;
   BaseCalculo b;
   for (int k = 0; k < 6; ++k)

@@ -437,9 +437,13 @@ void THE1::CalcReferenciaHE1() {
   GestorEdifActivo* gestor = Form1->GestorEdif;
   if (gestor == nullptr || gestor->m_activo == nullptr) return;
   PageControl4->Hide();
-  // The check compares demands per square metre: a building without them is not checked, and
-  // the page says why instead of showing forms and verdicts of another building or of zeros.
-  const std::string motivo = MotivoSinCalificacion(*gestor->m_activo);
+  // The check compares demands per square metre: a building without them, or whose last run gave
+  // no valid figure, is not checked, and the page says why instead of showing forms and verdicts
+  // of another building, of zeros or of figures that are not numbers.
+  const Edificio& activo = *gestor->m_activo;
+  const std::string motivo = activo.GetCalculo() != nullptr
+                                 ? MotivoSinComprobacionHE1(activo, activo.GetCalculo()->GetBaseCalculo())
+                                 : MotivoSinMedidas(activo);
   LSinCalificar->SetCaption(motivo);
   LSinCalificar->SetVisible(!motivo.empty());
   if (!motivo.empty()) return;
