@@ -274,6 +274,27 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
   return l;
 }
 
+namespace {
+
+// A building that cannot be rated shows the sentence that says why and no figure of its run: no
+// scale, letter or class colour, no gross hot-water demand and no unserved demand. The fuels and
+// seasonal efficiencies of its services stay: they describe its equipment.
+void SinCifras(PanelCalificacion& p, const std::string& motivo) {
+  p.SinCalificar = motivo;
+  for (EscalaCalificacion& e : p.Escalas) {
+    e = EscalaCalificacion{};
+    e.Calificada = false;
+  }
+  p.BrutaACS.clear();
+  p.ColorMaxima.reset();
+  p.TextoLetraMaxima.clear();
+  p.Lineas.NoACS.reset();
+  p.Lineas.NoCalor.reset();
+  p.Lineas.NoFrio.reset();
+}
+
+}  // namespace
+
 PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologia,
                                const std::string& tipoCertificacion, const CombustiblesServicios& combustibles,
                                float superficie) {
@@ -283,10 +304,10 @@ PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologi
   const bool terciario = tipo >= 2;
   p.BrutaACS = F1(b.DemandaACSAnual);
   p.Lineas = CalculaLineasServicio(b, combustibles, superficie);
-  p.SinCalificar = MotivoIndicadoresNoValidos(b);
-  if (p.SinCalificar.empty()) p.SinCalificar = b.AvisoCalificacion;
-  if (!p.SinCalificar.empty()) {
-    for (EscalaCalificacion& e : p.Escalas) e.Calificada = false;
+  std::string motivo = MotivoIndicadoresNoValidos(b);
+  if (motivo.empty()) motivo = b.AvisoCalificacion;
+  if (!motivo.empty()) {
+    SinCifras(p, motivo);
     return p;
   }
   const std::string* letras[kNumEscalas] = {&b.LetraDemandaCalef,    &b.LetraDemandaRefrig,
@@ -311,15 +332,7 @@ PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
   PanelCalificacion p =
       CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio), superficie);
   // The building's own data decide first: they may have changed since the summary was made.
-  if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) {
-    p.SinCalificar = motivo;
-    for (EscalaCalificacion& e : p.Escalas) {
-      e = EscalaCalificacion{};
-      e.Calificada = false;
-    }
-    p.ColorMaxima.reset();
-    p.TextoLetraMaxima.clear();
-  }
+  if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) SinCifras(p, motivo);
   return p;
 }
 

@@ -74,8 +74,10 @@ struct LineasServicio {
 LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesServicios& combustibles,
                                      float superficie);
 
-// The whole panel. A building that cannot be rated (Calificable.h) has no scale rated, no letter
-// and no class colour: SinCalificar holds the sentence that says why, empty otherwise.
+// The whole panel. A building that cannot be rated (Calificable.h) has no scale rated, no letter,
+// no class colour and no figure of its run (gross hot-water demand, unserved demand; its services'
+// fuels and seasonal efficiencies stay): SinCalificar holds the sentence that says why, empty
+// otherwise.
 struct PanelCalificacion {
   std::string SinCalificar;
   EscalaCalificacion Escalas[kNumEscalas];

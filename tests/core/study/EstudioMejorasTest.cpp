@@ -11,6 +11,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
+#include "core/model/TermoPrueba.h"
 #include "core/study/CatalogoEstudio.h"
 #include "core/study/EstudioMejoras.h"
 
@@ -52,6 +53,11 @@ class MotorContador : public MotorEstudio {
     if (c == "GasNatural") return primaria ? 1.01f : 0.204f;
     return primaria ? 1.08f : 0.287f;
   }
+};
+
+// A building the study takes: one with a hot-water service (without one no building is rated).
+struct EdificioConACS : Edificio {
+  EdificioConACS() { termo_prueba::AnadeTermo(*this, 100); }
 };
 
 // A record whose every entry is marked, to see which the study writes.
@@ -121,7 +127,7 @@ TEST(EstudioMejoras, RunsAndStoredCasesPerMode) {
   };
   for (const auto& m : kModos) {
     SCOPED_TRACE(m.modo);
-    Edificio edificio;
+    EdificioConACS edificio;
     edificio.SetEstudioModificaciones(RegistroMarcado());
     MotorContador motor;
     const ResultadoEstudio r = RunEstudioMejoras(edificio, motor, m.modo);
@@ -136,7 +142,7 @@ TEST(EstudioMejoras, RunsAndStoredCasesPerMode) {
 }
 
 TEST(EstudioMejoras, EnvelopeCasesRunFromTheLoopWithTheirOwnFactor) {
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   RunEstudioMejoras(edificio, motor, "TodoDemanda");
   ASSERT_EQ(motor.corridas.size(), 60u);
@@ -150,7 +156,7 @@ TEST(EstudioMejoras, EnvelopeCasesRunFromTheLoopWithTheirOwnFactor) {
 }
 
 TEST(EstudioMejoras, GroupHeadsRunWithTheirEnvelopeAndOwnServices) {
-  Edificio edificio;
+  EdificioConACS edificio;
   std::vector<BaseCalculo> alCorrer;
   struct Espia : MotorContador {
     std::vector<BaseCalculo>* vistos;
@@ -182,7 +188,7 @@ TEST(EstudioMejoras, RecomputeFromTheGroupBase) {
   // Base demands 10, 50, 20 (cooling, heating, hot water), final 4, 60, 25, primary 10.4, 64.8,
   // 27, CO2 2.6, 17.2, 5.1; the fuel factors of the calculation outside the islands.
   ModosTrabajo modos;
-  Edificio edificio;
+  EdificioConACS edificio;
   Localizacion l = edificio.GetLocalizacion();
   l.IndiceProvincia = 47;
   edificio.SetLocalizacion(l);
@@ -247,7 +253,7 @@ TEST(EstudioMejoras, RemainingTimeCaption) {
 }
 
 TEST(EstudioMejoras, ProgressOfTheSystemsStudyCaseByCase) {
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   Seguimiento s;
   const ResultadoEstudio r = RunEstudioMejoras(edificio, motor, "TodoSistema", s.Opciones({5, 7}));
@@ -277,7 +283,7 @@ TEST(EstudioMejoras, GroupHeadsShowTheirValueBeforeTheBlocksOwn) {
   const int kFinales[6] = {0, 16, 33, 50, 66, 83};
   for (const auto& m : kModos) {
     SCOPED_TRACE(m.modo);
-    Edificio edificio;
+    EdificioConACS edificio;
     MotorContador motor;
     Seguimiento s;
     RunEstudioMejoras(edificio, motor, m.modo, s.Opciones({0, 1}));
@@ -290,7 +296,7 @@ TEST(EstudioMejoras, GroupHeadsShowTheirValueBeforeTheBlocksOwn) {
     }
   }
   // "TodoTodo" over the envelope cases: i x 100 / 102 with 103 - i runs left.
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   Seguimiento s;
   RunEstudioMejoras(edificio, motor, "TodoTodo", s.Opciones({0, 1}));
@@ -302,7 +308,7 @@ TEST(EstudioMejoras, GroupHeadsShowTheirValueBeforeTheBlocksOwn) {
 }
 
 TEST(EstudioMejoras, ACaseThatThrowsLeavesNothingApplied) {
-  Edificio edificio;
+  EdificioConACS edificio;
   edificio.SetEstudioModificaciones(RegistroMarcado());
   MotorContador motor;
   motor.fallaEnCorrida = 97;  // case 1, cases 2-95, heads 96 and 113: the head of 130 throws
@@ -319,7 +325,7 @@ TEST(EstudioMejoras, ACaseThatThrowsLeavesNothingApplied) {
 }
 
 TEST(EstudioMejoras, AStopAskedForEndsAfterTheRunningCase) {
-  Edificio edificio;
+  EdificioConACS edificio;
   edificio.SetEstudioModificaciones(RegistroMarcado());
   MotorContador motor;
   Seguimiento s;
@@ -335,7 +341,7 @@ TEST(EstudioMejoras, AStopAskedForEndsAfterTheRunningCase) {
 }
 
 TEST(EstudioMejoras, BaseValuesNeverReachTheBuilding) {
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   RunEstudioMejoras(edificio, motor, "TodoSistema");
   for (float v : edificio.GetEstudioModificaciones().Resumen) EXPECT_EQ(v, 0);
@@ -343,7 +349,7 @@ TEST(EstudioMejoras, BaseValuesNeverReachTheBuilding) {
 
 TEST(EstudioMejoras, ABuildingThatCannotBeRatedIsNotStudiedAndTheMessageSaysWhy) {
   for (const char* modo : {"TodoDemanda", "TodoSistema", "TodoTodo"}) {
-    Edificio edificio;
+    EdificioConACS edificio;
     edificio.GetRecinto(0)->Superficie = 0;  // letters typed in "Suelo habitable"
     edificio.SetEstudioModificaciones(RegistroMarcado());
     MotorContador motor;

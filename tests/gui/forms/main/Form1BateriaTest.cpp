@@ -5,6 +5,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Recinto.h"
+#include "core/model/TermoPrueba.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ AperturaProyecto LectorDePrueba() {
   Form1->GestorEdif->NewEdificioKeepLocalizacion();
   Edificio* edificio = Form1->GestorEdif->m_activo;
   for (int i = 1; i < zonas; ++i) edificio->AddRecinto(new Recinto());
+  termo_prueba::AnadeTermo(*edificio, 100);  // as a project the program saves
   DatosGenerales datos = edificio->GetDatosGenerales();
   datos.EdifTitulo = Form1->FicheroProyecto;
   datos.Libre1 = std::to_string(calefaccion);
