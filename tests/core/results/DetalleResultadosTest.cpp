@@ -170,6 +170,7 @@ TEST_F(DetalleResultadosTest, BuildingFloorOfEveryKindAndZoneCount) {
     e.SetDatosGenerales(dg);
     while (e.GetNumRecintos() < static_cast<int>(c.Zonas.size())) e.AddRecinto(new Recinto());
     for (size_t z = 0; z < c.Zonas.size(); ++z) e.GetRecinto(static_cast<int>(z))->Superficie = c.Zonas[z];
+    termo_prueba::AnadeTermo(e, c.Area);
     const auto d = CalculaDetalleMensual(e, b, -1);
     EXPECT_EQ(d.Demanda.Valores[0][0], 2 * c.Area);
     EXPECT_EQ(d.Final.Titulo, "Consumo Energía Final por servicio (kWh/año):   Calef. " + F1(3 * c.Area) +
