@@ -93,6 +93,46 @@ TEST_F(PanelCalificacionTest, FiveAndSevenClassLimitTexts) {
   EXPECT_EQ(CalculaEscala(Escala::EmisionesACS, 55, kL, "F", "Existente", false).Clase, 5);
 }
 
+// A new building has five classes: a value far above the D-E limit is rated E, and its arrow,
+// letter panel and colour stay in band E (at its foot), as the label draws it; the same value on a
+// seven-class scale still goes to band G.
+TEST_F(PanelCalificacionTest, AFiveClassScaleKeepsTheArrowInTheBandOfTheLetterPrinted) {
+  const struct {
+    Escala escala;
+    int flechaE, panelE;  // foot of band E, with each scale's caps
+    int flechaG, panelG;  // the seven-class scale: band G
+  } kCasos[] = {
+      {Escala::DemandaCalef, 204, 204, 252, 236},   {Escala::DemandaRefrig, 204, 204, 252, 236},
+      {Escala::EmisionesCalef, 472, 472, 512, 488}, {Escala::EmisionesRefrig, 472, 472, 512, 488},
+      {Escala::EmisionesACS, 472, 472, 512, 488},   {Escala::EmisionesTotales, 189, 189, 237, 214},
+  };
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(static_cast<int>(c.escala));
+    const auto cinco = CalculaEscala(c.escala, 346.6f, kL, "E", "Nuevo", false, false);
+    EXPECT_EQ(cinco.Clase, 4);
+    EXPECT_EQ(cinco.Color, kColorClaseE);
+    EXPECT_EQ(cinco.Fraccion, 1);
+    EXPECT_EQ(cinco.TopFlecha, c.flechaE);
+    EXPECT_EQ(cinco.TopPanel, c.panelE);
+    EXPECT_EQ(cinco.TextoLetra, "E 346,6");
+    const auto siete = CalculaEscala(c.escala, 346.6f, kL, "G", "Otro", false, true);
+    EXPECT_EQ(siete.Clase, 6);
+    EXPECT_EQ(siete.Color, kColorClaseG);
+    EXPECT_EQ(siete.TopFlecha, c.flechaG);
+    EXPECT_EQ(siete.TopPanel, c.panelG);
+  }
+  // Inside band E both scales agree: 45 lies half-way between the D-E and E-F limits.
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Nuevo", false, false).TopFlecha, 192);
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Otro", false, true).TopFlecha, 192);
+  // A five-class heating-demand scale without an E-F limit: band E is as wide as band G would be
+  // (40 above the D-E limit of a dwelling), never a band that runs backwards.
+  const float sinEF[6] = {10, 20, 30, 40, 0, 0};
+  const auto abierta = CalculaEscala(Escala::DemandaCalef, 50, sinEF, "E", "Nuevo", false, false);
+  EXPECT_EQ(abierta.Clase, 4);
+  EXPECT_EQ(abierta.Fraccion, 0.25f);
+  EXPECT_EQ(abierta.TopFlecha, 186);
+}
+
 TEST_F(PanelCalificacionTest, HeatingDemandWithoutLimitEFSkipsClassE) {
   const float L[6] = {10, 20, 30, 40, 0, 60};
   const auto r = CalculaEscala(Escala::DemandaCalef, 45, L, "F", "Otro", false);

@@ -46,6 +46,8 @@ class MotorContador : public MotorEstudio {
   }
   float CalcEnergiaPrimaria(const std::string& c, float e) override { return e * Factor(c, true); }
   float CalcEmisionesCO2(const std::string& c, float e) override { return e * Factor(c, false); }
+  bool SieteClases() override { return sieteClases; }
+  bool sieteClases = false;  // the building may be rated F and G
 
  private:
   static float Factor(const std::string& c, bool primaria) {
@@ -224,15 +226,63 @@ TEST(EstudioMejoras, RecomputeFromTheGroupBase) {
   EXPECT_FLOAT_EQ(r.Valores4[200], 24.9f);
 }
 
-TEST(EstudioMejoras, RecomputedLettersAreAtMostTheLimitAndNeverBeyondE) {
+// A case worked out without a run gets the letter the rating gives the same CO2: a figure equal
+// to a limit takes the worse class, and F and G exist on the seven-class scale only.
+TEST(EstudioMejoras, RecomputedLettersAreThoseOfTheRating) {
   BaseCalculo b;
   const float limites[6] = {10, 20, 30, 40, 50, 60};
   for (int k = 0; k < 6; ++k) b.LimiteClase(k, 0) = limites[k];
   const struct {
     float t;
-    const char* letra;
-  } kCasos[] = {{0, "A"}, {10, "A"}, {10.01f, "B"}, {20, "B"}, {30, "C"}, {40, "D"}, {40.5f, "E"}, {99, "E"}};
-  for (const auto& c : kCasos) EXPECT_EQ(LetraRecalculada(c.t, b), c.letra) << c.t;
+    const char* cinco;  // new building, or outside the existing-buildings mode
+    const char* siete;  // existing building in the existing-buildings mode
+  } kCasos[] = {
+      {0, "A", "A"},      {9.99f, "A", "A"}, {10, "B", "B"}, {10.01f, "B", "B"}, {20, "C", "C"},
+      {30, "D", "D"},     {39.9f, "D", "D"}, {40, "E", "E"}, {49.9f, "E", "E"},  {50, "E", "F"},
+      {59.99f, "E", "F"}, {60, "E", "G"},    {99, "E", "G"},
+  };
+  for (const auto& c : kCasos) {
+    EXPECT_EQ(LetraRecalculada(c.t, b, false), c.cinco) << c.t;
+    EXPECT_EQ(LetraRecalculada(c.t, b, true), c.siete) << c.t;
+  }
+}
+
+// The recompute takes its letters on the scale of the building: an existing building whose system
+// case lands above its own F-G limit is "G" in the study, as the rating would rate that figure.
+TEST(EstudioMejoras, RecomputedCasesOfAnExistingBuildingReachFAndG) {
+  EstudioModificaciones r;
+  // Base CO2 (cooling, heating, hot water) 2, 50, 10; demands 10, 100, 20.
+  const float base[14] = {10, 100, 20, 0, 4, 120, 25, 0, 10, 130, 27, 2, 50, 10};
+  std::copy(base, base + 14, r.Resumen);
+  BaseCalculo b;
+  const float limites[6] = {10, 20, 30, 40, 50, 62};
+  for (int k = 0; k < 6; ++k) b.LimiteClase(k, 0) = limites[k];
+  MotorContador motor;
+  // Cases whose letter the limits decide: none replaced (62, on the F-G limit), and heating by
+  // a boiler of 80 % on gas (100 / 0.8 x 0.204 = 25.5, total 37.5).
+  BaseCalculo ninguno = b;
+  BaseCalculo caldera = b;
+  caldera.SistemaCalef = "CasoConcreto";
+  caldera.CombustibleCalef = "GasNatural";
+  caldera.RendimientoCalef = 0.8f;
+  // Heating by an electric heater (100 x 0.649 = 64.9, total 76.9).
+  BaseCalculo joule = caldera;
+  joule.CombustibleCalef = "Electricidad";
+  joule.RendimientoCalef = 1;
+  const struct {
+    const BaseCalculo* caso;
+    float emisiones;
+    const char* cinco;
+    const char* siete;
+  } kCasos[] = {{&ninguno, 62, "E", "G"}, {&caldera, 37.5f, "D", "D"}, {&joule, 76.9f, "E", "G"}};
+  for (const auto& c : kCasos) {
+    for (const bool siete : {false, true}) {
+      motor.sieteClases = siete;
+      RecalculaCaso(200, *c.caso, r, motor);
+      EXPECT_FLOAT_EQ(r.Valores4[200], c.emisiones);
+      EXPECT_EQ(r.Textos1[200], siete ? c.siete : c.cinco) << c.emisiones;
+    }
+  }
 }
 
 TEST(EstudioMejoras, RemainingTimeCaption) {

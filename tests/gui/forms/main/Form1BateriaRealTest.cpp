@@ -173,7 +173,7 @@ TEST_F(BateriaRealTest, AProjectThatCannotBeReadIsReportedInTheSummaryAndTheRunG
   EXPECT_EQ(resumen[7], std::string(36, '-'));
   EXPECT_EQ(resumen[8], "# " + prefijo + "casa2.txt :");
   EXPECT_TRUE(std::isfinite(Valor(resumen[9], "Demanda Calef"))) << resumen[9];
-  EXPECT_EQ(std::filesystem::file_size(lote / "Hmalo.txt"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(lote / "Hmalo.txt")) << "no hours of a project not read";
 
   Edificio* mostrado = Activo();
   EXPECT_EQ(mostrado, form->GestorEdif->m_viejo);
