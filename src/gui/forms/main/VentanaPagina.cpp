@@ -237,14 +237,7 @@ void TVentanaPagina::PageControl1Change(TObject*) {
     if (propia != nullptr && propia->TabVisible()) PageControl1->SetActivePage(propia);
     return;
   }
-  if (!diseno_.PestanaSeParaEnSuperpuesto) {
-    CierraHacia(pagina);
-    return;
-  }
-  // The close runs the window's close rule: an overlay shown under the tab row is hidden and the
-  // window stays.
-  Form1->SalirPrograma = "No";
-  Close();
+  CierraHacia(pagina);
 }
 
 void TVentanaPagina::CierraHacia(const std::string& pagina) {

@@ -74,9 +74,6 @@ struct DisenoVentanaPagina {
   const char* PistaAcerca = "Acerca de";  // the building editor's first button gives its help
   bool FiltroACS = false;                 // the tab row refuses the results without hot water
   bool ImprimirExigeACS = false;          // printing needs a hot-water service
-  // A tab of another window picked while an overlay shows (one that leaves the tab row reachable)
-  // only hides the overlay; otherwise the overlays go with the window.
-  bool PestanaSeParaEnSuperpuesto = false;
   // The pages of the tab row, left to right; empty: the main window's order. Each page of
   // PestanasPagina() once.
   std::vector<std::string> OrdenPestanas;
