@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
-#include "core/model/SistemaResidencial.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
+#include "core/model/SistemaResidencial.h"
 #include "core/model/material.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
@@ -191,6 +192,12 @@ TEST(ValoresLeidos, CatalogueMaterialValuesAreTakenAsWritten) {
   EXPECT_EQ(e.GetMaterial(1)->Conductividad, 0.0f);
 }
 
+bool EsNumero(const std::string& texto) {
+  bool leido = false;
+  TFunBas::ParseReal(texto, leido);
+  return leido;
+}
+
 // The hand-made fixtures hold only values a user could type: none is replaced.
 TEST(ValoresLeidos, FixtureProjectsListNoReplacement) {
   const ScopedDecimalSeparator coma(',');
@@ -206,9 +213,11 @@ TEST(ValoresLeidos, FixtureProjectsListNoReplacement) {
     const ResultadoLectura r = LeeGeneracion(lineas, marca, e);
     if (!r.Correcto) continue;  // the damaged fixtures
     ++leidos;
-    // The small fixtures of one section give no building kind: that alone is told.
+    // The small fixtures of one section give no building kind: that alone is told. (The words
+    // outside their lists that some fixtures hold on purpose, told with the option taken, are
+    // checked one by one in ListasCerradasTest.)
     for (const ValorSustituido& v : r.Sustituidos)
-      EXPECT_TRUE(v.Linea == 0 && v.Etiqueta == "Tipo de edificio")
+      EXPECT_TRUE((v.Linea == 0 && v.Etiqueta == "Tipo de edificio") || !EsNumero(v.Tomado))
           << entrada.path().filename() << ": línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
   }
   EXPECT_GT(leidos, 10);
@@ -309,6 +318,8 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
   {
     pruebas::OpcionesPrevias o;
     o.Marca = "vpQMV 1.1";
+    o.ACS = o.Mixto = o.SoloFrio = "1";  // the coded flags of the generation
+    o.Acumulador = "0";
     o.Inclinadas[0] = "NAN";
     o.Inclinadas[2] = "INF";
     o.SueloTerreno = "1e39";
