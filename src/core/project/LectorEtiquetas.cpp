@@ -648,7 +648,7 @@ class Lector {
           return;
         case ClaseCampoHueco::Entero:
           grupo->*c.Entero = Entero();
-          if (et == Et::IndiceCristal) CompruebaComposicionCristal(*grupo);
+          if (et == Et::IndiceCristal || et == Et::IndiceTipoCristal) CompruebaComposicionCristal(*grupo);
           return;
         case ClaseCampoHueco::Opcion:
           UltimaOpcion(c.Opciones, grupo->*c.Entero);
@@ -683,13 +683,14 @@ class Lector {
     }
   }
 
-  // A glass composition index is one of its family's compositions.
+  // A glass composition index is one of its family's compositions; looked at on both lines, as
+  // a file may give the family after the composition.
   void CompruebaComposicionCristal(const DatosHuecos& g) const {
     int minimo = 0, maximo = 0;
     if (!CodigosComposicionCristal(g.IndiceTipoCristal, minimo, maximo)) return;
     if (g.IndiceCristal < minimo || g.IndiceCristal > maximo)
-      Falla(MotivoCodigo(NombreDato(m_et), g.IndiceCristal, minimo, maximo) + " en la familia de vidrio " +
-            IntToStr(g.IndiceTipoCristal));
+      Falla(MotivoCodigo(NombreDato(Et::IndiceCristal), g.IndiceCristal, minimo, maximo) +
+            " en la familia de vidrio " + IntToStr(g.IndiceTipoCristal));
   }
 
   // A zone line of a tertiary building: the zone (position from 0) of the next opening of the

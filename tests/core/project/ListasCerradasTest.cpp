@@ -242,9 +242,14 @@ TEST_F(Apertura, EveryClosedFieldOfTheCurrentFormatRefusesOrTellsAWordItDoesNotK
     }
     ExpectTomado(r, valor + 1, c.Etiqueta == Et::TipologiaEdificio ? "Tipo de edificio" : dato, c.Leido,
                  c.Tomado);
-    if (r.Abierto) {
-      EXPECT_EQ(c.Campo(*gestor_.m_viejo), c.Valor);
-    }
+    if (!r.Abierto) continue;
+    EXPECT_EQ(c.Campo(*gestor_.m_viejo), c.Valor);
+    // What was taken is saved as a word the field knows: the saved project opens with nothing to tell.
+    pruebas::EscribeBytes(carpeta_ / "guardado.txt", EscribeProyecto(*gestor_.m_viejo, pruebas::Fecha()));
+    GestorEdifActivo guardado;
+    const ResultadoApertura g = LeeProyecto(carpeta_ / "guardado.txt", guardado, ContextoCalculo{});
+    ASSERT_TRUE(g.Abierto) << g.Mensaje;
+    EXPECT_TRUE(g.Sustituidos.empty());
   }
 }
 
@@ -296,6 +301,22 @@ TEST_F(Apertura, ALaterUnknownKindKeepsTheKindAndThe22GenerationChecksItsWords) 
   SetUp();
   r = Abre(Bytes(v22));
   ExpectRechazo(r, 12, "Tipo sistema", "ACS y calefaccion");
+}
+
+// A glass composition is one of its family's: checked on its own line, and again when a later
+// family line changes the family under it.
+TEST_F(Apertura, TheGlassCompositionIsOneOfItsFamilys) {
+  std::vector<std::string> lineas = Lineas(EscribeProyecto(*pruebas::Residencial(), pruebas::Fecha()));
+  const int familia = ValorDe(lineas, Et::IndiceTipoCristal);
+  const int composicion = ValorDe(lineas, Et::IndiceCristal);
+  // Composition 25 of the family 2 (thirty), then the family 0 (seven monolithic glasses).
+  lineas[composicion] = "25";
+  ResultadoApertura r = Abre(Bytes(lineas));
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  lineas.insert(lineas.begin() + composicion + 1, {lineas[familia - 1], "0"});
+  SetUp();
+  r = Abre(Bytes(lineas));
+  ExpectRechazo(r, composicion + 3, NombreDato(Et::IndiceCristal), "25");
 }
 
 // The texts the writer gives a record that names no fuel or kind, and a service read without its
