@@ -17,6 +17,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,10 +140,11 @@ bool NoFinitoEnTexto(const std::string& t) {
 }
 bool NegativoEnTexto(const std::string& t) {
   // A minus sign before a number, but not an angle ("Lamas verticales -60º") nor a latitude or an
-  // altitude, which the value checker takes down to -90 and -1.
+  // altitude, which the value checker takes down to -90 and -1, nor a thermal bridge's linear
+  // transmittance, which the program itself sets down to -0,05 (continuous slab fronts).
   static const std::regex negativo(R"((^|[\s:(=])-[0-9]+([.,][0-9]+)?(?!º|[0-9]))");
-  static const std::regex latitud(R"((latitud \(º\)|a\.s\.n\.m\. \(m\)): -)", std::regex::icase);
-  return std::regex_search(t, negativo) && !std::regex_search(t, latitud);
+  static const std::regex valido(R"((latitud \(º\)|a\.s\.n\.m\. \(m\)|\(W/mK\)) *: +-)", std::regex::icase);
+  return std::regex_search(t, negativo) && !std::regex_search(t, valido);
 }
 
 // Looks at one shown text: `donde` names the place.
@@ -315,9 +317,14 @@ int main(int argc, char** argv) {
     }
     // The HE1 forms.
     const ResultadoHE1 he1 = EvaluaHE1(TomaSnapshotHE1(e, false));
+    // A row of the window contours carries the windows' bridge, which may be below 0 (see above).
     for (const auto& ficha : he1.Filas)
-      for (const FilaFicha& fila : ficha)
-        for (const std::string& celda : fila) MiraTexto(h, vistos, "las fichas HE1", celda);
+      for (const FilaFicha& fila : ficha) {
+        const bool contorno = std::any_of(fila.begin(), fila.end(),
+                                          [](const std::string& c) { return c.find("Cont.(*)") != c.npos; });
+        for (const std::string& celda : fila)
+          if (!contorno || !NegativoEnTexto(celda)) MiraTexto(h, vistos, "las fichas HE1", celda);
+      }
     // The certificate's document.
     TImpresor impresor;
     impresor.Contexto.GestorEdif = &gestor;

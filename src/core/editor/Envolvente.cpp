@@ -436,8 +436,10 @@ void CambiaCuentaTipos(Edificio& edificio, FamiliaTipos familia, int cuenta) {
 }
 
 bool ParteExcedeTotal(const std::string& total, const std::string& parte) {
-  return TFunBas::ParseReal(parte) > TFunBas::ParseReal(total);
+  return ParteExcedeTotal(TFunBas::ParseReal(total), TFunBas::ParseReal(parte));
 }
+
+bool ParteExcedeTotal(float total, float parte) { return parte > total; }
 
 MensajeParte MensajeParteExcedida(PaginaEnvolvente pagina) {
   if (pagina == P::Muros)

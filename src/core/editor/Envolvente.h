@@ -150,6 +150,8 @@ void CambiaCuentaTipos(Edificio& edificio, FamiliaTipos familia, int cuenta);
 // Whether the part exceeds its total, both texts read as the store reads them (single
 // precision, strictly greater).
 bool ParteExcedeTotal(const std::string& total, const std::string& parte);
+// The same for the two values (m2).
+bool ParteExcedeTotal(float total, float parte);
 // The message box (text, title) a page shows when it sets a part back to its total.
 struct MensajeParte {
   const char* Texto;

@@ -15,9 +15,15 @@
 // "CasoConcreto" replaces a use's energy by demand / efficiency in one fuel.
 //
 // Monthly rows (BaseCalculo::Mensual): entries 1..12 kWh or kg of the month, entry 0 the year per
-// m2 of the building's floor. Emissions and primary energy of heating count the heating months only, of
-// cooling the cooling months only; every monthly entry of those six rows is cleared at the start
-// of a run, so the other season's months hold 0 and nothing is left from an earlier run.
+// m2 of the building's floor. Heating counts the heating months only and cooling the cooling
+// months only, in its final energy (by fuel, default system and total) as in its CO2 and primary
+// energy: the split still meets whatever demand an hour of the other season brings (a summer
+// night's heating in a cold town, so the equipment sees the same loads and the hot water the same
+// energy), but that energy is left out of every figure of the use, so that CO2 and primary energy
+// always follow from the final energy shown by the fuels' factors. The split's annual sums of
+// served, unserved and unassigned heating and cooling demand (the seasonal efficiencies' demand)
+// count the same months. Every monthly entry of the energy rows is cleared at the start of a run,
+// so the other season's months hold 0 and nothing is left from an earlier run.
 //
 // Deliberate departures, each for a plainly wrong result:
 // - a cooling-season hour of the day 8-15 with cooling demand is not split for cooling, but its
@@ -38,17 +44,6 @@
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
-
-float SuperficieEdificio(const Edificio& e) {
-  const int n = e.GetNumRecintos();
-  if (n == 1) return e.GetRecinto(0)->Superficie;
-  float superficie = 0;
-  for (int z = 0; z < n; ++z) {
-    const float a = e.GetRecinto(z)->Superficie;
-    if (a > 0) superficie += a;
-  }
-  return superficie;
-}
 
 namespace {
 
@@ -125,11 +120,16 @@ bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Ca
 // A served area as the split counts it: 0 for one below 0 or not a number.
 float Servida(float area) { return area > 0 ? area : 0.0f; }
 
+bool MesCalefaccion(int m) { return m <= 5 || m >= 10; }
+
 // What the split of one hour reads besides the hour's demand.
 struct ContextoReparto {
   float superficie = 0;  // the building's floor, m2
   bool sinRefrigeracion = false;
   float aCal = 0, aRef = 0;  // the services' heated and cooled areas, m2
+  // Whether heating is booked only in the heating months and cooling only in the cooling months
+  // (the annual run); the split of a single hour books what it is given.
+  bool porTemporada = false;
 };
 
 ContextoReparto LeeContexto(const Edificio& e) {
@@ -188,19 +188,25 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
   }
 
   BaseCalculo& b = c.Base;
-  b.DemandaAbastecidaCalef += tCal - uCal;
-  b.DemandaAbastecidaRefrig += tRef - uRef;
+  const int m = MesDeHora(hora);
+  const bool cuentaCalef = !ctx.porTemporada || MesCalefaccion(m);
+  const bool cuentaRefrig = !ctx.porTemporada || !MesCalefaccion(m);
   b.DemandaAbastecidaACS += tACS - uACS;
-  b.DemandaNoAbastecidaCalef += uCal;
-  b.DemandaNoAbastecidaRefrig += uRef;
   b.DemandaNoAbastecidaACS += uACS;
   b.DemandaSinSistemaCalefHora = divCal > 0 ? (divCal - aCal) * dCal / divCal : dCal;
   b.DemandaSinSistemaRefrigHora = divRef > 0 ? (divRef - aRef) * dRef / divRef : dRef;
-  b.DemandaSinSistemaCalef += b.DemandaSinSistemaCalefHora;
-  b.DemandaSinSistemaRefrig += b.DemandaSinSistemaRefrigHora;
-  const int m = MesDeHora(hora);
-  b.FinalCalefDefecto[m] += (uCal + b.DemandaSinSistemaCalefHora) / 0.75f;
-  if (!ctx.sinRefrigeracion) b.FinalRefrigDefecto[m] += (uRef + b.DemandaSinSistemaRefrigHora) / 1.7f;
+  if (cuentaCalef) {
+    b.DemandaAbastecidaCalef += tCal - uCal;
+    b.DemandaNoAbastecidaCalef += uCal;
+    b.DemandaSinSistemaCalef += b.DemandaSinSistemaCalefHora;
+    b.FinalCalefDefecto[m] += (uCal + b.DemandaSinSistemaCalefHora) / 0.75f;
+  }
+  if (cuentaRefrig) {
+    b.DemandaAbastecidaRefrig += tRef - uRef;
+    b.DemandaNoAbastecidaRefrig += uRef;
+    b.DemandaSinSistemaRefrig += b.DemandaSinSistemaRefrigHora;
+    if (!ctx.sinRefrigeracion) b.FinalRefrigDefecto[m] += (uRef + b.DemandaSinSistemaRefrigHora) / 1.7f;
+  }
 }
 
 // Sets entry m of the use's rows (seven fuels, the total and, for heating and cooling, the default
@@ -218,8 +224,6 @@ void CasoConcreto(BaseCalculo& b, Uso uso, int m, const std::string& combustible
     b.Mensual(kFilaCombustibles + 3 * k + uso)[m] = rend > 0 ? energia / rend : 0.0f;
   }
 }
-
-bool MesCalefaccion(int m) { return m <= 5 || m >= 10; }
 
 }  // namespace
 
@@ -306,7 +310,8 @@ void calculo::CalcConsumosSistemas() {
   base.DemandaSinSistemaCalef = base.DemandaSinSistemaRefrig = 0;
   SetBaseCalculo(base);
 
-  const ContextoReparto ctx = LeeContexto(*Edif);
+  ContextoReparto ctx = LeeContexto(*Edif);
+  ctx.porTemporada = true;
   for (int h = 1; h <= kHorasAnio; ++h) {
     const int m = MesDeHora(h);
     const int d = (h - 1) % 24 + 1;
@@ -350,6 +355,14 @@ void calculo::CalcConsumosSistemas() {
     if (base.SistemaACS == "CasoConcreto") {
       CasoConcreto(base, kACS, m, base.CombustibleACS, a0 * base.DemandaACS[m], base.RendimientoACS, false);
     }
+  }
+
+  // The other season's energy of heating and cooling (what the equipment used for it, or a
+  // "CasoConcreto" booked over the whole year) is no figure of the use.
+  for (int m = 1; m <= 12; ++m) {
+    const Uso fuera = MesCalefaccion(m) ? kRefrig : kCalef;
+    for (int k = 0; k < 7; ++k) base.Mensual(kFilaCombustibles + 3 * k + fuera)[m] = 0;
+    (fuera == kCalef ? base.FinalCalefDefecto : base.FinalRefrigDefecto)[m] = 0;
   }
 
   // Totals of final energy.

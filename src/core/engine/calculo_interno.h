@@ -50,11 +50,6 @@ float PonderaCompleto(const float v[24]);
 float PonderaParcial(const float v[24]);
 float PonderaInicial();
 
-// The building's floor area, m2: the one zone's own (whatever it is) in a one-zone building, else
-// the sum over the zones of floor area above 0 (a zone without floor adds nothing to the
-// building's per-m2 figures). 0 without zones.
-float SuperficieEdificio(const Edificio& e);
-
 // A function whose loops run over separate arrays value by value (a month of hours), so that the
 // compiler may work several hours at once: the same operations on each value, hence the same
 // results. GCC at -O2 does so only when its cost model may add a remainder loop.

@@ -478,3 +478,14 @@ void Edificio::SetCalculo(calculo* c) {
 }
 
 Edificio* CloneEdificio(const Edificio* e) { return new Edificio(*e); }
+
+float SuperficieEdificio(const Edificio& e) {
+  const int n = e.GetNumRecintos();
+  if (n == 1) return e.GetRecinto(0)->Superficie;
+  float superficie = 0;
+  for (int z = 0; z < n; ++z) {
+    const float a = e.GetRecinto(z)->Superficie;
+    if (a > 0) superficie += a;
+  }
+  return superficie;
+}

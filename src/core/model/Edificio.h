@@ -157,3 +157,9 @@ class Edificio {
 
 // A new building made with Edificio's copy constructor.
 Edificio* CloneEdificio(const Edificio* e);
+
+// The building's floor area, m2: the area every per-m2 figure of its calculation is per, and the
+// one that turns those figures back into the building's totals. In a one-zone building the zone's
+// own (whatever it holds); else the sum over the zones of floor area above 0 (a zone without
+// floor adds nothing). 0 without zones.
+float SuperficieEdificio(const Edificio& e);

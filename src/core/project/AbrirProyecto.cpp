@@ -153,8 +153,8 @@ bool GeneracionLegible(GeneracionProyecto generacion) {
 
 namespace {
 ResultadoLectura LeeSegunGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
-                               Edificio& edificio) {
-  // Every number of an opened file is held to the limits of a typed one.
+                                    Edificio& edificio) {
+  // Every number of an opened file is held to the physical domain of its quantity.
   constexpr LimitesLectura kLimites = LimitesLectura::Comprobados;
   ReiniciaRegistrosLectura(edificio);
   switch (marca.Generacion) {
@@ -221,6 +221,12 @@ std::string RutaCompanero(const std::string& ruta) {
   constexpr std::string_view kExtension = ".txt";
   if (!ruta.ends_with(kExtension)) return "";
   return ruta.substr(0, ruta.size() - kExtension.size()) + "_M.txt";
+}
+
+std::string ProyectoDeCompanero(const std::string& ruta) {
+  constexpr std::string_view kSufijo = "_M.txt";
+  if (!ruta.ends_with(kSufijo)) return "";
+  return ruta.substr(0, ruta.size() - kSufijo.size()) + ".txt";
 }
 
 namespace {
@@ -308,7 +314,6 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       const ResultadoLectura m = LeeFichero(companero, mejorado, marca);
       resultado.TieneMejorado = true;
       if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
-      resultado.Titulo = companero;
       if (m.HayFecha) {
         resultado.HayFecha = true;
         resultado.Fecha = m.Fecha;
@@ -353,7 +358,7 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     return r;
   }
   RecuerdaContenido(ruta, FileFingerprint(ruta));
-  if (r.TieneMejorado) RecuerdaContenido(r.Titulo, FileFingerprint(r.Titulo));
+  if (r.TieneMejorado) RecuerdaContenido(RutaCompanero(ruta), FileFingerprint(RutaCompanero(ruta)));
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
   gestor.RutaProyecto = ruta;
   // The building read last is the one shown: the improved building when the companion was read.

@@ -68,6 +68,9 @@ std::string VersionTrasAbrir(const MarcaProyecto& marca);
 // The companion of a base file: its path with the final ".txt" (in small letters) replaced by
 // "_M.txt"; empty when the path does not end in ".txt".
 std::string RutaCompanero(const std::string& ruta);
+// The base file whose companion `ruta` is: the path with its final "_M.txt" replaced by ".txt";
+// empty when it does not end so.
+std::string ProyectoDeCompanero(const std::string& ruta);
 
 struct ResultadoApertura {
   bool Abierto = false;
@@ -76,7 +79,7 @@ struct ResultadoApertura {
   int Linea = 0;        // its line, 0 when the fault is not on a line
   // When opened:
   bool TieneMejorado = false;  // the companion was read
-  std::string Titulo;          // the path of the last file read (the window caption)
+  std::string Titulo;          // the project's file, the base one, which the window caption names
   std::string Version;         // the version text to show ("TALVO v2.0")
   bool HayFecha = false;       // the title page's date to show
   TDate Fecha;

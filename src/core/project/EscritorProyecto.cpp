@@ -6,9 +6,7 @@
 #include "core/project/EscritorProyecto.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -46,6 +44,61 @@ bool EsAscii(const std::string& texto) {
 const char* TextoOpcionAcotado(std::span<const OpcionTexto> opciones, int valor) {
   return TextoOpcion(opciones, valor,
                      valor < opciones.front().Valor ? opciones.front().Texto : opciones.back().Texto);
+}
+
+// The decimals of a fixed format; -1 for the general one.
+int Decimales(FormatoValor formato) {
+  switch (formato) {
+    case FormatoValor::Fijo1:
+      return 1;
+    case FormatoValor::Fijo2:
+      return 2;
+    case FormatoValor::Fijo3:
+      return 3;
+    case FormatoValor::General:
+    case FormatoValor::Texto:
+    case FormatoValor::Entero:
+      break;
+  }
+  return -1;
+}
+
+// The item's usual text: five significant digits, fixed with the item's decimals or general.
+std::string TextoHabitual(float valor, FormatoValor formato) {
+  const int decimales = Decimales(formato);
+  return decimales >= 0 ? FloatToStrF(valor, ffFixed, 5, decimales) : FloatToStrF(valor, ffGeneral, 5, 0);
+}
+
+// Whether the readers take `texto` as `valor` (they read -0 as 0, which equals it).
+bool SeLeeIgual(const std::string& texto, float valor) {
+  bool leido = false;
+  const float v = TFunBas::ParseReal(texto, leido);
+  return leido && v == valor;
+}
+
+// The shortest text that reads back as `valor` when the usual one does not: fixed from
+// `decimales` decimals on (when not -1), with up to nine significant digits, one decimal more at
+// a time; then the general form with six to nine significant digits, the last of which every
+// float reads back from.
+std::string TextoAmpliado(float valor, int decimales) {
+  if (decimales >= 0) {
+    for (int d = decimales; d <= 12; ++d) {
+      const std::string fijo = FloatToStrF(valor, ffFixed, 9, d);
+      if (SeLeeIgual(fijo, valor)) return fijo;
+    }
+  }
+  for (int digitos = 6; digitos < 9; ++digitos) {
+    const std::string general = FloatToStrF(valor, ffGeneral, digitos, 0);
+    if (SeLeeIgual(general, valor)) return general;
+  }
+  return FloatToStrF(valor, ffGeneral, 9, 0);
+}
+
+// The usual text when it reads back as `valor`, else TextoAmpliado from `decimales` on.
+std::string TextoFiel(float valor, FormatoValor formato, int decimales) {
+  const std::string habitual = TextoHabitual(valor, formato);
+  if (!std::isfinite(valor) || SeLeeIgual(habitual, valor)) return habitual;
+  return TextoAmpliado(valor, decimales);
 }
 
 class Escritor {
@@ -127,50 +180,12 @@ class Escritor {
   }
   void Real(Et et, float valor, FormatoValor formato) {
     Etiqueta(et);
-    LineaBytes(Numero(valor, formato));
+    LineaBytes(TextoReal(valor, formato));
   }
-  static std::string Numero(float valor, FormatoValor formato) {
-    switch (formato) {
-      case FormatoValor::Fijo1:
-        return FloatToStrF(valor, ffFixed, 5, 1);
-      case FormatoValor::Fijo2:
-        return FloatToStrF(valor, ffFixed, 5, 2);
-      case FormatoValor::Fijo3:
-        return FloatToStrF(valor, ffFixed, 5, 3);
-      case FormatoValor::General:
-      case FormatoValor::Texto:
-      case FormatoValor::Entero:
-        break;
-    }
-    return FloatToStrF(valor, ffGeneral, 5, 0);
-  }
-  // A layer material's value: with its three decimals when that text reads back as the same float,
-  // otherwise with the fewest further decimals that do (a catalogue layer of 0.1225 m, a
-  // conductivity of 0.29592), or in the general form with up to 9 significant digits, which every
-  // float reads back from. The layers are what the condensation check and the report compute
-  // from, so a save must not change them; files whose layers fit three decimals keep their bytes.
+  // A layer material's value: see TextoRealCapa.
   void RealExacto(Et et, float valor) {
     Etiqueta(et);
-    LineaBytes(NumeroExacto(valor));
-  }
-  static std::string NumeroExacto(float valor) {
-    const std::string texto = Numero(valor, FormatoValor::Fijo3);
-    if (!std::isfinite(valor) || SeLeeIgual(texto, valor)) return texto;
-    for (int d = 4; d <= 12; ++d) {
-      const std::string fijo = FloatToStrF(valor, ffFixed, 9, d);
-      if (SeLeeIgual(fijo, valor)) return fijo;
-    }
-    for (int digitos = 6; digitos < 9; ++digitos) {
-      const std::string general = FloatToStrF(valor, ffGeneral, digitos, 0);
-      if (SeLeeIgual(general, valor)) return general;
-    }
-    return FloatToStrF(valor, ffGeneral, 9, 0);
-  }
-  // Whether the reader takes `texto` as exactly `valor` (bit for bit: -0 is not 0).
-  static bool SeLeeIgual(const std::string& texto, float valor) {
-    bool leido = false;
-    const float v = TFunBas::ParseReal(texto, leido);
-    return leido && std::bit_cast<std::uint32_t>(v) == std::bit_cast<std::uint32_t>(valor);
+    LineaBytes(TextoRealCapa(valor));
   }
 
   // ---- sections -------------------------------------------------------------------------
@@ -588,6 +603,12 @@ class Escritor {
 };
 
 }  // namespace
+
+std::string TextoReal(float valor, FormatoValor formato) {
+  return TextoFiel(valor, formato, Decimales(formato));
+}
+
+std::string TextoRealCapa(float valor) { return TextoFiel(valor, FormatoValor::Fijo3, 4); }
 
 std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha,
                             std::vector<TextoAlterado>* alterados) {

@@ -2,11 +2,12 @@
 //
 // One file holds one building: the header pair, the eleven sections in their fixed order and
 // the end pair, every line a label line or a value line ended by CR LF, Windows-1252 bytes.
-// Reals are written with FloatToStrF under the program's decimal separator, fixed with 1, 2 or
-// 3 decimals or general, always 5 significant digits, but for the values of the layer
-// materials: those keep their three decimals when that text reads back as the same float and
-// otherwise the further digits that do, so that a save never changes a layer. The date of the
-// title page with the short date format.
+// Reals are written with FloatToStrF under the program's decimal separator, each item fixed
+// with its 1, 2 or 3 decimals or general, with five significant digits when that text reads
+// back as the same float (so files whose values fit it keep their bytes), otherwise with the
+// fewest further digits that do (TextoReal): a save never changes a value, a floor area of
+// 12345.67 m2 is written 12345,67 and not 12346,0, a volume of 123456.7 m3 123456,7 and not
+// 1,2346E5. The date of the title page with the short date format.
 //
 // Written zones: a single-family house or block of dwellings (kind "0", "1") writes its first
 // zone only, any other kind every zone.
@@ -45,6 +46,19 @@ struct TextoAlterado {
   std::string Campo;
   std::string Valor;  // as typed (UTF-8)
 };
+
+enum class FormatoValor : unsigned char;
+
+// The text a real of the item's format is written with: the usual text (five significant digits,
+// fixed with the item's decimals or general) when the readers take it back as the same float;
+// otherwise fixed with the item's decimals and up to nine significant digits, then one decimal
+// more at a time, and for the general format (or beyond 12 decimals) the general form with six
+// to nine significant digits, the fewest that read back the same. Infinities and NaN as usual.
+std::string TextoReal(float valor, FormatoValor formato);
+// The same for a layer material's value (three decimals), whose further digits begin at the
+// fourth decimal (a catalogue layer of 0.1225 m, a conductivity of 0.29592), as files with such
+// layers hold them: the condensation check and the report compute from the layers.
+std::string TextoRealCapa(float valor);
 
 // The file's bytes for `edificio`, with `fecha` as the project date. Throws std::runtime_error
 // for a building without zones. When `alterados` is given, every text written with a "?" in

@@ -209,8 +209,8 @@ class Lector {
     return m_et == Et::Ninguna ? "" : " en el dato \"" + NombreEtiqueta(m_et) + "\"";
   }
 
-  // A whole number; the labels of a quantity of the value checker held to its limits, an option
-  // index (ListasCerradas.h) refused outside its options.
+  // A whole number; those of a label with a domain held to it (ValoresLeidos.h), an option index
+  // (ListasCerradas.h) refused outside its options.
   int Entero() {
     int v = 0;
     if (!TryStrToInt(*m_valor, v))
@@ -244,7 +244,7 @@ class Lector {
     return v;
   }
 
-  // A real held to the limits of its label (ValoresLeidos.h).
+  // A real held to the domain of its label (ValoresLeidos.h).
   float Real() { return m_acota.Real(RealLeido(), *m_valor, m_et, m_lineaValor); }
 
   // A count of openings: a real truncated toward zero; below 1 nothing.
@@ -579,11 +579,8 @@ class Lector {
       case ClaseItemTipo::Orientacion:
         PrimeraOpcion(kBusquedaOrientacion, m_construccion.*item.Entero[i], kOpcionesOrientacion);
         return;
-      case ClaseItemTipo::ProfundidadMuro: {
-        const float v = Real();
-        m_construccion.*item.Real[i] = v > 0 ? v : 1.0f;
-        return;
-      }
+      // The depth's domain reads 0 or less as 1 m.
+      case ClaseItemTipo::ProfundidadMuro:
       case ClaseItemTipo::Real:
         m_construccion.*item.Real[i] = Real();
         return;

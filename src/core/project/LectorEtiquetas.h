@@ -72,7 +72,7 @@ struct ResultadoLectura {
   bool HayFecha = false;      // a date line was read:
   TDate Fecha;                //   the title page's date
   int ItemTipoEdificio = -1;  // RGTipoEdificioRT item (0 residential, 1 tertiary), -1 for no change
-  // The values not taken as written: not finite or outside their limits (ValoresLeidos.h).
+  // The values not taken as written: not finite or outside their domains (ValoresLeidos.h).
   std::vector<ValorSustituido> Sustituidos;
 };
 

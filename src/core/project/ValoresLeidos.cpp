@@ -1,4 +1,5 @@
-// Numbers read from project files held to the value checker's limits; see ValoresLeidos.h.
+// Numbers read from project files held to the physical domains of their quantities; see
+// ValoresLeidos.h.
 #include "core/project/ValoresLeidos.h"
 
 #include <cmath>
@@ -6,143 +7,243 @@
 #include "core/funbas/FunBas.h"
 #include "core/platform/text/SysUtils.h"
 
+// ---- The domains ---------------------------------------------------------------------------------
+// Each names the value checker's keyword with which its page types the field (its default
+// replaces a value outside) and says why its ends sit where they do. "The page's range" is that
+// keyword's typed range; a domain is never narrower.
+
+// An area of walls, roofs, floors, zones or served floors, m2: never negative; the page's 900 000
+// m2 is already beyond the floor of a whole large building.
+const LimiteEtiqueta kLimiteArea{"Area", 0, 900000};
+// A length, m (remote and window obstacles, the openings' sizes, setbacks and overhangs, their
+// separations, pillar lengths, perimeters, the ground insulation's width, a floor's depth below
+// ground): never negative; the page's 1 000 km is beyond any building.
+const LimiteEtiqueta kLimiteLongitud{"Long", 0, 1e6f};
+// A U value, W/m2K: never negative. The page types the envelope's up to 10, above the worst
+// element the program knows (its single glass, 6,9, and the uninsulated metal frame of a
+// skylight, 7,2, both beyond the 6 the window page types glass and frames with).
+const LimiteEtiqueta kLimiteU{"CoefU", 0, 10};
+
 namespace {
+
+// A buried wall's depth, m: every generation reads 0 or less as 1 m before anything else, and a
+// value that is no number takes the same 1 m.
+constexpr LimiteEtiqueta kProfundidadMuro{"Long", 0, 1e6f, 1.0f, 1.0f};
+// The glass and frame U of an opening group: the window page's keyword and default, the domain of
+// every U value.
+constexpr LimiteEtiqueta kUHueco{"CoefUH", 0, 10};
+// An altitude, m: Spain's land lies between sea level and 3 718 m; the page's -1..4 000 holds it.
+constexpr LimiteEtiqueta kAltitud{"Cota", -1, 4000};
+constexpr LimiteEtiqueta kLatitud{"Latitud", -90, 90};
+// A volume, m3: never negative; the page's 3 million m3 is beyond any building.
+constexpr LimiteEtiqueta kVolumen{"Volumen", 0, 3e6f};
+// Counts of dwellings and of their rooms: never negative; the page allows a billion.
+constexpr LimiteEtiqueta Cuenta(const char* clave) { return {clave, 0, 1e9f}; }
+// A kitchen's area, m2: as its page.
+constexpr LimiteEtiqueta kCocina{"Cocina", 0, 1e9f};
+// Air changes of the dwellings, per hour: the rule HS3 gives about one; the page's 10 is beyond
+// any dwelling's ventilation.
+constexpr LimiteEtiqueta kRenovaciones{"Renov", 0, 10};
+// A tertiary zone's outdoor air, m3/h, lighting efficiency (W/m2 per 100 lux) and lighting load
+// (W/m2): never negative; the page's ends (500 000 m3/h, 20, 500 W/m2) are beyond any zone.
+constexpr LimiteEtiqueta kCaudal{"CaudalV", 0, 500000};
+constexpr LimiteEtiqueta kEficienciaIluminacion{"VEEI", 0, 20};
+constexpr LimiteEtiqueta kCargaIluminacion{"PotIlumi", 0, 500};
+// A bridge's linear transmittance, W/mK. The program itself writes -0,05 to -0,02 for the slab
+// fronts of continuous insulation, below the page's 0; no junction of the program's own tables,
+// nor one it lets the user type, loses less, and a lower one could outweigh the envelope a
+// junction belongs to (a roof's mean U below 0 in the HE1 forms). Real junctions stay under about
+// 2 (steel through the insulation); 3 is beyond any.
+constexpr LimiteEtiqueta kPsi{"Puente", -0.05f, 3};
+// A bridge's temperature factor, a share between 0 and 1 (as the page types it).
+constexpr LimiteEtiqueta kFactorPuente{"Puente", 0, 1};
+// The pillars' temperature factor: a building without pillars ("Sin pilares") gets 100 from the
+// program, a factor that no condensation check fails.
+constexpr LimiteEtiqueta kFactorPilares{"Puente", 0, 100};
+// The slab's thickness, m: 0 in the files of generations without it (a save writes it so); the
+// page's 0,5 m is the thickest floor slab, thicker ones are foundations.
+constexpr LimiteEtiqueta kForjado{"Forjado", 0, 0.5f};
+// A pillar's width, m: 0 as the slab; the pillars of tall buildings pass the page's 0,5 m and stay
+// under 2.
+constexpr LimiteEtiqueta kPilar{"AnchuraPilar", 0, 2};
+// The ground insulation's thermal resistance, m2K/W: never negative; the page's 10 is beyond any
+// insulation laid along a floor's edge.
+constexpr LimiteEtiqueta kResistencia{"Resist", 0, 10};
+// The glass's solar factor: the share of the sun let through, at most all of it; the page's 0,9
+// is below the clearest (low-iron) glass.
+constexpr LimiteEtiqueta kFactorSolar{"FSCristal", 0, 1};
+constexpr LimiteEtiqueta kFraccionMarco{"FMarco", 0, 100};
+// The four seasonal multipliers of an opening group: real projects hold winter multipliers of the
+// solar factor and U of 1,1 and 1,05, beyond the page's 1; 10 is beyond any.
+constexpr LimiteEtiqueta kMultiplicador{"Var", 0, 10};
+// The shutter box: its U and leakage as the page (the program's own options give 3,5 and 2); its
+// height down to 0, a box of no height (the reference building's), up to the page's 1 m.
+constexpr LimiteEtiqueta kUCaja{"CoefUCaja", 0, 5};
+constexpr LimiteEtiqueta kAlturaCaja{"LongPer", 0, 1};
+constexpr LimiteEtiqueta kVinfCaja{"CoefVinfCaja", 0, 5};
+constexpr LimiteEtiqueta kPermeabilidad{"Permeabilidad", 0, 5000};
+// A material's values may be 0 (air chambers hold only a resistance; a material whose file gives
+// no thickness has 0). The catalogue's densest material (lead, 11 300 kg/m3) and its perfect
+// vapour barrier (1e30) exceed the page's 9 999; the upper ends sit above them, low enough that no
+// product of a layer's values overflows a float.
+constexpr LimiteEtiqueta kEspesor{"Espesor", 0, 9999};
+constexpr LimiteEtiqueta kConductividad{"K", 0, 9999};
+constexpr LimiteEtiqueta kDensidad{"Den", 0, 1e5f};
+constexpr LimiteEtiqueta kCalorEspecifico{"CP", 0, 9999};
+constexpr LimiteEtiqueta kResistenciaCapa{"Resistcapa", 0, 9999};
+constexpr LimiteEtiqueta kResistividad{"ResisvT", 0, 1e30f};
+// The solar share of hot water, %: a share.
+constexpr LimiteEtiqueta kAporteSolar{"AporteSolar", 0, 100};
+// An equipment record's power, kW: 0 for the kinds a record does not have (they are written as
+// 0); real heaters and heat pumps of a fraction of a kW (a 0,5 kW water heater, a heat pump
+// drawing 0,44 kW) lie below the page's 1 and 0,1; its 99 999 kW holds any building's plant.
+constexpr LimiteEtiqueta Potencia(const char* clave) { return {clave, 0, 99999}; }
+// A boiler's nominal efficiency, %: 0 when unused. Condensing boilers, rated on the lower heating
+// value, pass 100 % (104,5 % is ordinary), which the pages (up to 100, from 60 or 80) do not
+// type; the fuels' higher heating value keeps any boiler below 111 %.
+constexpr LimiteEtiqueta Rendimiento(const char* clave) { return {clave, 0, 120}; }
+// A seasonal efficiency per unit: heat pumps' seasonal factors pass the page's 6 (the best
+// air-conditioners' seasonal EER come near 10).
+constexpr LimiteEtiqueta kRendimientoEstacional{"RendGeneral", 0, 15};
+// A water temperature, degC (tank set points, supply temperatures): liquid water, 0..100 (0 when
+// unused). Heat-pump tanks kept at 45 degC and underfloor heating supplied at 30 degC lie below the
+// page's 50 and 35.
+constexpr LimiteEtiqueta Temperatura(const char* clave) { return {clave, 0, 100}; }
+// A tank's volume (litres) and loss coefficient (W/K): never negative, up to the page's ends
+// (500 m3, 200 W/K) which hold any building's tank.
+constexpr LimiteEtiqueta kVolumenAcumulador{"VolumenAcu", 0, 500000};
+constexpr LimiteEtiqueta kUADeposito{"UA", 0, 200};
 
 struct FilaLimite {
   Et Etiqueta;
   LimiteEtiqueta Limite;
 };
 
-constexpr LimiteEtiqueta kArea{"Area"};
-constexpr LimiteEtiqueta kLong{"Long"};
-constexpr LimiteEtiqueta kCoefU{"CoefU"};
-constexpr LimiteEtiqueta kMultiplicador{"Var", false, false, 10.0f};
-// An equipment record's field: 0 when the record's kind does not use it.
-constexpr LimiteEtiqueta Equipo(const char* clave) { return {clave, true, false}; }
-
 // clang-format off
 const FilaLimite kLimites[] = {
     // Location and remote obstacles
-    {Et::Altura, {"Cota"}},
-    {Et::Latitud, {"Latitud"}},
-    {Et::SombraOh, kLong}, {Et::SombraOd, kLong},
-    {Et::SombraSOh, kLong}, {Et::SombraSOd, kLong}, {Et::SombraSh, kLong}, {Et::SombraSd, kLong},
-    {Et::SombraSEh, kLong}, {Et::SombraSEd, kLong}, {Et::SombraEh, kLong}, {Et::SombraEd, kLong},
+    {Et::Altura, kAltitud},
+    {Et::Latitud, kLatitud},
+    {Et::SombraOh, kLimiteLongitud}, {Et::SombraOd, kLimiteLongitud}, {Et::SombraSOh, kLimiteLongitud},
+    {Et::SombraSOd, kLimiteLongitud}, {Et::SombraSh, kLimiteLongitud}, {Et::SombraSd, kLimiteLongitud},
+    {Et::SombraSEh, kLimiteLongitud}, {Et::SombraSEd, kLimiteLongitud}, {Et::SombraEh, kLimiteLongitud},
+    {Et::SombraEd, kLimiteLongitud},
     // Global data: dwellings and the conditioned floor
-    {Et::NumViviendas, {"NViviendas"}},
-    {Et::NumDormitoriosDobles, {"DormitoriosDobles"}},
-    {Et::NumDormitoriosSimples, {"DormitoriosSimples"}},
-    {Et::NumSalasEstar, {"EstarComedor"}},
-    {Et::NumBanos, {"CuartoBano"}},
-    {Et::SuperficieCocinas, {"Cocina"}},
-    {Et::SueloCalefaccion, kArea}, {Et::SueloRefrigeracion, kArea},
-    {Et::SueloTotalAcondicionado, kArea},
-    {Et::VolumenTotalAcondicionado, {"Volumen"}},
-    {Et::RenovacionesHora, {"Renov"}},
+    {Et::NumViviendas, Cuenta("NViviendas")},
+    {Et::NumDormitoriosDobles, Cuenta("DormitoriosDobles")},
+    {Et::NumDormitoriosSimples, Cuenta("DormitoriosSimples")},
+    {Et::NumSalasEstar, Cuenta("EstarComedor")},
+    {Et::NumBanos, Cuenta("CuartoBano")},
+    {Et::SuperficieCocinas, kCocina},
+    {Et::SueloCalefaccion, kLimiteArea}, {Et::SueloRefrigeracion, kLimiteArea},
+    {Et::SueloTotalAcondicionado, kLimiteArea},
+    {Et::VolumenTotalAcondicionado, kVolumen},
+    {Et::RenovacionesHora, kRenovaciones},
     // Tertiary zones
-    {Et::VolumenRecinto, {"Volumen"}},
-    {Et::SueloRecinto, kArea},
-    {Et::CaudalAireExterior, {"CaudalV"}},
-    {Et::EficienciaIluminacion, {"VEEI"}},
-    {Et::EficienciaIluminacionHE3, {"VEEI"}},
-    {Et::CargaIluminacion, {"PotIlumi"}},
+    {Et::VolumenRecinto, kVolumen},
+    {Et::SueloRecinto, kLimiteArea},
+    {Et::CaudalAireExterior, kCaudal},
+    {Et::EficienciaIluminacion, kEficienciaIluminacion},
+    {Et::EficienciaIluminacionHE3, kEficienciaIluminacion},
+    {Et::CargaIluminacion, kCargaIluminacion},
     // Thermal bridges
-    {Et::ULForjados, {"Puente"}}, {Et::ULCubiertas, {"Puente"}}, {Et::ULSueloExterior, {"Puente"}},
-    {Et::ULEsquinaSaliente, {"Puente"}}, {Et::ULVentanas, {"Puente"}}, {Et::ULPilares, {"Puente"}},
-    {Et::ULSueloTerreno, {"Puente"}},
-    {Et::FiForjados, {"Puente"}}, {Et::FiCubiertas, {"Puente"}}, {Et::FiSueloExterior, {"Puente"}},
-    {Et::FiEsquinaSaliente, {"Puente"}}, {Et::FiVentanas, {"Puente"}}, {Et::FiPilares, {"Puente"}},
-    {Et::FiSueloTerreno, {"Puente"}},
-    // A file of a generation without these fields leaves them at 0, which a save writes.
-    {Et::EspesorForjado, {"Forjado", true}}, {Et::AnchuraPilar, {"AnchuraPilar", true}},
-    {Et::LongitudPilaresN, kLong}, {Et::LongitudPilaresO, kLong}, {Et::LongitudPilaresSO, kLong},
-    {Et::LongitudPilaresS, kLong}, {Et::LongitudPilaresSE, kLong}, {Et::LongitudPilaresE, kLong},
+    {Et::ULForjados, kPsi}, {Et::ULCubiertas, kPsi}, {Et::ULSueloExterior, kPsi},
+    {Et::ULEsquinaSaliente, kPsi}, {Et::ULVentanas, kPsi}, {Et::ULPilares, kPsi}, {Et::ULSueloTerreno, kPsi},
+    {Et::FiForjados, kFactorPuente}, {Et::FiCubiertas, kFactorPuente}, {Et::FiSueloExterior, kFactorPuente},
+    {Et::FiEsquinaSaliente, kFactorPuente}, {Et::FiVentanas, kFactorPuente}, {Et::FiPilares, kFactorPilares},
+    {Et::FiSueloTerreno, kFactorPuente},
+    {Et::EspesorForjado, kForjado}, {Et::AnchuraPilar, kPilar},
+    {Et::LongitudPilaresN, kLimiteLongitud}, {Et::LongitudPilaresO, kLimiteLongitud},
+    {Et::LongitudPilaresSO, kLimiteLongitud}, {Et::LongitudPilaresS, kLimiteLongitud},
+    {Et::LongitudPilaresSE, kLimiteLongitud}, {Et::LongitudPilaresE, kLimiteLongitud},
     // Roofs
-    {Et::CubiertaHzSol, kArea}, {Et::CubiertaHzSombra, kArea}, {Et::UCubiertaHz, kCoefU},
-    {Et::CubiertaInclN, kArea}, {Et::CubiertaInclO, kArea}, {Et::CubiertaInclSO, kArea},
-    {Et::CubiertaInclS, kArea}, {Et::CubiertaInclSE, kArea}, {Et::CubiertaInclE, kArea},
-    {Et::CubiertaInclSombraN, kArea}, {Et::CubiertaInclSombraO, kArea}, {Et::CubiertaInclSombraSO, kArea},
-    {Et::CubiertaInclSombraS, kArea}, {Et::CubiertaInclSombraSE, kArea}, {Et::CubiertaInclSombraE, kArea},
-    {Et::UCubiertaIncl, kCoefU},
-    {Et::CubiertaTechoVentilado, kArea}, {Et::CubiertaBuhardilla, kArea}, {Et::CubiertaAdiabatico, kArea},
-    {Et::CubiertaTerreno, kArea},
-    {Et::UCubiertaTechoVentilado, kCoefU}, {Et::UCubiertaBuhardilla, kCoefU}, {Et::UCubiertaAdiabatico, kCoefU},
-    {Et::UCubiertaTerreno, kCoefU}, {Et::UCubiertaParticion, kCoefU},
+    {Et::CubiertaHzSol, kLimiteArea}, {Et::CubiertaHzSombra, kLimiteArea}, {Et::UCubiertaHz, kLimiteU},
+    {Et::CubiertaInclN, kLimiteArea}, {Et::CubiertaInclO, kLimiteArea}, {Et::CubiertaInclSO, kLimiteArea},
+    {Et::CubiertaInclS, kLimiteArea}, {Et::CubiertaInclSE, kLimiteArea}, {Et::CubiertaInclE, kLimiteArea},
+    {Et::CubiertaInclSombraN, kLimiteArea}, {Et::CubiertaInclSombraO, kLimiteArea},
+    {Et::CubiertaInclSombraSO, kLimiteArea}, {Et::CubiertaInclSombraS, kLimiteArea},
+    {Et::CubiertaInclSombraSE, kLimiteArea}, {Et::CubiertaInclSombraE, kLimiteArea},
+    {Et::UCubiertaIncl, kLimiteU},
+    {Et::CubiertaTechoVentilado, kLimiteArea}, {Et::CubiertaBuhardilla, kLimiteArea},
+    {Et::CubiertaAdiabatico, kLimiteArea}, {Et::CubiertaTerreno, kLimiteArea},
+    {Et::UCubiertaTechoVentilado, kLimiteU}, {Et::UCubiertaBuhardilla, kLimiteU},
+    {Et::UCubiertaAdiabatico, kLimiteU}, {Et::UCubiertaTerreno, kLimiteU}, {Et::UCubiertaParticion, kLimiteU},
     // Walls
-    {Et::MuroExtN, kArea}, {Et::MuroExtO, kArea}, {Et::MuroExtSO, kArea}, {Et::MuroExtS, kArea},
-    {Et::MuroExtSE, kArea}, {Et::MuroExtE, kArea},
-    {Et::MuroExtVarO, kArea}, {Et::MuroExtVarSO, kArea}, {Et::MuroExtVarS, kArea}, {Et::MuroExtVarSE, kArea},
-    {Et::MuroExtVarE, kArea},
-    {Et::UMuroExt, kCoefU},
-    {Et::MuroOtroLocal, kArea}, {Et::MuroOtroLocalExt, kArea}, {Et::MuroTerreno, kArea},
-    {Et::MuroAdiabatico, kArea},
-    {Et::UMuroOtroLocal, kCoefU}, {Et::UMuroOtroLocalExt, kCoefU}, {Et::UMuroTerreno, kCoefU},
-    {Et::ProfundidadMuro, kLong}, {Et::UMuroAdiabatico, kCoefU}, {Et::UMuroInterior, kCoefU},
+    {Et::MuroExtN, kLimiteArea}, {Et::MuroExtO, kLimiteArea}, {Et::MuroExtSO, kLimiteArea},
+    {Et::MuroExtS, kLimiteArea}, {Et::MuroExtSE, kLimiteArea}, {Et::MuroExtE, kLimiteArea},
+    {Et::MuroExtVarO, kLimiteArea}, {Et::MuroExtVarSO, kLimiteArea}, {Et::MuroExtVarS, kLimiteArea},
+    {Et::MuroExtVarSE, kLimiteArea}, {Et::MuroExtVarE, kLimiteArea},
+    {Et::UMuroExt, kLimiteU},
+    {Et::MuroOtroLocal, kLimiteArea}, {Et::MuroOtroLocalExt, kLimiteArea}, {Et::MuroTerreno, kLimiteArea},
+    {Et::MuroAdiabatico, kLimiteArea},
+    {Et::UMuroOtroLocal, kLimiteU}, {Et::UMuroOtroLocalExt, kLimiteU}, {Et::UMuroTerreno, kLimiteU},
+    {Et::ProfundidadMuro, kProfundidadMuro}, {Et::UMuroAdiabatico, kLimiteU}, {Et::UMuroInterior, kLimiteU},
     // Floors
-    {Et::SueloTerreno, kArea}, {Et::PerimetroSueloTerreno, kLong}, {Et::USueloTerreno, kCoefU},
-    {Et::ProfundidadSuelo, kLong}, {Et::LongitudAislamiento, kLong}, {Et::ResistenciaAislante, {"Resist"}},
-    {Et::SueloExt, kArea}, {Et::SueloOtroLocal, kArea}, {Et::SueloOtroLocalExt, kArea},
-    {Et::SueloVacioSanitario, kArea}, {Et::SueloAdiabatico, kArea}, {Et::PerimetroVacioSanitario, kLong},
-    {Et::USueloExt, kCoefU}, {Et::USueloOtroLocal, kCoefU}, {Et::USueloOtroLocalExt, kCoefU}, {Et::USueloVacioSanitario, kCoefU},
-    {Et::USueloAdiabatico, kCoefU}, {Et::USueloParticion, kCoefU},
+    {Et::SueloTerreno, kLimiteArea}, {Et::PerimetroSueloTerreno, kLimiteLongitud},
+    {Et::USueloTerreno, kLimiteU}, {Et::ProfundidadSuelo, kLimiteLongitud},
+    {Et::LongitudAislamiento, kLimiteLongitud}, {Et::ResistenciaAislante, kResistencia},
+    {Et::SueloExt, kLimiteArea}, {Et::SueloOtroLocal, kLimiteArea}, {Et::SueloOtroLocalExt, kLimiteArea},
+    {Et::SueloVacioSanitario, kLimiteArea}, {Et::SueloAdiabatico, kLimiteArea},
+    {Et::PerimetroVacioSanitario, kLimiteLongitud},
+    {Et::USueloExt, kLimiteU}, {Et::USueloOtroLocal, kLimiteU}, {Et::USueloOtroLocalExt, kLimiteU},
+    {Et::USueloVacioSanitario, kLimiteU}, {Et::USueloAdiabatico, kLimiteU}, {Et::USueloParticion, kLimiteU},
     // Opening groups
-    {Et::Ancho, kLong}, {Et::Alto, kLong}, {Et::Retranqueo, kLong}, {Et::DistanciaAlero, kLong},
-    {Et::LongitudAlero, kLong},
-    {Et::UCristal, kCoefU}, {Et::FSCristal, {"FSCristal"}}, {Et::UMarco, kCoefU},
-    {Et::FraccionMarco, {"FMarco"}},
+    {Et::Ancho, kLimiteLongitud}, {Et::Alto, kLimiteLongitud}, {Et::Retranqueo, kLimiteLongitud},
+    {Et::DistanciaAlero, kLimiteLongitud}, {Et::LongitudAlero, kLimiteLongitud},
+    {Et::UCristal, kUHueco}, {Et::FSCristal, kFactorSolar}, {Et::UMarco, kUHueco},
+    {Et::FraccionMarco, kFraccionMarco},
     {Et::MultFSVerano, kMultiplicador}, {Et::MultFSInvierno, kMultiplicador},
     {Et::MultUVerano, kMultiplicador}, {Et::MultUInvierno, kMultiplicador},
-    {Et::UCaja, {"CoefUCaja"}}, {Et::AlturaCaja, {"LongPer"}}, {Et::VinfCaja, {"CoefVinfCaja"}},
-    {Et::Permeabilidad, {"Permeabilidad"}},
-    {Et::SeparacionO, kLong}, {Et::SeparacionSO, kLong}, {Et::SeparacionS, kLong}, {Et::SeparacionSE, kLong},
-    {Et::SeparacionE, kLong},
-    {Et::VentanaOAlturaO, kLong}, {Et::VentanaODistanciaO, kLong}, {Et::VentanaOAlturaSO, kLong},
-    {Et::VentanaODistanciaSO, kLong},
-    {Et::VentanaSOAlturaO, kLong}, {Et::VentanaSODistanciaO, kLong}, {Et::VentanaSOAlturaSO, kLong},
-    {Et::VentanaSODistanciaSO, kLong}, {Et::VentanaSOAlturaS, kLong}, {Et::VentanaSODistanciaS, kLong},
-    {Et::VentanaSAlturaSO, kLong}, {Et::VentanaSDistanciaSO, kLong}, {Et::VentanaSAlturaS, kLong},
-    {Et::VentanaSDistanciaS, kLong}, {Et::VentanaSAlturaSE, kLong}, {Et::VentanaSDistanciaSE, kLong},
-    {Et::VentanaSEAlturaS, kLong}, {Et::VentanaSEDistanciaS, kLong}, {Et::VentanaSEAlturaSE, kLong},
-    {Et::VentanaSEDistanciaSE, kLong}, {Et::VentanaSEAlturaE, kLong}, {Et::VentanaSEDistanciaE, kLong},
-    {Et::VentanaEAlturaSE, kLong}, {Et::VentanaEDistanciaSE, kLong}, {Et::VentanaEAlturaE, kLong},
-    {Et::VentanaEDistanciaE, kLong},
-    // Materials. The catalogue's densest material (lead, 11 300 kg/m3) and its perfect vapour
-    // barrier (1e30) exceed the typed limits; the upper limits sit above them, low enough that no
-    // product of a layer's values overflows a float.
-    {Et::Espesor, {"Espesor", true, false}},
-    {Et::Conductividad, {"K", true, false}},
-    {Et::Densidad, {"Den", true, false, 1e5f}},
-    {Et::CalorEspecifico, {"CP", true, false}},
-    {Et::ResistenciaTermica, {"Resistcapa", true, false}},
-    {Et::ResistividadRelativa, {"ResisvT", true, false, 1e30f}},
+    {Et::UCaja, kUCaja}, {Et::AlturaCaja, kAlturaCaja}, {Et::VinfCaja, kVinfCaja},
+    {Et::Permeabilidad, kPermeabilidad},
+    {Et::SeparacionO, kLimiteLongitud}, {Et::SeparacionSO, kLimiteLongitud}, {Et::SeparacionS, kLimiteLongitud},
+    {Et::SeparacionSE, kLimiteLongitud}, {Et::SeparacionE, kLimiteLongitud},
+    {Et::VentanaOAlturaO, kLimiteLongitud}, {Et::VentanaODistanciaO, kLimiteLongitud},
+    {Et::VentanaOAlturaSO, kLimiteLongitud}, {Et::VentanaODistanciaSO, kLimiteLongitud},
+    {Et::VentanaSOAlturaO, kLimiteLongitud}, {Et::VentanaSODistanciaO, kLimiteLongitud},
+    {Et::VentanaSOAlturaSO, kLimiteLongitud}, {Et::VentanaSODistanciaSO, kLimiteLongitud},
+    {Et::VentanaSOAlturaS, kLimiteLongitud}, {Et::VentanaSODistanciaS, kLimiteLongitud},
+    {Et::VentanaSAlturaSO, kLimiteLongitud}, {Et::VentanaSDistanciaSO, kLimiteLongitud},
+    {Et::VentanaSAlturaS, kLimiteLongitud}, {Et::VentanaSDistanciaS, kLimiteLongitud},
+    {Et::VentanaSAlturaSE, kLimiteLongitud}, {Et::VentanaSDistanciaSE, kLimiteLongitud},
+    {Et::VentanaSEAlturaS, kLimiteLongitud}, {Et::VentanaSEDistanciaS, kLimiteLongitud},
+    {Et::VentanaSEAlturaSE, kLimiteLongitud}, {Et::VentanaSEDistanciaSE, kLimiteLongitud},
+    {Et::VentanaSEAlturaE, kLimiteLongitud}, {Et::VentanaSEDistanciaE, kLimiteLongitud},
+    {Et::VentanaEAlturaSE, kLimiteLongitud}, {Et::VentanaEDistanciaSE, kLimiteLongitud},
+    {Et::VentanaEAlturaE, kLimiteLongitud}, {Et::VentanaEDistanciaE, kLimiteLongitud},
+    // Materials
+    {Et::Espesor, kEspesor}, {Et::Conductividad, kConductividad}, {Et::Densidad, kDensidad},
+    {Et::CalorEspecifico, kCalorEspecifico}, {Et::ResistenciaTermica, kResistenciaCapa},
+    {Et::ResistividadRelativa, kResistividad},
     // Services and equipment
-    {Et::AporteSolar, {"AporteSolar"}},
-    {Et::SupACS, kArea}, {Et::SupCalefaccion, kArea}, {Et::SupRefrigeracion, kArea},
-    {Et::PotCalderaACS, Equipo("PotACS")}, {Et::RendNominalACS, Equipo("RendACS")},
-    {Et::PotBCACS, Equipo("PotBCACS")}, {Et::PotElectricaBCACS, Equipo("ConBCACS")},
-    {Et::VolumenAcumulador, Equipo("VolumenAcu")}, {Et::UADeposito, Equipo("UA")},
-    {Et::TempConsignaBaja, Equipo("Tbaja")}, {Et::TempConsignaAlta, Equipo("Talta")},
-    {Et::PotCalderaMixta, Equipo("PotACS")}, {Et::RendNominalMixta, Equipo("RendACS")},
-    {Et::PotBCMixta, Equipo("PotBCACS")}, {Et::PotElectricaBCMixta, Equipo("ConBCACS")},
-    {Et::TempImpulsionACS, Equipo("TACS")}, {Et::TempImpulsionCalefaccion, Equipo("TCalef")},
-    {Et::PotCalderaCalefaccion, Equipo("PotCale")}, {Et::RendNominalCalefaccion, Equipo("RendCale")},
-    {Et::PotBCCalefaccion, Equipo("PotBCCale")}, {Et::PotElectricaBCCalefaccion, Equipo("ConBCCale")},
-    {Et::PotRadiadoresJoule, Equipo("PotElecCale")}, {Et::PotConsumidaJoule, Equipo("ConElecCale")},
-    {Et::RendCalefaccion, Equipo("RendGeneral")},
-    {Et::PotTotalRefrigeracionSF, Equipo("QTRef")}, {Et::PotSensibleRefrigeracionSF, Equipo("QSRef")},
-    {Et::PotConsumidaRefrigeracionSF, Equipo("CSRef")}, {Et::RendRefrigeracion, Equipo("RendGeneral")},
-    {Et::PotTotalRefrigeracionBC, Equipo("QTRef")}, {Et::PotSensibleRefrigeracionBC, Equipo("QSRef")},
-    {Et::PotConsumidaRefrigeracionBC, Equipo("CSRef")}, {Et::PotTotalCalefaccionBC, Equipo("QTCal")},
-    {Et::PotConsumidaCalefaccionBC, Equipo("CTCal")},
+    {Et::AporteSolar, kAporteSolar},
+    {Et::SupACS, kLimiteArea}, {Et::SupCalefaccion, kLimiteArea}, {Et::SupRefrigeracion, kLimiteArea},
+    {Et::PotCalderaACS, Potencia("PotACS")}, {Et::RendNominalACS, Rendimiento("RendACS")},
+    {Et::PotBCACS, Potencia("PotBCACS")}, {Et::PotElectricaBCACS, Potencia("ConBCACS")},
+    {Et::VolumenAcumulador, kVolumenAcumulador}, {Et::UADeposito, kUADeposito},
+    {Et::TempConsignaBaja, Temperatura("Tbaja")}, {Et::TempConsignaAlta, Temperatura("Talta")},
+    // The mixed boiler is typed on its own panel with "Rend", from 60 %.
+    {Et::PotCalderaMixta, Potencia("PotACS")}, {Et::RendNominalMixta, Rendimiento("Rend")},
+    {Et::PotBCMixta, Potencia("PotBCACS")}, {Et::PotElectricaBCMixta, Potencia("ConBCACS")},
+    {Et::TempImpulsionACS, Temperatura("TACS")}, {Et::TempImpulsionCalefaccion, Temperatura("TCalef")},
+    {Et::PotCalderaCalefaccion, Potencia("PotCale")}, {Et::RendNominalCalefaccion, Rendimiento("RendCale")},
+    {Et::PotBCCalefaccion, Potencia("PotBCCale")}, {Et::PotElectricaBCCalefaccion, Potencia("ConBCCale")},
+    {Et::PotRadiadoresJoule, Potencia("PotElecCale")}, {Et::PotConsumidaJoule, Potencia("ConElecCale")},
+    {Et::RendCalefaccion, kRendimientoEstacional},
+    {Et::PotTotalRefrigeracionSF, Potencia("QTRef")}, {Et::PotSensibleRefrigeracionSF, Potencia("QSRef")},
+    {Et::PotConsumidaRefrigeracionSF, Potencia("CSRef")}, {Et::RendRefrigeracion, kRendimientoEstacional},
+    {Et::PotTotalRefrigeracionBC, Potencia("QTRef")}, {Et::PotSensibleRefrigeracionBC, Potencia("QSRef")},
+    {Et::PotConsumidaRefrigeracionBC, Potencia("CSRef")}, {Et::PotTotalCalefaccionBC, Potencia("QTCal")},
+    {Et::PotConsumidaCalefaccionBC, Potencia("CTCal")},
 };
 // clang-format on
 
-// The limits of every label, by its position in Et; "Valor" for those the table does not name.
+// The domain of every label, by its position in Et; "Valor" for those the table does not name.
 struct TablaLimites {
   LimiteEtiqueta Limites[kNumEtiquetas + 1];
   bool Nombrada[kNumEtiquetas + 1] = {};
   TablaLimites() {
-    for (LimiteEtiqueta& l : Limites) l = LimiteEtiqueta{"Valor"};
+    for (LimiteEtiqueta& l : Limites) l = LimiteEtiqueta{"Valor", -1e9f, 1e9f};
     for (const FilaLimite& f : kLimites) {
       Limites[static_cast<int>(f.Etiqueta)] = f.Limite;
       Nombrada[static_cast<int>(f.Etiqueta)] = true;
@@ -155,15 +256,19 @@ const TablaLimites& LaTabla() {
   return tabla;
 }
 
-bool Dentro(double valor, const LimiteEtiqueta& limite, LimitesLectura limites, float& minimo, float& maximo,
-            std::string& defecto) {
-  std::string tipo, mensaje, unidad;
-  TFunBas::GetValueLimits(limite.Clave, minimo, maximo, defecto, tipo, mensaje, unidad);
+bool Dentro(double valor, const LimiteEtiqueta& limite, LimitesLectura limites) {
   if (!std::isfinite(valor)) return false;
   if (limites == LimitesLectura::SoloFinitos) return true;
-  if (limite.CeroValido && valor == 0) return true;
-  if (limite.Maximo != 0) maximo = limite.Maximo;
-  return valor >= minimo && (limite.SinMaximo || valor <= maximo);
+  return valor >= limite.Minimo && valor <= limite.Maximo;
+}
+
+// The value taken for one outside the domain, as a message writes it.
+std::string Sustituto(const LimiteEtiqueta& limite) {
+  if (!std::isnan(limite.Sustituto)) return FloatToStrF(limite.Sustituto, ffFixed, 5, 2);
+  float minimo = 0, maximo = 0;
+  std::string defecto, tipo, mensaje, unidad;
+  TFunBas::GetValueLimits(limite.Clave, minimo, maximo, defecto, tipo, mensaje, unidad);
+  return defecto;
 }
 
 }  // namespace
@@ -211,26 +316,27 @@ std::string NombreEtiqueta(Et et) {
 
 LimiteEtiqueta LimiteDe(Et et) { return LaTabla().Limites[static_cast<int>(et)]; }
 
+bool TieneLimite(Et et) { return LaTabla().Nombrada[static_cast<int>(et)]; }
+
 float AcotaValores::Real(float valor, const std::string& texto, const LimiteEtiqueta& limite,
                          const std::string& etiqueta, int linea) {
   // "-0" is read as 0: a negative zero would divide into -infinity where 0 gives +infinity, and a
   // save writes it as 0 anyway.
   if (valor == 0) valor = 0.0f;
-  float minimo = 0, maximo = 0;
-  std::string defecto;
-  if (Dentro(valor, limite, m_limites, minimo, maximo, defecto)) return valor;
-  m_sustituidos.push_back({etiqueta, linea, CitaValor(texto), defecto});
-  return TFunBas::ParseReal(defecto);
+  if (!std::isnan(limite.NoPositivo) && std::isfinite(valor) && valor <= 0) valor = limite.NoPositivo;
+  if (Dentro(valor, limite, m_limites)) return valor;
+  const std::string tomado = Sustituto(limite);
+  m_sustituidos.push_back({etiqueta, linea, CitaValor(texto), tomado});
+  return std::isnan(limite.Sustituto) ? TFunBas::ParseReal(tomado) : limite.Sustituto;
 }
 
 int AcotaValores::Entero(int valor, const std::string& texto, Et et, int linea) {
-  if (!LaTabla().Nombrada[static_cast<int>(et)]) return valor;
+  if (!TieneLimite(et)) return valor;
   const LimiteEtiqueta limite = LimiteDe(et);
-  float minimo = 0, maximo = 0;
-  std::string defecto;
-  if (Dentro(valor, limite, m_limites, minimo, maximo, defecto)) return valor;
-  m_sustituidos.push_back({NombreEtiqueta(et), linea, CitaValor(texto), defecto});
-  return static_cast<int>(std::lround(TFunBas::ParseReal(defecto)));
+  if (Dentro(valor, limite, m_limites)) return valor;
+  const std::string tomado = Sustituto(limite);
+  m_sustituidos.push_back({NombreEtiqueta(et), linea, CitaValor(texto), tomado});
+  return static_cast<int>(std::lround(TFunBas::ParseReal(tomado)));
 }
 
 std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficheros) {

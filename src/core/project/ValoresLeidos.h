@@ -1,28 +1,27 @@
-// The numbers a project file holds, held to the limits of typed ones.
+// The numbers a project file holds: taken as written unless they cannot be right.
 //
 // Every reader (the labelled generations and the older ones) passes each number it reads through
-// AcotaValores: a value that is not finite (a "NAN", an "INF", a "1e39" beyond the float range) or
-// lies outside the limits of its quantity in the value checker's table (TFunBas::GetValueLimits)
-// is taken as the checker takes a typed one, as the quantity's default, and the replacement is
-// recorded (label, line, text read, value taken). The open then tells the user once, listing
-// them all, and the project opens. A value that does not read as a number at all still stops
-// the reading, as before.
+// AcotaValores. The reader's own rules for a value come first (a buried wall's depth of 0 or less
+// is read as 1 m, in every generation that has the field); the value is then checked against the
+// physical domain of its quantity (LimiteEtiqueta): a value that is not finite (a "NAN", an "INF",
+// a "1e39" beyond the float range), or lies where no real building can be (a negative area, an
+// efficiency of 1e6 %), is replaced and the replacement recorded (label, line, text read, value
+// taken). The open then tells the user once, listing them all, and the project opens. A value
+// that does not read as a number at all still stops the reading, as before.
 //
-// Which quantity bounds a label is kept in one table (LimiteEtiqueta). Where the checker's limits
-// are narrower than values that real projects and the material catalogue hold, the table widens
-// them, so that no legitimate file reports a replacement:
-// - a material's thickness, conductivity, density, specific heat and resistance may be 0 (air
-//   chambers hold only a resistance; a material whose file gives no thickness has 0), its density and vapour resistivity have no upper limit (lead is 11300
-//   kg/m3, vapour barriers go far beyond 9999 MNs/gm);
-// - an opening group's glass and frame U go up to 10 W/m2K (the checker's "CoefUH" stops at 6,
-//   but the program's own single glass is 6.9);
-// - an opening group's four seasonal multipliers go up to 10 (the checker's "Var" stops at 1, but
-//   the winter multipliers of solar factor and U are 1.1 and 1.05 in real projects);
-// - an equipment record's powers, efficiencies, temperatures and tank values may be 0 (the
-//   fields of the kinds a record does not have are written as 0).
-// Reals of labels the table does not name are held to the general "Valor" limits (+-1e9).
+// A domain is not the range a page lets the user type: those ranges help typing and are kept by
+// the pages. Each domain holds at least the typed range of the page that stores the field, every
+// value the program itself computes or writes for it (the defaults of every mode, the zeros of
+// equipment kinds a record does not have) and what real buildings and equipment reach (condensing
+// boilers above 100 %, heat pumps' seasonal factors, heaters of a fraction of a kW); ValoresLeidos.cpp
+// says, domain by domain, why it sits where it does. So a project opens, calculates and saves
+// with the values it holds; only what would break the calculation or make no physical sense is
+// replaced. The value taken instead is the default of the value checker's keyword of the page
+// that types the field (TFunBas::GetValueLimits), as for a wrong typed value, unless the domain
+// names its own.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,33 +42,50 @@ std::string CitaValor(const std::string& valor);
 // The label as the user reads it: without its type tag ("*[F] ") and final period.
 std::string NombreEtiqueta(Et et);
 
-// The limits of the value of `et`: the checker's quantity and how the table widens it.
-struct LimiteEtiqueta {
-  const char* Clave;        // the value checker's keyword
-  bool CeroValido = false;  // 0 is taken as well (a field not in use)
-  bool SinMaximo = false;   // no upper limit
-  float Maximo = 0;         // when not 0, the upper limit instead of the checker's
-};
-LimiteEtiqueta LimiteDe(Et et);
+// A field of LimiteEtiqueta that is not given.
+constexpr float kValorNoDado = std::numeric_limits<float>::quiet_NaN();
 
-// What a reader holds the numbers it reads to: the limits of their quantities, or only being
+// What a number of a label may be: the physical domain of its quantity, both ends allowed.
+struct LimiteEtiqueta {
+  const char* Clave;  // the value checker's keyword with which the page types the field
+  float Minimo;
+  float Maximo;
+  // A finite value of 0 or less is read as this before the check (kValorNoDado: no such rule).
+  float NoPositivo = kValorNoDado;
+  // The value taken for one outside the domain (kValorNoDado: the default of Clave).
+  float Sustituto = kValorNoDado;
+};
+// The domain of a label; the general one of the checker's "Valor" (+-1e9) for a label that
+// carries no number of a quantity.
+LimiteEtiqueta LimiteDe(Et et);
+// Whether the label has a domain of its own (every real label and the whole numbers of a
+// quantity do).
+bool TieneLimite(Et et);
+// The domains of an area (m2), a length (m) and a U value (W/m2K), for the values of the older
+// files that the current format has no one label for.
+extern const LimiteEtiqueta kLimiteArea;
+extern const LimiteEtiqueta kLimiteLongitud;
+extern const LimiteEtiqueta kLimiteU;
+
+// What a reader holds the numbers it reads to: the domains of their quantities, or only being
 // finite (the older generations' readers called on their own, whose tests follow every value to
-// its field with values made of their line numbers; the open always checks the limits).
+// its field with values made of their line numbers; the open always checks the domains). The
+// reader's own rules apply in both.
 enum class LimitesLectura { Comprobados, SoloFinitos };
 
 class AcotaValores {
  public:
   explicit AcotaValores(LimitesLectura limites = LimitesLectura::Comprobados) : m_limites(limites) {}
 
-  // The value `valor`, read from `texto` on line `linea` for the label `etiqueta`, held to the
-  // limits of `limite`: the value itself when it is finite and within them, else the quantity's
-  // default (recorded).
+  // The value `valor`, read from `texto` on line `linea` for the label `etiqueta`: the reading
+  // rule of `limite` first, then the value itself when it is finite and within the domain, else
+  // the replacement (recorded).
   float Real(float valor, const std::string& texto, const LimiteEtiqueta& limite, const std::string& etiqueta,
              int linea);
   float Real(float valor, const std::string& texto, Et et, int linea) {
     return Real(valor, texto, LimiteDe(et), NombreEtiqueta(et), linea);
   }
-  // A whole number of a label with a quantity of the table; other labels' numbers pass as read.
+  // A whole number of a label with a domain; other labels' numbers pass as read.
   int Entero(int valor, const std::string& texto, Et et, int linea);
   // A replacement the reader made itself (a word that names none of its field's options, taken
   // by the format's rule: ListasCerradas.h).

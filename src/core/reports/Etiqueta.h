@@ -54,7 +54,7 @@ struct DatosEtiqueta {
   std::string Letra;         // class letter of the total emissions
   float E = 0;               // total emissions, kg CO2/m2 year
   float D = 0;               // annual demand: heating + cooling + hot water, kWh/m2
-  float A = 0;               // floor area of the first zone, m2
+  float A = 0;               // the building's floor area (SuperficieEdificio), m2
   float L[4] = {};           // class limits A-B, B-C, C-D, D-E of the total emissions
 };
 

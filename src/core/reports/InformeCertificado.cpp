@@ -299,8 +299,7 @@ void TImpresor::WriteSeccion5(const Copias& c) {
       ", expresada mediante la etiqueta que figura a continuación:");
   WriteParagraph(" ");
   if (certificado) {
-    const DatosEtiqueta datos =
-        DatosDeEtiqueta(c.Generales, c.Lugar, c.Base, ZonaDelEdificio(*Activo())->Superficie);
+    const DatosEtiqueta datos = DatosDeEtiqueta(c.Generales, c.Lugar, c.Base, SuperficieEdificio(*Activo()));
     PegaEtiqueta("\\bmp\\Etiqueta.bmp", PlanEtiquetaCertificado(datos));
   }
   if (existente) {

@@ -3,8 +3,6 @@
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/model/Recinto.h"
-#include "core/reports/AreasZona.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/TextosInforme.h"
 
@@ -17,7 +15,7 @@ BaseCalculo CalculaEdificio(GestorEdifActivo& gestor, Edificio* edificio,
                             const std::function<void(Edificio*, const std::string&)>& calcula, float& area) {
   gestor.m_activo = edificio;
   calcula(edificio, "Todo");
-  area = ZonaDelEdificio(*edificio)->Superficie;
+  area = SuperficieEdificio(*edificio);
   return edificio->GetCalculo() != nullptr ? edificio->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
 }
 

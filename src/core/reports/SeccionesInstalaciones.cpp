@@ -5,10 +5,8 @@
 
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
-#include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
-#include "core/reports/AreasZona.h"
 #include "core/reports/Impresor.h"
 
 namespace {
@@ -261,7 +259,7 @@ int TImpresor::WriteInstalaciones() {
   const DatosGenerales generales = e->GetDatosGenerales();
   const DatosClimaticos clima = e->GetDatosClimaticos();
   const BaseCalculo base = e->GetCalculo() != nullptr ? e->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
-  const float superficie = e->GetNumRecintos() > 0 ? ZonaDelEdificio(*e)->Superficie : 0.0f;
+  const float superficie = SuperficieEdificio(*e);
   SetFont("TimesRoman", "Normal", 0, 12, "Negro");
   // Daily hot-water demand: 30 l/m2 (x 0.03) in single-family houses, 22 in every other kind.
   const float litros = StrToInt(generales.Tipologia) == 0 ? 30.0f : 22.0f;

@@ -47,17 +47,13 @@ bool BarrasFinitas(const GraficaMensual& g) {
 DetalleMensual CalculaDetalleMensual(const Edificio& edificio, const BaseCalculo& b, int recinto) {
   DetalleMensual d;
   Cifras f;
-  int tipo = 0;
-  TryStrToInt(edificio.GetDatosGenerales().Tipologia, tipo);
   const int numRecintos = edificio.GetNumRecintos();
-  const float a1 = numRecintos > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
+  // The summary's rows are per m2 of the building's floor, so they turn into the building's totals
+  // with that same area: in a building of several zones the sum of their floors, never the first
+  // zone's alone.
+  const float a = SuperficieEdificio(edificio);
 
   if (recinto < 0 || recinto >= numRecintos) {
-    float a = a1;
-    if (tipo > 1) {
-      a = 0;
-      for (int i = 0; i < numRecintos; ++i) a += edificio.GetRecinto(i)->Superficie;
-    }
     Llena(d.Demanda, b.Mensual(33), b.Mensual(32), b.Mensual(34), a);
     d.Demanda.Titulo = PorServicio(f, "Demanda sensible por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
                                    b.Mensual(33), b.Mensual(32), b.Mensual(34), a);
@@ -78,21 +74,21 @@ DetalleMensual CalculaDetalleMensual(const Edificio& edificio, const BaseCalculo
   d.Final.Subtitulo = PorServicio(f, "Consumo Energía Final por servicio (kWh/m2 año):   ", "Calef. ", "Refrig. ",
                                   b.Mensual(7), b.Mensual(6), b.Mensual(8), 1);
   d.Final.Titulo = PorServicio(f, "Consumo Energía Final por servicio (kWh/año):   ", "Calef. ", "Refrig. ",
-                               b.Mensual(7), b.Mensual(6), b.Mensual(8), a1);
+                               b.Mensual(7), b.Mensual(6), b.Mensual(8), a);
 
   Llena(d.Primaria, b.Mensual(4), b.Mensual(3), b.Mensual(5), 1);
   d.Primaria.Subtitulo = PorServicio(f, "Energia primaria por servicio (kWh/m2 año):  ", "Calefaccion ",
                                      "Refrigeracion ", b.Mensual(4), b.Mensual(3), b.Mensual(5), 1);
   const float sp = b.Mensual(5)[0] + b.Mensual(4)[0] + b.Mensual(3)[0];
-  d.Primaria.Titulo = "Energia primaria Total: " + f(sp) + " (kWh/m2 año) que supone un total de " +
-                      f(a1 * sp) + " (kWh/año)";
+  d.Primaria.Titulo =
+      "Energia primaria Total: " + f(sp) + " (kWh/m2 año) que supone un total de " + f(a * sp) + " (kWh/año)";
 
   Llena(d.Emisiones, b.Mensual(1), b.Mensual(0), b.Mensual(2), 1);
   d.Emisiones.Subtitulo = PorServicio(f, "Emisiones CO2 por servicio (kg/m2 año):  ", "Calefaccion ",
                                       "Refrigeracion ", b.Mensual(1), b.Mensual(0), b.Mensual(2), 1);
   const float se = b.Mensual(1)[0] + b.Mensual(0)[0] + b.Mensual(2)[0];
-  d.Emisiones.Titulo = "Emisiones Totales de CO2: " + f(se) + " (kg/m2 año) que supone un total de " +
-                       f(a1 * se) + " (kg/año)";
+  d.Emisiones.Titulo =
+      "Emisiones Totales de CO2: " + f(se) + " (kg/m2 año) que supone un total de " + f(a * se) + " (kg/año)";
   // A calculation whose figures are not all finite (a floor area of 1e-30 m2 makes the per-m2
   // values overflow) draws no NaN bars or totals: the detail is empty and says why.
   if (!f.Finitas || !BarrasFinitas(d.Demanda) || !BarrasFinitas(d.Final) || !BarrasFinitas(d.Primaria) ||

@@ -27,9 +27,8 @@ struct DetalleMensual {
 // The detail of the building's last calculation `b`. `recinto` is the zone whose demand the
 // demand chart shows, or -1 for the whole building; the other three charts always show the
 // whole building. Demand bars and every kWh/año or kg/año total are the per-m2 values times a
-// floor area: the demand chart's whole-building area is the sum of the zones' areas in a
-// tertiary building and the first zone's in a residential one; the other charts use the first
-// zone's area. A building without zones draws with area 0.
+// floor area: the building's (SuperficieEdificio: the sum of its zones' floors) for the whole
+// building, the zone's own for one zone. A building without zones draws with area 0.
 DetalleMensual CalculaDetalleMensual(const Edificio& edificio, const BaseCalculo& b, int recinto);
 
 // The hourly chart: the variable shown ("Tf " air temperature, "Tx" second temperature, "Q"

@@ -306,7 +306,8 @@ PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologi
 
 PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
   const DatosGenerales dg = edificio.GetDatosGenerales();
-  const float superficie = edificio.GetNumRecintos() > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
+  // The summary's demands are the whole building's, its per-m2 figures per m2 of the building.
+  const float superficie = SuperficieEdificio(edificio);
   PanelCalificacion p =
       CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio), superficie);
   // The building's own data decide first: they may have changed since the summary was made.

@@ -87,8 +87,8 @@ struct PanelCalificacion {
 PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologia,
                                const std::string& tipoCertificacion, const CombustiblesServicios& combustibles,
                                float superficie);
-// The same for a building: its summary, general data, services and the floor area of its first
-// zone (0 without zones).
+// The same for a building: its summary, general data, services and its floor area (the sum of
+// its zones' floor areas, SuperficieEdificio; 0 without zones).
 PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b);
 
 // Number texts of the panel: fixed with one (F1) or two (F2) decimals, five significant digits; a

@@ -12,8 +12,12 @@
 // record does not hold reads as "" (edits), -1 (no item chosen), unticked and hidden.
 //
 // Numbers are shown in fixed notation with five significant digits and the decimals each member
-// has, in the program's decimal separator, and read back with TFunBas::ParseReal (comma or point).
-// Labels (NombreEquipo) join the edits' texts as they stand, not the numbers they hold.
+// has, in the program's decimal separator. An edit that shows a value of the project (a record's
+// powers and efficiencies, a service's areas, the installed solar share) remembers that value in
+// the record's Mostrados: while the edit's text is still the one shown it stands for that value
+// (a boiler's 95,6 % shown as 96 is read back as 95,6), and only a changed text is checked and
+// read with TFunBas::ParseReal (comma or point). Labels (NombreEquipo) join the edits' texts as
+// they stand, not the numbers they hold.
 //
 // Messages (value checker, area checks, the single-zone rule) go through the core's MessageBox
 // with the page's Spanish texts and titles; a refused action changes nothing in the building.
@@ -31,13 +35,28 @@ class SistemaResidencial;
 
 // ---- the record ---------------------------------------------------------------------------------
 
+// A value of the project shown in an edit: the text it was shown as, and the value itself.
+struct ValorMostrado {
+  std::string Texto;
+  double Valor = 0;
+  bool operator==(const ValorMostrado&) const = default;
+};
+
 struct EstadoEquipos {
-  std::map<std::string, std::string> Textos;  // edits
-  std::map<std::string, int> Items;           // radio groups and combo boxes; -1 = no item
-  std::map<std::string, bool> Marcas;         // radio buttons and check boxes
-  std::set<std::string> Visibles;             // controls shown (their own flag)
+  std::map<std::string, std::string> Textos;       // edits
+  std::map<std::string, int> Items;                // radio groups and combo boxes; -1 = no item
+  std::map<std::string, bool> Marcas;              // radio buttons and check boxes
+  std::set<std::string> Visibles;                  // controls shown (their own flag)
+  std::map<std::string, ValorMostrado> Mostrados;  // edits showing a value of the project
 
   std::string Texto(const std::string& control) const;
+  // Shows `valor` in an edit as `texto` and remembers it.
+  void PonValor(const std::string& control, double valor, const std::string& texto);
+  // Whether the edit's text is other than the one a value was shown as (or none was shown).
+  bool Tecleado(const std::string& control) const;
+  // The number an edit stands for: the value shown while its text is unchanged, the text read
+  // with TFunBas::ParseReal otherwise.
+  float Valor(const std::string& control) const;
   int Item(const std::string& control) const;
   bool Marcado(const std::string& control) const;
   bool Visible(const std::string& control) const { return Visibles.count(control) != 0; }
@@ -128,7 +147,8 @@ void ShowInstalaciones(const Instalaciones& r, const std::string& tipo, EstadoEq
 
 // The check run of every entry and exit of the 46 checked edits: the 53 checks in order, the
 // installed solar share written into `edificio`, the two conditioned totals limited to the
-// habitable area (zone 0's floor area).
+// habitable area (zone 0's floor area). An edit still showing a value of the project is neither
+// checked nor stored: the solar share is written only when its text was changed.
 void CompruebaEntradas(EstadoEquipos& e, Edificio& edificio);
 // Fills the group "ACS Global" from the building: solar share, daily demand, mains-water
 // temperature and the minimum solar share (the latter two need the building's calculation

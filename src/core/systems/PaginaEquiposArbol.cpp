@@ -36,10 +36,8 @@ const char* const kMensajeRefrigeracion =
     "sistema, "
     "modificar dicho valor.";
 
-// The number a text shows; 0 when it shows none.
-double Numero(const std::string& texto) { return TFunBas::ParseReal(texto); }
-
-double Area(const EstadoEquipos& e, const char* edit) { return Numero(e.Texto(edit)); }
+// The number an edit stands for (EstadoEquipos::Valor); 0 when it shows none.
+double Area(const EstadoEquipos& e, const char* edit) { return e.Valor(edit); }
 
 // The area of an edit when it is shown; 0 otherwise (a hidden edit takes no part).
 double AreaVisible(const EstadoEquipos& e, const char* edit) { return e.Visible(edit) ? Area(e, edit) : 0.0; }
@@ -73,19 +71,24 @@ float SueloHabitable(const Edificio& edificio) {
 
 void CompruebaEntradas(EstadoEquipos& e, Edificio& edificio) {
   const std::vector<ComprobacionEdit>& filas = ComprobacionesEntradas();
-  e.Textos["Editf"] = TFunBas::CheckValue(e.Texto("Editf"), filas[0].Clave);
-  DatosGenerales datos = edificio.GetDatosGenerales();
-  datos.AporteSolar = TFunBas::ParseReal(e.Texto("Editf"));
-  edificio.SetDatosGenerales(datos);
+  if (e.Tecleado("Editf")) {
+    const std::string texto = TFunBas::CheckValue(e.Texto("Editf"), filas[0].Clave);
+    DatosGenerales datos = edificio.GetDatosGenerales();
+    datos.AporteSolar = TFunBas::ParseReal(texto);
+    edificio.SetDatosGenerales(datos);
+    e.PonValor("Editf", datos.AporteSolar, texto);
+  }
   for (size_t i = 1; i < 51; ++i)
-    e.Textos[filas[i].Edit] = TFunBas::CheckValue(e.Texto(filas[i].Edit), filas[i].Clave);
+    if (e.Tecleado(filas[i].Edit))
+      e.Textos[filas[i].Edit] = TFunBas::CheckValue(e.Texto(filas[i].Edit), filas[i].Clave);
   const float habitable = SueloHabitable(edificio);
   LimitaTotal(e, "ESAcondConEquiposC", habitable);
   LimitaTotal(e, "ESAcondConEquiposR", habitable);
 }
 
 void MuestraDatosACS(const Edificio& edificio, EstadoEquipos& e) {
-  e.Textos["Editf"] = FloatToStrF(edificio.GetDatosGenerales().AporteSolar, ffFixed, 5, 0);
+  const float solar = edificio.GetDatosGenerales().AporteSolar;
+  e.PonValor("Editf", solar, FloatToStrF(solar, ffFixed, 5, 0));
   calculo* c = edificio.GetCalculo();
   e.Textos["EditConsumoACS"] = FloatToStrF(c != nullptr ? c->CalcDemandaDiariaACS() : 0.0f, ffFixed, 5, 0);
   e.Textos["EditTred"] = FloatToStrF(edificio.GetDatosClimaticos().TempAguaRedMedia(), ffFixed, 5, 1);
@@ -125,9 +128,9 @@ AreasServicio TotalesAreas(const Edificio& edificio) {
 
 void MuestraTotales(const Edificio& edificio, EstadoEquipos& e) {
   const AreasServicio t = TotalesAreas(edificio);
-  e.Textos["ESAcondConEquiposACS"] = FloatToStrF(t.ACS, ffFixed, 5, 2);
-  e.Textos["ESAcondConEquiposC"] = FloatToStrF(t.Calefaccion, ffFixed, 5, 2);
-  e.Textos["ESAcondConEquiposR"] = FloatToStrF(t.Refrigeracion, ffFixed, 5, 2);
+  e.PonValor("ESAcondConEquiposACS", t.ACS, FloatToStrF(t.ACS, ffFixed, 5, 2));
+  e.PonValor("ESAcondConEquiposC", t.Calefaccion, FloatToStrF(t.Calefaccion, ffFixed, 5, 2));
+  e.PonValor("ESAcondConEquiposR", t.Refrigeracion, FloatToStrF(t.Refrigeracion, ffFixed, 5, 2));
 }
 
 int IndiceServicio(const Edificio& edificio, int k) {
@@ -165,10 +168,12 @@ void ShowServicio(const SistemaResidencial& s, EstadoEquipos& e) {
     e.Muestra(t.EtiquetaArea, false);
   }
   e.Textos["NombreSistema"] = s.GetNombre();
-  const auto area = [](float v) { return FloatToStrF(v, ffFixed, 5, 2); };
-  e.Textos["EAcondSistemaACS"] = e.Textos["EAcondSistemaACSCalefac"] = area(s.GetSupACS());
-  e.Textos["EAcondSistemaCalef"] = area(s.GetSupCalefaccion());
-  e.Textos["EAcondSistemaRefrig"] = e.Textos["EAcondSistemaCalefRefrig"] = area(s.GetSupRefrigeracion());
+  const auto area = [&e](const char* edit, float v) { e.PonValor(edit, v, FloatToStrF(v, ffFixed, 5, 2)); };
+  area("EAcondSistemaACS", s.GetSupACS());
+  area("EAcondSistemaACSCalefac", s.GetSupACS());
+  area("EAcondSistemaCalef", s.GetSupCalefaccion());
+  area("EAcondSistemaRefrig", s.GetSupRefrigeracion());
+  area("EAcondSistemaCalefRefrig", s.GetSupRefrigeracion());
   const TipoServicio* tipo = TipoDeTexto(s.GetTipo());
   if (tipo == nullptr) return;
   e.Items["RGTipoServicio"] = tipo->Item;
@@ -199,9 +204,9 @@ bool RechazaUnizona(const EstadoEquipos& e) {
 
 bool CheckAreasForNewService(const EstadoEquipos& e, float habitable, bool raizElegida) {
   if (!raizElegida) return false;
-  const double tA = Numero(e.Texto("ESAcondConEquiposACS"));
-  const double tC = Numero(e.Texto("ESAcondConEquiposC"));
-  const double tR = Numero(e.Texto("ESAcondConEquiposR"));
+  const double tA = e.Valor("ESAcondConEquiposACS");
+  const double tC = e.Valor("ESAcondConEquiposC");
+  const double tR = e.Valor("ESAcondConEquiposR");
   const double a = Area(e, "EAcondSistemaACS"), c = Area(e, "EAcondSistemaCalef"),
                r = Area(e, "EAcondSistemaRefrig"), ac = Area(e, "EAcondSistemaACSCalefac"),
                cr = Area(e, "EAcondSistemaCalefRefrig");
@@ -239,12 +244,12 @@ bool CheckAreasForModifiedService(const EstadoEquipos& e, float habitable, const
   };
   const Comprobacion comprobaciones[] = {
       {e.Visible("EAcondSistemaACS") || e.Visible("EAcondSistemaACSCalefac"),
-       Numero(e.Texto("ESAcondConEquiposACS")) + a - s.GetSupACS(), kMensajeACS},
+       e.Valor("ESAcondConEquiposACS") + a - s.GetSupACS(), kMensajeACS},
       {e.Visible("EAcondSistemaCalef") || e.Visible("EAcondSistemaACSCalefac") ||
            e.Visible("EAcondSistemaCalefRefrig"),
-       Numero(e.Texto("ESAcondConEquiposC")) + c - s.GetSupCalefaccion(), kMensajeCalefaccion},
+       e.Valor("ESAcondConEquiposC") + c - s.GetSupCalefaccion(), kMensajeCalefaccion},
       {e.Visible("EAcondSistemaRefrig") || e.Visible("EAcondSistemaCalefRefrig"),
-       Numero(e.Texto("ESAcondConEquiposR")) + r - s.GetSupRefrigeracion(), kMensajeRefrigeracion},
+       e.Valor("ESAcondConEquiposR") + r - s.GetSupRefrigeracion(), kMensajeRefrigeracion},
   };
   bool rechazado = false;
   for (const Comprobacion& k : comprobaciones) {
@@ -259,7 +264,7 @@ AreasServicio AreasDeEstado(const EstadoEquipos& e) {
   AreasServicio areas;
   const TipoServicio* tipo = TipoDeItem(e.Item("RGTipoServicio"));
   if (tipo == nullptr) return areas;
-  const float v = TFunBas::ParseReal(e.Texto(tipo->EditArea));
+  const float v = e.Valor(tipo->EditArea);
   if (tipo->AreaACS) areas.ACS = v;
   if (tipo->AreaCalefaccion) areas.Calefaccion = v;
   if (tipo->AreaRefrigeracion) areas.Refrigeracion = v;

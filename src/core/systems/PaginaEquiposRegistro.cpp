@@ -84,7 +84,7 @@ const std::vector<std::vector<const char*>> kGruposRadio = {
 
 template <size_t N>
 void Lee(const EstadoEquipos& e, const ValorEdit (&valores)[N], Instalaciones& r) {
-  for (const ValorEdit& v : valores) r.*v.Miembro = TFunBas::ParseReal(e.Texto(v.Edit));
+  for (const ValorEdit& v : valores) r.*v.Miembro = e.Valor(v.Edit);
 }
 
 // A count typed with decimals is cut towards zero (2,7 gives 2).
@@ -298,7 +298,8 @@ void LeeCalefRefrig(const EstadoEquipos& e, const std::string& n, Instalaciones&
 
 template <size_t N>
 void Escribe(const Instalaciones& r, const ValorEdit (&valores)[N], EstadoEquipos& e) {
-  for (const ValorEdit& v : valores) e.Textos[v.Edit] = FloatToStrF(r.*v.Miembro, ffFixed, 5, v.Decimales);
+  for (const ValorEdit& v : valores)
+    e.PonValor(v.Edit, r.*v.Miembro, FloatToStrF(r.*v.Miembro, ffFixed, 5, v.Decimales));
 }
 
 // Chooses the item whose stored text is `texto`; none matches: the choice stays.

@@ -3,12 +3,28 @@
 // panels' refresh hides.
 #include <stdexcept>
 
+#include "core/funbas/FunBas.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/systems/PaginaEquipos.h"
 
 std::string EstadoEquipos::Texto(const std::string& control) const {
   const auto it = Textos.find(control);
   return it != Textos.end() ? it->second : std::string();
+}
+
+void EstadoEquipos::PonValor(const std::string& control, double valor, const std::string& texto) {
+  Textos[control] = texto;
+  Mostrados[control] = {texto, valor};
+}
+
+bool EstadoEquipos::Tecleado(const std::string& control) const {
+  const auto it = Mostrados.find(control);
+  return it == Mostrados.end() || Texto(control) != it->second.Texto;
+}
+
+float EstadoEquipos::Valor(const std::string& control) const {
+  if (!Tecleado(control)) return static_cast<float>(Mostrados.at(control).Valor);
+  return TFunBas::ParseReal(Texto(control));
 }
 
 int EstadoEquipos::Item(const std::string& control) const {

@@ -153,34 +153,78 @@ TEST(CalculoConsumos, HoursSplitAndTheirIndoorConditions) {
   }
 }
 
-TEST(CalculoConsumos, HeatingInASummerMonthCountsAsFinalEnergyOnly) {
-  Prueba p(100);
-  const int h = Hora(kJulio, 20);
-  p.Servicio("Calefaccion", 0, 100, 0, Caldera(20));
-  p.Zona().DemandaACS[h] = 0.2f;  // the hour is split for its hot water
-  p.Zona().DemandaCalefaccion[h] = -2;
-  // Figures left by an earlier run are not kept.
-  BaseCalculo b = p.Base();
-  b.EmisionesCalef[7] = 99;
-  b.PrimariaCalef[7] = 99;
-  b.EmisionesRefrig[1] = 99;
-  b.PrimariaRefrig[0] = 99;
-  b.FinalGasNaturalCalef[3] = 99;
-  b.DemandaAbastecidaCalef = 99;
-  p.c->SetBaseCalculo(b);
-  p.c->CalcConsumosSistemas();
-  b = p.Base();
-  EXPECT_TRUE(Cerca(2, b.FinalGasNaturalCalef[7]));
-  EXPECT_TRUE(Cerca(2, b.FinalCalef[7]));
-  EXPECT_TRUE(Cerca(0.02, b.FinalCalef[0]));
-  for (int m = 0; m <= 12; ++m) {
-    EXPECT_EQ(b.EmisionesCalef[m], 0.0f) << m;
-    EXPECT_EQ(b.PrimariaCalef[m], 0.0f) << m;
-    EXPECT_EQ(b.EmisionesRefrig[m], 0.0f) << m;
-    EXPECT_EQ(b.PrimariaRefrig[m], 0.0f) << m;
+// Heating demand in a summer hour (a cold town's summer night) and cooling demand in a winter
+// hour are still met by the equipment, but their energy is no figure of the use: neither its
+// final energy (by fuel, default system or total, month or year) nor its CO2 and primary energy,
+// nor the served and unserved demand behind the seasonal efficiencies. The season's own use and
+// the hot water of the same hour keep theirs.
+TEST(CalculoConsumos, TheOtherSeasonsHeatingOrCoolingCountsInNoFigure) {
+  struct Caso {
+    const char* que;
+    int hora;
+    float calef, refrig;  // demand of the hour, kWh (heating positive)
+    bool verano;
+  };
+  const Caso casos[] = {
+      {"heating on a July evening", Hora(kJulio, 20), 2, 0, true},
+      {"heating and cooling on a July evening", Hora(kJulio, 20), 2, 1.2f, true},
+      {"cooling on a January evening", Hora(kEnero, 20), 0, 1.2f, false},
+      {"heating and cooling on a January evening", Hora(kEnero, 20), 2, 1.2f, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    Prueba p(100);
+    p.c->TSE[k.hora] = k.verano ? 30 : 5;
+    p.c->THE[k.hora] = k.verano ? 20 : 3;
+    // Half the floor heated by a boiler and cooled by a split unit, half by the default systems.
+    p.Servicio("Calefaccion", 0, 50, 0, Caldera(20));
+    p.Servicio("Refrigeracion", 0, 0, 50, Frio());
+    p.Servicio("ACS", 100, 0, 0, TermoElectrico());
+    p.Zona().DemandaACS[k.hora] = 0.2f;  // the hour is split for its hot water at least
+    p.Zona().DemandaCalefaccion[k.hora] = -k.calef;
+    p.Zona().DemandaRefrigeracion[k.hora] = k.refrig;
+    // Figures left by an earlier run are not kept.
+    BaseCalculo b = p.Base();
+    b.EmisionesCalef[7] = 99;
+    b.PrimariaCalef[7] = 99;
+    b.EmisionesRefrig[1] = 99;
+    b.PrimariaRefrig[0] = 99;
+    b.FinalGasNaturalCalef[3] = 99;
+    b.DemandaAbastecidaCalef = 99;
+    p.c->SetBaseCalculo(b);
+    p.c->CalcConsumosSistemas();
+    b = p.Base();
+
+    const int m = calculo::GetMesDeHora(static_cast<float>(k.hora));
+    // The use of the other season: nothing anywhere. Uses: 0 cooling, 1 heating; rows 6 + use
+    // final energy, 3 + use primary, use CO2, 30 default heating, 31 default cooling.
+    const int fuera = k.verano ? 1 : 0;  // heating in summer, cooling in winter
+    for (int combustible = 0; combustible < 7; ++combustible)
+      for (int mes = 0; mes <= 12; ++mes)
+        EXPECT_EQ(b.Mensual(9 + 3 * combustible + fuera)[mes], 0.0f) << combustible << " " << mes;
+    for (const int fila : {6 + fuera, 31 - fuera, 3 + fuera, fuera})
+      for (int mes = 0; mes <= 12; ++mes) EXPECT_EQ(b.Mensual(fila)[mes], 0.0f) << fila << " " << mes;
+    const float abastecida = k.verano ? b.DemandaAbastecidaCalef : b.DemandaAbastecidaRefrig;
+    const float noAbastecida = k.verano ? b.DemandaNoAbastecidaCalef : b.DemandaNoAbastecidaRefrig;
+    const float sinSistema = k.verano ? b.DemandaSinSistemaCalef : b.DemandaSinSistemaRefrig;
+    EXPECT_EQ(abastecida, 0.0f);
+    EXPECT_EQ(noAbastecida, 0.0f);
+    EXPECT_EQ(sinSistema, 0.0f);
+
+    // The season's own use, when the hour has its demand: half to the equipment, half to the
+    // default system, each with its energy, CO2 and primary energy.
+    const int propio = 1 - fuera;
+    const float demandaPropia = k.verano ? k.refrig : k.calef;
+    if (demandaPropia > 0) {
+      EXPECT_GT(b.Mensual(6 + propio)[m], 0.0f);
+      EXPECT_GT(b.Mensual(31 - propio)[m], 0.0f);
+      EXPECT_GT(b.Mensual(propio)[m], 0.0f);
+      EXPECT_TRUE(Cerca(demandaPropia / 2, k.verano ? b.DemandaSinSistemaRefrig : b.DemandaSinSistemaCalef));
+    }
+    // Hot water keeps its energy in every case.
+    EXPECT_TRUE(Cerca(0.2, b.FinalElectricidadACS[m], 1e-6));
+    EXPECT_TRUE(Cerca(0.2 * 0.649, b.EmisionesACS[m], 1e-6));
   }
-  EXPECT_EQ(b.FinalGasNaturalCalef[3], 0.0f);
-  EXPECT_TRUE(Cerca(2, b.DemandaAbastecidaCalef));
 }
 
 TEST(CalculoConsumos, DefaultSystemsWithoutServices) {

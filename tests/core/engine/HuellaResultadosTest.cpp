@@ -104,16 +104,16 @@ struct Caso {
 
 // clang-format off
 const Caso kCasos[] = {
-    {&kValencia, 0, 0, 0xc580fe7006633895ull}, {&kValencia, 0, 1, 0x9f32bf5a2883ab7eull},
-    {&kValencia, 1, 0, 0x1a8c4ac9960a0fdcull}, {&kValencia, 1, 1, 0x8a48e5f923ea99b3ull},
-    {&kValencia, 2, 0, 0xb6ec078ea5ede5ccull}, {&kValencia, 2, 1, 0xabcfa949325dd544ull},
-    {&kValencia, 3, 0, 0xd25802f890158791ull}, {&kValencia, 3, 1, 0x8b872a5d0e0e19e9ull},
-    {&kValencia, 4, 0, 0xebcd70e8ecc47195ull}, {&kValencia, 4, 1, 0x9474b287164fc332ull},
-    {&kBurgos, 0, 0, 0x3b35a0c563312f00ull},   {&kBurgos, 0, 1, 0x079cfbbeec127950ull},
-    {&kBurgos, 1, 0, 0x4f7a99fc163fb1a4ull},   {&kBurgos, 1, 1, 0x3da941526b513142ull},
-    {&kBurgos, 2, 0, 0x45ea2471b56af4caull},   {&kBurgos, 2, 1, 0x5f30e58e4cb62c6cull},
-    {&kBurgos, 3, 0, 0xb7545d0d6ea24178ull},   {&kBurgos, 3, 1, 0x104212731bf3dc00ull},
-    {&kBurgos, 4, 0, 0xee664d19e4b58dd4ull},   {&kBurgos, 4, 1, 0x14e5b3e8acb9e630ull},
+    {&kValencia, 0, 0, 0x662ad503b666d6b7ull}, {&kValencia, 0, 1, 0x764e295f448d87c8ull},
+    {&kValencia, 1, 0, 0xcbc04f0dc62ea9d5ull}, {&kValencia, 1, 1, 0x648af7cee9a393b6ull},
+    {&kValencia, 2, 0, 0x4e4900278f052e3dull}, {&kValencia, 2, 1, 0x0fa758cd390d33fdull},
+    {&kValencia, 3, 0, 0x7c0d72783574edc1ull}, {&kValencia, 3, 1, 0xabdf335a8cfee0e1ull},
+    {&kValencia, 4, 0, 0xf8459499e79cfd83ull}, {&kValencia, 4, 1, 0x15fa163e72744f5cull},
+    {&kBurgos, 0, 0, 0x8df3c2a86e53e079ull},   {&kBurgos, 0, 1, 0x05dbb9a96f75b9eaull},
+    {&kBurgos, 1, 0, 0x0ddd1db0d2080014ull},   {&kBurgos, 1, 1, 0x88f8f48dcdcfdaf6ull},
+    {&kBurgos, 2, 0, 0xd0739752fc35b680ull},   {&kBurgos, 2, 1, 0xfd2e0ff4aa561e05ull},
+    {&kBurgos, 3, 0, 0x51667f6221c3b7a0ull},   {&kBurgos, 3, 1, 0x2453600fa7c7416aull},
+    {&kBurgos, 4, 0, 0x611dd8293c8466f3ull},   {&kBurgos, 4, 1, 0xe062ccb67250fc66ull},
 };
 // clang-format on
 
@@ -151,16 +151,16 @@ const CasoGrande kCasosGrandes[] = {
     {0, 2, 0, 0xf04fc9be62fd5c66ull}, {0, 2, 1, 0x106925afec5cfa1aull},
     {0, 3, 0, 0x54bd2bd7db3ee7adull}, {0, 3, 1, 0x869bce726af74f6aull},
     {0, 4, 0, 0x47a67322c9f44fa9ull}, {0, 4, 1, 0x5e536089b44601f4ull},
-    {1, 0, 0, 0x6b3aade106f58db7ull}, {1, 0, 1, 0xd60abd50042e525cull},
-    {1, 1, 0, 0x50fca5811c9a2c64ull}, {1, 1, 1, 0xc325bfd1473b4d15ull},
-    {1, 2, 0, 0x2f02257b5611669full}, {1, 2, 1, 0xf595df1c44058bedull},
-    {1, 3, 0, 0xb75b98890f13ae49ull}, {1, 3, 1, 0x80c4f914922291afull},
-    {1, 4, 0, 0xf2b8867c69c84832ull}, {1, 4, 1, 0xdae4caa79694a86bull},
-    {2, 0, 0, 0xeed660ce2f576d14ull}, {2, 0, 1, 0xeed660ce2f576d14ull},
-    {2, 1, 0, 0x57dbb67d7fb02059ull}, {2, 1, 1, 0x57dbb67d7fb02059ull},
-    {2, 2, 0, 0xd8dd490f9fb0859dull}, {2, 2, 1, 0xd8dd490f9fb0859dull},
-    {2, 3, 0, 0x166b3685188d6d3aull}, {2, 3, 1, 0x166b3685188d6d3aull},
-    {2, 4, 0, 0xb5396b6613259226ull}, {2, 4, 1, 0xb5396b6613259226ull},
+    {1, 0, 0, 0x1b4886ebe11fdda9ull}, {1, 0, 1, 0xec04d051bb4c2b7aull},
+    {1, 1, 0, 0xb82bfbe09f25f5c2ull}, {1, 1, 1, 0x580238cd6e2922d7ull},
+    {1, 2, 0, 0x6d062765a51b917aull}, {1, 2, 1, 0xcb6c9e007916d0e0ull},
+    {1, 3, 0, 0x7a71d1002656a25cull}, {1, 3, 1, 0x243305c70791fa6aull},
+    {1, 4, 0, 0xa15a7e4e026d2c81ull}, {1, 4, 1, 0xbe68a7d191a8f714ull},
+    {2, 0, 0, 0xcd840d1256ad4f24ull}, {2, 0, 1, 0xcd840d1256ad4f24ull},
+    {2, 1, 0, 0xb1786c8e1c58dc42ull}, {2, 1, 1, 0xb1786c8e1c58dc42ull},
+    {2, 2, 0, 0xc8cd0ff7301acf3dull}, {2, 2, 1, 0xc8cd0ff7301acf3dull},
+    {2, 3, 0, 0x90dbe666886b722eull}, {2, 3, 1, 0x90dbe666886b722eull},
+    {2, 4, 0, 0x77e27c8e6de46601ull}, {2, 4, 1, 0x77e27c8e6de46601ull},
 };
 // clang-format on
 

@@ -390,7 +390,9 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
   // Whatever changed between two runs of one object, its rating equals that of the changed
   // building in an object of its own: nothing of the previous reference run may be reused for a
   // building or a setting it was not made for. Some changes are invisible in the project file,
-  // which rounds its numbers: the file's text cannot tell these buildings apart.
+  // which does not hold the work modes: the file's text cannot tell these settings apart. (A
+  // change of two parts in a million is in the file: it writes every number so that it reads
+  // back the same.)
   struct Caso {
     const char* nombre;
     std::function<void(Edificio&, ModosTrabajo&)> cambia;
@@ -400,10 +402,10 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
   };
   const Caso casos[] = {
       {"nothing", [](Edificio&, ModosTrabajo&) {}, true, false, false},
-      {"a wall area, below the file's rounding",
-       [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 *= 1.000002f; }, true, false, true},
-      {"a wall composition's U, below the file's rounding",
-       [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.000002f; }, true, false, true},
+      {"a wall area, by two parts in a million",
+       [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 *= 1.000002f; }, false, false, true},
+      {"a wall composition's U, by two parts in a million",
+       [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.000002f; }, false, false, true},
       {"a wall area", [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 += 15; }, false, false, true},
       {"a wall composition's U", [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.5f; }, false,
        false, true},
@@ -419,10 +421,10 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
        },
        false, false, true},
       {"an opening moved to another zone",
-       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(0)->GetColumna(3)->SetRecinto(0, e.GetRecinto(2)); }, false,
-       false, true},
-      {"a window group's frame U, below the file's rounding",
-       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(1)->UMarco *= 1.000002f; }, true, false, true},
+       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(0)->GetColumna(3)->SetRecinto(0, e.GetRecinto(2)); },
+       false, false, true},
+      {"a window group's frame U, by two parts in a million",
+       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(1)->UMarco *= 1.000002f; }, false, false, true},
       {"the calculation mode", [](Edificio&, ModosTrabajo& m) { m.RGModoTrabajo = 3; }, true, false, true},
       // The penalty applies to residential buildings only.
       {"the penalty", [](Edificio&, ModosTrabajo& m) { m.RGPenalizacion = 1; }, true, false, false},

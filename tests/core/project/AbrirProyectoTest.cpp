@@ -117,7 +117,7 @@ TEST_F(AbrirProyectoFixture, ProjectWithCompanionOpensWithTheImprovedBuildingAct
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   EXPECT_TRUE(mensajes.Messages().empty());
   EXPECT_TRUE(r.TieneMejorado);
-  EXPECT_EQ(r.Titulo, carpeta_ / "casa_M.txt");
+  EXPECT_EQ(r.Titulo, carpeta_ / "casa.txt") << "the project's file is its base file";
   ASSERT_NE(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(gestor_.m_activo, gestor_.m_nuevo);
   // Each building's calculation object reads the work modes of the window that opened it.

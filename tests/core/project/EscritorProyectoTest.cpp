@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
@@ -87,7 +90,10 @@ TEST(EscritorProyecto, NewResidentialBuildingWrites792LinesSectionBySection) {
   for (const auto& [nombre, lineas] : secciones) EXPECT_EQ(Seccion(l, nombre).size(), lineas) << nombre;
 }
 
-TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
+// Each item's usual text (five significant digits, its decimals) where that reads back as the
+// value; the digits the value needs where it does not (123456 m2, a bridge coefficient of 1.234,
+// a roof of 12.34 m2, once written 1.2346E5, 1.23 and 12.3).
+TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItemWhenThatReadsBack) {
   Edificio e;
   Localizacion loc = e.GetLocalizacion();
   loc.Latitud = 39.48f;
@@ -118,12 +124,12 @@ TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
   // A layer material keeps the digits its three decimals would lose (the conductivity 0.0125).
   const Caso casos[] = {
       {'.', Et::Latitud, "39.48"},        {',', Et::Latitud, "39,48"},
-      {'.', Et::SombraOd, "0.00"},        {'.', Et::SombraOh, "1.2346E5"},
-      {',', Et::SombraOh, "1,2346E5"},    {'.', Et::SuperficieCocinas, "7.5"},
+      {'.', Et::SombraOd, "0.00"},        {'.', Et::SombraOh, "123456.00"},
+      {',', Et::SombraOh, "123456,00"},   {'.', Et::SuperficieCocinas, "7.5"},
       {'.', Et::ZonaHE4, "IV(4)"},        {'.', Et::EspesorForjado, "0.30"},
-      {'.', Et::ULForjados, "1.23"},      {'.', Et::CubiertaHzSol, "12.3"},
+      {'.', Et::ULForjados, "1.234"},     {'.', Et::CubiertaHzSol, "12.34"},
       {'.', Et::CubiertaHzSombra, "0.0"}, {'.', Et::UCubiertaHz, "0.25"},
-      {'.', Et::MuroExtN, "1.2346E5"},    {'.', Et::MuroExtO, "0"},
+      {'.', Et::MuroExtN, "123456"},      {'.', Et::MuroExtO, "0"},
       {'.', Et::UMuroExt, "0"},           {'.', Et::NumVentanasS, "3.00"},
       {',', Et::NumVentanasS, "3,00"},    {'.', Et::Espesor, "0.115"},
       {'.', Et::Conductividad, "0.0125"}, {'.', Et::Densidad, "1000.000"},
@@ -133,6 +139,90 @@ TEST(EscritorProyecto, RealsKeepFiveDigitsAndTheDecimalsOfTheirItem) {
     ScopedDecimalSeparator s(k.separador);
     EXPECT_EQ(Valor(Escribe(e), k.etiqueta), k.esperado)
         << TextoEtiqueta(k.etiqueta) << " con " << k.separador;
+  }
+}
+
+// Every real is written so that the readers take it back as the same float: with the usual text
+// of its item when that reads back (so files whose values fit it keep their bytes), otherwise
+// with the fewest digits more that do.
+TEST(EscritorProyecto, RealsReadBackAsTheSameFloatAndKeepTheirUsualTextWhenItDoes) {
+  ScopedDecimalSeparator s(',');
+  using F = FormatoValor;
+  struct Caso {
+    float valor;
+    FormatoValor formato;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      // The usual text loses these.
+      {12345.67f, F::Fijo1, "12345,67"},  // a floor area, once 12346,0
+      {123456.7f, F::Fijo1, "123456,7"},  // a volume, once 1,2346E5
+      {123456.7f, F::General, "123456,7"},
+      {1e-5f, F::Fijo2, "0,00001"},
+      {111.25f, F::Fijo1, "111,25"},
+      {12.06f, F::Fijo1, "12,06"},
+      {1.234f, F::Fijo2, "1,234"},
+      {123456.0f, F::Fijo2, "123456,00"},
+      {123456.0f, F::General, "123456"},
+      {-2.345678f, F::General, "-2,345678"},
+      {0.1234567f, F::Fijo3, "0,1234567"},
+      {1234567.9f, F::General, "1234567,9"},
+      {1.23456789e-7f, F::Fijo2, "1,2345679E-7"},
+      // The usual text keeps these: the same bytes as ever.
+      {1e-5f, F::General, "1E-5"},
+      {1.5e-6f, F::General, "1,5E-6"},
+      {100000.0f, F::Fijo2, "1E5"},
+      {12346.0f, F::Fijo1, "12346,0"},
+      {39.48f, F::Fijo2, "39,48"},
+      {21.5f, F::Fijo2, "21,50"},
+      {6.12f, F::Fijo2, "6,12"},
+      {0.1f, F::General, "0,1"},
+      {0.115f, F::Fijo3, "0,115"},
+      {0.0f, F::Fijo1, "0,0"},
+      {-0.0f, F::Fijo2, "0,00"},
+      {-7.25f, F::Fijo2, "-7,25"},
+  };
+  for (const Caso& k : casos) {
+    const std::string texto = TextoReal(k.valor, k.formato);
+    EXPECT_EQ(texto, k.esperado) << k.valor << " en el formato " << static_cast<int>(k.formato);
+    EXPECT_EQ(TFunBas::ParseReal(texto), k.valor) << texto;
+  }
+  EXPECT_EQ(TextoReal(INFINITY, F::Fijo2), "INF");
+  EXPECT_EQ(TextoReal(-INFINITY, F::General), "-INF");
+  EXPECT_EQ(TextoReal(NAN, F::Fijo1), "NAN");
+}
+
+// The same for any float of the quantities a project holds, in every format: values of up to
+// nine significant digits from a millionth to a thousand millions, and values typed with two
+// decimals.
+TEST(EscritorProyecto, AnyFloatReadsBackInEveryFormat) {
+  std::mt19937 azar(20260115);
+  std::uniform_real_distribution<double> exponente(-6.0, 9.0);
+  std::uniform_int_distribution<int> centesimas(-10000000, 10000000);
+  // Each format with the decimals of its usual text (-1: the general one).
+  const std::pair<FormatoValor, int> formatos[] = {{FormatoValor::Fijo1, 1},
+                                                   {FormatoValor::Fijo2, 2},
+                                                   {FormatoValor::Fijo3, 3},
+                                                   {FormatoValor::General, -1}};
+  for (const char separador : {',', '.'}) {
+    ScopedDecimalSeparator s(separador);
+    for (int n = 0; n < 3000; ++n) {
+      const float valores[] = {static_cast<float>((n % 2 == 0 ? 1 : -1) * std::pow(10.0, exponente(azar))),
+                               static_cast<float>(centesimas(azar) / 100.0)};
+      for (const float v : valores) {
+        for (const auto& [f, decimales] : formatos) {
+          const std::string texto = TextoReal(v, f);
+          ASSERT_EQ(TFunBas::ParseReal(texto), v) << texto;
+          // A value its usual text keeps is written with it.
+          const std::string habitual =
+              decimales < 0 ? FloatToStrF(v, ffGeneral, 5, 0) : FloatToStrF(v, ffFixed, 5, decimales);
+          if (TFunBas::ParseReal(habitual) == v) {
+            ASSERT_EQ(texto, habitual);
+          }
+        }
+        ASSERT_EQ(TFunBas::ParseReal(TextoRealCapa(v)), v) << TextoRealCapa(v);
+      }
+    }
   }
 }
 

@@ -1,11 +1,14 @@
 // A save loses nothing the results depend on: every fixture project, and a dwelling built of
 // catalogue materials, opened, saved, opened again and calculated gives results identical bit
 // for bit to those of the first opening (the annual "Todo" run), and the catalogue layers keep
-// every digit. Skipped when the build made no database.
+// every digit. The values a file may hold, up to the ends of their domains, calculate to finite
+// figures. Skipped when the build made no database.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,65 @@ TEST(IdaYVueltaCalculo, ADwellingOfCatalogueMaterialsGivesTheSameResultsAfterASa
   const Resultados b = Calcula(tercero, tablas);
   EXPECT_FALSE(a.Textos.empty() || a.Textos[0].rfind("error", 0) == 0) << a.Textos[0];
   EXPECT_TRUE(a == b) << a.Diferencia(b);
+}
+
+// The readers take what real equipment holds beyond the pages' ranges (efficiencies up to 120 %,
+// powers of a fraction of a kW, seasonal factors up to 15, water at 0 or 100 degC, the bridges'
+// -0,05 and the pillar factor 100): at the ends of those domains the calculation still gives
+// finite figures, and no negative emissions.
+TEST(IdaYVueltaCalculo, ValuesAtTheEndsOfTheirDomainsCalculateToFiniteFigures) {
+  BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
+  Tablas tablas;
+  const ScopedDecimalSeparator coma(',');
+  ScopedMessageRecorder mensajes;
+  struct Extremo {
+    const char* Etiquetas;  // a pattern of the labels it sets
+    const char* Valor;
+  };
+  const std::vector<Extremo> altos = {{R"(Rendimiento nominal)", "120"},
+                                      {R"(Rendimiento en )", "15"},
+                                      {R"(Potencia |Pot\. )", "99999"},
+                                      {R"(Temp\. )", "100"},
+                                      {R"(U/L Puentes)", "3"},
+                                      {R"(fi Puentes pilares)", "100"},
+                                      {R"(FS cristal)", "1"},
+                                      {R"(Anchura pilar)", "2"}};
+  const std::vector<Extremo> bajos = {{R"(Rendimiento nominal)", "0,001"}, {R"(Rendimiento en )", "0,001"},
+                                      {R"(Potencia |Pot\. )", "0,001"},    {R"(Temp\. )", "0"},
+                                      {R"(U/L Puentes)", "-0,05"},         {R"(FS cristal)", "0"}};
+  for (const char* fixture : {"completo_residencial.txt", "completo_terciario.txt"}) {
+    std::vector<std::string> lineas;
+    ASSERT_TRUE(ReadTextLines(pruebas::Fixture(fixture), lineas));
+    for (const std::vector<Extremo>* extremos : {&altos, &bajos}) {
+      SCOPED_TRACE(std::string(fixture) + (extremos == &altos ? ", extremos altos" : ", extremos bajos"));
+      std::vector<std::string> cambiadas = lineas;
+      for (const Extremo& x : *extremos) {
+        int puestos = 0;
+        for (size_t i = 0; i + 1 < cambiadas.size(); ++i) {
+          if (cambiadas[i].rfind("*[F]", 0) != 0 || !std::regex_search(cambiadas[i], std::regex(x.Etiquetas)))
+            continue;
+          cambiadas[i + 1] = x.Valor;
+          ++puestos;
+        }
+        // The dwellings hold every kind of equipment; the tertiary building hot water alone.
+        const bool todas = std::string(fixture) == "completo_residencial.txt";
+        EXPECT_TRUE(!todas || puestos > 0) << x.Etiquetas;
+      }
+      Edificio e;
+      ReiniciaRegistrosLectura(e);
+      const ResultadoLectura r = LeeGeneracion(cambiadas, ReconoceGeneracion(cambiadas), e);
+      ASSERT_TRUE(r.Correcto) << r.Motivo;
+      EXPECT_TRUE(r.Sustituidos.empty()) << r.Sustituidos[0].Etiqueta << " " << r.Sustituidos[0].Leido;
+      const Resultados calculo = Calcula(e, tablas);
+      ASSERT_FALSE(calculo.Textos.empty() || calculo.Textos[0].rfind("error", 0) == 0) << calculo.Textos[0];
+      size_t noFinitos = 0;
+      for (const float v : calculo.Numeros) noFinitos += std::isfinite(v) ? 0 : 1;
+      EXPECT_EQ(noFinitos, 0u);
+      // After the monthly rows and the 36 class limits (see Calcula).
+      EXPECT_GE(calculo.Numeros[13 * BaseCalculo::kNumFilasMensuales + 36], 0) << "emisiones totales";
+    }
+  }
 }
 
 }  // namespace

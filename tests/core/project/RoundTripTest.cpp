@@ -2,8 +2,14 @@
 // are the buildings saved, for projects that use every section of the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/platform/text/Files.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/AbrirProyecto.h"
@@ -11,6 +17,7 @@
 #include "core/project/GuardarProyecto.h"
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/ProyectoPruebas.h"
+#include "core/project/ValoresLeidos.h"
 
 namespace {
 
@@ -67,6 +74,50 @@ TEST(ProyectoIdaYVuelta, ProjectWithImprovedBuildingIsSavedOpenedAndSavedAgainId
   ASSERT_EQ(GuardaProyecto(leido, otro, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
   EXPECT_EQ(pruebas::LeeBytes(carpeta / "otra.txt"), base);
   EXPECT_EQ(pruebas::LeeBytes(carpeta / "otra_M.txt"), companero);
+}
+
+// The label of a label line, Et::Ninguna when it is none.
+Et EtiquetaDeLinea(const std::string& linea) {
+  for (int i = 0; i < kNumEtiquetas; ++i) {
+    const Et et = static_cast<Et>(i);
+    if (Utf8ToCp1252(TextoEtiqueta(et)) == linea || TextoEtiqueta(et) == linea) return et;
+  }
+  return Et::Ninguna;
+}
+
+// A value of nine significant digits inside the limits the readers hold the label to, at the
+// `n`-th of a spread of places between them, as another editor or a value typed may hold it.
+float ValorIncomodo(Et et, int n) {
+  const LimiteEtiqueta limite = LimiteDe(et);
+  const float minimo = std::max(limite.Minimo, -1e7f);
+  const float maximo = std::min(limite.Maximo, 1e7f);
+  const double lugar = std::fmod(0.6180339887 * (n + 1), 1.0);
+  return static_cast<float>(minimo + (static_cast<double>(maximo) - minimo) * lugar * lugar);
+}
+
+// Every real of whole files given such a value: read, saved and read again, each comes back as
+// the same float (five significant digits lost most of them), and the second save writes the same
+// bytes.
+TEST(ProyectoIdaYVuelta, EveryRealOfTheFileComesBackAsTheSameFloat) {
+  ScopedDecimalSeparator s(',');
+  const std::unique_ptr<Edificio> edificios[] = {pruebas::Residencial(), pruebas::Terciario(3, 2)};
+  for (const auto& edificio : edificios) {
+    std::vector<std::string> lineas = SplitTextLines(EscribeProyecto(*edificio, pruebas::Fecha()));
+    int reales = 0;
+    for (size_t i = 0; i + 1 < lineas.size(); i += 2) {
+      if (!lineas[i].starts_with("*[F] ")) continue;
+      const Et et = EtiquetaDeLinea(lineas[i]);
+      ASSERT_NE(et, Et::Ninguna) << lineas[i];
+      lineas[i + 1] = FloatToStr(ValorIncomodo(et, reales++));
+    }
+    EXPECT_GT(reales, 200);
+    Edificio leido;
+    const ResultadoLectura r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, leido);
+    ASSERT_TRUE(r.Correcto) << "línea " << r.Linea << ": " << r.Motivo;
+    for (const ValorSustituido& v : r.Sustituidos)
+      ADD_FAILURE() << v.Etiqueta << " " << v.Leido << " sustituido en la línea " << v.Linea;
+    IdaYVuelta(leido);
+  }
 }
 
 // A file made on a computer with the other decimal separator opens to the same building and is

@@ -1,6 +1,8 @@
-// Numbers read from project files: held to the value checker's limits like typed ones, the
-// replacements listed once when the project opens, damaged values quoted readably, and the
-// extreme counts of the older generations refused without overflow.
+// Numbers read from project files: the reading rules first, then replaced only when they cannot be
+// right for a real building (not finite, outside the physical domain of their quantity), the
+// replacements listed once when the project opens; every value a page types, the program writes
+// or real equipment holds comes back as it was; damaged values quoted readably, and the extreme
+// counts of the older generations refused without overflow.
 #include "core/project/ValoresLeidos.h"
 
 #include <gtest/gtest.h>
@@ -8,20 +10,30 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
+#include "core/model/ModosTrabajo.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/material.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/platform/text/Files.h"
 #include "core/project/AbrirProyecto.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/EsquemaProyecto.h"
+#include "core/project/GuardarProyecto.h"
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/ProyectoPruebas.h"
 #include "core/project/legacy/LectorLineas.h"
@@ -30,6 +42,7 @@
 #include "core/project/legacy/ProyectosLineas.h"
 #include "core/project/legacy/ProyectosPrevios.h"
 #include "core/project/legacy/ProyectosTabla11.h"
+#include "core/systems/PaginaEquipos.h"
 
 namespace {
 
@@ -50,6 +63,24 @@ std::vector<std::string> Fichero(const std::string& seccion, const std::string& 
           "Fin"};
 }
 
+// A file of these lines, as the program writes one (Windows-1252, CR LF).
+void EscribeLineas(const std::string& ruta, const std::vector<std::string>& lineas) {
+  std::string texto;
+  for (const std::string& l : lineas) texto += l + "\r\n";
+  pruebas::EscribeBytes(ruta, Utf8ToCp1252(texto));
+}
+
+// Opens `ruta` into `gestor` as the main window does, in the default work modes.
+ResultadoApertura AbreComoElPrograma(const std::string& ruta, GestorEdifActivo& gestor) {
+  ModosTrabajo modos;
+  modos.AplicarSelectores();
+  std::string version;
+  TDate fecha;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+  gestor.NewEdificio();
+  return AbreProyecto(ruta, gestor, contexto);
+}
+
 struct Caso {
   const char* Seccion;
   const char* Etiqueta;
@@ -61,7 +92,7 @@ struct Caso {
 
 float Latitud(const Edificio& e) { return e.GetLocalizacion().Latitud; }
 
-TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
+TEST(ValoresLeidos, NumbersThatCannotBeRightAreReplaced) {
   const ScopedDecimalSeparator coma(',');
   const char* kGeo = "Datos Geograficos/obstaculos remotos.";
   const char* kGlobales = "Datos Globales.";
@@ -72,6 +103,9 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
   const char* kPuentes = "Puentes Termicos.";
   const auto forjado = [](const Edificio& e) { return e.GetConstruccion().EspesorForjado; };
   const auto pilar = [](const Edificio& e) { return e.GetConstruccion().AnchuraPilar; };
+  const auto psi = [](const Edificio& e) { return e.GetConstruccion().ULForjados; };
+  const auto fiPilares = [](const Edificio& e) { return e.GetConstruccion().FiPilares; };
+  const auto fiForjados = [](const Edificio& e) { return e.GetConstruccion().FiForjados; };
   const Caso casos[] = {
       {kGeo, "*[F] Latitud.", "38,5", Latitud, 38.5f, nullptr},
       {kGeo, "*[F] Latitud.", "NAN", Latitud, 40, "40,00"},
@@ -94,6 +128,12 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
       {kPuentes, "*[F] Espesor forjado.", "3", forjado, 0.2f, "0,20"},
       {kPuentes, "*[F] Anchura pilar.", "0,00", pilar, 0, nullptr},
       {kPuentes, "*[F] Anchura pilar.", "-1E-6", pilar, 0.3f, "0,30"},
+      {kPuentes, "*[F] Anchura pilar.", "0,8", pilar, 0.8f, nullptr},           // a tall building's pillar
+      {kPuentes, "*[F] U/L Puentes forjados.", "-0,05", psi, -0.05f, nullptr},  // continuous insulation
+      {kPuentes, "*[F] U/L Puentes forjados.", "-3", psi, 0.3f, "0,30"},
+      {kPuentes, "*[F] fi Puentes pilares.", "100", fiPilares, 100, nullptr},  // "Sin pilares"
+      {kPuentes, "*[F] fi Puentes pilares.", "100,5", fiPilares, 0.3f, "0,30"},
+      {kPuentes, "*[F] fi Puentes forjados.", "1,5", fiForjados, 0.3f, "0,30"},  // a share
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.Etiqueta) + " " + c.Valor);
@@ -119,13 +159,14 @@ TEST(ValoresLeidos, NumbersOfTheFileAreHeldToTheLimitsOfTypedOnes) {
   EXPECT_FALSE(std::signbit(Latitud(e)));
 }
 
-// Every real number of the file format is held to a quantity's limits: a label left to the
+// Every real number of the file format is held to a quantity's domain: a label left to the
 // generic limit lets a negative U or area reach the calculation (a negative floor U printed on
 // the certificate was found so).
-TEST(ValoresLeidos, EveryRealLabelHasTheLimitsOfItsQuantity) {
+TEST(ValoresLeidos, EveryRealLabelHasTheDomainOfItsQuantity) {
   for (int i = 0; i < kNumEtiquetas; ++i) {
     const Et et = static_cast<Et>(i);
     if (TextoEtiqueta(et).rfind("*[F]", 0) != 0) continue;
+    EXPECT_TRUE(TieneLimite(et)) << TextoEtiqueta(et);
     EXPECT_STRNE(LimiteDe(et).Clave, "Valor") << TextoEtiqueta(et);
   }
 }
@@ -192,35 +233,283 @@ TEST(ValoresLeidos, CatalogueMaterialValuesAreTakenAsWritten) {
   EXPECT_EQ(e.GetMaterial(1)->Conductividad, 0.0f);
 }
 
+// The range a page types a label's value in: the value checker's keyword of its domain.
+struct RangoTecleado {
+  float Minimo = 0, Maximo = 0;
+  bool Entero = false;
+};
+RangoTecleado RangoDePagina(const char* clave) {
+  RangoTecleado r;
+  std::string defecto, tipo, mensaje, unidad;
+  TFunBas::GetValueLimits(clave, r.Minimo, r.Maximo, defecto, tipo, mensaje, unidad);
+  r.Entero = tipo == "entero";
+  return r;
+}
+
+// A number as a file may hold it: the shortest text that reads back to the same float.
+std::string TextoNumero(float v, bool entero) {
+  if (entero) return IntToStr(static_cast<long long>(std::llround(v)));
+  char t[32];
+  for (int digitos = 1; digitos <= 9; ++digitos) {
+    std::snprintf(t, sizeof t, "%.*g", digitos, static_cast<double>(v));
+    if (TFunBas::ParseReal(t) == v) break;
+  }
+  return t;
+}
+
 bool EsNumero(const std::string& texto) {
   bool leido = false;
   TFunBas::ParseReal(texto, leido);
   return leido;
 }
 
-// The hand-made fixtures hold only values a user could type: none is replaced.
-TEST(ValoresLeidos, FixtureProjectsListNoReplacement) {
+// Every fixture project of every generation, through the open: the hand-made ones hold only values
+// a user could type and open without a replacement; the older generations' files, made of the
+// values' positions to follow each to its field ("136,5" for value 136), have many a value no
+// building holds, and none of those replaced lies within the range its page types.
+TEST(ValoresLeidos, FixtureProjectsListOnlyValuesNoBuildingHolds) {
   const ScopedDecimalSeparator coma(',');
-  int leidos = 0;
-  for (const auto& entrada : std::filesystem::directory_iterator(pruebas::Fixture(""))) {
-    if (entrada.path().extension() != ".txt") continue;
-    std::vector<std::string> lineas;
-    std::string error;
-    ASSERT_TRUE(ReadTextLines(entrada.path().string(), lineas, &error)) << error;
-    const MarcaProyecto marca = ReconoceGeneracion(lineas);
-    if (!GeneracionLegible(marca.Generacion)) continue;
-    Edificio e;
-    const ResultadoLectura r = LeeGeneracion(lineas, marca, e);
-    if (!r.Correcto) continue;  // the damaged fixtures
-    ++leidos;
-    // The small fixtures of one section give no building kind: that alone is told. (The words
-    // outside their lists that some fixtures hold on purpose, told with the option taken, are
-    // checked one by one in ListasCerradasTest.)
-    for (const ValorSustituido& v : r.Sustituidos)
-      EXPECT_TRUE((v.Linea == 0 && v.Etiqueta == "Tipo de edificio") || !EsNumero(v.Tomado))
-          << entrada.path().filename() << ": línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
+  std::map<std::string, Et> porNombre;
+  for (int i = 0; i < kNumEtiquetas; ++i) porNombre[NombreEtiqueta(static_cast<Et>(i))] = static_cast<Et>(i);
+  int leidos = 0, antiguos = 0;
+  for (const char* carpeta : {"", "antiguos"}) {
+    for (const auto& entrada : std::filesystem::directory_iterator(pruebas::Fixture(carpeta))) {
+      if (entrada.path().extension() != ".txt" || entrada.path().stem().string().ends_with("_M")) continue;
+      SCOPED_TRACE(entrada.path().filename().string());
+      GestorEdifActivo gestor;
+      const ResultadoApertura r = LeeProyecto(entrada.path().string(), gestor, ContextoCalculo{});
+      if (!r.Abierto) continue;  // the damaged fixtures
+      ++leidos;
+      for (const SustitucionesFichero& f : r.Sustituidos) {
+        for (const ValorSustituido& v : f.Valores) {
+          if (std::string(carpeta).empty()) {
+            // The small fixtures of one section give no building kind: that alone is told. (The
+            // words outside their lists that some fixtures hold on purpose, told with the option
+            // taken, are checked one by one in ListasCerradasTest.)
+            EXPECT_TRUE((v.Linea == 0 && v.Etiqueta == "Tipo de edificio") || !EsNumero(v.Tomado))
+                << "línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
+            continue;
+          }
+          const auto et = porNombre.find(v.Etiqueta);
+          if (et == porNombre.end() || !TieneLimite(et->second)) continue;
+          const RangoTecleado rango = RangoDePagina(LimiteDe(et->second).Clave);
+          const float leido = TFunBas::ParseReal(v.Leido.substr(1, v.Leido.size() - 2));
+          EXPECT_FALSE(leido >= rango.Minimo && leido <= rango.Maximo)
+              << "línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
+        }
+      }
+      if (!std::string(carpeta).empty()) ++antiguos;
+    }
   }
-  EXPECT_GT(leidos, 10);
+  EXPECT_GT(leidos, 25);
+  EXPECT_GT(antiguos, 15);
+}
+
+// The written files of the test buildings, and the label each line carries.
+struct FicheroEscrito {
+  std::vector<std::string> Lineas;
+  std::vector<Et> Etiquetas;  // per line; Et::Ninguna for a value line
+};
+std::vector<FicheroEscrito> FicherosEscritos() {
+  std::map<std::string, Et> porTexto;
+  for (int i = 0; i < kNumEtiquetas; ++i) porTexto[TextoEtiqueta(static_cast<Et>(i))] = static_cast<Et>(i);
+  std::vector<FicheroEscrito> ficheros;
+  std::unique_ptr<Edificio> residencial = pruebas::Residencial();
+  std::unique_ptr<Edificio> terciario = pruebas::Terciario();
+  for (const Edificio* e : {residencial.get(), terciario.get()}) {
+    FicheroEscrito f;
+    f.Lineas = SplitTextLines(EscribeProyecto(*e, pruebas::Fecha()));
+    for (const std::string& l : f.Lineas) {
+      const auto it = porTexto.find(l);
+      f.Etiquetas.push_back(it == porTexto.end() ? Et::Ninguna : it->second);
+    }
+    ficheros.push_back(std::move(f));
+  }
+  return ficheros;
+}
+
+// A value a page lets the user type reopens as typed: the ends of the range its page types every
+// labelled number with, put in a file the program wrote, are read without a replacement. (The mixed
+// boiler's efficiency, typed from 60 %, was read from 80 % and reopened at 90 %.)
+TEST(ValoresLeidos, EveryLabelledNumberReadsAtBothEndsOfItsPagesRange) {
+  const ScopedDecimalSeparator coma(',');
+  std::set<Et> probadas;
+  for (const FicheroEscrito& f : FicherosEscritos()) {
+    for (size_t i = 0; i + 1 < f.Lineas.size(); ++i) {
+      const Et et = f.Etiquetas[i];
+      if (et == Et::Ninguna || !TieneLimite(et) || !probadas.insert(et).second) continue;
+      const RangoTecleado rango = RangoDePagina(LimiteDe(et).Clave);
+      for (const float extremo : {rango.Minimo, rango.Maximo}) {
+        std::vector<std::string> lineas = f.Lineas;
+        lineas[i + 1] = TextoNumero(extremo, rango.Entero);
+        SCOPED_TRACE(f.Lineas[i] + " " + lineas[i + 1]);
+        Edificio e;
+        const ResultadoLectura r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, e);
+        ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
+        for (const ValorSustituido& v : r.Sustituidos)
+          ADD_FAILURE() << "línea " << v.Linea << ", " << v.Etiqueta << ": " << v.Leido << " -> " << v.Tomado;
+      }
+    }
+  }
+  // Every label with a domain was tried, but the two served floors the writer no longer writes.
+  for (int i = 0; i < kNumEtiquetas; ++i) {
+    const Et et = static_cast<Et>(i);
+    if (et == Et::SueloCalefaccion || et == Et::SueloRefrigeracion) continue;
+    EXPECT_TRUE(!TieneLimite(et) || probadas.count(et) != 0) << TextoEtiqueta(et);
+  }
+}
+
+// The values real buildings hold beyond what the pages type, and the program's own bridge values:
+// opened as the program opens a project, they raise no message and a save writes them back as they
+// were read (a condensing boiler of 104,5 % reopened at 90 %, a 0,44 kW heat pump at 4 kW, the
+// bridges' -0,05 and 100 were listed as replaced).
+TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    Et Etiqueta;
+    const char* Valor;
+  };
+  const Caso casos[] = {
+      {Et::RendNominalACS, "100,5"},         // condensing hot-water boiler
+      {Et::RendNominalMixta, "104,5"},       // condensing mixed boiler
+      {Et::RendNominalMixta, "70"},          // typed on its page from 60 %
+      {Et::RendNominalCalefaccion, "108"},   // condensing heating boiler
+      {Et::PotCalderaACS, "0,5"},            // a small water heater
+      {Et::PotElectricaBCACS, "0,44"},       // a small hot-water heat pump
+      {Et::PotRadiadoresJoule, "0,05"},      // a towel rail
+      {Et::RendRefrigeracion, "8,5"},        // an air-conditioner's seasonal EER
+      {Et::TempConsignaBaja, "45"},          // a heat pump's tank
+      {Et::TempImpulsionCalefaccion, "30"},  // underfloor heating
+      {Et::ULForjados, "-0,05"},             // the program's own slab fronts
+      {Et::FiPilares, "100"},                // the program's own "Sin pilares"
+      {Et::FSCristal, "0,91"},               // low-iron glass
+      {Et::AnchuraPilar, "0,8"},             // a tall building's pillar
+      {Et::AlturaCaja, "0"},                 // no shutter-box height
+      {Et::MultFSInvierno, "1,1"},           // a winter multiplier of real projects
+  };
+  const FicheroEscrito residencial = FicherosEscritos()[0];  // bridges given by the user ("Dar valores")
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(TextoEtiqueta(c.Etiqueta) + " " + c.Valor);
+    size_t i = 0;
+    while (i < residencial.Etiquetas.size() && residencial.Etiquetas[i] != c.Etiqueta) ++i;
+    ASSERT_LT(i + 1, residencial.Lineas.size());
+    std::vector<std::string> lineas = residencial.Lineas;
+    lineas[i + 1] = c.Valor;
+    pruebas::CarpetaTemporal carpeta;
+    EscribeLineas(carpeta / "casa.txt", lineas);
+    GestorEdifActivo gestor;
+    ScopedMessageRecorder mensajes;
+    ASSERT_TRUE(AbreComoElPrograma(carpeta / "casa.txt", gestor).Abierto);
+    for (const ShownMessage& m : mensajes.Messages()) ADD_FAILURE() << m.text;
+    ASSERT_EQ(GuardaProyecto(gestor, carpeta / "copia.txt", pruebas::Fecha()).Estado,
+              EstadoGuardado::Guardado);
+    std::vector<std::string> guardadas;
+    ASSERT_TRUE(ReadTextLines(carpeta / "copia.txt", guardadas));
+    ASSERT_LT(i + 1, guardadas.size());
+    EXPECT_EQ(guardadas[i], lineas[i]);
+    EXPECT_EQ(TFunBas::ParseReal(guardadas[i + 1]), TFunBas::ParseReal(c.Valor)) << guardadas[i + 1];
+  }
+}
+
+// `e` saved and read back into `leido`; each replacement the reading lists is a failure.
+void GuardaYLeeSinSustituir(const Edificio& e, Edificio& leido) {
+  ReiniciaRegistrosLectura(leido);
+  const ResultadoLectura r =
+      LeeEtiquetas(SplitTextLines(EscribeProyecto(e, pruebas::Fecha())), GeneracionEtiquetas::Actual, leido);
+  ASSERT_TRUE(r.Correcto) << r.Motivo;
+  for (const ValorSustituido& v : r.Sustituidos)
+    ADD_FAILURE() << v.Etiqueta << ": " << v.Leido << " -> " << v.Tomado;
+}
+
+// Every file the program writes reads back without a replacement: the bridge coefficients that
+// each mode, pillar and window option gives in every winter letter (slab fronts of -0,05 to -0,02,
+// pillars without pillars 100) come back as written.
+TEST(ValoresLeidos, TheBridgeDefaultsOfEveryModeReadBackAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  int probados = 0;
+  for (const char* zona : {"A3", "B4", "C2", "D1", "E1"}) {
+    for (int modo : {0, 1, 2, 3, 5}) {
+      for (int pilares = 0; pilares <= 3; ++pilares) {
+        for (int ventanas = 0; ventanas <= 2; ++ventanas) {
+          SCOPED_TRACE(std::string(zona) + " modo " + IntToStr(modo) + " pilares " + IntToStr(pilares) +
+                       " ventanas " + IntToStr(ventanas));
+          Edificio e;
+          Construccion c = e.GetConstruccion();
+          c.ModoPuentes = modo;
+          c.PuentesPilares = pilares;
+          c.ExistenPilares = pilares == 3 ? 1 : 0;
+          c.PuentesVentanas = ventanas;
+          TFunBas::AplicaPuentesTermicosDefecto(zona, c);
+          e.SetConstruccion(c);
+          Edificio leido;
+          ASSERT_NO_FATAL_FAILURE(GuardaYLeeSinSustituir(e, leido));
+          for (const CampoPuente& p : kCoeficientesPuentes)
+            EXPECT_EQ(leido.GetConstruccion().*p.Campo, c.*p.Campo) << TextoEtiqueta(p.Etiqueta);
+          ++probados;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(probados, 5 * 5 * 4 * 3);
+}
+
+// The "Equipos" page end to end: in every panel and kind of equipment, each edit at either end of
+// the range the page checks it with is stored, saved and read back as typed, without a message.
+TEST(ValoresLeidos, EquipmentTypedAtTheEndsOfItsPageReopensAsTyped) {
+  const ScopedDecimalSeparator coma(',');
+  struct Panel {
+    int Servicio;                       // item of RGTipoServicio
+    std::vector<const char*> Marcados;  // the kind of equipment (and the two check boxes)
+    std::map<std::string, int> Items;
+  };
+  const Panel paneles[] = {
+      {3, {}, {{"RBExistenciaAcumuladorACS", 0}}},
+      {4, {}, {{"RBExistenciaAcumuladorMixto", 0}}},
+      {2, {"CBRadiadoresCale"}, {}},
+      {2, {"CBUnizonaElectricoCale"}, {}},
+      {2, {"CBUnizonaDescCale"}, {}},
+      {1, {"CBUnizonaDesRefri"}, {}},
+      {1, {"CBUnizonaRefri"}, {}},
+      {1, {"CBConductosRefri"}, {}},
+      {1, {"CBExpDirectaRefri"}, {}},
+      {0, {"CBUnizonaCaleRefri"}, {{"RGTipoCaleRefri", 0}}},
+      {0, {"CBUnizonaCaleRefri"}, {{"RGTipoCaleRefri", 1}}},
+      {0, {"CBConductosCaleRefri"}, {{"RGTipoCaleRefri", 1}}},
+      {0, {"CBExpDirectaCaleRefri"}, {{"RGTipoCaleRefri", 0}}},
+      {0, {"CBUnizonaDesCaleRefri", "CBCalefMedio", "CBRefrigMedio"}, {}},
+      {0, {"CBRadiadoresCaleRefri"}, {}},
+      {0, {"CBUnizonaElectricoCaleRefri"}, {}},
+  };
+  for (const Panel& p : paneles) {
+    for (const bool maximo : {false, true}) {
+      SCOPED_TRACE(std::string(TipoDeItem(p.Servicio)->Tipo) + " " +
+                   (p.Marcados.empty() ? "" : p.Marcados[0]) + (maximo ? " máximo" : " mínimo"));
+      EstadoEquipos estado = EstadoInicial();
+      estado.Items["RGTipoServicio"] = p.Servicio;
+      for (auto& [control, marcado] : estado.Marcas) marcado = false;
+      for (const char* c : p.Marcados) estado.Marcas[c] = true;
+      for (const auto& [control, item] : p.Items) estado.Items[control] = item;
+      for (const ComprobacionEdit& c : ComprobacionesEntradas()) {
+        const RangoTecleado rango = RangoDePagina(c.Clave);
+        estado.Textos[c.Edit] = TextoNumero(maximo ? rango.Maximo : rango.Minimo, rango.Entero);
+      }
+      const Instalaciones registro = BuildInstalacionesFromForm(estado);
+      Edificio e;
+      auto* servicio = new SistemaResidencial("Servicio", 0, 0, 0, TipoDeItem(p.Servicio)->Tipo);
+      servicio->AddInstalaciones(registro);
+      e.AddSistemaResidencial(servicio);
+      Edificio leido;
+      ASSERT_NO_FATAL_FAILURE(GuardaYLeeSinSustituir(e, leido));
+      ASSERT_GT(leido.GetNumSistemasResidenciales(), 0);
+      const SistemaResidencial& s = *leido.GetSistemaResidencial(leido.GetNumSistemasResidenciales() - 1);
+      ASSERT_EQ(s.GetNumInstalaciones(), 1);
+      for (const CampoInstalacion& c : kCamposInstalacion) {
+        if (c.Real == nullptr) continue;
+        const float escrito = registro.*c.Real, vuelto = s.GetInstalaciones(0)->*c.Real;
+        EXPECT_NEAR(vuelto, escrito, 1e-6f * std::max(1.0f, std::fabs(escrito))) << TextoEtiqueta(c.Etiqueta);
+      }
+    }
+  }
 }
 
 TEST(ValoresLeidos, AnUnreadableBuildingKindIsTakenAsSingleFamilyAndTold) {
@@ -274,19 +563,11 @@ TEST(ValoresLeidos, TheOpenListsEveryReplacedValueInOneMessageAndOpens) {
   pruebas::CarpetaTemporal carpeta;
   std::vector<std::string> lineas = Fichero("Datos Geograficos/obstaculos remotos.", "*[F] Latitud.", "NAN");
   lineas.insert(lineas.end() - 2, {"*[F] Sombra O - h.", "-1e39"});
-  std::string texto;
-  for (const std::string& l : lineas) texto += l + "\r\n";
-  pruebas::EscribeBytes(carpeta / "casa.txt", texto);
+  EscribeLineas(carpeta / "casa.txt", lineas);
 
-  ModosTrabajo modos;
-  modos.AplicarSelectores();
-  std::string version;
-  TDate fecha;
-  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
   GestorEdifActivo gestor;
-  gestor.NewEdificio();
   ScopedMessageRecorder mensajes;
-  const ResultadoApertura r = AbreProyecto(carpeta / "casa.txt", gestor, contexto);
+  const ResultadoApertura r = AbreComoElPrograma(carpeta / "casa.txt", gestor);
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   EXPECT_EQ(gestor.m_viejo->GetLocalizacion().Latitud, 40.0f);
   ASSERT_EQ(mensajes.Messages().size(), 1u);
@@ -391,7 +672,7 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
     for (size_t k = static_cast<size_t>(unizona - lineas.begin()); k-- > 0 && numeros.size() < 5;)
       if (lineas[k] != "999") numeros.push_back(k);
     ASSERT_EQ(numeros.size(), 5u);
-    lineas[numeros[4]] = "-1";  // the hot-water area
+    lineas[numeros[4]] = "-1";   // the hot-water area
     lineas[numeros[3]] = "NAN";  // the heating area
     Edificio e;
     const ResultadoLectura r =

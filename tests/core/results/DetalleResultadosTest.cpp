@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/results/DetalleResultados.h"
+#include "core/results/PanelCalificacion.h"
 
 using namespace resultados;
 
@@ -41,7 +43,9 @@ class DetalleResultadosTest : public ::testing::Test {
   BaseCalculo b;
 };
 
-TEST_F(DetalleResultadosTest, WholeTertiaryBuildingUsesAllZonesForDemandAndTheFirstForTotals) {
+// Every kWh/año and kg/año total of the whole building is its per-m2 figure times the building's
+// floor, 150 m2: the first zone's 100 m2 gave two-thirds of the building's energy and CO2.
+TEST_F(DetalleResultadosTest, WholeBuildingTotalsUseTheFloorOfAllItsZones) {
   const auto d = CalculaDetalleMensual(edificio, b, -1);
   EXPECT_EQ(d.Demanda.Valores[0][0], 300);  // 2 x 150
   EXPECT_EQ(d.Demanda.Valores[1][11], 150);
@@ -53,9 +57,9 @@ TEST_F(DetalleResultadosTest, WholeTertiaryBuildingUsesAllZonesForDemandAndTheFi
   EXPECT_EQ(d.Demanda.Pie, "");
   EXPECT_EQ(d.Final.Valores[0][3], 3);  // per m2 as stored
   EXPECT_EQ(d.Final.Titulo,
-            "Consumo Energía Final por servicio (kWh/año):   Calef. 300,0    Refrig. 0,0    ACS(neta) 0,0");
+            "Consumo Energía Final por servicio (kWh/año):   Calef. 450,0    Refrig. 0,0    ACS(neta) 0,0");
   EXPECT_EQ(d.Emisiones.Titulo,
-            "Emisiones Totales de CO2: 0,2 (kg/m2 año) que supone un total de 20,0 (kg/año)");
+            "Emisiones Totales de CO2: 0,2 (kg/m2 año) que supone un total de 30,0 (kg/año)");
   EXPECT_EQ(d.Primaria.Titulo,
             "Energia primaria Total: 0,0 (kWh/m2 año) que supone un total de 0,0 (kWh/año)");
 }
@@ -101,14 +105,40 @@ TEST_F(DetalleResultadosTest, OneZoneShowsItsOwnDemandOnly) {
   EXPECT_EQ(d.Final.Valores[0][0], 3);
 }
 
-TEST_F(DetalleResultadosTest, ResidentialBuildingUsesTheFirstZone) {
-  DatosGenerales dg = edificio.GetDatosGenerales();
-  dg.Tipologia = "0";
-  edificio.SetDatosGenerales(dg);
-  EXPECT_EQ(CalculaDetalleMensual(edificio, b, -1).Demanda.Valores[0][0], 200);
+// The floor behind the building's totals is the one the calculation divides by, whatever the
+// building's kind: a one-zone building's own, else the sum of the zones that have a floor.
+TEST_F(DetalleResultadosTest, BuildingFloorOfEveryKindAndZoneCount) {
+  struct Caso {
+    const char* Que;
+    const char* Tipologia;
+    std::vector<float> Zonas;  // floor of each zone, m2
+    float Area;                // the floor the totals use
+  };
+  const Caso casos[] = {
+      {"a dwelling", "0", {100}, 100},
+      {"a block of one zone", "1", {80}, 80},
+      {"a residential building read with two zones", "0", {100, 50}, 150},
+      {"a tertiary building of one zone", "2", {70}, 70},
+      {"a tertiary building with a zone without floor", "2", {100, 0, 50}, 150},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    Edificio e;
+    DatosGenerales dg = e.GetDatosGenerales();
+    dg.Tipologia = c.Tipologia;
+    e.SetDatosGenerales(dg);
+    while (e.GetNumRecintos() < static_cast<int>(c.Zonas.size())) e.AddRecinto(new Recinto());
+    for (size_t z = 0; z < c.Zonas.size(); ++z) e.GetRecinto(static_cast<int>(z))->Superficie = c.Zonas[z];
+    const auto d = CalculaDetalleMensual(e, b, -1);
+    EXPECT_EQ(d.Demanda.Valores[0][0], 2 * c.Area);
+    EXPECT_EQ(d.Final.Titulo, "Consumo Energía Final por servicio (kWh/año):   Calef. " + F1(3 * c.Area) +
+                                  "    Refrig. 0,0    ACS(neta) 0,0");
+    EXPECT_EQ(d.Emisiones.Titulo, "Emisiones Totales de CO2: 0,2 (kg/m2 año) que supone un total de " +
+                                      F1(0.2f * c.Area) + " (kg/año)");
+  }
   // Large totals go to exponent notation.
   b.Mensual(33)[0] = 1500;
-  EXPECT_NE(CalculaDetalleMensual(edificio, b, -1).Demanda.Titulo.find("Calef. 1,5E5"), std::string::npos);
+  EXPECT_NE(CalculaDetalleMensual(edificio, b, -1).Demanda.Titulo.find("Calef. 2,25E5"), std::string::npos);
 }
 
 TEST_F(DetalleResultadosTest, HourlyDayAndHour) {

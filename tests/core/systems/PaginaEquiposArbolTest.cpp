@@ -116,6 +116,66 @@ TEST(PaginaEquipos, EntryChecksReplaceWrongTextsAndStoreTheSolarShare) {
             "No puede ser mayor que la superficie total acondicionada. Se pone dicho valor máximo.");
 }
 
+// A project's values the page shows rounded, or outside its typing ranges (a 0,5 kW heater, a
+// condensing boiler's 104,5 %, a solar share of 63,5 %), are neither checked nor rounded while
+// their edits show them untouched; a typed text is checked and read as typed.
+TEST(PaginaEquipos, EditsStillShowingTheProjectsValuesAreNeitherCheckedNorRounded) {
+  ScopedDecimalSeparator coma(',');
+  Vivienda v;
+  DatosGenerales g = v.edificio.GetDatosGenerales();
+  g.AporteSolar = 63.5f;
+  v.edificio.SetDatosGenerales(g);
+  Instalaciones r = InstalacionesDePagina();
+  r.ACS = "Si";
+  r.PotCalorNACS = 0.5f;
+  r.RendNACS = 104.5f;
+  r.CalorACS = 2.345f;
+  r.NumEquiposACS = 1;
+  EstadoEquipos e = EstadoInicial();
+  e.Items["RGTipoServicio"] = 3;
+  RefreshEquipmentPanels(e);
+  MuestraDatosACS(v.edificio, e);
+  MuestraTotales(v.edificio, e);
+  ShowInstalaciones(r, "ACS", e);
+  EXPECT_EQ(e.Texto("Editf"), "64");
+  EXPECT_EQ(e.Texto("EditRendNACS"), "105");
+  {
+    ScopedMessageRecorder mensajes;
+    CompruebaEntradas(e, v.edificio);
+    EXPECT_EQ(Textos(mensajes), std::vector<std::string>{});
+  }
+  EXPECT_EQ(v.edificio.GetDatosGenerales().AporteSolar, 63.5f);
+  Instalaciones leido = BuildInstalacionesFromForm(e);
+  EXPECT_EQ(leido.PotCalorNACS, 0.5f);
+  EXPECT_EQ(leido.RendNACS, 104.5f);
+  EXPECT_EQ(leido.CalorACS, 2.345f);
+
+  struct Tecleo {
+    const char* Edit;
+    const char* Texto;
+    const char* Queda;  // the text after the check
+    int Mensajes;
+  };
+  const Tecleo tecleos[] = {
+      {"Editf", "64", "64", 0},                   // the text shown typed again is no change...
+      {"Editf", "65", "65", 0},                   // ...another is stored
+      {"EditQcalorNACS", "28,437", "28,437", 0},  // read as typed, not as shown
+      {"EditRendNACS", "104,5", "90,00", 1},      // typed beyond the page's range: checked
+  };
+  for (const Tecleo& t : tecleos) {
+    e.Textos[t.Edit] = t.Texto;
+    ScopedMessageRecorder mensajes;
+    CompruebaEntradas(e, v.edificio);
+    EXPECT_EQ(e.Texto(t.Edit), t.Queda) << t.Edit << " " << t.Texto;
+    EXPECT_EQ(static_cast<int>(mensajes.Messages().size()), t.Mensajes) << t.Edit << " " << t.Texto;
+  }
+  EXPECT_EQ(v.edificio.GetDatosGenerales().AporteSolar, 65.0f);
+  leido = BuildInstalacionesFromForm(e);
+  EXPECT_EQ(leido.PotCalorNACS, 28.437f);
+  EXPECT_EQ(leido.RendNACS, 90.0f);
+  EXPECT_EQ(leido.CalorACS, 2.345f);
+}
+
 TEST(PaginaEquipos, HotWaterDataFollowTheBuilding) {
   ScopedDecimalSeparator coma(',');
   struct Caso {

@@ -74,13 +74,13 @@ const CampoInstalacionAntigua kCamposInstalacionAntigua[51] = {
 
 void LeeColumnasOesteEste(FuenteValores& f, Huecos& g) {
   auto obstaculo = [&f](ColumnaHuecos& c, int elemento) {
-    c.AlturaObstaculo[elemento] = f.Real(LimiteEtiqueta{"Long"}, "Altura de obstáculo");
-    c.DistanciaObstaculo[elemento] = f.Real(LimiteEtiqueta{"Long"}, "Distancia de obstáculo");
+    c.AlturaObstaculo[elemento] = f.Real(kLimiteLongitud, "Altura de obstáculo");
+    c.DistanciaObstaculo[elemento] = f.Real(kLimiteLongitud, "Distancia de obstáculo");
   };
   for (int columna = 1; columna <= 5; ++columna) {
     ColumnaHuecos& c = *g.GetColumna(columna);
     f.Salta();
-    c.Separacion = f.Real(LimiteEtiqueta{"Long"}, "Separación de huecos");
+    c.Separacion = f.Real(kLimiteLongitud, "Separación de huecos");
     if (columna != 1) obstaculo(c, 2);
     obstaculo(c, 1);
     if (columna != 5) obstaculo(c, 0);

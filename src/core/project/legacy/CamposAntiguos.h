@@ -43,7 +43,7 @@ void CompruebaComposicionCristal(FuenteValores& f, const DatosHuecos& g);
 // writer take it, and listed.
 std::string AislamientoLeido(FuenteValores& f);
 
-// A real of the equipment record, held to the limits of the current format's label of the same
+// A real of the equipment record, held to the domain of the current format's label of the same
 // field (the general ones when no label carries it).
 float RealInstalacion(FuenteValores& f, float Instalaciones::*campo);
 // The same for a real of a zone, an opening group or the construction options.

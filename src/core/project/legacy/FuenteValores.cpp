@@ -53,7 +53,7 @@ float FuenteValores::Real() {
   const float v = TFunBas::ParseReal(Texto());
   // The older files' comments are mostly placeholders ("999"): the value is named by its place.
   std::string nombre = "Valor nº " + IntToStr(EsTabla() && m_paso == 1 ? m_linea - 1 : (m_linea - 2) / 2);
-  return m_acota.Real(v, m_valor, LimiteEtiqueta{"Valor"}, nombre, m_linea);
+  return m_acota.Real(v, m_valor, LimiteDe(Et::Ninguna), nombre, m_linea);
 }
 
 float FuenteValores::Real(Et et) {

@@ -46,11 +46,11 @@ class FuenteValores {
 
   // The next value as text; its comment is kept for Comentario().
   const std::string& Texto();
-  int Entero();   // a whole number in decimal, optional sign
-  // The same for the value of the current format's label `et`, held to its limits.
+  int Entero();  // a whole number in decimal, optional sign
+  // The same for the value of the current format's label `et`, held to its domain.
   int Entero(Et et);
   // ParseReal: comma or point; a text that is no number gives 0. A value that is not finite or
-  // lies outside the limits of its label (`et`, the general ones without) is replaced and
+  // lies outside the domain of its label (`et`, the general ones without) is replaced and
   // recorded (ValoresLeidos.h).
   float Real();
   float Real(Et et);

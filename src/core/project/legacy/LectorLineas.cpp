@@ -275,11 +275,8 @@ class LectorLineas {
           break;
         case ClaseItemTipo::Orientacion:
           break;  // not in these files: the building keeps its own
-        case ClaseItemTipo::ProfundidadMuro: {
-          const float p = m_f.Real(item.Etiqueta);
-          m_construccion.*item.Real[t] = p > 0 ? p : 1.0f;
-          break;
-        }
+        // The depth's domain reads 0 or less as 1 m.
+        case ClaseItemTipo::ProfundidadMuro:
         case ClaseItemTipo::Real:
           m_construccion.*item.Real[t] = m_f.Real(item.Etiqueta);
           break;

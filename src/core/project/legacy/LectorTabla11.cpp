@@ -91,8 +91,7 @@ class LectorTabla11 {
  private:
   Recinto& Zona() { return *m_e.GetRecinto(0); }
   void U(int slot) {
-    m_e.GetComposicion(slot)->U =
-        m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
+    m_e.GetComposicion(slot)->U = m_f.Real(kLimiteU, "U " + TFunBas::GetCodigoCerramiento(slot));
   }
 
   // "TALVO v1.3" and "TALVO v2.0": the building kind (replaced by the global data's, so neither
@@ -200,17 +199,17 @@ class LectorTabla11 {
 
   void Cubiertas() {
     Recinto& z = Zona();
-    z.ACUBIERTAH1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ACUBIERTAH2 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ACUBIERTAH1 = m_f.Real(kLimiteArea, "Superficie");
+    z.ACUBIERTAH2 = m_f.Real(kLimiteArea, "Superficie");
     for (float DatosRecinto::*campo :
          {&DatosRecinto::ACUBIERTAN1, &DatosRecinto::ACUBIERTAO1, &DatosRecinto::ACUBIERTASO1,
           &DatosRecinto::ACUBIERTAS1, &DatosRecinto::ACUBIERTASE1, &DatosRecinto::ACUBIERTAE1})
       z.*campo = RealCampo(m_f, campo);
-    z.ACUBIERTAOL1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ACUBIERTAOL3 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ACUBIERTAADI = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ACUBIERTAOL1 = m_f.Real(kLimiteArea, "Superficie");
+    z.ACUBIERTAOL3 = m_f.Real(kLimiteArea, "Superficie");
+    z.ACUBIERTAADI = m_f.Real(kLimiteArea, "Superficie");
     U(15);
-    m_segundaUTecho = m_f.Real(LimiteEtiqueta{"CoefU"}, "U de cubierta");
+    m_segundaUTecho = m_f.Real(kLimiteU, "U de cubierta");
     U(18);
     U(27);
     U(28);
@@ -232,10 +231,10 @@ class LectorTabla11 {
       for (size_t fila = 6; fila < exteriores.Filas.size(); ++fila)
         z.*exteriores.Filas[fila].Campo[t] = RealCampo(m_f, exteriores.Filas[fila].Campo[t]);
     }
-    z.AMUROOL1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.AMUROOL3 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.AMUROTE1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.AMUROADI = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.AMUROOL1 = m_f.Real(kLimiteArea, "Superficie");
+    z.AMUROOL3 = m_f.Real(kLimiteArea, "Superficie");
+    z.AMUROTE1 = m_f.Real(kLimiteArea, "Superficie");
+    z.AMUROADI = m_f.Real(kLimiteArea, "Superficie");
     U(0);
     // No file carries the count of exterior-wall types: it follows from the U of the second and
     // third types, so that a save keeps them.
@@ -247,18 +246,17 @@ class LectorTabla11 {
     U(12);
     m_construccion.RenovOtroLocal1 = m_f.Codigo(Et::RenovacionOtroLocal);
     U(5);
-    const float profundidad = m_f.Real(Et::ProfundidadMuro);
-    m_construccion.ProfundidadMuroTerreno1 = profundidad > 0 ? profundidad : 1.0f;
+    m_construccion.ProfundidadMuroTerreno1 = m_f.Real(Et::ProfundidadMuro);  // 0 or less: 1 m
   }
 
   void Suelos() {
     Recinto& z = Zona();
-    z.ASUELOEX1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ASUELOOL1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ASUELOOL3 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ASUELOOL2 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ASUELOTE1 = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
-    z.ASUELOADI = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie");
+    z.ASUELOEX1 = m_f.Real(kLimiteArea, "Superficie");
+    z.ASUELOOL1 = m_f.Real(kLimiteArea, "Superficie");
+    z.ASUELOOL3 = m_f.Real(kLimiteArea, "Superficie");
+    z.ASUELOOL2 = m_f.Real(kLimiteArea, "Superficie");
+    z.ASUELOTE1 = m_f.Real(kLimiteArea, "Superficie");
+    z.ASUELOADI = m_f.Real(kLimiteArea, "Superficie");
     if (m_v13) {
       z.PerimetroVacioSani = RealCampo(m_f, &DatosRecinto::PerimetroVacioSani);
       z.PerimetroSueloTerreno = RealCampo(m_f, &DatosRecinto::PerimetroSueloTerreno);

@@ -95,16 +95,15 @@ class LectorTablaPrevia {
  private:
   Recinto& Zona() { return *m_e.GetRecinto(0); }
   void U(int slot) {
-    m_e.GetComposicion(slot)->U =
-        m_f.Real(LimiteEtiqueta{"CoefU"}, "U " + TFunBas::GetCodigoCerramiento(slot));
+    m_e.GetComposicion(slot)->U = m_f.Real(kLimiteU, "U " + TFunBas::GetCodigoCerramiento(slot));
   }
   void SetU(int slot, float u) { m_e.GetComposicion(slot)->U = u; }
-  void Area(float R::*campo) { Zona().*campo = m_f.Real(LimiteEtiqueta{"Area"}, "Superficie"); }
+  void Area(float R::*campo) { Zona().*campo = m_f.Real(kLimiteArea, "Superficie"); }
   // The largest of six values (an equal one changes nothing).
   float MayorDeSeis() {
-    float mayor = m_f.Real(LimiteEtiqueta{"CoefU"}, "U");
+    float mayor = m_f.Real(kLimiteU, "U");
     for (int i = 1; i < 6; ++i) {
-      const float v = m_f.Real(LimiteEtiqueta{"CoefU"}, "U");
+      const float v = m_f.Real(kLimiteU, "U");
       if (v > mayor) mayor = v;
     }
     return mayor;
@@ -180,8 +179,7 @@ class LectorTablaPrevia {
   }
 
   void ProfundidadMuro() {
-    const float profundidad = m_f.Real(Et::ProfundidadMuro);
-    m_construccion.ProfundidadMuroTerreno1 = profundidad > 0 ? profundidad : 1.0f;
+    m_construccion.ProfundidadMuroTerreno1 = m_f.Real(Et::ProfundidadMuro);  // 0 or less: 1 m
   }
 
   void Perimetros() {
@@ -192,7 +190,7 @@ class LectorTablaPrevia {
 
   void EnvolventeA() {
     U(15);
-    m_segundaUTecho = m_f.Real(LimiteEtiqueta{"CoefU"}, "U de cubierta");
+    m_segundaUTecho = m_f.Real(kLimiteU, "U de cubierta");
     SetU(18, MayorDeSeis());
     U(28);
     U(27);
@@ -235,7 +233,7 @@ class LectorTablaPrevia {
 
   void EnvolventeB() {
     U(15);
-    m_segundaUTecho = m_f.Real(LimiteEtiqueta{"CoefU"}, "U de cubierta");
+    m_segundaUTecho = m_f.Real(kLimiteU, "U de cubierta");
     U(18);
     U(27);
     U(28);

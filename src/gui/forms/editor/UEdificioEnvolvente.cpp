@@ -10,6 +10,7 @@
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioAyuda.h"
+#include "gui/forms/main/CampoValor.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -156,9 +157,7 @@ void TPaginaEnvolvente::Editable(TEdit* edit, bool editable) {
 
 void TPaginaEnvolvente::MuestraComposicion(int slot) {
   const composicion* c = Activo()->GetComposicion(slot);
-  const std::string u = Texto(c->U, 2);
-  editU_[static_cast<size_t>(slot)]->SetText(u);
-  mostradaU_[static_cast<size_t>(slot)] = u;
+  MuestraValor(editU_[static_cast<size_t>(slot)], c->U, Texto(c->U, 2));
   editNombre_[static_cast<size_t>(slot)]->SetText(c->Nombre);
 }
 
@@ -200,10 +199,12 @@ void TPaginaEnvolvente::MuestraPagina() {
     const FilaArea& a = filas[i];
     if (!TipoEnUso(c, a.Familia, a.Tipo)) continue;
     Editable(areas_[i].first, v.AreasEditables);
-    areas_[i].first->SetText(Texto(AreaMostrada(*e, a.Campo, v.Fuente, recinto), 1));
+    const float total = AreaMostrada(*e, a.Campo, v.Fuente, recinto);
+    MuestraValor(areas_[i].first, total, Texto(total, 1));
     if (areas_[i].second != nullptr) {
       Editable(areas_[i].second, v.AreasEditables);
-      areas_[i].second->SetText(Texto(AreaMostrada(*e, a.CampoParte, v.Fuente, recinto), 1));
+      const float parte = AreaMostrada(*e, a.CampoParte, v.Fuente, recinto);
+      MuestraValor(areas_[i].second, parte, Texto(parte, 1));
     }
   }
   if (v.ListaVisible)
@@ -214,12 +215,6 @@ void TPaginaEnvolvente::MuestraPagina() {
 }
 
 // ---- stores -----------------------------------------------------------------------------------
-
-std::string TPaginaEnvolvente::Comprueba(TEdit* edit, const std::string& clave) {
-  const std::string texto = TFunBas::CheckValue(edit->Text(), clave);
-  edit->SetText(texto);
-  return texto;
-}
 
 void TPaginaEnvolvente::AlmacenaAreas() {
   Edificio* e = Activo();
@@ -232,30 +227,25 @@ void TPaginaEnvolvente::AlmacenaAreas() {
   for (size_t i = 0; i < filas.size(); ++i) {
     const FilaArea& a = filas[i];
     if (!TipoEnUso(c, a.Familia, a.Tipo)) continue;
-    const std::string total = Comprueba(areas_[i].first, a.Clave);
-    if (areas_[i].second != nullptr) {
-      std::string parte = Comprueba(areas_[i].second, "Area");
-      if (ParteExcedeTotal(total, parte)) {
-        Application->MessageBox(mensaje.Texto, mensaje.Titulo, MB_OK);
-        areas_[i].second->SetText(total);
-        parte = total;
-      }
-      r->*a.Campo = TFunBas::ParseReal(total);
-      r->*a.CampoParte = TFunBas::ParseReal(parte);
-    } else {
-      r->*a.Campo = TFunBas::ParseReal(total);
+    float total = r->*a.Campo;
+    const bool totalTecleado = Almacena(areas_[i].first, a.Clave, total);
+    r->*a.Campo = total;
+    TEdit* parte = areas_[i].second;
+    if (parte == nullptr) continue;
+    float valorParte = r->*a.CampoParte;
+    const bool parteTecleada = Almacena(parte, "Area", valorParte);
+    // Only a typed total or part is held against the other: untouched values stay as they are.
+    if ((totalTecleado || parteTecleada) && ParteExcedeTotal(total, valorParte)) {
+      Application->MessageBox(mensaje.Texto, mensaje.Titulo, MB_OK);
+      parte->ShowValue(areas_[i].first->Text(), total);
+      valorParte = total;
     }
+    r->*a.CampoParte = valorParte;
   }
 }
 
 void TPaginaEnvolvente::AlmacenaU(int slot) {
-  const size_t s = static_cast<size_t>(slot);
-  const std::string texto = Comprueba(editU_[s], "CoefU");
-  // The text the page showed stands for the model's value, which may have more decimals (a
-  // library composition's 0.456 shows as 0,46): only a text the user changed is a new U.
-  if (texto == mostradaU_[s]) return;
-  Activo()->GetComposicion(slot)->U = TFunBas::ParseReal(texto);
-  mostradaU_[s] = texto;
+  Almacena(editU_[static_cast<size_t>(slot)], "CoefU", Activo()->GetComposicion(slot)->U);
 }
 
 void TPaginaEnvolvente::AlmacenaGrupo(FamiliaTipos familia, int tipo, Construccion& c) {

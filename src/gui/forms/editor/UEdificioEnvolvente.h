@@ -10,12 +10,12 @@
 // never writes the model. Every number edit stores on entering as well as on leaving (one
 // handler bound to both events); moving the focus stores the edit left, then the edit entered.
 //
-// Typed numbers pass TFunBas::CheckValue with their keyword and become numbers through
-// TFunBas::ParseReal: a bad entry gets the checker's message and default, never an exception.
 // Areas, depths, D and perimeters show fixed with 1 decimal, U and Ra with 2, five significant
-// digits, the program's decimal separator. The stores read the texts back, but a U edit whose
-// text is still the one the page showed stores nothing, so a library composition's U 0.456 (shown
-// 0,46) stays 0.456 until the user types another U.
+// digits, the program's decimal separator. Every number edit follows the store rule of
+// CampoValor.h: an edit whose text is still the one the page showed stores nothing (a library
+// composition's U 0.456 shown 0,46, an area 111,25 shown 111,3 stay as they are); a typed number
+// passes TFunBas::CheckValue with its keyword (a bad entry gets the checker's message and
+// default, never an exception) and is stored as typed.
 #pragma once
 
 #include <array>
@@ -85,9 +85,8 @@ class TPaginaEnvolvente : public PaginaEdificio {
   static void Editable(TEdit* edit, bool editable);
 
   // ---- store steps
-  // Checks the edit's text with the keyword, writes the accepted text back and returns it.
-  static std::string Comprueba(TEdit* edit, const std::string& clave);
-  // The areas of the types in use into the page's zone, in table order.
+  // The areas of the types in use into the page's zone, in table order; a typed total below its
+  // part (or a typed part above its total) gets the page's message and the total as its part.
   void AlmacenaAreas();
   // The U edits of every type in use, group by group; each group's building data follows its
   // compositions (AlmacenaGrupo). The record is written back at the end.
@@ -124,9 +123,6 @@ class TPaginaEnvolvente : public PaginaEdificio {
   // The controls of the tables, in table order.
   std::vector<std::pair<TEdit*, TEdit*>> areas_;  // total, part
   std::array<TEdit*, 46> editU_{};
-  // The text each U edit was last given from the model (or stored): an edit still showing it
-  // holds no change of the user's.
-  std::array<std::string, 46> mostradaU_{};
   std::array<TEdit*, 46> editNombre_{};
   std::array<TSpeedButton*, 46> botones_{};
   std::array<TRadioGroup*, 6> estanquidad_{};

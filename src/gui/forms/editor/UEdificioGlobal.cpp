@@ -13,6 +13,7 @@
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
+#include "gui/forms/main/CampoValor.h"
 #include "gui/forms/main/UForm1.h"
 
 namespace {
@@ -469,22 +470,27 @@ void TPaginaGlobal::CBUsoChange(TObject*) {
 }
 
 bool TPaginaGlobal::LeeTipologia(int t, TipologiaVivienda& tip, bool conComprobacion) {
-  std::array<std::string, 6> textos;
-  for (int c = 0; c < 6; ++c) {
-    TEdit* e = ETipologia[t][c];
-    if (conComprobacion) e->SetText(TFunBas::CheckValue(e->Text(), kColumnas[c].Clave));
-    textos[c] = e->Text();
-  }
-  int n[5];
+  // Only the edits whose text was changed are read (CampoValor.h): the others keep the values
+  // they show, such as a kitchen of 7,25 m2 shown as 7,3.
+  int* cuentas[5] = {&tip.NumViviendas, &tip.NumDormitoriosDobles, &tip.NumDormitoriosSimples,
+                     &tip.NumSalasEstar, &tip.NumBanos};
+  TipologiaVivienda leida = tip;
   for (int c = 0; c < 5; ++c) {
-    if (!TryStrToInt(textos[c], n[c])) return false;
+    TEdit* e = ETipologia[t][c];
+    if (!e->Changed()) continue;
+    if (conComprobacion) {
+      AlmacenaEntero(e, kColumnas[c].Clave, *cuentas[c]);
+    } else if (!TryStrToInt(e->Text(), *cuentas[c])) {
+      tip = leida;  // a count being typed that is no whole number yet: nothing is read
+      return false;
+    }
   }
-  tip.NumViviendas = n[0];
-  tip.NumDormitoriosDobles = n[1];
-  tip.NumDormitoriosSimples = n[2];
-  tip.NumSalasEstar = n[3];
-  tip.NumBanos = n[4];
-  tip.SuperficieCocinas = TFunBas::ParseReal(textos[5]);
+  TEdit* cocina = ETipologia[t][5];
+  if (conComprobacion) {
+    Almacena(cocina, kColumnas[5].Clave, tip.SuperficieCocinas);
+  } else if (cocina->Changed()) {
+    tip.SuperficieCocinas = TFunBas::ParseReal(cocina->Text());
+  }
   return true;
 }
 
@@ -518,14 +524,12 @@ void TPaginaGlobal::ShowDwellingTypologies() {
         tip = TipologiaVivienda{0, 1, 0, 0, 1, 5.0f};
         continue;
       }
-      ETipologia[t][0]->SetText(std::to_string(tip.NumViviendas));
-      ETipologia[t][1]->SetText(std::to_string(tip.NumDormitoriosDobles));
-      ETipologia[t][2]->SetText(std::to_string(tip.NumDormitoriosSimples));
-      ETipologia[t][3]->SetText(std::to_string(tip.NumSalasEstar));
-      ETipologia[t][4]->SetText(std::to_string(tip.NumBanos));
-      ETipologia[t][5]->SetText(Fijo(tip.SuperficieCocinas, 1));
+      const int cuentas[5] = {tip.NumViviendas, tip.NumDormitoriosDobles, tip.NumDormitoriosSimples,
+                              tip.NumSalasEstar, tip.NumBanos};
+      for (int c = 0; c < 5; ++c) MuestraValor(ETipologia[t][c], cuentas[c], std::to_string(cuentas[c]));
+      MuestraValor(ETipologia[t][5], tip.SuperficieCocinas, Fijo(tip.SuperficieCocinas, 1));
     }
-    Enrenov->SetText(Fijo(v.RenovacionesHora, 2));
+    MuestraValor(Enrenov, v.RenovacionesHora, Fijo(v.RenovacionesHora, 2));
     e->SetVentilacion(v);
     LabelRenov->SetCaption(Fijo(ComputeAirChangesHS3(), 2));
     if (v.UltimaTipologia >= 0 && v.UltimaTipologia <= 5)
@@ -590,16 +594,18 @@ void TPaginaGlobal::CBTipologiaChange(TObject*) {
 }
 
 void TPaginaGlobal::StoreVolumeAndArea() {
+  Edificio* e = marco_.Activo();
+  // The edits are checked (when typed) whatever the use; a residential building stores them.
+  float volumen = e->GetRecinto(0)->Volumen, superficie = e->GetRecinto(0)->Superficie;
   {
     Rellenando guarda(rellenando_);
-    EVAcond->SetText(TFunBas::CheckValue(EVAcond->Text(), "Volumen"));
-    ESAcond->SetText(TFunBas::CheckValue(ESAcond->Text(), "Area"));
+    Almacena(EVAcond, "Volumen", volumen);
+    Almacena(ESAcond, "Area", superficie);
   }
-  Edificio* e = marco_.Activo();
   if (e->GetDatosGenerales().Tipologia < "2") {
     Recinto* r = e->GetRecinto(0);
-    r->Volumen = TFunBas::ParseReal(EVAcond->Text());
-    r->Superficie = TFunBas::ParseReal(ESAcond->Text());
+    r->Volumen = volumen;
+    r->Superficie = superficie;
   }
 }
 
@@ -641,9 +647,8 @@ void TPaginaGlobal::EnrenovExit(TObject*) {
   Ventilacion v = e->GetVentilacion();
   {
     Rellenando guarda(rellenando_);
-    Enrenov->SetText(TFunBas::CheckValue(Enrenov->Text(), "Renov"));
+    if (!Almacena(Enrenov, "Renov", v.RenovacionesHora)) return;
   }
-  v.RenovacionesHora = TFunBas::ParseReal(Enrenov->Text());
   e->SetVentilacion(v);
 }
 
@@ -654,8 +659,8 @@ void TPaginaGlobal::ShowBridgeAndUOptions() {
   Edificio* e = marco_.Activo();
   const DatosGenerales datos = e->GetDatosGenerales();
   const Construccion c = e->GetConstruccion();
-  EForjado->SetText(Fijo(c.EspesorForjado, 2));
-  EAnchuraPilar->SetText(Fijo(c.AnchuraPilar, 2));
+  MuestraValor(EForjado, c.EspesorForjado, Fijo(c.EspesorForjado, 2));
+  MuestraValor(EAnchuraPilar, c.AnchuraPilar, Fijo(c.AnchuraPilar, 2));
   marco_.BridgeOptionsReady = false;
   const int m = c.ModoPuentes;
   if (m <= 3) {
@@ -689,8 +694,9 @@ void TPaginaGlobal::ShowBridgeAndUOptions() {
   const int tipologia = Entero(datos.Tipologia);
   ComboUso()->SetItemIndex(tipologia);
   if (datos.Tipologia < "2") {
-    EVAcond->SetText(Fijo(e->GetRecinto(0)->Volumen, 1));
-    ESAcond->SetText(Fijo(e->GetRecinto(0)->Superficie, 1));
+    const Recinto* r = e->GetRecinto(0);
+    MuestraValor(EVAcond, r->Volumen, Fijo(r->Volumen, 1));
+    MuestraValor(ESAcond, r->Superficie, Fijo(r->Superficie, 1));
   }
   PanelPuentes->Hide();
   marco_.BridgeOptionsReady = true;
@@ -764,8 +770,8 @@ void TPaginaGlobal::ShowBridgePanel() {
   ImagePilar->Show();
   const Construccion c = marco_.Activo()->GetConstruccion();
   for (int k = 0; k < 7; ++k) {
-    EPsi[k]->SetText(General(c.*kPuentes[k].CampoPsi));
-    EFi[k]->SetText(General(c.*kPuentes[k].CampoFi));
+    MuestraValor(EPsi[k], c.*kPuentes[k].CampoPsi, General(c.*kPuentes[k].CampoPsi));
+    MuestraValor(EFi[k], c.*kPuentes[k].CampoFi, General(c.*kPuentes[k].CampoFi));
   }
   RGDoble->Hide();
   const int m = c.ModoPuentes;
@@ -813,12 +819,8 @@ void TPaginaGlobal::EFIFExit(TObject*) {
   Construccion c = e->GetConstruccion();
   {
     Rellenando guarda(rellenando_);
-    for (TEdit* ed : EPsi) ed->SetText(TFunBas::CheckValue(ed->Text(), "Puente"));
-    for (TEdit* ed : EFi) ed->SetText(TFunBas::CheckValue(ed->Text(), "Puente"));
-  }
-  for (int k = 0; k < 7; ++k) {
-    c.*kPuentes[k].CampoPsi = TFunBas::ParseReal(EPsi[k]->Text());
-    c.*kPuentes[k].CampoFi = TFunBas::ParseReal(EFi[k]->Text());
+    for (int k = 0; k < 7; ++k) Almacena(EPsi[k], "Puente", c.*kPuentes[k].CampoPsi);
+    for (int k = 0; k < 7; ++k) Almacena(EFi[k], "Puente", c.*kPuentes[k].CampoFi);
   }
   e->SetConstruccion(c);
 }
@@ -842,7 +844,7 @@ void TPaginaGlobal::ShowPillarLengths() {
   for (int k = 0; k < 6; ++k) {
     LabelPilar[k]->SetVisible(!estimados);
     ELP[k]->SetVisible(!estimados);
-    if (!estimados) ELP[k]->SetText(Fijo(c.LongitudPilares[k], 2));
+    if (!estimados) MuestraValor(ELP[k], c.LongitudPilares[k], Fijo(c.LongitudPilares[k], 2));
   }
   marco_.ApplyColourScheme(Form1->EsquemaColor);
 }
@@ -863,10 +865,7 @@ void TPaginaGlobal::StorePillarLengths() {
     for (float& l : c.LongitudPilares) l = 0;
   } else if (c.ModoLongitudPilares == "Facilitados") {
     Rellenando guarda(rellenando_);
-    for (int k = 0; k < 6; ++k) {
-      ELP[k]->SetText(TFunBas::CheckValue(ELP[k]->Text(), "Long"));
-      c.LongitudPilares[k] = TFunBas::ParseReal(ELP[k]->Text());
-    }
+    for (int k = 0; k < 6; ++k) Almacena(ELP[k], "Long", c.LongitudPilares[k]);
   }
   e->SetConstruccion(c);
 }
@@ -881,11 +880,9 @@ void TPaginaGlobal::StoreSlabAndPillarWidth() {
   Construccion c = e->GetConstruccion();
   {
     Rellenando guarda(rellenando_);
-    EForjado->SetText(TFunBas::CheckValue(EForjado->Text(), "Forjado"));
-    EAnchuraPilar->SetText(TFunBas::CheckValue(EAnchuraPilar->Text(), "AnchuraPilar"));
+    Almacena(EForjado, "Forjado", c.EspesorForjado);
+    Almacena(EAnchuraPilar, "AnchuraPilar", c.AnchuraPilar);
   }
-  c.EspesorForjado = TFunBas::ParseReal(EForjado->Text());
-  c.AnchuraPilar = TFunBas::ParseReal(EAnchuraPilar->Text());
   e->SetConstruccion(c);
 }
 

@@ -6,9 +6,10 @@
 // list's columns (TListaRecintos) in place of the dwellings.
 //
 // Every operation copies a record out of the active building, changes it and writes it back.
-// Typed numbers pass TFunBas::CheckValue with their quantity keyword and become numbers through
-// TFunBas::ParseReal or a safe integer reading: a bad entry gets the checker's message and the
-// keyword's default, never an exception.
+// Number edits follow the store rule of CampoValor.h: an edit whose text is still the one the
+// page showed stores nothing; a typed number passes TFunBas::CheckValue with its quantity keyword
+// (a bad entry gets the checker's message and the keyword's default, never an exception) and is
+// stored as typed.
 //
 // Event rules the page relies on: filling an edit from code runs its OnChange (the live HS3
 // recomputation stores the typology edits), and choosing a radio item from code runs its

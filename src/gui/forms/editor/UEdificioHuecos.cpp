@@ -12,6 +12,7 @@
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioAyuda.h"
 #include "gui/forms/editor/UEdificioHuecosComun.h"
+#include "gui/forms/main/CampoValor.h"
 #include "gui/forms/main/UForm1.h"
 
 using namespace huecos_pagina;
@@ -372,16 +373,19 @@ void TPaginaHuecos::ShowOpeningsPage() {
 void TPaginaHuecos::MuestraGrupo(Huecos& g) {
   ENombreGrupo->SetText(g.Nombre);
   CBTipoJuntasVentana->SetItemIndex(g.IndiceJunta);
-  EPermeabilidad->SetText(Fijo(g.Permeabilidad, 0));
+  // The permeability the calculation uses is always shown: typed for "Se facilita la
+  // permeabilidad", read-only for the other joint kinds, whose value the table gives (a file or a
+  // copy of properties may hold another; a change of the frame then replaces it, in sight).
+  MuestraValor(EPermeabilidad, g.Permeabilidad, Fijo(g.Permeabilidad, 0));
   Editable(EPermeabilidad, g.IndiceJunta == 0);
   RGCajaPersiana->SetItemIndex(g.CajaPersiana);
   // A choice outside the lists (read from a file) shows as "typed", as its next normalisation makes it.
   RGUCajaPersiana->SetItemIndex(EleccionCaja(g.TipoUCaja));
   RGInfCajaPersiana->SetItemIndex(EleccionCaja(g.TipoVinfCaja));
   RGTipoHueco->SetItemIndex(g.TipoHueco);
-  EVinfCajaPersiana->SetText(Fijo(g.VinfCaja, 2));
-  EUCajaPersiana->SetText(Fijo(g.UCaja, 2));
-  EUAlturaPersiana->SetText(Fijo(g.AlturaCaja, 2));
+  MuestraValor(EVinfCajaPersiana, g.VinfCaja, Fijo(g.VinfCaja, 2));
+  MuestraValor(EUCajaPersiana, g.UCaja, Fijo(g.UCaja, 2));
+  MuestraValor(EUAlturaPersiana, g.AlturaCaja, Fijo(g.AlturaCaja, 2));
   MuestraCaja(g);
   LayoutOpeningsByKind(g.TipoHueco);
 
@@ -392,20 +396,27 @@ void TPaginaHuecos::MuestraGrupo(Huecos& g) {
   }
   CBMarco->SetItemIndex(g.IndiceMarco);
   CBSombrasFijas->SetItemIndex(g.IndiceSombraFija);
-  EPermeabilidad->SetVisible(g.IndiceJunta == 0);
   CBTipoJuntasVentana->SetVisible(Activo()->GetDatosGenerales().TipoCertificacion != "Nuevo");
   Editable(EUCRISTAL, CBCristal->ItemIndex() > 4);
-  EUCRISTAL->SetText(Fijo(g.UCristal, 2));
-  EFSCRISTAL->SetText(Fijo(g.FSCristal, 2));
+  MuestraValor(EUCRISTAL, g.UCristal, Fijo(g.UCristal, 2));
+  MuestraValor(EFSCRISTAL, g.FSCristal, Fijo(g.FSCristal, 2));
   Editable(EUMARCO, g.IndiceMarco == kMarcoOtros);
-  EUMARCO->SetText(Fijo(g.UMarco, 2));
-  EFMARCO->SetText(Fijo(g.FraccionMarco, 2));
+  MuestraValor(EUMARCO, g.UMarco, Fijo(g.UMarco, 2));
+  MuestraValor(EFMARCO, g.FraccionMarco, Fijo(g.FraccionMarco, 2));
   TEdit* multis[4] = {EVARFSV, EVARFSI, EVARUV, EVARUI};
-  for (int k = 0; k < 4; ++k) multis[k]->SetText(Fijo(g.*kMultiplicadores[k].Campo, 2));
-  for (int f = 0; f < kFilas; ++f)
-    ENHueco[f]->SetText(std::to_string(g.GetColumna(ColumnaDeFila(f))->GetNumHuecos()));
+  for (int k = 0; k < 4; ++k) {
+    const float m = g.*kMultiplicadores[k].Campo;
+    MuestraValor(multis[k], m, Fijo(m, 2));
+  }
+  for (int f = 0; f < kFilas; ++f) {
+    const int n = g.GetColumna(ColumnaDeFila(f))->GetNumHuecos();
+    MuestraValor(ENHueco[f], n, std::to_string(n));
+  }
   TEdit* medidas[5] = {EOB, EOD, EAlto, EAncho, ERetranqueo};
-  for (int k = 0; k < 5; ++k) medidas[k]->SetText(Fijo(g.*kMedidas[k].Campo, 2));
+  for (int k = 0; k < 5; ++k) {
+    const float m = g.*kMedidas[k].Campo;
+    MuestraValor(medidas[k], m, Fijo(m, 2));
+  }
   ComputeOpeningU();
   ComputeOpeningSolarFactor();
 }
@@ -549,7 +560,7 @@ void TPaginaHuecos::StoreOpeningDimensions() {
   Huecos* g = Grupo();
   if (g == nullptr) return;
   TEdit* medidas[5] = {EOB, EOD, EAlto, EAncho, ERetranqueo};
-  for (int k = 0; k < 5; ++k) g->*kMedidas[k].Campo = Comprueba(medidas[k], "Long");
+  for (int k = 0; k < 5; ++k) Almacena(medidas[k], "Long", g->*kMedidas[k].Campo);
 }
 
 void TPaginaHuecos::StoreWindowCounts(bool muestra) {
@@ -557,8 +568,9 @@ void TPaginaHuecos::StoreWindowCounts(bool muestra) {
   if (g == nullptr) return;
   Recinto* primera = Activo()->GetRecinto(0);
   for (int f = 0; f < kFilas; ++f) {
-    ENHueco[f]->SetText(TFunBas::CheckValue(ENHueco[f]->Text(), "NVentanas"));
-    CambiaNumeroHuecos(*g->GetColumna(ColumnaDeFila(f)), Entero(ENHueco[f]->Text()), primera);
+    ColumnaHuecos& columna = *g->GetColumna(ColumnaDeFila(f));
+    int n = columna.GetNumHuecos();
+    if (AlmacenaEntero(ENHueco[f], "NVentanas", n)) CambiaNumeroHuecos(columna, n, primera);
   }
   if (muestra) ShowOpeningsPage();
 }
@@ -583,16 +595,16 @@ void TPaginaHuecos::NormaliseShutterBox() {
 void TPaginaHuecos::StoreShutterBox() {
   Huecos* g = Grupo();
   if (g == nullptr) return;
-  g->VinfCaja = Comprueba(EVinfCajaPersiana, "CoefVinfCaja");
-  g->UCaja = Comprueba(EUCajaPersiana, "CoefUCaja");
-  g->AlturaCaja = Comprueba(EUAlturaPersiana, "LongPer");
+  Almacena(EVinfCajaPersiana, "CoefVinfCaja", g->VinfCaja);
+  Almacena(EUCajaPersiana, "CoefUCaja", g->UCaja);
+  Almacena(EUAlturaPersiana, "LongPer", g->AlturaCaja);
 }
 
 void TPaginaHuecos::StoreModifiers() {
   Huecos* g = Grupo();
   if (g == nullptr) return;
   TEdit* multis[4] = {EVARFSV, EVARFSI, EVARUV, EVARUI};
-  for (int k = 0; k < 4; ++k) g->*kMultiplicadores[k].Campo = Comprueba(multis[k], "Var");
+  for (int k = 0; k < 4; ++k) Almacena(multis[k], "Var", g->*kMultiplicadores[k].Campo);
 }
 
 void TPaginaHuecos::RGCajaPersianaClick(TObject*) {
@@ -639,8 +651,8 @@ void TPaginaHuecos::ShowGlassChoices() {
     float u = 0, fs = 0;
     // The glass kind of the group decides the column; a composition not found keeps the values.
     if (BuscaCristal(familia, c->Text(), g->TipoHueco, u, fs)) {
-      EUCRISTAL->SetText(Fijo(u, 2));
-      EFSCRISTAL->SetText(Fijo(fs, 2));
+      MuestraValor(EUCRISTAL, u, Fijo(u, 2));
+      MuestraValor(EFSCRISTAL, fs, Fijo(fs, 2));
       g->UCristal = u;
       g->FSCristal = fs;
     }
@@ -675,7 +687,8 @@ void TPaginaHuecos::CBMarcoChange(TObject*) {
   if (g == nullptr) return;
   const int marco = CBMarco->ItemIndex();
   ShowFrameU(marco);
-  g->UMarco = TFunBas::ParseReal(EUMARCO->Text());
+  // The catalogue's U as the edit shows it; a frame it does not list keeps the U the group has.
+  if (EUMARCO->Changed()) g->UMarco = TFunBas::ParseReal(EUMARCO->Text());
   g->IndiceMarco = marco;
   ComputeOpeningSolarFactor();
   ComputeOpeningU();
@@ -685,16 +698,16 @@ void TPaginaHuecos::CBMarcoChange(TObject*) {
 void TPaginaHuecos::StoreGlassAndFrame() {
   Huecos* g = Grupo();
   if (g == nullptr) return;
-  g->FraccionMarco = Comprueba(EFMARCO, "FMarco");
+  Almacena(EFMARCO, "FMarco", g->FraccionMarco);
   // Values a catalogue put into a read-only edit are the catalogue's: they are not checked again
   // (the skylight values lie above the typed limit).
-  if (g->IndiceMarco < 0 || g->IndiceMarco >= kMarcoOtros) g->UMarco = Comprueba(EUMARCO, "CoefUH");
+  if (g->IndiceMarco < 0 || g->IndiceMarco >= kMarcoOtros) Almacena(EUMARCO, "CoefUH", g->UMarco);
   if (g->IndiceTipoCristal < 0 || g->IndiceTipoCristal >= kFamiliaOtros)
-    g->UCristal = Comprueba(EUCRISTAL, "CoefUH");
-  g->FSCristal = Comprueba(EFSCRISTAL, "FSCristal");
+    Almacena(EUCRISTAL, "CoefUH", g->UCristal);
+  Almacena(EFSCRISTAL, "FSCristal", g->FSCristal);
   ComputeOpeningSolarFactor();
   ComputeOpeningU();
-  if (g->IndiceJunta == 0) g->Permeabilidad = Comprueba(EPermeabilidad, "Permeabilidad");
+  if (g->IndiceJunta == 0) Almacena(EPermeabilidad, "Permeabilidad", g->Permeabilidad);
 }
 
 void TPaginaHuecos::EFMARCOExit(TObject*) {

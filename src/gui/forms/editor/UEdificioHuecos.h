@@ -11,8 +11,10 @@
 // properties between window groups (AsignarPropiedades).
 //
 // The page keeps no copy of the model: every operation asks the frame for the active building and
-// takes the selected group from the list afresh. Typed numbers pass TFunBas::CheckValue with
-// their quantity keyword; a bad entry gets the checker's message and the keyword's default.
+// takes the selected group from the list afresh. Number edits follow the store rule of
+// CampoValor.h: one whose text is still the one shown stores nothing; a typed number passes
+// TFunBas::CheckValue with its quantity keyword (a bad entry gets the checker's message and the
+// keyword's default) and is stored as typed.
 //
 // Event rules the page relies on: a show sets radio groups (whose OnClick then fires), combo
 // boxes and check boxes from the model behind the filling guard `rellenando_`, which every

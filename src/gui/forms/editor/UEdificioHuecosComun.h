@@ -30,13 +30,6 @@ inline int Entero(const std::string& texto) {
   return TryStrToInt(texto, valor) ? valor : 0;
 }
 
-// Passes the edit's text through the value checker with `clave`, writes the accepted text back
-// and returns its number.
-inline float Comprueba(TEdit* edit, const char* clave) {
-  edit->SetText(TFunBas::CheckValue(edit->Text(), clave));
-  return TFunBas::ParseReal(edit->Text());
-}
-
 // White and editable, or silver and read-only.
 inline void Editable(TEdit* edit, bool editable) {
   edit->SetReadOnly(!editable);

@@ -9,6 +9,7 @@
 #include "gui/forms/editor/UEdificioHuecos.h"
 #include "gui/forms/editor/UEdificioHuecosComun.h"
 #include "gui/forms/editor/UEdificioRecintos.h"
+#include "gui/forms/main/CampoValor.h"
 #include "gui/platform/chart/Chart.h"
 #include "gui/platform/chart/Series.h"
 
@@ -250,12 +251,13 @@ void TPaginaHuecos::ShowObstaclePanel(const std::string& codigo, int grupo) {
     if (c.Separacion < g->Alto) c.Separacion = g->Alto;
     n = c.GetNumHuecos();
     ENVent->SetText(std::to_string(n));
-    ESVent->SetText(Fijo(c.Separacion, 2));
+    MuestraValor(ESVent, c.Separacion, Fijo(c.Separacion, 2));
     for (int k = 0; k < 5; ++k) {
       const EditObstaculo& par = p->Pares[static_cast<size_t>(k)];
       if (par.Indice < 0) continue;
-      EhObstaculo[k]->SetText(Fijo(c.AlturaObstaculo[par.Indice], 2));
-      EdObstaculo[k]->SetText(Fijo(c.DistanciaObstaculo[par.Indice], 2));
+      MuestraValor(EhObstaculo[k], c.AlturaObstaculo[par.Indice], Fijo(c.AlturaObstaculo[par.Indice], 2));
+      MuestraValor(EdObstaculo[k], c.DistanciaObstaculo[par.Indice],
+                   Fijo(c.DistanciaObstaculo[par.Indice], 2));
       EhObstaculo[k]->SetBounds(par.XAltura, par.YAltura, 50, 21);
       EdObstaculo[k]->SetBounds(par.XDistancia, par.YDistancia, 50, 21);
       EhObstaculo[k]->Show();
@@ -277,12 +279,12 @@ void TPaginaHuecos::StoreObstacles() {
   ColumnaHuecos& c = *g->GetColumna(p->Columna);
   for (int k = 0; k < 5; ++k) {
     const int indice = p->Pares[static_cast<size_t>(k)].Indice;
-    const float h = Comprueba(EhObstaculo[k], "Long");
-    if (indice >= 0) c.AlturaObstaculo[indice] = h;
-    const float d = Comprueba(EdObstaculo[k], "Long");
-    if (indice >= 0) c.DistanciaObstaculo[indice] = d;
+    if (indice < 0) continue;  // an edit this orientation does not show
+    Almacena(EhObstaculo[k], "Long", c.AlturaObstaculo[indice]);
+    Almacena(EdObstaculo[k], "Long", c.DistanciaObstaculo[indice]);
   }
-  float separacion = Comprueba(ESVent, "Long");
+  float separacion = c.Separacion;
+  Almacena(ESVent, "Long", separacion);
   if (g->Alto > separacion) {
     ESVent->SetText(Fijo(g->Alto, 2));
     Application->MessageBox("Se pone como distancia mínima la altura de la ventana",

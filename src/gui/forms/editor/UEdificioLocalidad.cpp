@@ -11,6 +11,7 @@
 #include "core/platform/db/DBTables.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/main/CampoValor.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/platform/chart/Chart.h"
 #include "gui/platform/chart/Series.h"
@@ -207,7 +208,7 @@ void TPaginaLocalidad::RGEntornoClick(TObject*) { VistaEntorno(); }
 
 void TPaginaLocalidad::MuestraObstaculos() {
   const ObstaculosRemotos o = marco_.Activo()->GetObstaculosRemotos();
-  for (int k = 0; k < 10; ++k) EEntorno[k]->SetText(FloatToStrF(o.*kObstaculos[k].Campo, ffFixed, 5, 1));
+  for (int k = 0; k < 10; ++k) MuestraValor(EEntorno[k], o.*kObstaculos[k].Campo, 1);
 }
 
 void TPaginaLocalidad::ShowLocationPage() {
@@ -245,8 +246,8 @@ void TPaginaLocalidad::FillProvinceAndCityLists() {
   Tabla().SetFiltered(false);
   CBCiudad->SetItemIndex(loc.IndiceCiudad);
   ELocalidad->SetText(loc.Localidad);
-  Easnm->SetText(std::to_string(loc.Altitud));
-  Elatitud->SetText(FloatToStrF(loc.Latitud, ffGeneral, 5, 0));
+  MuestraValor(Easnm, loc.Altitud, std::to_string(loc.Altitud));
+  MuestraValor(Elatitud, loc.Latitud, FloatToStrF(loc.Latitud, ffGeneral, 5, 0));
   EZT->SetText(loc.ZonaClimatica);
   CBZonaRad->SetItemIndex(loc.ZonaRadiacion);
   EZR->SetText(CBZonaRad->Text());
@@ -304,13 +305,10 @@ void TPaginaLocalidad::StoreLocation() {
   if (CBProvincia->ItemIndex() >= 0) loc.IndiceProvincia = CBProvincia->ItemIndex();
   if (CBCiudad->ItemIndex() >= 0) loc.IndiceCiudad = CBCiudad->ItemIndex();
   loc.Localidad = ELocalidad->Text();
-  // Altitude and latitude pass the checker as every typed number does; a wrong text gets its
-  // message and default, and the rest of the location is stored.
-  Easnm->SetText(TFunBas::CheckValue(Easnm->Text(), "Cota"));
-  int altitud = 0;
-  if (TryStrToInt(Easnm->Text(), altitud)) loc.Altitud = altitud;
-  Elatitud->SetText(TFunBas::CheckValue(Elatitud->Text(), "Latitud"));
-  loc.Latitud = TFunBas::ParseReal(Elatitud->Text());
+  // Altitude and latitude are stored when typed or given by a city of the list (CampoValor.h):
+  // a wrong text gets its message and default, and the rest of the location is stored.
+  AlmacenaEntero(Easnm, "Cota", loc.Altitud);
+  Almacena(Elatitud, "Latitud", loc.Latitud);
   loc.ZonaClimatica = EZT->Text();
   if (CBZonaRad->ItemIndex() >= 0) loc.ZonaRadiacion = CBZonaRad->ItemIndex();
   e->SetLocalizacion(loc);
@@ -322,10 +320,7 @@ void TPaginaLocalidad::TSLocalidadExit(TObject*) { StoreLocation(); }
 void TPaginaLocalidad::StoreSurroundingsShading() {
   Edificio* e = marco_.Activo();
   ObstaculosRemotos o = e->GetObstaculosRemotos();
-  for (int k = 0; k < 10; ++k) {
-    EEntorno[k]->SetText(TFunBas::CheckValue(EEntorno[k]->Text(), "Long"));
-    o.*kObstaculos[k].Campo = TFunBas::ParseReal(EEntorno[k]->Text());
-  }
+  for (int k = 0; k < 10; ++k) Almacena(EEntorno[k], "Long", o.*kObstaculos[k].Campo);
   e->SetObstaculosRemotos(o);
   MuestraObstaculos();
 }
@@ -351,6 +346,9 @@ void TPaginaLocalidad::CBCiudadChange(TObject*) {
 }
 
 void TPaginaLocalidad::EasnmExit(TObject*) {
+  // Passing through the altitude without typing changes nothing: reloading the city would put the
+  // table's altitude and latitude over the project's own.
+  if (!Easnm->Changed()) return;
   Easnm->SetText(TFunBas::CheckValue(Easnm->Text(), "Cota"));
   // A locality typed for "Otra" stays: entering or leaving the altitude only recomputes the zone.
   const std::string localidad = ELocalidad->Text();

@@ -6,6 +6,7 @@
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/main/CampoValor.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void TPaginaMuros::MuestraGrupo(FamiliaTipos familia, int tipo, const Construcci
   TPaginaEnvolvente::MuestraGrupo(familia, tipo, c);
   if (familia != FamiliaTipos::MurosOtros) return;
   const MuroTerrenoConstruccion& m = MurosTerrenoConstruccion()[static_cast<size_t>(tipo - 1)];
-  Edit(m.Profundidad)->SetText(Texto(c.*m.Campo, 1));
+  MuestraValor(Edit(m.Profundidad), c.*m.Campo, Texto(c.*m.Campo, 1));
 }
 
 void TPaginaMuros::AplicaComposiciones(bool editables) {
@@ -153,14 +154,14 @@ void TPaginaMuros::AlmacenaGrupo(FamiliaTipos familia, int tipo, Construccion& c
   if (familia == FamiliaTipos::MurosOtros) {
     const MuroTerrenoConstruccion& m = MurosTerrenoConstruccion()[static_cast<size_t>(tipo - 1)];
     TEdit* edit = Edit(m.Profundidad);
-    const std::string texto = Comprueba(edit, "Long");
-    bool leido = false;
-    if (TFunBas::ParseReal(texto, leido) == 0.0f && leido) {
+    float profundidad = c.*m.Campo;
+    if (Almacena(edit, "Long", profundidad) && profundidad == 0.0f) {
       Application->MessageBox("El muro enterrado debe tener una profundidad > 0. Se asigna 1 m",
                               "Valor incorrecto", MB_OK);
-      edit->SetText("1");
+      profundidad = 1;
+      edit->ShowValue("1", profundidad);
     }
-    c.*m.Campo = TFunBas::ParseReal(edit->Text());
+    c.*m.Campo = profundidad;
   }
   TPaginaEnvolvente::AlmacenaGrupo(familia, tipo, c);
 }

@@ -190,8 +190,11 @@ void TListaRecintos::StoreColumna(int columna, bool ready) {
     return;
   TListItem* celda = lista->Items()[EditedZoneRow];
   const Columna& c = kColumnas[columna];
-  const std::string texto = TFunBas::CheckValue(celda->Caption(), c.Clave);
   Recinto* zona = Zona(EditedZoneRow);
+  // A cell that still shows its zone's value holds nothing typed: it stores nothing and is not
+  // checked, as every number edit of the pages (CampoValor.h).
+  if (celda->Caption() == TextoCelda(*zona, columna)) return;
+  const std::string texto = TFunBas::CheckValue(celda->Caption(), c.Clave);
   if (c.Texto != nullptr) {
     zona->*c.Texto = texto;
     celda->SetCaption(texto);

@@ -4,6 +4,7 @@
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "gui/forms/editor/UEdificio.h"
+#include "gui/forms/main/CampoValor.h"
 
 TPaginaSuelos::TPaginaSuelos(TDefEdificio& marco, TTabSheet* hoja)
     : TPaginaEnvolvente(marco, hoja, PaginaEnvolvente::Suelos, "PSuelos", "RGEdificioSuelos"),
@@ -121,9 +122,9 @@ void TPaginaSuelos::MuestraGrupo(FamiliaTipos familia, int tipo, const Construcc
   const SueloTerrenoConstruccion& d = SuelosTerrenoConstruccion()[static_cast<size_t>(tipo - 1)];
   const Aislamiento& a = Aislamientos[static_cast<size_t>(tipo - 1)];
   const float profundidad = c.*d.CampoProfundidad;
-  Edit(d.Profundidad)->SetText(Texto(profundidad, 1));
-  Edit(d.D)->SetText(Texto(c.*d.CampoD, 1));
-  Edit(d.Ra)->SetText(Texto(c.*d.CampoRa, 2));
+  MuestraValor(Edit(d.Profundidad), profundidad, Texto(profundidad, 1));
+  MuestraValor(Edit(d.D), c.*d.CampoD, Texto(c.*d.CampoD, 1));
+  MuestraValor(Edit(d.Ra), c.*d.CampoRa, Texto(c.*d.CampoRa, 2));
   const std::string& tipoAislamiento = c.*d.CampoAislamiento;
   a.RBPeriferico->SetChecked(tipoAislamiento == "Periferico");
   a.RBContinuo->SetChecked(tipoAislamiento == "Continuo");
@@ -172,9 +173,9 @@ std::string TPaginaSuelos::TipoAislamiento(int tipo) const {
 void TPaginaSuelos::AlmacenaGrupo(FamiliaTipos familia, int tipo, Construccion& c) {
   if (familia == FamiliaTipos::SuelosTerreno) {
     const SueloTerrenoConstruccion& d = SuelosTerrenoConstruccion()[static_cast<size_t>(tipo - 1)];
-    c.*d.CampoProfundidad = TFunBas::ParseReal(Comprueba(Edit(d.Profundidad), "Long"));
-    c.*d.CampoD = TFunBas::ParseReal(Comprueba(Edit(d.D), "Long"));
-    c.*d.CampoRa = TFunBas::ParseReal(Comprueba(Edit(d.Ra), "Resist"));
+    Almacena(Edit(d.Profundidad), "Long", c.*d.CampoProfundidad);
+    Almacena(Edit(d.D), "Long", c.*d.CampoD);
+    Almacena(Edit(d.Ra), "Resist", c.*d.CampoRa);
     const std::string aislamiento = TipoAislamiento(tipo);
     if (!aislamiento.empty()) c.*d.CampoAislamiento = aislamiento;
   }

@@ -261,7 +261,10 @@ void TFCrearMuro::LoadTemplateComposition() {
     const std::string color = plantilla.FieldByName("Color")->AsString();
     const int indice = ComboBoxColorM->Items().IndexOf(color);
     if (indice >= 0) ComboBoxColorM->SetItemIndex(indice);
-    EditCoefReflexC->SetText(FloatToStrF(plantilla.FieldByName("CoefAbsor")->AsFloat() * 100, ffFixed, 5, 0));
+    // The template's absorptivity shown as a whole percentage, the fraction behind it kept: a
+    // solution saved without typing another keeps 0,655.
+    const double absortividad = plantilla.FieldByName("CoefAbsor")->AsFloat();
+    EditCoefReflexC->ShowValue(FloatToStrF(absortividad * 100, ffFixed, 5, 0), absortividad);
   }
   composicion_ = biblioteca::CargaPlantilla(plantilla);
   EdithInt->SetText(FloatToStrF(plantilla.FieldByName("Hi")->AsFloat(), ffFixed, 5, 2));
@@ -349,7 +352,8 @@ void TFCrearMuro::OKBtnClick() {
     cabecera.Subtipo = Clasificacion->Caption();
     cabecera.ConColor = biblioteca::FamiliaConColor(Familia());
     cabecera.Color = ComboBoxColorM->Text();
-    cabecera.CoefAbsor = TFunBas::ParseReal(EditCoefReflexC->Text()) * 0.01;
+    cabecera.CoefAbsor = EditCoefReflexC->Changed() ? TFunBas::ParseReal(EditCoefReflexC->Text()) * 0.01
+                                                    : EditCoefReflexC->ShownValue();
     try {
       biblioteca::GuardaSolucion(biblioteca, cabecera, composicion_);
     } catch (const EDatabaseError& e) {

@@ -123,7 +123,8 @@ void TForm1::FormCreate(TObject*) {
                             "AVISO", MB_OK | MB_ICONERROR);
     return;
   }
-  SetCaption("Nuevo.txt");
+  ficheroTitulo_ = "Nuevo.txt";
+  MuestraTitulo();
   GestorEdif->RutaProyecto.clear();  // the project begun has no file yet
   RecuerdaProyecto();
   arranqueCorrecto_ = true;

@@ -247,6 +247,10 @@ class TForm1 : public TForm {
   bool ExigeSistemaACS(const char* aviso);
   // The save behind SaveProyecto; true when the project was written.
   bool GuardaProyecto();
+  // The caption: the project's file (the base building's, whichever building is shown;
+  // "Nuevo.txt" for a project never saved) and, while the project has an improved building, the
+  // building shown, by its item of the Base/Mejorado selector ("casa.txt - Edificio Mejorado").
+  void MuestraTitulo();
   // Shows the owning window of `pagina`; false when no window owns the page.
   bool MuestraVentanaPagina(const std::string& pagina);
   // Whether a page window of the program owns the page.
@@ -282,9 +286,10 @@ class TForm1 : public TForm {
   bool PreparaRunIntegrado();
 
   bool arranqueCorrecto_ = false;
-  std::string textoProyecto_;           // TextoProyecto() when last opened, saved or begun
-  int rellenandoTitulo_ = 0;            // ShowTituloAutor is filling the page
-  Edificio* edificioTitulo_ = nullptr;  // the building the title page was filled from
+  std::string textoProyecto_;                // TextoProyecto() when last opened, saved or begun
+  std::string ficheroTitulo_ = "Nuevo.txt";  // the project's file as the caption names it
+  int rellenandoTitulo_ = 0;                 // ShowTituloAutor is filling the page
+  Edificio* edificioTitulo_ = nullptr;       // the building the title page was filled from
 };
 
 extern TForm1* Form1;

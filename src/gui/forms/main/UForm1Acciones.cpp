@@ -103,6 +103,16 @@ void TForm1::SelectEdificio() {
     GestorEdif->SelectViejo();
   }
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
+  MuestraTitulo();
+}
+
+void TForm1::MuestraTitulo() {
+  std::string titulo = ficheroTitulo_;
+  if (GestorEdif != nullptr && GestorEdif->m_nuevo != nullptr && RGEdificio->Items().Count() == 2) {
+    const int item = GestorEdif->m_activo == GestorEdif->m_nuevo ? 1 : 0;
+    titulo += " - Edificio " + RGEdificio->Items()[item];
+  }
+  SetCaption(titulo);
 }
 
 void TForm1::RGEdificioClick(TObject*) {
@@ -152,7 +162,7 @@ bool TForm1::OpenProyecto() {
   edificioTitulo_ = nullptr;
   const AperturaProyecto abierto = Vecinos().AbreProyecto();
   if (abierto.Abierto) {
-    SetCaption(abierto.Titulo);
+    ficheroTitulo_ = abierto.Titulo;
     EditVersion->SetText(abierto.Version);
     if (abierto.HayFecha) {
       DateTimePicker1->SetDate(abierto.Fecha);
@@ -165,6 +175,7 @@ bool TForm1::OpenProyecto() {
 
   RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
+  MuestraTitulo();
   TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   if (RTipoCalculos->ItemIndex() == 2 && GestorEdif->m_activo != nullptr) {
     DatosGenerales datos = GestorEdif->m_activo->GetDatosGenerales();
@@ -197,9 +208,10 @@ bool TForm1::GuardaProyecto() {
   const std::string& ruta = GestorEdif->RutaProyecto;
   if (!ruta.empty() && ModoBateriaNuevo != 1 && ModoBateriaExistente != 1) {
     const std::string anterior = Caption();
-    SetCaption(ruta);
+    ficheroTitulo_ = ruta;
+    MuestraTitulo();
     TForm* activa = Application->ActiveForm();
-    if (activa != nullptr && activa != this && activa->Caption() == anterior) activa->SetCaption(ruta);
+    if (activa != nullptr && activa != this && activa->Caption() == anterior) activa->SetCaption(Caption());
   }
   return true;
 }
@@ -275,8 +287,9 @@ void TForm1::NewProyecto() {
   AplicaDefectosEdificio(false);
   TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   Vecinos().CreaCalculo(GestorEdif->m_activo);
-  SetCaption("Nuevo.txt");
+  ficheroTitulo_ = "Nuevo.txt";
   UnSoloEdificio();
+  MuestraTitulo();
   EsquemaColor = "Colores";
   RecuerdaProyecto();
 }

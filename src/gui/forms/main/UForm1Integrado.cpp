@@ -37,13 +37,13 @@ void TForm1::RunOpcionCertificacion() {
   Vecinos().Calcula(edificio, Registro, "Todo");
   const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
   const Recinto& primera = *edificio->GetRecinto(0);
-  const float area = primera.Superficie;
+  const float area = SuperficieEdificio(*edificio);
 
   auto item = [&salida](const std::string& etiqueta, const std::string& valor) {
     salida.Linea(etiqueta);
     salida.Linea(valor);
   };
-  // An annual value per m2, then the same for the first zone's floor area.
+  // An annual value per m2, then the same for the building's floor area (its zones' sum).
   auto itemsConArea = [&](const std::string& etiquetaM2, const std::string& etiquetaTotal, float valor) {
     item(etiquetaM2, TextoFlujo(valor));
     item(etiquetaTotal, TextoFlujo(valor * area));

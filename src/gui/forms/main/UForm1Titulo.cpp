@@ -47,6 +47,7 @@ void TForm1::SetRGEdificioItems() {
   if (datos.TipoCertificacion == "Existente") {
     RGEdificio->Items().Assign(std::vector<std::string>{"Existente", "Rehabilitado"});
   }
+  MuestraTitulo();  // it names the building shown by its item
 }
 
 void TForm1::RGCertificacionClick(TObject*) {

@@ -21,7 +21,7 @@ class Registrador;
 struct AperturaProyecto {
   bool Abierto = false;        // a project was read (false: dialog cancelled or project refused)
   bool TieneMejorado = false;  // with its improved building (the companion file)
-  std::string Titulo;          // the window caption: the path of the last file read
+  std::string Titulo;          // the project's file (the base one), which the caption names
   std::string Version;         // the version text to show ("TALVO v2.0")
   bool HayFecha = false;       // the project's date, for the title page
   TDate Fecha;

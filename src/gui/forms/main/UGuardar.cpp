@@ -26,8 +26,9 @@ bool MismoFichero(const std::string& a, const std::string& b) {
 }
 
 // A save under the name of another project replaces that project's file and its improved
-// building's companion file (or deletes the companion when this project has none): the user
-// says whether to go on. Saving again to the project's own file asks nothing.
+// building's companion file (or deletes the companion when this project has none), and a save
+// onto the companion file of a project takes that project's improved building: the user says
+// whether to go on, told which. Saving again to the project's own file asks nothing.
 bool AceptaReemplazarOtroProyecto(const GestorEdifActivo& gestor, const std::string& nombreElegido,
                                   const std::string& propio) {
   const std::string base = RaizProyecto(nombreElegido) + ".txt";
@@ -39,7 +40,16 @@ bool AceptaReemplazarOtroProyecto(const GestorEdifActivo& gestor, const std::str
   const bool conMejorado = gestor.m_nuevo != nullptr;
   std::string texto;
   if (hayBase) {
-    texto = "El archivo " + base + " ya existe. ¿Desea reemplazarlo?";
+    // "X_M.txt" beside "X.txt" is the improved building of the project X: replacing it would give
+    // that project this project's base building for its improved one.
+    const std::string dueno = ProyectoDeCompanero(base);
+    if (!dueno.empty() && FileExists(dueno)) {
+      texto = "El archivo " + base + " ya existe y es el edificio mejorado del proyecto " + dueno +
+              (MismoFichero(dueno, propio) ? " (el proyecto abierto)" : "") +
+              ": si lo reemplaza, ese proyecto perderá su edificio mejorado. ¿Desea reemplazarlo?";
+    } else {
+      texto = "El archivo " + base + " ya existe. ¿Desea reemplazarlo?";
+    }
     if (hayCompanero)
       texto += conMejorado ? "\n\nTambién se reemplazará " + companero + ", su edificio mejorado."
                            : "\n\nTambién se borrará " + companero +

@@ -10,7 +10,8 @@
 // moves the projects folder to the name's folder and makes the file the project's own
 // (GestorEdifActivo::RutaProyecto). A name whose file, or companion file, exists and is not the project's
 // own file belongs to another project: the user is asked before it is replaced (the question
-// names both files), and "No" writes nothing. The batch runs save the active building to
+// names both files, and says when the file is the improved building "X_M.txt" of a project
+// "X.txt" beside it), and "No" writes nothing. The batch runs save the active building to
 // Programa::FicheroProyecto + "a.txt" without a dialog.
 //
 // The outcome is in Estado for the caller: the program must not take a save that failed, or

@@ -243,6 +243,7 @@ void TVentanaPagina::RGEdificioClick(TObject*) {
   GuardaPagina();
   Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
   Form1->SelectEdificio();
+  SetCaption(Form1->Caption());  // it names the building shown
   EdificioCambiado();
 }
 

@@ -64,6 +64,7 @@ EstadoEquipos TTEquipos::LeeEstado() const {
     const std::string& nombre = c->Name();
     if (auto* edit = dynamic_cast<TEdit*>(c)) {
       e.Textos[nombre] = edit->Text();
+      if (edit->HasShownValue()) e.Mostrados[nombre] = {edit->ShownText(), edit->ShownValue()};
     } else if (auto* grupo = dynamic_cast<TRadioGroup*>(c)) {
       e.Items[nombre] = grupo->ItemIndex();
     } else if (auto* combo = dynamic_cast<TComboBox*>(c)) {
@@ -86,6 +87,12 @@ void TTEquipos::AplicaEstado(const EstadoEquipos& e) {
     const std::string& nombre = c->Name();
     if (auto* edit = dynamic_cast<TEdit*>(c); edit != nullptr && e.Textos.count(nombre)) {
       edit->SetText(e.Textos.at(nombre));
+      const auto mostrado = e.Mostrados.find(nombre);
+      if (mostrado != e.Mostrados.end()) {
+        edit->RememberValue(mostrado->second.Texto, mostrado->second.Valor);
+      } else {
+        edit->ForgetValue();
+      }
     } else if (auto* grupo = dynamic_cast<TRadioGroup*>(c); grupo != nullptr && e.Items.count(nombre)) {
       grupo->SetItemIndex(e.Items.at(nombre));
     } else if (auto* combo = dynamic_cast<TComboBox*>(c); combo != nullptr && e.Items.count(nombre)) {
@@ -146,12 +153,16 @@ void TTEquipos::FormActivate(TObject*) {
 void TTEquipos::TSEquiposShow(TObject*) {
   RebuildSystemsTree();
   SelectTreeNode(LVSistemas->Items().Count() - 1);
-  ESAcondDoble->SetText(FloatToStrF(SueloHabitable(*Activo()), ffFixed, 5, 2));
+  const float habitable = SueloHabitable(*Activo());
+  ESAcondDoble->ShowValue(FloatToStrF(habitable, ffFixed, 5, 2), habitable);
   ShowSelectedNode();
 }
 
 void TTEquipos::FormClose(TObject*, TCloseAction& Action) {
-  if (!PanelUFSMax->Visible()) return;
+  if (!PanelUFSMax->Visible()) {
+    PreguntaCambios();
+    return;
+  }
   PanelUFSMax->Hide();
   Action = caNone;
 }
@@ -229,7 +240,7 @@ void TTEquipos::EditfExit(TObject*) {
 }
 
 void TTEquipos::Valida(TEdit* edit, const std::string& clave) {
-  if (aplicando_ > 0) return;
+  if (aplicando_ > 0 || !edit->Changed()) return;
   edit->SetText(TFunBas::CheckValue(edit->Text(), clave));
 }
 
@@ -328,7 +339,9 @@ void TTEquipos::ShowSelectedNode() {
     ServicioSeleccionado = EquipoSeleccionado = 0;
     Cambia([this](EstadoEquipos& e) {
       if (TipoDeItem(e.Item("RGTipoServicio")) == nullptr) e.Items["RGTipoServicio"] = 3;
+      // The habitable area offered as the new service's, with the value behind its text.
       e.Textos["EAcondSistemaACS"] = e.Texto("ESAcondDoble");
+      if (e.Mostrados.count("ESAcondDoble")) e.Mostrados["EAcondSistemaACS"] = e.Mostrados.at("ESAcondDoble");
       MuestraDatosACS(*Activo(), e);
       ::RefreshEquipmentPanels(e);
     });
@@ -340,6 +353,9 @@ void TTEquipos::ShowSelectedNode() {
   }
   UpdateTreeButtons();
   FormularioListo = true;
+  const TTreeNode* nodo = LVSistemas->Selected();
+  nivelMostrado_ = ServicioLocalizado() != nullptr && nodo != nullptr ? nodo->Level() : 0;
+  mostrado_ = LeeEstado();
 }
 
 void TTEquipos::ShowServicio(const SistemaResidencial& s) {
@@ -364,7 +380,71 @@ void TTEquipos::UpdateTreeButtons() {
   }
 }
 
-void TTEquipos::LVSistemasClick(TObject*) { ShowSelectedNode(); }
+void TTEquipos::LVSistemasClick(TObject*) {
+  // The record shown before the click is still the located one: changes typed into it are
+  // applied or dropped before the clicked node is shown.
+  const int indice = LVSistemas->Selected() != nullptr ? LVSistemas->Selected()->AbsoluteIndex() : 0;
+  if (PreguntaCambios()) {
+    RebuildSystemsTree();
+    SelectTreeNode(indice);
+  }
+  ShowSelectedNode();
+}
+
+// ---- changes not applied ----------------------------------------------------------------------
+
+bool TTEquipos::CambiosSinAplicar() const {
+  const EstadoEquipos e = LeeEstado();
+  if (nivelMostrado_ == 2) return ::BuildInstalacionesFromForm(e) != ::BuildInstalacionesFromForm(mostrado_);
+  if (nivelMostrado_ == 1) {
+    const AreasServicio a = AreasDeEstado(e), b = AreasDeEstado(mostrado_);
+    return e.Texto("NombreSistema") != mostrado_.Texto("NombreSistema") || a.ACS != b.ACS ||
+           a.Calefaccion != b.Calefaccion || a.Refrigeracion != b.Refrigeracion;
+  }
+  return false;
+}
+
+bool TTEquipos::PreguntaCambios() {
+  if (!CambiosSinAplicar()) return false;
+  const bool equipo = nivelMostrado_ == 2;
+  const std::string texto = std::string("Ha cambiado datos ") + (equipo ? "del equipo" : "del servicio") +
+                            " seleccionado sin pulsar \"Modificar\".\n\n¿Desea aplicar los cambios?";
+  const bool aplica = Application->MessageBox(texto, "Confirmar", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  // Either way the page shows what the building holds from here on: "No" drops what was typed.
+  const bool aplicado =
+      aplica && (equipo ? ModificaEquipoLocalizado(LeeEstado()) : ModificaServicioLocalizado(LeeEstado()));
+  mostrado_ = LeeEstado();
+  return aplicado;
+}
+
+void TTEquipos::GuardaPagina() {
+  const int indice = LVSistemas->Selected() != nullptr ? LVSistemas->Selected()->AbsoluteIndex() : 0;
+  if (!CambiosSinAplicar()) return;
+  PreguntaCambios();
+  RebuildSystemsTree();
+  SelectTreeNode(indice);
+  ShowSelectedNode();
+}
+
+void TTEquipos::AntesDeCambiarPagina() { GuardaPagina(); }
+
+bool TTEquipos::ModificaEquipoLocalizado(const EstadoEquipos& e) {
+  if (RechazaUnizona(e)) return false;
+  SistemaResidencial* s = ServicioLocalizado();
+  if (s == nullptr || EquipoSeleccionado < 1 || EquipoSeleccionado > s->GetNumInstalaciones()) return false;
+  s->SetInstalaciones(EquipoSeleccionado - 1, ::BuildInstalacionesFromForm(e));
+  return true;
+}
+
+bool TTEquipos::ModificaServicioLocalizado(const EstadoEquipos& e) {
+  SistemaResidencial* s = ServicioLocalizado();
+  if (s == nullptr) return false;
+  const bool cero = RechazaAreaCero(e, false);
+  const bool areas = CheckAreasForModifiedService(e, SueloHabitable(*Activo()), *s);
+  if (cero || areas) return false;
+  ModificaServicio(e, *s);
+  return true;
+}
 
 // ---- editing ----------------------------------------------------------------------------------
 
@@ -384,14 +464,8 @@ void TTEquipos::BBNuevoServicioEquipoClick(TObject*) {
 
 void TTEquipos::BBModificaServicioClick(TObject*) {
   LocateSelection();
-  SistemaResidencial* s = ServicioLocalizado();
-  if (s == nullptr) return;
-  const EstadoEquipos e = LeeEstado();
-  const bool cero = RechazaAreaCero(e, false);
-  const bool areas = CheckAreasForModifiedService(e, SueloHabitable(*Activo()), *s);
-  if (cero || areas) return;
   const int indice = LVSistemas->Selected() != nullptr ? LVSistemas->Selected()->AbsoluteIndex() : 0;
-  ModificaServicio(e, *s);
+  if (!ModificaServicioLocalizado(LeeEstado())) return;
   RebuildSystemsTree();
   SelectTreeNode(indice);
   ShowSelectedNode();
@@ -411,14 +485,9 @@ void TTEquipos::BBCrearEquipoClick(TObject*) {
 }
 
 void TTEquipos::BBModificarEquipoClick(TObject*) {
-  const EstadoEquipos e = LeeEstado();
-  if (RechazaUnizona(e)) return;
   LocateSelection();
-  const Instalaciones registro = ::BuildInstalacionesFromForm(e);
   const int indice = LVSistemas->Selected() != nullptr ? LVSistemas->Selected()->AbsoluteIndex() : 0;
-  SistemaResidencial* s = ServicioLocalizado();
-  if (s == nullptr || EquipoSeleccionado < 1 || EquipoSeleccionado > s->GetNumInstalaciones()) return;
-  s->SetInstalaciones(EquipoSeleccionado - 1, registro);
+  if (!ModificaEquipoLocalizado(LeeEstado())) return;
   RebuildSystemsTree();
   SelectTreeNode(indice);
   ShowSelectedNode();

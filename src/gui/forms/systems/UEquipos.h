@@ -15,6 +15,12 @@
 // PaginaSiguiente reads so on activation; another tab writes its page, "No", and closes; the
 // results tabs, the building switch, print and duplicate need a hot-water record first.
 //
+// Changes typed into the selected record (or a selected service's name and areas) are applied
+// only by its "Modificar". Picking another node of the tree, another tab, a toolbar action, the
+// building switch or closing the window with such changes not applied asks "Ha cambiado datos
+// del equipo seleccionado sin pulsar "Modificar". ¿Desea aplicar los cambios?": "Sí" applies
+// them as "Modificar" does, "No" drops them.
+//
 // Events: copying the record back sets radio groups, radio buttons and check boxes, whose
 // OnClick runs inside the setter; those handlers do nothing while the window applies a record
 // (and the service-kind choice nothing while FormularioListo is false), so one change runs one
@@ -128,6 +134,10 @@ class TTEquipos : public TVentanaPagina {
  protected:
   // ---- TVentanaPagina
   bool EsPaginaPropia(const std::string& pagina) const override { return pagina == "Equipos"; }
+  // Leaving the page (another tab, the toolbar's actions, the building switch) with changes not
+  // applied asks first (PreguntaCambios).
+  void AntesDeCambiarPagina() override;
+  void GuardaPagina() override;
   void OcultaSuperpuestos() override;
   bool AntesDeCambiarEdificio() override;
   void EdificioCambiado() override;
@@ -138,8 +148,22 @@ class TTEquipos : public TVentanaPagina {
   Edificio* Activo() const;
   // The located pair, when it names a service (and a record) of the active building.
   SistemaResidencial* ServicioLocalizado() const;
+  // Whether the selected record (or service) shows changes its "Modificar" has not applied: the
+  // record (or the service's name and areas) the page reads now differs from what it read when
+  // the selection was shown.
+  bool CambiosSinAplicar() const;
+  // With changes not applied, asks whether to apply them: "Sí" applies them as "Modificar" does
+  // (its checks may still refuse them), "No" drops them. True when they were applied (the tree's
+  // labels are then out of date).
+  bool PreguntaCambios();
+  // "Modificar" of the located record, or of the located service's name and areas, with the
+  // page's checks; false when refused or when nothing is located.
+  bool ModificaEquipoLocalizado(const EstadoEquipos& e);
+  bool ModificaServicioLocalizado(const EstadoEquipos& e);
   int nodoAntesDelCambio_ = 0;  // the tree row selected before the building switch
-  int aplicando_ = 0;  // > 0 while AplicaEstado writes the controls
+  int aplicando_ = 0;           // > 0 while AplicaEstado writes the controls
+  EstadoEquipos mostrado_;      // the page as ShowSelectedNode left it
+  int nivelMostrado_ = 0;       // the level of the node shown then (1 service, 2 record; 0 nothing)
 };
 
 extern TTEquipos* TEquipos;

@@ -1,8 +1,8 @@
 // The standard controls; see StdCtrls.h for their event rules.
 #include "gui/platform/ui/StdCtrls.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -140,11 +140,24 @@ std::string TEdit::Text() const { return Edit() ? Edit()->text().toStdString() :
 
 void TEdit::SetText(const std::string& text) {
   if (!Edit() || Text() == text) return;
+  // Code that puts another text means another value: the one shown no longer stands behind it.
+  shown_ = false;
   {
     CodeChange change(*this);
     Edit()->setText(Q(text));
   }
   Fire(OnChange, true, this);
+}
+
+void TEdit::ShowValue(const std::string& text, double value) {
+  SetText(text);
+  RememberValue(text, value);
+}
+
+void TEdit::RememberValue(const std::string& text, double value) {
+  shown_ = true;
+  shownText_ = text;
+  shownValue_ = value;
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
@@ -429,7 +442,8 @@ void TComboBox::FitListToItems() {
   if (!combo) return;
   const QFontMetrics metrics(combo->view()->font());
   int widest = 0;
-  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  for (int i = 0; i < combo->count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
   // The item's margins and the list's scroll bar beside the widest text.
   combo->view()->setMinimumWidth(widest > 0 ? widest + 32 : 0);
 }

@@ -4,9 +4,11 @@
 // Event rules of the edit controls (the windows rely on them):
 // - TEdit: a mouse click in it fires OnClick (after OnEnter when the click brought the focus);
 //   the focus coming by the keyboard or SetFocus fires none. Setting Text to a different text,
-//   from code or by typing, fires OnChange; the same text fires nothing. OnChange is guarded even when code set the text (it runs from the
-//   edit's change notification), so its exception goes to the exception box and the
-//   code that set the text goes on.
+//   from code or by typing, fires OnChange; the same text fires nothing. OnChange is guarded even when code
+//   set the text (it runs from the edit's change notification), so its exception goes to the exception box
+//   and the code that set the text goes on.
+// - TEdit: a value shown with ShowValue is remembered with its text until code sets another
+//   text or ForgetValue; typing keeps it, so Changed() tells whether the user changed the text.
 // - TEdit: a mouse click on it (press and release over it) fires OnClick; entering it with the
 //   keyboard, focusing it from code or setting its text fires no OnClick.
 // - TCheckBox: setting Checked to the other value fires OnClick inside the call; the same value
@@ -76,6 +78,21 @@ class TEdit : public TWinControl {
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
 
+  // A value kept elsewhere (in the project) shown in the edit: the text it is shown as, and the
+  // value itself, which may have more digits than the text. While the edit still shows that text
+  // it stands for that value, and nothing was typed that a store should write: see Changed().
+  // ShowValue sets the text and remembers the pair; RememberValue only remembers it.
+  void ShowValue(const std::string& text, double value);
+  void RememberValue(const std::string& text, double value);
+  void ForgetValue() { shown_ = false; }
+  // Whether the edit holds something to store: no value was shown in it, or its text is another
+  // than the one the value was shown as (typed, or set from code). Typing the shown text again is
+  // no change. Setting another text from code forgets the value shown.
+  bool Changed() const { return !shown_ || Text() != shownText_; }
+  bool HasShownValue() const { return shown_; }
+  const std::string& ShownText() const { return shownText_; }
+  double ShownValue() const { return shownValue_; }
+
   TNotifyEvent OnChange;
 
  protected:
@@ -88,6 +105,9 @@ class TEdit : public TWinControl {
   int maxLength_ = 0;
   int shownLength_ = 0;  // characters of the text before the change being typed
   TAlignment alignment_ = taLeftJustify;
+  bool shown_ = false;     // a value was shown and not forgotten
+  std::string shownText_;  // the text it was shown as
+  double shownValue_ = 0;  // the value itself
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

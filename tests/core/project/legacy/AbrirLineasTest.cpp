@@ -70,7 +70,7 @@ TEST(AbrirLineas, BaseAndCompanionOpenAsAnOrdinaryProject) {
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   EXPECT_TRUE(r.TieneMejorado);
   EXPECT_EQ(r.Version, "TALVO v2.0");
-  EXPECT_EQ(r.Titulo, carpeta / "casa_M.txt");
+  EXPECT_EQ(r.Titulo, carpeta / "casa.txt") << "the project's file is its base file";
   EXPECT_TRUE(r.HayFecha);
   EXPECT_EQ(r.Fecha, (TDate{2004, 3, 5}));
   ASSERT_NE(gestor.m_nuevo, nullptr);

@@ -130,6 +130,11 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
       if (t > 1 && n < t) continue;
       for (int z = 0; z < zonas; ++z) v.Reales(familias[f].Filas);
       for (const char* i = familias[f].Items; *i != 0; ++i) {
+        const bool profundidad = f == 4 && i - familias[f].Items == 4;  // other walls' fifth item
+        if (*i == 'R' && profundidad && !o.ProfundidadMuro.empty()) {
+          v.Literal(o.ProfundidadMuro);
+          continue;
+        }
         if (*i == 'R') v.Real();
         if (*i == 'E') v.Nombre("Renovacion").Entero(t + 1);
         if (*i == 'T') v.Nombre("Aislamiento").Literal(t == 1 ? "Continuo" : "Periferico");

@@ -34,6 +34,7 @@ struct OpcionesLineas {
   std::string Instalacion[2] = {"Si", "No"};  // "TALVO_v2.1": DHW flag, combined boiler flag
   int Sistemas = 0;           // "TALVO v_2.1": services, each with one heat-pump "Unizona" record
   std::string TipoSistema = "4";
+  std::string ProfundidadMuro;  // the buried walls' depth as written; empty: the value's position
 };
 
 // The text of the old installation record at `posicion` (2 to 52), other than the two flags

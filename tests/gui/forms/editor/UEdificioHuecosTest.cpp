@@ -4,6 +4,7 @@
 
 #include "EditorPrueba.h"
 #include "core/editor/RecintosEdificio.h"
+#include "core/funbas/FunBas.h"
 #include "core/model/Huecos.h"
 #include "core/model/Registros.h"
 #include "core/project/EscritorProyecto.h"
@@ -270,7 +271,9 @@ TEST_F(HuecosTest, GlassFrameAndJointsFromTheCataloguesOrTyped) {
     // Joints: the table by frame material, the typed permeability for kind 0.
     TestDriver::Pick(h.CBTipoJuntasVentana, 1);
     EXPECT_FLOAT_EQ(G(0)->Permeabilidad, 300);
-    EXPECT_FALSE(h.EPermeabilidad->Visible());
+    EXPECT_TRUE(h.EPermeabilidad->Visible()) << "the table's value is shown";
+    EXPECT_TRUE(h.EPermeabilidad->ReadOnly());
+    EXPECT_EQ(h.EPermeabilidad->Text(), "300");
     TestDriver::Pick(h.CBMarco, 3);
     EXPECT_FLOAT_EQ(G(0)->Permeabilidad, 457);
     TestDriver::Pick(h.CBTipoJuntasVentana, 2);
@@ -299,6 +302,86 @@ TEST_F(HuecosTest, TheJointSelectorHidesForNewBuildings) {
   EnHuecos([&](TDefEdificio&, TPaginaHuecos& h) {
     EXPECT_FALSE(h.CBTipoJuntasVentana->Visible());
     EXPECT_TRUE(h.EPermeabilidad->Visible());
+  });
+}
+
+// The permeability the calculation uses is on the page for every joint kind: the table's, by the
+// frame's material, read-only; the typed one, editable, for "Se facilita la permeabilidad"; and
+// one that disagrees with the table (from a file), as it is, until the frame changes it.
+TEST_F(HuecosTest, ThePermeabilityUsedIsShownForEveryJointKind) {
+  Arranca();
+  DatosGenerales d = Activo()->GetDatosGenerales();
+  d.TipoCertificacion = "Existente";
+  Activo()->SetDatosGenerales(d);
+  struct Caso {
+    int junta;
+    int marco;  // 0 metal, 3 wood, 6 PVC
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {1, 0, "300"}, {1, 3, "457"}, {1, 6, "379"}, {2, 0, "207"}, {3, 6, "113"}, {4, 3, "50"},
+      {5, 0, "146"}, {6, 6, "119"}, {7, 3, "50"},  {8, 0, "27"},  {9, 6, "27"},
+  };
+  EnHuecos([&](TDefEdificio& f, TPaginaHuecos& h) {
+    for (const Caso& k : casos) {
+      TestDriver::Pick(h.CBMarco, k.marco);
+      TestDriver::Pick(h.CBTipoJuntasVentana, k.junta);
+      SCOPED_TRACE(h.CBTipoJuntasVentana->Text() + ", " + h.CBMarco->Text());
+      EXPECT_TRUE(h.EPermeabilidad->Visible());
+      EXPECT_TRUE(h.EPermeabilidad->ReadOnly());
+      EXPECT_EQ(h.EPermeabilidad->Text(), k.texto);
+      EXPECT_EQ(TFunBas::ParseReal(k.texto), G(0)->Permeabilidad) << "what is shown is what is used";
+    }
+    Captura(&f, "DefEdificio-Huecos-Permeabilidad");
+    TestDriver::Pick(h.CBTipoJuntasVentana, 0);
+    EXPECT_TRUE(h.EPermeabilidad->Visible());
+    EXPECT_FALSE(h.EPermeabilidad->ReadOnly());
+    Escribe(h.EPermeabilidad, "33", h.ENombreGrupo);
+    EXPECT_EQ(G(0)->Permeabilidad, 33);
+    EXPECT_EQ(h.EPermeabilidad->Text(), "33");
+
+    // A group read with a joint kind and a permeability the table does not give it.
+    TestDriver::Click(h.BVentanasMas);
+    G(1)->IndiceJunta = 5;  // "Abatible, Ajuste Malo": 146 in metal
+    G(1)->IndiceMarco = 0;
+    G(1)->Permeabilidad = 27;
+    TestDriver::ClickRow(h.LVHuecos, 0);
+    TestDriver::ClickRow(h.LVHuecos, 1);
+    EXPECT_EQ(h.EPermeabilidad->Text(), "27");
+    EXPECT_TRUE(h.EPermeabilidad->ReadOnly());
+    TestDriver::Pick(h.CBMarco, 6);  // the frame: the table's value replaces it, in sight
+    EXPECT_EQ(G(1)->Permeabilidad, 185);
+    EXPECT_EQ(h.EPermeabilidad->Text(), "185");
+  });
+}
+
+// "Copiar propiedades" of the frame without the permeability leaves the group's permeability as
+// it was, beside a frame the table would give another one: the page shows the value used.
+TEST_F(HuecosTest, AfterCopyingTheFrameAloneThePageShowsThePermeabilityKept) {
+  Arranca();
+  DatosGenerales d = Activo()->GetDatosGenerales();
+  d.TipoCertificacion = "Existente";
+  Activo()->SetDatosGenerales(d);
+  EnHuecos([&](TDefEdificio& f, TPaginaHuecos& h) {
+    TestDriver::Click(h.BVentanasMas);
+    TestDriver::Pick(h.CBMarco, 0);
+    TestDriver::Pick(h.CBTipoJuntasVentana, 1);  // "Corredera, Ajuste Malo", metal: 300
+    TestDriver::ClickRow(h.LVHuecos, 0);
+    TestDriver::Pick(h.CBMarco, 6);
+    TestDriver::Pick(h.CBTipoJuntasVentana, 1);  // in PVC: 379
+    TestDriver::Click(h.BitBtn3);
+    ASSERT_TRUE(h.AsignarPropiedades->Visible());
+    TestDriver::Click(h.CBGTodos);
+    for (int k = 0; k < 6; ++k)
+      if (h.CBCopia[k]->Checked() != (k == 1)) TestDriver::Click(h.CBCopia[k]);  // the frame alone
+    TestDriver::Click(h.BitBtnAplicarPropGrupos);
+    EXPECT_EQ(G(1)->IndiceMarco, 6);
+    EXPECT_EQ(G(1)->IndiceJunta, 1);
+    EXPECT_EQ(G(1)->Permeabilidad, 300) << "not copied";
+    TestDriver::ClickRow(h.LVHuecos, 1);
+    EXPECT_TRUE(h.EPermeabilidad->Visible());
+    EXPECT_EQ(h.EPermeabilidad->Text(), "300");
+    Captura(&f, "DefEdificio-Huecos-TrasCopiarMarco");
   });
 }
 

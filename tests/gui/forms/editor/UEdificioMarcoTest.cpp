@@ -141,11 +141,15 @@ TEST_F(EditorTest, TheSwitchStoresOneBuildingAndShowsTheOther) {
   EnElEditor(form->TSGlobales, [&](TDefEdificio& f) {
     EXPECT_EQ(f.Global()->PResidencial->Color(), clSilver)
         << "the base building is grey while an improved one exists";
+    EXPECT_EQ(f.Caption(), "Nuevo.txt - Edificio Base");
     TestDriver::Type(f.Global()->EVAcond, "555");
     TestDriver::ClickItem(f.RGEdificio, 1);
     EXPECT_EQ(f.Global()->EVAcond->Text(), "777,0");
     EXPECT_EQ(f.Global()->PResidencial->Color(), clWhite);
     EXPECT_EQ(Form1->RGEdificio->ItemIndex(), 1);
+    // Both captions name the building now shown.
+    EXPECT_EQ(f.Caption(), "Nuevo.txt - Edificio Mejorado");
+    EXPECT_EQ(Form1->Caption(), f.Caption());
     AlTitulo(f);
   });
   EXPECT_EQ(base->GetRecinto(0)->Volumen, 555.0f);

@@ -49,7 +49,7 @@ TEST_F(SuelosTest, TheInsulationBoxFollowsTheDepthAndDAndRaFollowTheKind) {
     Captura(&f, "DefEdificio-Suelos");
   });
   EXPECT_EQ(Titulos(driver), std::vector<std::string>{"Se espera un nº real y no letras"}) << "the empty Ra";
-  EXPECT_EQ(Cons().LongitudAislamientoSuelo1, 1.3f) << "the store writes what the edit shows";
+  EXPECT_EQ(Cons().LongitudAislamientoSuelo1, 1.25f) << "the store writes what was typed, not what shows";
   EXPECT_EQ(Cons().ResistenciaAislanteSuelo1, 0.0f);
 }
 

@@ -197,7 +197,7 @@ struct LectorPrueba {
       AperturaProyecto abierto;
       abierto.Abierto = true;
       abierto.TieneMejorado = mejorado;
-      abierto.Titulo = mejorado ? "/datos/casa_M.txt" : "/datos/casa.txt";
+      abierto.Titulo = "/datos/casa.txt";
       abierto.Version = "TALVO v1.1";
       abierto.HayFecha = true;
       abierto.Fecha = TDate{2008, 5, 20};
@@ -222,7 +222,7 @@ TEST_F(Form1Test, OpeningAProjectShowsTheBuildingTheReaderLeftActiveAsAnExisting
   EXPECT_EQ(form->EditVersion->Text(), "TALVO v1.1");
   EXPECT_EQ(form->DateTimePicker1->Date(), (TDate{2008, 5, 20}));
   EXPECT_EQ(Programa::Actual().Fecha, (TDate{2008, 5, 20})) << "the date the next save writes";
-  EXPECT_EQ(form->Caption(), "/datos/casa_M.txt");
+  EXPECT_EQ(form->Caption(), "/datos/casa.txt - Edificio Mejorado");
   EXPECT_TRUE(form->RGEdificio->Visible());
   EXPECT_FALSE(form->SBDuplicar->Visible());
   EXPECT_TRUE(form->SBBorrar->Visible());

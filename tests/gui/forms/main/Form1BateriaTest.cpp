@@ -264,7 +264,7 @@ TEST_F(IntegradoTest, TheCertificationRunWritesItsItemsAndEndsWithoutAQuestion) 
   EXPECT_EQ(lineas[37], lineas[3]) << "items 2 and 19 carry the same number";
   EXPECT_EQ(lineas[4], "Demanda Calef (kWh/m2ano)");
   EXPECT_EQ(lineas[5], "54.5");
-  EXPECT_EQ(lineas[7], "5450") << "times the first zone's 100 m2";
+  EXPECT_EQ(lineas[7], "5450") << "times the building's 100 m2";
   EXPECT_EQ(lineas[14], "Consumo Energia Final Calef (kWh/m2)");
   EXPECT_EQ(lineas[15], "2000");
   // The split: heating hour 1 (wall -200, air -300: SH -5, FH -2) gives walls 4, air 6; cooling
@@ -280,6 +280,19 @@ TEST_F(IntegradoTest, TheCertificationRunWritesItsItemsAndEndsWithoutAQuestion) 
   form->Show();
   EXPECT_TRUE(Application->Terminated());
   EXPECT_TRUE(driver.Messages().empty());
+}
+
+// The totals are the per-m2 figures times the building's floor: two zones of 100 m2 make 200.
+TEST_F(IntegradoTest, TheCertificationRunsTotalsUseTheFloorOfEveryZone) {
+  Escribe(carpeta_ / "proyectos" / "Entrada.txt", "2 54.5");
+  OpcionIntegracion = "OpcionCertificacion";
+  ArrancaBien();
+  const std::vector<std::string> lineas = Lineas(Salida("SalidaCertificacion.txt"));
+  ASSERT_EQ(lineas.size(), 53u);
+  EXPECT_EQ(lineas[6], "Demanda Calef (kWh/ano)");
+  EXPECT_EQ(lineas[7], "10900");
+  EXPECT_EQ(lineas[15], "4000") << "final heating energy, 20 kWh/m2";
+  EXPECT_EQ(lineas[39], "6025") << "total CO2, 30.125 kg/m2";
 }
 
 TEST_F(IntegradoTest, TheAnalysisRunWritesThreeBlocksOfTheStudysTexts) {

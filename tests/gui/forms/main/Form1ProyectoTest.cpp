@@ -69,10 +69,82 @@ TEST_F(Form1Test, AProjectWithItsCompanionOpensShowingTheImprovedBuilding) {
   EXPECT_TRUE(form->RGEdificio->Visible());
   EXPECT_TRUE(form->SBBorrar->Visible());
   EXPECT_FALSE(form->SBDuplicar->Visible());
-  EXPECT_EQ(form->Caption(), carpeta + "/casa_M.txt");
+  // The caption names the project's file, the base one, and the building shown.
+  EXPECT_EQ(form->Caption(), carpeta + "/casa.txt - Edificio Mejorado");
   EXPECT_EQ(form->EEdifTitulo->Text(), "Rehabilitada");
   EXPECT_EQ(form->EsquemaColor, "Colores");
   EXPECT_TRUE(driver.Messages().empty());
+  TestDriver::ClickItem(form->RGEdificio, 0);
+  EXPECT_EQ(form->Caption(), carpeta + "/casa.txt - Edificio Base");
+  TestDriver::ClickItem(form->RGEdificio, 1);
+  EXPECT_EQ(form->Caption(), carpeta + "/casa.txt - Edificio Mejorado");
+
+  // Saved under the name the caption shows: the same two files, no question, and reopened the
+  // improved building is still the improved one.
+  const std::string mejorado = Lee(carpeta + "/casa_M.txt");
+  driver.AnswerFile(carpeta + "/casa.txt");
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_TRUE(driver.Messages().empty());
+  EXPECT_EQ(Lee(carpeta + "/casa_M.txt"), mejorado);
+  EXPECT_FALSE(FileExists(carpeta + "/casa_M_M.txt"));
+  EXPECT_EQ(form->Caption(), carpeta + "/casa.txt - Edificio Mejorado");
+  driver.AnswerFile(carpeta + "/casa.txt");
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_NE(gestor.m_nuevo, nullptr);
+  EXPECT_EQ(gestor.m_nuevo->GetDatosGenerales().EdifTitulo, "Rehabilitada");
+  EXPECT_NE(gestor.m_viejo->GetDatosGenerales().EdifTitulo, "Rehabilitada");
+
+  // Deleting the improved building leaves the file alone in the caption.
+  TestDriver::Click(form->SBBorrar);
+  EXPECT_EQ(form->Caption(), carpeta + "/casa.txt");
+}
+
+// Saving onto the improved building of a project ("X_M.txt" beside "X.txt") would give that
+// project this base building for its improved one: the question says whose improved building
+// the file is, and "No" writes nothing.
+TEST_F(Form1Test, SavingOntoTheImprovedBuildingOfAProjectSaysSoAndNoWritesNothing) {
+  struct Caso {
+    const char* nombre;
+    bool propio;  // the open project's own improved building
+  };
+  for (const Caso& caso : {Caso{"otro proyecto", false}, Caso{"el proyecto abierto", true}}) {
+    SCOPED_TRACE(caso.nombre);
+    TForm1* form = ArrancaYEntra();
+    Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+    AnadeServicio(Activo(), "Si", "No", "ACS");
+    TestDriver::Click(form->SBDuplicar);
+    const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+    const std::string proyecto = carpeta + (caso.propio ? "/casa.txt" : "/otra.txt");
+    const std::string companero = carpeta + (caso.propio ? "/casa_M.txt" : "/otra_M.txt");
+    if (caso.propio) {
+      driver.AnswerFile(proyecto);
+      TestDriver::Click(form->SBGuardar);
+    } else {
+      Escribe(proyecto, "el otro proyecto");
+      Escribe(companero, "su edificio mejorado");
+    }
+    const std::string antes = Lee(companero);
+    const std::string titulo = form->Caption();
+
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
+    driver.AnswerFile(companero);
+    TestDriver::Click(form->SBGuardar);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    const ShownMessage& pregunta = driver.Messages()[0];
+    EXPECT_EQ(pregunta.text, "El archivo " + companero +
+                                 " ya existe y es el edificio mejorado del proyecto " + proyecto +
+                                 (caso.propio ? " (el proyecto abierto)" : "") +
+                                 ": si lo reemplaza, ese proyecto perderá su edificio mejorado. ¿Desea "
+                                 "reemplazarlo?");
+    EXPECT_EQ(pregunta.caption, "Atención");
+    EXPECT_EQ(pregunta.flags, MB_YESNO | MB_ICONWARNING);
+    EXPECT_EQ(Lee(companero), antes);
+    EXPECT_FALSE(FileExists(carpeta + (caso.propio ? "/casa_M_M.txt" : "/otra_M_M.txt")));
+    EXPECT_EQ(form->Caption(), titulo);
+    EXPECT_TRUE(driver.AllAnswersUsed());
+    Application->DestroyForms();
+  }
 }
 
 // New and Open never drop unsaved work: a changed project brings the close question first;

@@ -70,7 +70,7 @@ TEST_F(AbrirGuardarTest, OpenAsksForATextFileAndOpensItWithItsCompanion) {
   EXPECT_TRUE(Abrir->Confirmado);
   EXPECT_TRUE(Abrir->Abierto);
   EXPECT_TRUE(Abrir->Resultado.TieneMejorado);
-  EXPECT_EQ(Abrir->Resultado.Titulo, Ruta("casa_M.txt"));
+  EXPECT_EQ(Abrir->Resultado.Titulo, Ruta("casa.txt")) << "the project's file, which the caption names";
   EXPECT_NE(gestor_.m_viejo, previo);
   ASSERT_NE(gestor_.m_nuevo, nullptr);
   EXPECT_EQ(gestor_.m_nuevo->GetDatosGenerales().EdifTitulo, "Mejorado");

@@ -166,8 +166,16 @@ TEST_F(EquiposTest, ServicesAndRecordsAreCreatedModifiedAndDeleted) {
     driver.ClearMessages();
     EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetSupCalefaccion(), 100.0f);
 
-    // A cooling service beside it; then the records and services deleted.
+    // A cooling service beside it; then the records and services deleted. The refused area is
+    // still on the page: leaving the service asks, and "No" drops it.
+    driver.AnswerMessages({IDNO});
     PulsaNodo(f, 0);
+    EXPECT_EQ(
+        driver.MessageTexts(),
+        Textos{"Ha cambiado datos del servicio seleccionado sin pulsar \"Modificar\".\n\n¿Desea aplicar "
+               "los cambios?"});
+    driver.ClearMessages();
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetSupCalefaccion(), 100.0f);
     TestDriver::ClickItem(f.RGTipoServicio, 1);
     EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 0);
     EXPECT_EQ(C<TComboBox>(f, "CBRefriMedioTipoCombRefri")->ItemIndex(), 0);
@@ -463,9 +471,12 @@ TEST_F(EquiposTest, TheMixedRecordKeepsTheSupplyTemperaturesTyped) {
     const Instalaciones* r = Activo()->GetSistemaResidencial(0)->GetInstalaciones(0);
     EXPECT_EQ(r->TempImpulsionACS, 70.0f);
     EXPECT_EQ(r->TempImpulsionCalefaccion, 80.0f);
-    // Shown again from the record.
+    // Shown again from the record, once a change not applied is dropped.
     E(f, "EditTimpACS")->SetText("50");
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
     PulsaNodo(f, 2);
+    EXPECT_EQ(driver.MessageTexts().size(), 1u);
     EXPECT_EQ(E(f, "EditTimpACS")->Text(), "70");
     EXPECT_EQ(E(f, "EditTimpCalef")->Text(), "80");
   });

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>
+#include <functional>
 
 #include "UiTest.h"
 #include "gui/platform/ui/Buttons.h"
@@ -37,6 +38,34 @@ TEST_F(EventRules, EditTextFromCodeFiresOnChangeOnlyWhenTheTextChanges) {
   EXPECT_NO_THROW(edit->SetText("x"));
   EXPECT_EQ(edit->Text(), "x");
   EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{"'x' is not a valid floating point value."});
+}
+
+// A value shown in an edit stands behind its text until the text changes: typing another text
+// (or code setting one) is a change, typing the shown text again is none.
+TEST_F(EventRules, AShownValueStandsBehindItsTextUntilTheTextChanges) {
+  auto* edit = Create<TEdit>(form, "AMURON1", {8, 8, 60, 21});
+  EXPECT_TRUE(edit->Changed()) << "no value shown yet: whatever it holds is to be stored";
+  struct Paso {
+    const char* Que;
+    std::function<void()> Hace;
+    bool Cambiado;
+  };
+  const Paso pasos[] = {
+      {"shown", [&] { edit->ShowValue("111,3", 111.25); }, false},
+      {"typed", [&] { TestDriver::Type(edit, "111,4"); }, true},
+      {"typed back as shown", [&] { TestDriver::Type(edit, "111,3"); }, false},
+      {"another text from code", [&] { edit->SetText("12"); }, true},
+      {"the shown text again from code", [&] { edit->SetText("111,3"); }, true},
+      {"remembered as stored", [&] { edit->RememberValue("111,3", 111.3); }, false},
+      {"forgotten", [&] { edit->ForgetValue(); }, true},
+  };
+  for (const Paso& p : pasos) {
+    p.Hace();
+    EXPECT_EQ(edit->Changed(), p.Cambiado) << p.Que;
+  }
+  edit->ShowValue("111,3", 111.25);
+  TestDriver::Type(edit, "120,75");
+  EXPECT_EQ(edit->ShownValue(), 111.25) << "typing keeps the value shown, for a store to compare";
 }
 
 TEST_F(EventRules, MaxLengthLimitsTypingButKeepsALongerTextSetFromCode) {

@@ -1,0 +1,214 @@
+// The figures of a building of several zones read against each other. The calculation's per-m2
+// figures are per m2 of the building (the sum of its zones' floors), so every output that turns
+// them into the building's totals, or turns its totals (kWh of demand served or left unserved)
+// into per-m2 figures, must use that same floor area: the monthly detail's kWh/año and kg/año
+// totals are the months' own sums and the certificate label's totals, and a building of two
+// identical zones shows the seasonal efficiencies and unserved demand of one of them alone.
+//
+// The buildings are the dwelling of ViviendaPrueba.h made into zones (ZonasPrueba.h), with
+// undersized equipment so that part of the demand goes unserved, calculated on the program's
+// database in Valencia; skipped when the build made no database.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/engine/SistemasPrueba.h"
+#include "core/engine/ZonasPrueba.h"
+#include "core/model/Registrador.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/reports/Etiqueta.h"
+#include "core/results/DetalleResultados.h"
+#include "core/results/PanelCalificacion.h"
+
+using namespace vivienda_prueba;
+using sistemas_prueba::RegistroVacio;
+
+namespace {
+
+// A gas boiler and split units over 80 % of the floor (the rest falls to the default systems)
+// and an electric water heater; boiler and split units are `unidades` units too small for the
+// peaks.
+void Servicios(Edificio& e, int unidades) {
+  const float a = SuperficieEdificio(e);
+  Instalaciones caldera = RegistroVacio();
+  caldera.Radiadores = "Si";
+  caldera.TipoCaldera = "Convencional";
+  caldera.CombustibleCaldera = "GasNatural";
+  caldera.PotCalorNRadiad = 1.5f;
+  caldera.RendNRadiad = 90;
+  caldera.NumEquiposCalefaccion = unidades;
+  Instalaciones split = RegistroVacio();
+  split.Unizona = "Si";
+  split.SF = "Si";
+  split.PotSensibleFrio = 1;
+  split.PotConsumidaFrio = 0.4f;
+  split.NumEquiposRefrigeracion = unidades;
+  Instalaciones termo = RegistroVacio();
+  termo.ACS = "Si";
+  termo.TipoACS = "Electrica";
+  termo.PotCalorNACS = 0.4f;
+  termo.RendNACS = 95;
+  termo.NumEquiposACS = unidades;
+  const struct {
+    const char* tipo;
+    float acs, calef, refrig;
+    const Instalaciones& registro;
+  } servicios[] = {{"Calefaccion", 0, 0.8f * a, 0, caldera},
+                   {"Refrigeracion", 0, 0, 0.8f * a, split},
+                   {"ACS", a, 0, 0, termo}};
+  for (const auto& s : servicios) {
+    auto* sistema = new SistemaResidencial(s.tipo, s.acs, s.calef, s.refrig, s.tipo);
+    sistema->AddInstalaciones(s.registro);
+    e.AddSistemaResidencial(sistema);
+  }
+}
+
+// A small office in Valencia of zones scaled by `escalas`, with its services, after "Todo".
+struct Oficina {
+  ModosTrabajo modos;
+  Edificio edificio;
+  calculo* calc = nullptr;  // owned by the building
+  Registrador registro;
+
+  Oficina(Tablas& tablas, const std::vector<float>& escalas) {
+    PreparaVivienda(edificio, kValencia);
+    // Identical zones need openings without obstacles in front (a column's openings are shaded
+    // by their height) and thermal bridges that grow with the zones.
+    for (int i = 0; i < edificio.GetNumHuecos(); ++i) {
+      for (int k = 0; k < 8; ++k) {
+        ColumnaHuecos* c = edificio.GetHuecos(i)->GetColumna(k);
+        for (float& h : c->AlturaObstaculo) h = 0;
+        for (float& d : c->DistanciaObstaculo) d = 0;
+      }
+    }
+    Construccion k = edificio.GetConstruccion();
+    k.ULForjados = k.ULCubiertas = k.ULSueloExterior = k.ULEsquinaSaliente = k.ULPilares = k.ULSueloTerreno =
+        0;
+    edificio.SetConstruccion(k);
+    zonas_prueba::MultiplicaZonas(edificio, escalas, "2");
+    Servicios(edificio, static_cast<int>(escalas.size()));
+    calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
+                                                  .TablaClima = &tablas.clima,
+                                                  .TablaUsos = &tablas.usos,
+                                                  .TablaZonas = &tablas.zonas});
+    calc->Run(registro, "Todo");
+  }
+  Oficina(const Oficina&) = delete;
+  Oficina& operator=(const Oficina&) = delete;
+  BaseCalculo Base() const { return calc->GetBaseCalculo(); }
+};
+
+class ResultadosVariasZonas : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { base_ = new BaseDatos(); }
+  static void TearDownTestSuite() {
+    delete base_;
+    base_ = nullptr;
+  }
+  void SetUp() override {
+    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
+  }
+  static inline BaseDatos* base_ = nullptr;
+  ScopedDecimalSeparator coma{','};
+};
+
+// The number that follows `antes` in `texto`, read with the program's decimal separator.
+double NumeroTras(const std::string& texto, const std::string& antes) {
+  const size_t p = texto.find(antes);
+  if (p == std::string::npos) return -1;
+  const size_t inicio = p + antes.size();
+  const size_t fin = texto.find(' ', inicio);
+  return StrToFloat(texto.substr(inicio, fin - inicio));
+}
+
+// Whether `a` and `b` agree to the five significant digits the titles show.
+::testing::AssertionResult MismaCifra(double esperado, double mostrado) {
+  if (std::fabs(esperado - mostrado) <= 1e-4 * std::max(1.0, std::fabs(esperado)))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "expected " << esperado << ", shown " << mostrado;
+}
+
+}  // namespace
+
+// Two zones of 100 and 50 m2: every total of the detail is the sum of the months it charts (the
+// months hold the building's kWh and kg), i.e. the per-m2 year times 150 m2, not times the
+// first zone's 100; and the CO2 total is the label's.
+TEST_F(ResultadosVariasZonas, MonthlyDetailTotalsAreTheBuildingsAndTheLabels) {
+  Tablas tablas;
+  Oficina o(tablas, {1.0f, 0.5f});
+  ASSERT_EQ(SuperficieEdificio(o.edificio), 150.0f);
+  const BaseCalculo b = o.Base();
+  ASSERT_EQ(b.AvisoCalificacion, "");
+  const resultados::DetalleMensual d = resultados::CalculaDetalleMensual(o.edificio, b, -1);
+  ASSERT_EQ(d.SinValores, "");
+
+  const auto suma = [&b](std::initializer_list<int> filas) {
+    double s = 0;
+    for (const int fila : filas)
+      for (int m = 1; m <= 12; ++m) s += b.Mensual(fila)[m];
+    return s;
+  };
+  ASSERT_GT(suma({7}), 0);
+  ASSERT_GT(suma({6}), 0);
+  EXPECT_TRUE(MismaCifra(suma({7}), NumeroTras(d.Final.Titulo, "Calef. ")));
+  EXPECT_TRUE(MismaCifra(suma({6}), NumeroTras(d.Final.Titulo, "Refrig. ")));
+  EXPECT_TRUE(MismaCifra(suma({8}), NumeroTras(d.Final.Titulo, "ACS(neta) ")));
+  EXPECT_TRUE(MismaCifra(suma({3, 4, 5}), NumeroTras(d.Primaria.Titulo, "un total de ")));
+  EXPECT_TRUE(MismaCifra(suma({0, 1, 2}), NumeroTras(d.Emisiones.Titulo, "un total de ")));
+  // The demand chart's bars are per-m2 months times the same floor (a tertiary building's
+  // heating months keep their sign).
+  EXPECT_TRUE(MismaCifra(b.DemandaCalef[1] * 150.0, d.Demanda.Valores[0][0]));
+
+  DatosGenerales g = o.edificio.GetDatosGenerales();
+  g.TipoImpreso = "Existente";
+  const PlanoEtiqueta etiqueta = PlanEtiquetaCertificado(
+      DatosDeEtiqueta(g, o.edificio.GetLocalizacion(), b, SuperficieEdificio(o.edificio)));
+  std::string totalEtiqueta;
+  for (const PasoEtiqueta& paso : etiqueta.Pasos) {
+    const std::string fin = " kg CO2/año";
+    if (paso.Valor.size() > fin.size() && paso.Valor.ends_with(fin))
+      totalEtiqueta = paso.Valor.substr(0, paso.Valor.size() - fin.size());
+  }
+  ASSERT_NE(totalEtiqueta, "");
+  EXPECT_NE(d.Emisiones.Titulo.find("que supone un total de " + totalEtiqueta + " (kg/año)"),
+            std::string::npos)
+      << d.Emisiones.Titulo << " / label " << totalEtiqueta;
+}
+
+// An office of two identical zones and its one-zone twin (equipment in step with the floor):
+// the same figures per m2, hence the same service lines on the results panel, the boiler's
+// seasonal efficiency, the split units' EER and the unserved demand included.
+TEST_F(ResultadosVariasZonas, TwoIdenticalZonesShowTheServiceLinesOfOneAlone) {
+  Tablas tablas;
+  Oficina una(tablas, {1.0f});
+  Oficina dos(tablas, {1.0f, 1.0f});
+  const resultados::LineasServicio a = resultados::CalculaPanel(una.edificio, una.Base()).Lineas;
+  const resultados::LineasServicio b = resultados::CalculaPanel(dos.edificio, dos.Base()).Lineas;
+  const struct {
+    const char* nombre;
+    const std::optional<std::string>& una;
+    const std::optional<std::string>& dos;
+  } lineas[] = {
+      {"heating efficiency", a.RendCale, b.RendCale},
+      {"heating default", a.RendCaleDef, b.RendCaleDef},
+      {"heating global", a.RendCaleGlobal, b.RendCaleGlobal},
+      {"cooling EER", a.RendRefri, b.RendRefri},
+      {"cooling default", a.RendRefriDef, b.RendRefriDef},
+      {"cooling global", a.RendRefriGlobal, b.RendRefriGlobal},
+      {"hot-water efficiency", a.RendACS, b.RendACS},
+      {"unserved heating", a.NoCalor, b.NoCalor},
+      {"unserved cooling", a.NoFrio, b.NoFrio},
+  };
+  for (const auto& l : lineas) {
+    SCOPED_TRACE(l.nombre);
+    ASSERT_TRUE(l.una.has_value());  // the twin shows every line the test is about
+    EXPECT_EQ(l.una, l.dos);
+  }
+  EXPECT_EQ(a.RendCale->rfind("Rend. estacional Sist.definido = ", 0), 0u) << *a.RendCale;
+  EXPECT_EQ(a.RendRefri->rfind("EER sensible estacional Sist.definido = ", 0), 0u) << *a.RendRefri;
+}
