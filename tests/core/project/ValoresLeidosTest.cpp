@@ -257,6 +257,12 @@ std::string TextoNumero(float v, bool entero) {
   return t;
 }
 
+bool EsNumero(const std::string& texto) {
+  bool leido = false;
+  TFunBas::ParseReal(texto, leido);
+  return leido;
+}
+
 // Every fixture project of every generation, through the open: the hand-made ones hold only values
 // a user could type and open without a replacement; the older generations' files, made of the
 // values' positions to follow each to its field ("136,5" for value 136), have many a value no
@@ -277,8 +283,10 @@ TEST(ValoresLeidos, FixtureProjectsListOnlyValuesNoBuildingHolds) {
       for (const SustitucionesFichero& f : r.Sustituidos) {
         for (const ValorSustituido& v : f.Valores) {
           if (std::string(carpeta).empty()) {
-            // The small fixtures of one section give no building kind: that alone is told.
-            EXPECT_TRUE(v.Linea == 0 && v.Etiqueta == "Tipo de edificio")
+            // The small fixtures of one section give no building kind: that alone is told. (The
+            // words outside their lists that some fixtures hold on purpose, told with the option
+            // taken, are checked one by one in ListasCerradasTest.)
+            EXPECT_TRUE((v.Linea == 0 && v.Etiqueta == "Tipo de edificio") || !EsNumero(v.Tomado))
                 << "línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
             continue;
           }
@@ -591,6 +599,8 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
   {
     pruebas::OpcionesPrevias o;
     o.Marca = "vpQMV 1.1";
+    o.ACS = o.Mixto = o.SoloFrio = "1";  // the coded flags of the generation
+    o.Acumulador = "0";
     o.Inclinadas[0] = "NAN";
     o.Inclinadas[2] = "INF";
     o.SueloTerreno = "1e39";
