@@ -24,8 +24,9 @@ const char* const kAislamientos[4] = {kAislamientoContinuo, kAislamientoPeriferi
 
 namespace {
 
-// The certification kinds the title page offers.
-const char* const kModosTrabajo[] = {"Nuevo", "Existente"};
+// The certification kinds the title page offers, and "Rehabilitado", which the format keeps as
+// read: the program treats it as any kind other than "Nuevo" (an existing building's scale).
+const char* const kModosTrabajo[] = {"Nuevo", "Existente", "Rehabilitado"};
 // The climate zones of the rating and the HE1 tables.
 const char* const kZonasClimaticas[] = {"A3", "A4", "B3", "B4", "C1", "C2",
                                         "C3", "C4", "D1", "D2", "D3", "E1"};

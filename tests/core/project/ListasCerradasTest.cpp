@@ -161,7 +161,7 @@ std::vector<CasoActual> CasosActuales() {
   using H = DatosHuecos;
   return {
       // Refused: the format stores these as they read, and the program knows only its own words.
-      {Et::ModoTrabajo, "Rehabilitado"},
+      {Et::ModoTrabajo, "Reformado"},
       {Et::ZonaHE1, "F9"},
       {Et::CalcularRenovHS3, "Tal vez"},
       {Et::UsoRecinto, "Muy alta", nullptr, nullptr, nullptr, true},
@@ -408,7 +408,7 @@ struct CasoAntiguo {
 std::vector<CasoAntiguo> CasosAntiguos(bool layoutA) {
   auto n = [](Et et) { return NombreDato(et); };
   std::vector<CasoAntiguo> casos = {
-      {"ModoTrabajo", "Rehabilitado", n(Et::ModoTrabajo)},
+      {"ModoTrabajo", "Reformado", n(Et::ModoTrabajo)},
       {"Provincia", "52", n(Et::IndiceProvincia)},
       {"ZonaClimatica", "F9", n(Et::ZonaHE1)},
       {"ZonaHE4", "5", n(Et::ZonaHE4)},
