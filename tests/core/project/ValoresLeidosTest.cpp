@@ -577,6 +577,34 @@ TEST(ValoresLeidos, TheOpenListsEveryReplacedValueInOneMessageAndOpens) {
   EXPECT_NE(m.find("Línea 12, Sombra O - h: se ha leído \"-1e39\" y se toma 50,00."), std::string::npos) << m;
 }
 
+// A damaged bridge coefficient is set again by the open from the mode and the climate zone, in
+// every mode but given values: the message names the value the building holds.
+TEST(ValoresLeidos, AReplacedBridgeCoefficientIsToldAsTheModeSetsIt) {
+  const ScopedDecimalSeparator coma(',');
+  for (const char* modo : {"Lider", "No aislado", "Dar valores"}) {
+    SCOPED_TRACE(modo);
+    pruebas::CarpetaTemporal carpeta;
+    std::vector<std::string> lineas = Fichero(
+        "Puentes Termicos.", "*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider.", modo);
+    lineas.insert(lineas.end() - 2, {"*[F] U/L Puentes forjados.", "NAN"});
+    lineas.insert(lineas.end() - 2,
+                  {"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[S] Zona climatica HE1.", "D3"});
+    EscribeLineas(carpeta / "casa.txt", lineas);
+    GestorEdifActivo gestor;
+    ScopedMessageRecorder mensajes;
+    const ResultadoApertura r = AbreComoElPrograma(carpeta / "casa.txt", gestor);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    const float tenido = gestor.m_viejo->GetConstruccion().ULForjados;
+    EXPECT_EQ(tenido == 0.3f, std::string(modo) == "Dar valores") << tenido;
+    ASSERT_EQ(mensajes.Messages().size(), 1u);
+    const std::string& m = mensajes.Messages()[0].text;
+    EXPECT_NE(m.find("U/L Puentes forjados: se ha leído \"NAN\" y se toma " +
+                     FloatToStrF(tenido, ffFixed, 5, 2) + "."),
+              std::string::npos)
+        << m;
+  }
+}
+
 TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
   SustitucionesFichero f{"/p/casa.txt", {}};
   for (int i = 1; i <= 45; ++i) f.Valores.push_back({"Latitud", i, "\"NAN\"", "40,00"});
