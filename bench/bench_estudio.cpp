@@ -33,6 +33,7 @@ class MotorCronometrado : public estudio::MotorEstudio {
     return motor_.CalcEnergiaPrimaria(c, e);
   }
   float CalcEmisionesCO2(const std::string& c, float e) override { return motor_.CalcEmisionesCO2(c, e); }
+  bool SieteClases() override { return motor_.SieteClases(); }
 
   double segundos = 0;
   long corridas = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../tests/core/engine/EdificiosGrandes.h"
+#include "../tests/core/model/TermoPrueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Registrador.h"
 
@@ -62,7 +63,10 @@ int main() {
           case 0: PreparaBloque(e); break;
           case 1: PreparaSeisZonas(e); break;
           case 2: PreparaTerciario(e); break;
-          default: PreparaVivienda(e, kValencia); break;
+          default:
+            PreparaVivienda(e, kValencia);
+            termo_prueba::AnadeTermo(e, 0, 0);  // rated, with the figures it has without it
+            break;
         }
         calculo* c = new calculo(&e, ContextoCalculo{.Modos = &modos,
                                                       .TablaClima = &tablas.clima,

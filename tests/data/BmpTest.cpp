@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/mkbmp/BmpList.h"
 #include "core/funbas/FunBas.h"
+#include "core/platform/BmpList.h"
 #include "core/platform/text/Files.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "BmpList.h"
+#include "core/platform/BmpList.h"
 
 namespace mk {
 

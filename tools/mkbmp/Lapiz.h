@@ -14,7 +14,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "BmpList.h"
+#include "core/platform/BmpList.h"
 
 namespace mk {
 

@@ -18,10 +18,10 @@
 
 #include <cstdio>
 
-#include "BmpList.h"
 #include "BmpWriter.h"
 #include "Dibujos.h"
 #include "Lapiz.h"
+#include "core/platform/BmpList.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
+#include "core/model/Registros.h"
+#include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
 #include "core/platform/db/DB.h"
 #include "core/platform/db/DBTables.h"
@@ -71,6 +73,17 @@ bool BuscaSolucion(TTable& t, const std::string& subtipo, std::string* error) {
   }
   if (error) *error = "la tabla " + t.TableName() + " no tiene la solución " + subtipo;
   return false;
+}
+
+// The rating asks for a hot-water service. The reference buildings are rated for their scales
+// only, so theirs serves no area and has no unit: it takes no part in the demand.
+void DeclaraServicioACS(Edificio& e) {
+  Instalaciones termo;
+  termo.ACS = "Si";
+  termo.TipoACS = "Electrica";
+  auto* servicio = new SistemaResidencial("ACS", 0, 0, 0, "ACS");
+  servicio->AddInstalaciones(termo);
+  e.AddSistemaResidencial(servicio);
 }
 
 }  // namespace
@@ -159,6 +172,7 @@ std::unique_ptr<Edificio> EdificioReferencia(Tipo tipo, Escala escala, const Loc
   generales.TipoCertificacion = escala == Escala::Nuevos ? "Nuevo" : "Existente";
   e->SetDatosGenerales(generales);
   e->SetLocalizacion(l);
+  DeclaraServicioACS(*e);
 
   Recinto& z = *e->GetRecinto(0);
   z.Superficie = g.superficie;
@@ -228,6 +242,7 @@ Escalas EscalasDe(const Localizacion& l, Tipo tipo, const float demandas[12]) {
   g.Tipologia = tipo == Tipo::Unifamiliar ? "0" : "1";
   g.TipoCertificacion = "Existente";
   e.SetDatosGenerales(g);
+  DeclaraServicioACS(e);
   ModosTrabajo modos;                 // existing buildings: both scales
   auto* c = new calculo(&e, &modos);  // owned by e
   std::copy_n(demandas, 12, c->DemandasReferencia);

@@ -5,6 +5,8 @@
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
+#include "core/model/Registros.h"
+#include "core/model/SistemaResidencial.h"
 
 namespace {
 
@@ -33,7 +35,18 @@ constexpr const char* kPrefijo = "No se puede calificar el edificio: ";
 
 }  // namespace
 
-std::string MotivoSinCalificacion(const Edificio& edificio) {
+bool TieneSistemaACS(const Edificio& edificio) {
+  for (int s = 0; s < edificio.GetNumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = edificio.GetSistemaResidencial(s);
+    for (int i = 0; i < sistema->GetNumInstalaciones(); ++i) {
+      const Instalaciones* equipo = sistema->GetInstalaciones(i);
+      if (equipo->ACS == "Si" || equipo->Mixto == "Si") return true;
+    }
+  }
+  return false;
+}
+
+std::string MotivoSinMedidas(const Edificio& edificio) {
   if (edificio.GetNumRecintos() == 0) return std::string(kPrefijo) + "no tiene ninguna zona térmica.";
   const bool terciario = edificio.GetDatosGenerales().Tipologia == "2";
   const Medidas m = MedidasEdificio(edificio);
@@ -48,6 +61,13 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
                                                 "\"Global\").");
   }
   return {};
+}
+
+std::string MotivoSinCalificacion(const Edificio& edificio) {
+  std::string motivo = MotivoSinMedidas(edificio);
+  if (motivo.empty() && !TieneSistemaACS(edificio))
+    motivo = std::string(kPrefijo) + "no tiene ningún sistema de ACS.";
+  return motivo;
 }
 
 std::string MotivoIndicadoresNoValidos(const BaseCalculo& b) {
@@ -75,5 +95,11 @@ std::string MotivoSinCalificacion(const Edificio& edificio, const BaseCalculo& b
   std::string motivo = MotivoSinCalificacion(edificio);
   if (motivo.empty()) motivo = MotivoIndicadoresNoValidos(base);
   if (motivo.empty()) motivo = base.AvisoCalificacion;
+  return motivo;
+}
+
+std::string MotivoSinComprobacionHE1(const Edificio& edificio, const BaseCalculo& base) {
+  std::string motivo = MotivoSinMedidas(edificio);
+  if (motivo.empty()) motivo = MotivoIndicadoresNoValidos(base);
   return motivo;
 }

@@ -5,9 +5,13 @@
 // a building without floor area has no indicator at all, and rating its zeros would give it the
 // best class. So a building is rated only when its habitable floor area (a residential
 // building's, or the sum over a tertiary building's zones) and its volume are finite numbers
-// above 0, and when the run's six indicators came out finite and not negative. The answer is one
-// Spanish sentence that names what is missing or wrong, or an empty text when the building can be
-// rated.
+// above 0, when it has a hot-water service, and when the run's six indicators came out finite and
+// not negative. The answer is one Spanish sentence that names what is missing or wrong, or an
+// empty text when the building can be rated.
+//
+// The hot-water service is the rule the windows apply before the results pages, saving, printing
+// and duplicating: without one the hot-water demand has no system at all and counts no energy, so
+// a building without services would get the best hot-water class for it.
 #pragma once
 
 #include <string>
@@ -15,7 +19,15 @@
 class Edificio;
 struct BaseCalculo;
 
-// Before a run: the building's own data (zones, habitable floor area, volume).
+// Whether some equipment record of the building's services makes hot water (its "ACS" or its
+// "Mixto" flag is "Si").
+bool TieneSistemaACS(const Edificio& edificio);
+
+// The building's measures alone (zones, habitable floor area, volume): what every figure per
+// square metre needs, rated or not. The HE1 check asks this much, since it compares demands.
+std::string MotivoSinMedidas(const Edificio& edificio);
+
+// Before a run: the building's own data (its measures, then a hot-water service).
 std::string MotivoSinCalificacion(const Edificio& edificio);
 
 // After a run whose summary is `base`: the building's own reason, else the indicators of the run
@@ -26,3 +38,8 @@ std::string MotivoSinCalificacion(const Edificio& edificio, const BaseCalculo& b
 // The indicators of a summary alone: the first of the six that is not a finite number of 0 or
 // more, named in the sentence; empty when all six are.
 std::string MotivoIndicadoresNoValidos(const BaseCalculo& base);
+
+// The HE1 check of a run: the building's measures, else the indicators of the run. It needs no
+// service and no rating scale, so neither a building without services nor one whose climate
+// zone has no reference values is refused.
+std::string MotivoSinComprobacionHE1(const Edificio& edificio, const BaseCalculo& base);

@@ -42,6 +42,15 @@ bool FicheroSalida::Cierra() {
   return correcto_;
 }
 
+void FicheroSalida::Descarta() {
+  if (fichero_ != nullptr) {
+    std::fclose(fichero_);
+    fichero_ = nullptr;
+    std::remove(ruta_.c_str());
+  }
+  correcto_ = true;
+}
+
 const char* const kLineaGuiones = "------------------------------------";
 
 std::string TextoFlujo(float valor) {

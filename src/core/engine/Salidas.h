@@ -46,6 +46,9 @@ class FicheroSalida {
   void LineaBytes(const std::string& bytes);
   // Closes the file; false when some line could not be written (or the file was never created).
   bool Cierra();
+  // Closes and deletes the file this object created: nothing belongs in it. A file that could not
+  // be created is no fault then (Cierra gives true afterwards).
+  void Descarta();
   // Whether every write so far reached the file (false after a failed Abre too).
   bool Correcto() const { return correcto_; }
   const std::string& Ruta() const { return ruta_; }

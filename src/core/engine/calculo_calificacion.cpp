@@ -5,8 +5,9 @@
 // Six indicators, indexed as the summary's limit arrays: 0 total CO2, 1 heating demand,
 // 2 cooling demand, 3 heating CO2, 4 cooling CO2, 5 hot-water CO2 (kWh/m2 or kg CO2/m2 a year).
 // Letters "A" (best) to "E" for new buildings; "F" and "G" too for existing buildings in the
-// existing-buildings work mode. A value equal to a limit takes the worse letter. "( - )" marks a
-// cooling indicator in the zones without cooling (C1, D1, E1).
+// existing-buildings work mode; a value equal to a limit takes the worse letter (the rule of
+// EscalaClases.h, shared with the study). "( - )" marks a cooling indicator in the zones without
+// cooling (C1, D1, E1).
 //
 // Residential limits: the first scale (A-B .. D-E) is ((c - 0.6) x 2 x (R1 - 1) + 1) / R1 times
 // the first-scale reference (new-building figures "...U"/"...B"), c = 0.15, 0.50, 1.00, 1.75; the
@@ -41,6 +42,7 @@
 #include <string>
 
 #include "core/engine/Calificable.h"
+#include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
@@ -192,28 +194,12 @@ float Valor(const BaseCalculo& b, int indicador) {
   return b.EmisionesACS[0];
 }
 
-// First-scale letter of v against limits[0..3] (A-B .. D-E).
-std::string LetraPrimera(float v, const float limites[4]) {
-  static const char* const kLetras[4] = {"A", "B", "C", "D"};
-  for (int i = 0; i < 4; ++i) {
-    if (v < limites[i]) return kLetras[i];
-  }
-  return "E";
-}
-
-// The second scale from D-E on: "E" below E-F, "F" below F-G, else "G".
-std::string LetraSegunda(float v, float ef, float fg) { return v < ef ? "E" : (v < fg ? "F" : "G"); }
-
 void SinCalificar(BaseCalculo& b, const std::string& aviso) {
   for (int i = 0; i < 6; ++i) {
     for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = 0;
     Letra(b, i) = "-";
   }
   b.AvisoCalificacion = aviso;
-}
-
-bool UsaSegundaEscala(const DatosGenerales& generales, const ModosTrabajo& modos) {
-  return generales.TipoCertificacion != "Nuevo" && modos.ModoExistentes != 0;
 }
 
 }  // namespace
@@ -282,7 +268,7 @@ void calculo::CalcCalificacionResidencial() {
   const float p = islas ? 0.45f : 0.38f;
   const float s = clase <= 1 ? (100.0f - b.ContribucionSolarMinima) * 0.01f : 1.0f;
   const bool sinRefrigeracion = zona == "C1" || zona == "D1" || zona == "E1";
-  const bool segunda = UsaSegundaEscala(generales, Modos());
+  const bool segunda = EscalaSieteClases(generales, Modos());
 
   struct Indicador {
     const char* clave;
@@ -320,10 +306,8 @@ void calculo::CalcCalificacionResidencial() {
     b.LimiteClase(4, ind.indice) = ef;
     b.LimiteClase(5, ind.indice) = fg;
 
-    const float v = Valor(b, ind.indice);
-    std::string letra = LetraPrimera(v, limites);
-    if (segunda && v >= de) letra = LetraSegunda(v, ef, fg);
-    Letra(b, ind.indice) = letra;
+    const float escala[6] = {limites[0], limites[1], limites[2], limites[3], ef, fg};
+    Letra(b, ind.indice) = LetraClase(Valor(b, ind.indice), escala, segunda, de);
   }
   SetBaseCalculo(b);
 }
@@ -431,7 +415,7 @@ void calculo::CalcCalificacionTerciario() {
   // residential rating stores them.
   StoreDatosACS();
   BaseCalculo b = GetBaseCalculo();
-  const bool segunda = UsaSegundaEscala(Edif->GetDatosGenerales(), Modos());
+  const bool segunda = EscalaSieteClases(Edif->GetDatosGenerales(), Modos());
   b.EmisionesTotales = b.EmisionesCalef[0] + b.EmisionesRefrig[0] + b.EmisionesACS[0];
   b.AvisoCalificacion.clear();
   for (int i = 0; i < 6; ++i) m_indicadoresTerciario[i] = Valor(b, i);
@@ -460,10 +444,7 @@ void calculo::CalcCalificacionTerciario() {
     float limites[6];
     for (int f = 0; f < 6; ++f) limites[f] = kCotas[f] * r;
     for (int f = 0; f < 6; ++f) b.LimiteClase(f, i) = limites[f];
-    const float v = m_indicadoresTerciario[i];
-    std::string letra = LetraPrimera(v, limites);
-    if (segunda && v >= limites[3]) letra = LetraSegunda(v, limites[4], limites[5]);
-    Letra(b, i) = letra;
+    Letra(b, i) = LetraClase(m_indicadoresTerciario[i], limites, segunda);
   }
   SetBaseCalculo(b);
 }

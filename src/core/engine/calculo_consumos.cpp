@@ -34,7 +34,13 @@
 //   zero;
 // - a served area below 0 (or not a number) counts as 0, and a "CasoConcreto" efficiency that is
 //   not above 0 books no energy: a negative area or efficiency would give negative demand or
-//   energy.
+//   energy;
+// - hot water is shared only among the services that make it ("ACS", "ACS+Calefaccion"), the same
+//   services whose hot-water areas make the divisor: a hot-water area given to a heating or
+//   cooling service would otherwise get a share of a demand that its equipment cannot meet, and
+//   the shares would add up to more than the demand (unserved hot water above the demand, served
+//   hot water below 0). The shares then add up to the hour's demand, so served plus unserved is
+//   the demand and neither is negative.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -163,7 +169,7 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
   float uACS = 0, uCal = 0, uRef = 0;
   for (int i = 0; i < numSistemas; ++i) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(i);
-    const float supACS = Servida(sistema->GetSupACS());
+    const float supACS = SirveACS(sistema->GetTipo()) ? Servida(sistema->GetSupACS()) : 0.0f;
     const float supCal = Servida(sistema->GetSupCalefaccion());
     const float supRef = Servida(sistema->GetSupRefrigeracion());
     float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;

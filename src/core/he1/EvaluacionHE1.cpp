@@ -1,6 +1,7 @@
 #include "core/he1/EvaluacionHE1.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/funbas/FunBas.h"
 #include "core/platform/text/SysUtils.h"
@@ -17,6 +18,11 @@ const std::string kSumatorio = "Sumatorio y valores medios" + std::string(18, ' 
 std::string Num(float v) { return FloatToStrF(v, ffFixed, 5, 2); }
 std::string NumOGuion(float v) { return v != 0.0f ? Num(v) : kNoExiste; }
 const char* Verdict(bool falla) { return falla ? kNoCumple : kCumple; }
+
+// Whether a value fails its upper limit: above it, or either of the two not a finite number. Every
+// comparison with a NaN is false, so a test written "v > limite" would let a value that is not a
+// number comply; here it fails, and so does an infinite one.
+bool Supera(float v, float limite) { return !(std::isfinite(v) && std::isfinite(limite) && v <= limite); }
 
 // Field positions of the forms (as FichasHE1 lists them).
 namespace f1 {
@@ -100,13 +106,20 @@ class Evaluacion {
       f[f1::CERRAMIENT] = texto;
       f[f1::UMAX] = Num(limite);
       f[f1::UPROYECTO] = NumOGuion(v);
-      f[f1::CUMPLIMIEN] = Verdict(v > limite);
-      if (v > limite) Flag(Veredicto::ValoresMaximos) = false;
+      const bool falla = Supera(v, limite);
+      f[f1::CUMPLIMIEN] = Verdict(falla);
+      if (falla) Flag(Veredicto::ValoresMaximos) = false;
     };
-    // V is the largest value among the candidates that count.
+    // V is the largest value among the candidates that count; a candidate that is not a finite
+    // number makes it NaN for good, so that its row fails.
     float v = 0;
     auto candidato = [&v](bool cuenta, float valor) {
-      if (cuenta && valor > v) v = valor;
+      if (!cuenta || std::isnan(v)) return;
+      if (!std::isfinite(valor)) {
+        v = std::numeric_limits<float>::quiet_NaN();
+      } else if (valor > v) {
+        v = valor;
+      }
     };
 
     for (int k = 0; k < 5; ++k) {
@@ -195,7 +208,8 @@ class Evaluacion {
 
   // The summary row and the result row of a block; true when the block fails.
   bool CierraBloque(Bloque& b, Ficha resultado, Veredicto propio, const char* orientResultado) {
-    if (b.SUA > 0) {
+    // A sum that is not a number has its summary row too, and fails there.
+    if (!(b.SUA <= 0)) {
       b.UM = b.SA != 0 ? b.SUA / b.SA : 0.0f;
       FilaFicha& f = Fila(Ficha::Ficha2, f2::N);
       f[f2::ORIENT] = b.Orient;
@@ -204,10 +218,10 @@ class Evaluacion {
       f[f2::UA] = Num(b.SUA);
       f[f2::UM] = NumOGuion(b.UM);
       f[f2::ULIM] = Num(b.Limite);
-      f[f2::CUMPLE] = Verdict(b.UM > b.Limite);
-      if (b.UM > b.Limite) Flag(Veredicto::Opacos) = false;
+      f[f2::CUMPLE] = Verdict(Supera(b.UM, b.Limite));
+      if (Supera(b.UM, b.Limite)) Flag(Veredicto::Opacos) = false;
     }
-    const bool falla = b.UM > b.Limite;
+    const bool falla = Supera(b.UM, b.Limite);
     if (resultado == Ficha::Ficha2MF) {
       FilaFicha& f = Fila(resultado, fmf::N);
       f[fmf::ORIENT] = orientResultado;
@@ -424,10 +438,10 @@ class Evaluacion {
                                                           : l_.UHlim[ord.ColumnaU][banda];
       const float flim = norte ? 1.0f : l_.FHlim[ord.ColumnaF][banda];
       const std::string flimTexto = flim == 1.0f ? kNoExiste : Num(flim);
-      if (sau > 0) {
+      if (!(sau <= 0)) {
         umedio = sau / sa;
         fmedio = saf / sa;
-        const bool falla = fmedio > flim || umedio > ulim;
+        const bool falla = Supera(fmedio, flim) || Supera(umedio, ulim);
         FilaFicha& fila = Fila(Ficha::Ficha2Huecos, fh::N);
         fila[fh::ORIENT] = kOrientacion[o];
         fila[fh::GRUPO] = ord.Resumen;
@@ -443,13 +457,13 @@ class Evaluacion {
       }
       FilaFicha& fila = Fila(Ficha::Ficha2HU, fhu::N);
       fila[fhu::ORIENT] = kOrientacion[o];
-      fila[fhu::UMEDIO] = umedio != 0 && sau > 0 ? Num(umedio) : kNoExiste;
-      fila[fhu::FMEDIO] = fmedio != 0 && sau > 0 ? Num(fmedio) : kNoExiste;
+      fila[fhu::UMEDIO] = umedio != 0 && !(sau <= 0) ? Num(umedio) : kNoExiste;
+      fila[fhu::FMEDIO] = fmedio != 0 && !(sau <= 0) ? Num(fmedio) : kNoExiste;
       fila[fhu::ULIM] = Num(ulim);
       fila[fhu::FLIM] = flimTexto;
-      fila[fhu::CUMPLE_U] = Verdict(umedio > ulim);
-      fila[fhu::CUMPLE_F] = Verdict(fmedio > flim);
-      if (umedio > ulim || fmedio > flim) Flag(Veredicto::Huecos) = false;
+      fila[fhu::CUMPLE_U] = Verdict(Supera(umedio, ulim));
+      fila[fhu::CUMPLE_F] = Verdict(Supera(fmedio, flim));
+      if (Supera(umedio, ulim) || Supera(fmedio, flim)) Flag(Veredicto::Huecos) = false;
     }
     if (listaVacia) {
       FilaFicha& fila = Fila(Ficha::Ficha2Huecos, fh::N);
@@ -476,7 +490,7 @@ class Evaluacion {
       saf += af;
       listaVacia = false;
     }
-    if (saf > 0) {
+    if (!(saf <= 0)) {
       fmedio = sa != 0 ? saf / sa : 0.0f;
       FilaFicha& f = Fila(Ficha::Ficha2Luce, fl::N);
       f[fl::GRUPO] = "Sumatorio y valores medios lucernarios";
@@ -491,8 +505,8 @@ class Evaluacion {
     FilaFicha& f = Fila(Ficha::Ficha2LU, flu::N);
     f[flu::FMEDIO] = NumOGuion(fmedio);
     f[flu::FLIM] = Num(l_.FLlim);
-    f[flu::CUMPLE] = Verdict(fmedio > l_.FLlim);
-    if (fmedio > l_.FLlim) Flag(Veredicto::Lucernarios) = false;
+    f[flu::CUMPLE] = Verdict(Supera(fmedio, l_.FLlim));
+    if (Supera(fmedio, l_.FLlim)) Flag(Veredicto::Lucernarios) = false;
   }
 
   // ---- condensation of the enclosures ----
@@ -614,7 +628,8 @@ class Evaluacion {
       f[fpt::NOMBRE] = p.Nombre;
       f[fpt::FRSIMIN] = Num(r_.FRsiMin);
       f[fpt::FRSI] = Num(p.FRsi);
-      const bool falla = r_.FRsiMin > p.FRsi;
+      // The factor must reach the minimum; a factor or a minimum that is not a number fails.
+      const bool falla = !(std::isfinite(p.FRsi) && std::isfinite(r_.FRsiMin) && p.FRsi >= r_.FRsiMin);
       f[fpt::CUMPLE] = Verdict(falla);
       if (falla) Flag(Veredicto::PuentesTermicos) = false;
     }
@@ -640,12 +655,12 @@ class Evaluacion {
       f[fs::POR_HUECOS] = NumOGuion(b.PorcentajeHuecos[i]);
       std::string texto = "Aplicable";
       if (i == 6) {
-        if (b.PorcentajeHuecos[6] > 5) texto = "No Aplicable";
-      } else if (b.PorcentajeHuecos[i] > 60) {
+        if (Supera(b.PorcentajeHuecos[6], 5)) texto = "No Aplicable";
+      } else if (Supera(b.PorcentajeHuecos[i], 60)) {
         const float parte =
             total > 0 ? (b.SupCerramientos[i] + b.SupCajonesPersiana[i] + b.SupHuecos[i]) * 100 / total
                       : 0.0f;
-        if (parte > 10) {
+        if (Supera(parte, 10)) {
           texto = "No Aplicable";
         } else {
           texto = "Aplicable(*)";
@@ -798,12 +813,19 @@ ResultadoHE1 EvaluaHE1(const SnapshotHE1& s) {
 
 ResultadoGeneral VeredictoGeneral(float ac, float ar, float rc, float rr) {
   ResultadoGeneral g;
-  auto uno = [](float v) { return FloatToStrF(v, ffFixed, 5, 1); };
+  auto uno = [](float v) { return std::isfinite(v) ? FloatToStrF(v, ffFixed, 5, 1) : std::string("-"); };
   g.DiferenciaCalefaccion = uno(rc != 0 ? 100 * ac / rc : 0.0f);
   g.DiferenciaRefrigeracion = uno(rr != 0 ? 100 * ar / rr : 0.0f);
   const float suma = ac + ar;
   g.PorcentajeCale = uno(suma != 0 ? 100 * ac / suma : 0.0f);
   g.PorcentajeRefri = uno(suma != 0 ? 100 * ar / suma : 0.0f);
+  // A demand that is not a finite number compares with nothing: no verdict at all (every
+  // comparison below would be false, and the second test would then read "Cumple").
+  for (const float v : {ac, ar, rc, rr}) {
+    if (std::isfinite(v)) continue;
+    g.Comprobado = false;
+    return g;
+  }
   const float c = ac + 0.01f;
   const float r = ar + 0.01f;
   if (ac <= rc && ar <= rr) {

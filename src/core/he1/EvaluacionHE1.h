@@ -114,14 +114,17 @@ struct ResultadoHE1 {
 ResultadoHE1 EvaluaHE1(const SnapshotHE1& s);
 
 // The general method from the annual heating and cooling demands of the building (Ac, Ar) and of
-// its reference building (Rc, Rr), kWh/m2.
+// its reference building (Rc, Rr), kWh/m2. A verdict needs all four finite.
 struct ResultadoGeneral {
   std::string DiferenciaCalefaccion;    // 100 Ac / Rc, one decimal
   std::string DiferenciaRefrigeracion;  // 100 Ar / Rr
   std::string PorcentajeCale;           // 100 Ac / (Ac + Ar)
   std::string PorcentajeRefri;          // 100 Ar / (Ac + Ar)
   bool Cumple = false;
-  std::string Veredicto;  // "Cumple" / "No Cumple"
+  std::string Veredicto;  // "Cumple" / "No Cumple"; empty when not Comprobado
+  // False when one of the four demands is not a finite number: no verdict, and the percentages
+  // that come out of it read "-".
+  bool Comprobado = true;
 };
 ResultadoGeneral VeredictoGeneral(float ac, float ar, float rc, float rr);
 

@@ -243,6 +243,16 @@ std::string ClaveFichero(const std::string& ruta) {
   return ec ? ruta : absoluta.string();
 }
 
+// A bridge coefficient the reading replaced is, in every mode but given values, set again by the
+// open from the mode and the climate zone: the message names what the building then holds, not
+// the checker's default that the reading put in its place.
+void NombraPuentesDelModo(std::vector<ValorSustituido>& valores, const Construccion& c) {
+  if (c.ModoPuentes == 4) return;
+  for (ValorSustituido& v : valores)
+    for (const CampoPuente& p : kCoeficientesPuentes)
+      if (v.Etiqueta == NombreEtiqueta(p.Etiqueta)) v.Tomado = FloatToStrF(c.*p.Campo, ffFixed, 5, 2);
+}
+
 }  // namespace
 
 void RecuerdaContenido(const std::string& ruta, const std::string& huella) {
@@ -373,6 +383,9 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     Construccion c = edificio->GetConstruccion();
     TFunBas::AplicaPuentesTermicosDefecto(edificio->GetLocalizacion().ZonaClimatica, c);
     edificio->SetConstruccion(c);
+    const std::string& fichero = edificio == gestor.m_viejo ? ruta : RutaCompanero(ruta);
+    for (SustitucionesFichero& f : r.Sustituidos)
+      if (f.Fichero == fichero) NombraPuentesDelModo(f.Valores, c);
     if (modos.ModoExistentes != 0) {
       DatosGenerales d = edificio->GetDatosGenerales();
       d.TipoCertificacion = "Existente";

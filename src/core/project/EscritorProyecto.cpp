@@ -265,9 +265,12 @@ class Escritor {
     const Construccion& c = m_construccion;
     Real(Et::EspesorForjado, c.EspesorForjado, FormatoValor::Fijo2);
     Real(Et::AnchuraPilar, c.AnchuraPilar, FormatoValor::Fijo2);
-    // Mode 3 (a fixed set of older projects) is shown by the editor as "Continuo".
+    // Mode 3, the fixed coefficients of older projects, has no text of its own in this format:
+    // "Continuo" would read back as mode 2, whose coefficients the open then puts in their place.
+    // Its coefficients are in the record and written below, so it is saved as given values, which
+    // every reader keeps as written: the project calculates after a save as it did before.
     Texto(Et::ModoPuentes,
-          c.ModoPuentes == 3 ? "Continuo" : TextoOpcion(kOpcionesModoPuentes, c.ModoPuentes, "Lider"));
+          TextoOpcion(kOpcionesModoPuentes, c.ModoPuentes == 3 ? 4 : c.ModoPuentes, "Lider"));
     Texto(Et::PuentesPilares,
           TextoOpcion(kOpcionesPuentesPilares, c.PuentesPilares, kOpcionesPuentesPilares[0].Texto));
     const bool conPilares = c.ExistenPilares == 0;

@@ -21,6 +21,7 @@
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/project/EsquemaProyecto.h"
+#include "core/project/ListasCerradas.h"
 #include "core/project/ValoresLeidos.h"
 
 namespace {
@@ -208,12 +209,31 @@ class Lector {
     return m_et == Et::Ninguna ? "" : " en el dato \"" + NombreEtiqueta(m_et) + "\"";
   }
 
-  // A whole number; those of a label with a domain held to it (ValoresLeidos.h).
+  // A whole number; those of a label with a domain held to it (ValoresLeidos.h), an option index
+  // (ListasCerradas.h) refused outside its options.
   int Entero() {
     int v = 0;
     if (!TryStrToInt(*m_valor, v))
       Falla("se esperaba un número entero" + DelDato() + " y se ha encontrado " + Cita(*m_valor));
+    int minimo = 0, maximo = 0;
+    if (CodigosDe(m_et, minimo, maximo) && (v < minimo || v > maximo))
+      Falla(MotivoCodigo(NombreDato(m_et), v, minimo, maximo));
     return m_acota.Entero(v, *m_valor, m_et, m_lineaValor);
+  }
+
+  // The value line of a text label; refused when the label's field holds a closed list of words
+  // that does not hold it (ListasCerradas.h).
+  const std::string& Palabra() const {
+    const ListaPalabras* lista = PalabrasDe(m_et);
+    if (lista != nullptr && !Conoce(*lista, *m_valor))
+      Falla(MotivoPalabra(NombreDato(m_et), *m_valor, *lista));
+    return *m_valor;
+  }
+
+  // A choice line that names none of its options: the field keeps the option `tomado`, and this
+  // is told.
+  void SinOpcion(const std::string& tomado) {
+    m_acota.Anota({NombreDato(m_et), m_lineaValor, Cita(*m_valor), Cita(tomado)});
   }
 
   // A real as written: any float, infinities and NaN included.
@@ -237,22 +257,31 @@ class Lector {
     return static_cast<int>(v);
   }
 
-  // First text of the list found in the value line; false when none.
-  template <class Lista>
-  bool PrimeraOpcion(const Lista& opciones, int& valor) const {
+  // First text of the list found in the value line; with none the field keeps its option, told
+  // by the text of `nombres` (the list itself when not given).
+  void PrimeraOpcion(std::span<const OpcionTexto> opciones, int& valor,
+                     std::span<const OpcionTexto> nombres = {}) {
     for (const OpcionTexto& o : opciones) {
       if (Contiene(*m_valor, o.Texto)) {
         valor = o.Valor;
-        return true;
+        return;
       }
     }
-    return false;
+    OpcionConservada(nombres.empty() ? opciones : nombres, valor);
   }
-  // Every text of the list found sets its value: the last found wins.
-  template <class Lista>
-  void UltimaOpcion(const Lista& opciones, int& campo) const {
-    for (const OpcionTexto& o : opciones)
-      if (Contiene(*m_valor, o.Texto)) campo = o.Valor;
+  // Every text of the list found sets its value: the last found wins; with none, as above.
+  void UltimaOpcion(std::span<const OpcionTexto> opciones, int& campo) {
+    bool hallada = false;
+    for (const OpcionTexto& o : opciones) {
+      if (!Contiene(*m_valor, o.Texto)) continue;
+      campo = o.Valor;
+      hallada = true;
+    }
+    if (!hallada) OpcionConservada(opciones, campo);
+  }
+  void OpcionConservada(std::span<const OpcionTexto> opciones, int valor) {
+    const char* texto = TextoOpcion(opciones, valor);
+    SinOpcion(texto != nullptr ? std::string(texto) : IntToStr(valor));
   }
 
   // ---- Datos Generales. and Datos Geograficos/obstaculos remotos. ---------------------------
@@ -264,10 +293,14 @@ class Lector {
         m_tipoSustituido.reset();
         return;
       }
-      // A kind that names none of the three changes nothing once a kind was read; before, the
-      // building is taken as single-family (told at the end unless a valid kind follows), so
-      // that no building is left without a kind.
-      if (m_tipoEdificio >= 0 && !m_tipoSustituido) return;
+      // A kind that names none of the three changes nothing once a kind was read, and this is told;
+      // before, the building is taken as single-family (told at the end unless a valid kind
+      // follows), so that no building is left without a kind.
+      if (m_tipoEdificio >= 0 && !m_tipoSustituido) {
+        m_acota.Anota(
+            {"Tipo de edificio", m_lineaValor, Cita(Texto()), kOpcionesTipologia[m_tipoEdificio].Texto});
+        return;
+      }
       FijaTipo(0);
       m_tipoSustituido =
           ValorSustituido{"Tipo de edificio", m_lineaValor, Cita(Texto()), kOpcionesTipologia[0].Texto};
@@ -283,7 +316,7 @@ class Lector {
     }
     for (const CampoTextoDatosGenerales& c : kTextosDatosGenerales) {
       if (c.Etiqueta == et) {
-        m_generales.*c.Campo = Texto();
+        m_generales.*c.Campo = Palabra();
         return;
       }
     }
@@ -303,7 +336,7 @@ class Lector {
           m_localizacion.*c.Entero = Entero();
           return;
         case ClaseCampoLocalizacion::Texto:
-          m_localizacion.*c.Texto = Texto();
+          m_localizacion.*c.Texto = Palabra();
           return;
         case ClaseCampoLocalizacion::Real:
           m_localizacion.*c.Real = Real();
@@ -334,7 +367,7 @@ class Lector {
       return;
     }
     if (et == Et::CalcularRenovHS3) {
-      m_ventilacion.CalcularRenovHS3 = Texto();
+      m_ventilacion.CalcularRenovHS3 = Palabra();
       return;
     }
     if (et == Et::SueloCalefaccion) {
@@ -402,7 +435,7 @@ class Lector {
       } else if (et == Et::NombreRecinto && !Actual()) {
         zona->Nombre = IntToStr(Entero());  // the 2.2 generation numbered its zones
       } else {
-        zona->*c.Texto = Texto();
+        zona->*c.Texto = Palabra();
       }
       return;
     }
@@ -467,12 +500,15 @@ class Lector {
       return;
     }
     if (et == Et::UReal) {
-      m_uRealNo = Texto() == "No";
+      m_uRealNo = Palabra() == "No";
       return;
     }
     if (et == Et::ModoLongitudPilares) {
-      if (Contiene(Texto(), kModoPilaresEstimados)) c.ModoLongitudPilares = kModoPilaresEstimados;
-      if (Contiene(Texto(), kModoPilaresFacilitados)) c.ModoLongitudPilares = kModoPilaresFacilitados;
+      const bool estimados = Contiene(Texto(), kModoPilaresEstimados);
+      const bool facilitados = Contiene(Texto(), kModoPilaresFacilitados);
+      if (estimados) c.ModoLongitudPilares = kModoPilaresEstimados;
+      if (facilitados) c.ModoLongitudPilares = kModoPilaresFacilitados;
+      if (!estimados && !facilitados) SinOpcion(c.ModoLongitudPilares);
       return;
     }
     for (const CampoPuente& p : kCoeficientesPuentes) {
@@ -541,7 +577,7 @@ class Lector {
         PrimeraOpcion(kOpcionesRenovacion, m_construccion.*item.Entero[i]);
         return;
       case ClaseItemTipo::Orientacion:
-        PrimeraOpcion(kBusquedaOrientacion, m_construccion.*item.Entero[i]);
+        PrimeraOpcion(kBusquedaOrientacion, m_construccion.*item.Entero[i], kOpcionesOrientacion);
         return;
       // The depth's domain reads 0 or less as 1 m.
       case ClaseItemTipo::ProfundidadMuro:
@@ -549,12 +585,16 @@ class Lector {
         m_construccion.*item.Real[i] = Real();
         return;
       case ClaseItemTipo::Aislamiento: {
-        std::string aislamiento = kSinAislamiento;
+        std::string aislamiento;
         for (const char* o : kOpcionesAislamiento) {
           if (Contiene(Texto(), o)) {
             aislamiento = o;
             break;
           }
+        }
+        if (aislamiento.empty()) {
+          aislamiento = kSinAislamiento;
+          SinOpcion(aislamiento);
         }
         m_construccion.*item.Texto[i] = aislamiento;
         return;
@@ -605,6 +645,7 @@ class Lector {
           return;
         case ClaseCampoHueco::Entero:
           grupo->*c.Entero = Entero();
+          if (et == Et::IndiceCristal || et == Et::IndiceTipoCristal) CompruebaComposicionCristal(*grupo);
           return;
         case ClaseCampoHueco::Opcion:
           UltimaOpcion(c.Opciones, grupo->*c.Entero);
@@ -637,6 +678,16 @@ class Lector {
         return;
       }
     }
+  }
+
+  // A glass composition index is one of its family's compositions; looked at on both lines, as
+  // a file may give the family after the composition.
+  void CompruebaComposicionCristal(const DatosHuecos& g) const {
+    int minimo = 0, maximo = 0;
+    if (!CodigosComposicionCristal(g.IndiceTipoCristal, minimo, maximo)) return;
+    if (g.IndiceCristal < minimo || g.IndiceCristal > maximo)
+      Falla(MotivoCodigo(NombreDato(Et::IndiceCristal), g.IndiceCristal, minimo, maximo) +
+            " en la familia de vidrio " + IntToStr(g.IndiceTipoCristal));
   }
 
   // A zone line of a tertiary building: the zone (position from 0) of the next opening of the
@@ -761,7 +812,7 @@ class Lector {
     }
     if (et == Et::TipoSistema) {
       if (m_servicio == nullptr) return;
-      m_servicio->SetTipo(Texto());
+      m_servicio->SetTipo(Palabra());
       m_tipoServicio = Texto();
       return;
     }
@@ -804,7 +855,7 @@ class Lector {
     }
     if (const CampoInstalacion* c = BuscaCampoInstalacion(et)) {
       if (c->Texto != nullptr) {
-        m_registro.*c->Texto = Texto();
+        m_registro.*c->Texto = Palabra();
       } else {
         m_registro.*c->Real = Real();
       }
@@ -828,14 +879,22 @@ class Lector {
     }
   }
 
-  // Every text of the list found in the value line sets its fields; none is ever cleared.
+  // Every text of the list found in the value line sets its fields; none is ever cleared. A line
+  // that names none is refused, but for the empty one that the writer gives a record of no kind:
+  // the record would otherwise be read as equipment that serves nothing.
   void ClasesEquipo(std::span<const ClaseEquipo> clases) {
+    bool hallada = false;
     for (const ClaseEquipo& c : clases) {
       if (!Contiene(Texto(), c.Texto)) continue;
+      hallada = true;
       for (std::string Instalaciones::*campo : c.Si)
         if (campo != nullptr) m_registro.*campo = "Si";
       if (c.Tipo != nullptr) m_registro.*c.Tipo = c.TipoValor;
     }
+    if (hallada || Texto().empty()) return;
+    std::vector<const char*> textos;
+    for (const ClaseEquipo& c : clases) textos.push_back(c.Texto);
+    Falla(MotivoPalabra(NombreDato(m_et), Texto(), textos));
   }
 
   // The heat-pump cooling labels carry the cooling-only powers of cooling-only equipment (the

@@ -19,9 +19,10 @@
 // services change the building as their lines come.
 //
 // Damaged files: a whole number, real, count or date that does not read, a zone, group, material
-// or slot that does not exist, a count beyond what the program handles, and a file that ends
-// before its end marker stop the reading with the line and the reason. The building is then
-// half-read: callers read into a building of their own and drop it on failure.
+// or slot that does not exist, a count beyond what the program handles, a word or option code
+// that its field does not know (ListasCerradas.h), and a file that ends before its end marker stop
+// the reading with the line and the reason. The building is then half-read: callers read into a
+// building of their own and drop it on failure.
 //
 // Where the reader differs from a literal reading of the format, for soundness:
 // - the pillar-length mode is kept as the texts "Estimados"/"Facilitados" (the writer's, the
@@ -32,6 +33,13 @@
 //   whether or not its kind line was read;
 // - zones replaced by the tertiary zone list are destroyed at once, and the openings that lay in
 //   them are moved to the new zone of the same position (the first zone when there is none);
+// - a choice line that names none of its options keeps the option the field held (or, for the
+//   ground-floor insulation, takes "SinAislamiento"), and this is listed with the replaced values;
+//   a second building kind that names none of the three is listed the same way;
+// - a text the format stores as read (service and generator kinds, fuels, certification kind,
+//   climate zone, a zone's use and period, ...) is refused when its field does not know it, and so
+//   is an equipment-kind line that names none of its kinds but for the empty one the writer gives
+//   a record of no kind: read on, the equipment would silently serve nothing;
 // - the three cooling powers of a heating-and-cooling record, always written under the
 //   heat-pump labels, go back to the heat-pump fields unless the record's kind is cooling only,
 //   as the writer chose them (a record with no marked kind, such as seasonal efficiencies, keeps

@@ -343,8 +343,8 @@ std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficher
   // A box taller than the screen helps nobody: past this many lines the rest is counted.
   constexpr size_t kMaxLineas = 40;
   std::string texto =
-      "Algunos valores del proyecto no eran números válidos o estaban fuera de sus límites y se han "
-      "sustituido, como se hace con un valor escrito a mano:\n";
+      "Algunos valores del proyecto no eran números válidos, estaban fuera de sus límites o no eran "
+      "ninguna de las opciones de su dato, y se han sustituido:\n";
   size_t lineas = 0, restantes = 0;
   for (const SustitucionesFichero& f : ficheros) {
     if (f.Valores.empty()) continue;

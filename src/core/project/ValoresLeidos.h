@@ -87,7 +87,8 @@ class AcotaValores {
   }
   // A whole number of a label with a domain; other labels' numbers pass as read.
   int Entero(int valor, const std::string& texto, Et et, int linea);
-  // A replacement the reader made itself (an option text that names none of its options).
+  // A replacement the reader made itself (a word that names none of its field's options, taken
+  // by the format's rule: ListasCerradas.h).
   void Anota(ValorSustituido valor) { m_sustituidos.push_back(std::move(valor)); }
 
   const std::vector<ValorSustituido>& Sustituidos() const { return m_sustituidos; }

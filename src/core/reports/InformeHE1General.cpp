@@ -2,6 +2,7 @@
 // final valuation.
 #include "core/reports/InformeHE1General.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "core/engine/calculo.h"
@@ -18,6 +19,9 @@ namespace {
 const char* const kSinReferencia =
     "No hay un edificio de referencia calculado: abra la ventana HE1, que lo construye y lo calcula, antes "
     "de imprimir el informe HE1 por el método general.";
+const char* const kReferenciaSinDemanda =
+    "El cálculo del edificio de referencia no da una demanda válida: no se puede comprobar el edificio por "
+    "el método general.";
 
 // The forms of the general report, as positions in CopiasFichasHE1(). The gauge step after form
 // k is the number of opening groups + k + 7, as in the simplified report.
@@ -50,6 +54,10 @@ ActivoTemporal::~ActivoTemporal() {
 std::string MotivoSinInformeHE1General(const GestorEdifActivo* gestor) {
   if (gestor == nullptr || gestor->m_referencia == nullptr || gestor->m_referencia->GetCalculo() == nullptr)
     return kSinReferencia;
+  // The comparison needs the reference's two demands as numbers: otherwise it has no verdict.
+  const BaseCalculo referencia = gestor->m_referencia->GetCalculo()->GetBaseCalculo();
+  if (!std::isfinite(referencia.DemandaCalef[0]) || !std::isfinite(referencia.DemandaRefrig[0]))
+    return kReferenciaSinDemanda;
   return "";
 }
 

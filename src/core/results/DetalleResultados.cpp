@@ -1,6 +1,8 @@
 #include "core/results/DetalleResultados.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/engine/Calificable.h"
 #include "core/model/Edificio.h"
@@ -45,6 +47,12 @@ bool BarrasFinitas(const GraficaMensual& g) {
 }  // namespace
 
 DetalleMensual CalculaDetalleMensual(const Edificio& edificio, const BaseCalculo& b, int recinto) {
+  // A building that cannot be rated shows no figure of its run: the detail is empty and says why.
+  if (std::string motivo = MotivoSinCalificacion(edificio, b); !motivo.empty()) {
+    DetalleMensual vacio;
+    vacio.SinValores = std::move(motivo);
+    return vacio;
+  }
   DetalleMensual d;
   Cifras f;
   const int numRecintos = edificio.GetNumRecintos();

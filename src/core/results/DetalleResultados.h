@@ -20,7 +20,8 @@ struct GraficaMensual {
 // The four charts of "Ver detalle": sensible demand, final energy, primary energy, CO2.
 struct DetalleMensual {
   GraficaMensual Demanda, Final, Primaria, Emisiones;
-  // Not empty when the calculation gave figures that are not finite: why, and the charts are empty.
+  // Not empty when the building cannot be rated or the calculation gave figures that are not
+  // finite: why, and the charts are empty.
   std::string SinValores;
 };
 

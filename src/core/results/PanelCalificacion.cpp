@@ -6,6 +6,8 @@
 #include <initializer_list>
 
 #include "core/engine/Calificable.h"
+#include "core/engine/EscalaClases.h"
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
@@ -58,7 +60,7 @@ std::string F1(double x) { return std::isfinite(x) ? FloatToStrF(x, ffFixed, 5, 
 std::string F2(double x) { return std::isfinite(x) ? FloatToStrF(x, ffFixed, 5, 2) : "-"; }
 
 EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const std::string& letra,
-                                 const std::string& tipoCertificacion, bool terciario) {
+                                 const std::string& tipoCertificacion, bool terciario, bool sieteClases) {
   const DatosEscala& d = kEscalas[static_cast<int>(escala)];
   EscalaCalificacion r;
   if (d.puedeNoCalificarse && letra == kNoCalificada) {
@@ -91,11 +93,20 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const
       break;
     }
   }
+  // Five classes: the letter the rating printed (never beyond E) is the band.
+  if (!sieteClases) {
+    const int impresa = IndiceClase(letra);
+    clase = impresa >= 0 && impresa <= 4 ? impresa : std::min(clase, 4);
+  }
   r.Clase = clase;
   r.Color = kColoresClase[clase];
 
+  const float anchoG = terciario ? 0.5f : 40.0f;
   const float inferior = clase == 0 ? 0.0f : L[clase - 1];
-  const float superior = clase == 6 ? L[5] + (terciario ? 0.5f : 40.0f) : L[clase];
+  float superior = clase == 6 ? L[5] + anchoG : L[clase];
+  // The last band of a five-class scale is open above: without an E|F limit beyond its D|E one it
+  // is as wide as band G.
+  if (!sieteClases && clase == 4 && !(superior > inferior)) superior = inferior + anchoG;
   // Equal bounds leave no room to place the value: the arrow stays at the band's top.
   float f = superior != inferior ? (v - inferior) / (superior - inferior) : 0.0f;
   if (f > 1) f = 1;
@@ -274,19 +285,41 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
   return l;
 }
 
+namespace {
+
+// A building that cannot be rated shows the sentence that says why and no figure of its run: no
+// scale, letter or class colour, no gross hot-water demand and no unserved demand. The fuels and
+// seasonal efficiencies of its services stay: they describe its equipment.
+void SinCifras(PanelCalificacion& p, const std::string& motivo) {
+  p.SinCalificar = motivo;
+  for (EscalaCalificacion& e : p.Escalas) {
+    e = EscalaCalificacion{};
+    e.Calificada = false;
+  }
+  p.BrutaACS.clear();
+  p.ColorMaxima.reset();
+  p.TextoLetraMaxima.clear();
+  p.Lineas.NoACS.reset();
+  p.Lineas.NoCalor.reset();
+  p.Lineas.NoFrio.reset();
+}
+
+}  // namespace
+
 PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologia,
-                               const std::string& tipoCertificacion, const CombustiblesServicios& combustibles,
-                               float superficie) {
+                               const std::string& tipoCertificacion,
+                               const CombustiblesServicios& combustibles, float superficie,
+                               bool sieteClases) {
   PanelCalificacion p;
   int tipo = 0;
   TryStrToInt(tipologia, tipo);
   const bool terciario = tipo >= 2;
   p.BrutaACS = F1(b.DemandaACSAnual);
   p.Lineas = CalculaLineasServicio(b, combustibles, superficie);
-  p.SinCalificar = MotivoIndicadoresNoValidos(b);
-  if (p.SinCalificar.empty()) p.SinCalificar = b.AvisoCalificacion;
-  if (!p.SinCalificar.empty()) {
-    for (EscalaCalificacion& e : p.Escalas) e.Calificada = false;
+  std::string motivo = MotivoIndicadoresNoValidos(b);
+  if (motivo.empty()) motivo = b.AvisoCalificacion;
+  if (!motivo.empty()) {
+    SinCifras(p, motivo);
     return p;
   }
   const std::string* letras[kNumEscalas] = {&b.LetraDemandaCalef,    &b.LetraDemandaRefrig,
@@ -297,7 +330,8 @@ PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologi
     float limites[6];
     for (int k = 0; k < 6; ++k) limites[k] = b.LimiteClase(k, d.indicador);
     const float v = d.fila >= 0 ? b.Mensual(d.fila)[0] : b.EmisionesTotales;
-    p.Escalas[e] = CalculaEscala(static_cast<Escala>(e), v, limites, *letras[e], tipoCertificacion, terciario);
+    p.Escalas[e] = CalculaEscala(static_cast<Escala>(e), v, limites, *letras[e], tipoCertificacion, terciario,
+                                 sieteClases);
   }
   p.ColorMaxima = ColorLetraMaxima(b.LetraEmisionesTotalesMax);
   p.TextoLetraMaxima = b.LetraEmisionesTotalesMax + " " + F1(b.EmisionesTotalesMax);
@@ -308,18 +342,12 @@ PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
   const DatosGenerales dg = edificio.GetDatosGenerales();
   // The summary's demands are the whole building's, its per-m2 figures per m2 of the building.
   const float superficie = SuperficieEdificio(edificio);
-  PanelCalificacion p =
-      CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio), superficie);
+  const ModosTrabajo modos =
+      edificio.GetCalculo() != nullptr ? edificio.GetCalculo()->Modos() : ModosTrabajo{};
+  PanelCalificacion p = CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio),
+                                     superficie, EscalaSieteClases(dg, modos));
   // The building's own data decide first: they may have changed since the summary was made.
-  if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) {
-    p.SinCalificar = motivo;
-    for (EscalaCalificacion& e : p.Escalas) {
-      e = EscalaCalificacion{};
-      e.Calificada = false;
-    }
-    p.ColorMaxima.reset();
-    p.TextoLetraMaxima.clear();
-  }
+  if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) SinCifras(p, motivo);
   return p;
 }
 

@@ -47,10 +47,14 @@ struct EscalaCalificacion {
 };
 
 // One scale: value v, limits L0..L5 (boundaries A|B .. F|G), the letter the rating gave, the
-// certification kind ("Nuevo", "Existente" or another text) and whether the building is tertiary
-// (band G is then 0.5 wide above L5, else 40).
+// certification kind ("Nuevo", "Existente" or another text), whether the building is tertiary
+// (band G is then 0.5 wide above L5, else 40) and whether the scale drawn under the panel has
+// seven classes (EscalaClases.h). On a seven-class scale the value's place among the six limits
+// decides the band; on a five-class scale, which has no band F or G, the arrow and the colour
+// follow the letter printed: a value above the E|F limit stays at the foot of band E.
 EscalaCalificacion CalculaEscala(Escala escala, float v, const float limites[6], const std::string& letra,
-                                 const std::string& tipoCertificacion, bool terciario);
+                                 const std::string& tipoCertificacion, bool terciario,
+                                 bool sieteClases = true);
 
 // Colour of a class letter "A".."G" on the maximum-class panel (F shares E's colour there);
 // nothing for any other text.
@@ -74,8 +78,10 @@ struct LineasServicio {
 LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesServicios& combustibles,
                                      float superficie);
 
-// The whole panel. A building that cannot be rated (Calificable.h) has no scale rated, no letter
-// and no class colour: SinCalificar holds the sentence that says why, empty otherwise.
+// The whole panel. A building that cannot be rated (Calificable.h) has no scale rated, no letter,
+// no class colour and no figure of its run (gross hot-water demand, unserved demand; its services'
+// fuels and seasonal efficiencies stay): SinCalificar holds the sentence that says why, empty
+// otherwise.
 struct PanelCalificacion {
   std::string SinCalificar;
   EscalaCalificacion Escalas[kNumEscalas];
@@ -85,10 +91,12 @@ struct PanelCalificacion {
   LineasServicio Lineas;
 };
 PanelCalificacion CalculaPanel(const BaseCalculo& b, const std::string& tipologia,
-                               const std::string& tipoCertificacion, const CombustiblesServicios& combustibles,
-                               float superficie);
+                               const std::string& tipoCertificacion,
+                               const CombustiblesServicios& combustibles, float superficie,
+                               bool sieteClases = true);
 // The same for a building: its summary, general data, services and its floor area (the sum of
-// its zones' floor areas, SuperficieEdificio; 0 without zones).
+// its zones' floor areas, SuperficieEdificio; 0 without zones); the scale has seven classes when
+// the building can be rated F or G in the work modes of its calculation.
 PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b);
 
 // Number texts of the panel: fixed with one (F1) or two (F2) decimals, five significant digits; a

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/engine/Calificable.h"
+#include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/platform/text/SysUtils.h"
@@ -22,6 +23,7 @@ float MotorCalculo::CalcEnergiaPrimaria(const std::string& combustible, float en
 float MotorCalculo::CalcEmisionesCO2(const std::string& combustible, float energiaFinal) {
   return c_.CalcEmisionesCO2(combustible, energiaFinal);
 }
+bool MotorCalculo::SieteClases() { return EscalaSieteClases(c_.Edif->GetDatosGenerales(), c_.Modos()); }
 
 void ResetSistemasBase(MotorEstudio& motor) {
   BaseCalculo base = motor.GetBaseCalculo();
@@ -45,12 +47,10 @@ std::string TextoTiempoRestante(const std::string& modo, float restantes, float 
   return "Quedan: " + textoSegundos + fin;
 }
 
-std::string LetraRecalculada(float emisiones, const BaseCalculo& base) {
-  static const char* const kLetras[] = {"A", "B", "C", "D"};
-  for (int k = 0; k < 4; ++k) {
-    if (emisiones <= base.LimiteClase(k, 0)) return kLetras[k];
-  }
-  return "E";
+std::string LetraRecalculada(float emisiones, const BaseCalculo& base, bool sieteClases) {
+  float limites[6];
+  for (int k = 0; k < 6; ++k) limites[k] = base.LimiteClase(k, 0);
+  return LetraClase(emisiones, limites, sieteClases);
 }
 
 void CopiaValoresBase(const BaseCalculo& base, EstudioModificaciones& registro) {
@@ -101,7 +101,7 @@ void RecalculaCaso(int caso, const BaseCalculo& base, EstudioModificaciones& reg
   registro.Valores2[caso] = final[kRefrig] + final[kCalef] + final[kACS];
   registro.Valores3[caso] = primaria[kRefrig] + primaria[kCalef] + primaria[kACS];
   registro.Valores4[caso] = emisiones[kRefrig] + emisiones[kCalef] + emisiones[kACS];
-  registro.Textos1[caso] = LetraRecalculada(registro.Valores4[caso], base);
+  registro.Textos1[caso] = LetraRecalculada(registro.Valores4[caso], base, motor.SieteClases());
 }
 
 namespace {

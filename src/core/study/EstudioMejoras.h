@@ -42,6 +42,9 @@ class MotorEstudio {
   virtual void Run(const std::string& modo) = 0;
   virtual float CalcEnergiaPrimaria(const std::string& combustible, float energiaFinal) = 0;
   virtual float CalcEmisionesCO2(const std::string& combustible, float energiaFinal) = 0;
+  // Whether the rating may give the building F and G (EscalaClases.h): the letters of the cases
+  // worked out without a run follow the same scale as those of the runs.
+  virtual bool SieteClases() = 0;
 };
 
 // A building's calculation object with the registry its runs fill.
@@ -53,6 +56,7 @@ class MotorCalculo final : public MotorEstudio {
   void Run(const std::string& modo) override;
   float CalcEnergiaPrimaria(const std::string& combustible, float energiaFinal) override;
   float CalcEmisionesCO2(const std::string& combustible, float energiaFinal) override;
+  bool SieteClases() override;
 
  private:
   calculo& c_;
@@ -70,9 +74,10 @@ void ResetSistemasBase(MotorEstudio& motor);
 // 60).
 std::string TextoTiempoRestante(const std::string& modo, float restantes, float segundos);
 
-// Class letter of a total CO2 worked out without a run, against the total-emissions limits of the
-// summary: "A" up to the A-B limit, ... "D" up to the D-E limit, else "E" (never "F" or "G").
-std::string LetraRecalculada(float emisiones, const BaseCalculo& base);
+// Class letter of a total CO2 (kg/m2 a year) worked out without a run: the letter the rating gives
+// the same figure against the total-emissions limits of the summary (those of the latest run), a
+// figure equal to a limit taking the worse class, "F" and "G" only on the seven-class scale.
+std::string LetraRecalculada(float emisiones, const BaseCalculo& base, bool sieteClases);
 
 // Base values of a group kept in EstudioModificaciones::Resumen, per service in the order
 // cooling, heating, hot water.
@@ -89,7 +94,7 @@ void CopiaValoresBase(const BaseCalculo& base, EstudioModificaciones& registro);
 void GuardaCasoCalculado(int caso, const BaseCalculo& base, EstudioModificaciones& registro);
 // Works out case `caso` from the base values and the service triples of `base`: a "CasoConcreto"
 // service gets base demand / efficiency as final energy and the factors of its fuel; the others
-// keep their base values. The letter follows LetraRecalculada.
+// keep their base values. The letter follows LetraRecalculada on the motor's scale.
 void RecalculaCaso(int caso, const BaseCalculo& base, EstudioModificaciones& registro, MotorEstudio& motor);
 
 struct AvanceEstudio {

@@ -36,6 +36,7 @@ void Referencias(calculo& c, bool unifamiliar, float hn, float kn, float jn, flo
 struct Casa : Prueba {
   explicit Casa(float calef, const std::string& zona = "B3", int provincia = 31)
       : Prueba(50, "0", zona, provincia) {
+    ServicioACS();
     Referencias(*c, true, 100, 20, 15, 150, 30, 15);
     BaseCalculo b = Base();
     b.DemandaCalef[0] = calef;
@@ -146,6 +147,7 @@ TEST(CalculoCalificacion, MinimumSolarShareShrinksTheFirstHotWaterLimits) {
   l.ZonaRadiacion = 3;
   p.e.SetLocalizacion(l);
   Instalaciones caldera = RegistroVacio();
+  caldera.ACS = "Si";
   caldera.TipoACS = "Convencional";
   p.Servicio("ACS", 100, 0, 0, caldera);
   Referencias(*p.c, true, 100, 20, 15, 150, 30, 20);
@@ -250,6 +252,7 @@ TEST(CalculoCalificacion, TertiaryScale) {
   };
   for (const Caso& k : casos) {
     Prueba p(100, "2");
+    p.ServicioACS();
     p.modos.ModoExistentes = k.modoExistentes ? 1 : 0;
     Certificacion(p.e, k.certificacion);
     BaseCalculo b = p.Base();
@@ -275,6 +278,7 @@ TEST(CalculoCalificacion, TertiaryWithoutReferenceValues) {
   // No reference building run yet: unrated, with a message; a reference value of 0 (the
   // reference building has none of it): that indicator unrated, the others rated by ratio.
   Prueba p(100, "2");
+  p.ServicioACS();
   BaseCalculo b = p.Base();
   b.DemandaCalef[0] = 30;
   b.DemandaRefrig[0] = 5;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/engine/SistemasPrueba.h"
 
@@ -339,4 +340,83 @@ TEST(CalculoConsumos, ZeroEfficiencyAndNoHotWaterAreaDivideByNothing) {
   EXPECT_TRUE(Cerca(2, r.FinalGasNaturalCalef[1]));
   EXPECT_TRUE(Cerca(0.4, r.DemandaAbastecidaACS));
   EXPECT_EQ(r.DemandaNoAbastecidaACS, 0.0f);
+}
+
+// Hot water goes to the services that make it, in proportion to their hot-water areas; a hot-water
+// area that a heating or cooling service carries (a project that gives "Sup ACS" to every service)
+// takes no share. Over a year, served plus unserved hot water is the building's demand and
+// neither is negative, for a dwelling and for a tertiary building of several zones.
+TEST(CalculoConsumos, ServedAndUnservedHotWaterAddUpToTheDemand) {
+  struct Servicio {
+    const char* tipo;
+    float supACS, supCal, supRef;
+    bool conEquipo;  // the service has its record (a hot-water heater for "ACS")
+  };
+  struct Caso {
+    const char* que;
+    const char* tipologia;
+    int zonas;
+    std::vector<Servicio> servicios;
+    double noAbastecida;  // share of the demand left unserved
+  };
+  const Caso casos[] = {
+      {"dwelling: a heating service with the whole floor as hot-water area",
+       "0",
+       1,
+       {{"ACS", 100, 0, 0, true}, {"Calefaccion", 100, 100, 0, true}},
+       0},
+      {"dwelling: a hot-water area far above the hot-water service's",
+       "0",
+       1,
+       {{"ACS", 0.01f, 0, 0, true}, {"Calefaccion", 100, 100, 0, true}},
+       0},
+      {"dwelling: the hot-water service has no equipment",
+       "0",
+       1,
+       {{"ACS", 100, 0, 0, false}, {"Calefaccion", 100, 100, 0, true}},
+       1},
+      {"three-zone office: heating, cooling and combined services with a few m2 each",
+       "2",
+       3,
+       {{"ACS", 300, 0, 0, true},
+        {"Calefaccion", 4, 100, 0, true},
+        {"Refrigeracion", 3, 0, 100, false},
+        {"Calefaccion+Refrigeracion", 5, 100, 100, false}},
+       0},
+      {"three-zone office: two hot-water services, one without equipment",
+       "2",
+       3,
+       {{"ACS", 200, 0, 0, true}, {"ACS", 100, 0, 0, false}, {"Calefaccion", 50, 300, 0, true}},
+       1.0 / 3},
+  };
+  for (const Caso& k : casos) {
+    Prueba p(100, k.tipologia);
+    for (int z = 1; z < k.zonas; ++z) {
+      auto* r = new Recinto();
+      r->Superficie = 100;
+      p.e.AddRecinto(r);
+    }
+    for (const Servicio& s : k.servicios) {
+      auto* servicio = new SistemaResidencial(s.tipo, s.supACS, s.supCal, s.supRef, s.tipo);
+      if (s.conEquipo)
+        servicio->AddInstalaciones(std::string(s.tipo) == "ACS" ? TermoElectrico() : Caldera(50));
+      p.e.AddSistemaResidencial(servicio);
+    }
+    // Hot water drawn at every hour of the day in every zone; no heating or cooling demand.
+    double demanda = 0;
+    for (int z = 0; z < k.zonas; ++z) {
+      for (int h = 1; h <= 8760; ++h) {
+        p.Zona(z).DemandaACS[h] = 0.05f + 0.01f * static_cast<float>(h % 24);
+        demanda += p.Zona(z).DemandaACS[h];
+      }
+    }
+    p.c->CalcConsumosSistemas();
+    const BaseCalculo b = p.Base();
+    EXPECT_GE(b.DemandaAbastecidaACS, 0.0f) << k.que;
+    EXPECT_GE(b.DemandaNoAbastecidaACS, 0.0f) << k.que;
+    EXPECT_TRUE(Cerca(demanda, double(b.DemandaAbastecidaACS) + b.DemandaNoAbastecidaACS, 1e-4)) << k.que;
+    EXPECT_TRUE(Cerca(k.noAbastecida * demanda, b.DemandaNoAbastecidaACS, 1e-4)) << k.que;
+    // The gross demand per m2 of the building is what the services shared.
+    EXPECT_TRUE(Cerca(demanda / (100.0 * k.zonas), b.DemandaACS[0], 1e-4)) << k.que;
+  }
 }

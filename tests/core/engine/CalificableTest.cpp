@@ -1,6 +1,6 @@
-// A building is rated only when it has a habitable floor area and a volume, and when its run gave
-// six indicators that are finite numbers of 0 or more: otherwise no letter, no limit, and one
-// Spanish sentence that names what is missing.
+// A building is rated only when it has a habitable floor area, a volume and a hot-water service,
+// and when its run gave six indicators that are finite numbers of 0 or more: otherwise no letter,
+// no limit, and one Spanish sentence that names what is missing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,15 +12,18 @@
 #include "core/model/Registrador.h"
 
 using sistemas_prueba::Prueba;
+using sistemas_prueba::RegistroVacio;
 
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// A house of `superficie` m2 and `volumen` m3 in B3 with references that rate a small demand "A".
+// A house of `superficie` m2 and `volumen` m3 in B3, with a hot-water heater, and references that
+// rate a small demand "A".
 struct Casa : Prueba {
   Casa(float superficie, float volumen, const std::string& tipo = "0") : Prueba(superficie, tipo) {
+    ServicioACS();
     Zona().Volumen = volumen;
     const float referencias[12] = {100, 20, 15, 100, 20, 15, 150, 30, 15, 150, 30, 15};
     std::copy_n(referencias, 12, c->DemandasReferencia);
@@ -155,4 +158,69 @@ TEST(Calificable, AWholeRunOfABuildingWithoutFloorAreaRatesNothingAndKeepsEveryF
     EXPECT_TRUE(std::isfinite(b.EmisionesTotales)) << tipo;
     EXPECT_TRUE(std::isfinite(b.DemandaACSAnual)) << tipo;
   }
+}
+
+// The windows refuse the results of a building without a hot-water service; the rating, the
+// batch and the reports refuse to rate it by the same rule (a project with envelope but no
+// services was rated "A 0,0").
+TEST(Calificable, ABuildingWithoutAHotWaterServiceIsNotRated) {
+  Instalaciones termo = RegistroVacio();
+  termo.ACS = "Si";
+  Instalaciones mixto = RegistroVacio();
+  mixto.Mixto = "Si";
+  Instalaciones caldera = RegistroVacio();
+  caldera.Radiadores = "Si";
+  struct Caso {
+    const char* que;
+    const char* tipoServicio;  // nullptr: no service at all
+    Instalaciones registro;
+    bool calificable;
+  };
+  const Caso casos[] = {
+      {"no service at all", nullptr, {}, false},
+      {"a heating service alone", "Calefaccion", caldera, false},
+      {"a hot-water service whose record makes no hot water", "ACS", RegistroVacio(), false},
+      {"a hot-water heater", "ACS", termo, true},
+      {"a combined boiler", "ACS+Calefaccion", mixto, true},
+  };
+  for (const Caso& k : casos) {
+    Prueba p(100);
+    p.Zona().Volumen = 300;
+    const float referencias[12] = {100, 20, 15, 100, 20, 15, 150, 30, 15, 150, 30, 15};
+    std::copy_n(referencias, 12, p.c->DemandasReferencia);
+    if (k.tipoServicio != nullptr) p.Servicio(k.tipoServicio, 100, 100, 0, k.registro);
+    EXPECT_EQ(TieneSistemaACS(p.e), k.calificable) << k.que;
+    // Its measures are all there: the HE1 check, which needs no service, takes it.
+    EXPECT_EQ(MotivoSinMedidas(p.e), "") << k.que;
+    const std::string motivo = MotivoSinCalificacion(p.e);
+    p.c->CalcCalificacionResidencial();
+    const BaseCalculo b = p.Base();
+    EXPECT_EQ(MotivoSinComprobacionHE1(p.e, b), "") << k.que;
+    if (k.calificable) {
+      EXPECT_EQ(motivo, "") << k.que;
+      EXPECT_EQ(b.LetraEmisionesTotales, "A") << k.que;
+      continue;
+    }
+    EXPECT_EQ(motivo, "No se puede calificar el edificio: no tiene ningún sistema de ACS.") << k.que;
+    EXPECT_EQ(b.LetraEmisionesTotales, "-") << k.que;
+    EXPECT_EQ(b.LetraEmisionesACS, "-") << k.que;
+    EXPECT_EQ(b.AvisoCalificacion, motivo) << k.que;
+    EXPECT_EQ(MotivoSinCalificacion(p.e, b), motivo) << k.que;
+  }
+}
+
+// The HE1 check of a run asks for the building's measures and the run's figures, and nothing of
+// the rating: no reference values or hot-water service.
+TEST(Calificable, TheHE1CheckNeedsTheMeasuresAndFiguresOfTheRun) {
+  Casa casa(100, 300);
+  casa.Indicadores(10, 2, 3, 0.5f, 1);
+  EXPECT_EQ(MotivoSinComprobacionHE1(casa.e, casa.Base()), "");
+  casa.Indicadores(kNaN, 2, 3, 0.5f, 1);
+  EXPECT_TRUE(Contiene(MotivoSinComprobacionHE1(casa.e, casa.Base()), "demanda de calefacción"));
+  casa.Indicadores(10, 2, 3, 0.5f, 1);
+  BaseCalculo b = casa.Base();
+  b.AvisoCalificacion = "No hay valores de referencia de la calificación para la provincia del edificio.";
+  EXPECT_EQ(MotivoSinComprobacionHE1(casa.e, b), "");
+  casa.Zona().Volumen = 0;
+  EXPECT_TRUE(Contiene(MotivoSinComprobacionHE1(casa.e, b), "volumen"));
 }

@@ -83,6 +83,9 @@ inline void Servicios(Edificio& e, float superficie) {
       i.NumEquiposCalefRefrig = 1;
       i.PotSensibleFrioBC = 5;
       i.PotConsumidaFrioBC = 1.8f;
+      // The hot-water services' records make hot water: without that no building is rated.
+      if (std::string(s.tipo) == "ACS") i.ACS = "Si";
+      if (std::string(s.tipo) == "ACS+Calefaccion") i.Mixto = "Si";
       if (s.acs > 0 && r == 0) {
         i.Acumulador = "Si";
         i.UAAcumulador = 1.5f;

@@ -1,7 +1,8 @@
 // The results of a one-zone building must not move when the engine changes inside: a fingerprint
 // (64-bit FNV-1a over the bytes) of every hourly series of the zone, every registry series and
-// the run summary's monthly rows, limits, letters and totals of the dwelling of ViviendaPrueba.h,
-// in Valencia and Burgos, in the five calculation modes, with and without the heating penalty,
+// the run summary's monthly rows, limits, letters and totals of the dwelling of ViviendaPrueba.h
+// (with a hot-water service that takes no part in the run, so that it is rated) in Valencia and
+// Burgos, in the five calculation modes, with and without the heating penalty,
 // each after a second run of the same object (so that what a run keeps for the next one is
 // checked too).
 //
@@ -21,6 +22,7 @@
 #include "core/engine/EdificiosGrandes.h"
 #include "core/engine/ViviendaPrueba.h"
 #include "core/model/Registrador.h"
+#include "core/model/TermoPrueba.h"
 
 using namespace vivienda_prueba;
 
@@ -127,6 +129,7 @@ TEST(HuellaResultados, OneZoneResultsAreBitForBitThoseRecorded) {
     ModosTrabajo modos;
     Edificio edificio;
     PreparaVivienda(edificio, *lugar);
+    termo_prueba::AnadeTermo(edificio, 0, 0);
     calculo& calc = Calculo(edificio, modos, tablas);
     for (const Caso& c : kCasos) {
       if (c.lugar == lugar)

@@ -14,6 +14,7 @@
 
 #include "core/engine/ZonasPrueba.h"
 #include "core/model/Registrador.h"
+#include "core/model/TermoPrueba.h"
 #include "core/project/EscritorProyecto.h"
 
 using namespace vivienda_prueba;
@@ -236,6 +237,7 @@ namespace {
 void EdificioTerciario(Edificio& e) {
   PreparaVivienda(e, kBurgos);
   zonas_prueba::MultiplicaZonas(e, {1.0f, 0.5f, 2.0f}, "2");
+  termo_prueba::AnadeTermo(e, 350);
 }
 
 // That building, changed by `cambia` when given, with a calculation object of its own that has

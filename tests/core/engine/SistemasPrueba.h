@@ -13,6 +13,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
+#include "core/model/TermoPrueba.h"
 
 namespace sistemas_prueba {
 
@@ -55,6 +56,8 @@ struct Prueba {
     e.AddSistemaResidencial(s);
     return s;
   }
+  // Adds a hot-water service over the whole floor: without one no building is rated.
+  SistemaResidencial* ServicioACS() { return termo_prueba::AnadeTermo(e, e.GetRecinto(0)->Superficie); }
   BaseCalculo Base() const { return c->GetBaseCalculo(); }
 };
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "core/platform/text/SysUtils.h"
 
@@ -731,6 +733,89 @@ TEST_F(HE1, UnknownClimateZoneChecksNothing) {
   EXPECT_FALSE(CumpleGeneralGlobal(VeredictoGeneral(1, 1, 2, 2), r));
 }
 
+// ---- figures that are not numbers ----
+
+// Every comparison with a NaN is false: a verdict written as "value above its limit fails" would
+// let such a value comply. Each figure of a passing building turned into NaN or infinity makes its
+// own verdict fail, and with it the overall one.
+TEST_F(HE1, AFigureThatIsNotAFiniteNumberNeverComplies) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  // A building that passes every block: one wall, floor, roof, buried wall, window and skylight.
+  s.TemperaturaEnero = 5;
+  s.PresionVaporEnero = 700;
+  s.Obra.FiForjados = s.Obra.FiCubiertas = s.Obra.FiSueloExterior = s.Obra.FiEsquinaSaliente =
+      s.Obra.FiVentanas = s.Obra.FiPilares = s.Obra.FiSueloTerreno = 0.9f;
+  s.Areas.MuroExt[0][3] = 50;
+  s.U.MuroExt[0] = 0.5f;
+  s.Areas.SueloExt[0] = 80;
+  s.U.SueloExt[0] = 0.4f;
+  s.Areas.CubiertaHz[0] = 80;
+  s.U.CubiertaHz[0] = 0.3f;
+  s.Areas.MuroTerreno[0] = 20;
+  s.U.MuroTerreno[0] = 0.5f;
+  s.U.MuroTerrenoPrimerMetro[0] = 0.5f;
+  GrupoHuecosHE1& ventana = Grupo("Ventana", 0, 1.0f, 1.2f);
+  ventana.NumHuecos[3] = 2;
+  ventana.UHueco = 2.5f;
+  ventana.FHueco = 0.4f;
+  ventana.Permeabilidad = 10;
+  GrupoHuecosHE1& lucernario = Grupo("Lucernario", 2, 0.5f, 0.5f);
+  lucernario.NumHuecos[7] = 1;
+  lucernario.FHueco = 0.2f;
+  ASSERT_TRUE(EvaluaHE1(s).CumpleGlobal);
+  ASSERT_EQ(EvaluaHE1(s).Aplicable, "Aplicable");
+
+  struct Caso {
+    const char* que;
+    std::function<void(SnapshotHE1&, float)> cambia;
+    Ficha ficha;
+    size_t fila;
+    const char* campo;
+    Veredicto flag;
+  };
+  const Caso casos[] = {
+      {"wall U: maximum values", [](SnapshotHE1& x, float v) { x.U.MuroExt[0] = v; }, Ficha::Ficha1, 0,
+       "CUMPLIMIEN", Veredicto::ValoresMaximos},
+      {"wall U: mean facade U", [](SnapshotHE1& x, float v) { x.U.MuroExt[0] = v; }, Ficha::Ficha2MF, 3,
+       "CUMPLE", Veredicto::MurosFachada},
+      {"floor U", [](SnapshotHE1& x, float v) { x.U.SueloExt[0] = v; }, Ficha::Ficha2SU, 0, "CUMPLE",
+       Veredicto::Suelos},
+      {"roof U", [](SnapshotHE1& x, float v) { x.U.CubiertaHz[0] = v; }, Ficha::Ficha2CU, 0, "CUMPLE",
+       Veredicto::Cubiertas},
+      {"buried wall U", [](SnapshotHE1& x, float v) { x.U.MuroTerreno[0] = v; }, Ficha::Ficha2CT, 0, "CUMPLE",
+       Veredicto::ContactoTerreno},
+      {"window U", [](SnapshotHE1& x, float v) { x.Grupos[0].UHueco = v; }, Ficha::Ficha2HU, 3, "CUMPLE_U",
+       Veredicto::Huecos},
+      {"window solar factor", [](SnapshotHE1& x, float v) { x.Grupos[0].FHueco = v; }, Ficha::Ficha2HU, 3,
+       "CUMPLE_F", Veredicto::Huecos},
+      {"window permeability", [](SnapshotHE1& x, float v) { x.Grupos[0].Permeabilidad = v; }, Ficha::Ficha1,
+       8, "CUMPLIMIEN", Veredicto::ValoresMaximos},
+      {"skylight solar factor", [](SnapshotHE1& x, float v) { x.Grupos[1].FHueco = v; }, Ficha::Ficha2LU, 0,
+       "CUMPLE", Veredicto::Lucernarios},
+      {"bridge surface factor", [](SnapshotHE1& x, float v) { x.Obra.FiForjados = v; },
+       Ficha::Ficha3PTermicos, 0, "CUMPLE", Veredicto::PuentesTermicos},
+      {"January temperature (no minimum surface factor)",
+       [](SnapshotHE1& x, float v) { x.TemperaturaEnero = v; }, Ficha::Ficha3PTermicos, 0, "CUMPLE",
+       Veredicto::PuentesTermicos},
+  };
+  for (const Caso& k : casos) {
+    for (const float v : {nan, inf}) {
+      SnapshotHE1 x = s;
+      k.cambia(x, v);
+      const ResultadoHE1 r = EvaluaHE1(x);
+      EXPECT_EQ(Campo(r, k.ficha, k.fila, k.campo), "No Cumple") << k.que << " = " << v;
+      EXPECT_FALSE(r.Flag(k.flag)) << k.que << " = " << v;
+      EXPECT_FALSE(r.CumpleGlobal) << k.que << " = " << v;
+    }
+  }
+
+  // An opening percentage that is not a number does not make the simplified method applicable.
+  SnapshotHE1 x = s;
+  x.Base.PorcentajeHuecos[6] = nan;
+  EXPECT_EQ(EvaluaHE1(x).Aplicable, "No aplicable");
+}
+
 // ---- general method ----
 
 TEST(VeredictoGeneralHE1, DemandAgainstTheReference) {
@@ -754,6 +839,37 @@ TEST(VeredictoGeneralHE1, DemandAgainstTheReference) {
   EXPECT_EQ(g.PorcentajeCale, "75,0");
   const ResultadoGeneral cero = VeredictoGeneral(0, 0, 10, 10);
   EXPECT_EQ(cero.PorcentajeCale + " " + cero.PorcentajeRefri, "0,0 0,0");
+}
+
+// A demand that is not a finite number (a building whose run gave none, a reference building
+// without one) gives no verdict and no percentage: the second test of the rule, all of whose
+// comparisons are false with a NaN, used to read "Cumple".
+TEST(VeredictoGeneralHE1, DemandsThatAreNotNumbersGiveNoVerdict) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Caso {
+    float ac, ar, rc, rr;
+  };
+  const Caso casos[] = {{nan, 10, 60, 20}, {50, nan, 60, 20},  {50, 10, nan, 20},   {50, 10, 60, nan},
+                        {inf, 10, 60, 20}, {50, 10, 60, -inf}, {nan, nan, nan, nan}};
+  ResultadoHE1 formularios;
+  formularios.ZonaConocida = true;
+  formularios.Cumple.fill(true);
+  for (const Caso& c : casos) {
+    const ResultadoGeneral g = VeredictoGeneral(c.ac, c.ar, c.rc, c.rr);
+    const std::string caso = std::to_string(c.ac) + " " + std::to_string(c.ar) + " " + std::to_string(c.rc) +
+                             " " + std::to_string(c.rr);
+    EXPECT_FALSE(g.Comprobado) << caso;
+    EXPECT_FALSE(g.Cumple) << caso;
+    EXPECT_EQ(g.Veredicto, "") << caso;
+    EXPECT_FALSE(CumpleGeneralGlobal(g, formularios)) << caso;
+    for (const std::string& texto :
+         {g.DiferenciaCalefaccion, g.DiferenciaRefrigeracion, g.PorcentajeCale, g.PorcentajeRefri}) {
+      EXPECT_EQ(texto.find("NAN"), std::string::npos) << caso;
+      EXPECT_EQ(texto.find("INF"), std::string::npos) << caso;
+    }
+  }
+  EXPECT_TRUE(VeredictoGeneral(50, 10, 60, 20).Comprobado);
 }
 
 }  // namespace

@@ -317,13 +317,14 @@ TEST(EscritorProyecto, ChoicesOutsideTheirListsGetDefinedTexts) {
     const char* esperado;
   };
   const Caso casos[] = {
+      // The older projects' fixed coefficients are kept as given values (read back as 4, not 2).
       {"modo 3",
        [](Edificio& e) {
          auto c = e.GetConstruccion();
          c.ModoPuentes = 3;
          e.SetConstruccion(c);
        },
-       Et::ModoPuentes, "Continuo"},
+       Et::ModoPuentes, "Dar valores"},
       {"modo 7",
        [](Edificio& e) {
          auto c = e.GetConstruccion();

@@ -118,6 +118,40 @@ TEST(IdaYVueltaCalculo, EveryFixtureProjectGivesTheSameResultsAfterASave) {
   EXPECT_GT(leidos, 20);
 }
 
+// The fixed bridge coefficients of older projects (mode 3, which the line formats carry) have no
+// text in the current format: the save keeps them as given values, so the project calculates after
+// a save as before it, once the open has set each mode's coefficients again.
+TEST(IdaYVueltaCalculo, TheOlderFixedBridgeModeCalculatesTheSameAfterASave) {
+  BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
+  Tablas tablas;
+  const ScopedDecimalSeparator coma(',');
+  for (const char* zona : {"B3", "D3"}) {
+    SCOPED_TRACE(zona);
+    Edificio primero;
+    std::vector<std::string> lineas;
+    std::string error;
+    ASSERT_TRUE(ReadTextLines(pruebas::Fixture("") + "/completo_residencial.txt", lineas, &error)) << error;
+    ASSERT_TRUE(LeeGeneracion(lineas, ReconoceGeneracion(lineas), primero).Correcto);
+    Localizacion loc = primero.GetLocalizacion();
+    loc.ZonaClimatica = zona;
+    primero.SetLocalizacion(loc);
+    Construccion c = primero.GetConstruccion();
+    c.ModoPuentes = 3;
+    primero.SetConstruccion(c);
+    TFunBas::SetPuentesTermicosDefecto(&primero);  // as the open does
+    Edificio segundo;
+    GuardaYAbre(primero, segundo);
+    TFunBas::SetPuentesTermicosDefecto(&segundo);
+    const Construccion a = primero.GetConstruccion(), b = segundo.GetConstruccion();
+    EXPECT_EQ(a.ULForjados, b.ULForjados);
+    EXPECT_EQ(a.FiPilares, b.FiPilares);
+    const Resultados ra = Calcula(primero, tablas);
+    const Resultados rb = Calcula(segundo, tablas);
+    EXPECT_TRUE(ra == rb) << ra.Diferencia(rb);
+  }
+}
+
 // The catalogue materials with more than three decimals (87 of them) are the ones a save used to
 // round; a dwelling whose compositions hold every catalogue material keeps them all.
 TEST(IdaYVueltaCalculo, ADwellingOfCatalogueMaterialsGivesTheSameResultsAfterASave) {

@@ -71,9 +71,11 @@ TEST(LectorEtiquetas, GeneralDataAndLocation) {
   ScopedDecimalSeparator s(',');
   LEE("generales.txt", e);
   const DatosGenerales d = e.GetDatosGenerales();
-  EXPECT_EQ(d.Tipologia, "1");       // "Bloque"; the later "bloque" changes nothing
+  EXPECT_EQ(d.Tipologia, "1");  // "Bloque"; the later "bloque" changes nothing, and is told
+  ASSERT_EQ(r.Sustituidos.size(), 1u);
+  EXPECT_EQ(r.Sustituidos[0].Linea, 10);
   EXPECT_EQ(r.ItemTipoEdificio, 0);  // residential
-  EXPECT_EQ(d.TipoCertificacion, "Rehabilitado");
+  EXPECT_EQ(d.TipoCertificacion, "Rehabilitado");  // kept as read
   EXPECT_TRUE(r.HayFecha);  // an ISO date reads too
   EXPECT_EQ(r.Fecha, (TDate{2024, 3, 15}));
   EXPECT_EQ(d.Fecha, "15/03/2024");

@@ -257,6 +257,12 @@ std::string TextoNumero(float v, bool entero) {
   return t;
 }
 
+bool EsNumero(const std::string& texto) {
+  bool leido = false;
+  TFunBas::ParseReal(texto, leido);
+  return leido;
+}
+
 // Every fixture project of every generation, through the open: the hand-made ones hold only values
 // a user could type and open without a replacement; the older generations' files, made of the
 // values' positions to follow each to its field ("136,5" for value 136), have many a value no
@@ -277,8 +283,10 @@ TEST(ValoresLeidos, FixtureProjectsListOnlyValuesNoBuildingHolds) {
       for (const SustitucionesFichero& f : r.Sustituidos) {
         for (const ValorSustituido& v : f.Valores) {
           if (std::string(carpeta).empty()) {
-            // The small fixtures of one section give no building kind: that alone is told.
-            EXPECT_TRUE(v.Linea == 0 && v.Etiqueta == "Tipo de edificio")
+            // The small fixtures of one section give no building kind: that alone is told. (The
+            // words outside their lists that some fixtures hold on purpose, told with the option
+            // taken, are checked one by one in ListasCerradasTest.)
+            EXPECT_TRUE((v.Linea == 0 && v.Etiqueta == "Tipo de edificio") || !EsNumero(v.Tomado))
                 << "línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
             continue;
           }
@@ -569,6 +577,34 @@ TEST(ValoresLeidos, TheOpenListsEveryReplacedValueInOneMessageAndOpens) {
   EXPECT_NE(m.find("Línea 12, Sombra O - h: se ha leído \"-1e39\" y se toma 50,00."), std::string::npos) << m;
 }
 
+// A damaged bridge coefficient is set again by the open from the mode and the climate zone, in
+// every mode but given values: the message names the value the building holds.
+TEST(ValoresLeidos, AReplacedBridgeCoefficientIsToldAsTheModeSetsIt) {
+  const ScopedDecimalSeparator coma(',');
+  for (const char* modo : {"Lider", "No aislado", "Dar valores"}) {
+    SCOPED_TRACE(modo);
+    pruebas::CarpetaTemporal carpeta;
+    std::vector<std::string> lineas = Fichero(
+        "Puentes Termicos.", "*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider.", modo);
+    lineas.insert(lineas.end() - 2, {"*[F] U/L Puentes forjados.", "NAN"});
+    lineas.insert(lineas.end() - 2,
+                  {"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[S] Zona climatica HE1.", "D3"});
+    EscribeLineas(carpeta / "casa.txt", lineas);
+    GestorEdifActivo gestor;
+    ScopedMessageRecorder mensajes;
+    const ResultadoApertura r = AbreComoElPrograma(carpeta / "casa.txt", gestor);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    const float tenido = gestor.m_viejo->GetConstruccion().ULForjados;
+    EXPECT_EQ(tenido == 0.3f, std::string(modo) == "Dar valores") << tenido;
+    ASSERT_EQ(mensajes.Messages().size(), 1u);
+    const std::string& m = mensajes.Messages()[0].text;
+    EXPECT_NE(m.find("U/L Puentes forjados: se ha leído \"NAN\" y se toma " +
+                     FloatToStrF(tenido, ffFixed, 5, 2) + "."),
+              std::string::npos)
+        << m;
+  }
+}
+
 TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
   SustitucionesFichero f{"/p/casa.txt", {}};
   for (int i = 1; i <= 45; ++i) f.Valores.push_back({"Latitud", i, "\"NAN\"", "40,00"});
@@ -591,6 +627,8 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
   {
     pruebas::OpcionesPrevias o;
     o.Marca = "vpQMV 1.1";
+    o.ACS = o.Mixto = o.SoloFrio = "1";  // the coded flags of the generation
+    o.Acumulador = "0";
     o.Inclinadas[0] = "NAN";
     o.Inclinadas[2] = "INF";
     o.SueloTerreno = "1e39";

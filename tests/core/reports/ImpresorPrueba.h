@@ -16,6 +16,7 @@
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
+#include "core/model/TermoPrueba.h"
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/platform/Dialogs.h"
@@ -61,7 +62,8 @@ inline DatosEtiqueta DatosEtiquetaPrueba(const std::string& tipo, const std::str
 }
 
 // A single-family house with most parties filled, two opening groups (the second a skylight),
-// kitchen 7 m2, 0.63 air changes, HE4 zone III and thermal-bridge mode 3.
+// kitchen 7 m2, 0.63 air changes, HE4 zone III, thermal-bridge mode 3 and an electric hot-water
+// heater (without a hot-water service no building is certified).
 inline void Unifamiliar(Edificio& e) {
   DatosGenerales g = e.GetDatosGenerales();
   g.Tipologia = "0";
@@ -118,9 +120,11 @@ inline void Unifamiliar(Edificio& e) {
   auto* lucernario = new Huecos(&e);
   lucernario->TipoHueco = 2;
   e.AddHuecos(lucernario);
+  termo_prueba::AnadeTermo(e, 100);
 }
 
-// A tertiary building with no party filled, a first zone of 250 m2 and thermal-bridge mode 4.
+// A tertiary building with no party filled, a first zone of 250 m2, thermal-bridge mode 4 and an
+// electric hot-water heater.
 inline void Terciario(Edificio& e) {
   DatosGenerales g;
   g.Tipologia = "2";
@@ -146,6 +150,7 @@ inline void Terciario(Edificio& e) {
   c.ExistenPilares = 0;
   e.SetConstruccion(c);
   e.GetRecinto(0)->Superficie = 250;
+  termo_prueba::AnadeTermo(e, 250);
 }
 
 // A layer of 10 cm of conductivity `k` at the end of the composition of `slot`.
@@ -279,6 +284,7 @@ inline void Adosada(Edificio& e) {
 
   // Services: a gas boiler with a tank for hot water, a heat pump for heating and cooling.
   Instalaciones acs;
+  acs.ACS = "Si";
   acs.TipoACS = "Convencional";
   acs.CombustibleACS = "GasNatural";
   acs.PotCalorNACS = 24;

@@ -87,6 +87,7 @@ void Piso(Edificio& e) {
   e.AddHuecos(puerta);
 
   Instalaciones mixta;
+  mixta.Mixto = "Si";
   mixta.TipoCaldera = "Condensacion";
   mixta.CombustibleCaldera = "Gasoleo";
   mixta.PotCalorNMixto = 28;

@@ -32,6 +32,7 @@ class SeccionesCalificacionTest : public InformeTest {
     b.EmisionesACS[0] = 1234.56f;
     b.EmisionesTotales = 100000;
     Resume(gestor.m_activo, b);
+    termo_prueba::AnadeTermo(*gestor.m_activo, 100);
   }
   void Zona(const std::string& zona) {
     Localizacion l = gestor.m_activo->GetLocalizacion();

@@ -2,12 +2,16 @@
 // chart's day, hour and values.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/model/TermoPrueba.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/results/DetalleResultados.h"
 #include "core/results/PanelCalificacion.h"
@@ -20,7 +24,7 @@ class DetalleResultadosTest : public ::testing::Test {
  protected:
   ScopedDecimalSeparator coma{','};
 
-  // A tertiary building of two zones of 100 and 50 m2.
+  // A tertiary building of two zones of 100 and 50 m2, with a hot-water heater.
   void SetUp() override {
     DatosGenerales dg = edificio.GetDatosGenerales();
     dg.Tipologia = "2";
@@ -30,6 +34,9 @@ class DetalleResultadosTest : public ::testing::Test {
     edificio.GetRecinto(0)->Superficie = 100;
     edificio.GetRecinto(1)->Superficie = 50;
     edificio.GetRecinto(1)->Nombre = "Aulas";
+    edificio.GetRecinto(0)->Volumen = 300;
+    edificio.GetRecinto(1)->Volumen = 150;
+    termo_prueba::AnadeTermo(edificio, 150);
     for (int m = 0; m <= 12; ++m) {
       b.Mensual(33)[m] = 2;  // heating demand
       b.Mensual(32)[m] = 1;
@@ -95,6 +102,40 @@ TEST_F(DetalleResultadosTest, AFigureThatIsNotFiniteEmptiesTheDetailAndSaysWhy) 
   EXPECT_NE(CalculaDetalleMensual(edificio, b, -1).SinValores, "");
 }
 
+// A building that cannot be rated shows no figure of its run in the detail either, whatever its
+// figures: the detail is empty and gives the reason.
+TEST_F(DetalleResultadosTest, ABuildingThatCannotBeRatedHasNoDetail) {
+  Recinto& z0 = *edificio.GetRecinto(0);
+  Recinto& z1 = *edificio.GetRecinto(1);
+  std::string& acs = edificio.GetSistemaResidencial(0)->GetInstalaciones(0)->ACS;
+  struct Caso {
+    const char* que;
+    std::function<void(bool)> cambia;  // true: the change, false: back as it was
+    const char* motivo;
+  };
+  BaseCalculo r = b;
+  const Caso casos[] = {
+      {"no volume", [&](bool si) { z0.Volumen = si ? 0 : 300, z1.Volumen = si ? 0 : 150; }, "volumen"},
+      {"no hot-water service", [&](bool si) { acs = si ? "No" : "Si"; }, "sistema de ACS"},
+      {"a rating that found no reference values",
+       [&](bool si) { r.AvisoCalificacion = si ? "No hay valores de referencia de la calificación." : ""; },
+       "valores de referencia"},
+  };
+  for (const Caso& k : casos) {
+    k.cambia(true);
+    for (const int recinto : {-1, 1}) {
+      SCOPED_TRACE(std::string(k.que) + ", zone " + std::to_string(recinto));
+      const DetalleMensual d = CalculaDetalleMensual(edificio, r, recinto);
+      EXPECT_NE(d.SinValores.find(k.motivo), std::string::npos) << d.SinValores;
+      EXPECT_EQ(d.Demanda.Titulo, "");
+      EXPECT_EQ(d.Demanda.Valores[0][0], 0);
+      EXPECT_EQ(d.Final.Valores[0][3], 0);
+    }
+    k.cambia(false);
+    EXPECT_EQ(CalculaDetalleMensual(edificio, r, -1).SinValores, "") << k.que;
+  }
+}
+
 TEST_F(DetalleResultadosTest, OneZoneShowsItsOwnDemandOnly) {
   const auto d = CalculaDetalleMensual(edificio, b, 1);
   EXPECT_EQ(d.Demanda.Valores[0][0], 200);  // 4 x 50
@@ -129,6 +170,7 @@ TEST_F(DetalleResultadosTest, BuildingFloorOfEveryKindAndZoneCount) {
     e.SetDatosGenerales(dg);
     while (e.GetNumRecintos() < static_cast<int>(c.Zonas.size())) e.AddRecinto(new Recinto());
     for (size_t z = 0; z < c.Zonas.size(); ++z) e.GetRecinto(static_cast<int>(z))->Superficie = c.Zonas[z];
+    termo_prueba::AnadeTermo(e, c.Area);
     const auto d = CalculaDetalleMensual(e, b, -1);
     EXPECT_EQ(d.Demanda.Valores[0][0], 2 * c.Area);
     EXPECT_EQ(d.Final.Titulo, "Consumo Energía Final por servicio (kWh/año):   Calef. " + F1(3 * c.Area) +

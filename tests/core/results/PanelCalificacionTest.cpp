@@ -9,6 +9,7 @@
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
+#include "core/model/TermoPrueba.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/results/PanelCalificacion.h"
 
@@ -90,6 +91,46 @@ TEST_F(PanelCalificacionTest, FiveAndSevenClassLimitTexts) {
 
   // "Existente" keeps placing values above L4 in F and G although the texts stop at E.
   EXPECT_EQ(CalculaEscala(Escala::EmisionesACS, 55, kL, "F", "Existente", false).Clase, 5);
+}
+
+// A new building has five classes: a value far above the D-E limit is rated E, and its arrow,
+// letter panel and colour stay in band E (at its foot), as the label draws it; the same value on a
+// seven-class scale still goes to band G.
+TEST_F(PanelCalificacionTest, AFiveClassScaleKeepsTheArrowInTheBandOfTheLetterPrinted) {
+  const struct {
+    Escala escala;
+    int flechaE, panelE;  // foot of band E, with each scale's caps
+    int flechaG, panelG;  // the seven-class scale: band G
+  } kCasos[] = {
+      {Escala::DemandaCalef, 204, 204, 252, 236},   {Escala::DemandaRefrig, 204, 204, 252, 236},
+      {Escala::EmisionesCalef, 472, 472, 512, 488}, {Escala::EmisionesRefrig, 472, 472, 512, 488},
+      {Escala::EmisionesACS, 472, 472, 512, 488},   {Escala::EmisionesTotales, 189, 189, 237, 214},
+  };
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(static_cast<int>(c.escala));
+    const auto cinco = CalculaEscala(c.escala, 346.6f, kL, "E", "Nuevo", false, false);
+    EXPECT_EQ(cinco.Clase, 4);
+    EXPECT_EQ(cinco.Color, kColorClaseE);
+    EXPECT_EQ(cinco.Fraccion, 1);
+    EXPECT_EQ(cinco.TopFlecha, c.flechaE);
+    EXPECT_EQ(cinco.TopPanel, c.panelE);
+    EXPECT_EQ(cinco.TextoLetra, "E 346,6");
+    const auto siete = CalculaEscala(c.escala, 346.6f, kL, "G", "Otro", false, true);
+    EXPECT_EQ(siete.Clase, 6);
+    EXPECT_EQ(siete.Color, kColorClaseG);
+    EXPECT_EQ(siete.TopFlecha, c.flechaG);
+    EXPECT_EQ(siete.TopPanel, c.panelG);
+  }
+  // Inside band E both scales agree: 45 lies half-way between the D-E and E-F limits.
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Nuevo", false, false).TopFlecha, 192);
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Otro", false, true).TopFlecha, 192);
+  // A five-class heating-demand scale without an E-F limit: band E is as wide as band G would be
+  // (40 above the D-E limit of a dwelling), never a band that runs backwards.
+  const float sinEF[6] = {10, 20, 30, 40, 0, 0};
+  const auto abierta = CalculaEscala(Escala::DemandaCalef, 50, sinEF, "E", "Nuevo", false, false);
+  EXPECT_EQ(abierta.Clase, 4);
+  EXPECT_EQ(abierta.Fraccion, 0.25f);
+  EXPECT_EQ(abierta.TopFlecha, 186);
 }
 
 TEST_F(PanelCalificacionTest, HeatingDemandWithoutLimitEFSkipsClassE) {
@@ -247,34 +288,77 @@ TEST_F(PanelCalificacionTest, AValueThatIsNotAFiniteNumberPlacesNoArrowOutOfRang
   EXPECT_EQ(F1(12.34), "12,3");
 }
 
-TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoScale) {
-  // Letters typed in "Suelo habitable" leave the zone without floor area.
+TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoFigure) {
+  // A house with an electric hot-water heater and a gas boiler; its summary holds figures of
+  // every line: gross and unserved hot water, heating by the boiler and by the default system.
   Edificio e;
-  e.GetRecinto(0)->Superficie = 0;
+  e.GetRecinto(0)->Volumen = 300;
+  std::string& haceACS = termo_prueba::AnadeTermo(e, 100)->GetInstalaciones(0)->ACS;
+  Instalaciones caldera;
+  caldera.Radiadores = "Si";
+  caldera.TipoCaldera = "Condensacion";
+  caldera.CombustibleCaldera = "GasNatural";
+  auto* calefaccion = new SistemaResidencial("Calefaccion", 0, 100, 0, "Calefaccion");
+  calefaccion->AddInstalaciones(caldera);
+  e.AddSistemaResidencial(calefaccion);
   BaseCalculo b;
   for (int k = 0; k < 6; ++k)
     for (int j = 0; j < 6; ++j) b.LimiteClase(k, j) = kL[k];
   for (std::string* l : {&b.LetraDemandaCalef, &b.LetraDemandaRefrig, &b.LetraEmisionesCalef,
                          &b.LetraEmisionesRefrig, &b.LetraEmisionesACS, &b.LetraEmisionesTotales})
     *l = "A";
-  const PanelCalificacion sinSuelo = CalculaPanel(e, b);
-  EXPECT_NE(sinSuelo.SinCalificar.find("superficie útil habitable"), std::string::npos)
-      << sinSuelo.SinCalificar;
-  for (const EscalaCalificacion& s : sinSuelo.Escalas) {
-    EXPECT_FALSE(s.Calificada);
-    EXPECT_EQ(s.TextoLetra, "");
-  }
-
-  // A summary whose rating said why (a NaN total) is shown unrated too, with that sentence.
-  e.GetRecinto(0)->Superficie = 100;
-  b.EmisionesTotales = std::numeric_limits<float>::quiet_NaN();
-  const PanelCalificacion sinTotal = CalculaPanel(e, b);
-  EXPECT_NE(sinTotal.SinCalificar.find("emisiones totales"), std::string::npos) << sinTotal.SinCalificar;
-  EXPECT_FALSE(sinTotal.Escalas[kNumEscalas - 1].Calificada);
-
   b.EmisionesTotales = 5;
-  const PanelCalificacion calificado = CalculaPanel(e, b);
-  EXPECT_EQ(calificado.SinCalificar, "");
-  EXPECT_TRUE(calificado.Escalas[kNumEscalas - 1].Calificada);
-  EXPECT_EQ(calificado.Escalas[kNumEscalas - 1].TextoLetra, "A 5,0");
+  b.DemandaACSAnual = 28.9f;
+  b.DemandaNoAbastecidaACS = 500;
+  b.DemandaNoAbastecidaCalef = 300;
+  b.DemandaAbastecidaCalef = 4000;
+  b.Mensual(7)[0] = 50;   // heating final energy, kWh/m2
+  b.Mensual(30)[0] = 10;  // of it the default system's
+  b.Mensual(8)[0] = 20;   // hot-water final energy
+  b.Mensual(34)[0] = 18;  // hot-water demand
+
+  struct Caso {
+    const char* que;
+    float superficie, volumen;
+    float emisionesTotales;
+    bool sinACS;         // the hot-water service taken away
+    const char* motivo;  // nullptr: rated
+  };
+  const Caso casos[] = {
+      {"rated", 100, 300, 5, false, nullptr},
+      {"no floor area (letters typed in \"Suelo habitable\")", 0, 300, 5, false, "superficie útil habitable"},
+      {"no volume", 100, 0, 5, false, "volumen habitable"},
+      {"a run whose total CO2 is not a number", 100, 300, std::numeric_limits<float>::quiet_NaN(), false,
+       "emisiones totales"},
+      {"no hot-water service", 100, 300, 5, true, "ningún sistema de ACS"},
+  };
+  for (const Caso& k : casos) {
+    e.GetRecinto(0)->Superficie = k.superficie;
+    e.GetRecinto(0)->Volumen = k.volumen;
+    b.EmisionesTotales = k.emisionesTotales;
+    haceACS = k.sinACS ? "No" : "Si";
+    const PanelCalificacion p = CalculaPanel(e, b);
+    // The services' fuels and efficiencies describe the equipment: shown rated or not.
+    EXPECT_EQ(p.Lineas.CombCale, "Combust.Sist. definido = GasNatural") << k.que;
+    EXPECT_EQ(p.Lineas.RendACS, "Rend. estacional ACS = 0,90") << k.que;
+    if (k.motivo == nullptr) {
+      EXPECT_EQ(p.SinCalificar, "") << k.que;
+      EXPECT_EQ(p.Escalas[kNumEscalas - 1].TextoLetra, "A 5,0") << k.que;
+      EXPECT_EQ(p.BrutaACS, "28,9") << k.que;
+      EXPECT_EQ(p.Lineas.NoACS, "Demanda no abastecida = 5,00") << k.que;
+      EXPECT_EQ(p.Lineas.NoCalor, "Demanda no abastecida = 3,00") << k.que;
+      continue;
+    }
+    EXPECT_NE(p.SinCalificar.find(k.motivo), std::string::npos) << k.que << ": " << p.SinCalificar;
+    for (const EscalaCalificacion& s : p.Escalas) {
+      EXPECT_FALSE(s.Calificada) << k.que;
+      EXPECT_EQ(s.TextoLetra, "") << k.que;
+    }
+    EXPECT_EQ(p.TextoLetraMaxima, "") << k.que;
+    // No figure of the run: neither the gross hot-water demand nor any unserved demand.
+    EXPECT_EQ(p.BrutaACS, "") << k.que;
+    EXPECT_FALSE(p.Lineas.NoACS) << k.que;
+    EXPECT_FALSE(p.Lineas.NoCalor) << k.que;
+    EXPECT_FALSE(p.Lineas.NoFrio) << k.que;
+  }
 }

@@ -11,6 +11,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
+#include "core/model/TermoPrueba.h"
 #include "core/study/CatalogoEstudio.h"
 #include "core/study/EstudioMejoras.h"
 
@@ -45,6 +46,8 @@ class MotorContador : public MotorEstudio {
   }
   float CalcEnergiaPrimaria(const std::string& c, float e) override { return e * Factor(c, true); }
   float CalcEmisionesCO2(const std::string& c, float e) override { return e * Factor(c, false); }
+  bool SieteClases() override { return sieteClases; }
+  bool sieteClases = false;  // the building may be rated F and G
 
  private:
   static float Factor(const std::string& c, bool primaria) {
@@ -52,6 +55,11 @@ class MotorContador : public MotorEstudio {
     if (c == "GasNatural") return primaria ? 1.01f : 0.204f;
     return primaria ? 1.08f : 0.287f;
   }
+};
+
+// A building the study takes: one with a hot-water service (without one no building is rated).
+struct EdificioConACS : Edificio {
+  EdificioConACS() { termo_prueba::AnadeTermo(*this, 100); }
 };
 
 // A record whose every entry is marked, to see which the study writes.
@@ -121,7 +129,7 @@ TEST(EstudioMejoras, RunsAndStoredCasesPerMode) {
   };
   for (const auto& m : kModos) {
     SCOPED_TRACE(m.modo);
-    Edificio edificio;
+    EdificioConACS edificio;
     edificio.SetEstudioModificaciones(RegistroMarcado());
     MotorContador motor;
     const ResultadoEstudio r = RunEstudioMejoras(edificio, motor, m.modo);
@@ -136,7 +144,7 @@ TEST(EstudioMejoras, RunsAndStoredCasesPerMode) {
 }
 
 TEST(EstudioMejoras, EnvelopeCasesRunFromTheLoopWithTheirOwnFactor) {
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   RunEstudioMejoras(edificio, motor, "TodoDemanda");
   ASSERT_EQ(motor.corridas.size(), 60u);
@@ -150,7 +158,7 @@ TEST(EstudioMejoras, EnvelopeCasesRunFromTheLoopWithTheirOwnFactor) {
 }
 
 TEST(EstudioMejoras, GroupHeadsRunWithTheirEnvelopeAndOwnServices) {
-  Edificio edificio;
+  EdificioConACS edificio;
   std::vector<BaseCalculo> alCorrer;
   struct Espia : MotorContador {
     std::vector<BaseCalculo>* vistos;
@@ -182,7 +190,7 @@ TEST(EstudioMejoras, RecomputeFromTheGroupBase) {
   // Base demands 10, 50, 20 (cooling, heating, hot water), final 4, 60, 25, primary 10.4, 64.8,
   // 27, CO2 2.6, 17.2, 5.1; the fuel factors of the calculation outside the islands.
   ModosTrabajo modos;
-  Edificio edificio;
+  EdificioConACS edificio;
   Localizacion l = edificio.GetLocalizacion();
   l.IndiceProvincia = 47;
   edificio.SetLocalizacion(l);
@@ -218,15 +226,63 @@ TEST(EstudioMejoras, RecomputeFromTheGroupBase) {
   EXPECT_FLOAT_EQ(r.Valores4[200], 24.9f);
 }
 
-TEST(EstudioMejoras, RecomputedLettersAreAtMostTheLimitAndNeverBeyondE) {
+// A case worked out without a run gets the letter the rating gives the same CO2: a figure equal
+// to a limit takes the worse class, and F and G exist on the seven-class scale only.
+TEST(EstudioMejoras, RecomputedLettersAreThoseOfTheRating) {
   BaseCalculo b;
   const float limites[6] = {10, 20, 30, 40, 50, 60};
   for (int k = 0; k < 6; ++k) b.LimiteClase(k, 0) = limites[k];
   const struct {
     float t;
-    const char* letra;
-  } kCasos[] = {{0, "A"}, {10, "A"}, {10.01f, "B"}, {20, "B"}, {30, "C"}, {40, "D"}, {40.5f, "E"}, {99, "E"}};
-  for (const auto& c : kCasos) EXPECT_EQ(LetraRecalculada(c.t, b), c.letra) << c.t;
+    const char* cinco;  // new building, or outside the existing-buildings mode
+    const char* siete;  // existing building in the existing-buildings mode
+  } kCasos[] = {
+      {0, "A", "A"},      {9.99f, "A", "A"}, {10, "B", "B"}, {10.01f, "B", "B"}, {20, "C", "C"},
+      {30, "D", "D"},     {39.9f, "D", "D"}, {40, "E", "E"}, {49.9f, "E", "E"},  {50, "E", "F"},
+      {59.99f, "E", "F"}, {60, "E", "G"},    {99, "E", "G"},
+  };
+  for (const auto& c : kCasos) {
+    EXPECT_EQ(LetraRecalculada(c.t, b, false), c.cinco) << c.t;
+    EXPECT_EQ(LetraRecalculada(c.t, b, true), c.siete) << c.t;
+  }
+}
+
+// The recompute takes its letters on the scale of the building: an existing building whose system
+// case lands above its own F-G limit is "G" in the study, as the rating would rate that figure.
+TEST(EstudioMejoras, RecomputedCasesOfAnExistingBuildingReachFAndG) {
+  EstudioModificaciones r;
+  // Base CO2 (cooling, heating, hot water) 2, 50, 10; demands 10, 100, 20.
+  const float base[14] = {10, 100, 20, 0, 4, 120, 25, 0, 10, 130, 27, 2, 50, 10};
+  std::copy(base, base + 14, r.Resumen);
+  BaseCalculo b;
+  const float limites[6] = {10, 20, 30, 40, 50, 62};
+  for (int k = 0; k < 6; ++k) b.LimiteClase(k, 0) = limites[k];
+  MotorContador motor;
+  // Cases whose letter the limits decide: none replaced (62, on the F-G limit), and heating by
+  // a boiler of 80 % on gas (100 / 0.8 x 0.204 = 25.5, total 37.5).
+  BaseCalculo ninguno = b;
+  BaseCalculo caldera = b;
+  caldera.SistemaCalef = "CasoConcreto";
+  caldera.CombustibleCalef = "GasNatural";
+  caldera.RendimientoCalef = 0.8f;
+  // Heating by an electric heater (100 x 0.649 = 64.9, total 76.9).
+  BaseCalculo joule = caldera;
+  joule.CombustibleCalef = "Electricidad";
+  joule.RendimientoCalef = 1;
+  const struct {
+    const BaseCalculo* caso;
+    float emisiones;
+    const char* cinco;
+    const char* siete;
+  } kCasos[] = {{&ninguno, 62, "E", "G"}, {&caldera, 37.5f, "D", "D"}, {&joule, 76.9f, "E", "G"}};
+  for (const auto& c : kCasos) {
+    for (const bool siete : {false, true}) {
+      motor.sieteClases = siete;
+      RecalculaCaso(200, *c.caso, r, motor);
+      EXPECT_FLOAT_EQ(r.Valores4[200], c.emisiones);
+      EXPECT_EQ(r.Textos1[200], siete ? c.siete : c.cinco) << c.emisiones;
+    }
+  }
 }
 
 TEST(EstudioMejoras, RemainingTimeCaption) {
@@ -247,7 +303,7 @@ TEST(EstudioMejoras, RemainingTimeCaption) {
 }
 
 TEST(EstudioMejoras, ProgressOfTheSystemsStudyCaseByCase) {
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   Seguimiento s;
   const ResultadoEstudio r = RunEstudioMejoras(edificio, motor, "TodoSistema", s.Opciones({5, 7}));
@@ -277,7 +333,7 @@ TEST(EstudioMejoras, GroupHeadsShowTheirValueBeforeTheBlocksOwn) {
   const int kFinales[6] = {0, 16, 33, 50, 66, 83};
   for (const auto& m : kModos) {
     SCOPED_TRACE(m.modo);
-    Edificio edificio;
+    EdificioConACS edificio;
     MotorContador motor;
     Seguimiento s;
     RunEstudioMejoras(edificio, motor, m.modo, s.Opciones({0, 1}));
@@ -290,7 +346,7 @@ TEST(EstudioMejoras, GroupHeadsShowTheirValueBeforeTheBlocksOwn) {
     }
   }
   // "TodoTodo" over the envelope cases: i x 100 / 102 with 103 - i runs left.
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   Seguimiento s;
   RunEstudioMejoras(edificio, motor, "TodoTodo", s.Opciones({0, 1}));
@@ -302,7 +358,7 @@ TEST(EstudioMejoras, GroupHeadsShowTheirValueBeforeTheBlocksOwn) {
 }
 
 TEST(EstudioMejoras, ACaseThatThrowsLeavesNothingApplied) {
-  Edificio edificio;
+  EdificioConACS edificio;
   edificio.SetEstudioModificaciones(RegistroMarcado());
   MotorContador motor;
   motor.fallaEnCorrida = 97;  // case 1, cases 2-95, heads 96 and 113: the head of 130 throws
@@ -319,7 +375,7 @@ TEST(EstudioMejoras, ACaseThatThrowsLeavesNothingApplied) {
 }
 
 TEST(EstudioMejoras, AStopAskedForEndsAfterTheRunningCase) {
-  Edificio edificio;
+  EdificioConACS edificio;
   edificio.SetEstudioModificaciones(RegistroMarcado());
   MotorContador motor;
   Seguimiento s;
@@ -335,7 +391,7 @@ TEST(EstudioMejoras, AStopAskedForEndsAfterTheRunningCase) {
 }
 
 TEST(EstudioMejoras, BaseValuesNeverReachTheBuilding) {
-  Edificio edificio;
+  EdificioConACS edificio;
   MotorContador motor;
   RunEstudioMejoras(edificio, motor, "TodoSistema");
   for (float v : edificio.GetEstudioModificaciones().Resumen) EXPECT_EQ(v, 0);
@@ -343,7 +399,7 @@ TEST(EstudioMejoras, BaseValuesNeverReachTheBuilding) {
 
 TEST(EstudioMejoras, ABuildingThatCannotBeRatedIsNotStudiedAndTheMessageSaysWhy) {
   for (const char* modo : {"TodoDemanda", "TodoSistema", "TodoTodo"}) {
-    Edificio edificio;
+    EdificioConACS edificio;
     edificio.GetRecinto(0)->Superficie = 0;  // letters typed in "Suelo habitable"
     edificio.SetEstudioModificaciones(RegistroMarcado());
     MotorContador motor;

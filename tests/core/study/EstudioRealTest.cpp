@@ -50,6 +50,7 @@ class MotorQueFalla : public MotorEstudio {
     return motor_.CalcEnergiaPrimaria(c, e);
   }
   float CalcEmisionesCO2(const std::string& c, float e) override { return motor_.CalcEmisionesCO2(c, e); }
+  bool SieteClases() override { return motor_.SieteClases(); }
 
  private:
   MotorEstudio& motor_;
@@ -104,8 +105,15 @@ TEST_F(EstudioReal, AfterAStudyTheBuildingIsAsDescribedAndCalculated) {
   const EstudioModificaciones e = v.edificio.GetEstudioModificaciones();
   EXPECT_EQ(e.Valores1[165], e.Valores1[198]);
   EXPECT_LT(e.Valores2[180], e.Valores2[164]);
-  for (int caso = 96; caso <= 285; ++caso) {
-    EXPECT_TRUE(e.Textos1[caso] >= "A" && e.Textos1[caso] <= "E") << caso << " " << e.Textos1[caso];
+  // Run cases and cases worked out without a run are rated alike: a case with more CO2 never has
+  // a better class than another.
+  for (int i = 1; i <= 286; ++i) {
+    ASSERT_TRUE(e.Textos1[i] >= "A" && e.Textos1[i] <= "G") << i << " " << e.Textos1[i];
+    for (int j = 1; j <= 286; ++j) {
+      if (e.Valores4[i] < e.Valores4[j] && e.Textos1[i] > e.Textos1[j])
+        ADD_FAILURE() << "case " << i << " " << e.Textos1[i] << " " << e.Valores4[i] << ", case " << j << " "
+                      << e.Textos1[j] << " " << e.Valores4[j];
+    }
   }
 }
 

@@ -8,7 +8,9 @@
 #include "core/model/Huecos.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/ListasCerradas.h"
 #include "core/project/legacy/FuenteValores.h"
+#include "core/project/legacy/Migraciones.h"
 
 namespace {
 using I = Instalaciones;
@@ -163,4 +165,113 @@ int NumeroHuecos(FuenteValores& f, float v, const std::string& texto, int& total
   total += n;
   if (total > kMaxHuecosProyecto) f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");
   return n;
+}
+
+namespace {
+
+// The flags of the old record, by position, as the messages name them.
+struct BanderaAntigua {
+  int Posicion;
+  const char* Nombre;
+};
+constexpr BanderaAntigua kBanderas[] = {
+    {2, "Existe equipo de ACS"},
+    {11, "Existencia acumulador"},
+    {16, "Existe caldera mixta"},
+    {23, "Existen radiadores de agua"},
+    {28, "Existe equipo unizona"},
+    {29, "Unizona de efecto Joule"},
+    {30, "Unizona solo frío"},
+    {31, "Unizona bomba de calor"},
+    {32, "Unizona de rendimiento constante"},
+    {35, "Rendimiento constante en calefacción"},
+    {36, "Rendimiento constante en refrigeración"},
+    {41, "Existen conductos"},
+    {46, "Existe expansión directa"},
+};
+
+std::string& CampoTexto(Instalaciones& r, int posicion) {
+  return r.*kCamposInstalacionAntigua[posicion - 2].Texto;
+}
+
+}  // namespace
+
+void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const LineasInstalacionAntigua& lineas) {
+  auto si = [&a](int posicion) { return CampoTexto(a, posicion) == "Si"; };
+  // Whether the conversion reads the value at `posicion`.
+  auto usada = [&](int posicion) {
+    switch (posicion) {
+      case 7:
+      case 8:
+        return si(2);
+      case 11:
+        return si(2) || si(16);
+      case 21:
+      case 22:
+        return si(16) || si(23);
+      case 29:
+      case 30:
+      case 31:
+      case 32:
+        return si(28);
+      case 35:
+      case 36:
+      case 39:
+      case 40:
+        return si(28) && si(32);
+      case 42:
+        return si(41);
+      case 47:
+        return si(46);
+      default:
+        return true;
+    }
+  };
+  for (const BanderaAntigua& b : kBanderas) {
+    std::string& valor = CampoTexto(a, b.Posicion);
+    if (!usada(b.Posicion) || valor == "Si" || valor == "No") continue;
+    f.Anota(b.Nombre, valor, CitaValor("No"), lineas[b.Posicion]);
+    valor = "No";
+  }
+  struct CodigoAntiguo {
+    int Posicion;
+    Et Etiqueta;
+    ListaCodigos Lista;
+    const char* Tomado;  // what the conversion takes for a value of no entry, as the message says it
+  };
+  const CodigoAntiguo codigos[] = {
+      {7, Et::TipoCalderaACS, ListaCodigos::GeneradorACS, "\"Convencional\""},
+      {8, Et::CombustibleACS, ListaCodigos::CombustibleACS, "ninguno"},
+      {21, Et::TipoCalderaCalefaccion, ListaCodigos::GeneradorCalefaccion, "ninguno"},
+      {22, Et::CombustibleCalefaccion, ListaCodigos::CombustibleCalefaccion, "ninguno"},
+      {39, Et::CombustibleRendCalefaccion, ListaCodigos::CombustibleRendCte, "\"GasNatural\""},
+      {40, Et::CombustibleRendRefrigeracion, ListaCodigos::CombustibleRendCte, "\"Electricidad\""},
+  };
+  for (const CodigoAntiguo& c : codigos) {
+    const std::string& valor = CampoTexto(a, c.Posicion);
+    if (usada(c.Posicion) && TextoCodigo(c.Lista, valor) == nullptr)
+      f.Anota(NombreDato(c.Etiqueta), valor, c.Tomado, lineas[c.Posicion]);
+  }
+  for (const auto& [posicion, nombre] :
+       {std::pair{42, "Modo de los conductos"}, {47, "Modo de la expansión directa"}}) {
+    const std::string& valor = CampoTexto(a, posicion);
+    if (usada(posicion) && valor != "0" && valor != "1")
+      f.Anota(nombre, valor, "ninguno (el equipo no se incluye)", lineas[posicion]);
+  }
+}
+
+std::string AislamientoLeido(FuenteValores& f) {
+  const std::string& t = f.Texto();
+  for (const char* a : palabras::kAislamientos)
+    if (t == a) return t;
+  f.Anota(NombreDato(Et::TipoAislamientoSuelo), t, CitaValor(kSinAislamiento));
+  return kSinAislamiento;
+}
+
+void CompruebaComposicionCristal(FuenteValores& f, const DatosHuecos& g) {
+  int minimo = 0, maximo = 0;
+  if (!CodigosComposicionCristal(g.IndiceTipoCristal, minimo, maximo)) return;
+  if (g.IndiceCristal < minimo || g.IndiceCristal > maximo)
+    f.Falla(MotivoCodigo(NombreDato(Et::IndiceCristal), g.IndiceCristal, minimo, maximo) +
+            " en la familia de vidrio " + IntToStr(g.IndiceTipoCristal));
 }

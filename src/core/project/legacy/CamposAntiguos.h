@@ -1,6 +1,7 @@
 // Record layouts shared by the readers of the older project files.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/model/Huecos.h"
@@ -19,6 +20,28 @@ struct CampoInstalacionAntigua {
 // Positions 2 to 52 of the old installation record, in file order (position 1, the solar
 // contribution, is read apart). Every generation that carries the record carries these.
 extern const CampoInstalacionAntigua kCamposInstalacionAntigua[51];
+
+// Line or record of each value of the old installation record, by its position (2 to 52); 0 for
+// one not read.
+using LineasInstalacionAntigua = std::array<int, 53>;
+
+// Looks at the values of the old installation record that its conversion into services uses
+// (Migraciones.h) before it runs, and lists the ones outside their lists with what the conversion
+// takes for them: a flag other than "Si" or "No" counts as "No" (and is stored so, as the storage
+// tank's flag is copied into the services); a fuel or generator kind that names no entry of its
+// code list gives what that list gives for it; a ducted or direct-expansion mode other than "0" or
+// "1" gives no service. The values of equipment the record does not declare are not looked at.
+void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& antiguo,
+                                 const LineasInstalacionAntigua& lineas);
+
+// The glass composition index of `g`, just read: refused when the group's glass family lists no
+// such composition.
+void CompruebaComposicionCristal(FuenteValores& f, const DatosHuecos& g);
+
+// The ground-floor insulation kind of an older file: one of the three kinds or the "0" that the
+// readers give a type not in use; any other text is "SinAislamiento", as the calculation and the
+// writer take it, and listed.
+std::string AislamientoLeido(FuenteValores& f);
 
 // A real of the equipment record, held to the domain of the current format's label of the same
 // field (the general ones when no label carries it).

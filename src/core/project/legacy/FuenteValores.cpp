@@ -2,6 +2,7 @@
 #include "core/project/legacy/FuenteValores.h"
 
 #include "core/funbas/FunBas.h"
+#include "core/project/ListasCerradas.h"
 
 std::string PrimerCampo(const std::string& registro) {
   if (!registro.empty() && registro[0] == '"') {
@@ -88,4 +89,28 @@ std::string FuenteValores::TipoEdificio(const std::string& leido) {
 float FuenteValores::Real(const LimiteEtiqueta& limite, const std::string& nombre) {
   const float v = TFunBas::ParseReal(Texto());
   return m_acota.Real(v, m_valor, limite, nombre, m_linea);
+}
+
+const std::string& FuenteValores::Palabra(Et et) {
+  const std::string& t = Texto();
+  const ListaPalabras* lista = PalabrasDe(et);
+  if (lista != nullptr && !Conoce(*lista, t)) Falla(MotivoPalabra(NombreDato(et), t, *lista));
+  return t;
+}
+
+int FuenteValores::Codigo(Et et) {
+  int minimo = 0, maximo = 0;
+  if (!CodigosDe(et, minimo, maximo)) return Entero(et);
+  return Codigo(NombreDato(et), minimo, maximo);
+}
+
+int FuenteValores::Codigo(const std::string& dato, int minimo, int maximo) {
+  const int v = Entero();
+  if (v < minimo || v > maximo) Falla(MotivoCodigo(dato, v, minimo, maximo));
+  return v;
+}
+
+void FuenteValores::Anota(const std::string& dato, const std::string& leido, const std::string& tomado,
+                          int linea) {
+  m_acota.Anota({dato, linea > 0 ? linea : m_linea, CitaValor(leido), tomado});
 }

@@ -59,6 +59,15 @@ class FuenteValores {
   // building, and recorded.
   std::string TipoEdificio(const std::string& leido);
   TDate Fecha();  // the short date form dd/mm/yyyy
+  // The next value of the field that the current format's label `et` carries, when that field is
+  // one of a closed list (ListasCerradas.h): refused, naming the field, outside it.
+  const std::string& Palabra(Et et);
+  int Codigo(Et et);
+  // A whole number that is a code from `minimo` to `maximo` of the field `dato`.
+  int Codigo(const std::string& dato, int minimo, int maximo);
+  // A value the reader did not take as read (the rule of its field gave `tomado`, as the message
+  // says it), listed with the replaced ones; `linea` 0 is the line of the value read last.
+  void Anota(const std::string& dato, const std::string& leido, const std::string& tomado, int linea = 0);
   void Salta() { Texto(); }
 
   // The comment of the value read last (empty in the form without comments).

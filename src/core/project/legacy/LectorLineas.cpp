@@ -15,6 +15,7 @@
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/project/EsquemaProyecto.h"
+#include "core/project/ListasCerradas.h"
 #include "core/project/legacy/CamposAntiguos.h"
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/Migraciones.h"
@@ -23,6 +24,13 @@ namespace {
 
 constexpr int kMaxTipologias = 6;
 constexpr const char* kMarcaComposicion = "*Composicion";
+
+// The equipment kinds of a "TALVO v_2.1" service and the variants of three of them.
+constexpr const char* kClasesEquipo[] = {"ACS",     "Mixto",     "Radiadores Agua",
+                                         "Unizona", "Conductos", "Esp.Directa"};
+constexpr const char* kVariantesUnizona[] = {"Resistencia Electrica", "Solo Frio", "Bomba Calor",
+                                             "Rendimiento Cte"};
+constexpr const char* kVariantesMultizona[] = {"Solo Frio", "Bomba Calor"};
 
 // The service kinds, in the order the older files number them.
 constexpr const char* kTiposSistema[] = {"ACS", "ACS+Calefaccion", "Calefaccion", "Refrigeracion",
@@ -79,16 +87,20 @@ class LectorLineas {
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
     if (m_generacion != GeneracionLineas::V21) {
-      for (const CampoInstalacionAntigua& c : kCamposInstalacionAntigua) {
+      LineasInstalacionAntigua lineas{};
+      for (size_t i = 0; i < std::size(kCamposInstalacionAntigua); ++i) {
+        const CampoInstalacionAntigua& c = kCamposInstalacionAntigua[i];
         if (c.Texto != nullptr)
           m_instalaciones.*c.Texto = m_f.Texto();
         else
           m_instalaciones.*c.Real = RealInstalacion(m_f, c.Real);
+        lineas[i + 2] = m_f.Linea();
       }
+      CompruebaInstalacionAntigua(m_f, m_instalaciones, lineas);
     } else {
       Sistemas();
     }
-    m_construccion.MarcaConstruccion = m_f.Texto();
+    m_construccion.MarcaConstruccion = m_f.Palabra(Et::UReal);
 
     m_e.SetDatosGenerales(m_generales);
     m_e.SetConstruccion(m_construccion);
@@ -116,7 +128,7 @@ class LectorLineas {
       m_f.Falla("el tipo de edificio debe ser un número entero y es " + FuenteValores::Cita(tipologia));
     m_generales.Tipologia = m_f.TipoEdificio(tipologia);
     if (m_v.ListaRecintos) m_tipoEdificio = StrToInt(m_generales.Tipologia);
-    if (m_v.ModoTrabajo) m_generales.TipoCertificacion = m_f.Texto();
+    if (m_v.ModoTrabajo) m_generales.TipoCertificacion = m_f.Palabra(Et::ModoTrabajo);
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
     for (const CampoTextoDatosGenerales& c : std::span(kTextosDatosGenerales).subspan(1))
@@ -126,10 +138,10 @@ class LectorLineas {
       switch (c.Clase) {
         case ClaseCampoLocalizacion::Entero:
         case ClaseCampoLocalizacion::ZonaHE4:
-          m_localizacion.*c.Entero = m_f.Entero(c.Etiqueta);
+          m_localizacion.*c.Entero = m_f.Codigo(c.Etiqueta);
           break;
         case ClaseCampoLocalizacion::Texto:
-          m_localizacion.*c.Texto = m_f.Texto();
+          m_localizacion.*c.Texto = m_f.Palabra(c.Etiqueta);
           break;
         case ClaseCampoLocalizacion::Real:
           m_localizacion.*c.Real = m_f.Real(c.Etiqueta);
@@ -144,17 +156,26 @@ class LectorLineas {
       Recintos();
     }
 
-    m_construccion.ModoPuentes = m_f.Entero();
-    m_construccion.PuentesPilares = m_f.Entero();
-    m_construccion.ExistenPilares = m_f.Entero();
-    m_construccion.PuentesVentanas = m_f.Entero();
+    m_construccion.ModoPuentes = m_f.Codigo(Et::ModoPuentes);
+    m_construccion.PuentesPilares = m_f.Codigo(Et::PuentesPilares);
+    m_construccion.ExistenPilares = m_f.Codigo(Et::ExistenciaPilares);
+    m_construccion.PuentesVentanas = m_f.Codigo(Et::PuentesVentanas);
     // The seven linear transmittances, then (when carried) the seven fi factors.
     for (const CampoPuente& c : std::span(kCoeficientesPuentes).first(m_v.PuentesCompletos ? 14 : 7))
       m_construccion.*c.Campo = m_f.Real(c.Etiqueta);
     if (!m_v.PuentesCompletos) return;
-    m_construccion.Higrometria = m_f.Entero();
-    m_construccion.ModoLongitudPilares = m_f.Texto();
+    m_construccion.Higrometria = m_f.Codigo(Et::Higrometria);
+    m_construccion.ModoLongitudPilares = ModoPilares();
     for (int i = 0; i < 6; ++i) m_construccion.LongitudPilares[i] = m_f.Real(kEtiquetasLongitudPilares[i]);
+  }
+
+  // The pillar-length mode: its word, or the code the model once held for it ("0" estimated, "1"
+  // given), taken as its word.
+  std::string ModoPilares() {
+    const std::string& t = m_f.Texto();
+    if (t == kModoPilaresEstimados || t == "0") return kModoPilaresEstimados;
+    if (t == kModoPilaresFacilitados || t == "1") return kModoPilaresFacilitados;
+    m_f.Falla(MotivoPalabra(NombreDato(Et::ModoLongitudPilares), t, palabras::kModosPilares));
   }
 
   void LeeTipologia(TipologiaVivienda& t) {
@@ -184,7 +205,7 @@ class LectorLineas {
         tipo.SuperficieCocinas = 5.0f;
       }
     }
-    m_ventilacion.CalcularRenovHS3 = m_f.Texto();
+    m_ventilacion.CalcularRenovHS3 = m_f.Palabra(Et::CalcularRenovHS3);
     m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
     m_generales.Reservado2 = m_f.Real(Et::SueloRefrigeracion);
     if (m_e.GetNumRecintos() < 1) m_f.Falla("el edificio no tiene ningún recinto para su superficie");
@@ -209,7 +230,7 @@ class LectorLineas {
       Recinto& z = *m_e.GetRecinto(i);
       for (const CampoRecinto& c : kCamposRecinto) {
         if (c.Texto != nullptr)
-          z.*c.Texto = m_f.Texto();
+          z.*c.Texto = m_f.Palabra(c.Etiqueta);
         else
           z.*c.Real = m_f.Real(c.Etiqueta);
       }
@@ -250,7 +271,7 @@ class LectorLineas {
           m_e.GetComposicion(item.Slot[t])->U = m_f.Real(item.Etiqueta);
           break;
         case ClaseItemTipo::Renovacion:
-          m_construccion.*item.Entero[t] = m_f.Entero();
+          m_construccion.*item.Entero[t] = m_f.Codigo(item.Etiqueta);
           break;
         case ClaseItemTipo::Orientacion:
           break;  // not in these files: the building keeps its own
@@ -260,7 +281,7 @@ class LectorLineas {
           m_construccion.*item.Real[t] = m_f.Real(item.Etiqueta);
           break;
         case ClaseItemTipo::Aislamiento:
-          m_construccion.*item.Texto[t] = m_f.Texto();
+          m_construccion.*item.Texto[t] = AislamientoLeido(m_f);
           break;
       }
     }
@@ -337,20 +358,21 @@ class LectorLineas {
         Columna(g, 7);
       else
         m_f.Salta();
-      g.IndiceTipoCristal = m_f.Entero();
+      g.IndiceTipoCristal = m_f.Codigo(Et::IndiceTipoCristal);
       g.IndiceCristal = m_f.Entero();
-      g.IndiceMarco = m_f.Entero();
-      g.IndiceJunta = m_f.Entero();
-      g.IndiceSombraFija = m_f.Entero();
+      CompruebaComposicionCristal(m_f, g);
+      g.IndiceMarco = m_f.Codigo(Et::IndiceMarco);
+      g.IndiceJunta = m_f.Codigo(Et::IndiceJunta);
+      g.IndiceSombraFija = m_f.Codigo(Et::IndiceSombraFija);
       LeeVidrioYColumnas(m_f, g);
       g.UCaja = m_f.Real(Et::UCaja);
       g.AlturaCaja = m_v.AlturaCaja ? m_f.Real(Et::AlturaCaja) : kAlturaCajaFija;
       g.VinfCaja = m_f.Real(Et::VinfCaja);
       g.Permeabilidad = m_f.Real(Et::Permeabilidad);
-      g.CajaPersiana = m_f.Entero();
-      g.TipoUCaja = m_f.Entero();
-      g.TipoVinfCaja = m_f.Entero();
-      g.TipoHueco = m_f.Entero();
+      g.CajaPersiana = m_f.Codigo(Et::ExisteCaja);
+      g.TipoUCaja = m_f.Codigo(Et::TipoUCaja);
+      g.TipoVinfCaja = m_f.Codigo(Et::TipoVinfCaja);
+      g.TipoHueco = m_f.Codigo(Et::TipoHueco);
     }
   }
 
@@ -425,7 +447,7 @@ class LectorLineas {
     w.PotConsumidaCalorBC = RealInstalacion(m_f, &Instalaciones::PotConsumidaCalorBC);
   }
   void Acumulador(Instalaciones& w) {
-    w.Acumulador = m_f.Texto();
+    w.Acumulador = m_f.Palabra(Et::ExisteAcumulador);
     w.VolAcumulador = RealInstalacion(m_f, &Instalaciones::VolAcumulador);
     w.UAAcumulador = RealInstalacion(m_f, &Instalaciones::UAAcumulador);
     w.TempConsignaBaja = RealInstalacion(m_f, &Instalaciones::TempConsignaBaja);
@@ -434,19 +456,60 @@ class LectorLineas {
   // A ducted or direct-expansion unit: cooling only (mode "0") or heat pump ("1").
   void Multizona(Instalaciones& w, std::string& tipo) {
     w.NombreEquipo = m_f.Texto();
-    const std::string variante = m_f.Texto();
+    const std::string variante = Clase(kVariantesMultizona);
     if (variante == "Solo Frio") {
       tipo = "0";
       SoloFrio(w);
-    } else if (variante == "Bomba Calor") {
+    } else {
       tipo = "1";
       BombaCalor(w);
     }
   }
 
+  // The next value, an equipment kind or variant of `clases`. Another text is refused: the values
+  // of an equipment follow from its kind, and the file cannot be read on without it.
+  std::string Clase(std::span<const char* const> clases) {
+    const std::string t = m_f.Texto();
+    for (const char* c : clases)
+      if (t == c) return t;
+    m_f.Falla(MotivoPalabra("Clase de equipo", t, clases));
+  }
+
+  // A generator kind or fuel: its word, or a code of the older numbering (Migraciones.h), taken
+  // as the word it names. Another text is refused.
+  std::string PalabraOCodigo(Et et, ListaCodigos codigos) {
+    const std::string& t = m_f.Texto();
+    if (const ListaPalabras* lista = PalabrasDe(et); lista != nullptr && Conoce(*lista, t)) return t;
+    if (const char* texto = TextoCodigo(codigos, t)) return texto;
+    m_f.Falla(MotivoPalabra(NombreDato(et), t, *PalabrasDe(et)));
+  }
+
+  // A flag of the constant-efficiency equipment, "Si" or "No".
+  std::string SiNo(const char* dato) {
+    const std::string& t = m_f.Texto();
+    if (t != "Si" && t != "No") m_f.Falla(MotivoPalabra(dato, t, palabras::kSiNo));
+    return t;
+  }
+
+  // The kinds and fuels a record's block does not carry keep their start codes: each is taken as
+  // the word its list gives it, so that no code reaches the calculation or a saved file.
+  static void CodigosComoPalabras(Instalaciones& w) {
+    const struct {
+      std::string Instalaciones::*Campo;
+      ListaCodigos Lista;
+    } campos[] = {{&Instalaciones::TipoACS, ListaCodigos::GeneradorACS},
+                  {&Instalaciones::CombustibleACS, ListaCodigos::CombustibleACS},
+                  {&Instalaciones::TipoCaldera, ListaCodigos::GeneradorCalefaccion},
+                  {&Instalaciones::CombustibleCaldera, ListaCodigos::CombustibleCalefaccion},
+                  {&Instalaciones::CombustibleRendCteCalef, ListaCodigos::CombustibleRendCte},
+                  {&Instalaciones::CombustibleRendCteRefrig, ListaCodigos::CombustibleRendCte}};
+    for (const auto& c : campos)
+      if (const char* texto = TextoCodigo(c.Lista, w.*c.Campo)) w.*c.Campo = texto;
+  }
+
   Instalaciones Equipo() {
     Instalaciones w = EquipoInicial();
-    const std::string clase = m_f.Texto();
+    const std::string clase = Clase(kClasesEquipo);
     if (clase == "ACS") {
       w.ACS = "Si";
       w.NombreEquipo = m_f.Texto();
@@ -455,8 +518,8 @@ class LectorLineas {
       w.RendNACS = RealInstalacion(m_f, &Instalaciones::RendNACS);
       w.CalorACS = RealInstalacion(m_f, &Instalaciones::CalorACS);
       w.WeACS = RealInstalacion(m_f, &Instalaciones::WeACS);
-      w.TipoACS = m_f.Texto();
-      w.CombustibleACS = m_f.Texto();
+      w.TipoACS = PalabraOCodigo(Et::TipoCalderaACS, ListaCodigos::GeneradorACS);
+      w.CombustibleACS = PalabraOCodigo(Et::CombustibleACS, ListaCodigos::CombustibleACS);
       Acumulador(w);
     } else if (clase == "Mixto") {
       w.Mixto = "Si";
@@ -466,8 +529,8 @@ class LectorLineas {
       w.RendNMixto = RealInstalacion(m_f, &Instalaciones::RendNMixto);
       w.CalorMixto = RealInstalacion(m_f, &Instalaciones::CalorMixto);
       w.WeMixto = RealInstalacion(m_f, &Instalaciones::WeMixto);
-      w.TipoCaldera = m_f.Texto();
-      w.CombustibleCaldera = m_f.Texto();
+      w.TipoCaldera = PalabraOCodigo(Et::TipoCalderaMixta, ListaCodigos::GeneradorCalefaccion);
+      w.CombustibleCaldera = PalabraOCodigo(Et::CombustibleMixta, ListaCodigos::CombustibleCalefaccion);
       w.TempImpulsionACS = RealInstalacion(m_f, &Instalaciones::TempImpulsionACS);
       w.TempImpulsionCalefaccion = RealInstalacion(m_f, &Instalaciones::TempImpulsionCalefaccion);
       Acumulador(w);
@@ -481,7 +544,7 @@ class LectorLineas {
     } else if (clase == "Unizona") {
       w.Unizona = "Si";
       w.NombreEquipo = m_f.Texto();
-      const std::string variante = m_f.Texto();
+      const std::string variante = Clase(kVariantesUnizona);
       if (variante == "Resistencia Electrica") {
         w.Joule = "Si";
         w.PotCalorJoule = RealInstalacion(m_f, &Instalaciones::PotCalorJoule);
@@ -492,22 +555,25 @@ class LectorLineas {
       } else if (variante == "Bomba Calor") {
         w.BC = "Si";
         BombaCalor(w);
-      } else if (variante == "Rendimiento Cte") {
+      } else {
         w.RendCte = "Si";
-        w.RendCteCalefaccion = m_f.Texto();
-        w.RendCteRefrigeracion = m_f.Texto();
+        w.RendCteCalefaccion = SiNo("Rendimiento constante en calefacción");
+        w.RendCteRefrigeracion = SiNo("Rendimiento constante en refrigeración");
         w.RendCalefaccion = RealInstalacion(m_f, &Instalaciones::RendCalefaccion);
         w.RendRefrigeracion = RealInstalacion(m_f, &Instalaciones::RendRefrigeracion);
-        w.CombustibleRendCteCalef = m_f.Texto();
-        w.CombustibleRendCteRefrig = m_f.Texto();
+        w.CombustibleRendCteCalef =
+            PalabraOCodigo(Et::CombustibleRendCalefaccion, ListaCodigos::CombustibleRendCte);
+        w.CombustibleRendCteRefrig =
+            PalabraOCodigo(Et::CombustibleRendRefrigeracion, ListaCodigos::CombustibleRendCte);
       }
     } else if (clase == "Conductos") {
       w.Conductos = "Si";
       Multizona(w, w.ConductosTipo);
-    } else if (clase == "Esp.Directa") {
+    } else {
       w.ExpDirecta = "Si";
       Multizona(w, w.ExpDirectaTipo);
     }
+    CodigosComoPalabras(w);
     return w;
   }
 

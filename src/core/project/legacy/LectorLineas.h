@@ -18,7 +18,14 @@
 //
 // Damaged files stop the reading with the line and the reason: a whole number or date that does
 // not read, a file that ends before its last value, a tertiary zone count below 1, a zone,
-// material or element slot that does not exist, and counts beyond what the program handles.
+// material or element slot that does not exist, counts beyond what the program handles, and a
+// word or option code that its field does not know (ListasCerradas.h). In a "TALVO v_2.1"
+// service that includes an equipment kind or variant outside the six kinds: the values that
+// follow depend on it, and reading on would put each into another field. The generator kinds and
+// fuels of those records may be the codes of the older numbering (Migraciones.h); they, and the
+// start codes of what a record's block does not carry, are taken as the words they name. The
+// values of the old installation record are looked at before its conversion into services
+// (CompruebaInstalacionAntigua).
 // Type counts beyond the model's types are stored as the largest (a typology count of 9 keeps six
 // typologies, an exterior-wall count of 7 five types; 0 or less keeps one), as the writer loops
 // over them. Reals that are no number read as 0.

@@ -60,13 +60,17 @@ class LectorTabla11 {
     const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
-    for (const CampoInstalacionAntigua& c : kCamposInstalacionAntigua) {
+    LineasInstalacionAntigua lineas{};
+    for (size_t i = 0; i < std::size(kCamposInstalacionAntigua); ++i) {
+      const CampoInstalacionAntigua& c = kCamposInstalacionAntigua[i];
       if (c.Texto != nullptr)
         m_instalaciones.*c.Texto = m_f.Texto();
       else
         m_instalaciones.*c.Real = RealInstalacion(m_f, c.Real);
+      lineas[i + 2] = m_f.Linea();
     }
-    m_construccion.MarcaConstruccion = m_f.Texto();
+    CompruebaInstalacionAntigua(m_f, m_instalaciones, lineas);
+    m_construccion.MarcaConstruccion = m_f.Palabra(Et::UReal);
 
     m_e.SetDatosGenerales(m_generales);
     m_e.SetConstruccion(m_construccion);
@@ -90,11 +94,11 @@ class LectorTabla11 {
     m_e.GetComposicion(slot)->U = m_f.Real(kLimiteU, "U " + TFunBas::GetCodigoCerramiento(slot));
   }
 
-  // "TALVO v1.3" and "TALVO v2.0": the building kind (replaced by the global data), the date,
-  // then the building, the promoter and the designer with one passed-over value before each of
-  // the last two.
+  // "TALVO v1.3" and "TALVO v2.0": the building kind (replaced by the global data's, so neither
+  // taken nor looked at), the date, then the building, the promoter and the designer with one
+  // passed-over value before each of the last two.
   void Generales20() {
-    m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
+    m_f.Salta();
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
     using G = DatosGenerales;
@@ -130,20 +134,20 @@ class LectorTabla11 {
       m_generales.ProyectistaEmpresa = m_f.Texto();
       m_generales.ProyectistaApellidos = m_f.Texto();
     }
-    m_localizacion.IndiceProvincia = m_f.Entero();
+    m_localizacion.IndiceProvincia = m_f.Codigo(Et::IndiceProvincia);
     m_localizacion.IndiceCiudad = m_f.Entero();
     m_localizacion.Localidad = m_f.Texto();
     m_localizacion.Altitud = m_f.Entero(Et::Altura);
     m_localizacion.Latitud = m_f.Real(Et::Latitud);
-    m_localizacion.ZonaClimatica = m_f.Texto();
-    m_localizacion.ZonaRadiacion = m_f.Entero();
+    m_localizacion.ZonaClimatica = m_f.Palabra(Et::ZonaHE1);
+    m_localizacion.ZonaRadiacion = m_f.Codigo(Et::ZonaHE4);
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero != nullptr)
         m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
     }
-    m_ventilacion.CalcularRenovHS3 = m_f.Texto();
+    m_ventilacion.CalcularRenovHS3 = m_f.Palabra(Et::CalcularRenovHS3);
     m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
     m_generales.Reservado1 = m_f.Real(Et::SueloCalefaccion);
     m_generales.Reservado2 = m_f.Real(Et::SueloRefrigeracion);
@@ -159,10 +163,11 @@ class LectorTabla11 {
     Construccion& c = m_construccion;
     if (m_v12) {
       // The four option codes (old numbering, renumbered at the end) and seven transmittances.
-      c.ModoPuentes = m_f.Entero();
-      c.PuentesPilares = m_f.Entero();
-      c.ExistenPilares = m_f.Entero();
-      c.PuentesVentanas = m_f.Entero();
+      // The old numbering (renumbered at the end) has the same ranges as the current one.
+      c.ModoPuentes = m_f.Codigo(Et::ModoPuentes);
+      c.PuentesPilares = m_f.Codigo(Et::PuentesPilares);
+      c.ExistenPilares = m_f.Codigo(Et::ExistenciaPilares);
+      c.PuentesVentanas = m_f.Codigo(Et::PuentesVentanas);
       for (float Construccion::*campo :
            {&Construccion::ULForjados, &Construccion::ULCubiertas, &Construccion::ULSueloExterior,
             &Construccion::ULEsquinaSaliente, &Construccion::ULVentanas, &Construccion::ULPilares,
@@ -170,8 +175,9 @@ class LectorTabla11 {
         c.*campo = RealCampo(m_f, campo);
       return;
     }
-    const int codigo = m_f.Entero();
-    const int pilares = m_marca == "TALVO v1.1" ? m_f.Entero() : 2;
+    // Each code picks a row of the transmittance tables.
+    const int codigo = m_f.Codigo("Código de puentes térmicos", 0, 2);
+    const int pilares = m_marca == "TALVO v1.1" ? m_f.Codigo("Código de pilares", 0, 2) : 2;
     c.ModoPuentes = codigo;
     c.PuentesPilares = pilares;
     c.PuentesVentanas = 0;
@@ -207,7 +213,7 @@ class LectorTabla11 {
     U(18);
     U(27);
     U(28);
-    m_construccion.RenovBuhardilla1 = m_f.Entero();
+    m_construccion.RenovBuhardilla1 = m_f.Codigo(Et::RenovacionBuhardilla);
   }
 
   void Muros() {
@@ -238,7 +244,7 @@ class LectorTabla11 {
     if (m_e.GetComposicion(2)->U > 0) m_construccion.NumTiposMurosExt = 2;
     U(11);
     U(12);
-    m_construccion.RenovOtroLocal1 = m_f.Entero();
+    m_construccion.RenovOtroLocal1 = m_f.Codigo(Et::RenovacionOtroLocal);
     U(5);
     m_construccion.ProfundidadMuroTerreno1 = m_f.Real(Et::ProfundidadMuro);  // 0 or less: 1 m
   }
@@ -261,12 +267,12 @@ class LectorTabla11 {
     U(34);
     U(36);
     U(37);
-    m_construccion.RenovSueloOtroLocal1 = m_f.Entero();
+    m_construccion.RenovSueloOtroLocal1 = m_f.Codigo(Et::RenovacionOtroLocalSuelo);
     U(40);
     m_construccion.Reservado2 = m_f.Entero();
     U(31);
     m_construccion.ProfundidadSueloTerreno1 = RealCampo(m_f, &Construccion::ProfundidadSueloTerreno1);
-    m_construccion.AislamientoSueloTerreno1 = m_f.Texto();
+    m_construccion.AislamientoSueloTerreno1 = AislamientoLeido(m_f);
     m_construccion.LongitudAislamientoSuelo1 = RealCampo(m_f, &Construccion::LongitudAislamientoSuelo1);
     m_construccion.ResistenciaAislanteSuelo1 = RealCampo(m_f, &Construccion::ResistenciaAislanteSuelo1);
     // Adiabatic elements and interior partitions, which only the later files carry.
@@ -295,10 +301,11 @@ class LectorTabla11 {
     const int n = NumeroHuecos(m_f, suma, norteExtra + " + " + norte, m_totalHuecos);
     g.GetColumna(0)->AddHuecos(n, m_e.GetRecinto(0));
     m_f.Salta();
-    g.IndiceTipoCristal = m_f.Entero();
+    g.IndiceTipoCristal = m_f.Codigo(Et::IndiceTipoCristal);
     g.IndiceCristal = m_f.Entero();
-    g.IndiceMarco = m_f.Entero();
-    g.IndiceJunta = m_marca == "TALVO v2.0" ? m_f.Entero() : 0;
+    CompruebaComposicionCristal(m_f, g);
+    g.IndiceMarco = m_f.Codigo(Et::IndiceMarco);
+    g.IndiceJunta = m_marca == "TALVO v2.0" ? m_f.Codigo(Et::IndiceJunta) : 0;
     g.IndiceSombraFija = 0;
     LeeVidrioYColumnas(m_f, g);
     if (!m_v12) return;
@@ -306,10 +313,10 @@ class LectorTabla11 {
     g.AlturaCaja = kAlturaCaja;
     g.VinfCaja = m_f.Real(Et::VinfCaja);
     g.Permeabilidad = m_f.Real(Et::Permeabilidad);
-    g.CajaPersiana = m_f.Entero();
-    g.TipoUCaja = m_f.Entero();
-    g.TipoVinfCaja = m_f.Entero();
-    g.TipoHueco = m_f.Entero();
+    g.CajaPersiana = m_f.Codigo(Et::ExisteCaja);
+    g.TipoUCaja = m_f.Codigo(Et::TipoUCaja);
+    g.TipoVinfCaja = m_f.Codigo(Et::TipoVinfCaja);
+    g.TipoHueco = m_f.Codigo(Et::TipoHueco);
   }
 
   void Grupos() {

@@ -11,6 +11,7 @@
 #include "core/model/Recinto.h"
 #include "core/model/composicion.h"
 #include "core/project/EsquemaProyecto.h"
+#include "core/project/ListasCerradas.h"
 #include "core/project/legacy/CamposAntiguos.h"
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/Migraciones.h"
@@ -121,13 +122,13 @@ class LectorTablaPrevia {
     if (!m_a) m_generales.Fecha = DateToStr(m_fecha);
     m_generales.ProyectistaEmpresa = m_f.Texto();
     m_generales.ProyectistaApellidos = m_f.Texto();
-    m_localizacion.IndiceProvincia = m_f.Entero();
+    m_localizacion.IndiceProvincia = m_f.Codigo(Et::IndiceProvincia);
     m_localizacion.IndiceCiudad = m_f.Entero();
     m_localizacion.Localidad = m_f.Texto();
     m_localizacion.Altitud = m_f.Entero(Et::Altura);
     m_localizacion.Latitud = m_f.Real(Et::Latitud);
-    m_localizacion.ZonaClimatica = m_f.Texto();
-    m_localizacion.ZonaRadiacion = m_f.Entero();
+    m_localizacion.ZonaClimatica = m_f.Palabra(Et::ZonaHE1);
+    m_localizacion.ZonaRadiacion = m_f.Codigo(Et::ZonaHE4);
     // The dwelling counts of the first type, without the number of dwellings (set to 1).
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero == &TipologiaVivienda::NumViviendas) continue;
@@ -136,7 +137,7 @@ class LectorTablaPrevia {
       else
         m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
     }
-    if (!m_a) m_ventilacion.CalcularRenovHS3 = m_f.Texto();
+    if (!m_a) m_ventilacion.CalcularRenovHS3 = m_f.Palabra(Et::CalcularRenovHS3);
     m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
     if (!m_a) {
       // Heated and cooled floor; "vpQMV 2.0" carries one area for both.
@@ -147,7 +148,7 @@ class LectorTablaPrevia {
     Zona().Superficie = m_f.Real(Et::SueloTotalAcondicionado);
     Zona().Volumen = m_f.Real(Et::VolumenTotalAcondicionado);
     m_ventilacion.RenovacionesHora = m_f.Real(Et::RenovacionesHora);
-    m_construccion.ModoPuentes = m_f.Entero();  // old numbering, renumbered at the end
+    m_construccion.ModoPuentes = m_f.Codigo(Et::ModoPuentes);  // old numbering, renumbered at the end
     for (float R::*campo : {&R::ACUBIERTAH1, &R::ACUBIERTAH2, &R::ACUBIERTAN1, &R::ACUBIERTAO1,
                             &R::ACUBIERTASO1, &R::ACUBIERTAS1, &R::ACUBIERTASE1, &R::ACUBIERTAE1})
       Area(campo);
@@ -203,12 +204,12 @@ class LectorTablaPrevia {
     U(5);
     Area(&R::AMUROADI);
     ProfundidadMuro();
-    m_construccion.RenovOtroLocal1 = m_f.Entero();
+    m_construccion.RenovOtroLocal1 = m_f.Codigo(Et::RenovacionOtroLocal);
     Area(&R::ASUELOEX1);
     U(34);
     Area(&R::ASUELOOL1);
     U(36);
-    m_construccion.RenovSueloOtroLocal1 = m_f.Entero();
+    m_construccion.RenovSueloOtroLocal1 = m_f.Codigo(Et::RenovacionOtroLocalSuelo);
     Area(&R::ASUELOOL2);
     U(40);  // replaced by the value further on
     m_construccion.Reservado2 = m_f.Entero();
@@ -217,8 +218,13 @@ class LectorTablaPrevia {
     m_construccion.ProfundidadSueloTerreno1 = RealCampo(m_f, &Construccion::ProfundidadSueloTerreno1);
     m_construccion.LongitudAislamientoSuelo1 = RealCampo(m_f, &Construccion::LongitudAislamientoSuelo1);
     m_construccion.ResistenciaAislanteSuelo1 = RealCampo(m_f, &Construccion::ResistenciaAislanteSuelo1);
-    // Exactly "0" is continuous insulation; anything else ("0.0", " 0", "1") perimeter.
-    m_construccion.AislamientoSueloTerreno1 = m_f.Texto() == "0" ? "Continuo" : "Periferico";
+    // Exactly "0" is continuous insulation, "1" perimeter; anything else ("0.0", " 0") is taken as
+    // perimeter too, and listed.
+    const std::string aislamiento = m_f.Texto();
+    m_construccion.AislamientoSueloTerreno1 =
+        aislamiento == "0" ? kAislamientoContinuo : kAislamientoPeriferico;
+    if (aislamiento != "0" && aislamiento != "1")
+      m_f.Anota(NombreDato(Et::TipoAislamientoSuelo), aislamiento, CitaValor(kAislamientoPeriferico));
     U(40);
     Area(&R::ASUELOADI);
     Perimetros();
@@ -232,7 +238,7 @@ class LectorTablaPrevia {
     U(27);
     U(28);
     if (m_g3) SetU(28, m_e.GetComposicion(27)->U);
-    m_construccion.RenovBuhardilla1 = m_f.Entero();
+    m_construccion.RenovBuhardilla1 = m_f.Codigo(Et::RenovacionBuhardilla);
     // Three exterior-wall types: six areas, the north part shaded by the building (added to the
     // north area), five shaded parts.
     const GrupoEnvolvente& exteriores = kGruposMuros[0];
@@ -256,7 +262,7 @@ class LectorTablaPrevia {
     U(11);
     if (m_g4) U(12);
     if (m_g3) SetU(12, 0);
-    m_construccion.RenovOtroLocal1 = m_f.Entero();
+    m_construccion.RenovOtroLocal1 = m_f.Codigo(Et::RenovacionOtroLocal);
     U(5);
     ProfundidadMuro();
     Area(&R::ASUELOEX1);
@@ -271,12 +277,12 @@ class LectorTablaPrevia {
     U(36);
     if (m_g4) U(37);
     if (m_g3) SetU(37, 0);
-    m_construccion.RenovSueloOtroLocal1 = m_f.Entero();
+    m_construccion.RenovSueloOtroLocal1 = m_f.Codigo(Et::RenovacionOtroLocalSuelo);
     U(40);
     m_construccion.Reservado2 = m_f.Entero();
     U(31);
     m_construccion.ProfundidadSueloTerreno1 = RealCampo(m_f, &Construccion::ProfundidadSueloTerreno1);
-    m_construccion.AislamientoSueloTerreno1 = m_f.Texto();
+    m_construccion.AislamientoSueloTerreno1 = AislamientoLeido(m_f);
     m_construccion.LongitudAislamientoSuelo1 = RealCampo(m_f, &Construccion::LongitudAislamientoSuelo1);
     m_construccion.ResistenciaAislanteSuelo1 = RealCampo(m_f, &Construccion::ResistenciaAislanteSuelo1);
     TiposMurosExteriores();
@@ -308,7 +314,8 @@ class LectorTablaPrevia {
   void GrupoA(Huecos& g) {
     g.UCaja = 0;
     g.AlturaCaja = kAlturaCaja;
-    g.IndiceTipoCristal = m_f.Entero();
+    // "vpQMV 1.0" has one glass only, whatever the file says.
+    g.IndiceTipoCristal = m_v10 ? m_f.Entero() : m_f.Codigo(Et::IndiceTipoCristal);
     g.IndiceCristal = m_f.Entero();
     if (m_v10) {
       g.IndiceTipoCristal = 5;
@@ -318,11 +325,14 @@ class LectorTablaPrevia {
       const int k = g.IndiceTipoCristal;
       SaltaValores(k - 1);
       g.IndiceCristal = m_f.Entero();
+      CompruebaComposicionCristal(m_f, g);
       SaltaValores(4 - k);
+    } else {
+      CompruebaComposicionCristal(m_f, g);
     }
     g.UCristal = m_f.Real(Et::UCristal);
     g.FSCristal = m_f.Real(Et::FSCristal);
-    g.IndiceMarco = m_f.Entero();
+    g.IndiceMarco = m_f.Codigo(Et::IndiceMarco);
     if (g.IndiceMarco == -1) g.IndiceMarco = 7;  // "Otros"
     g.IndiceJunta = 0;
     g.IndiceSombraFija = 0;
@@ -349,9 +359,10 @@ class LectorTablaPrevia {
     const std::string norteExtra = m_f.Texto();
     Columnas(g, norteExtra);
     m_f.Salta();  // the skylight count: the skylight column stays empty
-    g.IndiceTipoCristal = m_f.Entero();
+    g.IndiceTipoCristal = m_f.Codigo(Et::IndiceTipoCristal);
     g.IndiceCristal = m_f.Entero();
-    g.IndiceMarco = m_f.Entero();
+    CompruebaComposicionCristal(m_f, g);
+    g.IndiceMarco = m_f.Codigo(Et::IndiceMarco);
     g.IndiceJunta = 0;
     g.IndiceSombraFija = 0;
     LeeVidrioYColumnas(m_f, g);
@@ -400,22 +411,31 @@ class LectorTablaPrevia {
       m_instalaciones.*c.Texto = m_f.Texto();
     else
       m_instalaciones.*c.Real = RealInstalacion(m_f, c.Real);
+    m_lineasInstalacion[posicion] = m_f.Linea();
   }
 
   void InstalacionB() {
     Solar();
     for (int posicion = 2; posicion <= 52; ++posicion) CampoInstalacion(posicion);
-    m_construccion.MarcaConstruccion = m_g3 || m_g4 ? m_f.Texto() : "No";
+    CompruebaInstalacionAntigua(m_f, m_instalaciones, m_lineasInstalacion);
+    m_construccion.MarcaConstruccion = m_g3 || m_g4 ? m_f.Palabra(Et::UReal) : "No";
   }
 
   void InstalacionA() {
     Solar();
     for (int posicion : kOrdenInstalacionA) {
       const CampoInstalacionAntigua& c = kCamposInstalacionAntigua[posicion - 2];
-      if (std::ranges::find(kBanderasA, posicion) != std::end(kBanderasA)) {
-        m_instalaciones.*c.Texto = m_f.Texto() == "1" ? "Si" : "No";
-      } else if (posicion == kAcumuladorA) {
-        m_instalaciones.*c.Texto = m_f.Texto() == "1" ? "No" : "Si";
+      const bool bandera = std::ranges::find(kBanderasA, posicion) != std::end(kBanderasA);
+      if (bandera || posicion == kAcumuladorA) {
+        // "1" is the flag's yes (the tank's no); any other code counts as the other, and a text
+        // that is neither code is listed with what it counts as.
+        const std::string codigo = m_f.Texto();
+        const bool uno = codigo == "1";
+        const char* valor = uno == bandera ? "Si" : "No";
+        m_instalaciones.*c.Texto = valor;
+        m_lineasInstalacion[posicion] = m_f.Linea();
+        if (!uno && codigo != "0")
+          m_f.Anota("Código de la instalación nº " + IntToStr(posicion), codigo, CitaValor(valor));
       } else {
         CampoInstalacion(posicion);
       }
@@ -429,6 +449,7 @@ class LectorTablaPrevia {
     if (m_marca == "vpQMV 1.1" || m_marca == "vpQMV 1.2") suelos();
     if (m_marca == "vpQMV 1.2")
       for (int posicion : kBombasCalorA12) CampoInstalacion(posicion);
+    CompruebaInstalacionAntigua(m_f, m_instalaciones, m_lineasInstalacion);
     m_construccion.MarcaConstruccion = "No";
   }
 
@@ -447,6 +468,7 @@ class LectorTablaPrevia {
   Instalaciones m_instalaciones;
   float m_segundaUTecho = 0;
   int m_totalHuecos = 0;
+  LineasInstalacionAntigua m_lineasInstalacion{};
   TDate m_fecha;
 };
 

@@ -48,6 +48,21 @@ const char* BuscaCodigo(std::span<const Codigo> lista, const std::string& valor)
     if (valor == c.Digito || valor == c.Texto) return c.Texto;
   return nullptr;
 }
+std::span<const Codigo> Lista(ListaCodigos lista) {
+  switch (lista) {
+    case ListaCodigos::CombustibleACS:
+      return kCombustibleACS;
+    case ListaCodigos::CombustibleCalefaccion:
+      return kCombustibleCalefaccion;
+    case ListaCodigos::CombustibleRendCte:
+      return kCombustibleRendCte;
+    case ListaCodigos::GeneradorACS:
+      return kGeneradorACS;
+    case ListaCodigos::GeneradorCalefaccion:
+      return kGeneradorCalefaccion;
+  }
+  return {};
+}
 std::string CodigoOVacio(std::span<const Codigo> lista, const std::string& valor) {
   const char* t = BuscaCodigo(lista, valor);
   return t != nullptr ? t : "";
@@ -112,6 +127,10 @@ void Multizona(std::vector<ServicioMigrado>& out, const Instalaciones& a, const 
 }
 
 }  // namespace
+
+const char* TextoCodigo(ListaCodigos lista, const std::string& valor) {
+  return BuscaCodigo(Lista(lista), valor);
+}
 
 bool UsaPuentesAntiguos(const std::string& marca) {
   return std::ranges::find(kMarcasPuentesAntiguos, marca) != kMarcasPuentesAntiguos.end();
@@ -256,8 +275,14 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
       w.RendCteRefrigeracion = a.RendCteRefrigeracion;
       w.RendCalefaccion = a.RendCalefaccion;
       w.RendRefrigeracion = a.RendRefrigeracion;
-      if (const char* f = BuscaCodigo(kCombustibleRendCte, a.CombustibleRendCteCalef)) w.CombustibleRendCteCalef = f;
-      if (const char* f = BuscaCodigo(kCombustibleRendCte, a.CombustibleRendCteRefrig)) w.CombustibleRendCteRefrig = f;
+      // A fuel that names no entry keeps the record's own, a code of the same list: it is kept as
+      // the fuel that code names, which the calculation and the current format know.
+      for (std::string Instalaciones::*f :
+           {&Instalaciones::CombustibleRendCteCalef, &Instalaciones::CombustibleRendCteRefrig}) {
+        const char* texto = BuscaCodigo(kCombustibleRendCte, a.*f);
+        if (texto == nullptr) texto = BuscaCodigo(kCombustibleRendCte, w.*f);
+        if (texto != nullptr) w.*f = texto;
+      }
       const bool calor = Si(a.RendCteCalefaccion);
       const bool frio = Si(a.RendCteRefrigeracion);
       if (calor && frio) {

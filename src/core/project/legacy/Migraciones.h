@@ -41,6 +41,20 @@ void ConvertPuentesAntiguos(const std::string& marca, float segundaU, Edificio& 
 
 // ---- Installations --------------------------------------------------------------------------
 
+// The code lists of the old record's fuels and generator kinds: a value names an entry by its
+// digit or by its text, exactly ("1" or "Gasoleo"). The three numberings differ: the hot-water and
+// heating fuels start at "GasNatural", the constant-efficiency fuels at "Electricidad", and the
+// hot-water and heating generators are numbered apart.
+enum class ListaCodigos : unsigned char {
+  CombustibleACS,          // "0" GasNatural .. "5" Biomasa
+  CombustibleCalefaccion,  // "0" GasNatural .. "4" Carbon (no Biomasa)
+  CombustibleRendCte,      // "0" Electricidad .. "6" Biomasa
+  GeneradorACS,            // "0" Convencional, "1" Bomba de calor, "2" Electrica
+  GeneradorCalefaccion,    // "0" Baja temperatura .. "5" Electrica
+};
+// The text of the entry that `valor` names, or null.
+const char* TextoCodigo(ListaCodigos lista, const std::string& valor);
+
 // One service the old record yields.
 struct ServicioMigrado {
   std::string Nombre;

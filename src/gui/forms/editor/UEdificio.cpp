@@ -168,7 +168,7 @@ void TDefEdificio::OcultaSuperpuestos() {
 
 // ---- closing ----------------------------------------------------------------------------------
 
-void TDefEdificio::FormClose(TObject*, TCloseAction& Action) {
+bool TDefEdificio::OcultaSuperpuestosVisibles() {
   bool oculto = false;
   for (const auto& p : paginas_) {
     for (const PaginaEdificio::Superpuesto& s : p->Superpuestos()) {
@@ -182,7 +182,13 @@ void TDefEdificio::FormClose(TObject*, TCloseAction& Action) {
     PanelUFSMax->Hide();
     oculto = true;
   }
-  if (oculto) {
+  return oculto;
+}
+
+// A close request, and a tab of another window picked, while an overlay shows only hide it: the
+// window stays on its page.
+void TDefEdificio::FormClose(TObject*, TCloseAction& Action) {
+  if (OcultaSuperpuestosVisibles()) {
     Action = caNone;
     return;
   }

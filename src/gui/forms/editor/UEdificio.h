@@ -90,9 +90,13 @@ class TDefEdificio : public TVentanaPagina, public MarcoEdificio {
   void AntesDeCambiarPagina() override;
   void GuardaPagina() override { StoreActivePage(); }
   void OcultaSuperpuestos() override;
+  bool RetienePorSuperpuesto() override { return OcultaSuperpuestosVisibles(); }
   void EdificioCambiado() override;
 
  private:
+  // The close rule: every overlay on view is hidden and runs its own hiding step; true when one
+  // was on view (the window then stays).
+  bool OcultaSuperpuestosVisibles();
   void CreateControls();
   void BindEvents();
   void CreatePages();

@@ -437,9 +437,13 @@ void THE1::CalcReferenciaHE1() {
   GestorEdifActivo* gestor = Form1->GestorEdif;
   if (gestor == nullptr || gestor->m_activo == nullptr) return;
   PageControl4->Hide();
-  // The check compares demands per square metre: a building without them is not checked, and
-  // the page says why instead of showing forms and verdicts of another building or of zeros.
-  const std::string motivo = MotivoSinCalificacion(*gestor->m_activo);
+  // The check compares demands per square metre: a building without them, or whose last run gave
+  // no valid figure, is not checked, and the page says why instead of showing forms and verdicts
+  // of another building, of zeros or of figures that are not numbers.
+  const Edificio& activo = *gestor->m_activo;
+  const std::string motivo = activo.GetCalculo() != nullptr
+                                 ? MotivoSinComprobacionHE1(activo, activo.GetCalculo()->GetBaseCalculo())
+                                 : MotivoSinMedidas(activo);
   LSinCalificar->SetCaption(motivo);
   LSinCalificar->SetVisible(!motivo.empty());
   if (!motivo.empty()) return;
@@ -529,18 +533,21 @@ void THE1::MuestraGeneral(const ResultadoHE1& r) {
       ref != nullptr && ref->GetCalculo() != nullptr ? ref->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
   const float ac = actual.DemandaCalef[0], ar = actual.DemandaRefrig[0];
   const float rc = referencia.DemandaCalef[0], rr = referencia.DemandaRefrig[0];
-  BarSeries15->AddXY(1, ac, "Actual", clLime);
-  BarSeries15->AddXY(2, ar, "Actual", clLime);
-  Series1->AddXY(1, rc, "Referencia", clGray);
-  Series1->AddXY(2, rr, "Referencia", clGray);
-  ChartHE1->Show();
   const ResultadoGeneral g = VeredictoGeneral(ac, ar, rc, rr);
+  // Demands that are not numbers draw no bars and give no verdict.
+  if (g.Comprobado) {
+    BarSeries15->AddXY(1, ac, "Actual", clLime);
+    BarSeries15->AddXY(2, ar, "Actual", clLime);
+    Series1->AddXY(1, rc, "Referencia", clGray);
+    Series1->AddXY(2, rr, "Referencia", clGray);
+    ChartHE1->Show();
+  }
   LabelDiferenciaCalefaccion->SetCaption(g.DiferenciaCalefaccion);
   LabelDiferenciaRefrigeracion->SetCaption(g.DiferenciaRefrigeracion);
   LabelPorcentajeCale->SetCaption(g.PorcentajeCale);
   LabelPorcentajeRefri->SetCaption(g.PorcentajeRefri);
   Label16->SetCaption(g.Veredicto);
-  LabelGG->SetCaption(!r.ZonaConocida             ? "NO SE PUEDE COMPROBAR"
-                      : CumpleGeneralGlobal(g, r) ? "CUMPLE"
-                                                  : "NO CUMPLE");
+  LabelGG->SetCaption(!r.ZonaConocida || !g.Comprobado ? "NO SE PUEDE COMPROBAR"
+                      : CumpleGeneralGlobal(g, r)      ? "CUMPLE"
+                                                       : "NO CUMPLE");
 }

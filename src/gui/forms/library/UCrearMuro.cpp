@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "../../../../tools/mkbmp/BmpList.h"
 #include "core/funbas/FunBas.h"
 #include "core/library/Catalogos.h"
 #include "core/library/Soluciones.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/composicion.h"
+#include "core/platform/BmpList.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/forms/library/UMuros.h"

@@ -13,7 +13,6 @@
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Registros.h"
-#include "core/model/SistemaResidencial.h"
 #include "core/project/EscritorProyecto.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
@@ -75,17 +74,11 @@ const char* const kAcercaResto[] = {
 
 }  // namespace
 
+// The rule the rating applies too (Calificable.h): the windows never show a building's results
+// that the batch or a report would rate otherwise.
 bool TForm1::HasSistemaACS() {
   const Edificio* edificio = GestorEdif != nullptr ? GestorEdif->m_activo : nullptr;
-  if (edificio == nullptr) return false;
-  for (int s = 0; s < edificio->GetNumSistemasResidenciales(); ++s) {
-    const SistemaResidencial* sistema = edificio->GetSistemaResidencial(s);
-    for (int i = 0; i < sistema->GetNumInstalaciones(); ++i) {
-      const Instalaciones* equipo = sistema->GetInstalaciones(i);
-      if (equipo->ACS == "Si" || equipo->Mixto == "Si") return true;
-    }
-  }
-  return false;
+  return edificio != nullptr && TieneSistemaACS(*edificio);
 }
 
 bool TForm1::ExigeSistemaACS(const char* aviso) {

@@ -7,7 +7,7 @@
 // building's demands, 36 hyphens; the hyphens alone for a project file that does not exist; the
 // title, the reason and the hyphens for a building that cannot be rated) and the hourly file
 // prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and cooling
-// demand in W).
+// demand in W); a project that exists but cannot be read leaves no hourly file.
 //
 // Nobody answers a box during the run: what the program would tell the user while it opens and
 // calculates a project goes into the summary instead, one line per message before the project's
@@ -172,6 +172,9 @@ void TForm1::Button2Click(TObject*) {
           std::vector<std::string> motivo = avisos.Lineas();
           if (motivo.empty()) motivo.push_back("No se ha podido abrir el proyecto. Fichero: " + ruta);
           for (const std::string& linea : motivo) resumen.Linea(linea);
+          // A project that was not read has no hours: no hourly file stays for it, neither an
+          // empty one nor one of an earlier run.
+          horas.Descarta();
         }
       }
       resumen.Linea(kLineaGuiones);

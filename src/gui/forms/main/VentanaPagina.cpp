@@ -2,6 +2,8 @@
 // VentanaPagina.h.
 #include "gui/forms/main/VentanaPagina.h"
 
+#include <algorithm>
+
 #include "gui/forms/main/UForm1.h"
 
 namespace {
@@ -113,7 +115,17 @@ void TVentanaPagina::CreaPestanas() {
     PageControl1->Font().SetName("Verdana");
     PageControl1->Font().SetSize(8);
   }
-  for (int k = 0; k < kPestanasPagina; ++k) {
+  // The sheets in the window's order; a page the order leaves out follows in the main window's.
+  std::vector<int> orden;
+  for (const std::string& pagina : diseno_.OrdenPestanas) {
+    for (int k = 0; k < kPestanasPagina; ++k) {
+      const bool repetida = std::find(orden.begin(), orden.end(), k) != orden.end();
+      if (pagina == PestanasPagina()[static_cast<size_t>(k)].Pagina && !repetida) orden.push_back(k);
+    }
+  }
+  for (int k = 0; k < kPestanasPagina; ++k)
+    if (std::find(orden.begin(), orden.end(), k) == orden.end()) orden.push_back(k);
+  for (const int k : orden) {
     const PestanaPagina& p = PestanasPagina()[static_cast<size_t>(k)];
     this->*kHojas[k] = Create<TTabSheet>(PageControl1, p.Nombre, {}, p.Caption);
   }
@@ -204,6 +216,7 @@ void TVentanaPagina::CopiaEstadoDelPrincipal() {
 
 void TVentanaPagina::PageControl1Change(TObject*) {
   AntesDeCambiarPagina();
+  const std::string dejada = Form1->PaginaSiguiente;  // the page on view until the pick
   TTabSheet* hoja = PageControl1->ActivePage();
   std::string pagina = PaginaDeHoja(hoja);
   if (diseno_.FiltroACS && (hoja == TSResultados || hoja == TSAnalisis) && !Form1->HasSistemaACS()) {
@@ -218,14 +231,13 @@ void TVentanaPagina::PageControl1Change(TObject*) {
     PaginaPropiaElegida(pagina);
     return;
   }
-  if (!diseno_.PestanaSeParaEnSuperpuesto) {
-    CierraHacia(pagina);
+  if (RetienePorSuperpuesto()) {
+    Form1->PaginaSiguiente = dejada;
+    TTabSheet* propia = EsPaginaPropia(dejada) ? HojaDePagina(dejada) : nullptr;
+    if (propia != nullptr && propia->TabVisible()) PageControl1->SetActivePage(propia);
     return;
   }
-  // The close runs the window's close rule: an overlay shown under the tab row is hidden and the
-  // window stays.
-  Form1->SalirPrograma = "No";
-  Close();
+  CierraHacia(pagina);
 }
 
 void TVentanaPagina::CierraHacia(const std::string& pagina) {

@@ -21,6 +21,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/ComCtrls.h"
@@ -30,8 +31,9 @@
 // The blue of the page windows' toolbar and building switch.
 inline constexpr TColor kAzulBarraPagina = 8207392;  // RGB 32, 60, 125
 
-// The tabs of the main window and of every page window, in their order: the sheet's name (a page
-// window names its sheets as the main window does), its caption and the page it leads to.
+// The tabs of the main window and of every page window, in the main window's order: the sheet's
+// name (a page window names its sheets as the main window does), its caption and the page it
+// leads to. A page window may lay its tab row out in an order of its own (DisenoVentanaPagina).
 struct PestanaPagina {
   const char* Nombre;
   const char* Caption;
@@ -72,9 +74,9 @@ struct DisenoVentanaPagina {
   const char* PistaAcerca = "Acerca de";  // the building editor's first button gives its help
   bool FiltroACS = false;                 // the tab row refuses the results without hot water
   bool ImprimirExigeACS = false;          // printing needs a hot-water service
-  // A tab of another window picked while an overlay shows (one that leaves the tab row reachable)
-  // only hides the overlay; otherwise the overlays go with the window.
-  bool PestanaSeParaEnSuperpuesto = false;
+  // The pages of the tab row, left to right; empty: the main window's order. Each page of
+  // PestanasPagina() once.
+  std::vector<std::string> OrdenPestanas;
 };
 
 class TVentanaPagina : public TForm {
@@ -149,6 +151,10 @@ class TVentanaPagina : public TForm {
   // Drops what the window holds of the buildings before they are replaced (new, open, delete).
   virtual void SueltaProyecto() {}
   virtual void OcultaSuperpuestos() {}
+  // A tab of another window was picked: the window's close rule for its overlays, run before the
+  // window leaves. True when an overlay was on view: it has been hidden and the window stays, back
+  // on the page it showed (PaginaSiguiente names that page again, SalirPrograma is untouched).
+  virtual bool RetienePorSuperpuesto() { return false; }
   virtual void DespuesDeImprimir() {}
   // Before the switch changes building; false keeps the building (the window has put its item
   // back and told the user why).

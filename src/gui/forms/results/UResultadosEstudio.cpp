@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -265,6 +266,9 @@ class MotorVentana final : public estudio::MotorEstudio {
   }
   float CalcEmisionesCO2(const std::string& c, float e) override {
     return edificio_.GetCalculo()->CalcEmisionesCO2(c, e);
+  }
+  bool SieteClases() override {
+    return EscalaSieteClases(edificio_.GetDatosGenerales(), edificio_.GetCalculo()->Modos());
   }
 
  private:

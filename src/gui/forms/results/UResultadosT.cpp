@@ -183,6 +183,10 @@ TResultadosT::TResultadosT(TComponent* Owner)
     : TVentanaPagina(Owner, [] {
         DisenoVentanaPagina d;
         d.Ventana = {-4, -4, 1288, 768};
+        // "Sistemas" before "HE1", unlike the main window's row.
+        d.OrdenPestanas = {"TituloAutor", "CiudadEntorno", "Global",   "Muros",      "Cubiertas",
+                           "Suelos",      "Huecos",        "Equipos",  "Resultados", "Analisis",
+                           "Comparacion", "Temp",          "Sistemas", "HE1"};
         return d;
       }()) {
   SetName("ResultadosT");

@@ -118,6 +118,8 @@ class TResultadosT : public TVentanaPagina {
   // "Detalle emisiones": heating, cooling and total pies in their panels, the by-service bars,
   // the choice of panels ("Tipo") and of view ("Detalle").
   TPanel* Panel39 = nullptr;
+  // Why the building is not rated, in place of its pies and bars; hidden when it is rated.
+  TLabel* LSinCalificarAnalisis = nullptr;
   TPanel* PanelCalefaccion = nullptr;
   TChart* Chart1 = nullptr;
   TPieSeries* PieSeries4 = nullptr;

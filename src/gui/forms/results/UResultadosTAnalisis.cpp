@@ -4,6 +4,7 @@
 #include <QImage>
 #include <exception>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -59,6 +60,12 @@ TPieSeries* Tarta(TWinControl* panel, const char* nombre, const char* serie, con
   s->Marks().SetVisible(true);
   s->Marks().SetStyle(smsPercent);
   return s;
+}
+
+// Why the building is not rated after its last run; empty when it is.
+std::string MotivoSinCalificar(const Edificio* e) {
+  if (e == nullptr || e->GetCalculo() == nullptr) return {};
+  return MotivoSinCalificacion(*e, e->GetCalculo()->GetBaseCalculo());
 }
 
 void CopiaGrafica(TChart* c, TChartSeries* s, const resultados::GraficaDesglose& g) {
@@ -120,6 +127,16 @@ void TResultadosT::CreateDetalleEmisiones() {
   }
   Chart4->Hide();
 
+  LSinCalificarAnalisis = Create<TLabel>(Panel39, "LSinCalificarAnalisis", {}, "");
+  LSinCalificarAnalisis->Font().SetName("MS Sans Serif");
+  LSinCalificarAnalisis->Font().SetSize(10);
+  LSinCalificarAnalisis->Font().SetStyle(fsBold);
+  LSinCalificarAnalisis->Font().SetColor(clRed);
+  LSinCalificarAnalisis->SetAutoSize(false);
+  LSinCalificarAnalisis->SetWordWrap(true);
+  LSinCalificarAnalisis->SetBounds(32, 80, 921, 40);
+  LSinCalificarAnalisis->Hide();
+
   RBTipoAnalisis->OnClick = Bind(this, &TResultadosT::RBTipoAnalisisClick);
   RadioGroup7->OnClick = Bind(this, &TResultadosT::RadioGroup7Click);
 }
@@ -144,6 +161,11 @@ void TResultadosT::ShowDesgloseEmisiones() {
       RBTipoAnalisis->ItemIndex() < 0 ? 0 : RBTipoAnalisis->ItemIndex());
   const resultados::DesgloseEmisiones d =
       resultados::CalculaDesglose(*e, e->GetCalculo()->GetBaseCalculo(), Form1->Registro, vista);
+  // A building that cannot be rated shows why instead of shares of its emissions.
+  const std::string motivo = MotivoSinCalificar(e);
+  LSinCalificarAnalisis->SetCaption(motivo);
+  LSinCalificarAnalisis->SetVisible(!motivo.empty());
+  if (!motivo.empty()) return;
   CopiaGrafica(Chart1, PieSeries4, d.Calefaccion);
   CopiaGrafica(Chart2, PieSeries1, d.Refrigeracion);
   CopiaGrafica(Chart3, PieSeries5, d.Total);
@@ -158,7 +180,8 @@ void TResultadosT::ShowPanelesEmisiones() {
   const std::string zona = e != nullptr ? e->GetLocalizacion().ZonaClimatica : std::string();
   const auto vista = static_cast<resultados::VistaDesglose>(
       RBTipoAnalisis->ItemIndex() < 0 ? 0 : RBTipoAnalisis->ItemIndex());
-  const resultados::PanelesEmisiones p = resultados::CalculaPaneles(RadioGroup7->ItemIndex(), vista, zona);
+  resultados::PanelesEmisiones p = resultados::CalculaPaneles(RadioGroup7->ItemIndex(), vista, zona);
+  if (!MotivoSinCalificar(e).empty()) p = {};  // the reason stands in their place
   PanelCalefaccion->SetVisible(p.Calefaccion);
   PanelRefrigeracion->SetVisible(p.Refrigeracion);
   PanelTotal->SetVisible(p.Total);

@@ -42,7 +42,6 @@ TTEquipos::TTEquipos(TComponent* Owner)
         d.Sitio = DisenoVentanaPagina::Barra::Cabecera;
         d.FiltroACS = true;
         d.ImprimirExigeACS = true;
-        d.PestanaSeParaEnSuperpuesto = true;
         return d;
       }()) {
   CreateControls();
@@ -197,6 +196,14 @@ void TTEquipos::ApplyColourScheme(const std::string& esquema) {
 
 // The help panel goes with the window: the close that follows must not stop at it.
 void TTEquipos::OcultaSuperpuestos() { PanelUFSMax->Hide(); }
+
+// A tab of another window picked while the help panel shows is the close box's request: the panel
+// is hidden and the window stays on its page.
+bool TTEquipos::RetienePorSuperpuesto() {
+  if (!PanelUFSMax->Visible()) return false;
+  PanelUFSMax->Hide();
+  return true;
+}
 
 // ---- help -------------------------------------------------------------------------------------
 

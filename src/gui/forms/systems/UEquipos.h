@@ -139,6 +139,7 @@ class TTEquipos : public TVentanaPagina {
   void AntesDeCambiarPagina() override;
   void GuardaPagina() override;
   void OcultaSuperpuestos() override;
+  bool RetienePorSuperpuesto() override;
   bool AntesDeCambiarEdificio() override;
   void EdificioCambiado() override;
 

@@ -28,6 +28,10 @@ TSistemas::TSistemas(TComponent* Owner)
         d.Nombres = {"SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton10",
                      "SBBorrar",     "SBDuplicar",   "SpeedButton12"};
         d.FiltroACS = true;
+        // "Global" before "Ciudad/Entorno", unlike the main window's row.
+        d.OrdenPestanas = {"TituloAutor", "Global", "CiudadEntorno", "Muros",      "Cubiertas",
+                           "Suelos",      "Huecos", "Equipos",       "Resultados", "Analisis",
+                           "Comparacion", "Temp",   "HE1",           "Sistemas"};
         return d;
       }()) {
   CreateControls();

@@ -2,6 +2,7 @@
 // as line pairs or as quoted table records.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,39 @@ class ConstructorAntiguo {
     return *this;
   }
   ConstructorAntiguo& value(std::string texto) {
+    if (!m_nombre.empty()) m_nombres.try_emplace(m_nombre, Numero());
+    m_nombre.clear();
     m_valores.push_back({m_comentario.empty() ? "999" : m_comentario, std::move(texto)});
     m_comentario.clear();
     return *this;
   }
   int Numero() const { return static_cast<int>(m_valores.size()); }
+
+  // Names the next value (the first one given a name keeps it), so that a test can find it and
+  // change its text.
+  ConstructorAntiguo& named(std::string nombre) {
+    m_nombre = std::move(nombre);
+    return *this;
+  }
+  // The position from 0 of the value named so, or -1.
+  int Posicion(const std::string& nombre) const {
+    const auto it = m_nombres.find(nombre);
+    return it == m_nombres.end() ? -1 : it->second;
+  }
+  const std::string& Texto(const std::string& nombre) const { return m_valores.at(Posicion(nombre)).Valor; }
+  void Cambia(const std::string& nombre, std::string texto) {
+    m_valores.at(Posicion(nombre)).Valor = std::move(texto);
+  }
+  // The names given, in no order.
+  std::vector<std::string> Nombres() const {
+    std::vector<std::string> n;
+    for (const auto& [nombre, posicion] : m_nombres) n.push_back(nombre);
+    return n;
+  }
+  // The line or record of value `posicion` in the forms with comments (after "*Version" and the
+  // marker) and without them (after the marker).
+  static int LineaConComentarios(int posicion) { return 2 * posicion + 4; }
+  static int LineaSinComentarios(int posicion) { return posicion + 2; }
 
   // "*Version", the marker, then comment and value lines.
   std::vector<std::string> Lineas(const std::string& marca) const {
@@ -59,6 +88,8 @@ class ConstructorAntiguo {
   };
   std::vector<Par> m_valores;
   std::string m_comentario;
+  std::string m_nombre;
+  std::map<std::string, int> m_nombres;
 };
 
 }  // namespace pruebas

@@ -76,7 +76,10 @@ std::vector<FixtureAntigua> Fixtures() {
     pruebas::OpcionesPrevias o;
     o.Marca = marca;
     o.Grupos = grupos;
-    if (pruebas::EsLayoutA(marca)) o.ACS = o.Mixto = o.SoloFrio = "1";
+    if (pruebas::EsLayoutA(marca)) {
+      o.ACS = o.Mixto = o.SoloFrio = "1";
+      o.Acumulador = "0";
+    }
     return pruebas::RegistrosPrevios(o);
   };
   auto previoLetra = previo("vpQMV 1.2", 1);

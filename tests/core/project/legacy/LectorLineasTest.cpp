@@ -310,7 +310,7 @@ TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
     EXPECT_EQ(eq.Unizona, "Si");
     EXPECT_EQ(eq.BC, "Si");
     EXPECT_EQ(eq.ACS, "No");
-    EXPECT_EQ(eq.TipoACS, "1");
+    EXPECT_EQ(eq.TipoACS, "Bomba de calor");                // the start code "1", taken as the word it names
     EXPECT_EQ(eq.PotConsumidaCalorBC, s.GetSupACS() + 12);  // 3 areas, kind, count, kind text,
                                                             // name, variant, then 5 powers
     EXPECT_EQ(e.GetConstruccion().MarcaConstruccion, "Si");

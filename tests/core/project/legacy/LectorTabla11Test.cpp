@@ -92,7 +92,6 @@ TEST(LectorTabla11, BridgeTransmittancesComeFromTheOldCodes) {
       {1, 0, 0.16f, 0.15f, 0.3f, 0.15f, 0.12f, 0.1f, 1, 0},
       {1, 1, 0.16f, 0.15f, 0.3f, 0.15f, 0.12f, 0.8f, 0, 0},
       {2, 2, 0.05f, 0.0f, 0.18f, 0.15f, 0.1f, 0.0f, 3, 1},
-      {3, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.1f, 1, 0},  // no set: the reset values stay
   };
   for (const Caso& k : casos) {
     OpcionesTabla11 o;
@@ -113,16 +112,35 @@ TEST(LectorTabla11, BridgeTransmittancesComeFromTheOldCodes) {
     EXPECT_EQ(c.PuentesPilares, k.pilaresFinal) << k.p;
     EXPECT_EQ(c.ExistenPilares, k.existenFinal) << k.p;  // 0 "Con pilares", 1 "Sin pilares"
   }
+  // A code with no row of the tables would leave the transmittances unset: refused.
+  for (const auto& [puentes, pilares] : {std::pair{3, 0}, {0, 3}, {-1, 0}}) {
+    OpcionesTabla11 o;
+    o.CodigoPuentes = puentes;
+    o.CodigoPilares = pilares;
+    Edificio e;
+    const ResultadoLectura r = Lee(o, e);
+    EXPECT_FALSE(r.Correcto) << puentes << " " << pilares;
+    EXPECT_NE(r.Motivo.find("que no es ninguno de los códigos que conoce el programa (de 0 a 2)"),
+              std::string::npos)
+        << r.Motivo;
+  }
 }
 
 TEST(LectorTabla11, PermeabilityWallTypesGroupsAndCounts) {
   const ScopedDecimalSeparator coma(',');
-  for (const auto& [zona, permeabilidad] : {std::pair{"B3", 50.0f}, {"A4", 50.0f}, {"C1", 27.0f}, {"b3", 27.0f}}) {
+  for (const auto& [zona, permeabilidad] :
+       {std::pair{"B3", 50.0f}, {"A4", 50.0f}, {"C1", 27.0f}, {"E1", 27.0f}}) {
     OpcionesTabla11 o;
     o.Zona = zona;
     Edificio e;
     ASSERT_TRUE(Lee(o, e).Correcto);
     EXPECT_EQ(e.GetHuecos(0)->Permeabilidad, permeabilidad) << zona;
+  }
+  {
+    OpcionesTabla11 o;
+    o.Zona = "b3";  // zones are compared with case: no climate zone
+    Edificio e;
+    EXPECT_FALSE(Lee(o, e).Correcto);
   }
   struct Muros {
     const char *u1, *u2;

@@ -399,6 +399,7 @@ namespace {
 TEST(LectorTablaPrevia, TALVO_1_0WithItsDwellingsReadsAsTALVOv1_0) {
   const ScopedDecimalSeparator coma(',');
   OpcionesPrevias o = Con("TALVO_1.0");
+  o.CodigoPuentes = 1;  // a bridge code both generations know
   o.Zona = "B3";  // permeability 50, the new group's own
   o.Grupos = 2;
   o.UMuro2 = "0,9";

@@ -246,7 +246,7 @@ TEST(InstalacionesAntiguas, CodeListsMatchDigitOrTextExactly) {
     EXPECT_EQ(s[1].Equipo.CombustibleCaldera, k.calefaccion) << k.combustible;
   }
   // An unknown heating generator empties the kind and makes no name; the constant-efficiency
-  // fuels keep their defaults for an unknown code.
+  // fuels keep their defaults for an unknown code, as the fuels those default codes name.
   const auto s = MigraInstalaciones(Antiguo([](Instalaciones& a) {
                                       a.Radiadores = "Si", a.TipoCaldera = "9";
                                       a.Unizona = a.RendCte = a.RendCteCalefaccion = "Si";
@@ -257,7 +257,7 @@ TEST(InstalacionesAntiguas, CodeListsMatchDigitOrTextExactly) {
   EXPECT_EQ(s[0].Equipo.TipoCaldera, "");
   EXPECT_EQ(s[0].Equipo.NombreEquipo, "");
   EXPECT_EQ(s[1].Equipo.CombustibleRendCteCalef, "Biomasa");
-  EXPECT_EQ(s[1].Equipo.CombustibleRendCteRefrig, "0");
+  EXPECT_EQ(s[1].Equipo.CombustibleRendCteRefrig, "Electricidad");  // the default code "0"
 }
 
 TEST(InstalacionesAntiguas, OnlyAnExactSiCountsAndUnknownModesMakeNoService) {

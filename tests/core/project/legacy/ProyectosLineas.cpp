@@ -27,10 +27,33 @@ class Valores {
   }
   void Entero(int v) { c_.value(std::to_string(v)); }
   void Literal(const std::string& t) { c_.value(t); }
+  // Names the next value (ConstructorAntiguo::named).
+  Valores& Nombre(const std::string& n) {
+    c_.named(n);
+    return *this;
+  }
   ConstructorAntiguo& c_;
 };
 
 }  // namespace
+
+std::string TextoInstalacionAntigua(int posicion) {
+  switch (posicion) {
+    case 7:   // hot-water generator: conventional boiler
+    case 22:  // heating fuel: natural gas
+    case 40:  // constant-efficiency cooling fuel: electricity
+    case 42:  // ducted mode: cooling only
+    case 47:  // direct-expansion mode: cooling only
+      return "0";
+    case 8:   // hot-water fuel: gas oil
+    case 39:  // constant-efficiency heating fuel: natural gas
+      return "1";
+    case 21:  // heating generator: conventional boiler
+      return "3";
+    default:  // the flags of the equipment the record does not declare
+      return "No";
+  }
+}
 
 ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
   ConstructorAntiguo c;
@@ -38,17 +61,17 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
   const bool terciario = !o.Tabla21 && o.Tipo != "0" && o.Tipo != "1";
   // General data: kind, working mode (not in the table "TALVO v2.1"), date, 75 texts.
   v.Literal(o.Tipo);
-  if (!o.Tabla21) v.Literal("Existente");
+  if (!o.Tabla21) v.Nombre("ModoTrabajo").Literal("Existente");
   v.Literal(o.Fecha);
   for (int i = 4; i <= 78; ++i) v.Texto();
   // Location: province, city, locality, altitude, latitude, HE1 zone, HE4 zone; obstacles.
-  v.Entero(3);
+  v.Nombre("Provincia").Entero(3);
   v.Entero(7);
   v.Texto();
   v.Entero(650);
   v.Real();
-  v.Literal("D3");
-  v.Entero(2);
+  v.Nombre("ZonaClimatica").Literal("D3");
+  v.Nombre("ZonaHE4").Entero(2);
   v.Reales(10);
   const int zonas = terciario ? std::max(o.Recintos, 0) : 1;
   if (!terciario) {
@@ -58,29 +81,29 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
       for (int k = 0; k < 5; ++k) v.Entero(10 * t + k);
       v.Real();
     }
-    v.Literal("No");
+    v.Nombre("HS3").Literal("No");
     v.Reales(5);  // heated, cooled, floor, volume, air changes
   } else {
     v.Entero(o.Recintos);
     for (int z = 0; z < o.Recintos; ++z) {
       v.Texto();
       v.Reales(2);
-      v.Literal("Alta");
-      v.Literal("24 h");
+      v.Nombre("Uso").Literal("Alta");
+      v.Nombre("Control").Literal("24 h");
       v.Reales(4);
     }
   }
   // Bridges: four codes, 7 linear transmittances; then 7 fi factors, hygrometry, pillar mode and
   // six lengths, which the table "TALVO v2.1" does not carry.
-  v.Entero(1);
-  v.Entero(2);
-  v.Entero(0);
-  v.Entero(1);
+  v.Nombre("ModoPuentes").Entero(1);
+  v.Nombre("Pilares").Entero(2);
+  v.Nombre("Existencia").Entero(0);
+  v.Nombre("Ventanas").Entero(1);
   v.Reales(7);
   if (!o.Tabla21) {
     v.Reales(7);
-    v.Entero(1);
-    v.Literal("Facilitados");
+    v.Nombre("Higrometria").Entero(1);
+    v.Nombre("ModoPilares").Literal("Facilitados");
     v.Reales(6);
   }
 
@@ -113,8 +136,8 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
           continue;
         }
         if (*i == 'R') v.Real();
-        if (*i == 'E') v.Entero(t + 1);
-        if (*i == 'T') v.Literal(t == 1 ? "Continuo" : "Periferico ");
+        if (*i == 'E') v.Nombre("Renovacion").Entero(t + 1);
+        if (*i == 'T') v.Nombre("Aislamiento").Literal(t == 1 ? "Continuo" : "Periferico");
       }
     }
   }
@@ -132,7 +155,8 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
       v.Texto();  // passed over
     else
       v.Literal("0");
-    for (int k = 0; k < 5; ++k) v.Entero(k);
+    const char* indices[5] = {"Familia", "Composicion", "Marco", "Junta", "Sombra"};
+    for (int k = 0; k < 5; ++k) v.Nombre(indices[k]).Entero(k);
     v.Reales(8);
     // West to east: passed over, separation, obstacles.
     const int pares[5] = {2, 3, 3, 3, 2};
@@ -141,10 +165,10 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
       v.Reales(1 + 2 * pares[col]);
     }
     v.Reales(o.Tabla21 ? 3 : 4);  // no shutter-box height in the table "TALVO v2.1"
-    v.Entero(0);
-    v.Entero(3);
-    v.Entero(1);
-    v.Entero(2);
+    v.Nombre("Caja").Entero(0);
+    v.Nombre("TipoUCaja").Entero(3);
+    v.Nombre("TipoVinfCaja").Entero(1);
+    v.Nombre("TipoHueco").Entero(2);
   }
 
   // Materials and compositions (none in the table "TALVO v2.1").
@@ -181,15 +205,11 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
       if (clases[i] == 'R') {
         v.Real();
       } else if (posicion == 2) {
-        v.Literal(o.Instalacion[0]);
+        v.Nombre("Instalacion2").Literal(o.Instalacion[0]);
       } else if (posicion == 16) {
-        v.Literal(o.Instalacion[1]);
-      } else if (posicion == 7) {
-        v.Literal("0");
-      } else if (posicion == 8) {
-        v.Literal("1");
+        v.Nombre("Instalacion16").Literal(o.Instalacion[1]);
       } else {
-        v.Texto();
+        v.Nombre("Instalacion" + std::to_string(posicion)).Literal(TextoInstalacionAntigua(posicion));
       }
     }
   } else {
@@ -197,15 +217,15 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
     for (int s = 0; s < o.Sistemas; ++s) {
       v.Texto();
       v.Reales(3);
-      v.Literal(o.TipoSistema);
+      v.Nombre("TipoSistema").Literal(o.TipoSistema);
       v.Entero(1);
-      v.Literal("Unizona");
+      v.Nombre("Clase").Literal("Unizona");
       v.Texto();
-      v.Literal("Bomba Calor");
+      v.Nombre("Variante").Literal("Bomba Calor");
       v.Reales(5);
     }
   }
-  v.Literal("Si");  // closing text
+  v.Nombre("Cierre").Literal("Si");  // closing text
   return c;
 }
 

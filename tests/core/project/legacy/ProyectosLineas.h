@@ -37,6 +37,10 @@ struct OpcionesLineas {
   std::string ProfundidadMuro;  // the buried walls' depth as written; empty: the value's position
 };
 
+// The text of the old installation record at `posicion` (2 to 52), other than the two flags
+// the options give: "No" for a flag, a valid code for a fuel, generator kind or mode.
+std::string TextoInstalacionAntigua(int posicion);
+
 // The values of such a file (the marker is given when emitting).
 ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o = {});
 // The marker of the options' generation.

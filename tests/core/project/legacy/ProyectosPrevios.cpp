@@ -38,19 +38,22 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
   texto();
   c.value(o.Fecha);
   textos(2);
+  c.named("Provincia");
   entero(3);
   entero(7);
   texto();
   entero(650);
   real();
-  c.value(o.Zona);
+  c.named("ZonaClimatica").value(o.Zona);
+  c.named("ZonaHE4");
   entero(2);
   for (int k = 0; k < 4; ++k) entero(10 + k);
   real();                                    // kitchen area
-  if (!a) c.value("Si");                     // HS3
+  if (!a) c.named("HS3").value("Si");
   c.value("1");                              // building kind
   if (!a) reales(m == "vpQMV 2.0" ? 1 : 2);  // heated and cooled floor
   reales(3);                                 // floor area, volume, air changes
+  c.named("ModoPuentes");
   entero(o.CodigoPuentes);
   reales(8);  // horizontal roof in sun and shade, six inclined
   c.value(o.Buhardilla);
@@ -68,6 +71,7 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
     for (int k = 0; k < 6; ++k) c.value(o.UMuro2);
     reales(3);  // buried wall area, U5, adiabatic wall
     c.value(o.Profundidad);
+    c.named("Renovacion");
     entero(2);  // air changes next door
     reales(4);  // floor to the exterior, U34, floor over a space, U36
     entero(1);
@@ -76,12 +80,13 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
     entero(0);
     c.value(o.SueloTerreno);
     reales(4);  // U31, depth, D, Ra
-    c.value(o.Aislamiento);
+    c.named("Aislamiento").value(o.Aislamiento);
     reales(2);  // U40, adiabatic floor
   } else {
     real();
     c.value(o.SegundaUTecho);
     reales(3);   // U18, U27, U28
+    c.named("Renovacion");
     entero(2);   // air changes of the attic
     reales(36);  // three exterior-wall types of twelve
     real();      // wall to the space next door
@@ -106,7 +111,7 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
     real();  // U40
     entero(0);
     reales(2);  // U31, depth
-    c.value(o.Aislamiento);
+    c.named("Aislamiento").value(o.Aislamiento);
     reales(2);
   }
 
@@ -120,7 +125,7 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
       continue;
     }
     if (a) {
-      c.value(o.Familia);
+      c.named("Familia").value(o.Familia);
       entero(9);  // glass composition, replaced
       if (!v10) {
         const int familia = std::atoi(o.Familia.c_str());
@@ -128,7 +133,7 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
           for (int k = 0; k < 4; ++k) entero(11 + k);
       }
       reales(2);  // glass U and solar factor
-      c.value(o.Marco);
+      c.named("Marco").value(o.Marco);
       texto();
       reales(2);  // frame U and fraction
       c.value(o.NorteExtra);
@@ -147,9 +152,11 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
       for (int k = 0; k < 4; ++k) c.value("0");
       c.value(o.Norte);
       texto();
+      c.named("Familia");
       entero(1);
+      c.named("Composicion");
       entero(2);
-      c.value(o.Marco);
+      c.named("Marco").value(o.Marco);
       reales(8);
       const int pares[5] = {2, 3, 3, 3, 2};
       for (int col = 0; col < 5; ++col) {
@@ -169,6 +176,7 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
       real();
       return;
     }
+    c.named("Instalacion" + std::to_string(p));
     const bool codigo =
         a && p != 7 && p != 8 && p != 21 && p != 22 && p != 39 && p != 40 && p != 42 && p != 47;
     if (p == 2)
@@ -185,6 +193,10 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
       c.value("1");
     else if (p == 42 || p == 47)
       c.value("1");
+    else if (p == 21)
+      c.value("3");  // conventional boiler
+    else if (p == 22)
+      c.value("0");  // natural gas
     else
       c.value(codigo ? "0" : "No");
   };
@@ -197,7 +209,7 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
     if (m == "vpQMV 1.2") reales(6);
   } else {
     for (int p = 2; p <= 52; ++p) posicion(p);
-    if (talvo) c.value("Si");
+    if (talvo) c.named("Cierre").value("Si");
   }
   return c;
 }

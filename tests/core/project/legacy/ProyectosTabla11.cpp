@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "core/project/legacy/ProyectosLineas.h"
+
 namespace pruebas {
 
 ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
@@ -36,30 +38,38 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
     texto();  // designer's company
     texto();  // designer's surnames
   }
+  c.named("Provincia");
   entero(3);
   entero(7);
   texto();
   entero(650);
   real();
-  c.value(o.Zona);
+  c.named("ZonaClimatica").value(o.Zona);
+  c.named("ZonaHE4");
   entero(2);
   for (int k = 0; k < 5; ++k) entero(10 + k);
   real();              // kitchen area
-  c.value("Si");       // HS3
+  c.named("HS3").value("Si");
   c.value("1");        // building kind
   reales(2);           // heated, cooled
   reales(3);           // floor area, volume, air changes
+  c.named(largo ? "ModoPuentes" : "CodigoPuentes");
   entero(o.CodigoPuentes);
   if (largo) {
+    c.named("Pilares");
     entero(o.CodigoPilares);
+    c.named("Existencia");
     entero(1);  // pillar existence, old numbering
+    c.named("Ventanas");
     entero(2);  // window bridges
     reales(7);  // slab fronts, roofs, floors over the exterior, corners, windows, pillars, ground
   } else if (o.V11) {
+    c.named("CodigoPilares");
     entero(o.CodigoPilares);
   }
   // Roofs: sun, shade, six inclined, three other, U15, second U, U18, U27, U28, air changes.
   reales(16);
+  c.named("Renovacion");
   entero(2);
   // Walls: three exterior types of 12, four other areas, U0, U1, U2, U11, U12, air changes,
   // U5, depth.
@@ -82,7 +92,7 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
   real();
   entero(0);
   reales(2);
-  c.value("Periferico");
+  c.named("Aislamiento").value("Periferico");
   reales(2);
   if (v13) reales(6);  // U of the adiabatic elements and the interior partitions
   // Groups: the value k, then 17 places of 60 values (67 in "TALVO v1.2"), or k + 1 named blocks.
@@ -94,8 +104,15 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
     reales(4);
     c.value(o.Norte);
     texto();  // passed over
-    for (int k = 0; k < 3; ++k) entero(k + 1);
-    if (o.V20) entero(4);  // joint kind
+    const char* indices[3] = {"Familia", "Composicion", "Marco"};
+    for (int k = 0; k < 3; ++k) {
+      c.named(indices[k]);
+      entero(k + 1);
+    }
+    if (o.V20) {
+      c.named("Junta");
+      entero(4);  // joint kind
+    }
     reales(8);
     const int pares[5] = {2, 3, 3, 3, 2};
     for (int col = 0; col < 5; ++col) {
@@ -104,7 +121,11 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
     }
     if (largo) {
       reales(3);  // shutter-box U and Vinf, window permeability
-      for (int k = 0; k < 4; ++k) entero(k % 2 == 0 ? 0 : 2);  // presence, U kind, Vinf kind, opening kind
+      const char* caja[4] = {"Caja", "TipoUCaja", "TipoVinfCaja", "TipoHueco"};
+      for (int k = 0; k < 4; ++k) {  // presence, U kind, Vinf kind, opening kind
+        c.named(caja[k]);
+        entero(k % 2 == 0 ? 0 : 2);
+      }
     }
   };
   if (v13) {
@@ -123,17 +144,13 @@ ConstructorAntiguo ProyectoTabla11(const OpcionesTabla11& o) {
     if (clases[i] == 'R')
       real();
     else if (posicion == 2)
-      c.value(o.Instalacion[0]);
+      c.named("Instalacion2").value(o.Instalacion[0]);
     else if (posicion == 16)
-      c.value(o.Instalacion[1]);
-    else if (posicion == 7)
-      c.value("0");
-    else if (posicion == 8)
-      c.value("1");
+      c.named("Instalacion16").value(o.Instalacion[1]);
     else
-      texto();
+      c.named("Instalacion" + std::to_string(posicion)).value(TextoInstalacionAntigua(posicion));
   }
-  c.value("Si");
+  c.named("Cierre").value("Si");
   return c;
 }
 

@@ -2,6 +2,8 @@
 // other tabs back, the hot-water gate, the toolbar, the Base/Mejorado switch, the close rule.
 #include "EditorPrueba.h"
 
+#include "gui/platform/chart/Chart.h"
+
 namespace {
 
 TEST_F(EditorTest, OpensOnThePageOfTheMainWindowsTabAndOffersOnlyThePagesItHas) {
@@ -154,6 +156,63 @@ TEST_F(EditorTest, TheSwitchStoresOneBuildingAndShowsTheOther) {
   });
   EXPECT_EQ(base->GetRecinto(0)->Volumen, 555.0f);
   EXPECT_EQ(mejorado->GetRecinto(0)->Volumen, 777.0f);
+}
+
+// The sun-path chart lies over the "Ciudad/Entorno" page below the tab row: a tab of another window
+// picked while it shows is a close request, which only hides the chart; the window stays on the
+// page it showed, and the next pick leaves.
+TEST_F(EditorTest, ATabOfAnotherWindowPickedOverTheSunPathChartOnlyHidesIt) {
+  std::vector<std::string> abiertas;
+  VentanasPagina() = VentanasPaginaDelPrograma();
+  for (const char* p : {"Equipos", "Resultados", "Analisis", "Temp"}) {
+    const std::string pagina = p;
+    VentanasPagina().insert(VentanasPagina().begin(), {{pagina}, [&abiertas] {
+                                                         abiertas.push_back(Form1->PaginaSiguiente);
+                                                         Form1->PaginaSiguiente = "TituloAutor";
+                                                       }});
+  }
+  TForm1* form = Principal();
+  AnadeServicio(Activo(), "Si", "No");
+  const struct {
+    const char* hoja;    // the tab picked
+    const char* pagina;  // the page it leads to
+    bool desdeMuros;     // the chart was left shown on its page, and "Muros" is on view
+  } kCasos[] = {{"TSEquipos", "Equipos", false},         {"TSResultados", "Resultados", false},
+                {"TSAnalisis", "Analisis", false},       {"TSTemp", "Temp", false},
+                {"TSTituloAutor", "TituloAutor", false}, {"TSTemp", "Temp", true}};
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(std::string(c.hoja) + (c.desdeMuros ? " from Muros" : ""));
+    abiertas.clear();
+    EnElEditor(form->TSLocalidad, [&](TDefEdificio& f) {
+      TPaginaLocalidad& l = *f.Localidad();
+      TestDriver::Click(l.BBPosicionSol);
+      ASSERT_TRUE(l.ChartSombras->Visible());
+      TTabSheet* propia = f.TSLocalidad;
+      if (c.desdeMuros) {
+        propia = f.TSMuros;
+        TestDriver::ClickTab(f.PageControl1, propia);
+      } else {
+        Captura(&f, "DefEdificio-CiudadEntorno-TrayectoriaSolar");
+      }
+      auto* hoja = dynamic_cast<TTabSheet*>(f.FindComponent(c.hoja));
+      ASSERT_NE(hoja, nullptr);
+      TestDriver::ClickTab(f.PageControl1, hoja);
+      EXPECT_FALSE(l.ChartSombras->Visible());
+      EXPECT_TRUE(f.Visible()) << "the window stays";
+      EXPECT_EQ(f.PageControl1->ActivePage(), propia);
+      EXPECT_EQ(Form1->PaginaSiguiente, c.desdeMuros ? "Muros" : "CiudadEntorno");
+      EXPECT_EQ(Form1->SalirPrograma, "Si") << "closing the window now ends the program";
+      if (!c.desdeMuros) Captura(&f, "DefEdificio-CiudadEntorno-TrasPestana");
+      // With the chart hidden the same tab leaves.
+      TestDriver::ClickTab(f.PageControl1, hoja);
+    });
+    // The page asked for was opened (the stand-ins return to the title page).
+    const bool titulo = std::string(c.pagina) == "TituloAutor";
+    EXPECT_EQ(abiertas, titulo ? std::vector<std::string>{} : std::vector<std::string>{c.pagina});
+    EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+  }
+  EXPECT_TRUE(driver.Messages().empty());
+  EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(EditorTest, ACloseRequestHidesTheHelpPanelFirstAndAPlainCloseStoresThePage) {

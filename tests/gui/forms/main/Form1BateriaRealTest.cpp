@@ -103,6 +103,43 @@ TEST_F(BateriaRealTest, ThreeSavedProjectsAreCalculatedIntoTheSummaryAndHourlyFi
 
 namespace {
 
+// A project with its envelope but no service at all, read and calculated for real: the windows
+// would not show its results, and the batch gives no class either (it printed "A 0,0"), only the
+// reason; the project after it is rated as usual.
+TEST_F(BateriaRealTest, AProjectWithoutServicesGetsTheReasonAndNoClass) {
+  Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+  TForm1* form = ArrancaYEntra();
+  const std::filesystem::path lote = carpeta_ / "lote";
+  std::filesystem::create_directories(lote);
+  Edificio* edificio = Activo();
+  Recinto* zona = edificio->GetRecinto(0);
+  zona->AMUROS1 = 40;
+  zona->AMURON1 = 40;
+  zona->ACUBIERTAH1 = 100;
+  ASSERT_EQ(edificio->GetNumSistemasResidenciales(), 0);
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*edificio, (lote / "sinservicios.txt").string(), TDate{2026, 12, 12}, error))
+      << error;
+  AnadeServicio(edificio, "Si", "No", "ACS");
+  ASSERT_TRUE(WriteProyecto(*edificio, (lote / "casa.txt").string(), TDate{2026, 12, 12}, error)) << error;
+
+  const std::string prefijo = lote.string() + "/";
+  Escribe(carpeta_ / "bateria.txt", prefijo + "\r\nsinservicios.txt\r\ncasa.txt\r\n");
+  TestDriver::Click(form->Button2);
+
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+  ASSERT_EQ(resumen.size(), 3u + 5u);
+  EXPECT_EQ(resumen[0], "# " + prefijo + "sinservicios.txt :");
+  EXPECT_EQ(resumen[1], "No se puede calificar el edificio: no tiene ning\xFAn sistema de ACS.");
+  EXPECT_EQ(resumen[2], std::string(36, '-'));
+  EXPECT_EQ(resumen[3], "# " + prefijo + "casa.txt :");
+  const double calificacion = Valor(resumen[5], "Calificaci\xF3n");
+  EXPECT_TRUE(std::isfinite(calificacion)) << resumen[5];
+  EXPECT_GT(calificacion, 0) << resumen[5];
+  EXPECT_EQ(resumen[7], std::string(36, '-'));
+}
+
 // An unattended run: among two good projects one the reader refuses (a damaged number on line 10);
 // no box, the reason in the summary, the next project calculated, and afterwards the shown
 // building is the last one read, ready to calculate.
@@ -136,7 +173,7 @@ TEST_F(BateriaRealTest, AProjectThatCannotBeReadIsReportedInTheSummaryAndTheRunG
   EXPECT_EQ(resumen[7], std::string(36, '-'));
   EXPECT_EQ(resumen[8], "# " + prefijo + "casa2.txt :");
   EXPECT_TRUE(std::isfinite(Valor(resumen[9], "Demanda Calef"))) << resumen[9];
-  EXPECT_EQ(std::filesystem::file_size(lote / "Hmalo.txt"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(lote / "Hmalo.txt")) << "no hours of a project not read";
 
   Edificio* mostrado = Activo();
   EXPECT_EQ(mostrado, form->GestorEdif->m_viejo);

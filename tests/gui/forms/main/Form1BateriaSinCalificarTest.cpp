@@ -1,7 +1,9 @@
-// The batch over projects whose building cannot be rated (no habitable floor area, a run with a
-// negative demand): the block of each in the summary is its title, the sentence that says why and
-// the hyphens, with no figure, rating or reference; the next project is calculated as usual. The project
-// reader and the calculation are small stand-ins: a "project" is the text "<floor area> <heating demand>".
+// The batch over projects whose building cannot be rated (no habitable floor area, no hot-water
+// service, a run with a negative demand): the block of each in the summary is its title, the
+// sentence that says why and the hyphens, with no figure, rating or reference; the next project is
+// calculated as usual. The project reader and the calculation are small stand-ins: a "project" is
+// the text "<floor area> <heating demand>", and "sin-servicios" after them leaves the building
+// without the hot-water service every other project has.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Recinto.h"
+#include "core/model/TermoPrueba.h"
 
 namespace {
 
@@ -17,10 +20,13 @@ AperturaProyecto LectorSuperficie() {
   std::ifstream fichero(Form1->FicheroProyecto);
   float superficie = 0, calefaccion = 0;
   if (!(fichero >> superficie >> calefaccion)) return {};
+  std::string servicios;
+  fichero >> servicios;
   // As the real reader: a project read is a new building, with a calculation object of its own.
   Form1->GestorEdif->NewEdificioKeepLocalizacion();
   Edificio* edificio = Form1->GestorEdif->m_activo;
   edificio->GetRecinto(0)->Superficie = superficie;
+  if (servicios != "sin-servicios") termo_prueba::AnadeTermo(*edificio, superficie);
   DatosGenerales datos = edificio->GetDatosGenerales();
   datos.Libre1 = std::to_string(calefaccion);
   edificio->SetDatosGenerales(datos);
@@ -57,14 +63,16 @@ TEST_F(BateriaSinCalificarTest, ABuildingThatCannotBeRatedGetsItsReasonAndNoFigu
   const std::string prefijo = lote_.string() + "/";
   Escribe(lote_ / "sinsuelo.txt", "0 54.5");    // no floor area: not even calculated
   Escribe(lote_ / "negativo.txt", "100 -3.5");  // a run whose heating demand is below 0
+  Escribe(lote_ / "sinacs.txt", "100 20 sin-servicios");  // no hot-water service: not calculated
   Escribe(lote_ / "casa.txt", "100 20");
-  Escribe(carpeta_ / "bateria.txt", prefijo + "\r\nsinsuelo.txt\r\nnegativo.txt\r\ncasa.txt\r\n");
+  Escribe(carpeta_ / "bateria.txt",
+          prefijo + "\r\nsinsuelo.txt\r\nnegativo.txt\r\nsinacs.txt\r\ncasa.txt\r\n");
 
   TestDriver::Click(form->Button2);
 
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
   const std::vector<std::string> l = Lineas(lote_ / "bateria.out");
-  ASSERT_EQ(l.size(), 11u);
+  ASSERT_EQ(l.size(), 14u);
   const std::string guiones(36, '-');
   EXPECT_EQ(l[0], "# " + prefijo + "sinsuelo.txt :");
   // Written in Windows-1252: "útil" has its one byte.
@@ -73,13 +81,17 @@ TEST_F(BateriaSinCalificarTest, ABuildingThatCannotBeRatedGetsItsReasonAndNoFigu
   EXPECT_EQ(l[3], "# " + prefijo + "negativo.txt :");
   EXPECT_NE(l[4].find("demanda de calefacci\xF3n"), std::string::npos) << l[4];
   EXPECT_EQ(l[5], guiones);
-  EXPECT_EQ(l[6], "# " + prefijo + "casa.txt :");
-  EXPECT_EQ(l[7].rfind("Demanda Calef=20 ;", 0), 0u) << l[7];
-  EXPECT_EQ(l[10], guiones);
-  // The building without floor area was not calculated at all, the one with the negative demand
-  // was not given a reference; the last one was calculated with its reference.
+  EXPECT_EQ(l[6], "# " + prefijo + "sinacs.txt :");
+  EXPECT_EQ(l[7], "No se puede calificar el edificio: no tiene ning\xFAn sistema de ACS.");
+  EXPECT_EQ(l[8], guiones);
+  EXPECT_EQ(l[9], "# " + prefijo + "casa.txt :");
+  EXPECT_EQ(l[10].rfind("Demanda Calef=20 ;", 0), 0u) << l[10];
+  EXPECT_EQ(l[13], guiones);
+  // The buildings without floor area or hot-water service were not calculated at all, the one with
+  // the negative demand was not given a reference; the last one was calculated with its reference.
   EXPECT_EQ(calculados, (std::vector<std::string>{"Todo", "Todo", "Referencia"}));
   EXPECT_TRUE(Lee(lote_ / "Hsinsuelo.txt").empty());
+  EXPECT_TRUE(Lee(lote_ / "Hsinacs.txt").empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Recinto.h"
+#include "core/model/TermoPrueba.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ AperturaProyecto LectorDePrueba() {
   Form1->GestorEdif->NewEdificioKeepLocalizacion();
   Edificio* edificio = Form1->GestorEdif->m_activo;
   for (int i = 1; i < zonas; ++i) edificio->AddRecinto(new Recinto());
+  termo_prueba::AnadeTermo(*edificio, 100);  // as a project the program saves
   DatosGenerales datos = edificio->GetDatosGenerales();
   datos.EdifTitulo = Form1->FicheroProyecto;
   datos.Libre1 = std::to_string(calefaccion);
@@ -191,6 +193,8 @@ TEST_F(BateriaTest, AProjectTheReaderRefusesIsWrittenWithItsReasonAndTheRunGoesO
   Escribe(lote_ / "roto.txt", "esto no es un proyecto");
   Escribe(lote_ / "chalet.txt", "2 7");
   Escribe(lote_ / "roto2.txt", "tampoco");
+  // The hours of an earlier run, when the project still read.
+  Escribe(lote_ / "Hroto2.txt", "Recinto= 0");
   Escribe(carpeta_ / "bateria.txt", prefijo + " casa1.txt roto.txt chalet.txt roto2.txt");
   TestDriver::Click(form->Button2);
 
@@ -209,7 +213,9 @@ TEST_F(BateriaTest, AProjectTheReaderRefusesIsWrittenWithItsReasonAndTheRunGoesO
   EXPECT_EQ(resumen[9].rfind("Demanda Calef=7 ;", 0), 0u) << resumen[9];
   EXPECT_EQ(resumen[13], "# " + prefijo + "roto2.txt :");
   EXPECT_EQ(resumen[15], guiones);
-  EXPECT_EQ(std::filesystem::file_size(lote_ / "Hroto.txt"), 0u);
+  // A project that was not read has no hourly file, not even an empty one or an old one.
+  EXPECT_FALSE(std::filesystem::exists(lote_ / "Hroto.txt"));
+  EXPECT_FALSE(std::filesystem::exists(lote_ / "Hroto2.txt"));
   EXPECT_EQ(Lineas(lote_ / "Hchalet.txt").size(), 2u * 8762u);
 
   // Shown: the base building of the last project read, with its calculation object.

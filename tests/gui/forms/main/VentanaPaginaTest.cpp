@@ -4,6 +4,10 @@
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/he1/UHE1.h"
@@ -82,6 +86,44 @@ TEST_F(VentanaPaginaTest, EveryToolbarButtonOfEveryPageWindowShowsItsPictureAndI
     EXPECT_GT(qAlpha(abrir.pixel(11, 15)), 0);
     EXPECT_TRUE(
         SaveCapture(ToolbarPicture(f, f->ToolBarPrincipal, f->SBAbrir), std::string(v.Nombre) + "-Toolbar"));
+    v.Libera();
+  }
+}
+
+// Each window lays its tab row out in its own order: the results window puts "Sistemas" before
+// "HE1", the tertiary systems window "Global" before "Ciudad/Entorno"; the others follow the main
+// window. Every window offers the fourteen tabs once, each leading to its own page.
+TEST_F(VentanaPaginaTest, EachWindowsTabRowIsInItsOwnOrder) {
+  using Orden = std::vector<std::string>;
+  const Orden principal = {"Titulo",  "Ciudad/Entorno", "Global",  "Muros",      "Cubiertas",
+                           "Suelos",  "Huecos",         "Equipos", "Resultados", "Análisis",
+                           "Ahorros", "Temp",           "HE1",     "Sistemas"};
+  Orden resultados = principal;
+  std::swap(resultados[12], resultados[13]);
+  Orden sistemas = principal;
+  std::swap(sistemas[1], sistemas[2]);
+  const std::map<std::string, Orden> kOrdenes = {{"DefEdificio", principal},
+                                                 {"TEquipos", principal},
+                                                 {"Sistemas", sistemas},
+                                                 {"ResultadosT", resultados},
+                                                 {"HE1", principal}};
+  auto captions = [](const TPageControl* pc) {
+    Orden o;
+    for (int i = 0; i < pc->PageCount(); ++i) o.push_back(pc->Pages(i)->Caption());
+    return o;
+  };
+  ArrancaYEntra();
+  EXPECT_EQ(captions(Form1->PageControl1), principal);
+  for (const Ventana& v : Ventanas()) {
+    SCOPED_TRACE(v.Nombre);
+    TVentanaPagina* f = v.Crea();
+    EXPECT_EQ(captions(f->PageControl1), kOrdenes.at(v.Nombre));
+    for (const PestanaPagina& p : PestanasPagina()) {
+      TTabSheet* hoja = f->HojaDePagina(p.Pagina);
+      ASSERT_NE(hoja, nullptr) << p.Pagina;
+      EXPECT_EQ(hoja->Name(), p.Nombre);
+      EXPECT_EQ(hoja->Caption(), p.Caption);
+    }
     v.Libera();
   }
 }

@@ -35,7 +35,11 @@ class ResultadosTest : public Form1Test {
       if (falla) throw std::runtime_error("Fallo del cálculo");
       // The improved building: a fifth less of everything.
       const bool mejorado = e == Form1->GestorEdif->m_nuevo;
-      if (e->GetCalculo() != nullptr) e->GetCalculo()->SetBaseCalculo(Resumen(mejorado ? 0.8f : 1.0f));
+      if (e->GetCalculo() != nullptr) {
+        BaseCalculo b = Resumen(mejorado ? 0.8f : 1.0f);
+        if (cambiaResumen) cambiaResumen(b);
+        e->GetCalculo()->SetBaseCalculo(b);
+      }
       LlenaRegistro(registro, mejorado ? 0.8f : 1.0f);
       for (int i = 0; i < e->GetNumRecintos(); ++i) {
         Recinto& z = *e->GetRecinto(i);
@@ -155,6 +159,7 @@ class ResultadosTest : public Form1Test {
   int calculos = 0;
   std::vector<Edificio*> calculados;
   bool falla = false;
+  std::function<void(BaseCalculo&)> cambiaResumen;  // changes the summary of every run
 };
 
 TEST_F(ResultadosTest, ResidentialNewBuildingShowsItsRatingPanel) {
@@ -558,6 +563,45 @@ TEST_F(ResultadosTest, ResidentialExistingBuildingInTheExistingModeShowsTwelveFG
     Captura(&f, "ResultadosT-Resultados-Existente");
     AlTitulo(f);
   });
+}
+
+// A new building is rated on five classes: a heating demand and a CO2 far above their D-E limits
+// are "E", and the arrows and letter panels stand in band E in E's colour, as the certificate's
+// label draws them. An existing building in the existing-buildings mode keeps its seven bands.
+TEST_F(ResultadosTest, ANewBuildingRatedEFarAboveItsDELimitPointsAtBandE) {
+  const struct {
+    const char* certificacion;
+    const char* letra;
+    int flechaDemanda, flechaTotal;
+    int color;
+  } kCasos[] = {{"Nuevo", "E", 204, 189, 5759735}, {"Existente", "G", 252, 233, 0x0000FF}};
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.certificacion);
+    TForm1* form = Principal();
+    form->ModoExistentes = 1;
+    DatosGenerales dg = Activo()->GetDatosGenerales();
+    dg.TipoCertificacion = c.certificacion;
+    Activo()->SetDatosGenerales(dg);
+    cambiaResumen = [&c](BaseCalculo& b) {
+      b.Mensual(33)[0] = 346.6f;
+      b.LetraDemandaCalef = c.letra;
+      b.EmisionesTotales = 93.8f;
+      b.LetraEmisionesTotales = c.letra;
+    };
+    EnResultados(form->TSResultados, [&](TResultadosT& f) {
+      const auto& demanda = f.Escalas[0];
+      const auto& total = f.Escalas[5];
+      EXPECT_EQ(demanda.Letra->Caption(), std::string(c.letra) + " 346,6");
+      EXPECT_EQ(total.Letra->Caption(), std::string(c.letra) + " 93,8");
+      EXPECT_EQ(demanda.Flecha->Top(), c.flechaDemanda);
+      EXPECT_EQ(total.Flecha->Top(), c.flechaTotal);
+      EXPECT_EQ(demanda.Panel->Color(), c.color);
+      EXPECT_EQ(total.Panel->Color(), c.color);
+      Captura(&f, std::string("ResultadosT-Resultados-") + c.certificacion + "-" + c.letra);
+      AlTitulo(f);
+    });
+    Application->DestroyForms();
+  }
 }
 
 TEST_F(ResultadosTest, MissingScalePictureStillCalculatesAndFills) {

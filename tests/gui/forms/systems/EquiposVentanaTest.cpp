@@ -391,13 +391,15 @@ TEST_F(EquiposTest, ATabPickedOverTheHelpHidesItAndTheToolbarHandsOverToTheTitle
     driver.ClearMessages();
     TestDriver::Click(f.BitBtn13);
     TestDriver::ClickTab(f.PageControl1, f.TSTemp);
-    EXPECT_EQ(form->PaginaSiguiente, "Temp");
-    EXPECT_EQ(form->SalirPrograma, "No");
     EXPECT_TRUE(driver.Messages().empty()) << "no gate on Temp";
-    // The close the tab asked for runs when the click is over: it only hides the help.
-    EXPECT_FALSE(f.CloseModal());
+    // The pick only hides the help: the window stays on its own page, and closing it now ends the
+    // program.
     EXPECT_FALSE(f.PanelUFSMax->Visible());
-    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSTemp);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TSEquipos);
+    EXPECT_EQ(form->PaginaSiguiente, "Equipos");
+    EXPECT_EQ(form->SalirPrograma, "Si");
+    Captura(f, "TEquipos-TrasPestanaConAyuda");
     // Another tab then closes the page.
     TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
   });

@@ -1,0 +1,63 @@
+// The fields of a project file whose value is one of a fixed list: the words or codes this program
+// knows for each, and the texts a reader gives when it meets one it does not know.
+//
+// Such a value is never taken silently. A word or code outside its list is refused (the reading
+// stops at its line, naming the field and the values it may hold), except where the format has a
+// rule for it: a choice whose line names none of its options keeps the option it held, the
+// ground-floor insulation is then "SinAislamiento", an old flag other than "Si" is "No". That
+// value is taken and listed in the open's one message of replaced values (ValoresLeidos.h).
+//
+// Each list holds the words of the format and the texts the program itself writes for the field:
+// the empty text where a record may name none (an equipment record without a fuel, a service
+// read without its kind line), so that every file this program writes opens again unchanged.
+// Words are compared byte for byte, case and blanks counting, as the readers always did.
+//
+// Codes: the option indexes that a file stores as numbers (air-change class, bridge options,
+// province, the opening catalogues, ...) with the range of each. The frame index -1 is the "typed
+// frame" of the older table files, which keep it as read.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/project/EtiquetasProyecto.h"
+
+// The words a field may hold.
+struct ListaPalabras {
+  std::span<const char* const> Palabras;
+  bool VacioValido = false;  // the empty text: the field names nothing
+};
+
+// The list of the field behind a text label, or null for a free text (names, addresses, ...).
+const ListaPalabras* PalabrasDe(Et et);
+bool Conoce(const ListaPalabras& lista, const std::string& valor);
+
+// The range of a field the files store as an option index; false for a label that has none.
+bool CodigosDe(Et et, int& minimo, int& maximo);
+// The glass composition of family `familia`: 0 to its number of compositions less one; any
+// value for the typed family ("Otros") and for families outside the catalogue, which have no list.
+bool CodigosComposicionCristal(int familia, int& minimo, int& maximo);
+
+// The field of `et` as the messages name it: its label as the user reads it, without the options
+// that some labels list after a colon ("Renovacion Otro Local").
+std::string NombreDato(Et et);
+
+// The reason of a refusal, as the open shows it after "Línea N: ": the field, the text read and
+// the values it may hold.
+std::string MotivoPalabra(const std::string& dato, const std::string& leido, const ListaPalabras& lista);
+std::string MotivoPalabra(const std::string& dato, const std::string& leido,
+                          std::span<const char* const> palabras);
+std::string MotivoCodigo(const std::string& dato, int leido, int minimo, int maximo);
+
+// The words of the lists the readers share.
+namespace palabras {
+extern const char* const kCombustibles[7];        // every fuel of an equipment record
+extern const char* const kGeneradoresACS[3];      // hot-water generator kinds
+extern const char* const kGeneradoresCaldera[6];  // combined and heating generator kinds
+extern const char* const kTiposServicio[5];       // residential service kinds
+extern const char* const kSiNo[2];
+extern const char* const kModosPilares[2];  // pillar-length mode
+// The texts the ground-floor insulation may hold: the three kinds and the "0" the older readers
+// give a type not in use.
+extern const char* const kAislamientos[4];
+}  // namespace palabras
