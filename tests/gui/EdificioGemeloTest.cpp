@@ -1,6 +1,8 @@
 // One building described twice: typed through the windows as a certifier types it, and written
-// by hand into a project file (tests/fixtures/proyectos/gemelo_bloque.txt). Both give the same
-// saved file and the same figures.
+// by hand into a project file (tests/fixtures/proyectos/gemelo_bloque.txt, gemelo_vivienda.txt).
+// Both give the same saved file, byte for byte, and the same figures; a second look through every
+// page without typing changes nothing. The pictures of every page typed and of the results are
+// saved under $TALVO_CAPTURAS.
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -291,8 +293,222 @@ class EdificioGemeloTest : public RecorridoPrueba {
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
   }
+  // The building just typed, saved (the save calculates it first), looked at again without typing,
+  // compared byte for byte with its hand-written twin `gemelo` (the project date too: the title
+  // page's date was picked to match), and the twin opened with the program's own open and saved:
+  // the same bytes and the same figures. `nombre` names the pictures of the results.
+  void ComparaConSuGemelo(TForm1* form, const std::string& gemelo, const std::string& nombre) {
+    const std::filesystem::path tecleado = carpeta_ / ("tecleado-" + gemelo);
+    driver.AnswerFile(tecleado.string());
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_EQ(Mensajes(), "");
+    const Cifras tecleadas = CifrasDe(*Activo());
+    MiraResultados(form, "ResultadosT-tecleado-" + nombre);
+    // Looked at again, every field of every page clicked into and left and every record of
+    // "Equipos" confirmed with "Modificar", nothing typed: the save is the same.
+    RecorreElEditor(form);
+    RecorreEquipos(form);
+    EXPECT_EQ(Mensajes(), "");
+    const std::filesystem::path revisado = carpeta_ / ("revisado-" + gemelo);
+    driver.AnswerFile(revisado.string());
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_TRUE(Lee(revisado) == Lee(tecleado)) << "a visit without typing changed the save:\n"
+                                                << Diferencias(Lee(tecleado), Lee(revisado));
+
+    const std::filesystem::path fixture =
+        std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / gemelo;
+    const std::string escrito = Lee(tecleado), aMano = Lee(fixture);
+    EXPECT_TRUE(escrito == aMano) << "the typed building saves otherwise than its twin:\n"
+                                  << Diferencias(aMano, escrito);
+
+    const std::filesystem::path copia = carpeta_ / gemelo;
+    std::filesystem::copy_file(fixture, copia);
+    driver.AnswerFile(copia.string());
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(Mensajes(), "");
+    const std::filesystem::path guardado = carpeta_ / ("guardado-" + gemelo);
+    driver.AnswerFile(guardado.string());
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_EQ(Mensajes(), "");
+    const std::string reescrito = Lee(guardado);
+    EXPECT_TRUE(reescrito == escrito) << "the twin opened and saved differs from the typed building:\n"
+                                      << Diferencias(escrito, reescrito);
+    const Cifras abiertas = CifrasDe(*Activo());
+    EXPECT_EQ(abiertas.Resumen(), tecleadas.Resumen());
+    EXPECT_TRUE(abiertas == tecleadas) << "the monthly figures differ";
+    MiraResultados(form, "ResultadosT-abierto-" + nombre);
+    EXPECT_EQ(Mensajes(), "");
+  }
+  // ---- the house: what its certifier types -----------------------------------------------------
+
+  void TecleaVivienda(TForm1* form) {
+    TestDriver::ClickTab(form->PageControl1, form->TSTituloAutor);
+    TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+    Teclea(form->ENExpediente, "2025/204-B");
+    Teclea(form->EEdifTitulo, "Vivienda unifamiliar aislada");
+    Teclea(form->EEdifDireccion, "Camino de la Dehesa, 7");
+    Teclea(form->EEdifLocalidad, "Madrid");
+    Teclea(form->EEdifProvincia, "Madrid");
+    TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(2));
+    Teclea(form->EPropietarioApellidos, "García-Ibáñez");
+    Teclea(form->EPropietarioNombre, "Íñigo");
+    Teclea(form->EPropietarioemail, "inigo@correo.es");
+    TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(3));
+    Teclea(form->EProyectistaEmpresa, "Estudio Ñandú S.L.");
+    TestDriver::PickDate(form->DateTimePicker1, TDate{2025, 11, 21});
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          TecleaEnvolventeVivienda(f);
+          TecleaHuecosVivienda(f);
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+    En<TTEquipos>(
+        "Equipos",
+        [&](TTEquipos& f) {
+          TecleaEquiposVivienda(f);
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
+  }
+
+  // A single-family house in Madrid without pillars, the bridges of the default values for its
+  // zone; walls of a ventilated facade and to a garage, a pitched roof, a slab with continuous
+  // insulation and a porch floor over the outside.
+  void TecleaEnvolventeVivienda(TDefEdificio& f) {
+    TPaginaGlobal& g = *f.Global();
+    TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+    TestDriver::Pick(g.CBUso, 0);
+    Teclea(g.EVAcond, "412,35");
+    Teclea(g.ESAcond, "152,45");
+    const char* tipologia[6] = {"", "3", "1", "1", "2", "12,15"};
+    for (int c = 1; c < 6; ++c) Teclea(g.ETipologia[0][c], tipologia[c]);
+    Teclea(g.Enrenov, "0,585");
+    TestDriver::ClickItem(g.RGPuentesExistenciaPilares, 1);
+    Teclea(g.EForjado, "0,285");
+    Captura(&f, "DefEdificio-Global-vivienda");
+
+    TPaginaLocalidad& l = *f.Localidad();
+    TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+    TestDriver::Pick(l.CBProvincia, 31);
+    TestDriver::ClickItem(l.RGEntorno, 1);
+    Teclea(l.EEntorno[0], "9,75");
+    Teclea(l.EEntorno[1], "14,125");
+
+    TestDriver::ClickTab(f.PageControl1, f.TSMuros);
+    auto& m = dynamic_cast<TPaginaMuros&>(*f.PaginaActiva());
+    EligeSolucion(m, "SBMuroExt1", "Fachada ventilada ligera sobre entramado con lana mineral");
+    const std::pair<const char*, const char*> muros[] = {
+        {"AMURON1", "42,35"}, {"AMUROO1", "38,6"},   {"AMUROO1Var", "5,25"}, {"AMUROS1", "42,35"},
+        {"AMUROE1", "38,6"},  {"AMUROOL1", "18,65"}, {"UMUROOL1", "1,155"}};
+    for (const auto& [edit, texto] : muros) Teclea(m.Edit(edit), texto);
+    TestDriver::ClickItem(m.RGLNAMuro, 2);
+    TestDriver::Pick(m.CBOriMuroL_N, 3);
+    Captura(&f, "DefEdificio-Muros-vivienda");
+
+    TestDriver::ClickTab(f.PageControl1, f.TSCubiertas);
+    auto& c = dynamic_cast<TPaginaCubiertas&>(*f.PaginaActiva());
+    EligeSolucion(c, "SBTechoIncExt1", "Teja sobre rastreles ventilados con XPS");
+    const std::pair<const char*, const char*> cubiertas[] = {
+        {"ACUBIERTAN1", "48,35"}, {"ACUBIERTAN1Sombra", "6,2"}, {"ACUBIERTAS1", "48,35"}};
+    for (const auto& [edit, texto] : cubiertas) Teclea(c.Edit(edit), texto);
+    Captura(&f, "DefEdificio-Cubiertas-vivienda");
+
+    TestDriver::ClickTab(f.PageControl1, f.TSSuelos);
+    auto& s = dynamic_cast<TPaginaSuelos&>(*f.PaginaActiva());
+    EligeSolucion(s, "SBSueloTerr1", "Solera de hormigón sin aislante");
+    Teclea(s.Edit("ASUELOTE1"), "96,3");
+    Teclea(s.Edit("EPerimetroSueloTerreno"), "41,5");
+    TestDriver::Click(s.Aislamientos[0].RBContinuo);
+    Teclea(s.Edit("Ra1"), "0,95");
+    Teclea(s.Edit("ASUELOEX1"), "12,4");
+    Teclea(s.Edit("USUELOEX1"), "0,615");
+    Captura(&f, "DefEdificio-Suelos-vivienda");
+  }
+
+  // Bedroom windows of low-emissivity glass in PVC frames with sliding joints, lamellas and a
+  // shutter box without insulation; the entrance door of glass and frame typed by value.
+  void TecleaHuecosVivienda(TDefEdificio& f) {
+    TestDriver::ClickTab(f.PageControl1, f.TSHuecos);
+    auto& h = dynamic_cast<TPaginaHuecos&>(*f.PaginaActiva());
+    Teclea(h.ENombreGrupo, "Ventanas dormitorios");
+    Teclea(h.EAncho, "1,2");
+    Teclea(h.EAlto, "1,35");
+    Teclea(h.ERetranqueo, "0,08");
+    TestDriver::Pick(h.CBCristal, 2);
+    TestDriver::Pick(h.CBComposicion[2], 12);  // 4-12-331
+    TestDriver::Pick(h.CBMarco, 6);
+    Teclea(h.EFMARCO, "28,75");
+    TestDriver::Pick(h.CBTipoJuntasVentana, 3);
+    TestDriver::Pick(h.CBSombrasFijas, 4);
+    Teclea(h.EVARFSV, "0,725");
+    TestDriver::ClickItem(h.RGCajaPersiana, 0);
+    TestDriver::Pick(h.RGUCajaPersiana, 0);
+    TestDriver::Pick(h.RGInfCajaPersiana, 0);
+    const char* cuentas[6] = {"2", "0", "0", "4", "0", "1"};
+    for (int k = 0; k < 6; ++k) Teclea(h.ENHueco[k], cuentas[k]);
+    Captura(&f, "DefEdificio-Huecos-vivienda");
+    TestDriver::Click(h.BVentanasMas);
+    Teclea(h.ENombreGrupo, "Puerta de entrada");
+    TestDriver::ClickItem(h.RGTipoHueco, 1);
+    Teclea(h.EAncho, "1,05");
+    Teclea(h.EAlto, "2,15");
+    TestDriver::Pick(h.CBCristal, 5);
+    Teclea(h.EUCRISTAL, "3,15");
+    Teclea(h.EFSCRISTAL, "0,12");
+    TestDriver::Pick(h.CBMarco, 7);
+    Teclea(h.EUMARCO, "2,45");
+    Teclea(h.EFMARCO, "65");
+    Teclea(h.ENHueco[1], "1");
+    Captura(&f, "DefEdificio-Huecos-Puerta-vivienda");
+  }
+
+  // A condensing mixed boiler for hot water and part of the heating, with its tank and supply
+  // temperatures; a heat pump that heats the rest and cools it.
+  void TecleaEquiposVivienda(TTEquipos& f) {
+    const auto edit = [&f](const char* nombre) { return f.Control<TEdit>(nombre); };
+    const auto elige = [&f](const char* nombre, int item) {
+      TestDriver::ClickItem(f.Control<TRadioGroup>(nombre), item);
+    };
+    Teclea(f.Editf, "70");
+    TestDriver::ClickItem(f.RGTipoServicio, 4);
+    Teclea(f.NombreSistema, "Caldera mixta");
+    Teclea(edit("EAcondSistemaACSCalefac"), "100,5");
+    elige("RGMixtoTipo", 1);
+    elige("RGMixtoComb", 0);
+    Teclea(edit("EditQcalorMixto"), "24,7");
+    Teclea(edit("EditRendMixto"), "98,5");
+    Teclea(edit("EditTimpACS"), "55");
+    Teclea(edit("EditTimpCalef"), "70");
+    elige("RBExistenciaAcumuladorMixto", 0);
+    Teclea(edit("EditVolAcumCale"), "200");
+    Teclea(edit("EditUACale"), "1,45");
+    Teclea(edit("EditTaCale"), "75");
+    Teclea(edit("EditTbCale"), "55");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+
+    TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[0]);
+    TestDriver::ClickItem(f.RGTipoServicio, 0);
+    Teclea(f.NombreSistema, "Bomba de calor");
+    Teclea(edit("EAcondSistemaCalefRefrig"), "51,95");
+    elige("RGTipoCaleRefri", 1);
+    const std::pair<const char*, const char*> potencias[] = {{"EditQTRefBC", "5,275"},
+                                                             {"EditQSRefBC", "3,95"},
+                                                             {"EditWeRefBC", "1,625"},
+                                                             {"EditQCCalBC", "5,85"},
+                                                             {"EditWeCalBC", "1,475"}};
+    for (const auto& [nombre, texto] : potencias) Teclea(edit(nombre), texto);
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    Captura(&f, "TEquipos-vivienda");
+  }
 };
 
+// A block of ten dwellings in Ponferrada: parties, two dwelling typologies, bridges given value by
+// value, two exterior wall types, a buried and a party wall, a flat roof and a slab on the ground
+// from the library, living-room windows with obstacles and a shutter box, stair skylights whose
+// catalogue values lie above what the page lets the user type, and hot water, radiators and two
+// cooling units.
 TEST_F(EdificioGemeloTest, TheBuildingTypedThroughTheWindowsSavesAsItsHandWrittenTwin) {
   ScopedDecimalSeparator coma(',');
   TForm1* form = ArrancaYEntra();
@@ -317,50 +533,19 @@ TEST_F(EdificioGemeloTest, TheBuildingTypedThroughTheWindowsSavesAsItsHandWritte
         TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
-  // Saved under a name of the user's choice: the save calculates the building first.
-  const std::filesystem::path tecleado = carpeta_ / "tecleado.txt";
-  driver.AnswerFile(tecleado.string());
-  TestDriver::Click(form->SBGuardar);
-  EXPECT_EQ(Mensajes(), "");
-  const Cifras tecleadas = CifrasDe(*Activo());
-  MiraResultados(form, "ResultadosT-tecleado-gemelo");
-  // Looked at again, every field of every page entered and left and every record of "Equipos"
-  // confirmed with "Modificar", nothing typed: the save is the same.
-  RecorreElEditor(form);
-  RecorreEquipos(form);
-  EXPECT_EQ(Mensajes(), "");
-  const std::filesystem::path revisado = carpeta_ / "revisado.txt";
-  driver.AnswerFile(revisado.string());
-  TestDriver::Click(form->SBGuardar);
-  EXPECT_TRUE(Lee(revisado) == Lee(tecleado)) << "a visit without typing changed the save:\n"
-                                              << Diferencias(Lee(tecleado), Lee(revisado));
+  ComparaConSuGemelo(form, "gemelo_bloque.txt", "gemelo");
+}
 
-  // The hand-written twin is the file the program writes for the typed building, byte for byte
-  // (the project date too: the title page's date was picked to match).
-  const std::filesystem::path fixture =
-      std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/gemelo_bloque.txt";
-  const std::string escrito = Lee(tecleado), aMano = Lee(fixture);
-  EXPECT_TRUE(escrito == aMano) << "the typed building saves otherwise than its twin:\n"
-                                << Diferencias(aMano, escrito);
-
-  // The twin opened with the program's own open and saved again: the same bytes and figures.
-  const std::filesystem::path copia = carpeta_ / "gemelo_bloque.txt";
-  std::filesystem::copy_file(fixture, copia);
-  driver.AnswerFile(copia.string());
-  TestDriver::Click(form->SBAbrir);
-  EXPECT_EQ(Mensajes(), "");
-  const std::filesystem::path guardado = carpeta_ / "gemelo_guardado.txt";
-  driver.AnswerFile(guardado.string());
-  TestDriver::Click(form->SBGuardar);
-  EXPECT_EQ(Mensajes(), "");
-  const std::string reescrito = Lee(guardado);
-  EXPECT_TRUE(reescrito == escrito) << "the twin opened and saved differs from the typed building:\n"
-                                    << Diferencias(escrito, reescrito);
-  const Cifras abiertas = CifrasDe(*Activo());
-  EXPECT_EQ(abiertas.Resumen(), tecleadas.Resumen());
-  EXPECT_TRUE(abiertas == tecleadas) << "the monthly figures differ";
-  MiraResultados(form, "ResultadosT-abierto-gemelo");
-  EXPECT_EQ(Mensajes(), "");
+// A single-family house in Madrid, described by its own certifier: other pages' choices than the
+// block's (no pillars, a wall to a garage with its air tightness and orientation, a pitched roof,
+// continuous slab insulation, a porch floor, joints and lamellas from the catalogues, a door typed
+// by value, a mixed boiler and a heat pump).
+TEST_F(EdificioGemeloTest, AHouseTypedThroughTheWindowsSavesAsItsHandWrittenTwin) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = ArrancaYEntra();
+  Application->CreateForm(&FunBas);
+  TecleaVivienda(form);
+  ComparaConSuGemelo(form, "gemelo_vivienda.txt", "vivienda");
 }
 
 }  // namespace
