@@ -523,6 +523,19 @@ class LectorLineas {
     m_f.Falla("el tipo de sistema " + FuenteValores::Cita(texto) + " no es ninguno de 0 a 4");
   }
 
+  // These files give a unit count to hot-water and combined boilers only; any other record is one
+  // unit of its service's kind, as each service made from an old installation record is
+  // (Migraciones.h). With no unit the calculation would leave the record's equipment out and serve
+  // its demand with the default system.
+  static void UnaUnidad(Instalaciones& w, const std::string& tipoServicio) {
+    if (w.ACS == "Si" || w.Mixto == "Si") return;
+    int* unidades = nullptr;
+    if (tipoServicio == kServicioCalefaccion) unidades = &w.NumEquiposCalefaccion;
+    if (tipoServicio == kServicioRefrigeracion) unidades = &w.NumEquiposRefrigeracion;
+    if (tipoServicio == kServicioCalefRefrig) unidades = &w.NumEquiposCalefRefrig;
+    if (unidades != nullptr && *unidades == 0) *unidades = 1;
+  }
+
   void Sistemas() {
     const int n = m_f.Entero();
     for (int s = 0; s < n; ++s) {
@@ -533,7 +546,11 @@ class LectorLineas {
       const std::string tipo = TipoSistema();
       auto sistema = std::make_unique<SistemaResidencial>(nombre, acs, calefaccion, refrigeracion, tipo);
       const int equipos = m_f.Entero();
-      for (int e = 0; e < equipos; ++e) sistema->AddInstalaciones(Equipo());
+      for (int e = 0; e < equipos; ++e) {
+        Instalaciones equipo = Equipo();
+        UnaUnidad(equipo, tipo);
+        sistema->AddInstalaciones(equipo);
+      }
       m_e.AddSistemaResidencial(sistema.release());
     }
   }

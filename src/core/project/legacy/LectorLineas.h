@@ -9,7 +9,8 @@
 // per zone and the U of their compositions; the opening groups; the materials and the layered
 // compositions, each introduced by the comment "*Composicion"; the solar contribution; then
 // either the building's old installation record ("TALVO_v2.1", turned into residential services
-// at the end) or the residential services themselves ("TALVO v_2.1"); last the closing text.
+// at the end) or the residential services themselves ("TALVO v_2.1", where only the hot-water and
+// combined boilers carry a unit count: any other record is one unit); last the closing text.
 //
 // Both generations share every section up to the solar contribution. The envelope sections use
 // the element-type groups of the current format (EsquemaProyecto.h), whose per-type items come in

@@ -292,9 +292,18 @@ TEST(LectorLineas, MaterialsAreNamedByThicknessDeduplicatedAndLayeredByIndex) {
 
 TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
   const ScopedDecimalSeparator coma(',');
-  const std::pair<const char*, const char*> tipos[] = {
-      {"0", "ACS"}, {"2,0", "Calefaccion"}, {"4", "Calefaccion+Refrigeracion"}, {"Refrigeracion", "Refrigeracion"}};
-  for (const auto& [texto, tipo] : tipos) {
+  // The kind as written, as read, and the units of heating, cooling and both that its record
+  // counts: the record carries no count and is one unit of its service's kind.
+  struct Caso {
+    const char* Texto;
+    const char* Tipo;
+    int Calefaccion, Refrigeracion, Ambos;
+  };
+  const Caso tipos[] = {{"0", "ACS", 0, 0, 0},
+                        {"2,0", "Calefaccion", 1, 0, 0},
+                        {"4", "Calefaccion+Refrigeracion", 0, 0, 1},
+                        {"Refrigeracion", "Refrigeracion", 0, 1, 0}};
+  for (const auto& [texto, tipo, calefaccion, refrigeracion, ambos] : tipos) {
     OpcionesLineas o;
     o.Sub21 = false;
     o.Sistemas = 2;
@@ -311,6 +320,9 @@ TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
     EXPECT_EQ(eq.BC, "Si");
     EXPECT_EQ(eq.ACS, "No");
     EXPECT_EQ(eq.TipoACS, "1");
+    EXPECT_EQ(eq.NumEquiposCalefaccion, calefaccion) << texto;
+    EXPECT_EQ(eq.NumEquiposRefrigeracion, refrigeracion) << texto;
+    EXPECT_EQ(eq.NumEquiposCalefRefrig, ambos) << texto;
     EXPECT_EQ(eq.PotConsumidaCalorBC, s.GetSupACS() + 12);  // 3 areas, kind, count, kind text,
                                                             // name, variant, then 5 powers
     EXPECT_EQ(e.GetConstruccion().MarcaConstruccion, "Si");
