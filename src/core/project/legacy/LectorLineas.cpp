@@ -214,6 +214,12 @@ class LectorLineas {
           z.*c.Real = m_f.Real(c.Etiqueta);
       }
     }
+    float suelo = 0;
+    for (int i = 0; i < n; ++i) suelo += m_e.GetRecinto(i)->Superficie;
+    // Unlike the dwellings' rows, the zone list gives no heated or cooled area: the zones' floor is
+    // both, so that the services made from the old installation record serve it. Left at the new
+    // building's 0, they would serve no floor and the default systems would take the whole demand.
+    m_generales.Reservado1 = m_generales.Reservado2 = suelo;
   }
 
   // ---- Roofs, walls, floors ------------------------------------------------------------------

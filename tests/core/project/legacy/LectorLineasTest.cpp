@@ -240,6 +240,7 @@ TEST(LectorLineas, TertiaryZonesReplaceTheBuildingsAndOpeningsLieInTheZonesGiven
   o.Grupos = 1;  // two groups
   o.HuecosNorte = 3;
   o.ZonasHuecos = {2, 0, 1};
+  o.Instalacion[1] = "Si";  // a combined boiler
   Edificio e;
   const ResultadoLectura r = Lee(o, e);
   ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
@@ -261,6 +262,15 @@ TEST(LectorLineas, TertiaryZonesReplaceTheBuildingsAndOpeningsLieInTheZonesGiven
   // two others.
   EXPECT_EQ(e.GetRecinto(1)->ACUBIERTAH1, e.GetRecinto(0)->ACUBIERTAH1 + 2);
   EXPECT_EQ(e.GetRecinto(2)->ACUBIERTAH2, e.GetRecinto(0)->ACUBIERTAH1 + 5);
+  // The list gives no heated or cooled area: the services made from the old installation
+  // record serve the zones' whole floor.
+  const float suelo = e.GetRecinto(0)->Superficie + e.GetRecinto(1)->Superficie + e.GetRecinto(2)->Superficie;
+  EXPECT_GT(suelo, 0);
+  const SistemaResidencial* mixto = nullptr;
+  for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s)
+    if (e.GetSistemaResidencial(s)->GetTipo() == "ACS+Calefaccion") mixto = e.GetSistemaResidencial(s);
+  ASSERT_NE(mixto, nullptr);
+  EXPECT_FLOAT_EQ(mixto->GetSupCalefaccion(), suelo);
 }
 
 TEST(LectorLineas, MaterialsAreNamedByThicknessDeduplicatedAndLayeredByIndex) {
