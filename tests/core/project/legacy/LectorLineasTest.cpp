@@ -330,11 +330,11 @@ TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
     EXPECT_EQ(eq.BC, "Si");
     EXPECT_EQ(eq.ACS, "No");
     EXPECT_EQ(eq.TipoACS, "1");
+    EXPECT_EQ(eq.PotConsumidaCalorBC, s.GetSupACS() + 12);  // 3 areas, kind, count, kind text,
+                                                            // name, variant, then 5 powers
     EXPECT_EQ(eq.NumEquiposCalefaccion, calefaccion) << texto;
     EXPECT_EQ(eq.NumEquiposRefrigeracion, refrigeracion) << texto;
     EXPECT_EQ(eq.NumEquiposCalefRefrig, ambos) << texto;
-    EXPECT_EQ(eq.PotConsumidaCalorBC, s.GetSupACS() + 12);  // 3 areas, kind, count, kind text,
-                                                            // name, variant, then 5 powers
     EXPECT_EQ(e.GetConstruccion().MarcaConstruccion, "Si");
     // The building's own installation record gets only the solar contribution.
     Instalaciones propia = Edificio().GetInstalaciones();
