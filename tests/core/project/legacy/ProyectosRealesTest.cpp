@@ -422,11 +422,9 @@ TEST(ProyectosReales, TheHouseHoldsItsTwinsValuesInEveryGeneration) {
 }
 
 TEST(ProyectosReales, TheBlockAndTheOfficesHoldTheirTwinsValues) {
-  // A water-radiator record of "TALVO v_2.1" names no boiler kind or fuel: it keeps the codes
-  // its record starts with.
-  ComparaConGemelo("bloque_etiquetas.txt",
-                   {{"bloque_lineas_v21.txt",
-                     Une({kEspesores, {"Tipo caldera Calefaccion", "Tipo combustible Calefaccion"}})}});
+  // A water-radiator record of "TALVO v_2.1" names no boiler kind or fuel: it is read as the
+  // conventional gas boiler its twin holds.
+  ComparaConGemelo("bloque_etiquetas.txt", {{"bloque_lineas_v21.txt", kEspesores}});
   // The line format does not carry the orientation of the space beside another wall.
   ComparaConGemelo("terciario_etiquetas.txt",
                    {{"terciario_lineas21.txt", Une({kEspesores, {"Orientacion Otro Local"}})},
