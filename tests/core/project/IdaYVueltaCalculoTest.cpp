@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/FigurasCalculo.h"
 #include "core/engine/ViviendaPrueba.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Registrador.h"
@@ -27,29 +28,8 @@ using namespace vivienda_prueba;
 
 namespace {
 
-// What a calculation leaves that the user sees: the summary's monthly rows, limits and letters,
-// every zone's hourly series; or the calculation's refusal.
-struct Resultados {
-  std::vector<float> Numeros;
-  std::vector<std::string> Textos;
-  // The first difference, for the failure message.
-  std::string Diferencia(const Resultados& o) const {
-    for (size_t i = 0; i < Textos.size() && i < o.Textos.size(); ++i)
-      if (Textos[i] != o.Textos[i])
-        return "texto " + std::to_string(i) + ": " + Textos[i] + " / " + o.Textos[i];
-    for (size_t i = 0; i < Numeros.size() && i < o.Numeros.size(); ++i)
-      if (std::memcmp(&Numeros[i], &o.Numeros[i], sizeof(float)) != 0)
-        return "número " + std::to_string(i) + ": " + std::to_string(Numeros[i]) + " / " +
-               std::to_string(o.Numeros[i]);
-    return "tamaños " + std::to_string(Textos.size()) + "/" + std::to_string(o.Textos.size()) + ", " +
-           std::to_string(Numeros.size()) + "/" + std::to_string(o.Numeros.size());
-  }
-  bool operator==(const Resultados& o) const {
-    return Textos == o.Textos && Numeros.size() == o.Numeros.size() &&
-           (Numeros.empty() ||
-            std::memcmp(Numeros.data(), o.Numeros.data(), Numeros.size() * sizeof(float)) == 0);
-  }
-};
+// What a calculation leaves that the user sees; or the calculation's refusal.
+using Resultados = calculo_prueba::FigurasCalculo;
 
 Resultados Calcula(Edificio& e, Tablas& tablas) {
   Resultados r;
@@ -61,18 +41,7 @@ Resultados Calcula(Edificio& e, Tablas& tablas) {
                                                  .TablaZonas = &tablas.zonas});
     Registrador registro;
     c->Run(registro, "Todo");
-    const BaseCalculo& b = c->GetBaseCalculo();
-    for (int fila = 0; fila < BaseCalculo::kNumFilasMensuales; ++fila)
-      r.Numeros.insert(r.Numeros.end(), b.Mensual(fila), b.Mensual(fila) + 13);
-    for (int frontera = 0; frontera < 6; ++frontera)
-      for (int i = 0; i < 6; ++i) r.Numeros.push_back(b.LimiteClase(frontera, i));
-    r.Numeros.push_back(b.EmisionesTotales);
-    for (int z = 0; z < e.GetNumRecintos(); ++z) {
-      const Recinto& zona = *e.GetRecinto(z);
-      for (const float* s : {zona.Tf, zona.DemandaCalefaccion, zona.DemandaRefrigeracion, zona.DemandaACS})
-        r.Numeros.insert(r.Numeros.end(), s, s + Recinto::kNumHoras);
-    }
-    r.Textos = {b.LetraDemandaCalef, b.LetraDemandaRefrig, b.LetraEmisionesTotales};
+    r = Resultados::De(c->GetBaseCalculo(), e);
   } catch (const std::exception& error) {
     r.Textos = {std::string("error: ") + error.what()};
   }

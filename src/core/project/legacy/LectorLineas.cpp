@@ -235,6 +235,12 @@ class LectorLineas {
           z.*c.Real = m_f.Real(c.Etiqueta);
       }
     }
+    float suelo = 0;
+    for (int i = 0; i < n; ++i) suelo += m_e.GetRecinto(i)->Superficie;
+    // Unlike the dwellings' rows, the zone list gives no heated or cooled area: the zones' floor is
+    // both, so that the services made from the old installation record serve it. Left at the new
+    // building's 0, they would serve no floor and the default systems would take the whole demand.
+    m_generales.Reservado1 = m_generales.Reservado2 = suelo;
   }
 
   // ---- Roofs, walls, floors ------------------------------------------------------------------
@@ -589,6 +595,19 @@ class LectorLineas {
     m_f.Falla("el tipo de sistema " + FuenteValores::Cita(texto) + " no es ninguno de 0 a 4");
   }
 
+  // These files give a unit count to hot-water and combined boilers only; any other record is one
+  // unit of its service's kind, as each service made from an old installation record is
+  // (Migraciones.h). With no unit the calculation would leave the record's equipment out and serve
+  // its demand with the default system.
+  static void UnaUnidad(Instalaciones& w, const std::string& tipoServicio) {
+    if (w.ACS == "Si" || w.Mixto == "Si") return;
+    int* unidades = nullptr;
+    if (tipoServicio == kServicioCalefaccion) unidades = &w.NumEquiposCalefaccion;
+    if (tipoServicio == kServicioRefrigeracion) unidades = &w.NumEquiposRefrigeracion;
+    if (tipoServicio == kServicioCalefRefrig) unidades = &w.NumEquiposCalefRefrig;
+    if (unidades != nullptr && *unidades == 0) *unidades = 1;
+  }
+
   void Sistemas() {
     const int n = m_f.Entero();
     for (int s = 0; s < n; ++s) {
@@ -599,7 +618,11 @@ class LectorLineas {
       const std::string tipo = TipoSistema();
       auto sistema = std::make_unique<SistemaResidencial>(nombre, acs, calefaccion, refrigeracion, tipo);
       const int equipos = m_f.Entero();
-      for (int e = 0; e < equipos; ++e) sistema->AddInstalaciones(Equipo());
+      for (int e = 0; e < equipos; ++e) {
+        Instalaciones equipo = Equipo();
+        UnaUnidad(equipo, tipo);
+        sistema->AddInstalaciones(equipo);
+      }
       m_e.AddSistemaResidencial(sistema.release());
     }
   }

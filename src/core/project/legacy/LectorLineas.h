@@ -4,12 +4,14 @@
 //
 // After the two version lines the file is a sequence of comment/value line pairs in a fixed
 // order (FuenteValores): general data, location and remote obstacles; the dwelling typologies
-// and the single zone's size (building kinds 0 and 1) or the list of zones (any other kind);
-// thermal bridges and pillars; roofs, walls and floors as counted element types with their areas
-// per zone and the U of their compositions; the opening groups; the materials and the layered
+// and the single zone's size (building kinds 0 and 1) or the list of zones (any other kind; the
+// list gives no heated or cooled area, so the zones' floor is taken for both); thermal bridges
+// and pillars; roofs, walls and floors as counted element types with their areas per zone and
+// the U of their compositions; the opening groups; the materials and the layered
 // compositions, each introduced by the comment "*Composicion"; the solar contribution; then
 // either the building's old installation record ("TALVO_v2.1", turned into residential services
-// at the end) or the residential services themselves ("TALVO v_2.1"); last the closing text.
+// at the end) or the residential services themselves ("TALVO v_2.1", where only the hot-water and
+// combined boilers carry a unit count: any other record is one unit); last the closing text.
 //
 // Both generations share every section up to the solar contribution. The envelope sections use
 // the element-type groups of the current format (EsquemaProyecto.h), whose per-type items come in

@@ -447,6 +447,10 @@ class LectorTablaPrevia {
     };
     if (m_marca == "vpQMV 1.1") suelos();
     if (m_marca == "vpQMV 1.1" || m_marca == "vpQMV 1.2") suelos();
+    // "vpQMV 1.0" gives no conditioned area: the zone's floor is heated and cooled, one area for
+    // both as the later files give it. Left at the new building's 0, the services made from the
+    // old record would serve no floor and the default systems would take the whole demand.
+    if (m_v10) m_generales.Reservado1 = m_generales.Reservado2 = Zona().Superficie;
     if (m_marca == "vpQMV 1.2")
       for (int posicion : kBombasCalorA12) CampoInstalacion(posicion);
     CompruebaInstalacionAntigua(m_f, m_instalaciones, m_lineasInstalacion);

@@ -240,6 +240,7 @@ TEST(LectorLineas, TertiaryZonesReplaceTheBuildingsAndOpeningsLieInTheZonesGiven
   o.Grupos = 1;  // two groups
   o.HuecosNorte = 3;
   o.ZonasHuecos = {2, 0, 1};
+  o.Instalacion[1] = "Si";  // a combined boiler
   Edificio e;
   const ResultadoLectura r = Lee(o, e);
   ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
@@ -261,6 +262,15 @@ TEST(LectorLineas, TertiaryZonesReplaceTheBuildingsAndOpeningsLieInTheZonesGiven
   // two others.
   EXPECT_EQ(e.GetRecinto(1)->ACUBIERTAH1, e.GetRecinto(0)->ACUBIERTAH1 + 2);
   EXPECT_EQ(e.GetRecinto(2)->ACUBIERTAH2, e.GetRecinto(0)->ACUBIERTAH1 + 5);
+  // The list gives no heated or cooled area: the services made from the old installation
+  // record serve the zones' whole floor.
+  const float suelo = e.GetRecinto(0)->Superficie + e.GetRecinto(1)->Superficie + e.GetRecinto(2)->Superficie;
+  EXPECT_GT(suelo, 0);
+  const SistemaResidencial* mixto = nullptr;
+  for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s)
+    if (e.GetSistemaResidencial(s)->GetTipo() == "ACS+Calefaccion") mixto = e.GetSistemaResidencial(s);
+  ASSERT_NE(mixto, nullptr);
+  EXPECT_FLOAT_EQ(mixto->GetSupCalefaccion(), suelo);
 }
 
 TEST(LectorLineas, MaterialsAreNamedByThicknessDeduplicatedAndLayeredByIndex) {
@@ -292,9 +302,18 @@ TEST(LectorLineas, MaterialsAreNamedByThicknessDeduplicatedAndLayeredByIndex) {
 
 TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
   const ScopedDecimalSeparator coma(',');
-  const std::pair<const char*, const char*> tipos[] = {
-      {"0", "ACS"}, {"2,0", "Calefaccion"}, {"4", "Calefaccion+Refrigeracion"}, {"Refrigeracion", "Refrigeracion"}};
-  for (const auto& [texto, tipo] : tipos) {
+  // The kind as written, as read, and the units of heating, cooling and both that its record
+  // counts: the record carries no count and is one unit of its service's kind.
+  struct Caso {
+    const char* Texto;
+    const char* Tipo;
+    int Calefaccion, Refrigeracion, Ambos;
+  };
+  const Caso tipos[] = {{"0", "ACS", 0, 0, 0},
+                        {"2,0", "Calefaccion", 1, 0, 0},
+                        {"4", "Calefaccion+Refrigeracion", 0, 0, 1},
+                        {"Refrigeracion", "Refrigeracion", 0, 1, 0}};
+  for (const auto& [texto, tipo, calefaccion, refrigeracion, ambos] : tipos) {
     OpcionesLineas o;
     o.Sub21 = false;
     o.Sistemas = 2;
@@ -313,6 +332,9 @@ TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
     EXPECT_EQ(eq.TipoACS, "Bomba de calor");                // the start code "1", taken as the word it names
     EXPECT_EQ(eq.PotConsumidaCalorBC, s.GetSupACS() + 12);  // 3 areas, kind, count, kind text,
                                                             // name, variant, then 5 powers
+    EXPECT_EQ(eq.NumEquiposCalefaccion, calefaccion) << texto;
+    EXPECT_EQ(eq.NumEquiposRefrigeracion, refrigeracion) << texto;
+    EXPECT_EQ(eq.NumEquiposCalefRefrig, ambos) << texto;
     EXPECT_EQ(e.GetConstruccion().MarcaConstruccion, "Si");
     // The building's own installation record gets only the solar contribution.
     Instalaciones propia = Edificio().GetInstalaciones();

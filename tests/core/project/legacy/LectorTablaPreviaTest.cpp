@@ -181,6 +181,13 @@ TEST(LectorTablaPrevia, LayoutAGenerationsDifferInGlassAndInstallation) {
     EXPECT_EQ(e.GetHuecos(s)->Nombre, "Grupo_" + std::to_string(s + 1));
   }
   EXPECT_EQ(e.GetHuecos(1)->Ancho, En(97 + 38 + 31));  // the second place's width
+  // No conditioned area: the services serve the zone's floor.
+  const float suelo = e.GetRecinto(0)->Superficie;
+  EXPECT_GT(suelo, 0);
+  ASSERT_NE(Servicio(e, "ACS+Calefaccion"), nullptr);
+  EXPECT_EQ(Servicio(e, "ACS+Calefaccion")->GetSupCalefaccion(), suelo);
+  ASSERT_NE(Servicio(e, "Refrigeracion"), nullptr);
+  EXPECT_EQ(Servicio(e, "Refrigeracion")->GetSupRefrigeracion(), suelo);
 
   // "vpQMV 1.2": one conditioned area, then the heat-pump powers.
   OpcionesPrevias v12 = Con("vpQMV 1.2");
