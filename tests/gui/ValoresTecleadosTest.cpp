@@ -295,9 +295,8 @@ TEST_F(ValoresTecleadosTest, AValueTypedLastIsInTheSaveTheToolbarMakes) {
 
 // The page windows' actions that store the page first (the building switch, saving, printing,
 // duplicating), each from every page of the editor, from "Equipos" and from the results, without
-// anything typed:
-// both buildings keep every value, those outside the pages' typing ranges too (an opening's
-// winter multipliers 1,10 and 1,05 above the page's 1), and no page has a message to show.
+// anything typed: both buildings keep every value, those outside the pages' typing ranges too (an
+// opening's winter multipliers 1,10 and 1,05 above the page's 1), and no page has a message.
 TEST_F(ValoresTecleadosTest, ThePageActionsWithoutTypingChangeNoBuilding) {
   ScopedDecimalSeparator coma(',');
   enum class Accion { Cambio, Guardar, Imprimir, Duplicar };
