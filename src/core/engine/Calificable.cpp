@@ -101,7 +101,11 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
   return motivo;
 }
 
-std::string MotivoIndicadoresNoValidos(const BaseCalculo& b) {
+namespace {
+
+// The first of the first `cuantos` indicators (in the order below: the two demands first) that
+// is not a finite number of 0 or more, named in the sentence; empty when there is none.
+std::string PrimerIndicadorNoValido(const BaseCalculo& b, int cuantos) {
   struct Indicador {
     float valor;
     const char* nombre;
@@ -114,12 +118,23 @@ std::string MotivoIndicadoresNoValidos(const BaseCalculo& b) {
       {b.EmisionesACS[0], "las emisiones de CO2 de ACS"},
       {b.EmisionesTotales, "las emisiones totales de CO2"},
   };
-  for (const Indicador& i : indicadores) {
+  for (int k = 0; k < cuantos && k < 6; ++k) {
+    const Indicador& i = indicadores[k];
     if (i.valor >= 0 && std::isfinite(i.valor)) continue;
     return std::string(kPrefijo) + "el cálculo no da un valor válido de " + i.nombre +
            " (revise los datos del edificio y de sus instalaciones).";
   }
   return {};
+}
+
+}  // namespace
+
+std::string MotivoIndicadoresNoValidos(const BaseCalculo& b) { return PrimerIndicadorNoValido(b, 6); }
+
+std::string MotivoSinSeriesHorarias(const Edificio& edificio, const BaseCalculo& base) {
+  std::string motivo = MotivoSinMedidas(edificio);
+  if (motivo.empty()) motivo = PrimerIndicadorNoValido(base, 2);
+  return motivo;
 }
 
 std::string MotivoSinCalificacion(const Edificio& edificio, const BaseCalculo& base) {

@@ -41,6 +41,14 @@ std::string MotivoSinCalificacion(const Edificio& edificio, const BaseCalculo& b
 // more, named in the sentence; empty when all six are.
 std::string MotivoIndicadoresNoValidos(const BaseCalculo& base);
 
+// The hourly series of a run (the zones' temperatures and thermal power on the results window's
+// "Temp" page, the batch's hourly file) are the simulation's own: they need no rating scale and no
+// service, so a building refused only for those still has them; but they need a building with its
+// measures (a zone of 1E-30 m2 is no room, its hours no more than its figures per m2) and a run
+// whose heating and cooling demand, the sums of those hours, came out finite and not negative.
+// Empty when the hours mean something.
+std::string MotivoSinSeriesHorarias(const Edificio& edificio, const BaseCalculo& base);
+
 // The HE1 check of a run: the building's measures, else the indicators of the run. It needs no
 // service and no rating scale, so neither a building without services nor one whose climate
 // zone has no reference values is refused.
