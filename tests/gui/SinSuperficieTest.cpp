@@ -139,6 +139,57 @@ TEST_F(SinSuperficieTest, LettersInTheFloorAreaLeaveTheBuildingUnratedEverywhere
   EXPECT_EQ(Mensajes(), "");
 }
 
+// A floor area typed too small for a building: 1E-30 m2 was rated "G 1,3958E33", 1E-37 m2 "A 4,2"
+// (its balance overflowed into a zone without load) and 0,5 m2 "G 2782,8". Below 1 m2 the results
+// panel and the HE1 window give the reason, naming "Suelo habitable"; 1 m2 is rated.
+TEST_F(SinSuperficieTest, AFloorAreaBelowOneSquareMetreIsNotRatedAndTheFieldIsNamed) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = NuevoConACS();
+  const struct {
+    const char* tecleado;
+    const char* nombre;  // of the pictures
+    bool calificado;
+  } casos[] = {{"1E-37", "1E-37", false}, {"1E-30", "1E-30", false}, {"0,5", "0,5", false}, {"1", "1", true}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.tecleado);
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+          Escribe(f.Global()->ESAcond, k.tecleado, f.Global()->EVAcond);
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+    driver.ClearMessages();
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          EXPECT_EQ(r.LSinCalificar->Visible(), !k.calificado);
+          EXPECT_EQ(r.Escalas[5].Panel->Visible(), k.calificado);
+          if (!k.calificado) {
+            EXPECT_NE(
+                r.LSinCalificar->Caption().find("(\"Suelo habitable\" en la página \"Global\") es menor "
+                                                "de 1 m2"),
+                std::string::npos)
+                << r.LSinCalificar->Caption();
+            EXPECT_EQ(r.Label376->Caption(), "-");
+            Captura(&r, std::string("ResultadosT-Resultados-Suelo-") + k.nombre);
+          }
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+    En<THE1>(
+        "HE1",
+        [&](THE1& h) {
+          EXPECT_EQ(h.LSinCalificar->Visible(), !k.calificado);
+          EXPECT_EQ(h.PageControl4->Visible(), k.calificado);
+          TestDriver::ClickTab(h.PageControl1, h.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
+    driver.ClearMessages();
+  }
+}
+
 // A building whose last run cannot be rated: the results window gives the reason and no figure of
 // the run (it showed "Demanda bruta ACS" and "Demanda no abastecida" beside the reason), and the
 // HE1 window gives the reason and no verdict (it checked only the building's data, and its general
