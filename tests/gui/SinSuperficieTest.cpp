@@ -43,6 +43,19 @@ class SinSuperficieTest : public RecorridoPrueba {
     EXPECT_EQ(Mensajes(), "");
     return form;
   }
+  // Types `texto` into a field of the building editor's "Global" page, moves on to `siguiente`
+  // and leaves the editor, as the user does.
+  void EnGlobal(TForm1* form, TEdit* TPaginaGlobal::*campo, const std::string& texto,
+                TEdit* TPaginaGlobal::*siguiente) {
+    En<TDefEdificio>(
+        "editor",
+        [&](TDefEdificio& f) {
+          TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+          Escribe(f.Global()->*campo, texto, f.Global()->*siguiente);
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+  }
   // Whether some message shown so far names the missing floor area; the list is then emptied.
   bool AvisoSinSuperficie() {
     bool visto = false;
@@ -58,14 +71,7 @@ TEST_F(SinSuperficieTest, LettersInTheFloorAreaLeaveTheBuildingUnratedEverywhere
   TForm1* form = NuevoConACS();
 
   // Letters in "Suelo habitable": the value checker puts 0.
-  En<TDefEdificio>(
-      "editor",
-      [&](TDefEdificio& f) {
-        TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
-        Escribe(f.Global()->ESAcond, "cien", f.Global()->EVAcond);
-        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-      },
-      [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+  EnGlobal(form, &TPaginaGlobal::ESAcond, "cien", &TPaginaGlobal::EVAcond);
   driver.ClearMessages();
   ASSERT_EQ(Activo()->GetRecinto(0)->Superficie, 0.0f);
 
@@ -119,14 +125,7 @@ TEST_F(SinSuperficieTest, LettersInTheFloorAreaLeaveTheBuildingUnratedEverywhere
   driver.ClearMessages();
 
   // A floor area typed again: the building is rated, the results show its class.
-  En<TDefEdificio>(
-      "editor",
-      [&](TDefEdificio& f) {
-        TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
-        Escribe(f.Global()->ESAcond, "100", f.Global()->EVAcond);
-        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-      },
-      [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+  EnGlobal(form, &TPaginaGlobal::ESAcond, "100", &TPaginaGlobal::EVAcond);
   En<TResultadosT>(
       "Resultados",
       [&](TResultadosT& r) {
@@ -137,6 +136,49 @@ TEST_F(SinSuperficieTest, LettersInTheFloorAreaLeaveTheBuildingUnratedEverywhere
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
   EXPECT_EQ(Mensajes(), "");
+}
+
+// A floor area typed too small for a building: 1E-30 m2 was rated "G 1,3958E33", 1E-37 m2 "A 4,2"
+// (its balance overflowed into a zone without load) and 0,5 m2 "G 2782,8". Below 1 m2 the results
+// panel and the HE1 window give the reason, naming "Suelo habitable"; 1 m2 is rated.
+TEST_F(SinSuperficieTest, AFloorAreaBelowOneSquareMetreIsNotRatedAndTheFieldIsNamed) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = NuevoConACS();
+  const struct {
+    const char* tecleado;  // in "Suelo habitable", m2
+    bool calificado;
+  } casos[] = {{"1E-37", false}, {"1E-30", false}, {"0,5", false}, {"1", true}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.tecleado);
+    EnGlobal(form, &TPaginaGlobal::ESAcond, k.tecleado, &TPaginaGlobal::EVAcond);
+    driver.ClearMessages();
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          EXPECT_EQ(r.LSinCalificar->Visible(), !k.calificado);
+          EXPECT_EQ(r.Escalas[5].Panel->Visible(), k.calificado);
+          if (!k.calificado) {
+            EXPECT_NE(
+                r.LSinCalificar->Caption().find("(\"Suelo habitable\" en la página \"Global\") es menor "
+                                                "de 1 m2"),
+                std::string::npos)
+                << r.LSinCalificar->Caption();
+            EXPECT_EQ(r.Label376->Caption(), "-");
+            Captura(&r, std::string("ResultadosT-Resultados-Suelo-") + k.tecleado);
+          }
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+    En<THE1>(
+        "HE1",
+        [&](THE1& h) {
+          EXPECT_EQ(h.LSinCalificar->Visible(), !k.calificado);
+          EXPECT_EQ(h.PageControl4->Visible(), k.calificado);
+          TestDriver::ClickTab(h.PageControl1, h.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
+    driver.ClearMessages();
+  }
 }
 
 // A building whose last run cannot be rated: the results window gives the reason and no figure of
@@ -171,14 +213,7 @@ TEST_F(SinSuperficieTest, AnUnratedRunShowsItsReasonAndNoFigureOrVerdict) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nombre);
     estropea = k.estropea;
-    En<TDefEdificio>(
-        "editor",
-        [&](TDefEdificio& f) {
-          TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
-          Escribe(f.Global()->EVAcond, k.volumen, f.Global()->ESAcond);
-          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-        },
-        [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+    EnGlobal(form, &TPaginaGlobal::EVAcond, k.volumen, &TPaginaGlobal::ESAcond);
     driver.ClearMessages();
 
     En<TResultadosT>(

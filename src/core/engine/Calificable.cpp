@@ -12,6 +12,19 @@ namespace {
 
 bool Positivo(float v) { return v > 0 && std::isfinite(v); }
 
+// The smallest floor area (m2) and volume (m3) a building is rated with. Every indicator is a
+// figure per m2 of floor, and the balance works with the storey height volume / floor area: a
+// building of a few hundredths of a square metre, or of 1E-30 m2, is no building at all, and its
+// figures are its demand divided by almost nothing (1E33 kg/m2) or terms that overflow. No
+// dwelling or office is smaller than a square metre or a cubic metre, so no real building is
+// refused.
+constexpr float kSuperficieMinima = 1;  // m2
+constexpr float kVolumenMinimo = 1;     // m3
+// The calculation takes the mean storey height h = volume / floor area as slab plus room and
+// scales walls and air by the share (h - slab thickness) / h: a height that does not exceed the
+// slab makes that share 0 or negative (walls that conduct backwards, a zone with no load, rated
+// "A"), or one that overflows for a volume of almost nothing.
+
 // The floor area and the volume the calculation divides by: the one zone's own, or the sums over
 // the zones that have them (a zone without floor area does not count for the building).
 struct Medidas {
@@ -55,10 +68,28 @@ std::string MotivoSinMedidas(const Edificio& edificio) {
            (terciario ? "sus zonas térmicas no suman ninguna superficie útil habitable."
                       : "falta la superficie útil habitable (\"Suelo habitable\" en la página \"Global\").");
   }
+  if (m.superficie < kSuperficieMinima) {
+    return std::string(kPrefijo) +
+           (terciario ? "sus zonas térmicas suman menos de 1 m2 de superficie útil habitable."
+                      : "la superficie útil habitable (\"Suelo habitable\" en la página \"Global\") es "
+                        "menor de 1 m2.");
+  }
   if (!Positivo(m.volumen)) {
     return std::string(kPrefijo) + (terciario ? "sus zonas térmicas no suman ningún volumen habitable."
                                               : "falta el volumen habitable (\"Volumen total\" en la página "
                                                 "\"Global\").");
+  }
+  if (m.volumen < kVolumenMinimo) {
+    return std::string(kPrefijo) + (terciario ? "sus zonas térmicas suman menos de 1 m3 de volumen habitable."
+                                              : "el volumen habitable (\"Volumen total\" en la página "
+                                                "\"Global\") es menor de 1 m3.");
+  }
+  if (!(m.volumen / m.superficie > edificio.GetConstruccion().EspesorForjado)) {
+    return std::string(kPrefijo) +
+           (terciario ? "la altura media de sus zonas térmicas (su volumen entre su superficie útil "
+                        "habitable) no supera el \"Espesor de cada forjado\" de la página \"Global\"."
+                      : "la altura media de las plantas (\"Volumen total\" entre \"Suelo habitable\") no "
+                        "supera el \"Espesor de cada forjado\" de la página \"Global\".");
   }
   return {};
 }
@@ -70,7 +101,11 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
   return motivo;
 }
 
-std::string MotivoIndicadoresNoValidos(const BaseCalculo& b) {
+namespace {
+
+// The first of the first `cuantos` indicators (in the order below: the two demands first) that
+// is not a finite number of 0 or more, named in the sentence; empty when there is none.
+std::string PrimerIndicadorNoValido(const BaseCalculo& b, int cuantos) {
   struct Indicador {
     float valor;
     const char* nombre;
@@ -83,12 +118,23 @@ std::string MotivoIndicadoresNoValidos(const BaseCalculo& b) {
       {b.EmisionesACS[0], "las emisiones de CO2 de ACS"},
       {b.EmisionesTotales, "las emisiones totales de CO2"},
   };
-  for (const Indicador& i : indicadores) {
+  for (int k = 0; k < cuantos && k < 6; ++k) {
+    const Indicador& i = indicadores[k];
     if (i.valor >= 0 && std::isfinite(i.valor)) continue;
     return std::string(kPrefijo) + "el cálculo no da un valor válido de " + i.nombre +
            " (revise los datos del edificio y de sus instalaciones).";
   }
   return {};
+}
+
+}  // namespace
+
+std::string MotivoIndicadoresNoValidos(const BaseCalculo& b) { return PrimerIndicadorNoValido(b, 6); }
+
+std::string MotivoSinSeriesHorarias(const Edificio& edificio, const BaseCalculo& base) {
+  std::string motivo = MotivoSinMedidas(edificio);
+  if (motivo.empty()) motivo = PrimerIndicadorNoValido(base, 2);
+  return motivo;
 }
 
 std::string MotivoSinCalificacion(const Edificio& edificio, const BaseCalculo& base) {

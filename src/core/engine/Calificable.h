@@ -4,10 +4,12 @@
 // Every indicator of the rating is a figure per square metre of the building's habitable floor:
 // a building without floor area has no indicator at all, and rating its zeros would give it the
 // best class. So a building is rated only when its habitable floor area (a residential
-// building's, or the sum over a tertiary building's zones) and its volume are finite numbers
-// above 0, when it has a hot-water service, and when the run's six indicators came out finite and
-// not negative. The answer is one Spanish sentence that names what is missing or wrong, or an
-// empty text when the building can be rated.
+// building's, or the sum over a tertiary building's zones) is a finite number of at least 1 m2 and
+// its volume one of at least 1 m3 (below that the figures per m2 are a demand divided by almost
+// nothing, or overflow), when its mean storey height (volume / floor area) exceeds the slab
+// thickness that the calculation takes off it, when it has a hot-water service, and when the
+// run's six indicators came out finite and not negative. The answer is one Spanish sentence that
+// names what is missing or wrong, or an empty text when the building can be rated.
 //
 // The hot-water service is the rule the windows apply before the results pages, saving, printing
 // and duplicating: without one the hot-water demand has no system at all and counts no energy, so
@@ -23,8 +25,8 @@ struct BaseCalculo;
 // "Mixto" flag is "Si").
 bool TieneSistemaACS(const Edificio& edificio);
 
-// The building's measures alone (zones, habitable floor area, volume): what every figure per
-// square metre needs, rated or not. The HE1 check asks this much, since it compares demands.
+// The building's measures alone (zones, habitable floor area, volume, mean storey height): what
+// every figure per square metre needs, rated or not. The HE1 check asks this much, since it compares demands.
 std::string MotivoSinMedidas(const Edificio& edificio);
 
 // Before a run: the building's own data (its measures, then a hot-water service).
@@ -38,6 +40,14 @@ std::string MotivoSinCalificacion(const Edificio& edificio, const BaseCalculo& b
 // The indicators of a summary alone: the first of the six that is not a finite number of 0 or
 // more, named in the sentence; empty when all six are.
 std::string MotivoIndicadoresNoValidos(const BaseCalculo& base);
+
+// The hourly series of a run (the zones' temperatures and thermal power on the results window's
+// "Temp" page, the batch's hourly file) are the simulation's own: they need no rating scale and no
+// service, so a building refused only for those still has them; but they need a building with its
+// measures (a zone of 1E-30 m2 is no room, its hours no more than its figures per m2) and a run
+// whose heating and cooling demand, the sums of those hours, came out finite and not negative.
+// Empty when the hours mean something.
+std::string MotivoSinSeriesHorarias(const Edificio& edificio, const BaseCalculo& base);
 
 // The HE1 check of a run: the building's measures, else the indicators of the run. It needs no
 // service and no rating scale, so neither a building without services nor one whose climate

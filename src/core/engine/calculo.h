@@ -257,6 +257,12 @@ class calculo {
   void CalcConsumosSistemas();
   float CalcEmisionesCO2(const std::string& combustible, float energiaFinal);
   float CalcEnergiaPrimaria(const std::string& combustible, float energiaFinal);
+  // The demand of use `uso` (0 cooling, 1 heating, 2 hot water), kWh/m2, over the months whose
+  // energy the use counts: heating the heating months 1-5 and 10-12, cooling the cooling months
+  // 6-9, hot water all twelve; from the monthly demand rows of a run. A "CasoConcreto" turns this
+  // much demand into final energy; the year's demand (Mensual(32 + uso)[0]) also holds the other
+  // season's.
+  static float DemandaTemporada(const BaseCalculo& base, int uso);
   void SplitDemandaHora(float tempHumedaExterior, float tempHumedaInterior, float tempInterior,
                         float tempSecaExterior, int hora, float supACSTotal);
   void CalcGeneradorHora(float tempHumedaExterior, float tempHumedaInterior, float tempInterior,

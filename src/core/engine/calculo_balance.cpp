@@ -14,8 +14,11 @@
 // comparisons; heating is tested first).
 //
 // Pitfalls: a zone with no heat exchange at all (denominator 0) keeps its previous temperature
-// instead of an infinite one; a zone of floor area 0 gives 0 W/m2 instead of dividing by 0.
+// instead of an infinite one; a zone of floor area 0 gives 0 W/m2 instead of dividing by 0; a
+// balance whose terms are not finite numbers (overflowed coefficients) gives an hour without
+// temperature or demand (HoraSinBalance), never one without load.
 #include <cmath>
+#include <limits>
 
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
@@ -40,6 +43,13 @@ constexpr float kInmediata = 0.54f;  // share of a flow that acts in its own hou
 constexpr float kRetardada = 0.46f;
 
 }  // namespace
+
+float HoraSinBalance(Recinto& r, int hora) {
+  constexpr float kSinValor = std::numeric_limits<float>::quiet_NaN();
+  r.Tf[hora] = r.Tx[hora] = kSinValor;
+  r.DemandaCalefaccion[hora] = r.DemandaRefrigeracion[hora] = kSinValor;
+  return kSinValor;
+}
 
 float FactorZonaClimatica(const std::string& zona) {
   if (zona == "E1" || zona == "D1") return 0.95f;
@@ -215,6 +225,10 @@ void calculo::CalcBalanceRecintoTf(Registrador& registro, const std::string& zon
   const float n = 22.5f * e.G + qop + s0 + e.Qsol + e.UAw * e.Te + e.Kb * e.Te + e.qi * e.Af +
                   (v + i) * e.Te + s19 + s20 + c * tPrevia;
   const float d = e.R20[0] + e.R19[0] + e.R0[0] - e.UAw - e.Kb - (v + i) - c;
+  if (!std::isfinite(n) || !std::isfinite(d)) {
+    TerminaBalance(e, HoraSinBalance(r, hora), e.qi * e.Af, v, i, calefaccion, refrigeracion);
+    return;
+  }
   float tLibre = n / (-d);
   if (d == 0 || !std::isfinite(tLibre)) tLibre = tPrevia;  // no exchange: the zone keeps its temperature
 

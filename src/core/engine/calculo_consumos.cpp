@@ -248,6 +248,16 @@ float calculo::CalcEnergiaPrimaria(const std::string& combustible, float energia
   return static_cast<float>(energiaFinal * factor);
 }
 
+float calculo::DemandaTemporada(const BaseCalculo& base, int uso) {
+  const float* demanda = base.Mensual(32 + uso);
+  float suma = 0;
+  for (int m = 1; m <= 12; ++m) {
+    if ((uso == kCalef && !MesCalefaccion(m)) || (uso == kRefrig && MesCalefaccion(m))) continue;
+    suma += demanda[m];
+  }
+  return uso == kCalef ? -suma : suma;  // heating is kept negative in the months
+}
+
 void calculo::SplitDemandaHora(float tempHumedaExterior, float tempHumedaInterior, float tempInterior,
                                float tempSecaExterior, int hora, float supACSTotal) {
   if (Edif->GetNumRecintos() == 0 || hora < 1 || hora > kHorasAnio) return;

@@ -121,6 +121,14 @@ inline SumasRespuesta SumasPasadas(const calculo::EstadoBalance& e, const float*
   return {s0, s19, s20};
 }
 
+// An hour whose balance has terms that are not finite numbers: coefficients that overflowed (a
+// zone of almost no floor area or volume divides by nearly nothing) or a not-a-number that came
+// in. It has no temperature and no demand, and both are stored as not a number, so that the
+// run's figures say so and the rating refuses the building. Keeping the previous temperature, as
+// for a zone with no exchange at all, would make a free-floating zone without any load, and a
+// building with no demand rated as the best. Returns the temperature to pass on (not a number).
+float HoraSinBalance(Recinto& r, int hora);
+
 // The same sums over a zone's past hours `serie[hora - k]`, `antes` before hour 1.
 inline SumasRespuesta SumasHorasPasadas(const calculo::EstadoBalance& e, const float* serie, int hora,
                                         float antes) {

@@ -17,7 +17,11 @@
 // In these modes CargaOcupacion, CargaIluminacion and CargaEquipos hold the convective part of the
 // internal gains and the *Rad series the delayed radiant part. "TRS" and "TRS2" write the sum of
 // both parts into "-CargaInterna", as the other methods write their internal-gain flow there.
+//
+// A balance whose terms are not all finite numbers stores an hour without temperature or demand
+// (HoraSinBalance, as "Tf (aire=paredes)" does); such a run has no valid figure at all.
 #include <cmath>
+#include <initializer_list>
 
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
@@ -69,6 +73,10 @@ void calculo::CalcBalanceRecintoTf2(Registrador& registro, const std::string& zo
   const float n = 22.5f * e.G + e.Qop + s.s0 + e.Qsol + e.UAw * e.Te + e.Kb * e.Te + (e.qi + e.qr) * e.Af +
                   (v + i) * e.Te + s.s19 + s.s20 + c * tPrevia;
   const float d = e.R20[0] + e.R19[0] + e.R0[0] - e.UAw - e.Kb - (v + i) - c;
+  if (!std::isfinite(n) || !std::isfinite(d)) {
+    TerminaBalance(e, HoraSinBalance(r, hora), e.qi * e.Af, v, i, calefaccion, refrigeracion);
+    return;
+  }
   float tLibre = n / (-d);
   if (d == 0 || !std::isfinite(tLibre)) tLibre = tPrevia;
 
@@ -161,6 +169,10 @@ void calculo::CalcBalanceRecintoTf3(Registrador& registro, const std::string& zo
                   pcPuentes + e.qi * e.Af + pcCargasRad + ppMasa + pcMasa + ppForjados + pcForjados +
                   c * tPrevia;
   const float d = phi0 * (e.R20[0] + e.R19[0] + e.R0[0] - e.UAw - e.Kb) - (v + i) - c;
+  if (!std::isfinite(n) || !std::isfinite(d)) {
+    TerminaBalance(e, HoraSinBalance(r, hora), e.qi * e.Af + pcCargasRad, v, i, calefaccion, refrigeracion);
+    return;
+  }
   float tLibre = n / (-d);
   if (d == 0 || !std::isfinite(tLibre)) tLibre = tPrevia;
 
@@ -196,8 +208,9 @@ struct DosNodos {
 
 }  // namespace
 
-// Two-node balance; `segunda` selects the "TRS2" discretisation.
-static void BalanceDosNodos(calculo& calc, calculo::EstadoZona& z, calculo::EstadoBalance& e, bool segunda,
+// Two-node balance; `segunda` selects the "TRS2" discretisation. False, with nothing stored, when
+// its terms are not all finite numbers (HoraSinBalance).
+static bool BalanceDosNodos(calculo& calc, calculo::EstadoZona& z, calculo::EstadoBalance& e, bool segunda,
                             float v, float i, float c, float& t, float& demanda, int& control) {
   Recinto& r = *e.recinto;
   const int hora = e.hora;
@@ -250,8 +263,11 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoZona& z, calculo::Esta
     ts = ((te + n.tep - b) * 0.5f * n.kw - c * (b - n.t1) + n.p) / (n.kw * a + c * a - n.phi0 * n.rs);
     t = a * ts + b;
   }
-  // A zone with no exchange at all has no solution: it keeps its previous temperatures.
+  // A zone with no exchange at all has no solution: it keeps its previous temperatures. Terms
+  // that are not finite are no such zone.
   if (!std::isfinite(ts) || !std::isfinite(t)) {
+    for (const float termino : {n.p, n.ka, n.kw, n.rs, n.h, n.qc, c, te, n.tep, n.ts1, n.t1})
+      if (!std::isfinite(termino)) return false;
     ts = n.ts1;
     t = n.t1;
   }
@@ -262,7 +278,7 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoZona& z, calculo::Esta
 
   control = Control(t, e.Th, e.Tc);
   demanda = 0;
-  if (control == 0) return;
+  if (control == 0) return true;
   const float consigna = control == 1 ? e.Th : e.Tc;
   t = consigna;
   r.Tf[hora] = consigna;
@@ -284,6 +300,7 @@ static void BalanceDosNodos(calculo& calc, calculo::EstadoZona& z, calculo::Esta
   if (!std::isfinite(ts)) ts = n.ts1;
   r.Tx[hora] = ts;
   demanda = -m;
+  return true;
 }
 
 void calculo::CalcBalanceRecintoTRS(Registrador& registro, const std::string& zonaClimatica, int zona,
@@ -294,9 +311,11 @@ void calculo::CalcBalanceRecintoTRS(Registrador& registro, const std::string& zo
   PreparaBalance(registro, zona, hora, temporal, e);
   float t = 0, demanda = 0;
   int control = 0;
-  BalanceDosNodos(*this, GetEstadoZona(zona), e, false, ventilacion, infiltracion, capacidad, t, demanda,
-                  control);
-  GuardaDemanda(*e.recinto, hora, control, demanda);
+  if (BalanceDosNodos(*this, GetEstadoZona(zona), e, false, ventilacion, infiltracion, capacidad, t, demanda,
+                      control))
+    GuardaDemanda(*e.recinto, hora, control, demanda);
+  else
+    t = HoraSinBalance(*e.recinto, hora);
   TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
 }
 
@@ -308,8 +327,10 @@ void calculo::CalcBalanceRecintoTRS2(Registrador& registro, const std::string& z
   PreparaBalance(registro, zona, hora, temporal, e);
   float t = 0, demanda = 0;
   int control = 0;
-  BalanceDosNodos(*this, GetEstadoZona(zona), e, true, ventilacion, infiltracion, capacidad, t, demanda,
-                  control);
-  GuardaDemanda(*e.recinto, hora, control, demanda);
+  if (BalanceDosNodos(*this, GetEstadoZona(zona), e, true, ventilacion, infiltracion, capacidad, t, demanda,
+                      control))
+    GuardaDemanda(*e.recinto, hora, control, demanda);
+  else
+    t = HoraSinBalance(*e.recinto, hora);
   TerminaBalance(e, t, e.qi * e.Af + e.qr * e.Af, ventilacion, infiltracion, calefaccion, refrigeracion);
 }

@@ -21,7 +21,7 @@ struct EstudioModificaciones {
   float Valores4[kNumCasos] = {};  // CO2 emissions of the case, kg/m2 year
   std::string Textos1[kNumCasos];  // class letter of the case
   std::string Textos2[kNumCasos];  // rating text of the case as the report shows it
-  float Resumen[14] = {};          // working values of a study run
+  float Resumen[17] = {};          // working values of a study run
 
   bool operator==(const EstudioModificaciones&) const = default;
 };

@@ -16,6 +16,7 @@
 #include "core/reports/Impresor.h"
 #include "core/reports/SeccionesComunes.h"
 #include "core/reports/TextosInforme.h"
+#include "core/results/Ahorros.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ bool EsCertificado(const std::string& t) {
 
 std::string G5(float v, int digitos = 2) { return FloatToStrF(v, ffGeneral, 5, digitos); }
 
+// The summary of the building's last run; an empty one when it has no calculation object.
+BaseCalculo UltimaCorrida(const Edificio& e) {
+  return e.GetCalculo() != nullptr ? e.GetCalculo()->GetBaseCalculo() : BaseCalculo{};
+}
+
 }  // namespace
 
 bool TImpresor::WriteInformeCertificado() {
@@ -67,8 +73,13 @@ bool TImpresor::WriteInformeCertificado() {
   }
   if (comparacion) {
     GestorEdifActivo* gestor = Contexto.GestorEdif;
-    const std::string motivo =
-        MotivoSinComparacion(gestor->m_nuevo != nullptr && gestor->m_viejo != nullptr, Graficos.size() >= 6);
+    const bool dos = gestor->m_nuevo != nullptr && gestor->m_viejo != nullptr;
+    // A building whose last run cannot be rated has no savings page to take the charts from: the
+    // reason, not a request to open that page.
+    std::string motivo = dos ? resultados::MotivoSinAhorros(*gestor->m_viejo, UltimaCorrida(*gestor->m_viejo),
+                                                            *gestor->m_nuevo, UltimaCorrida(*gestor->m_nuevo))
+                             : std::string();
+    if (motivo.empty()) motivo = MotivoSinComparacion(dos, Graficos.size() >= 6);
     if (!motivo.empty()) {
       ::MessageBox(motivo, "Comparativa", MB_OK | MB_ICONWARNING);
       return false;

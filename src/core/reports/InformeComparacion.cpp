@@ -1,14 +1,13 @@
 // The comparison of the base (or existing) building with the improved (or rehabilitated) one:
 // both calculated, one label with both ratings side by side, and the six savings charts.
 #include <stdexcept>
-#include <utility>
 
-#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/TextosInforme.h"
+#include "core/results/Ahorros.h"
 
 namespace {
 
@@ -41,12 +40,14 @@ void TImpresor::WriteComparacion(const Copias& c) {
     throw;
   }
   gestor.m_activo = antes;
-  // Both labels print a class: a building that cannot be rated stops the report with the reason.
-  for (const auto& [edificio, base] : {std::pair{primero, &basePrimero}, std::pair{antes, &baseUltimo}}) {
-    if (const std::string motivo = MotivoSinCalificacion(*edificio, *base); !motivo.empty())
-      throw std::runtime_error(motivo);
-  }
   const bool viejoPrimero = primero == gestor.m_viejo;
+  // Both labels print a class: a building that cannot be rated stops the report with the reason,
+  // in the words of the savings page.
+  if (const std::string motivo =
+          viejoPrimero ? resultados::MotivoSinAhorros(*primero, basePrimero, *antes, baseUltimo)
+                       : resultados::MotivoSinAhorros(*antes, baseUltimo, *primero, basePrimero);
+      !motivo.empty())
+    throw std::runtime_error(motivo);
   const DatosEtiqueta base = DatosDeEtiqueta(c.Generales, c.Lugar, viejoPrimero ? basePrimero : baseUltimo,
                                              viejoPrimero ? areaPrimero : areaUltimo);
   const DatosEtiqueta mejorado = DatosDeEtiqueta(

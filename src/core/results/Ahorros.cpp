@@ -1,6 +1,9 @@
 // The savings page's figures and texts; see Ahorros.h.
 #include "core/results/Ahorros.h"
 
+#include <utility>
+
+#include "core/engine/Calificable.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/results/PanelCalificacion.h"
 
@@ -23,6 +26,19 @@ std::string TextoAhorro(float base, float mejorado) {
   std::string numero = FloatToStrF(static_cast<double>(ahorro), ffFixed, 5, 0);
   if (numero == "-0") numero = "0";
   return "Ahorro: " + numero + " %";
+}
+
+std::string MotivoSinAhorros(const Edificio& actual, const BaseCalculo& baseActual, const Edificio& mejorado,
+                             const BaseCalculo& baseMejorado) {
+  std::string motivo;
+  for (const auto& [prefijo, motivoEdificio] :
+       {std::pair{"Actual: ", MotivoSinCalificacion(actual, baseActual)},
+        std::pair{"Mejorado: ", MotivoSinCalificacion(mejorado, baseMejorado)}}) {
+    if (motivoEdificio.empty()) continue;
+    if (!motivo.empty()) motivo += "\n";
+    motivo += prefijo + motivoEdificio;
+  }
+  return motivo;
 }
 
 std::string TextoClaseAhorro(const std::string& prefijo, const std::string& letra, float valor) {

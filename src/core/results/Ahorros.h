@@ -7,6 +7,8 @@
 
 #include "core/model/BaseCalculo.h"
 
+class Edificio;
+
 namespace resultados {
 
 inline constexpr int kNumGraficasAhorro = 6;
@@ -26,6 +28,13 @@ extern const GraficaAhorro kGraficasAhorro[kNumGraficasAhorro];
 // "Ahorro: " + the saving (base - mejorado) * 100 / base rounded to a whole percent + " %";
 // empty when the base is 0 (nothing to compare with). A worse building gives a negative number.
 std::string TextoAhorro(float base, float mejorado);
+
+// Why the two buildings cannot be compared: one line "Actual: " + the reason for the base
+// building and one "Mejorado: " + the reason for the improved one, for each that cannot be rated
+// after the run whose summary is given (Calificable.h); empty when both are rated. Without a class
+// or valid figures there is no saving to show or print.
+std::string MotivoSinAhorros(const Edificio& actual, const BaseCalculo& baseActual, const Edificio& mejorado,
+                             const BaseCalculo& baseMejorado);
 
 // The class line of one building: prefix ("Actual: ", "Mejorado: ") + letter + " " + value with
 // one decimal.

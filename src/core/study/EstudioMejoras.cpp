@@ -59,6 +59,7 @@ void CopiaValoresBase(const BaseCalculo& base, EstudioModificaciones& registro) 
     registro.Resumen[IndiceFinalBase(s)] = base.Mensual(6 + s)[0];
     registro.Resumen[IndicePrimariaBase(s)] = base.Mensual(3 + s)[0];
     registro.Resumen[IndiceEmisionesBase(s)] = base.Mensual(0 + s)[0];
+    registro.Resumen[IndiceDemandaTemporadaBase(s)] = calculo::DemandaTemporada(base, s);
   }
 }
 
@@ -87,7 +88,7 @@ void RecalculaCaso(int caso, const BaseCalculo& base, EstudioModificaciones& reg
   for (int s = kRefrig; s <= kACS; ++s) {
     const Triple& t = triples[s];
     if (t.Sistema == "CasoConcreto" && t.Rendimiento > 0) {
-      final[s] = r[IndiceDemandaBase(s)] / t.Rendimiento;
+      final[s] = r[IndiceDemandaTemporadaBase(s)] / t.Rendimiento;
       primaria[s] = motor.CalcEnergiaPrimaria(t.Combustible, final[s]);
       emisiones[s] = motor.CalcEmisionesCO2(t.Combustible, final[s]);
     } else {

@@ -86,15 +86,22 @@ inline int IndiceDemandaBase(int servicio) { return servicio; }
 inline int IndiceFinalBase(int servicio) { return 4 + servicio; }
 inline int IndicePrimariaBase(int servicio) { return 8 + servicio; }
 inline int IndiceEmisionesBase(int servicio) { return 11 + servicio; }
-// Copies the year values of a run's demand, final energy, primary energy and CO2 by service.
+// The demand over the months whose energy the service counts (calculo::DemandaTemporada): the
+// heating of the heating months, the cooling of the cooling months, all the hot water.
+inline int IndiceDemandaTemporadaBase(int servicio) { return 14 + servicio; }
+// Copies the year values of a run's demand, final energy, primary energy and CO2 by service, and
+// the demand of each service's own months.
 void CopiaValoresBase(const BaseCalculo& base, EstudioModificaciones& registro);
 
 // Stores case `caso` from a run: demand, final and primary energy (sums over the services),
 // the total CO2 and its letter.
 void GuardaCasoCalculado(int caso, const BaseCalculo& base, EstudioModificaciones& registro);
 // Works out case `caso` from the base values and the service triples of `base`: a "CasoConcreto"
-// service gets base demand / efficiency as final energy and the factors of its fuel; the others
-// keep their base values. The letter follows LetraRecalculada on the motor's scale.
+// service gets the base demand of its own months / efficiency as final energy and the factors of
+// its fuel, as a run with that service books it (heating only in the heating months, cooling only
+// in the cooling months); the others keep their base values. The case's demand is the sum of the
+// year's base demands, as a run's case shows it. The letter follows LetraRecalculada on the
+// motor's scale.
 void RecalculaCaso(int caso, const BaseCalculo& base, EstudioModificaciones& registro, MotorEstudio& motor);
 
 struct AvanceEstudio {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/engine/CalculoPrueba.h"
 #include "core/model/Huecos.h"
@@ -387,6 +388,35 @@ TEST(VariantesBalance, SoloTfUsaLaZonaClimatica) {
       EXPECT_GT(std::fabs(enB3 - enE1), 10);
     } else {
       EXPECT_FLOAT_EQ(enB3, enE1) << m;
+    }
+  }
+}
+
+// A term that is not a finite number (a coefficient that overflowed for a zone of almost no
+// floor or height, a not-a-number that came in) gives an hour without temperature or demand in
+// every method: the zone kept its temperature with no load, and a building of 1E-37 m2 was rated
+// "A". A zone with no exchange at all keeps its temperature (ZonaSinSuperficieNiIntercambioNoDaNaN).
+TEST(VariantesBalance, TerminosNoFinitosDanUnaHoraSinTemperaturaNiDemanda) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* que;
+    void (*estropea)(Recinto&);
+  } kCasos[] = {
+      {"conductance G infinite", [](Recinto& z) { z.CoeficientesRespuesta[0] = -kInf; }},
+      {"response factor not a number", [](Recinto& z) { z.FactoresRespuesta[0][0] = kNaN; }},
+      {"thermal bridges infinite", [](Recinto& z) { z.CoeficientePuentes = kInf; }},
+  };
+  for (int m = 0; m < 5; ++m) {
+    for (const auto& k : kCasos) {
+      ModoCalculo modo(m);
+      ZonaCompleta p(modo);
+      k.estropea(p.Zona());
+      const float demanda = p.Corre(kMetodos[m], "B3", 1);
+      EXPECT_TRUE(std::isnan(demanda)) << m << " " << k.que << ": " << demanda;
+      EXPECT_TRUE(std::isnan(p.Zona().DemandaCalefaccion[1])) << m << " " << k.que;
+      EXPECT_TRUE(std::isnan(p.Zona().DemandaRefrigeracion[1])) << m << " " << k.que;
+      EXPECT_TRUE(std::isnan(p.Zona().Tf[1])) << m << " " << k.que;
     }
   }
 }

@@ -86,6 +86,82 @@ TEST(Calificable, ABuildingWithoutFloorAreaOrVolumeIsNotRatedAndTheSentenceNames
   }
 }
 
+// A floor area of 1E-30 m2 was rated "G 1,4E33" (its demand divided by almost nothing), one of
+// 1E-37 m2 "A" (its balance overflowed and the zone was left floating with no load), and so was
+// a volume of 1 m3 over 100 m2 (a storey height of 1 cm, less than the slab the calculation takes
+// off it, so walls conducted backwards). None is a building: not rated, with the field named.
+TEST(Calificable, TinyFloorAreasVolumesAndStoreyHeightsAreNotRated) {
+  struct Caso {
+    float superficie, volumen;  // m2, m3
+    const char* nombra;         // nullptr: the building is rated
+  };
+  const Caso casos[] = {
+      {1e-37f, 300, "\"Suelo habitable\" en la página \"Global\") es menor de 1 m2"},
+      {1e-30f, 300, "superficie útil habitable"},
+      {0.5f, 300, "menor de 1 m2"},
+      {0.999f, 3, "menor de 1 m2"},
+      {1, 3, nullptr},
+      {100, 1e-37f, "\"Volumen total\" en la página \"Global\") es menor de 1 m3"},
+      {100, 1e-30f, "menor de 1 m3"},
+      {100, 0.5f, "menor de 1 m3"},
+      {100, 1, "altura media de las plantas"},
+      {100, 20, "\"Espesor de cada forjado\""},  // 0.2 m, the slab itself
+      {100, 21, nullptr},
+      {1, 1, nullptr},
+      {100, 270, nullptr},
+  };
+  for (const Caso& k : casos) {
+    const std::string que = std::to_string(k.superficie) + " m2, " + std::to_string(k.volumen) + " m3";
+    Casa casa(k.superficie, k.volumen);
+    casa.Indicadores(10, 2, 3, 0.5f, 1);
+    const std::string motivo = MotivoSinCalificacion(casa.e);
+    EXPECT_EQ(MotivoSinMedidas(casa.e), motivo) << que;
+    casa.c->CalcCalificacionResidencial();
+    const BaseCalculo b = casa.Base();
+    if (k.nombra == nullptr) {
+      EXPECT_EQ(motivo, "") << que;
+      EXPECT_EQ(b.LetraEmisionesTotales, "A") << que;
+      continue;
+    }
+    EXPECT_TRUE(Contiene(motivo, k.nombra)) << que << ": " << motivo;
+    EXPECT_EQ(b.LetraEmisionesTotales, "-") << que;
+    EXPECT_EQ(b.AvisoCalificacion, motivo) << que;
+    EXPECT_EQ(MotivoSinComprobacionHE1(casa.e, b), motivo) << que;
+  }
+  // The slab thickness is the building's own: a thicker slab needs a taller storey.
+  Casa alta(100, 270);
+  Construccion k = alta.e.GetConstruccion();
+  k.EspesorForjado = 2.7f;
+  alta.e.SetConstruccion(k);
+  EXPECT_TRUE(Contiene(MotivoSinCalificacion(alta.e), "altura media"));
+}
+
+// A tertiary building counts the sums over its zones.
+TEST(Calificable, ATertiaryBuildingOfZonesThatSumLessThanTheMinimumIsNotRated) {
+  struct Caso {
+    float superficie, volumen;  // of each of two zones
+    const char* nombra;
+  };
+  const Caso casos[] = {
+      {0.4f, 300, "sus zonas térmicas suman menos de 1 m2 de superficie útil habitable"},
+      {50, 0.4f, "sus zonas térmicas suman menos de 1 m3 de volumen habitable"},
+      {50, 5, "la altura media de sus zonas térmicas"},
+      {0.5f, 3, nullptr},
+  };
+  for (const Caso& k : casos) {
+    Casa oficina(k.superficie, k.volumen, "2");
+    auto* segunda = new Recinto();
+    segunda->Superficie = k.superficie;
+    segunda->Volumen = k.volumen;
+    oficina.e.AddRecinto(segunda);
+    const std::string motivo = MotivoSinCalificacion(oficina.e);
+    if (k.nombra == nullptr)
+      EXPECT_EQ(motivo, "") << k.superficie;
+    else
+      EXPECT_TRUE(Contiene(motivo, k.nombra)) << k.superficie << ": " << motivo;
+  }
+}
+
 TEST(Calificable, ATertiaryBuildingIsRatedOnTheSumOfItsZones) {
   Casa oficina(0, 0, "2");
   auto* segunda = new Recinto();

@@ -187,8 +187,9 @@ TEST(EstudioMejoras, GroupHeadsRunWithTheirEnvelopeAndOwnServices) {
 }
 
 TEST(EstudioMejoras, RecomputeFromTheGroupBase) {
-  // Base demands 10, 50, 20 (cooling, heating, hot water), final 4, 60, 25, primary 10.4, 64.8,
-  // 27, CO2 2.6, 17.2, 5.1; the fuel factors of the calculation outside the islands.
+  // Base demands of the year 12, 52, 20 (cooling, heating, hot water) and of each service's own
+  // months 10, 50, 20 (winter cooling and summer heating left out), final 4, 60, 25, primary
+  // 10.4, 64.8, 27, CO2 2.6, 17.2, 5.1; the fuel factors of the calculation outside the islands.
   ModosTrabajo modos;
   EdificioConACS edificio;
   Localizacion l = edificio.GetLocalizacion();
@@ -198,15 +199,17 @@ TEST(EstudioMejoras, RecomputeFromTheGroupBase) {
   Registrador registro;
   MotorCalculo motor(*c, registro);
   EstudioModificaciones r;
-  const float base[14] = {10, 50, 20, 0, 4, 60, 25, 0, 10.4f, 64.8f, 27, 2.6f, 17.2f, 5.1f};
-  std::copy(base, base + 14, r.Resumen);
+  const float base[17] = {12, 52, 20, 0, 4, 60, 25, 0, 10.4f, 64.8f, 27, 2.6f, 17.2f, 5.1f, 10, 50, 20};
+  std::copy(base, base + 17, r.Resumen);
   BaseCalculo b;
   for (int k = 0; k < 4; ++k) b.LimiteClase(k, 0) = 10.0f * static_cast<float>(k + 1);
 
   BaseCalculo caso164 = b;
   AplicaCaso(FilaCatalogo(164), caso164);
   RecalculaCaso(164, caso164, r, motor);
-  EXPECT_FLOAT_EQ(r.Valores1[164], 80);
+  // The demand shown is the year's, as a run's case shows it; the gas boiler burns for the 50 of
+  // the heating months: 4 + 50 / 0.8 + 25.
+  EXPECT_FLOAT_EQ(r.Valores1[164], 84);
   EXPECT_FLOAT_EQ(r.Valores2[164], 91.5f);
   EXPECT_FLOAT_EQ(r.Valores3[164], 100.525f);
   EXPECT_FLOAT_EQ(r.Valores4[164], 20.45f);
@@ -252,8 +255,8 @@ TEST(EstudioMejoras, RecomputedLettersAreThoseOfTheRating) {
 TEST(EstudioMejoras, RecomputedCasesOfAnExistingBuildingReachFAndG) {
   EstudioModificaciones r;
   // Base CO2 (cooling, heating, hot water) 2, 50, 10; demands 10, 100, 20.
-  const float base[14] = {10, 100, 20, 0, 4, 120, 25, 0, 10, 130, 27, 2, 50, 10};
-  std::copy(base, base + 14, r.Resumen);
+  const float base[17] = {10, 100, 20, 0, 4, 120, 25, 0, 10, 130, 27, 2, 50, 10, 10, 100, 20};
+  std::copy(base, base + 17, r.Resumen);
   BaseCalculo b;
   const float limites[6] = {10, 20, 30, 40, 50, 62};
   for (int k = 0; k < 6; ++k) b.LimiteClase(k, 0) = limites[k];

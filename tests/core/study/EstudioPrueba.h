@@ -52,7 +52,7 @@ inline void PoneServicios(Edificio& e) {
   e.AddSistemaResidencial(frio);
 }
 
-// The dwelling in Valencia with its calculation object on the database copy.
+// The dwelling (in Valencia unless told) with its calculation object on the database copy.
 struct Vivienda {
   ModosTrabajo modos;
   vivienda_prueba::Tablas tablas;
@@ -60,8 +60,8 @@ struct Vivienda {
   calculo* calc = nullptr;  // owned by the building
   Registrador registro;
 
-  Vivienda() {
-    vivienda_prueba::PreparaVivienda(edificio, vivienda_prueba::kValencia);
+  explicit Vivienda(const vivienda_prueba::Localidad& localidad = vivienda_prueba::kValencia) {
+    vivienda_prueba::PreparaVivienda(edificio, localidad);
     PoneServicios(edificio);
     calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
                                                   .TablaClima = &tablas.clima,

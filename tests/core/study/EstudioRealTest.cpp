@@ -2,7 +2,11 @@
 // program's database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "EstudioPrueba.h"
 #include "core/project/EscritorProyecto.h"
@@ -87,6 +91,54 @@ TEST_F(EstudioReal, EnvelopeCasesEqualADirectRunWithTheirFactorBitForBit) {
   EXPECT_LT(r.Valores1[11], r.Valores1[1]);
   EXPECT_GT(r.Valores1[1], 0);
   EXPECT_EQ(r.Valores1[1], r.Valores1[286]);
+}
+
+// A system case worked out without a run and a run of the building with that system tell the same
+// story: the recompute took the whole year's demand (summer heating in Burgos, winter cooling in
+// Valencia) over the new generator, while the run, as the rating, counts heating only in the
+// heating months and cooling only in the cooling months.
+TEST_F(EstudioReal, ARecomputedSystemCaseEqualsARunOfTheBuildingWithThatSystem) {
+  const struct {
+    const char* modo;
+    std::vector<int> casos;
+  } kModos[] = {
+      {"TodoSistema", {164, 177, 181, 185, 194}},  // heating, heat pump, cooling, hot water, Joule
+      {"CombSistema", {199, 216, 223}},            // hot water and heating, with cooling
+      {"CombDemandaSistema", {101, 110, 145}},     // on an improved envelope
+  };
+  // Relative agreement of two single-precision sums of the same energy taken in another order.
+  const auto cerca = [](float esperado, float obtenido) {
+    return std::fabs(esperado - obtenido) <= 2e-5f * std::max(1.0f, std::fabs(esperado));
+  };
+  for (const vivienda_prueba::Localidad& l : {vivienda_prueba::kBurgos, vivienda_prueba::kValencia}) {
+    for (const auto& m : kModos) {
+      Vivienda estudio(l);
+      MotorCalculo motor(*estudio.calc, estudio.registro);
+      ASSERT_EQ(RunEstudioMejoras(estudio.edificio, motor, m.modo).Fin, FinEstudio::Completo);
+      const EstudioModificaciones r = estudio.edificio.GetEstudioModificaciones();
+
+      Vivienda directa(l);
+      MotorCalculo directo(*directa.calc, directa.registro);
+      for (const int caso : m.casos) {
+        SCOPED_TRACE(std::string(l.nombre) + " case " + std::to_string(caso));
+        ResetSistemasBase(directo);
+        BaseCalculo b = directo.GetBaseCalculo();
+        AplicaCaso(FilaCatalogo(caso), b);
+        directo.SetBaseCalculo(b);
+        directo.Run("TodoDesdeBucle");  // "Todo" would put the building's own services back
+        EstudioModificaciones esperado;
+        GuardaCasoCalculado(caso, directo.GetBaseCalculo(), esperado);
+        EXPECT_EQ(r.Valores1[caso], esperado.Valores1[caso]) << "demand";
+        EXPECT_TRUE(cerca(esperado.Valores2[caso], r.Valores2[caso]))
+            << "final energy: run " << esperado.Valores2[caso] << ", recomputed " << r.Valores2[caso];
+        EXPECT_TRUE(cerca(esperado.Valores3[caso], r.Valores3[caso]))
+            << "primary energy: run " << esperado.Valores3[caso] << ", recomputed " << r.Valores3[caso];
+        EXPECT_TRUE(cerca(esperado.Valores4[caso], r.Valores4[caso]))
+            << "CO2: run " << esperado.Valores4[caso] << ", recomputed " << r.Valores4[caso];
+        EXPECT_EQ(r.Textos1[caso], esperado.Textos1[caso]) << r.Valores4[caso];
+      }
+    }
+  }
 }
 
 TEST_F(EstudioReal, AfterAStudyTheBuildingIsAsDescribedAndCalculated) {

@@ -7,7 +7,11 @@
 // building's demands, 36 hyphens; the hyphens alone for a project file that does not exist; the
 // title, the reason and the hyphens for a building that cannot be rated) and the hourly file
 // prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and cooling
-// demand in W); a project that exists but cannot be read leaves no hourly file.
+// demand in W). The hours are the run's: a project that was not calculated (a file that does not
+// exist or cannot be read, a building without its measures or hot-water service) leaves no
+// hourly file, nor one whose run gave no valid demand. A building calculated but refused by its
+// rating alone (no reference values, a service's CO2 not valid) keeps its hours: they need no
+// rating (Calificable.h, MotivoSinSeriesHorarias).
 //
 // Nobody answers a box during the run: what the program would tell the user while it opens and
 // calculates a project goes into the summary instead, one line per message before the project's
@@ -141,12 +145,23 @@ void TForm1::Button2Click(TObject*) {
         // place of its figures, rating and reference: no number of it is written.
         const bool calculable = abierto && edificio != nullptr && edificio->GetCalculo() != nullptr;
         std::string sinCalificar;
+        bool calculado = false;
         if (calculable) {
           sinCalificar = MotivoSinCalificacion(*edificio);
           if (sinCalificar.empty()) {
             Vecinos().Calcula(edificio, Registro, "Todo");
+            calculado = true;
             sinCalificar = MotivoSinCalificacion(*edificio, edificio->GetCalculo()->GetBaseCalculo());
           }
+        }
+        if (calculado &&
+            MotivoSinSeriesHorarias(*edificio, edificio->GetCalculo()->GetBaseCalculo()).empty()) {
+          for (int i = 0; i < edificio->GetNumRecintos(); ++i)
+            EscribeHorasRecinto(horas, i, *edificio->GetRecinto(i));
+        } else {
+          // No run, or none whose hours mean something: no hourly file stays for the project,
+          // neither an empty one nor one of an earlier run.
+          horas.Descarta();
         }
         if (calculable && sinCalificar.empty()) {
           const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
@@ -154,8 +169,6 @@ void TForm1::Button2Click(TObject*) {
                                              base.EmisionesCalef[0], base.EmisionesRefrig[0],
                                              base.EmisionesACS[0]));
           resumen.Linea(LineaCalificacionBateria(base.EmisionesTotales));
-          for (int i = 0; i < edificio->GetNumRecintos(); ++i)
-            EscribeHorasRecinto(horas, i, *edificio->GetRecinto(i));
 
           GestorEdif->CreateReferencia();
           Edificio* referencia = GestorEdif->m_activo;
@@ -172,10 +185,9 @@ void TForm1::Button2Click(TObject*) {
           std::vector<std::string> motivo = avisos.Lineas();
           if (motivo.empty()) motivo.push_back("No se ha podido abrir el proyecto. Fichero: " + ruta);
           for (const std::string& linea : motivo) resumen.Linea(linea);
-          // A project that was not read has no hours: no hourly file stays for it, neither an
-          // empty one nor one of an earlier run.
-          horas.Descarta();
         }
+      } else {
+        horas.Descarta();  // a project file that does not exist has no hours either
       }
       resumen.Linea(kLineaGuiones);
       if (!horas.Cierra()) sinEscribir.push_back(horas.Ruta());

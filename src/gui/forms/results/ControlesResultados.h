@@ -12,4 +12,8 @@ namespace ventana_resultados {
 TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std::string& texto, int alto,
                bool negrita = true, const char* fuente = "Verdana");
 
+// The red, bold, wrapped label of a page that says why the building is not rated (or its hours
+// mean nothing), in place of the page's charts; hidden until there is a reason.
+TLabel* RotuloSinCalificar(TWinControl* padre, const char* nombre, TBounds donde);
+
 }  // namespace ventana_resultados

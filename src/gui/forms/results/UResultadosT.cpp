@@ -7,7 +7,9 @@
 #include <QPolygon>
 #include <QWidget>
 #include <stdexcept>
+#include <string>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -31,6 +33,19 @@ TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std:
   l->Font().SetSize((alto * 3 + 2) / 4);  // pixels at 96 dpi to points
   if (negrita) l->Font().SetStyle(fsBold);
   l->SetTransparent(true);
+  return l;
+}
+
+TLabel* RotuloSinCalificar(TWinControl* padre, const char* nombre, TBounds donde) {
+  TLabel* l = Create<TLabel>(padre, nombre, {}, "");
+  l->Font().SetName("MS Sans Serif");
+  l->Font().SetSize(10);
+  l->Font().SetStyle(fsBold);
+  l->Font().SetColor(clRed);
+  l->SetAutoSize(false);
+  l->SetWordWrap(true);
+  l->SetBounds(donde.Left, donde.Top, donde.Width, donde.Height);
+  l->Hide();
   return l;
 }
 
@@ -436,6 +451,7 @@ void TResultadosT::CreateTemp() {
   SurfaceSeries1 = Chart3D->AddSeries<TSurfaceSeries>("SurfaceSeries1");
   SurfaceSeries1->SetPaletteSteps(21);
   SurfaceSeries1->SetPenVisible(false);
+  LSinCalificarTemp = ventana_resultados::RotuloSinCalificar(TSTemp, "LSinCalificarTemp", {16, 64, 961, 40});
 }
 
 void TResultadosT::CreateAnalisis() {
@@ -824,7 +840,17 @@ void TResultadosT::ShowTemperaturas() {
   BarSeries4->Clear();
   Chart3D->Hide();
   SurfaceSeries1->Clear();
+  LSinCalificarTemp->Hide();
   if (e == nullptr || e->GetNumRecintos() == 0) return;
+  // The hours are the simulation's: shown whether or not the building is rated, but not for a
+  // building without its measures or a run whose demand is not valid (Calificable.h).
+  const std::string motivo =
+      e->GetCalculo() != nullptr ? MotivoSinSeriesHorarias(*e, e->GetCalculo()->GetBaseCalculo()) : "";
+  if (!motivo.empty()) {
+    LSinCalificarTemp->SetCaption(motivo);
+    LSinCalificarTemp->Show();
+    return;
+  }
   const int elegido = EsTerciario(e) ? GetRecintoElegido() : 0;
   const Recinto& z = *e->GetRecinto(elegido < 0 ? 0 : elegido);
   int item = Form1->RGVision != nullptr ? Form1->RGVision->ItemIndex() : 0;

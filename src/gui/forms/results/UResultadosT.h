@@ -8,7 +8,10 @@
 // divides over the causes of the heat balance, and the tabs of the improvement study), "Ahorros"
 // (the base building against the improved one on six charts, with the savings) and "Temp" (a
 // zone's hourly temperature or power as a line over the year or as a surface over day and hour).
-// The tertiary zone list and the building/zones choice lie over the pages. Every chart carries a
+// A building that cannot be rated shows why in place of its figures and classes on "Resultados",
+// "Análisis" and "Ahorros"; "Temp" shows the simulation's hours unless the building has no real
+// measures or the run no valid demand (core/engine/Calificable.h). The tertiary zone list and the
+// building/zones choice lie over the pages. Every chart carries a
 // copy button (the chart as drawn, on the clipboard) and a print button (ChartPreviewer1).
 //
 // Everything shown is worked out in the core (core/results); this window copies it into its
@@ -158,6 +161,9 @@ class TResultadosT : public TVentanaPagina {
   TLabel* Label220 = nullptr;  // "Conservador" (filled, never shown)
   TLabel* LabelLetraActualCons = nullptr;
   TLabel* LabelLetraRehabilitadoCons = nullptr;
+  // Why the base or the improved building is not rated, in place of the charts and classes;
+  // hidden when both are rated.
+  TLabel* LSinCalificarAhorros = nullptr;
   // The six charts and their saving labels in the order of the page (and of the comparison
   // report).
   TChart* GraficaAhorro(int i) const;
@@ -169,6 +175,8 @@ class TResultadosT : public TVentanaPagina {
   TFastLineSeries* BarSeries4 = nullptr;
   TChart* Chart3D = nullptr;
   TSurfaceSeries* SurfaceSeries1 = nullptr;
+  // Why the hours of the run mean nothing (MotivoSinSeriesHorarias), in place of the charts.
+  TLabel* LSinCalificarTemp = nullptr;
 
   // ---- copy buttons: each puts its chart on the clipboard as a picture, as it stands
   TBitBtn* BitBtn6 = nullptr;   // Chart6
@@ -219,7 +227,8 @@ class TResultadosT : public TVentanaPagina {
   void RadioGroup7Click(TObject* Sender);
   void SetEsquemaColor(const std::string& esquema);
   // "Ahorros": runs both buildings and fills the page; without an improved building it shows
-  // empty charts and labels and runs nothing.
+  // empty charts and labels and runs nothing. When either building cannot be rated it shows why
+  // (for each such building) and no chart, saving or class.
   void TSComparacionShow(TObject* Sender);
   void ShowAhorros();
 

@@ -3,6 +3,7 @@
 // charts and labels. See UResultadosT.h.
 #include <QImage>
 #include <exception>
+#include <string>
 
 #include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
@@ -127,15 +128,8 @@ void TResultadosT::CreateDetalleEmisiones() {
   }
   Chart4->Hide();
 
-  LSinCalificarAnalisis = Create<TLabel>(Panel39, "LSinCalificarAnalisis", {}, "");
-  LSinCalificarAnalisis->Font().SetName("MS Sans Serif");
-  LSinCalificarAnalisis->Font().SetSize(10);
-  LSinCalificarAnalisis->Font().SetStyle(fsBold);
-  LSinCalificarAnalisis->Font().SetColor(clRed);
-  LSinCalificarAnalisis->SetAutoSize(false);
-  LSinCalificarAnalisis->SetWordWrap(true);
-  LSinCalificarAnalisis->SetBounds(32, 80, 921, 40);
-  LSinCalificarAnalisis->Hide();
+  LSinCalificarAnalisis =
+      ventana_resultados::RotuloSinCalificar(Panel39, "LSinCalificarAnalisis", {32, 80, 921, 40});
 
   RBTipoAnalisis->OnClick = Bind(this, &TResultadosT::RBTipoAnalisisClick);
   RadioGroup7->OnClick = Bind(this, &TResultadosT::RadioGroup7Click);
@@ -322,6 +316,8 @@ void TResultadosT::CreateAhorros() {
   LabelLetraRehabilitadoCons = Rotulo(Panel1, "LabelLetraRehabilitadoCons", {848, 500, -1, -1}, "", 16);
   LabelLetraRehabilitadoCons->Font().SetColor(clGreen);
   for (TLabel* l : {Label220, LabelLetraActualCons, LabelLetraRehabilitadoCons}) l->Hide();
+  LSinCalificarAhorros =
+      ventana_resultados::RotuloSinCalificar(Panel1, "LSinCalificarAhorros", {32, 32, 921, 80});
 
   TSComparacion->OnShow = Bind(this, &TResultadosT::TSComparacionShow);
   // The comparison report of the print dialog takes the six charts and savings as last drawn.
@@ -354,10 +350,13 @@ void TResultadosT::ShowAhorros() {
   for (TLabel* l :
        {LabelLetraActual, LabelLetraRehabilitado, LabelLetraActualCons, LabelLetraRehabilitadoCons})
     l->SetCaption("");
+  LSinCalificarAhorros->SetCaption("");
+  LSinCalificarAhorros->Hide();
   GestorEdifActivo* g = Form1->GestorEdif;
   // Without an improved building there is nothing to compare: the charts stay empty, and no
   // missing building is made active.
   const bool dos = g != nullptr && g->m_viejo != nullptr && g->m_nuevo != nullptr;
+  bool sinCalificar = false;
   if (dos) {
     auto calcula = [this](Edificio* e) {
       Vecinos().Calcula(e, Form1->Registro, "Todo");
@@ -367,26 +366,35 @@ void TResultadosT::ShowAhorros() {
     try {
       g->SelectViejo();
       const BaseCalculo base = calcula(g->m_viejo);
-      const auto b = resultados::ValoresAhorro(base);
-      for (int i = 0; i < resultados::kNumGraficasAhorro; ++i)
-        GraficaAhorro(i)->Series(0)->AddXY(1, b[static_cast<size_t>(i)], "Actual", kGrisActual);
-      LabelLetraActual->SetCaption(
-          resultados::TextoClaseAhorro("Actual: ", base.LetraEmisionesTotales, base.EmisionesTotales));
-      LabelLetraActualCons->SetCaption(
-          resultados::TextoClaseAhorro("Actual: ", base.LetraEmisionesTotalesMax, base.EmisionesTotalesMax));
       g->SelectNuevo();
       const BaseCalculo mejor = calcula(g->m_nuevo);
-      const auto m = resultados::ValoresAhorro(mejor);
-      for (int i = 0; i < resultados::kNumGraficasAhorro; ++i)
-        GraficaAhorro(i)->Series(0)->AddXY(2, m[static_cast<size_t>(i)], "Mejorado", kVerdeMejorado);
-      LabelLetraRehabilitado->SetCaption(
-          resultados::TextoClaseAhorro("Mejorado: ", mejor.LetraEmisionesTotales, mejor.EmisionesTotales));
-      LabelLetraRehabilitadoCons->SetCaption(resultados::TextoClaseAhorro(
-          "Mejorado: ", mejor.LetraEmisionesTotalesMax, mejor.EmisionesTotalesMax));
-      for (int i = 0; i < resultados::kNumGraficasAhorro; ++i)
-        EtiquetaAhorro(i)->SetCaption(
-            resultados::TextoAhorro(b[static_cast<size_t>(i)], m[static_cast<size_t>(i)]));
-      ahorrosDibujados_ = true;
+      // A building that cannot be rated has no figure to compare: the page says why for each
+      // such building, as the results panel does, and draws nothing.
+      const std::string motivo = resultados::MotivoSinAhorros(*g->m_viejo, base, *g->m_nuevo, mejor);
+      sinCalificar = !motivo.empty();
+      if (sinCalificar) {
+        LSinCalificarAhorros->SetCaption(motivo);
+        LSinCalificarAhorros->Show();
+        LSinCalificarAhorros->BringToFront();
+      } else {
+        const auto b = resultados::ValoresAhorro(base);
+        const auto m = resultados::ValoresAhorro(mejor);
+        for (int i = 0; i < resultados::kNumGraficasAhorro; ++i) {
+          GraficaAhorro(i)->Series(0)->AddXY(1, b[static_cast<size_t>(i)], "Actual", kGrisActual);
+          GraficaAhorro(i)->Series(0)->AddXY(2, m[static_cast<size_t>(i)], "Mejorado", kVerdeMejorado);
+          EtiquetaAhorro(i)->SetCaption(
+              resultados::TextoAhorro(b[static_cast<size_t>(i)], m[static_cast<size_t>(i)]));
+        }
+        LabelLetraActual->SetCaption(
+            resultados::TextoClaseAhorro("Actual: ", base.LetraEmisionesTotales, base.EmisionesTotales));
+        LabelLetraActualCons->SetCaption(resultados::TextoClaseAhorro(
+            "Actual: ", base.LetraEmisionesTotalesMax, base.EmisionesTotalesMax));
+        LabelLetraRehabilitado->SetCaption(
+            resultados::TextoClaseAhorro("Mejorado: ", mejor.LetraEmisionesTotales, mejor.EmisionesTotales));
+        LabelLetraRehabilitadoCons->SetCaption(resultados::TextoClaseAhorro(
+            "Mejorado: ", mejor.LetraEmisionesTotalesMax, mejor.EmisionesTotalesMax));
+        ahorrosDibujados_ = true;
+      }
     } catch (const std::exception& error) {
       registroDe_ = nullptr;
       for (int i = 0; i < resultados::kNumGraficasAhorro; ++i) GraficaAhorro(i)->Series(0)->Clear();
@@ -398,5 +406,6 @@ void TResultadosT::ShowAhorros() {
     else
       g->SelectViejo();
   }
-  for (int i = 0; i < resultados::kNumGraficasAhorro; ++i) GraficaAhorro(i)->Show();
+  Label219->SetVisible(!sinCalificar);
+  for (int i = 0; i < resultados::kNumGraficasAhorro; ++i) GraficaAhorro(i)->SetVisible(!sinCalificar);
 }

@@ -1,9 +1,12 @@
 // The batch over projects whose building cannot be rated (no habitable floor area, no hot-water
-// service, a run with a negative demand): the block of each in the summary is its title, the
-// sentence that says why and the hyphens, with no figure, rating or reference; the next project is
-// calculated as usual. The project reader and the calculation are small stand-ins: a "project" is
-// the text "<floor area> <heating demand>", and "sin-servicios" after them leaves the building
-// without the hot-water service every other project has.
+// service, a run with a negative demand, a province without reference values): the block of each
+// in the summary is its title, the sentence that says why and the hyphens, with no figure, rating
+// or reference; the next project is calculated as usual. The hourly file is the run's: none for a
+// project not calculated or whose run gave no valid demand, the hours of one refused by its rating
+// alone. The project reader and the calculation are small stand-ins: a "project" is the text
+// "<floor area> <heating demand>", and after them "sin-servicios" leaves the building without the
+// hot-water service every other project has, "sin-referencia" makes its run find no reference
+// values.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -29,6 +32,7 @@ AperturaProyecto LectorSuperficie() {
   if (servicios != "sin-servicios") termo_prueba::AnadeTermo(*edificio, superficie);
   DatosGenerales datos = edificio->GetDatosGenerales();
   datos.Libre1 = std::to_string(calefaccion);
+  datos.Libre2 = servicios;
   edificio->SetDatosGenerales(datos);
   new calculo(edificio);
   AperturaProyecto abierto;
@@ -48,6 +52,9 @@ class BateriaSinCalificarTest : public Form1Test {
       BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
       base.DemandaCalef[0] = modo == "Referencia" ? 99 : std::stof(edificio->GetDatosGenerales().Libre1);
       base.EmisionesTotales = 30;
+      if (edificio->GetDatosGenerales().Libre2 == "sin-referencia")
+        base.AvisoCalificacion =
+            "No hay valores de referencia de la calificación para la provincia del edificio.";
       edificio->GetCalculo()->SetBaseCalculo(base);
     };
     lote_ = carpeta_ / "lote";
@@ -61,18 +68,22 @@ TEST_F(BateriaSinCalificarTest, ABuildingThatCannotBeRatedGetsItsReasonAndNoFigu
   Programa::Actual().Modos.RTipoCalculos = 3;
   TForm1* form = ArrancaYEntra();
   const std::string prefijo = lote_.string() + "/";
-  Escribe(lote_ / "sinsuelo.txt", "0 54.5");    // no floor area: not even calculated
-  Escribe(lote_ / "negativo.txt", "100 -3.5");  // a run whose heating demand is below 0
-  Escribe(lote_ / "sinacs.txt", "100 20 sin-servicios");  // no hot-water service: not calculated
+  Escribe(lote_ / "sinsuelo.txt", "0 54.5");               // no floor area: not even calculated
+  Escribe(lote_ / "negativo.txt", "100 -3.5");             // a run whose heating demand is below 0
+  Escribe(lote_ / "sinacs.txt", "100 20 sin-servicios");   // no hot-water service: not calculated
+  Escribe(lote_ / "sinref.txt", "100 20 sin-referencia");  // calculated, not rated
   Escribe(lote_ / "casa.txt", "100 20");
   Escribe(carpeta_ / "bateria.txt",
-          prefijo + "\r\nsinsuelo.txt\r\nnegativo.txt\r\nsinacs.txt\r\ncasa.txt\r\n");
+          prefijo + "\r\nsinsuelo.txt\r\nnegativo.txt\r\nsinacs.txt\r\nsinref.txt\r\ncasa.txt\r\n");
+  // Hourly files of an earlier batch, when these projects still had figures.
+  for (const char* viejo : {"Hsinsuelo.txt", "Hnegativo.txt", "Hsinacs.txt"})
+    Escribe(lote_ / viejo, "Recinto= 0\r\n");
 
   TestDriver::Click(form->Button2);
 
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
   const std::vector<std::string> l = Lineas(lote_ / "bateria.out");
-  ASSERT_EQ(l.size(), 14u);
+  ASSERT_EQ(l.size(), 17u);
   const std::string guiones(36, '-');
   EXPECT_EQ(l[0], "# " + prefijo + "sinsuelo.txt :");
   // Written in Windows-1252: "útil" has its one byte.
@@ -84,14 +95,23 @@ TEST_F(BateriaSinCalificarTest, ABuildingThatCannotBeRatedGetsItsReasonAndNoFigu
   EXPECT_EQ(l[6], "# " + prefijo + "sinacs.txt :");
   EXPECT_EQ(l[7], "No se puede calificar el edificio: no tiene ning\xFAn sistema de ACS.");
   EXPECT_EQ(l[8], guiones);
-  EXPECT_EQ(l[9], "# " + prefijo + "casa.txt :");
-  EXPECT_EQ(l[10].rfind("Demanda Calef=20 ;", 0), 0u) << l[10];
-  EXPECT_EQ(l[13], guiones);
-  // The buildings without floor area or hot-water service were not calculated at all, the one with
-  // the negative demand was not given a reference; the last one was calculated with its reference.
-  EXPECT_EQ(calculados, (std::vector<std::string>{"Todo", "Todo", "Referencia"}));
-  EXPECT_TRUE(Lee(lote_ / "Hsinsuelo.txt").empty());
-  EXPECT_TRUE(Lee(lote_ / "Hsinacs.txt").empty());
+  EXPECT_EQ(l[9], "# " + prefijo + "sinref.txt :");
+  EXPECT_EQ(l[10], "No hay valores de referencia de la calificaci\xF3n para la provincia del edificio.");
+  EXPECT_EQ(l[11], guiones);
+  EXPECT_EQ(l[12], "# " + prefijo + "casa.txt :");
+  EXPECT_EQ(l[13].rfind("Demanda Calef=20 ;", 0), 0u) << l[13];
+  EXPECT_EQ(l[16], guiones);
+  // The buildings without floor area or hot-water service were not calculated at all, those with
+  // the negative demand and without reference values were not given a reference; the last one was
+  // calculated with its reference.
+  EXPECT_EQ(calculados, (std::vector<std::string>{"Todo", "Todo", "Todo", "Referencia"}));
+  // No hourly file where no calculation ran or its demand is not valid, not even an empty one or
+  // one of the earlier batch (an empty file was left); the hours of the building refused by its
+  // rating alone are its run's, one block of its zone.
+  for (const char* sinHoras : {"Hsinsuelo.txt", "Hnegativo.txt", "Hsinacs.txt"})
+    EXPECT_FALSE(std::filesystem::exists(lote_ / sinHoras)) << sinHoras;
+  EXPECT_EQ(Lineas(lote_ / "Hsinref.txt").size(), 8762u);
+  EXPECT_EQ(Lineas(lote_ / "Hcasa.txt").size(), 8762u);
 }
 
 }  // namespace

@@ -125,9 +125,7 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
   const std::vector<std::string> bloque = Lineas(lote_ / "Hbloque.txt");
   ASSERT_EQ(bloque.size(), 2u * 8762u) << "one block per zone";
   EXPECT_EQ(bloque[8762], "Recinto= 1");
-  EXPECT_TRUE(std::filesystem::exists(lote_ / "Hfalta.txt"));
-  EXPECT_EQ(std::filesystem::file_size(lote_ / "Hfalta.txt"), 0u)
-      << "a missing project leaves its file empty";
+  EXPECT_FALSE(std::filesystem::exists(lote_ / "Hfalta.txt")) << "a missing project has no hours";
 
   // Afterwards: the flags cleared, the last project's base building active and shown.
   EXPECT_EQ(form->ModoBateriaNuevo, 0);

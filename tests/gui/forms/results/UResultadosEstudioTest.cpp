@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -41,6 +42,12 @@ class EstudioVentanaTest : public Form1Test {
                                4,    60 * ahorro,    25,   10,    50 * ahorro,    20};
       const int filas[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 32, 33, 34};
       for (int k = 0; k < 12; ++k) b.Mensual(filas[k])[0] = anual[k];
+      // The demand of each use in its own months, as a run leaves it (heating kept negative): all
+      // the cooling in July, the heating and the hot water in January.
+      for (int fila : {32, 33, 34}) std::fill_n(b.Mensual(fila) + 1, 12, 0.0f);
+      b.DemandaRefrig[7] = anual[9];
+      b.DemandaCalef[1] = -anual[10];
+      b.DemandaACS[1] = anual[11];
       b.EmisionesTotales = anual[0] + anual[1] + anual[2];
       b.LetraEmisionesTotales = b.EmisionesTotales < 20 ? "B" : "C";
       e->GetCalculo()->SetBaseCalculo(b);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include <QApplication>
@@ -278,6 +279,55 @@ TEST_F(ResultadosTest, TempDrawsTheHourlyChartIn2DAnd3D) {
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
 }
 
+// "Temp" shows the simulation's hours whether or not the building is rated (a province without
+// reference values still has its zone temperatures), but not for a building without its measures
+// (0,5 m2 of floor drew the hours of a room that is no room) or a run whose demand is not a
+// number: then it says why and draws no chart.
+TEST_F(ResultadosTest, TempShowsTheHoursOfAnUnratedRunButNotOfABuildingWithoutMeasures) {
+  TForm1* form = Principal();
+  const std::string sinReferencia =
+      "No hay valores de referencia de la calificación para la provincia del edificio.";
+  const struct {
+    const char* nombre;
+    float suelo;  // m2
+    std::function<void(BaseCalculo&)> resumen;
+    const char* motivo;  // nullptr: the chart is drawn
+  } casos[] = {
+      {"SinReferencia", 100, [&](BaseCalculo& b) { b.AvisoCalificacion = sinReferencia; }, nullptr},
+      {"SueloMinimo", 0.5f, nullptr, "es menor de 1 m2"},
+      {"DemandaSinValor", 100,
+       [](BaseCalculo& b) { b.Mensual(32)[0] = std::numeric_limits<float>::infinity(); },
+       "no da un valor válido de la demanda de refrigeración"},
+      {"Calificado", 100, nullptr, nullptr},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Activo()->GetRecinto(0)->Superficie = k.suelo;
+    cambiaResumen = k.resumen;
+    EnResultados(form->TSTemp, [&](TResultadosT& f) {
+      ASSERT_EQ(f.PageControl1->ActivePage(), f.TSTemp);
+      if (k.motivo == nullptr) {
+        EXPECT_FALSE(f.LSinCalificarTemp->Visible());
+        EXPECT_TRUE(f.Chart3D->Visible());
+        EXPECT_EQ(f.SurfaceSeries1->Count(), 8760);
+      } else {
+        EXPECT_TRUE(f.LSinCalificarTemp->Visible());
+        EXPECT_NE(f.LSinCalificarTemp->Caption().find(k.motivo), std::string::npos)
+            << f.LSinCalificarTemp->Caption();
+        EXPECT_FALSE(f.Chart3D->Visible());
+        EXPECT_EQ(f.SurfaceSeries1->Count(), 0);
+        TestDriver::ClickItem(f.RGTipoGraficaTemp, 0);
+        EXPECT_FALSE(f.Chart8->Visible());
+        EXPECT_EQ(f.BarSeries4->Count(), 0);
+        EXPECT_TRUE(f.LSinCalificarTemp->Visible());
+        TestDriver::ClickItem(f.RGTipoGraficaTemp, 1);
+        Captura(&f, std::string("ResultadosT-Temp-") + k.nombre);
+      }
+      AlTitulo(f);
+    });
+  }
+}
+
 TEST_F(ResultadosTest, AnalisisOpensFromTheMainTabRowOnTheEmissionsBreakdown) {
   TForm1* form = Principal();
   ASSERT_TRUE(form->TSAnalisis->TabVisible());
@@ -525,6 +575,92 @@ TEST_F(ResultadosTest, ThePrintButtonOnAhorrosWritesTheComparisonWithTheSixChart
     AlTitulo(f);
   });
   EXPECT_EQ(abiertos.size(), 1u);
+  TFormImpresor::AbreDocumento() = abre;
+}
+
+// "Ahorros" of a base or improved building that cannot be rated drew its bars, its saving and a
+// class line of it, while the comparison report refused it. The page now says why for each such
+// building, like the results panel, and shows no chart, saving or class; the comparison report
+// from there gives the same reason (it asked to open the savings page).
+TEST_F(ResultadosTest, AhorrosOfABuildingThatCannotBeRatedShowsWhyAndNoFigureOrClass) {
+  const auto abre = TFormImpresor::AbreDocumento();
+  TFormImpresor::AbreDocumento() = [](const std::string&) { return true; };
+  TForm1* form = Principal();
+  DatosGenerales dg = Activo()->GetDatosGenerales();
+  dg.TipoCertificacion = "Existente";
+  Activo()->SetDatosGenerales(dg);
+  form->DuplicateEdificio();
+  Edificio* base = form->GestorEdif->m_viejo;
+  Edificio* mejorado = form->GestorEdif->m_nuevo;
+  form->RGEdificio->SetItemIndex(0);
+  const std::string sinSuelo =
+      "No se puede calificar el edificio: la superficie útil habitable (\"Suelo habitable\" en la página "
+      "\"Global\") es menor de 1 m2.";
+  const std::string sinValor =
+      "No se puede calificar el edificio: el cálculo no da un valor válido de la demanda de calefacción "
+      "(revise los datos del edificio y de sus instalaciones).";
+  const struct {
+    const char* nombre;
+    float sueloActual, sueloMejorado;  // m2
+    bool actualSinValor;               // the base building's run gives no valid heating demand
+    std::string motivo;
+  } casos[] = {
+      {"Mejorado", 100, 0.5f, false, "Mejorado: " + sinSuelo},
+      {"Actual", 100, 100, true, "Actual: " + sinValor},
+      {"Ambos", 1e-30f, 0.5f, false, "Actual: " + sinSuelo + "\nMejorado: " + sinSuelo},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    base->GetRecinto(0)->Superficie = k.sueloActual;
+    mejorado->GetRecinto(0)->Superficie = k.sueloMejorado;
+    cambiaResumen = [&](BaseCalculo& b) {
+      if (k.actualSinValor && Form1->GestorEdif->m_activo == base)
+        b.Mensual(33)[0] = std::numeric_limits<float>::quiet_NaN();
+    };
+    EnResultados(form->TSComparacion, [&](TResultadosT& f) {
+      ASSERT_EQ(f.PageControl1->ActivePage(), f.TSComparacion);
+      EXPECT_TRUE(f.LSinCalificarAhorros->Visible());
+      EXPECT_EQ(f.LSinCalificarAhorros->Caption(), k.motivo);
+      for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(f.GraficaAhorro(i)->Visible()) << i;
+        EXPECT_EQ(f.GraficaAhorro(i)->Series(0)->Count(), 0) << i;
+        EXPECT_EQ(f.EtiquetaAhorro(i)->Caption(), "") << i;
+      }
+      for (TLabel* l : {f.LabelLetraActual, f.LabelLetraRehabilitado, f.LabelLetraActualCons,
+                        f.LabelLetraRehabilitadoCons})
+        EXPECT_EQ(l->Caption(), "") << l->Name();
+      EXPECT_FALSE(f.Label219->Visible()) << "no class to caption";
+      EXPECT_TRUE(TFormImpresor::GraficosAhorro()().empty()) << "no chart for the comparison report";
+      Captura(&f, std::string("ResultadosT-Ahorros-SinCalificar-") + k.nombre);
+      // The base building is rated in the first case: its print button opens the dialog, whose
+      // comparison is refused with the improved building's reason.
+      if (std::string(k.nombre) == "Mejorado") {
+        driver.ClearMessages();
+        driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+          TestDriver::Click(d.BB_Imprimir);
+          EXPECT_EQ(d.Documento(), nullptr);
+          d.Close();
+        });
+        TestDriver::Click(f.SBImpresor);
+        EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{k.motivo});
+      }
+      AlTitulo(f);
+    });
+  }
+  // Both rated again: the charts, savings and classes are back and the message is gone.
+  base->GetRecinto(0)->Superficie = mejorado->GetRecinto(0)->Superficie = 100;
+  cambiaResumen = nullptr;
+  EnResultados(form->TSComparacion, [&](TResultadosT& f) {
+    EXPECT_FALSE(f.LSinCalificarAhorros->Visible());
+    EXPECT_TRUE(f.Label219->Visible());
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_TRUE(f.GraficaAhorro(i)->Visible()) << i;
+      EXPECT_EQ(f.GraficaAhorro(i)->Series(0)->Count(), 2) << i;
+    }
+    EXPECT_EQ(f.LabelLetraRehabilitado->Caption(), "Mejorado: B 18,0");
+    EXPECT_EQ(TFormImpresor::GraficosAhorro()().size(), 6u);
+    AlTitulo(f);
+  });
   TFormImpresor::AbreDocumento() = abre;
 }
 
