@@ -61,8 +61,9 @@ constexpr LimiteEtiqueta kFactorPuente{"Puente", 0, 1};
 // program, a factor that no condensation check fails.
 constexpr LimiteEtiqueta kFactorPilares{"Puente", 0, 100};
 // The slab's thickness, m: 0 in the files of generations without it (a save writes it so); the
-// page's 0,5 m is the thickest floor slab, thicker ones are foundations.
-constexpr LimiteEtiqueta kForjado{"Forjado", 0, 0.5f};
+// page types up to 0,5 m, but post-tensioned and transfer slabs reach 1 m and more; no floor slab
+// reaches 2 m.
+constexpr LimiteEtiqueta kForjado{"Forjado", 0, 2};
 // A pillar's width, m: 0 as the slab; the pillars of tall buildings pass the page's 0,5 m and stay
 // under 2.
 constexpr LimiteEtiqueta kPilar{"AnchuraPilar", 0, 2};
@@ -76,9 +77,11 @@ constexpr LimiteEtiqueta kFraccionMarco{"FMarco", 0, 100};
 // The four seasonal multipliers of an opening group: real projects hold winter multipliers of the
 // solar factor and U of 1,1 and 1,05, beyond the page's 1; 10 is beyond any.
 constexpr LimiteEtiqueta kMultiplicador{"Var", 0, 10};
-// The shutter box: its U and leakage as the page (the program's own options give 3,5 and 2); its
-// height down to 0, a box of no height (the reference building's), up to the page's 1 m.
-constexpr LimiteEtiqueta kUCaja{"CoefUCaja", 0, 5};
+// The shutter box: its U as any U value (the page types up to 5, but a thin metal box loses up to
+// what its two surface films let through, near 6); its leakage as the page (the program's own
+// options give 3,5 and 2); its height down to 0, a box of no height (the reference building's),
+// up to the page's 1 m.
+constexpr LimiteEtiqueta kUCaja{"CoefUCaja", 0, 10};
 constexpr LimiteEtiqueta kAlturaCaja{"LongPer", 0, 1};
 constexpr LimiteEtiqueta kVinfCaja{"CoefVinfCaja", 0, 5};
 constexpr LimiteEtiqueta kPermeabilidad{"Permeabilidad", 0, 5000};

@@ -384,6 +384,8 @@ TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
       {Et::FiPilares, "100"},                // the program's own "Sin pilares"
       {Et::FSCristal, "0,91"},               // low-iron glass
       {Et::AnchuraPilar, "0,8"},             // a tall building's pillar
+      {Et::EspesorForjado, "0,8"},           // a transfer slab
+      {Et::UCaja, "5,6"},                    // an uninsulated metal shutter box
       {Et::AlturaCaja, "0"},                 // no shutter-box height
       {Et::MultFSInvierno, "1,1"},           // a winter multiplier of real projects
   };
