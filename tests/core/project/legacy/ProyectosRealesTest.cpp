@@ -190,6 +190,10 @@ TEST(ProyectosReales, EachOpensCalculatesAndSavesUnchanged) {
     ASSERT_EQ(GuardaProyecto(gestor, carpeta / "guardado", a.Fecha).Estado, EstadoGuardado::Guardado);
     EXPECT_TRUE(guardado.Messages().empty());
     const std::string primero = pruebas::LeeBytes(carpeta / "guardado.txt");
+    // A project of the current format comes back as it was: its own bytes.
+    if (p.Generacion == GeneracionProyecto::Etiquetas) {
+      EXPECT_EQ(primero, pruebas::LeeBytes(Real(p.Fichero)));
+    }
     GestorEdifActivo otro;
     const Abierto b = AbreComoElPrograma(carpeta / "guardado.txt", otro, programa);
     ExpectAbiertoSinAvisos(b);
