@@ -147,9 +147,18 @@ bool NegativoEnTexto(const std::string& t) {
   return std::regex_search(t, negativo) && !std::regex_search(t, valido);
 }
 
+// The parties' data as the user typed them (a post code, a house number, a telephone): texts of
+// the title page that the reports print as they are, not figures of the program.
+bool TextoDeLasPartes(const std::string& t) {
+  static const std::regex partes(
+      R"(^\s*(NºExpediente|Título|Dirección|Localidad|Apellidos|Teléfono|Colegio profesional|Profesión|Empresa|Autor):)");
+  return std::regex_search(t, partes);
+}
+
 // Looks at one shown text: `donde` names the place.
 void MiraTexto(Hallazgos& h, std::map<std::string, bool>& vistos, const std::string& donde,
                const std::string& t) {
+  if (TextoDeLasPartes(t)) return;
   if (NoFinitoEnTexto(t) && !vistos["nf" + donde]) {
     vistos["nf" + donde] = true;
     h.Anota("no finito en " + donde, t);
