@@ -45,6 +45,7 @@ Medidas MedidasEdificio(const Edificio& e) {
 }
 
 constexpr const char* kPrefijo = "No se puede calificar el edificio: ";
+constexpr const char* kPrefijoHE1 = "No se puede comprobar la limitación de demanda (HE1): ";
 
 }  // namespace
 
@@ -147,5 +148,9 @@ std::string MotivoSinCalificacion(const Edificio& edificio, const BaseCalculo& b
 std::string MotivoSinComprobacionHE1(const Edificio& edificio, const BaseCalculo& base) {
   std::string motivo = MotivoSinMedidas(edificio);
   if (motivo.empty()) motivo = MotivoIndicadoresNoValidos(base);
+  // The same reasons, said of what the HE1 window does: it checks the building, it does not rate
+  // it (in the HE1-only mode there is no rating at all).
+  const std::string prefijo = kPrefijo;
+  if (motivo.rfind(prefijo, 0) == 0) motivo.replace(0, prefijo.size(), kPrefijoHE1);
   return motivo;
 }

@@ -126,7 +126,10 @@ TEST(Calificable, TinyFloorAreasVolumesAndStoreyHeightsAreNotRated) {
     EXPECT_TRUE(Contiene(motivo, k.nombra)) << que << ": " << motivo;
     EXPECT_EQ(b.LetraEmisionesTotales, "-") << que;
     EXPECT_EQ(b.AvisoCalificacion, motivo) << que;
-    EXPECT_EQ(MotivoSinComprobacionHE1(casa.e, b), motivo) << que;
+    // The HE1 window says the same of its check.
+    const std::string he1 = MotivoSinComprobacionHE1(casa.e, b);
+    EXPECT_EQ(he1.rfind("No se puede comprobar la limitación de demanda (HE1): ", 0), 0u) << he1;
+    EXPECT_EQ(he1.substr(he1.find(':')), motivo.substr(motivo.find(':'))) << que;
   }
   // The slab thickness is the building's own: a thicker slab needs a taller storey.
   Casa alta(100, 270);
