@@ -683,11 +683,8 @@ class Lector {
   // A glass composition index is one of its family's compositions; looked at on both lines, as
   // a file may give the family after the composition.
   void CompruebaComposicionCristal(const DatosHuecos& g) const {
-    int minimo = 0, maximo = 0;
-    if (!CodigosComposicionCristal(g.IndiceTipoCristal, minimo, maximo)) return;
-    if (g.IndiceCristal < minimo || g.IndiceCristal > maximo)
-      Falla(MotivoCodigo(NombreDato(Et::IndiceCristal), g.IndiceCristal, minimo, maximo) +
-            " en la familia de vidrio " + IntToStr(g.IndiceTipoCristal));
+    const std::string motivo = MotivoComposicionCristal(g.IndiceTipoCristal, g.IndiceCristal);
+    if (!motivo.empty()) Falla(motivo);
   }
 
   // A zone line of a tertiary building: the zone (position from 0) of the next opening of the

@@ -149,12 +149,12 @@ bool CodigosDe(Et et, int& minimo, int& maximo) {
   return false;
 }
 
-bool CodigosComposicionCristal(int familia, int& minimo, int& maximo) {
-  minimo = 0;
-  maximo = 0;
-  if (familia < 0 || familia >= kFamiliaOtros) return false;
-  maximo = Ultimo(FamiliasCristal()[static_cast<size_t>(familia)].Composiciones);
-  return true;
+std::string MotivoComposicionCristal(int familia, int composicion) {
+  if (familia < 0 || familia >= kFamiliaOtros) return {};
+  const int maximo = Ultimo(FamiliasCristal()[static_cast<size_t>(familia)].Composiciones);
+  if (composicion >= 0 && composicion <= maximo) return {};
+  return MotivoCodigo(NombreDato(Et::IndiceCristal), composicion, 0, maximo) + " en la familia de vidrio " +
+         IntToStr(familia);
 }
 
 std::string MotivoPalabra(const std::string& dato, const std::string& leido,

@@ -34,9 +34,11 @@ bool Conoce(const ListaPalabras& lista, const std::string& valor);
 
 // The range of a field the files store as an option index; false for a label that has none.
 bool CodigosDe(Et et, int& minimo, int& maximo);
-// The glass composition of family `familia`: 0 to its number of compositions less one; any
-// value for the typed family ("Otros") and for families outside the catalogue, which have no list.
-bool CodigosComposicionCristal(int familia, int& minimo, int& maximo);
+// Why the glass composition `composicion` is refused in the glass family `familia`: it is not one
+// of the family's compositions (0 to their number less one); empty when it is, and for the typed
+// family ("Otros") and families outside the catalogue, which have no list. The readers check it
+// once both are read, as a file may give the family after the composition.
+std::string MotivoComposicionCristal(int familia, int composicion);
 
 // The field of `et` as the messages name it: its label as the user reads it, without the options
 // that some labels list after a colon ("Renovacion Otro Local").

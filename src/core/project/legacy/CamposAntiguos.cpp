@@ -269,9 +269,6 @@ std::string AislamientoLeido(FuenteValores& f) {
 }
 
 void CompruebaComposicionCristal(FuenteValores& f, const DatosHuecos& g) {
-  int minimo = 0, maximo = 0;
-  if (!CodigosComposicionCristal(g.IndiceTipoCristal, minimo, maximo)) return;
-  if (g.IndiceCristal < minimo || g.IndiceCristal > maximo)
-    f.Falla(MotivoCodigo(NombreDato(Et::IndiceCristal), g.IndiceCristal, minimo, maximo) +
-            " en la familia de vidrio " + IntToStr(g.IndiceTipoCristal));
+  const std::string motivo = MotivoComposicionCristal(g.IndiceTipoCristal, g.IndiceCristal);
+  if (!motivo.empty()) f.Falla(motivo);
 }
