@@ -20,10 +20,6 @@ bool Positivo(float v) { return v > 0 && std::isfinite(v); }
 // refused.
 constexpr float kSuperficieMinima = 1;  // m2
 constexpr float kVolumenMinimo = 1;     // m3
-// The calculation takes the mean storey height h = volume / floor area as slab plus room and
-// scales walls and air by the share (h - slab thickness) / h: a height that does not exceed the
-// slab makes that share 0 or negative (walls that conduct backwards, a zone with no load, rated
-// "A"), or one that overflows for a volume of almost nothing.
 
 // The floor area and the volume the calculation divides by: the one zone's own, or the sums over
 // the zones that have them (a zone without floor area does not count for the building).
@@ -85,6 +81,10 @@ std::string MotivoSinMedidas(const Edificio& edificio) {
                                               : "el volumen habitable (\"Volumen total\" en la página "
                                                 "\"Global\") es menor de 1 m3.");
   }
+  // The calculation takes the mean storey height h = volume / floor area as slab plus room and
+  // scales walls and air by the share (h - slab thickness) / h: a height that does not exceed the
+  // slab makes that share 0 or negative (walls that conduct backwards, a zone with no load, rated
+  // "A"), or one that overflows for a volume of almost nothing.
   if (!(m.volumen / m.superficie > edificio.GetConstruccion().EspesorForjado)) {
     return std::string(kPrefijo) +
            (terciario ? "la altura media de sus zonas térmicas (su volumen entre su superficie útil "

@@ -39,9 +39,3 @@ bool AlmacenaEntero(TEdit* edit, const std::string& clave, int& destino) {
   edit->RememberValue(texto, valor);
   return true;
 }
-
-float ValorDe(TEdit* edit, const std::string& clave) {
-  float valor = static_cast<float>(edit->ShownValue());
-  Almacena(edit, clave, valor);
-  return valor;
-}

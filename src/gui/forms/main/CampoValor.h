@@ -24,8 +24,3 @@ void MuestraValor(TEdit* edit, double valor, int decimales);
 bool Almacena(TEdit* edit, const std::string& clave, float& destino);
 // The same for a whole number: a checked text that is no integer stores nothing.
 bool AlmacenaEntero(TEdit* edit, const std::string& clave, int& destino);
-
-// The value the edit stands for, for a check that needs it whether or not it was typed: the
-// value shown while the text is unchanged, otherwise the typed one (checked, written back and
-// remembered as Almacena does).
-float ValorDe(TEdit* edit, const std::string& clave);
