@@ -146,8 +146,9 @@ class RecorridoPrueba : public Form1Test {
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
   }
 
-  // "Equipos": every node picked, its edits entered and left, and its "Modificar" pressed.
-  void RecorreEquipos(TForm1* form) {
+  // "Equipos": every node picked, its edits entered and left, and (unless `modificar` is false)
+  // its "Modificar" pressed.
+  void RecorreEquipos(TForm1* form, bool modificar = true) {
     En<TTEquipos>(
         "Equipos",
         [&](TTEquipos& f) {
@@ -155,8 +156,9 @@ class RecorridoPrueba : public Form1Test {
             SCOPED_TRACE(i);
             TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[i]);
             PasaPorLasEdits(&f);
-            for (TBitBtn* modificar : {f.BBModificaServicio, f.BBModificarEquipo})
-              if (modificar->Visible()) TestDriver::Click(modificar);
+            if (!modificar) continue;
+            for (TBitBtn* boton : {f.BBModificaServicio, f.BBModificarEquipo})
+              if (boton->Visible()) TestDriver::Click(boton);
           }
           TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
         },

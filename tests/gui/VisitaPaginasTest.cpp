@@ -50,21 +50,6 @@ class VisitaPaginasTest : public RecorridoPrueba {
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
   }
 
-  // "Equipos": every node of the systems tree picked, and the edits of what it shows.
-  void VisitaEquipos(TForm1* form) {
-    En<TTEquipos>(
-        "Equipos",
-        [&](TTEquipos& f) {
-          for (int i = 0; i < f.LVSistemas->Items().Count(); ++i) {
-            SCOPED_TRACE(i);
-            TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[i]);
-            PasaPorLasEdits(&f);
-          }
-          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-        },
-        [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
-  }
-
   // The tertiary systems window: each of its pages shown.
   void VisitaSistemas(TForm1* form) {
     En<TSistemas>(
@@ -104,7 +89,7 @@ TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrite
     const std::string antes = Guardado();
     VisitaElEditor(form);
     if (form->TSEquipos->TabVisible()) {
-      VisitaEquipos(form);
+      RecorreEquipos(form, false);  // every node picked, nothing applied
       ++conEquipos;
     }
     if (form->TabSistemas->TabVisible()) {

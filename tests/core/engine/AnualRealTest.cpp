@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/engine/CalculoPrueba.h"
+#include "core/engine/ConBaseDatos.h"
 #include "core/engine/ViviendaPrueba.h"
 #include "core/model/Registrador.h"
 
@@ -77,18 +78,7 @@ void Imprime(const char* lugar, const Demandas& d, const BaseCalculo& b) {
   std::printf("\n");
 }
 
-class AnualReal : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { base_ = new BaseDatos(); }
-  static void TearDownTestSuite() {
-    delete base_;
-    base_ = nullptr;
-  }
-  void SetUp() override {
-    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
-  }
-  static inline BaseDatos* base_ = nullptr;
-};
+class AnualReal : public ConBaseDatos {};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/engine/ConBaseDatos.h"
 #include "core/engine/ZonasPrueba.h"
 #include "core/model/Registrador.h"
 #include "core/model/TermoPrueba.h"
@@ -30,8 +31,8 @@ struct Corrida {
   Registrador registro;
 
   Corrida(const Tablas& tablas, const Localidad& lugar, const std::vector<float>& escalas,
-          const std::string& tipologia, int modo, const std::vector<int>& orden = {},
-          bool identicas = false, const std::function<void(Edificio&)>& ajusta = nullptr) {
+          const std::string& tipologia, int modo, const std::vector<int>& orden = {}, bool identicas = false,
+          const std::function<void(Edificio&)>& ajusta = nullptr) {
     modos.RGModoTrabajo = modo;
     PreparaVivienda(edificio, lugar);
     if (identicas) {
@@ -70,18 +71,7 @@ struct Corrida {
   }
 };
 
-class MultiZona : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { base_ = new BaseDatos(); }
-  static void TearDownTestSuite() {
-    delete base_;
-    base_ = nullptr;
-  }
-  void SetUp() override {
-    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
-  }
-  static inline BaseDatos* base_ = nullptr;
-};
+class MultiZona : public ConBaseDatos {};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/engine/CalculoPrueba.h"
+#include "core/engine/ConBaseDatos.h"
 #include "core/engine/ViviendaPrueba.h"
 #include "core/model/Registrador.h"
 #include "core/platform/text/SysUtils.h"
@@ -18,18 +19,7 @@ using namespace resultados;
 
 namespace {
 
-class DesgloseReal : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { base_ = new BaseDatos(); }
-  static void TearDownTestSuite() {
-    delete base_;
-    base_ = nullptr;
-  }
-  void SetUp() override {
-    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
-  }
-  static inline BaseDatos* base_ = nullptr;
-};
+class DesgloseReal : public ConBaseDatos {};
 
 float Suma(const GraficaDesglose& g) {
   float s = 0;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ConBaseDatos.h"
 #include "core/engine/SistemasPrueba.h"
 #include "core/engine/ZonasPrueba.h"
 #include "core/model/Registrador.h"
@@ -103,17 +104,8 @@ struct Oficina {
   BaseCalculo Base() const { return calc->GetBaseCalculo(); }
 };
 
-class ResultadosVariasZonas : public ::testing::Test {
+class ResultadosVariasZonas : public ConBaseDatos {
  protected:
-  static void SetUpTestSuite() { base_ = new BaseDatos(); }
-  static void TearDownTestSuite() {
-    delete base_;
-    base_ = nullptr;
-  }
-  void SetUp() override {
-    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
-  }
-  static inline BaseDatos* base_ = nullptr;
   ScopedDecimalSeparator coma{','};
 };
 

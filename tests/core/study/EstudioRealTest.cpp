@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EstudioPrueba.h"
+#include "core/engine/ConBaseDatos.h"
 #include "core/project/EscritorProyecto.h"
 #include "core/study/CatalogoEstudio.h"
 #include "core/study/EstudioMejoras.h"
@@ -18,18 +19,7 @@ using estudio_prueba::Vivienda;
 
 namespace {
 
-class EstudioReal : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { base_ = new vivienda_prueba::BaseDatos(); }
-  static void TearDownTestSuite() {
-    delete base_;
-    base_ = nullptr;
-  }
-  void SetUp() override {
-    if (!base_->Disponible()) GTEST_SKIP() << "no database at " << vivienda_prueba::BaseDatos::Ruta();
-  }
-  static inline vivienda_prueba::BaseDatos* base_ = nullptr;
-};
+class EstudioReal : public ConBaseDatos {};
 
 // The building as the user described it, calculated once: what the study must leave.
 BaseCalculo CalculoSinMedidas() {
