@@ -256,6 +256,9 @@ struct TipologiaVivienda {
 
   bool operator==(const TipologiaVivienda&) const = default;
 };
+// A typology not in use, as the editor and the readers leave one: no dwelling, one double bedroom,
+// one bathroom and 5 m2 of kitchen.
+inline constexpr TipologiaVivienda kTipologiaSinUso{0, 1, 0, 0, 1, 5.0f};
 
 // Dwelling typologies and air changes.
 struct Ventilacion {

@@ -272,3 +272,8 @@ void CompruebaComposicionCristal(FuenteValores& f, const DatosHuecos& g) {
   const std::string motivo = MotivoComposicionCristal(g.IndiceTipoCristal, g.IndiceCristal);
   if (!motivo.empty()) f.Falla(motivo);
 }
+
+void UnaSolaTipologia(Ventilacion& v) {
+  v.UltimaTipologia = 0;
+  for (int t = 2; t <= 6; ++t) v.Tipologia(t) = kTipologiaSinUso;
+}

@@ -34,6 +34,13 @@ using LineasInstalacionAntigua = std::array<int, 53>;
 void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& antiguo,
                                  const LineasInstalacionAntigua& lineas);
 
+// The dwelling typologies of a table file, which carries the first one alone and no count: the
+// building has that one typology, and the other five are not in use (kTipologiaSinUso). The open's
+// reset before any reader leaves a count of two: a second, empty typology that the Global page
+// would show for a block and the certificate print, and that a visit of the page drops for a
+// single-family house.
+void UnaSolaTipologia(Ventilacion& v);
+
 // The glass composition index of `g`, just read: refused when the group's glass family lists no
 // such composition.
 void CompruebaComposicionCristal(FuenteValores& f, const DatosHuecos& g);

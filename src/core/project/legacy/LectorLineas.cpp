@@ -196,13 +196,7 @@ class LectorLineas {
       if (n >= t) {
         LeeTipologia(tipo);
       } else {
-        tipo = TipologiaVivienda{};
-        tipo.NumViviendas = 0;
-        tipo.NumDormitoriosDobles = 1;
-        tipo.NumDormitoriosSimples = 0;
-        tipo.NumSalasEstar = 0;
-        tipo.NumBanos = 1;
-        tipo.SuperficieCocinas = 5.0f;
+        tipo = kTipologiaSinUso;
       }
     }
     m_ventilacion.CalcularRenovHS3 = m_f.Palabra(Et::CalcularRenovHS3);

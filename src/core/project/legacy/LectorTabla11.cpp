@@ -72,6 +72,7 @@ class LectorTabla11 {
     CompruebaInstalacionAntigua(m_f, m_instalaciones, lineas);
     m_construccion.MarcaConstruccion = m_f.Palabra(Et::UReal);
 
+    UnaSolaTipologia(m_ventilacion);
     m_e.SetDatosGenerales(m_generales);
     m_e.SetConstruccion(m_construccion);
     m_e.SetVentilacion(m_ventilacion);

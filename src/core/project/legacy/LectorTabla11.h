@@ -8,7 +8,8 @@
 // of the second and third types, the perimeters of the ground floor and of the crawl space as
 // those of a square of their area (0 for a negative area), six fixed U values, the shutter-box
 // values of every group and the window permeability from the climate zone (50 in "A3", "A4", "B3"
-// and "B4", 27 elsewhere). The north part of each exterior wall shaded by the building is added
+// and "B4", 27 elsewhere). The building has one dwelling typology, the first, which is all the
+// files carry (UnaSolaTipologia). The north part of each exterior wall shaded by the building is added
 // to its north area. The opening groups stand in 17 fixed places of 60 values, used up to the
 // group count; groups beyond the 17th keep their defaults. The old installation record becomes
 // residential services and the old bridge codes are renumbered at the end (Migraciones.h).

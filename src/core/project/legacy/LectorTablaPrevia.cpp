@@ -76,6 +76,7 @@ class LectorTablaPrevia {
       InstalacionB();
     CierraGrupos(grupos);
 
+    UnaSolaTipologia(m_ventilacion);
     m_e.SetDatosGenerales(m_generales);
     m_e.SetConstruccion(m_construccion);
     m_e.SetVentilacion(m_ventilacion);

@@ -18,7 +18,8 @@
 // space as those of a square of their area (0 for a negative area), six fixed U values, the
 // shutter box and opening kind of every group ("No existe", "Ventana"), the number of
 // exterior-wall types from the U of the second and third types (so that a save keeps them), the
-// heated and cooled areas of a "vpQMV 1.0" file (which has none) as the zone's floor. The
+// heated and cooled areas of a "vpQMV 1.0" file (which has none) as the zone's floor, one dwelling
+// typology, the first, the only one the files carry (UnaSolaTipologia). The
 // old installation record becomes residential services and the old bridge codes are renumbered
 // at the end (Migraciones.h).
 //

@@ -524,7 +524,7 @@ void TPaginaGlobal::ShowDwellingTypologies() {
     for (int t = 0; t < 6; ++t) {
       TipologiaVivienda& tip = v.Tipologia(t + 1);
       if (t > v.UltimaTipologia) {
-        tip = TipologiaVivienda{0, 1, 0, 0, 1, 5.0f};
+        tip = kTipologiaSinUso;
         continue;
       }
       const int cuentas[5] = {tip.NumViviendas, tip.NumDormitoriosDobles, tip.NumDormitoriosSimples,

@@ -289,9 +289,6 @@ const Lista kEspesores = {"Espesor forjado.", "Anchura pilar."};
 const Lista kFactoresPuente = {"fi Puentes"};
 // Remote obstacles, materials and layered compositions: not in the one-zone table generations.
 const Lista kSinObstaculosNiCapas = {"Sombra ", "Capas materiales.", "Composiciones."};
-// One dwelling typology without a count: the open's reset leaves the count at two, the second
-// typology empty.
-const Lista kUnaTipologia = {"Numero tipologias totales.", "Numero tipologia.2 |"};
 // "TALVO v1.3" and "TALVO v2.0" carry the building, the promoter and the designer without street
 // numbers or mobiles; no owner, representative, contact or certifier.
 const Lista kPartesCortas = {"Propietario ", "Representante ", "Contacto ",      "Certificador ",
@@ -327,7 +324,6 @@ const Lista kUnaSuperficie = {"Sup Refrigeracion."};
 const std::vector<Generacion>& Vivienda() {
   static const Lista kPrevia2 = Une({kFactoresPuente,
                                      kSinObstaculosNiCapas,
-                                     kUnaTipologia,
                                      kTituloSeisPartes,
                                      kPlazasFijas,
                                      kSinCaja,
@@ -348,14 +344,14 @@ const std::vector<Generacion>& Vivienda() {
       {"vivienda_tabla21.txt", {}, true},
       // "TALVO v2.1" carries the compositions' U values but not their layers.
       {"vivienda_tabla_v21.txt", Une({kFactoresPuente, {"Capas materiales.", "Composiciones."}}), true},
-      {"vivienda_tabla_v20.txt", Une({kFactoresPuente, kSinObstaculosNiCapas, kUnaTipologia, kPartesCortas})},
-      {"vivienda_tabla_v13.txt", Une({kFactoresPuente, kSinObstaculosNiCapas, kUnaTipologia, kPartesCortas})},
+      {"vivienda_tabla_v20.txt", Une({kFactoresPuente, kSinObstaculosNiCapas, kPartesCortas})},
+      {"vivienda_tabla_v13.txt", Une({kFactoresPuente, kSinObstaculosNiCapas, kPartesCortas})},
       {"vivienda_tabla_v12.txt",
-       Une({kFactoresPuente, kSinObstaculosNiCapas, kUnaTipologia, kTituloSeisPartes, kPlazasFijas})},
-      {"vivienda_tabla_v11.txt", Une({kFactoresPuente, kSinObstaculosNiCapas, kUnaTipologia,
-                                      kTituloSeisPartes, kPlazasFijas, kSinCaja})},
-      {"vivienda_tabla_v10.txt", Une({kFactoresPuente, kSinObstaculosNiCapas, kUnaTipologia,
-                                      kTituloSeisPartes, kPlazasFijas, kSinCaja, kSinPilares})},
+       Une({kFactoresPuente, kSinObstaculosNiCapas, kTituloSeisPartes, kPlazasFijas})},
+      {"vivienda_tabla_v11.txt",
+       Une({kFactoresPuente, kSinObstaculosNiCapas, kTituloSeisPartes, kPlazasFijas, kSinCaja})},
+      {"vivienda_tabla_v10.txt",
+       Une({kFactoresPuente, kSinObstaculosNiCapas, kTituloSeisPartes, kPlazasFijas, kSinCaja, kSinPilares})},
       // "TALVO 1.0" also gives the attic the ventilated ceiling's area and U.
       {"vivienda_talvo10.txt", Une({kPrevia2, kSinOtroLocalExterior, {"buhardilla/ext"}})},
       {"vivienda_talvo10sub.txt", Une({kPrevia2})},
@@ -419,6 +415,33 @@ void ComparaConGemelo(const char* gemelo, const std::vector<Generacion>& generac
       EXPECT_TRUE(f == figuras) << figuras.Diferencia(f);
     }
   }
+}
+
+// The table generations carry the first dwelling typology alone: the building has that one, and
+// no second typology appears on the Global page or in the certificate's table (the open's reset
+// before any reader leaves a count of two).
+TEST(ProyectosReales, TableFilesHoldTheOneTypologyTheyCarry) {
+  BaseDatos base;
+  if (!base.Disponible()) GTEST_SKIP() << "no database at " << BaseDatos::Ruta();
+  Programa programa;
+  const ScopedDecimalSeparator coma(',');
+  int tablas = 0;
+  for (const Proyecto& p : kProyectos) {
+    const std::string fichero = p.Fichero;
+    if (fichero.find("tabla_v") == std::string::npos && fichero.find("vpqmv") == std::string::npos &&
+        fichero.find("talvo10") == std::string::npos)
+      continue;
+    SCOPED_TRACE(p.Fichero);
+    ++tablas;
+    GestorEdifActivo gestor;
+    const Abierto a = AbreComoElPrograma(Real(p.Fichero), gestor, programa);
+    ASSERT_TRUE(a.Resultado.Abierto);
+    const Ventilacion v = gestor.m_viejo->GetVentilacion();
+    EXPECT_EQ(v.UltimaTipologia, 0);
+    EXPECT_GT(v.Tipologia1.NumViviendas, 0);
+    for (int t = 2; t <= 6; ++t) EXPECT_EQ(v.Tipologia(t), kTipologiaSinUso) << t;
+  }
+  EXPECT_EQ(tablas, 15);
 }
 
 TEST(ProyectosReales, TheHouseHoldsItsTwinsValuesInEveryGeneration) {
