@@ -75,10 +75,12 @@ TEST_F(TextosCortadosTest, TheBuildingEditorsPagesShowEveryTextWhole) {
 
 TEST_F(TextosCortadosTest, TheSystemsPagesShowEveryTextWhole) {
   ScopedDecimalSeparator coma(',');
-  TForm1* form = Abre("residencial.txt");
+  TForm1* form = Abre("completo_residencial.txt");
   En<TTEquipos>(
       "Equipos",
       [&](TTEquipos& f) {
+        // The building's node: the page of a new service, whose kind is chosen.
+        TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[0]);
         for (int item = 0; item < f.RGTipoServicio->Items().Count(); ++item) {
           TestDriver::ClickItem(f.RGTipoServicio, item);
           const std::string nombre = "TEquipos-Servicio" + std::to_string(item);

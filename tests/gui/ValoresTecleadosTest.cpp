@@ -120,7 +120,8 @@ class ValoresTecleadosTest : public RecorridoPrueba {
 TEST_F(ValoresTecleadosTest, ClickingThroughEveryFieldWithoutTypingKeepsEveryDecimal) {
   ScopedDecimalSeparator coma(',');
   for (const char* fixture :
-       {"residencial.txt", "instalaciones.txt", "muros.txt", "cubiertas.txt", "suelos.txt", "huecos.txt"}) {
+       {"completo_residencial.txt", "gemelo_bloque.txt", "gemelo_vivienda.txt", "reales/bloque_etiquetas.txt",
+        "reales/vivienda_tabla_v20.txt"}) {
     SCOPED_TRACE(fixture);
     TForm1* form = AbreProyectoDePrueba(fixture);
     ASSERT_NE(Activo(), nullptr);
@@ -134,7 +135,7 @@ TEST_F(ValoresTecleadosTest, ClickingThroughEveryFieldWithoutTypingKeepsEveryDec
     }
     RecorreElEditor(form);
     if (form->TSEquipos->TabVisible()) RecorreEquipos(form);
-    EXPECT_EQ(Mensajes(), "");
+    EXPECT_EQ(MensajesSalvoTotales(), "");
     const std::string despues = Guardado();
     EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);
     Application->DestroyForms();

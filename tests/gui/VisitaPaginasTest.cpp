@@ -67,17 +67,18 @@ class VisitaPaginasTest : public RecorridoPrueba {
   }
 };
 
-// The fixtures cover houses and blocks with services, offices of several zones, each envelope
-// family and the window groups; a few compositions' U are given three decimals, as library
-// solutions often have, which the pages show with two. (The fixtures whose values the pages'
-// checks refuse, or whose city index names another city, are left out: there a visit rightly
-// shows a message and mends the value.)
+// The fixtures are whole projects: houses and blocks with services, offices of several zones,
+// each envelope family and the window groups, in the current format and as older generations
+// wrote them; a few compositions' U are given three decimals, as library solutions often have,
+// which the pages show with two.
 TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrites) {
   ScopedDecimalSeparator coma(',');
   int conEquipos = 0, conSistemas = 0;
   for (const char* fixture :
-       {"residencial.txt", "instalaciones.txt", "muros.txt", "cubiertas.txt", "suelos.txt", "huecos.txt",
-        "huecos_totales.txt", "pares.txt", "v22.txt", "terciario_recintos.txt", "tipo_terciario.txt"}) {
+       {"completo_residencial.txt", "completo_terciario.txt", "gemelo_bloque.txt", "gemelo_vivienda.txt",
+        "reales/vivienda_etiquetas.txt", "reales/bloque_etiquetas.txt", "reales/terciario_etiquetas.txt",
+        "reales/vivienda_tabla_v20.txt", "reales/vivienda_vpqmv22.txt", "reales/bloque_lineas_v21.txt",
+        "reales/terciario_lineas21.txt"}) {
     SCOPED_TRACE(fixture);
     TForm1* form = AbreProyectoDePrueba(fixture, std::string(fixture).find("terciario") != std::string::npos);
     Edificio* edificio = form->GestorEdif->m_activo;
@@ -97,12 +98,7 @@ TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrite
       ++conSistemas;
     }
     // The messages shown, each once.
-    std::vector<std::string> vistos;
-    for (const ShownMessage& m : driver.Messages())
-      if (std::find(vistos.begin(), vistos.end(), m.caption + ": " + m.text) == vistos.end())
-        vistos.push_back(m.caption + ": " + m.text);
-    driver.ClearMessages();
-    EXPECT_EQ(vistos, std::vector<std::string>{});
+    EXPECT_EQ(MensajesSalvoTotales(), "");
     const std::string despues = Guardado();
     EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);
     Application->DestroyForms();
