@@ -26,6 +26,7 @@
 
 #include "../tests/core/engine/ViviendaPrueba.h"
 #include "../tests/core/engine/ZonasPrueba.h"
+#include "../tests/core/model/TermoPrueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -95,6 +96,7 @@ void BM_CalculoAnualResidencial(benchmark::State& state) {
   Edificio edificio;
   calculo* c = new calculo(&edificio, &modos);  // owned by the building
   PreparaEdificio(edificio, *c);
+  termo_prueba::AnadeTermo(edificio, 0, 0);  // rated, with the figures it has without it
   Registrador registro;
   long reservas = 0;
   for (auto _ : state) {
@@ -121,6 +123,9 @@ void BM_CalculoAnualVivienda(benchmark::State& state) {
     Tablas tablas;
     Edificio edificio;
     PreparaVivienda(edificio, state.range(0) == 0 ? kValencia : kBurgos);
+    // A hot-water service of no area and no unit: the building is rated, with the figures it has
+    // without it, so that the run includes the rating step.
+    termo_prueba::AnadeTermo(edificio, 0, 0);
     calculo* c =
         new calculo(&edificio, ContextoCalculo{.Modos = &modos,
                                                .TablaClima = &tablas.clima,
@@ -162,6 +167,7 @@ void BM_CalculoAnualZonas(benchmark::State& state) {
   Edificio edificio;
   PreparaVivienda(edificio, kValencia);
   zonas_prueba::MultiplicaZonas(edificio, std::vector<float>(n, 1.0f), tipo);
+  termo_prueba::AnadeTermo(edificio, 0, 0);  // rated, with the figures it has without it
   calculo* c = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
                                                       .TablaClima = &tablas.clima,
                                                       .TablaUsos = &tablas.usos,
