@@ -43,6 +43,7 @@
 //   the demand and neither is negative.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/calculo.h"
@@ -121,7 +122,11 @@ const Factores* BuscaFactores(const std::string& combustible) {
 
 bool SinRefrigeracion(const std::string& zona) { return zona == "E1" || zona == "D1" || zona == "C1"; }
 
-bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Calefaccion"; }
+// Compared as views of known length: the split asks it of every service at every hour.
+bool SirveACS(std::string_view tipo) {
+  using namespace std::string_view_literals;
+  return tipo == "ACS"sv || tipo == "ACS+Calefaccion"sv;
+}
 
 // A served area as the split counts it: 0 for one below 0 or not a number.
 float Servida(float area) { return area > 0 ? area : 0.0f; }
