@@ -362,6 +362,31 @@ float AreaMostrada(const Edificio& edificio, float DatosRecinto::*campo, FuenteA
   return suma;
 }
 
+std::unique_ptr<DatosRecinto> ZonaDelEdificio(const Edificio& edificio) {
+  auto suma = std::make_unique<DatosRecinto>(*edificio.GetRecinto(0));
+  // Every area field once, though a table may name it twice.
+  std::vector<float DatosRecinto::*> campos;
+  const auto anade = [&campos](float DatosRecinto::*campo) {
+    if (campo == nullptr) return;
+    for (float DatosRecinto::*c : campos)
+      if (c == campo) return;
+    campos.push_back(campo);
+  };
+  anade(&DatosRecinto::Superficie);
+  anade(&DatosRecinto::Volumen);
+  for (const PaginaEnvolvente pagina : {P::Muros, P::Cubiertas, P::Suelos}) {
+    for (const FilaArea& fila : FilasArea(pagina)) {
+      anade(fila.Campo);
+      anade(fila.CampoParte);
+    }
+  }
+  for (int z = 1; z < edificio.GetNumRecintos(); ++z) {
+    const DatosRecinto& zona = *edificio.GetRecinto(z);
+    for (float DatosRecinto::*c : campos) (*suma).*c += zona.*c;
+  }
+  return suma;
+}
+
 const std::vector<FilaArea>& FilasArea(PaginaEnvolvente pagina) {
   switch (pagina) {
     case P::Muros:

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ VistaEnvolvente VistaDeEnvolvente(const std::string& tipologia, int itemDatosDe)
 float AreaMostrada(const Edificio& edificio, float DatosRecinto::*campo, FuenteAreas fuente, int recinto);
 // The zone a store writes into: 0 for the first zone, else `recinto` when it exists, else 0.
 int RecintoDeAreas(const Edificio& edificio, FuenteAreas fuente, int recinto);
+// The zone that describes the whole building: a copy of the first zone with, in a building of
+// several zones (a small tertiary building), the floor area, the volume and every area and
+// perimeter of the "Muros", "Cubiertas" and "Suelos" pages (their parts too) summed over the
+// zones in zone order, as the "Edificio" view shows them. Its name, use, hourly series and
+// calculation members stay the first zone's. The HE1 forms and the building's description in
+// the reports read the envelope from it. The building has at least one zone.
+std::unique_ptr<DatosRecinto> ZonaDelEdificio(const Edificio& edificio);
 
 // ---- the pages' controls --------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
 
@@ -23,12 +24,11 @@ bool MesDeCalefaccion(int h) {
   return mes <= 5 || mes >= 10;
 }
 
-}  // namespace
-
-void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, float eh, float ec) {
+// The split over the building's hourly heating demand `calef` (negative) and cooling demand
+// `refrig` (index 1..8760) and its floor area.
+void Asigna(const float* calef, const float* refrig, float area, Registrador& registro, float eh, float ec) {
   constexpr int kHoras = 8760;
   constexpr int kPrimerMes = 8760;  // the month m is entry 8760 + m
-  const float area = primera.Superficie;
 
   // The series that take part, in the registry's key order.
   std::vector<Valores*> series;
@@ -40,14 +40,14 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
   // results say why it cannot be rated, and the pies show no NaN.
   if (area == 0.0f || !std::isfinite(area)) return;
 
-  // First pass: the flows that leave the zone while it needs heating, and those that enter it
-  // while it needs cooling.
+  // First pass: the flows that leave a zone while the building needs heating, and those that
+  // enter one while it needs cooling.
   float sh = 0;
   float sc = 0;
   for (int h = 1; h <= kHoras; ++h) {
     const bool invierno = MesDeCalefaccion(h);
-    const bool calefaccion = invierno && primera.DemandaCalefaccion[h] < 0;
-    const bool refrigeracion = !invierno && primera.DemandaRefrigeracion[h] > 0;
+    const bool calefaccion = invierno && calef[h] < 0;
+    const bool refrigeracion = !invierno && refrig[h] > 0;
     if (!calefaccion && !refrigeracion) continue;
     for (const Valores* valores : series) {
       const float v = valores->Valor[h];
@@ -63,8 +63,8 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
   // Second pass: each flow's share of the emissions, by month.
   for (int h = 1; h <= kHoras; ++h) {
     const bool invierno = MesDeCalefaccion(h);
-    const bool calefaccion = invierno && primera.DemandaCalefaccion[h] < 0;
-    const bool refrigeracion = !invierno && primera.DemandaRefrigeracion[h] > 0;
+    const bool calefaccion = invierno && calef[h] < 0;
+    const bool refrigeracion = !invierno && refrig[h] > 0;
     if (!calefaccion && !refrigeracion) continue;
     const int entrada = kPrimerMes + TFunBas::GetMesDeHora(static_cast<float>(h));
     for (Valores* valores : series) {
@@ -81,4 +81,28 @@ void AsignaEmisionesMensuales(const Recinto& primera, Registrador& registro, flo
       }
     }
   }
+}
+
+}  // namespace
+
+void AsignaEmisionesMensuales(const Edificio& edificio, Registrador& registro, float eh, float ec) {
+  const int n = edificio.GetNumRecintos();
+  if (n == 1) {
+    const Recinto& zona = *edificio.GetRecinto(0);
+    Asigna(zona.DemandaCalefaccion, zona.DemandaRefrigeracion, zona.Superficie, registro, eh, ec);
+    return;
+  }
+  // The building's demand of each hour: the sums over the zones with floor area, as its systems
+  // meet it. A building without zones has no demand: every share is 0.
+  std::vector<float> calef(static_cast<size_t>(DatosRecinto::kNumHoras), 0.0f);
+  std::vector<float> refrig(static_cast<size_t>(DatosRecinto::kNumHoras), 0.0f);
+  for (int z = 0; z < n; ++z) {
+    const Recinto& zona = *edificio.GetRecinto(z);
+    if (!(zona.Superficie > 0)) continue;
+    for (int h = 1; h < DatosRecinto::kNumHoras; ++h) {
+      calef[static_cast<size_t>(h)] += zona.DemandaCalefaccion[h];
+      refrig[static_cast<size_t>(h)] += zona.DemandaRefrigeracion[h];
+    }
+  }
+  Asigna(calef.data(), refrig.data(), n > 0 ? SuperficieEdificio(edificio) : 0.0f, registro, eh, ec);
 }

@@ -7,8 +7,8 @@
 
 #include "core/engine/AsignacionEmisiones.h"
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/EstudioModificaciones.h"
-#include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/SysUtils.h"
@@ -117,10 +117,10 @@ float Porcentaje(float parte, float total) {
 
 }  // namespace
 
-RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec,
+RepartoEmisiones ReparteEmisiones(const Edificio& edificio, Registrador& registro, float eh, float ec,
                                   float ea) {
   constexpr int kPrimerMes = 8760;  // the month m is entry 8760 + m
-  AsignaEmisionesMensuales(primera, registro, eh, ec);
+  AsignaEmisionesMensuales(edificio, registro, eh, ec);
 
   // Cause totals, in the registry's key order, month by month.
   struct Causa {

@@ -9,8 +9,8 @@
 // The linked certification output shares the building's heating and cooling CO2 emissions among
 // the causes of heat loss and gain (opaque elements, windows, ventilation, thermal bridges,
 // internal loads) in proportion to the hourly flows of the registry's series in the hours in which
-// the first zone needs heating or cooling; every sum is kept in single precision, in the
-// registry's key order. Where the split would divide by zero (a first zone without floor area, no
+// the building needs heating or cooling; every sum is kept in single precision, in the
+// registry's key order. Where the split would divide by zero (a building without floor area, no
 // flow at all) the share is 0.
 #pragma once
 
@@ -19,7 +19,7 @@
 #include <vector>
 
 struct EstudioModificaciones;
-class Recinto;
+class Edificio;
 class Registrador;
 
 // ---- numbers --------------------------------------------------------------------------------
@@ -91,10 +91,10 @@ struct RepartoEmisiones {
 };
 
 // Splits the heating (eh) and cooling (ec) emissions, kg CO2/m2 year, over the registry's series
-// of the five cause categories, by the hourly demands and floor area of `primera` (the first
-// zone); the hot-water emissions ea enter the total as they are. Writes the series' monthly
-// entries 8761..8772 (every series: 0, then the monthly shares of the five categories).
-RepartoEmisiones ReparteEmisiones(const Recinto& primera, Registrador& registro, float eh, float ec,
+// of the five cause categories, by the hourly demand and floor area of `edificio` (its zones'
+// sums, AsignacionEmisiones.h); the hot-water emissions ea enter the total as they are. Writes the series'
+// monthly entries 8761..8772 (every series: 0, then the monthly shares of the five categories).
+RepartoEmisiones ReparteEmisiones(const Edificio& edificio, Registrador& registro, float eh, float ec,
                                   float ea);
 
 // ---- linked improvement-analysis output -------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "core/he1/SnapshotHE1.h"
 
 #include <cstddef>
+#include <memory>
 
+#include "core/editor/Envolvente.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
@@ -16,7 +18,7 @@ using B = BaseCalculo;
 using CampoRecinto = float R::*;
 using CampoBase = float B::*;
 
-// ---- The mapping from the model: areas of the first zone ----
+// ---- The mapping from the model: areas of the building (its zones summed) ----
 constexpr CampoRecinto kMuroExt[5][6] = {
     {&R::AMURON1, &R::AMUROO1, &R::AMUROSO1, &R::AMUROS1, &R::AMUROSE1, &R::AMUROE1},
     {&R::AMURON2, &R::AMUROO2, &R::AMUROSO2, &R::AMUROS2, &R::AMUROSE2, &R::AMUROE2},
@@ -106,7 +108,11 @@ SnapshotHE1 TomaSnapshotHE1(const Edificio& edificio, bool contabilizarPuentesIn
   s.ContabilizarPuentesIntegrados = contabilizarPuentesIntegrados;
 
   if (edificio.GetNumRecintos() > 0) {
-    const DatosRecinto& z = *edificio.GetRecinto(0);
+    // The whole building's envelope: each area summed over the zones, as the calculation's
+    // envelope summary and the reports take it; a one-zone building is read as it stands.
+    std::unique_ptr<DatosRecinto> suma;
+    if (edificio.GetNumRecintos() > 1) suma = ZonaDelEdificio(edificio);
+    const DatosRecinto& z = suma != nullptr ? *suma : *edificio.GetRecinto(0);
     AreasHE1& a = s.Areas;
     for (int k = 0; k < 5; ++k) Copia(z, kMuroExt[k], a.MuroExt[k]);
     for (int k = 0; k < 3; ++k) Copia(z, kCubiertaInclinada[k], a.CubiertaInclinada[k]);

@@ -1,13 +1,13 @@
 // What the HE1 check reads of a building, taken in one go.
 //
 // The check compares the element U-values of the last calculation and the element areas of the
-// building's first zone with the limits of its climate zone, and examines the layered
+// whole building (each summed over its zones) with the limits of its climate zone, and examines the layered
 // compositions for condensation. SnapshotHE1 is a plain copy of exactly those inputs, named as the
 // check speaks of them (areas and U-values per element kind, opening groups with their column
 // counts), so that the evaluation (EvaluacionHE1.h) is a pure function that tests build in code.
 //
 // TomaSnapshotHE1 fills it from a building through one mapping (SnapshotHE1.cpp) from the model's
-// own fields: the zone's AMURON1.. areas, the calculation summary's per-slot U-values and
+// own fields: the zones' AMURON1.. areas (summed), the calculation summary's per-slot U-values and
 // equivalent U-values, the opening groups' FSHueco, FactorRetranqueo and FactorAlero.
 #pragma once
 
@@ -20,7 +20,7 @@
 
 class Edificio;
 
-// Element areas of the building's first zone, m2. Orientations N, O, SO, S, SE, E.
+// Element areas of the building, each the sum over its zones, m2. Orientations N, O, SO, S, SE, E.
 struct AreasHE1 {
   float MuroExt[5][6] = {};            // exterior walls kinds 1..5 ("MuroExt1".."MuroExt5")
   float MuroNoHabitable[2] = {};       // walls to non-habitable spaces 1, 2
@@ -48,7 +48,7 @@ struct TransmitanciasHE1 {
   float SueloTerreno[3] = {};             // ground-table U of the floor
   float SueloTerrenoPrimerMetro[3] = {};  // the same table for a characteristic dimension of 1
   float MuroTerreno[2] = {};              // buried-wall table at the wall's depth
-  float MuroTerrenoPrimerMetro[2] = {};  // buried-wall table at a depth of 1 m
+  float MuroTerrenoPrimerMetro[2] = {};   // buried-wall table at a depth of 1 m
   float CubiertaTerreno[2] = {};
   float UbMuroNoHabitable[2] = {};
   float UbCubiertaNoHabitable[2] = {};
@@ -105,6 +105,6 @@ struct SnapshotHE1 {
 // The U-values per element kind of a calculation summary.
 TransmitanciasHE1 TransmitanciasDe(const BaseCalculo& base);
 
-// The inputs of the check for `edificio` (its first zone, its calculation's last summary, or an
-// empty summary when it has no calculation object).
+// The inputs of the check for `edificio` (the areas of its zones summed, its calculation's last
+// summary, or an empty summary when it has no calculation object).
 SnapshotHE1 TomaSnapshotHE1(const Edificio& edificio, bool contabilizarPuentesIntegrados);

@@ -1,19 +1,13 @@
-// The first zone's roof and wall areas by type and orientation, as the roofs and walls tables and
-// their detail sections read them. Orientations in the order N, O, SO, S, SE, E.
+// The roof and wall areas of a zone by type and orientation, as the roofs and walls tables and
+// their detail sections read them from the zone that describes the whole building
+// (ZonaDelEdificio). Orientations in the order N, O, SO, S, SE, E.
 #pragma once
 
 #include <array>
-#include <memory>
 
-class Edificio;
-class Recinto;
+#include "core/editor/Envolvente.h"
+
 struct DatosRecinto;
-
-// The zone the building's description reads: the first zone's data, with, in a building of
-// several zones (a small tertiary building), the floor area, the volume and every envelope area
-// and perimeter of the "Muros", "Cubiertas" and "Suelos" pages summed over the zones, as the
-// editor's "Edificio" view shows them. Depths, kinds and the hourly series stay the first zone's.
-std::unique_ptr<DatosRecinto> ZonaDelEdificio(const Edificio& edificio);
 
 struct AreaCubiertaInclinada {
   float Total = 0;   // m2

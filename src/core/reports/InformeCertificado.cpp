@@ -126,7 +126,7 @@ void TImpresor::WriteSeccion1(const Copias& c) {
   WriteParagraph("    Distancias a nuestro edificio y alturas de obstáculos según orientaciones (m): ");
   MoveBelowTable(WriteTablaObstaculos());
 
-  // Global data of the first zone.
+  // Global data of the building: the floor and volume of its zones.
   Fuente("Normal", 0);
   Fuente("Italic", 1);
   WriteParagraph("");

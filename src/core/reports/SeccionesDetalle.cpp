@@ -1,7 +1,8 @@
 // The detail sections of the building description: for every roof, wall and floor kind of the
-// first zone, a heading, its areas, its construction (layers or the given U) and, for elements
-// beside a non-habitable space or against the ground, the steps to the equivalent U-value with the
-// values of the last calculation. Paragraphs only, numbers fixed with two decimals.
+// whole building (its zones' areas summed, ZonaDelEdificio), a heading, its areas, its
+// construction (layers or the given U) and, for elements beside a non-habitable space or against
+// the ground, the steps to the equivalent U-value with the values of the last calculation.
+// Paragraphs only, numbers fixed with two decimals.
 #include <string>
 
 #include "core/engine/calculo.h"

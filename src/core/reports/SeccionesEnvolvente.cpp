@@ -1,6 +1,6 @@
-// The envelope tables of the building description: each lists, for the first zone of the active
-// building, the elements that have an area (or, for interior partitions, a U-value), one body row
-// per element, and types its empty-section paragraph instead when there is none.
+// The envelope tables of the building description: each lists, for the whole active building (its
+// zones' areas summed, ZonaDelEdificio), the elements that have an area (or, for interior partitions, a
+// U-value), one body row per element, and types its empty-section paragraph instead when there is none.
 #include <vector>
 
 #include "core/model/Edificio.h"

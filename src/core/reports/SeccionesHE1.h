@@ -5,7 +5,7 @@
 //
 // Every writer types at the selection of the report being written through the writer's public
 // primitives and reads only the record copies it is given and, where a Part of the building is
-// no record (the province name, the first zone, the opening groups), the building itself. Numbers:
+// no record (the province name, the zones, the opening groups), the building itself. Numbers:
 // general notation with five significant digits, pillar lengths fixed with one decimal, counts and
 // the altitude as whole numbers; all with the program's decimal separator.
 #pragma once
@@ -47,8 +47,8 @@ void WriteSeccion1HE1(TImpresor& w, const CopiasHE1& c);
 
 // Section 2, "2.     Datos globales": climate data, the HE1 and HE4 zones, the condensation
 // conditions (a hygrometry class index outside 0..2 types no class line and takes 55 %), the kind,
-// area and volume of the building's first zone, the regulations. Throws std::runtime_error with a
-// message for the user when the building kind is no whole number (the report guard shows it).
+// area and volume of the building (the sums over its zones), the regulations. Throws std::runtime_error with
+// a message for the user when the building kind is no whole number (the report guard shows it).
 void WriteSeccion2HE1(TImpresor& w, const TextosHE1& t, const CopiasHE1& c, const Edificio& e);
 
 // Section 3, "3.     Descripción de las características energéticas del edificio": the roof, wall

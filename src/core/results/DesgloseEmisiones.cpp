@@ -49,14 +49,28 @@ std::function<bool(const Valores&)> DeSubgrupo(const char* subgrupo) {
   return [subgrupo](const Valores& v) { return v.Grupo == "Opacos" && v.Subgrupo == subgrupo; };
 }
 
+// A text read whole as a whole number; `siNo` when it is none.
+int Entero(const std::string& texto, int siNo) {
+  int n = 0;
+  const char* inicio = texto.data();
+  const char* fin = inicio + texto.size();
+  const auto r = std::from_chars(inicio, fin, n);
+  return r.ec == std::errc() && r.ptr == fin ? n : siNo;
+}
+
 // The opening group of a window series (its element type read as a whole number); 0, which
 // names no group, when the text is no number.
-int GrupoHueco(const Valores& v) {
-  int g = 0;
-  const char* inicio = v.Tipo.data();
-  const char* fin = inicio + v.Tipo.size();
-  const auto r = std::from_chars(inicio, fin, g);
-  return r.ec == std::errc() && r.ptr == fin ? g : 0;
+int GrupoHueco(const Valores& v) { return Entero(v.Tipo, 0); }
+
+// What a slice of one series adds to its label in a building of several zones, where the same
+// element of two zones would otherwise give two slices of one label: a blank and its zone's own
+// name in brackets. Nothing in a building of one zone, nor for a series whose zone index names no
+// zone of the building.
+std::string DeZona(const Edificio& e, const Valores& v) {
+  if (e.GetNumRecintos() < 2) return "";
+  const int z = Entero(v.Recinto, -1);
+  if (z < 0 || z >= e.GetNumRecintos()) return "";
+  return " (" + e.GetRecinto(z)->Nombre + ")";
 }
 
 std::string NombreGrupo(const Edificio& e, int g) {
@@ -162,12 +176,12 @@ void VistaPorGrupos(DesgloseEmisiones& d, const Registrador& r, const Edificio& 
   Anade(d.Total, "ACS", ea);
 }
 
-void VistaOpacos(DesgloseEmisiones& d, const Registrador& r) {
+void VistaOpacos(DesgloseEmisiones& d, const Registrador& r, const Edificio& e) {
   Acumulado a;
   for (const auto& [clave, v] : r) {
     if (v.Grupo != "Opacos") continue;
-    PorcionSerie(d, a, EtiquetaOpaco(v), SumaMeses(v, MesDeCalefaccion), SumaMeses(v, MesDeRefrigeracion),
-                 true);
+    PorcionSerie(d, a, EtiquetaOpaco(v) + DeZona(e, v), SumaMeses(v, MesDeCalefaccion),
+                 SumaMeses(v, MesDeRefrigeracion), true);
   }
   TitulosDetalle(d, a, " kgCO2/m2. Detalle opacos");
 }
@@ -181,7 +195,7 @@ void VistaHuecos(DesgloseEmisiones& d, const Registrador& r, const Edificio& e) 
     for (const auto& [clave, v] : r) {
       if (v.Grupo != "SemiTransp." || GrupoHueco(v) != g) continue;
       const int o = TFunBas::GetIndiceOrientacion(v.Orientacion);
-      const std::string etiqueta = nombre + (o >= 0 && o < 8 ? kSufijoOrientacion[o] : "");
+      const std::string etiqueta = nombre + (o >= 0 && o < 8 ? kSufijoOrientacion[o] : "") + DeZona(e, v);
       PorcionSerie(d, a, etiqueta, SumaMeses(v, MesDeCalefaccion), SumaMeses(v, MesDeRefrigeracion), false);
     }
   }
@@ -198,7 +212,7 @@ constexpr Orientacion kOrientacionesHueco[] = {{"NORTE", "N"},       {"OESTE", "
                                                {"SUR", "S"},         {"SURESTE", "SE"}, {"ESTE", "E"},
                                                {"HORIZONTAL", "Cl"}, {"SOMBRA", "So"}};
 
-void VistaOrientaciones(DesgloseEmisiones& d, const Registrador& r) {
+void VistaOrientaciones(DesgloseEmisiones& d, const Registrador& r, const Edificio& e) {
   Acumulado a;
   for (const auto& [clave, v] : r) {
     if (v.Grupo != "Opacos" || v.Subgrupo != "Muros") continue;
@@ -208,7 +222,8 @@ void VistaOrientaciones(DesgloseEmisiones& d, const Registrador& r) {
     // Walls against unheated spaces or the ground have no orientation: they keep the label
     // they have in "Cerr.Opacos".
     if (etiqueta.empty()) etiqueta = EtiquetaOpaco(v);
-    PorcionSerie(d, a, etiqueta, SumaMeses(v, MesDeCalefaccion), SumaMeses(v, MesDeRefrigeracion), true);
+    PorcionSerie(d, a, etiqueta + DeZona(e, v), SumaMeses(v, MesDeCalefaccion),
+                 SumaMeses(v, MesDeRefrigeracion), true);
   }
   for (const Orientacion& o : kOrientacionesHueco) {
     const auto elige = [&o](const Valores& v) {
@@ -288,12 +303,7 @@ DesgloseEmisiones CalculaDesglose(const Edificio& e, const BaseCalculo& b, Regis
   const float eh = finita(b.Mensual(1)[0]);
   const float ec = finita(b.Mensual(0)[0]);
   const float ea = finita(b.Mensual(2)[0]);
-  if (e.GetNumRecintos() > 0) {
-    AsignaEmisionesMensuales(*e.GetRecinto(0), r, eh, ec);
-  } else {
-    for (auto& [clave, v] : r)
-      for (int m = 1; m <= 12; ++m) v.Valor[kPrimerMes + m] = 0;
-  }
+  AsignaEmisionesMensuales(e, r, eh, ec);
 
   DesgloseEmisiones d;
   d.RefrigeracionVisible = !SinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
@@ -309,13 +319,13 @@ DesgloseEmisiones CalculaDesglose(const Edificio& e, const BaseCalculo& b, Regis
       VistaPorGrupos(d, r, e, ea);
       break;
     case VistaDesglose::Opacos:
-      VistaOpacos(d, r);
+      VistaOpacos(d, r, e);
       break;
     case VistaDesglose::Huecos:
       VistaHuecos(d, r, e);
       break;
     case VistaDesglose::Orientaciones:
-      VistaOrientaciones(d, r);
+      VistaOrientaciones(d, r, e);
       break;
   }
   return d;

@@ -20,6 +20,11 @@
 //                     orientation keeps its label of "Cerr.Opacos"), then one per window
 //                     orientation ("Huecos.N" .. "Huecos.So"); zero window slices left out.
 // Slices come in the order they are added; values of zero are kept where the view says so.
+// In a building of several zones the slices of one series (in "Cerr.Opacos", "Huecos" and the
+// walls of "Por orientaciones") end in a blank and the series' zone name in brackets
+// ("M.(1). E (Zona_Térmica_2)"), so that the same element of two zones gives two slices a reader
+// tells apart; slices that sum over the zones keep their labels. A building of one zone keeps
+// every label as above.
 #pragma once
 
 #include <string>
@@ -65,8 +70,8 @@ struct DesgloseEmisiones {
 };
 
 // Spreads the summary's annual emissions over the series of `registro` (writing their monthly
-// entries) and builds the view. A building without zones allocates nothing (every monthly entry
-// 0, the slices 0).
+// entries) in the hours the building is heated or cooled (AsignacionEmisiones.h) and builds the
+// view. A building without zones allocates nothing (every monthly entry 0, the slices 0).
 DesgloseEmisiones CalculaDesglose(const Edificio& edificio, const BaseCalculo& b, Registrador& registro,
                                   VistaDesglose vista);
 

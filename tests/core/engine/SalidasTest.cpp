@@ -8,10 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/engine/Salidas.h"
+#include "core/model/Edificio.h"
 #include "core/model/EstudioModificaciones.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
-#include "core/engine/Salidas.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(Salidas, AResultFileEndsEachLineWithCrLfInWindows1252) {
   EXPECT_FALSE(imposible.Cierra());
 }
 
-// A first zone of 100 m2 that needs heating in hour 1 (January) and cooling in hour 4000 (June),
+// A one-zone building of 100 m2 that needs heating in hour 1 (January) and cooling in hour 4000 (June),
 // and the registry's series of those hours.
 constexpr int kHoraJunio = 4000;
 
@@ -121,14 +122,15 @@ class RepartoTest : public ::testing::Test {
     v.Valor[1] = hora1;
     v.Valor[kHoraJunio] = horaJunio;
   }
-  Recinto zona;
+  Edificio edificio;
+  Recinto& zona = *edificio.GetRecinto(0);
   Registrador registro;
 };
 
 TEST_F(RepartoTest, HeatingAndCoolingEmissionsAreSharedByTheFlowsOfTheirHours) {
   // SH = (-200 - 300) / 100 = -5, FH = 10 / -5 = -2; SC = (100 + 300 + 100) / 100 = 5, FC = 5 / 5.
   // Opaque 4 + 1, ventilation 6 + 3, loads 1; T = 9 + 0 + 5 + 5 (hot water) + 1 + 0 = 20.
-  const RepartoEmisiones r = ReparteEmisiones(zona, registro, 10, 5, 5);
+  const RepartoEmisiones r = ReparteEmisiones(edificio, registro, 10, 5, 5);
   EXPECT_FLOAT_EQ(r.Ventilacion, 45);
   EXPECT_FLOAT_EQ(r.Semitransparentes, 0);
   EXPECT_FLOAT_EQ(r.Opacos, 25);
@@ -143,7 +145,7 @@ TEST_F(RepartoTest, HeatingAndCoolingEmissionsAreSharedByTheFlowsOfTheirHours) {
 
 TEST_F(RepartoTest, WithoutHeatingHoursTheHeatingEmissionsEnterNoCause) {
   zona.DemandaCalefaccion[1] = 0;
-  const RepartoEmisiones r = ReparteEmisiones(zona, registro, 10, 5, 5);
+  const RepartoEmisiones r = ReparteEmisiones(edificio, registro, 10, 5, 5);
   // Only the cooling shares (1 + 3 + 1) and the hot water (5): T = 10.
   EXPECT_FLOAT_EQ(r.Opacos, 10);
   EXPECT_FLOAT_EQ(r.Ventilacion, 30);
@@ -153,10 +155,10 @@ TEST_F(RepartoTest, WithoutHeatingHoursTheHeatingEmissionsEnterNoCause) {
 
 TEST_F(RepartoTest, WhereTheSplitWouldDivideByZeroTheSharesAreZero) {
   zona.Superficie = 0;
-  RepartoEmisiones r = ReparteEmisiones(zona, registro, 10, 5, 5);
+  RepartoEmisiones r = ReparteEmisiones(edificio, registro, 10, 5, 5);
   EXPECT_FLOAT_EQ(r.ACS, 100) << "no floor area: only the hot water remains";
   EXPECT_FLOAT_EQ(r.Opacos, 0);
-  r = ReparteEmisiones(zona, registro, 10, 5, 0);
+  r = ReparteEmisiones(edificio, registro, 10, 5, 0);
   for (float p : {r.Ventilacion, r.Semitransparentes, r.Opacos, r.ACS, r.CargaInterna, r.PuentesTermicos}) {
     EXPECT_TRUE(std::isfinite(p));
     EXPECT_FLOAT_EQ(p, 0);

@@ -929,6 +929,31 @@ TEST(SnapshotHE1, MapsTheModelOntoTheCheck) {
   EXPECT_FLOAT_EQ(u.SueloTerreno[1], 0.5f);
 }
 
+// A building of several zones is checked whole: each area of the check is the sum over the zones,
+// and an element that only a later zone has is in it; the one zone's own areas otherwise.
+TEST(SnapshotHE1, TheAreasOfABuildingOfSeveralZonesAreTheSumsOverItsZones) {
+  Edificio e;
+  Recinto& primera = *e.GetRecinto(0);
+  primera.AMURON1 = 40.25f;
+  primera.ACUBIERTAH1 = 100;
+  EXPECT_EQ(TomaSnapshotHE1(e, true).Areas.MuroExt[0][0], 40.25f);
+  auto* segunda = new Recinto(primera);
+  segunda->AMURON1 = 10;
+  segunda->ACUBIERTAH1 = 50;
+  segunda->AMUROO3 = 30;      // only the second zone has walls of type 3
+  segunda->ASUELOTE12 = 12;   // and a second ground floor
+  segunda->ACUBIERTAS13 = 8;  // and an inclined roof of type 3 facing south
+  segunda->AMUROOL12 = 6;     // and a wall to non-habitable space 2
+  e.AddRecinto(segunda);
+  const AreasHE1 a = TomaSnapshotHE1(e, true).Areas;
+  EXPECT_EQ(a.MuroExt[0][0], 50.25f);
+  EXPECT_EQ(a.CubiertaHz[0], 150);
+  EXPECT_EQ(a.MuroExt[2][1], 30);
+  EXPECT_EQ(a.SueloTerreno[1], 12);
+  EXPECT_EQ(a.CubiertaInclinada[2][3], 8);
+  EXPECT_EQ(a.MuroNoHabitable[1], 6);
+}
+
 TEST(VeredictoGeneralHE1, OverallVerdictIgnoresTheMeanValueForms) {
   SnapshotHE1 s;
   s.ZonaClimatica = "C3";

@@ -10,6 +10,7 @@
 #include "../engine/ViviendaPrueba.h"
 #include "FichasHE1Prueba.h"
 #include "ImpresorPrueba.h"
+#include "core/he1/SnapshotHE1.h"
 #include "core/he1/TablasHE1.h"
 
 namespace {
@@ -163,6 +164,46 @@ TEST_F(InformeHE1Test, EmptyFormsComplyAndTheNoteFollowsOnlyAStarredRow) {
   EXPECT_EQ(*(i + 1), "Ficha 1. Valores medios de opacos");
   EXPECT_EQ(impresor.Documento()->Textos().back(), "              CUMPLE");
   EXPECT_EQ(mostrados, 2);
+}
+
+// A building of several zones is described and checked whole: the flat roofs of its two zones
+// (100 and 60,5 m2) are one roof of 160,50 m2 in the description of section 3 and in the roofs
+// block of form 1, and the west walls of type 3 that only the second zone has are both described
+// and checked.
+TEST_F(InformeHE1Test, TheDescriptionAndTheFormsOfABuildingOfSeveralZonesShowTheSameEnvelope) {
+  ScopedDecimalSeparator coma{','};
+  Edificio& e = *gestor.m_activo;
+  Localizacion l = e.GetLocalizacion();
+  l.ZonaClimatica = "B3";
+  e.SetLocalizacion(l);
+  Recinto& primera = *e.GetRecinto(0);
+  primera.ACUBIERTAH1 = 100;
+  auto* segunda = new Recinto(primera);
+  segunda->ACUBIERTAH1 = 60.5f;
+  segunda->AMUROO3 = 30;
+  e.AddRecinto(segunda);
+  BaseCalculo b;
+  b.FactorAlturaNeta = 1;  // no slab edges: the walls' rows keep their whole area
+  Resume(&e, b);
+  resultado = EvaluaHE1(TomaSnapshotHE1(e, true));
+  Escribe();
+  ASSERT_TRUE(impresor.WriteInformeHE1Simplificado());
+  const std::vector<std::string> t = impresor.Documento()->Textos();
+  const auto cubierta = std::find(t.begin(), t.end(), "    - Cubierta Exterior Horizontal 1");
+  ASSERT_NE(cubierta, t.end());
+  EXPECT_EQ(*(cubierta + 1), "            Area total (m2) = 160,50");
+  EXPECT_TRUE(Contiene("            Area total Oeste (m2) = 30,00"));
+  // Form 1 ("Ficha 1. Valores medios de opacos"): its rows by type and area.
+  const documento::Tabla& opacos = *TablasDocumento().at(1);
+  std::vector<std::pair<std::string, std::string>> filas;
+  for (int f = 1; f < opacos.Filas; ++f)
+    filas.emplace_back(opacos.Celdas[f][1].Valor, opacos.Celdas[f][2].Valor);
+  EXPECT_NE(std::find(filas.begin(), filas.end(),
+                      std::make_pair(std::string("        Cubierta Hz 1"), std::string("160,50"))),
+            filas.end());
+  EXPECT_NE(std::find(filas.begin(), filas.end(),
+                      std::make_pair(std::string("        Muro Exterior 3"), std::string("30,00"))),
+            filas.end());
 }
 
 TEST_F(InformeHE1Test, TheGaugeCountsTheOpeningGroups) {

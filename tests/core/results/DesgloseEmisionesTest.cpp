@@ -268,6 +268,64 @@ TEST_F(DesgloseTest, WindowDetailAndOrientationsLeaveOutZeroWindowSlices) {
   EXPECT_NE(d.Total.Titulo.find(" kgCO2/m2. Orientaciones"), std::string::npos);
 }
 
+// Two zones: the offices of the fixture (100 m2, heated in hour 1, cooled in hour 4000) and a
+// store room of 50 m2 heated alone on a January night, when the offices need nothing. Each has an
+// east wall and a north window of the same group. The building is heated in both hours, so the
+// store room's losses of its night take their share of the heating CO2 (with the offices' hours
+// alone they took none), and every slice of one series names its zone: the same wall of the two
+// zones gives two slices a reader tells apart. Slices summed over the zones keep their labels.
+TEST_F(DesgloseTest, InABuildingOfSeveralZonesEachSliceNamesItsZoneAndTheHoursAreTheBuildings) {
+  constexpr int kNocheDeEnero = 20;
+  Recinto& oficinas = *edificio.GetRecinto(0);
+  oficinas.Nombre = "Oficinas";
+  auto* almacen = new Recinto(oficinas);
+  almacen->Nombre = "Almacén";
+  almacen->Superficie = 50;
+  almacen->DemandaCalefaccion[kEnero] = 0;
+  almacen->DemandaRefrigeracion[kJunio] = 0;
+  almacen->DemandaCalefaccion[kNocheDeEnero] = -1;
+  edificio.AddRecinto(almacen);
+  for (Valores* v : {registro.Find("0-Muro1N"), registro.Find("0-Ventilacion")}) v->Recinto = "0";
+  Serie("0-Muro1E", "Opacos", "Muros", "Muro1", "ESTE", -2, 0).Recinto = "0";
+  Serie("0-N-G-1", "SemiTransp.", "G-1", "1", "NORTE", -1, 0).Recinto = "0";
+  Valores& muroAlmacen = Serie("1-Muro1E", "Opacos", "Muros", "Muro1", "ESTE", 0, 0);
+  muroAlmacen.Recinto = "1";
+  muroAlmacen.Valor[kNocheDeEnero] = -4;
+  Valores& ventanaAlmacen = Serie("1-N-G-1", "SemiTransp.", "G-1", "1", "NORTE", 0, 0);
+  ventanaAlmacen.Recinto = "1";
+  ventanaAlmacen.Valor[kNocheDeEnero] = -1;
+  // Heating: the losses of both hours add up to -16 (per 150 m2), so each loss of v takes v / 16
+  // of the 8 kg: walls N 1, E 1 and 2 (store room), air 3, windows 0.5 and 0.5. Cooling: the
+  // offices' north wall 1 and air 3 of the 4 kg.
+  {
+    const DesgloseEmisiones d = CalculaDesglose(edificio, b, registro, VistaDesglose::Opacos);
+    Comprueba(d.Calefaccion,
+              {{"M.(1). E (Oficinas)", 1}, {"M.(1). N (Oficinas)", 1}, {"M.(1). E (Almacén)", 2}});
+    Comprueba(d.Refrigeracion,
+              {{"M.(1). E (Oficinas)", 0}, {"M.(1). N (Oficinas)", 1}, {"M.(1). E (Almacén)", 0}});
+    EXPECT_FLOAT_EQ(d.Z, 8) << "the heating pie says the building's heating CO2";
+  }
+  {
+    const DesgloseEmisiones d = CalculaDesglose(edificio, b, registro, VistaDesglose::Huecos);
+    Comprueba(d.Calefaccion, {{"H-Grupo_1.N (Oficinas)", 0.5f}, {"H-Grupo_1.N (Almacén)", 0.5f}});
+  }
+  {
+    const DesgloseEmisiones d = CalculaDesglose(edificio, b, registro, VistaDesglose::Orientaciones);
+    Comprueba(
+        d.Calefaccion,
+        {{"Muros.E (Oficinas)", 1}, {"Muros.N (Oficinas)", 1}, {"Muros.E (Almacén)", 2}, {"Huecos.N", 1}});
+  }
+  {
+    const DesgloseEmisiones d = CalculaDesglose(edificio, b, registro, VistaDesglose::PorGrupos);
+    Comprueba(d.Calefaccion, {{"Cubiertas", 0},
+                              {"Muros", 4},
+                              {"Suelos", 0},
+                              {"Ventilación", 3},
+                              {"Puentes T.", 0},
+                              {"H-Grupo_1", 1}});
+  }
+}
+
 TEST(PanelesEmisiones, TheChoiceTheViewAndTheClimateZoneDecideWhatShows) {
   struct Caso {
     int tipo;

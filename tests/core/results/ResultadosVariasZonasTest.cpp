@@ -3,7 +3,8 @@
 // them into the building's totals, or turns its totals (kWh of demand served or left unserved)
 // into per-m2 figures, must use that same floor area: the monthly detail's kWh/año and kg/año
 // totals are the months' own sums and the certificate label's totals, and a building of two
-// identical zones shows the seasonal efficiencies and unserved demand of one of them alone.
+// identical zones shows the seasonal efficiencies and unserved demand of one of them alone. The
+// "Análisis" pies name the zone of every slice that belongs to one.
 //
 // The buildings are the dwelling of ViviendaPrueba.h made into zones (ZonasPrueba.h), with
 // undersized equipment so that part of the demand goes unserved, calculated on the program's
@@ -23,6 +24,7 @@
 #include "core/model/Registrador.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/reports/Etiqueta.h"
+#include "core/results/DesgloseEmisiones.h"
 #include "core/results/DetalleResultados.h"
 #include "core/results/PanelCalificacion.h"
 
@@ -203,4 +205,37 @@ TEST_F(ResultadosVariasZonas, TwoIdenticalZonesShowTheServiceLinesOfOneAlone) {
   }
   EXPECT_EQ(a.RendCale->rfind("Rend. estacional Sist.definido = ", 0), 0u) << *a.RendCale;
   EXPECT_EQ(a.RendRefri->rfind("EER sensible estacional Sist.definido = ", 0), 0u) << *a.RendRefri;
+}
+
+// The "Análisis" pies of an office of two zones of 100 and 50 m2: every slice of one series (each
+// opaque element, each window series, each wall by orientation) names its zone, so that no two
+// slices of a pie share a label, and the heating months still hold the building's heating CO2.
+TEST_F(ResultadosVariasZonas, ThePiesOfTwoZonesNameEachZone) {
+  Tablas tablas;
+  Oficina o(tablas, {1.0f, 0.5f});
+  const BaseCalculo b = o.Base();
+  ASSERT_GT(b.Mensual(1)[0], 0);
+  for (const auto vista : {resultados::VistaDesglose::Opacos, resultados::VistaDesglose::Huecos,
+                           resultados::VistaDesglose::Orientaciones}) {
+    SCOPED_TRACE(static_cast<int>(vista));
+    const resultados::DesgloseEmisiones d = resultados::CalculaDesglose(o.edificio, b, o.registro, vista);
+    ASSERT_FALSE(d.Total.Porciones.empty());
+    std::vector<std::string> vistas;
+    int zona1 = 0, zona2 = 0;
+    for (const resultados::PorcionDesglose& p : d.Total.Porciones) {
+      EXPECT_EQ(std::count(vistas.begin(), vistas.end(), p.Etiqueta), 0) << p.Etiqueta;
+      vistas.push_back(p.Etiqueta);
+      if (p.Etiqueta.ends_with(" (Zona 1)")) ++zona1;
+      if (p.Etiqueta.ends_with(" (Zona 2)")) ++zona2;
+      // Only the window slices of "Por orientaciones" sum over the zones.
+      if (!p.Etiqueta.starts_with("Huecos.")) {
+        EXPECT_TRUE(p.Etiqueta.ends_with(")")) << p.Etiqueta << ": a slice of one series without its zone";
+      }
+    }
+    EXPECT_GT(zona1, 0);
+    EXPECT_GT(zona2, 0);
+  }
+  const resultados::DesgloseEmisiones g =
+      resultados::CalculaDesglose(o.edificio, b, o.registro, resultados::VistaDesglose::Globales);
+  EXPECT_NEAR(g.Z, b.Mensual(1)[0], 1e-3f * b.Mensual(1)[0]);
 }

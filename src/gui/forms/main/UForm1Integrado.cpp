@@ -10,16 +10,15 @@
 // first; when Entrada.txt is missing, or the reader leaves no building ready to compute, the run
 // stops there and the file stays without its closing line (no message: nobody is at the screen).
 // Shares and percentages that would divide by zero are written as 0.
+#include "core/engine/Salidas.h"
+#include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/EstudioModificaciones.h"
 #include "core/model/GestorEdifActivo.h"
-#include "core/model/Recinto.h"
-#include "core/engine/Salidas.h"
-#include "core/engine/calculo.h"
+#include "core/platform/text/Files.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
-#include "core/platform/text/Files.h"
 
 bool TForm1::PreparaRunIntegrado() {
   FicheroProyecto = NativePath(CarpetaPrograma, "\\Proyectos\\Entrada.txt");
@@ -36,7 +35,6 @@ void TForm1::RunOpcionCertificacion() {
   Edificio* edificio = GestorEdif->m_activo;
   Vecinos().Calcula(edificio, Registro, "Todo");
   const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
-  const Recinto& primera = *edificio->GetRecinto(0);
   const float area = SuperficieEdificio(*edificio);
 
   auto item = [&salida](const std::string& etiqueta, const std::string& valor) {
@@ -63,7 +61,7 @@ void TForm1::RunOpcionCertificacion() {
   itemsConArea("Emisiones CO2 ACS (kWh/m2ano)", "Emisiones CO2 ACS (kWh/m2)", base.EmisionesACS[0]);
   itemsConArea("Emisiones CO2 Totales (kWh/m2ano)", "Emisiones CO2 Totales (kWh/m2)", base.EmisionesTotales);
 
-  const RepartoEmisiones reparto = ReparteEmisiones(primera, Registro, base.EmisionesCalef[0],
+  const RepartoEmisiones reparto = ReparteEmisiones(*edificio, Registro, base.EmisionesCalef[0],
                                                     base.EmisionesRefrig[0], base.EmisionesACS[0]);
   item("Porcentaje Ventilacion", TextoFlujo(reparto.Ventilacion));
   item("Porcentaje Semitransparentes", TextoFlujo(reparto.Semitransparentes));
