@@ -6,7 +6,7 @@
 // "_M" file the program saved beside it, and over an office of three zones whose improved building
 // lost a zone and had its envelope, obstacles and zone names changed. The results page reached
 // after a switch on "Ahorros" is printed too: the certificate carries the figures the page shows.
-// Pictures of the pages after a switch are saved under $TALVO_CAPTURAS.
+// Pictures of the pages just switched are saved under $TALVO_CAPTURAS.
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +105,48 @@ class EdificioNombradoTest : public RecorridoPrueba {
     }
   }
 
+  // The house with its "_M" file beside it, the improved building then made to differ on every
+  // page.
+  TForm1* AbreVivienda() {
+    proyecto_ = "Vivienda";
+    TForm1* form = Abre("reales/vivienda_lineas21.txt", false);
+    EXPECT_NE(form->GestorEdif->m_nuevo, nullptr) << "the _M file beside it is the improved building";
+    if (form->GestorEdif->m_nuevo != nullptr) Distingue(*form->GestorEdif->m_nuevo);
+    Recuerda(form);
+    return form;
+  }
+  // The office of three zones and its improved building, made from it with "Crear edificio
+  // mejorado", without its second zone and different on every page.
+  TForm1* AbreOficina() {
+    proyecto_ = "Oficina";
+    TForm1* form = Abre("completo_terciario.txt", true);
+    EXPECT_EQ(form->GestorEdif->m_nuevo, nullptr);
+    EXPECT_GE(Activo()->GetNumRecintos(), 3);
+    TestDriver::Click(form->SBDuplicar);
+    Edificio* mejorado = form->GestorEdif->m_nuevo;
+    EXPECT_NE(mejorado, nullptr);
+    if (mejorado != nullptr) {
+      EXPECT_TRUE(EliminaRecinto(*mejorado, 1));
+      Distingue(*mejorado);
+    }
+    Recuerda(form);
+    return form;
+  }
+  // What a save of each building writes, before the walk; looking changes neither.
+  void Recuerda(TForm1* form) {
+    for (Edificio* e : {form->GestorEdif->m_viejo, form->GestorEdif->m_nuevo})
+      antes_.push_back(e != nullptr ? Guardado(*e) : std::string());
+  }
+  void ExpectSinCambios(TForm1* form) {
+    ASSERT_EQ(antes_.size(), 2u);
+    EXPECT_EQ(Guardado(*form->GestorEdif->m_viejo), antes_[0]);
+    EXPECT_EQ(Guardado(*form->GestorEdif->m_nuevo), antes_[1]);
+  }
+
+  ScopedDecimalSeparator coma_{','};
+  std::string proyecto_;  // names the pictures of the walk
+  std::vector<std::string> antes_;
+
   // What a save of the building writes (with a fixed date).
   static std::string Guardado(const Edificio& e) { return EscribeProyecto(e, TDate{2026, 12, 12}); }
 
@@ -134,8 +176,8 @@ class EdificioNombradoTest : public RecorridoPrueba {
           visto = LoQueMuestra(w.Widget());
           // A picture of each place just switched to either building.
           if (conmuta && &origen == &destino)
-            Captura(&w,
-                    w.Name() + "-" + destino.Nombre + (edificio == 0 ? "-Base" : "-Mejorado") + "-conmutado");
+            Captura(&w, w.Name() + "-" + destino.Nombre + "-" + proyecto_ +
+                            (edificio == 0 ? "-Base" : "-Mejorado") + "-conmutado");
           TestDriver::ClickTab(w.PageControl1, w.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, HojaPrincipal(form, origen.Pagina)); });
@@ -218,37 +260,38 @@ const std::vector<std::string> kPaginasEditor = {"CiudadEntorno", "Global", "Mur
                                                  "Cubiertas",     "Suelos", "Huecos"};
 const std::vector<std::string> kPaginasResultados = {"Resultados", "Analisis", "Comparacion", "Temp"};
 
-TEST_F(EdificioNombradoTest, EveryPageOfAHouseShowsTheBuildingNamedWhicheverPageTheSwitchWasUsedOn) {
-  ScopedDecimalSeparator coma(',');
-  TForm1* form = Abre("reales/vivienda_lineas21.txt", false);
-  ASSERT_NE(form->GestorEdif->m_nuevo, nullptr) << "the _M file beside it is the improved building";
-  Distingue(*form->GestorEdif->m_nuevo);
-  const std::string antes[2] = {Guardado(*form->GestorEdif->m_viejo), Guardado(*form->GestorEdif->m_nuevo)};
+// The editor's pages of a house.
+TEST_F(EdificioNombradoTest, TheEditorPagesOfAHouseShowTheBuildingNamedWhicheverPageTheSwitchWasUsedOn) {
+  TForm1* form = AbreVivienda();
   RecorreVentana(form, Paginas<TDefEdificio>(kPaginasEditor));
-  RecorreVentana(form, Paginas<TResultadosT>(kPaginasResultados));
-  RecorreVentana(form, Paginas<TTEquipos>({"Equipos"}));
-  RecorreVentana(form, Interiores<THE1>("HE1", &THE1::PageControl4, {"TGeneral", "TSimplificado"}));
-  // Looking changed neither building.
-  EXPECT_EQ(Guardado(*form->GestorEdif->m_viejo), antes[0]);
-  EXPECT_EQ(Guardado(*form->GestorEdif->m_nuevo), antes[1]);
+  ExpectSinCambios(form);
 }
 
-TEST_F(EdificioNombradoTest, EveryPageOfAnOfficeShowsTheBuildingNamedWhicheverPageTheSwitchWasUsedOn) {
-  ScopedDecimalSeparator coma(',');
-  TForm1* form = Abre("completo_terciario.txt", true);
-  ASSERT_EQ(form->GestorEdif->m_nuevo, nullptr);
-  ASSERT_GE(Activo()->GetNumRecintos(), 3);
-  TestDriver::Click(form->SBDuplicar);
-  Edificio& mejorado = *form->GestorEdif->m_nuevo;
-  ASSERT_TRUE(EliminaRecinto(mejorado, 1));
-  Distingue(mejorado);
-  const std::string antes[2] = {Guardado(*form->GestorEdif->m_viejo), Guardado(mejorado)};
+// "Resultados", "Análisis", "Ahorros" and "Temp" of a house.
+TEST_F(EdificioNombradoTest, TheResultsPagesOfAHouseShowTheBuildingNamedWhicheverPageTheSwitchWasUsedOn) {
+  TForm1* form = AbreVivienda();
+  RecorreVentana(form, Paginas<TResultadosT>(kPaginasResultados));
+  ExpectSinCambios(form);
+}
+
+// "Equipos" and both methods of the HE1 window of a house.
+TEST_F(EdificioNombradoTest, TheSystemsAndHE1PagesOfAHouseShowTheBuildingNamedAfterTheSwitch) {
+  TForm1* form = AbreVivienda();
+  RecorreVentana(form, Paginas<TTEquipos>({"Equipos"}));
+  RecorreVentana(form, Interiores<THE1>("HE1", &THE1::PageControl4, {"TGeneral", "TSimplificado"}));
+  ExpectSinCambios(form);
+}
+
+// The editor's pages of an office, with its second zone picked on "Muros".
+TEST_F(EdificioNombradoTest, TheEditorPagesOfAnOfficeShowTheBuildingNamedWhicheverPageTheSwitchWasUsedOn) {
+  TForm1* form = AbreOficina();
   std::vector<Lugar<TDefEdificio>> editor = Paginas<TDefEdificio>(kPaginasEditor);
   editor.push_back(MurosDeUnRecinto());
   RecorreVentana(form, editor);
   // The base's last zone picked on "Muros", then the improved building, which has one zone less:
   // the list names the improved building's zones, and the areas shown are those of the zone it
   // marks.
+  const Edificio& mejorado = *form->GestorEdif->m_nuevo;
   TestDriver::ClickItem(form->RGEdificio, 0);
   En<TDefEdificio>(
       "Muros",
@@ -268,26 +311,34 @@ TEST_F(EdificioNombradoTest, EveryPageOfAnOfficeShowsTheBuildingNamedWhicheverPa
         TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSMuros); });
+  ExpectSinCambios(form);
+}
+
+// The results pages of an office, with its second zone picked on "Temp".
+TEST_F(EdificioNombradoTest, TheResultsPagesOfAnOfficeShowTheBuildingNamedWhicheverPageTheSwitchWasUsedOn) {
+  TForm1* form = AbreOficina();
   std::vector<Lugar<TResultadosT>> resultados = Paginas<TResultadosT>(kPaginasResultados);
   resultados.push_back(TempDeUnRecinto());
   RecorreVentana(form, resultados);
-  // The systems window: its summary and two of its system pages, which all show through one
-  // procedure.
+  ExpectSinCambios(form);
+}
+
+// The systems window of an office (its summary and two of its system pages, which all show through
+// one procedure) and both methods of its HE1 window.
+TEST_F(EdificioNombradoTest, TheSystemsAndHE1PagesOfAnOfficeShowTheBuildingNamedAfterTheSwitch) {
+  TForm1* form = AbreOficina();
   RecorreVentana(form,
                  Interiores<TSistemas>("Sistemas", &TSistemas::PCSistemas,
                                        {"TSSResumen", "TSunizona", "TSTratamientoAire"}),
                  false);
   RecorreVentana(form, Interiores<THE1>("HE1", &THE1::PageControl4, {"TGeneral", "TSimplificado"}));
-  // Looking changed neither building.
-  EXPECT_EQ(Guardado(*form->GestorEdif->m_viejo), antes[0]);
-  EXPECT_EQ(Guardado(mejorado), antes[1]);
+  ExpectSinCambios(form);
 }
 
 // The fault a certifier met: "Base" chosen on "Ahorros", then "Resultados" showed the improved
 // building's classes under "Edificio Base", and the certificate printed from there the base
 // building's; the reverse showed the base under "Edificio Mejorado".
 TEST_F(EdificioNombradoTest, TheResultsAfterASwitchOnAhorrosShowAndPrintTheBuildingChosen) {
-  ScopedDecimalSeparator coma(',');
   TForm1* form = Abre("reales/vivienda_lineas21.txt", false);
   ASSERT_NE(form->GestorEdif->m_nuevo, nullptr);
   for (const int edificio : {0, 1}) {
