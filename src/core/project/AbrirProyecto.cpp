@@ -290,7 +290,8 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
 }
 
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
-                              const ContextoCalculo& calculo, const Edificio* localizacionDe) {
+                              const ContextoCalculo& calculo, const Edificio* localizacionDe,
+                              bool conCompanero) {
   ResultadoApertura resultado;
   // A save of this project that was cut short left its temporary file behind.
   RemoveStaleTemporaries(ruta);
@@ -316,7 +317,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
 
     const std::string companero = RutaCompanero(ruta);
-    if (TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
+    if (conCompanero && TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
       destino.CreateNuevo();
       Edificio& mejorado = *destino.m_nuevo;
       mejorado.ClearSistemasResidenciales();
@@ -361,8 +362,9 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion) {
   GestorEdifActivo leido;
+  const bool bateria = contexto.Modos.ModoBateriaNuevo != 0 || contexto.Modos.ModoBateriaExistente != 0;
   ResultadoApertura r =
-      LeeProyecto(ruta, leido, contexto.Calculo, conservaLocalizacion ? gestor.m_activo : nullptr);
+      LeeProyecto(ruta, leido, contexto.Calculo, conservaLocalizacion ? gestor.m_activo : nullptr, !bateria);
   if (!r.Abierto) {
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;

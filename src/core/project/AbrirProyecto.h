@@ -101,10 +101,12 @@ void ReiniciaRegistrosLectura(Edificio& edificio);
 // Reads the project at `ruta` into `destino`, which is emptied first (the temporary files that
 // saves of the project cut short left beside its files are removed first): a new base building (with
 // the location and climate summary of `localizacionDe` when given, as the batch runs want), the
-// improved building when the companion exists, each with its calculation object made with
-// `calculo`, the base one active. On failure `destino` holds a half-read project, to be dropped.
+// improved building when the companion exists and `conCompanero` asks for it, each with its
+// calculation object made with `calculo`, the base one active. On failure `destino` holds a
+// half-read project, to be dropped.
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
-                              const ContextoCalculo& calculo, const Edificio* localizacionDe = nullptr);
+                              const ContextoCalculo& calculo, const Edificio* localizacionDe = nullptr,
+                              bool conCompanero = true);
 
 // What the whole open reads and sets of the main window besides its buildings. The main window
 // hands its own records; tests hand records of their own.
@@ -126,5 +128,9 @@ struct ContextoApertura {
 // values of the files were replaced (not finite or out of their limits), the project opens and
 // the user is shown, once, every value replaced (MensajeSustituciones).
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
+// In the batch work modes (either batch flag of `contexto.Modos` set) the file is read alone, as
+// the one building it holds: a batch rates each file it lists, and the companion that lies beside
+// a base file is no part of that file's rating (a companion listed is read as the improved
+// building it holds).
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion = false);

@@ -171,6 +171,43 @@ TEST_F(AbrirProyectoFixture, BatchRunsKeepTheLocationOfTheActiveBuilding) {
   EXPECT_EQ(gestor_.m_viejo->GetLocalizacion(), Localizacion{});
 }
 
+// A batch rates each file it lists as the one building the file holds: the base file gives the
+// base building though its improved building lies beside it (a damaged one too), and the "_M" file
+// listed gives the improved building.
+TEST_F(AbrirProyectoFixture, ABatchRunReadsEachFileAloneWhateverLiesBesideIt) {
+  GestorEdifActivo guardado;
+  pruebas::ConMejorado(guardado);
+  ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  modos_.ModoBateriaExistente = 1;
+  ScopedMessageRecorder mensajes;
+  for (const auto& [fichero, esperado] :
+       {std::pair{"casa.txt", guardado.m_viejo}, std::pair{"casa_M.txt", guardado.m_nuevo}}) {
+    SCOPED_TRACE(fichero);
+    const ResultadoApertura r = AbreProyecto(carpeta_ / fichero, gestor_, contexto_, true);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    EXPECT_FALSE(r.TieneMejorado);
+    EXPECT_EQ(gestor_.m_nuevo, nullptr);
+    EXPECT_EQ(gestor_.m_activo, gestor_.m_viejo);
+    // As saved, but for the certification kind of the existing-buildings mode and the bridges
+    // made anew from their options.
+    DatosGenerales d = esperado->GetDatosGenerales();
+    d.TipoCertificacion = "Existente";
+    esperado->SetDatosGenerales(d);
+    Construccion c = esperado->GetConstruccion();
+    TFunBas::AplicaPuentesTermicosDefecto(gestor_.m_viejo->GetLocalizacion().ZonaClimatica, c);
+    esperado->SetConstruccion(c);
+    pruebas::ExpectMismoEdificio(*esperado, *gestor_.m_viejo);
+  }
+  std::filesystem::copy_file(pruebas::Fixture("sin_final.txt"), carpeta_ / "casa_M.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+  const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.txt", gestor_, contexto_, true);
+  EXPECT_TRUE(r.Abierto) << r.Mensaje;
+  EXPECT_TRUE(mensajes.Messages().empty());
+  // Out of the batch the project is both files: the damaged one is named.
+  modos_.ModoBateriaExistente = 0;
+  EXPECT_FALSE(AbreProyecto(carpeta_ / "casa.txt", gestor_, contexto_).Abierto);
+}
+
 TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndReason) {
   // A base file that reads and a companion beside it that does not.
   std::string error;

@@ -154,6 +154,16 @@ void TDefEdificio::ApplyColourScheme(const std::string& esquema) {
 }
 
 void TDefEdificio::EdificioCambiado() {
+  // The zone list names the zones of the building now on view, the row picked kept when that
+  // building has it: the other building's rows would be shown under this one's name, a zone picked
+  // past its last zone read, and a name stored from them written into this building's zone.
+  if (EsTerciario(Activo())) {
+    const bool visible = recintos_->LVRecintos->Visible();
+    const int fila = recintos_->LVRecintos->ItemIndex();
+    recintos_->EditedZoneRow = -1;
+    recintos_->FillZoneColumns(fila < 0 ? 1 : fila + 1);
+    recintos_->Muestra(visible);
+  }
   ShowActivePage();
   ApplyColourScheme(Form1->EsquemaColor);
 }

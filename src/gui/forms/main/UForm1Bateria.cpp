@@ -2,7 +2,10 @@
 // the screen (work modes "Bateria (todo) Nuevo" and "Bateria (todo) Existente", button "Bateria").
 //
 // The list "bateria.txt" is read from the current folder (the program folder): its first word is
-// a folder prefix, each further word a project file name. For each project the summary
+// a folder prefix, each further word a project file name. Each file is read alone and rated as the
+// one building it holds, whatever lies beside it: a base file gives its base building even when
+// the project's improved building ("_M" file) lies beside it, and the improved building is rated
+// when its own "_M" file is listed, under that name. For each project the summary
 // prefix + "bateria.out" gets five lines (title, demands and emissions, rating, the reference
 // building's demands, 36 hyphens; the hyphens alone for a project file that does not exist; the
 // title, the reason and the hyphens for a building that cannot be rated) and the hourly file

@@ -402,6 +402,14 @@ void TResultadosT::CreateEstudio() {
 
 // ---- the study --------------------------------------------------------------------------------
 
+namespace {
+
+// The study modes of the five tabs, in the order of TResultadosT::estudioDe_.
+constexpr const char* kModosPestanas[5] = {"TodoDemanda", "TodoSistema", "CombDemanda", "CombSistema",
+                                           "CombDemandaSistema"};
+
+}  // namespace
+
 bool TResultadosT::RunEstudioMejoras(const std::string& modo) {
   Edificio* edificio = Activo();
   if (edificio == nullptr || edificio->GetCalculo() == nullptr || estudioEnCurso_) return false;
@@ -426,6 +434,9 @@ bool TResultadosT::RunEstudioMejoras(const std::string& modo) {
   SetCaption(titulo);
   switch (r.Fin) {
     case estudio::FinEstudio::Completo:
+      // The tabs of this part of the study now show this building's figures.
+      for (int i = 0; i < 5; ++i)
+        if (modo == "TodoTodo" || modo == kModosPestanas[i]) estudioDe_[i] = edificio;
       ShowEstudioMejoras(modo);
       return true;
     case estudio::FinEstudio::Error:
@@ -468,8 +479,13 @@ void TResultadosT::MuestraPestanaEstudio(unsigned char& hecho, const char* modo)
   Panel20->SetBounds(808, 56, Panel20->Width(), Panel20->Height());
   Panel20->BringToFront();
   if (estudioEnCurso_) return;
-  // A study that did not finish leaves the flag down: the next showing runs it again.
-  if (hecho == 0 && !RunEstudioMejoras(modo)) return;
+  // A study that did not finish leaves the flag down: the next showing runs it again. A tab whose
+  // part of the study ran for the other building (the switch was used on another page) runs it
+  // for the building on view.
+  int pestana = 0;
+  while (pestana < 4 && std::string(kModosPestanas[pestana]) != modo) ++pestana;
+  const bool delActivo = estudioDe_[pestana] == Activo();
+  if ((hecho == 0 || !delActivo) && !RunEstudioMejoras(modo)) return;
   ShowEstudioMejoras(modo);
   hecho = 1;
 }
@@ -493,8 +509,9 @@ void TResultadosT::RGTipoDatosMejoraDemandaSistemaCombiClick(TObject*) {
 void TResultadosT::BBAnalisisTotalClick(TObject*) {
   unsigned char* const hechos[] = {&HechoTodoDemanda, &HechoTodoSistema, &HechoCombDemanda, &HechoCombSistema,
                                    &HechoCombDemandaSistema};
+  // The whole study runs unless every tab's part ran for the building on view.
   bool todos = true;
-  for (unsigned char* h : hechos) todos = todos && *h == 1;
+  for (int i = 0; i < 5; ++i) todos = todos && *hechos[i] == 1 && estudioDe_[i] == Activo();
   if (!todos) {
     if (!RunEstudioMejoras("TodoTodo")) return;
     for (unsigned char* h : hechos) *h = 1;

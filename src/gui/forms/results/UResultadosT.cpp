@@ -604,10 +604,18 @@ void TResultadosT::FormCreate(TObject*) {
   const bool calculado = Calcula(true);
   SetEsquemaColor(Form1->EsquemaColor);
   if (calculado) ShowCalificacion();
-  if (e != nullptr)
-    for (int i = 0; i < e->GetNumRecintos(); ++i)
-      LVRecintos->Items().Add()->SetCaption(e->GetRecinto(i)->Nombre);
+  LlenaRecintos();
   creando_ = false;
+}
+
+void TResultadosT::LlenaRecintos() {
+  Edificio* e = Activo();
+  const int elegido = LVRecintos->ItemIndex();
+  LVRecintos->Items().Clear();
+  if (e == nullptr) return;
+  for (int i = 0; i < e->GetNumRecintos(); ++i)
+    LVRecintos->Items().Add()->SetCaption(e->GetRecinto(i)->Nombre);
+  if (elegido >= 0 && elegido < LVRecintos->Items().Count()) LVRecintos->SetItemIndex(elegido);
 }
 
 bool TResultadosT::Calcula(bool recargaLocalizacion) {
@@ -647,12 +655,28 @@ void TResultadosT::PaginaPropiaElegida(const std::string& pagina) {
   RGEdificio->SetVisible(pagina != "Comparacion" && Form1->RGEdificio->Visible());
 }
 
-void TResultadosT::TSResultadosShow(TObject*) { PanelDetalle->Hide(); }
+void TResultadosT::TSResultadosShow(TObject*) {
+  PanelDetalle->Hide();
+  CalificacionDelActivo();
+}
+
+void TResultadosT::CalificacionDelActivo() {
+  Edificio* e = Activo();
+  if (e == nullptr || e == calificacionDe_) return;
+  if (Calcula(false)) ShowCalificacion();
+}
 
 void TResultadosT::EdificioCambiado() {
+  // The zones listed are those of the building now on view (its zones may differ in number and
+  // name from the other building's).
+  LlenaRecintos();
   TTabSheet* activa = PageControl1->ActivePage();
   if (activa != TSComparacion && Calcula(false)) {
-    if (activa == TSResultados) ShowCalificacion();
+    if (activa == TSResultados) {
+      ShowCalificacion();
+      // An open monthly detail shows the months of the building on view.
+      if (PanelDetalle->Visible()) ShowDetalleMensual();
+    }
     if (activa == TSAnalisis) {
       ShowCalificacion();
       if (PageControl2->ActivePage() == TabSheet18) {
@@ -717,6 +741,7 @@ void TResultadosT::LVRecintosClick(TObject*) {
 void TResultadosT::ShowCalificacion() {
   Edificio* e = Activo();
   if (e == nullptr || e->GetCalculo() == nullptr) return;
+  calificacionDe_ = e;
   const resultados::PanelCalificacion p = resultados::CalculaPanel(*e, e->GetCalculo()->GetBaseCalculo());
   LabelBrutaACS->SetCaption(p.BrutaACS);
   // A building that cannot be rated shows why in place of its scales.
@@ -813,12 +838,19 @@ void TResultadosT::ShowDetalleMensual() {
 void TResultadosT::TSAnalisisShow(TObject*) {
   RGEdificioResultados->Hide();
   LVRecintos->Hide();
+  // The class over the page is the rating panel's.
+  CalificacionDelActivo();
   ShowDesgloseEmisiones();
   ShowPanelesEmisiones();
 }
 
 void TResultadosT::TabSheet18Show(TObject*) {
   Panel20->SetBounds(8, 24, Panel20->Width(), Panel20->Height());
+  // Back from a study tab after a switch made there: the breakdown still showed the other building.
+  if (desgloseDe_ != Activo()) {
+    ShowDesgloseEmisiones();
+    ShowPanelesEmisiones();
+  }
 }
 
 // ---- hourly chart -----------------------------------------------------------------------------

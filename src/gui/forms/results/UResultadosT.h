@@ -20,6 +20,12 @@
 // when that run was another building's ("Ahorros" runs both), the active building runs again
 // first.
 //
+// Every page shows the building that the caption and the switch name, whichever page the switch
+// was used on: a switch redraws the page on view (on "Ahorros", which shows both buildings, it
+// calculates nothing), and each page remembers whose figures it drew, so that a page drawn for the
+// other building is calculated and drawn again when it is shown (the rating panel, the class over
+// "Análisis", the breakdown, each tab of the study). The zone list is the active building's.
+//
 // Lifecycle: the main window creates it through Application->CreateForm(&ResultadosT) for the
 // pages "Resultados", "Analisis", "Temp" and "Comparacion", shows it modally and frees it.
 // Creation runs the calculation of the active building ("Todo"); a calculation that throws
@@ -288,6 +294,10 @@ class TResultadosT : public TVentanaPagina {
   void CreateBotonesImprimir();
   // Runs the active building again when the registry holds another building's series.
   bool RegistroDelActivo();
+  // The rating panel of the active building: calculated and drawn again when it shows another's.
+  void CalificacionDelActivo();
+  // The zones of the active building in LVRecintos, the picked one kept when the building has it.
+  void LlenaRecintos();
   void CreateBotonesCopiar();
   void BindEvents();
   Edificio* Activo() const;
@@ -295,6 +305,12 @@ class TResultadosT : public TVentanaPagina {
   bool Calcula(bool recargaLocalizacion);
   // The building whose run last filled the main window's registry (null: not known).
   const Edificio* registroDe_ = nullptr;
+  // Whose figures the pages drew last (null: none yet): the rating panel (with the class over
+  // "Análisis"), the breakdown, and each study tab in the order "Mejoras demanda", "Mejoras
+  // sistema", "Comb.Demanda", "Comb.Sistemas", "Comb.Demanda+Sistemas".
+  const Edificio* calificacionDe_ = nullptr;
+  const Edificio* desgloseDe_ = nullptr;
+  const Edificio* estudioDe_[5] = {};
   // Whether "Ahorros" drew both buildings since the window opened.
   bool ahorrosDibujados_ = false;
 };

@@ -148,6 +148,7 @@ void TResultadosT::ShowDesgloseEmisiones() {
     c->Series(0)->Clear();
   }
   Edificio* e = Activo();
+  desgloseDe_ = e;
   if (e == nullptr || e->GetCalculo() == nullptr) return;
   // The breakdown spreads the emissions of the building on view over the series of its own run.
   if (!RegistroDelActivo()) return;

@@ -239,3 +239,83 @@ TEST_F(EstudioVentanaTest, ACaseThatThrowsIsToldAndLeavesTheTabToRunAgain) {
     EXPECT_EQ(f.HechoTodoSistema, 1);
   });
 }
+
+// A tab of the study ran for one building, the switch was then used on "Temp" or "Resultados"
+// (which run the building but not its study) and "Análisis" shown again: the tab showed the cases
+// kept in the new
+// building, which were the other building's (an improved building is a copy of the base, its cases
+// too) or none at all, under the new building's name; "Análisis de todas las posibles mejoras"
+// after the whole study of the other building ran nothing. Each tab now runs its part for the
+// building on view, and shows what a window opened with that building shows.
+TEST_F(EstudioVentanaTest, TheStudyTabsShowTheBuildingChosenOnAnotherPage) {
+  TForm1* form = Principal();
+  form->DuplicateEdificio();
+  // The improved building emits half as much in every case.
+  const auto calcula = Vecinos().Calcula;
+  Vecinos().Calcula = [calcula, form](Edificio* e, Registrador& r, const std::string& modo) {
+    calcula(e, r, modo);
+    if (e != form->GestorEdif->m_nuevo || e->GetCalculo() == nullptr) return;
+    BaseCalculo b = e->GetCalculo()->GetBaseCalculo();
+    b.EmisionesTotales *= 0.5f;
+    b.LetraEmisionesTotales = b.EmisionesTotales < 20 ? "B" : "C";
+    e->GetCalculo()->SetBaseCalculo(b);
+  };
+  // The class of the building and a few cases of "Mejoras demanda", "Mejoras sistema" and
+  // "Comb.Demanda".
+  const auto casos = [](const TResultadosT& f, int primero) {
+    std::vector<std::string> t{f.Label376->Caption()};
+    for (int n = primero; n < primero + 30; n += 6) t.push_back(f.LL[n]->Caption());
+    return t;
+  };
+
+  // "Mejoras sistema" of the base, then "Mejorado" chosen on "Temp".
+  std::vector<std::string> sistemaMejorado;
+  TestDriver::ClickItem(form->RGEdificio, 0);
+  EnAnalisis([&](TResultadosT& f) {
+    TestDriver::ClickTab(f.PageControl2, f.TabSheet20);
+    TestDriver::ClickTab(f.PageControl1, f.TSTemp);
+    TestDriver::ClickItem(f.RGEdificio, 1);
+    const int antes = total;
+    TestDriver::ClickTab(f.PageControl1, f.TSAnalisis);
+    EXPECT_EQ(f.PageControl2->ActivePage(), f.TabSheet20);
+    EXPECT_GE(total - antes, 3) << "the systems part for the improved building";
+    sistemaMejorado = casos(f, 164);
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  // The whole study of the improved building, then "Base" chosen on "Resultados".
+  std::vector<std::string> demandaBase, combinadaBase;
+  TestDriver::ClickItem(form->RGEdificio, 1);
+  EnAnalisis([&](TResultadosT& f) {
+    TestDriver::Click(f.BBAnalisisTotal);
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    TestDriver::ClickItem(f.RGEdificio, 0);
+    TestDriver::ClickTab(f.PageControl1, f.TSAnalisis);
+    EXPECT_EQ(f.PageControl2->ActivePage(), f.TabSheet19);
+    demandaBase = casos(f, 2);
+    const int antes = total;
+    TestDriver::Click(f.BBAnalisisTotal);
+    EXPECT_EQ(total - antes, 104) << "the whole study of the base";
+    TestDriver::ClickTab(f.PageControl2, f.TabSheet6);
+    combinadaBase = casos(f, 60);
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+
+  // What windows opened on each building show.
+  TestDriver::ClickItem(form->RGEdificio, 1);
+  EnAnalisis([&](TResultadosT& f) {
+    TestDriver::ClickTab(f.PageControl2, f.TabSheet20);
+    EXPECT_EQ(sistemaMejorado, casos(f, 164));
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  TestDriver::ClickItem(form->RGEdificio, 0);
+  EnAnalisis([&](TResultadosT& f) {
+    TestDriver::Click(f.BBAnalisisTotal);
+    EXPECT_EQ(demandaBase, casos(f, 2));
+    TestDriver::ClickTab(f.PageControl2, f.TabSheet6);
+    EXPECT_EQ(combinadaBase, casos(f, 60));
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+  ASSERT_FALSE(demandaBase.empty());
+  ASSERT_FALSE(sistemaMejorado.empty());
+  EXPECT_NE(demandaBase[0], sistemaMejorado[0]) << "the two buildings differ";
+}

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "core/editor/RecintosEdificio.h"
 #include "core/engine/calculo.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
@@ -789,6 +790,57 @@ TEST_F(ResultadosTest, ASwitchOnAhorrosChangesTheBuildingAndColoursAndCalculates
     EXPECT_EQ(driver.Messages().back().text, "Fallo del cálculo.");
     EXPECT_EQ(Form1->SalirPrograma, "Si");
     falla = false;
+    AlTitulo(f);
+  });
+}
+
+// The zone list was filled once, with the zones of the building on view when the window opened:
+// after a switch it named the other building's zones, and a zone picked past the last of the
+// building switched to ended the program on "Temp". An open monthly detail kept the other
+// building's months under the new building's name.
+TEST_F(ResultadosTest, TheZoneListAndAnOpenDetailFollowTheSwitch) {
+  TForm1* form = Principal();
+  HazTerciario(3, "Nuevo");
+  form->DuplicateEdificio();
+  Edificio* mejorado = form->GestorEdif->m_nuevo;
+  ASSERT_TRUE(EliminaRecinto(*mejorado, 1));
+  for (int i = 0; i < mejorado->GetNumRecintos(); ++i)
+    mejorado->GetRecinto(i)->Nombre = "Mejorada " + std::to_string(i + 1);
+  form->RGEdificio->SetItemIndex(0);
+  form->SelectEdificio();
+  const auto nombres = [](TListView* l) {
+    std::vector<std::string> n;
+    for (int i = 0; i < l->Items().Count(); ++i) n.push_back(l->Items()[i]->Caption());
+    return n;
+  };
+  EnResultados(form->TSTemp, [&](TResultadosT& f) {
+    ASSERT_TRUE(f.LVRecintos->Visible());
+    TestDriver::ClickRow(f.LVRecintos, 2);
+    EXPECT_EQ(f.GetRecintoElegido(), 2);
+    TestDriver::ClickItem(f.RGEdificio, 1);
+    EXPECT_EQ(Activo(), mejorado);
+    EXPECT_EQ(nombres(f.LVRecintos), (std::vector<std::string>{"Mejorada 1", "Mejorada 2"}));
+    EXPECT_EQ(f.GetRecintoElegido(), 0) << "the zone picked is not there: the first";
+    EXPECT_EQ(f.BarSeries4->Count() + f.SurfaceSeries1->Count(), 2 * 8760);
+    // Back to the base: its three zones, the second one picked stays picked.
+    TestDriver::ClickRow(f.LVRecintos, 1);
+    TestDriver::ClickItem(f.RGEdificio, 0);
+    EXPECT_EQ(nombres(f.LVRecintos), (std::vector<std::string>{"Zona 1", "Zona 2", "Zona 3"}));
+    EXPECT_EQ(f.GetRecintoElegido(), 1);
+
+    // The monthly detail open on "Resultados" while the building changes.
+    TestDriver::ClickTab(f.PageControl1, f.TSResultados);
+    TestDriver::Click(f.BBVerdetalle);
+    ASSERT_TRUE(f.PanelDetalle->Visible());
+    const double base = f.Chart6->Series(0)->YValue(0);
+    TestDriver::ClickItem(f.RGEdificio, 1);
+    EXPECT_TRUE(f.PanelDetalle->Visible());
+    const double tras = f.Chart6->Series(0)->YValue(0);
+    EXPECT_NE(tras, base);
+    // As the detail drawn anew for the improved building.
+    TestDriver::Click(f.BBOcultarDetalle);
+    TestDriver::Click(f.BBVerdetalle);
+    EXPECT_EQ(f.Chart6->Series(0)->YValue(0), tras);
     AlTitulo(f);
   });
 }
