@@ -18,6 +18,8 @@
 //   closes over it, and would otherwise empty the composition);
 // - "+" starts a row that only "Aceptar" of its panel stores: "Cancelar" and a refusal (reserved
 //   initials) leave the table as it was;
+// - the numbers of a new material or air gap are stored as typed (0,040 as 0.04), not as the
+//   digits of their single-precision approximation;
 // - a material of conductivity 0, or nothing chosen in the grid, is refused with a message;
 // - a duplicate save (same name and identifier in the subtype) says so;
 // - a new material's vapour factor is checked as a real of at least 1;
