@@ -570,10 +570,10 @@ void TFCrearMuro::CompruebaFactorVapor() {
 void TFCrearMuro::BitBtn2Click() {
   const std::string ini = DBEdit5->Text();
   if (!Catalogo() && biblioteca::InicialesReservadas(ini)) {
+    // The panel stays open with everything typed, for the user to choose other initials.
     MessageBox(
         "No se pueden utilizar esa combinación de letras, ya pertenece a los materiales de código técnico",
         kAtencion, MB_OKCANCEL);
-    CierraPanelMaterial();
     return;
   }
   if (DBEdit1->Text().empty() || ini.empty()) {

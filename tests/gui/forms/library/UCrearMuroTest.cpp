@@ -262,11 +262,23 @@ TEST_F(ConstructorTest, MaterialNuevoDelUsuario) {
                   "El factor de resistencia al vapor debe ser un número real mayor o igual que 1. Se toma 1.",
                   "No se pueden utilizar esa combinación de letras, ya pertenece a los materiales de código "
                   "técnico"}));
-    EXPECT_FALSE(b.PanelMA->Visible());
+    // Refused, the panel stays with everything typed, for other initials; nothing is stored.
+    EXPECT_TRUE(b.PanelMA->Visible());
+    EXPECT_FALSE(b.GroupBoxCerramiento->Visible());
+    const std::pair<TDBEdit*, const char*> tecleados[] = {{b.DBEdit1, "Corcho natural"},
+                                                          {b.DBEdit2, "0,0125"},
+                                                          {b.DBEdit3, "0,045"},
+                                                          {b.DBEdit4, "1500"},
+                                                          {b.DBEdit7, "120"},
+                                                          {b.DBEdit8, "1"},
+                                                          {b.DBEdit5, "LH"}};
+    for (const auto& [edit, texto] : tecleados) EXPECT_EQ(edit->Text(), texto) << edit->Name();
     EXPECT_EQ(Registros("Materiales.db"), materiales);
+    Captura(b, "FCrearMuro-PanelMA-Rechazado");
 
-    // A conductivity that is no number is refused by its field, which keeps what it held.
-    Rellena("cn");
+    // The user corrects the initials. A conductivity that is no number is refused by its field,
+    // which keeps what it held.
+    TestDriver::Type(b.DBEdit5, "cn");
     driver.ClearMessages();
     TestDriver::Type(b.DBEdit3, "mucha");
     TestDriver::Focus(b.DBEdit4);
