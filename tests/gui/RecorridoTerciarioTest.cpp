@@ -264,14 +264,19 @@ TEST_F(RecorridoTerciarioTest, ANewOfficeOfThreeZonesFromTheEnvelopeToThePrinted
         Captura(&s, "Terciario-Sistemas-SAcs");
         TestDriver::ClickTab(s.PCSistemas, s.TSSResumen);
         Captura(&s, "Terciario-Sistemas-Resumen-Conductos");
-        // "Resultados" without hot water: the gate leads to "Equipos", where the services are
+        // "Resultados" without hot water: the window first asks whether to drop what was
+        // composed in it (yes), then the gate leads to "Equipos", where the services are
         // described; from there the results.
+        driver.AnswerMessages({IDYES});
         driver.AnswerModal<TTEquipos>([&](TTEquipos& e) { EnEquipos(e); });
         TestDriver::ClickTab(s.PageControl1, s.TSResultados);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TabSistemas); });
   EXPECT_EQ(driver.ModalForms(), (Textos{"DefEdificio", "Sistemas", "TEquipos", "ResultadosT"}));
-  EXPECT_EQ(Mensajes(), "Valor incorrecto: No puede ser dejar el edificio sin ningún sistema de ACS.\n");
+  EXPECT_EQ(Mensajes(),
+            "Confirmar: Los sistemas compuestos en esta ventana no se guardan en el proyecto ni intervienen "
+            "en el cálculo: al cerrarla se pierden. ¿Cerrar la ventana?\n"
+            "Valor incorrecto: No puede ser dejar el edificio sin ningún sistema de ACS.\n");
   EXPECT_EQ(oficina->GetNumSistemasResidenciales(), 2);
   const BaseCalculo base = oficina->GetCalculo()->GetBaseCalculo();
   EXPECT_FALSE(base.LetraEmisionesTotales.empty());

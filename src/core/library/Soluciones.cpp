@@ -2,7 +2,6 @@
 #include "core/library/Soluciones.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/funbas/FunBas.h"
@@ -11,6 +10,7 @@
 #include "core/model/material.h"
 #include "core/platform/db/DBTables.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EscritorProyecto.h"
 
 namespace biblioteca {
 namespace {
@@ -35,20 +35,11 @@ void Escribe(TTable& tabla, const std::string& campo, const std::string& valor) 
 void Escribe(TTable& tabla, const std::string& campo, double valor) {
   if (TField* f = tabla.FindField(campo)) f->SetAsFloat(valor);
 }
-// The shortest decimal that reads back as the same single-precision value, as a double: a U of
-// 2.17 read in single precision is stored as 2.17, not as 2.1700000762939453, so the grid and
+// A value known in single precision is stored as the shortest decimal that reads back as it: a U
+// of 2.17 read in single precision is stored as 2.17, not as 2.1700000762939453, so the grid and
 // any later reader see the figure the user was shown.
-double DecimalDeFloat(double valor) {
-  const float f = static_cast<float>(valor);
-  if (!std::isfinite(f)) return valor;
-  char texto[64];
-  const auto escrito = std::to_chars(texto, texto + sizeof texto, f);
-  double decimal = valor;
-  if (escrito.ec == std::errc{}) std::from_chars(texto, escrito.ptr, decimal);
-  return decimal;
-}
 void EscribeSimple(TTable& tabla, const std::string& campo, double valor) {
-  Escribe(tabla, campo, DecimalDeFloat(valor));
+  Escribe(tabla, campo, DecimalDeReal(static_cast<float>(valor)));
 }
 
 // The value of a field as it is, to be written back unchanged.

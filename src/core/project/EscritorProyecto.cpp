@@ -613,6 +613,17 @@ std::string TextoReal(float valor, FormatoValor formato) {
 
 std::string TextoRealCapa(float valor) { return TextoFiel(valor, FormatoValor::Fijo3, 4); }
 
+std::string TextoRealCorto(float valor) {
+  if (!std::isfinite(valor)) return FloatToStr(valor);
+  return TextoAmpliado(valor, 0);
+}
+
+double DecimalDeReal(float valor) {
+  if (!std::isfinite(valor)) return valor;
+  double decimal = valor;
+  return TryStrToFloat(TextoRealCorto(valor), decimal) ? decimal : static_cast<double>(valor);
+}
+
 std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha,
                             std::vector<TextoAlterado>* alterados) {
   return Escritor(edificio, fecha, alterados).Escribe();

@@ -59,6 +59,14 @@ std::string TextoReal(float valor, FormatoValor formato);
 // fourth decimal (a catalogue layer of 0.1225 m, a conductivity of 0.29592), as files with such
 // layers hold them: the condensation check and the report compute from the layers.
 std::string TextoRealCapa(float valor);
+// A single-precision value as a list or a field shows it: the plain text with the fewest
+// decimals that reads back as the same float (up to nine significant digits; the general form
+// beyond), so that 1850,20 typed shows "1850,2" and 0,040 shows "0,04", never the digits of the
+// float's binary approximation. Infinities and NaN as usual.
+std::string TextoRealCorto(float valor);
+// The double that TextoRealCorto writes: how a single-precision value goes into a table of
+// doubles, so that the table shows and gives back the figure typed (0.04, not 0.0399999991).
+double DecimalDeReal(float valor);
 
 // The file's bytes for `edificio`, with `fecha` as the project date. Throws std::runtime_error
 // for a building without zones. When `alterados` is given, every text written with a "?" in

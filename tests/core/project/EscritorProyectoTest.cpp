@@ -226,6 +226,24 @@ TEST(EscritorProyecto, AnyFloatReadsBackInEveryFormat) {
   }
 }
 
+// How a list or a field shows a value the user typed, and how a table of doubles keeps it: the
+// fewest decimals that read back as the float, in plain digits, and the decimal they write.
+TEST(EscritorProyecto, AValueTypedShowsAndIsKeptAsTyped) {
+  ScopedDecimalSeparator coma(',');
+  const std::pair<float, const char*> casos[] = {
+      {1850.2f, "1850,2"}, {3.85f, "3,85"},    {0.04f, "0,04"},         {0.05f, "0,05"},
+      {7.69f, "7,69"},     {100000, "100000"}, {123456.7f, "123456,7"}, {1e-7f, "0,0000001"},
+      {-2.5f, "-2,5"},     {0, "0"},           {0.1225f, "0,1225"},
+  };
+  for (const auto& [valor, texto] : casos) {
+    EXPECT_EQ(TextoRealCorto(valor), texto) << valor;
+    EXPECT_EQ(DecimalDeReal(valor), std::stod(SwapDecimalSeparators(texto))) << texto;
+    EXPECT_EQ(static_cast<float>(DecimalDeReal(valor)), valor) << texto;
+  }
+  EXPECT_EQ(TextoRealCorto(INFINITY), "INF");
+  EXPECT_TRUE(std::isnan(DecimalDeReal(NAN)));
+}
+
 TEST(EscritorProyecto, GlobalDataWritesTypologiesForDwellingsAndZonesForTertiary) {
   Edificio e;
   std::vector<std::string> l = Escribe(e);

@@ -6,6 +6,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EscritorProyecto.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/platform/ui/ExtCtrls.h"
 
@@ -128,7 +129,8 @@ Recinto* TListaRecintos::Zona(int i) const { return marco_.Activo()->GetRecinto(
 std::string TListaRecintos::TextoCelda(const Recinto& zona, int columna) const {
   const Columna& c = kColumnas[columna];
   if (c.Texto != nullptr) return zona.*c.Texto;
-  return FloatToStr(static_cast<double>(zona.*c.Real));
+  // As typed: 1850,20 shows "1850,2", not the digits of its single-precision approximation.
+  return TextoRealCorto(zona.*c.Real);
 }
 
 // ---- filling and selection --------------------------------------------------------------------

@@ -7,9 +7,9 @@
 // typed cell reaches the zone only at the next click in, or exit from, its column
 // (EditedZoneRow holds the row being edited, -1 for none); the page store also stores a pending
 // cell, so nothing typed is missing from a save. A cell whose caption is still its zone's value
-// stores nothing and is not checked. A number cell shows the zone's single-precision
-// value widened to double precision with up to 15 significant digits (12.3 reads back as
-// "12,3000001907349"). The last zone is never removed; a removed zone's openings move to the
+// stores nothing and is not checked. A number cell shows the zone's value as typed: the fewest
+// decimals that read back as the same single-precision value (1850,20 shows "1850,2", never
+// "1850,19995117188"). The last zone is never removed; a removed zone's openings move to the
 // zone selected after the removal (RecintosEdificio.h).
 #pragma once
 

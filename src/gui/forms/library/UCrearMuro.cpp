@@ -13,6 +13,7 @@
 #include "core/platform/BmpList.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EscritorProyecto.h"
 #include "gui/forms/library/UMuros.h"
 #include "gui/forms/main/Programa.h"
 #include "gui/forms/main/UForm1.h"
@@ -41,6 +42,11 @@ const CampoTrabajo kCamposTrabajo[] = {
 };
 
 std::string Alias() { return Form1 != nullptr ? Form1->AliasBaseDatos : "TALVO"; }
+
+// A number typed into a panel's field as the library stores it: the value read as the program
+// reads numbers (single precision), written as the decimal typed, so that 0,040 is listed and
+// kept as 0,04 and not as the float's 0,0399999991059303.
+double ComoTecleado(const TEdit* edit) { return DecimalDeReal(TFunBas::ParseReal(edit->Text())); }
 
 // Writes a layer row into a table of layer rows: the fields the table has (the air-gap table has
 // no conductivity, density, heat or vapour factor; a material row's resistance is left empty, as
@@ -232,9 +238,10 @@ void TFCrearMuro::LayoutForElementKind() {
     LTSuperior->SetVisible(!pared);
     LTInferior->SetVisible(!pared);
     if (pared) LTizquierda->SetCaption(d.izquierda);
+    // With the two decimals the opening shows them in: 7,69 stays "7,69".
     const float he = He(), hi = Hi();
-    EdithExt->SetText(FloatToStr(d.exteriorConHe ? he : hi));
-    EdithInt->SetText(FloatToStr(d.exteriorConHe ? hi : he));
+    EdithExt->SetText(FloatToStrF(d.exteriorConHe ? he : hi, ffFixed, 5, 2));
+    EdithInt->SetText(FloatToStrF(d.exteriorConHe ? hi : he, ffFixed, 5, 2));
     LHE->SetCaption(d.lhe);
     LHI->SetCaption(d.lhi);
     LExt->SetCaption(d.lext);
@@ -563,10 +570,10 @@ void TFCrearMuro::CompruebaFactorVapor() {
 void TFCrearMuro::BitBtn2Click() {
   const std::string ini = DBEdit5->Text();
   if (!Catalogo() && biblioteca::InicialesReservadas(ini)) {
+    // The panel stays open with everything typed, for the user to choose other initials.
     MessageBox(
         "No se pueden utilizar esa combinación de letras, ya pertenece a los materiales de código técnico",
         kAtencion, MB_OKCANCEL);
-    CierraPanelMaterial();
     return;
   }
   if (DBEdit1->Text().empty() || ini.empty()) {
@@ -580,12 +587,12 @@ void TFCrearMuro::BitBtn2Click() {
     CompruebaEntrada(DBEdit7, "Den");
     CompruebaFactorVapor();
     TTable& t = *TableMaterial;
-    const double espesor = TFunBas::ParseReal(DBEdit2->Text());
+    const double espesor = ComoTecleado(DBEdit2);
     t.FieldByName("Espesor")->SetAsFloat(espesor);
-    t.FieldByName("K")->SetAsFloat(TFunBas::ParseReal(DBEdit3->Text()));
-    t.FieldByName("Cp")->SetAsFloat(TFunBas::ParseReal(DBEdit4->Text()));
-    t.FieldByName("Den")->SetAsFloat(TFunBas::ParseReal(DBEdit7->Text()));
-    t.FieldByName("Resisv")->SetAsFloat(TFunBas::ParseReal(DBEdit8->Text()));
+    t.FieldByName("K")->SetAsFloat(ComoTecleado(DBEdit3));
+    t.FieldByName("Cp")->SetAsFloat(ComoTecleado(DBEdit4));
+    t.FieldByName("Den")->SetAsFloat(ComoTecleado(DBEdit7));
+    t.FieldByName("Resisv")->SetAsFloat(ComoTecleado(DBEdit8));
     t.FieldByName("Material")->SetAsString(DBEdit1->Text());
     t.FieldByName("Ini")->SetAsString(ini);
     t.FieldByName("Capa")->SetAsString(biblioteca::EtiquetaMaterialNuevo(DBEdit1->Text(), espesor));
@@ -613,11 +620,11 @@ void TFCrearMuro::BitBtnAceptarCamaraAireClick() {
     CompruebaEntrada(DBEdit9, "Espesor");
     CompruebaEntrada(DBEdit10, "Resist");
     TTable& t = *TableCamAire;
-    const double espesor = TFunBas::ParseReal(DBEdit9->Text());
+    const double espesor = ComoTecleado(DBEdit9);
     const long long mm = static_cast<long long>(espesor * 1000 + 0.3);
     const std::string grupo = ComboBoxMaterial->Text();
     t.FieldByName("Espesor")->SetAsFloat(espesor);
-    t.FieldByName("Resist")->SetAsFloat(TFunBas::ParseReal(DBEdit10->Text()));
+    t.FieldByName("Resist")->SetAsFloat(ComoTecleado(DBEdit10));
     t.FieldByName("Material")->SetAsString(grupo);
     t.FieldByName("Grupo")->SetAsString(grupo);
     t.FieldByName("CTE")->SetAsString(Catalogo() ? "SI" : "NO");

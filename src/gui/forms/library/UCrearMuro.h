@@ -17,7 +17,9 @@
 // - the opening runs once per showing (OnActivate fires again when a message box's owner form
 //   closes over it, and would otherwise empty the composition);
 // - "+" starts a row that only "Aceptar" of its panel stores: "Cancelar" and a refusal (reserved
-//   initials) leave the table as it was;
+//   initials) leave the table as it was; a refusal keeps the panel open with what was typed;
+// - the numbers of a new material or air gap are stored as typed (0,040 as 0.04), not as the
+//   digits of their single-precision approximation;
 // - a material of conductivity 0, or nothing chosen in the grid, is refused with a message;
 // - a duplicate save (same name and identifier in the subtype) says so;
 // - a new material's vapour factor is checked as a real of at least 1;

@@ -12,6 +12,23 @@
 
 TSistemas* Sistemas = nullptr;
 
+namespace {
+
+// What the window says where the user works, and asks before it drops what was composed.
+const char kConfirmar[] = "Confirmar";
+const char kPreguntaCierre[] =
+    "Los sistemas compuestos en esta ventana no se guardan en el proyecto ni intervienen en el cálculo: "
+    "al cerrarla se pierden. ¿Cerrar la ventana?";
+const char kPreguntaNuevo[] =
+    "Las unidades terminales y los equipos añadidos, que ningún sistema ha tomado todavía, se perderán. "
+    "¿Empezar un sistema nuevo?";
+
+bool Confirma(const char* pregunta) {
+  return Application->MessageBox(pregunta, kConfirmar, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+}  // namespace
+
 void MuestraSistemas() {
   Application->CreateForm(&Sistemas);
   Sistemas->ShowModal();
@@ -104,6 +121,45 @@ Recinto* TSistemas::ZonaDeFila(int fila) const {
   return edificio->GetRecinto(fila);
 }
 
+bool TSistemas::HayComposicion() const {
+  return Modelo.Sistemas.GetNumSistemas() > 0 || Modelo.RecintosTerminales.GetNumRecintosTerminales() > 0 ||
+         Modelo.Equipos.GetNumEquipos() > 0;
+}
+
+bool TSistemas::HayEntradasSinSistema() const {
+  // The page's systems list is yellow while the working lists hold what no system has taken.
+  const bool entradas =
+      Modelo.RecintosTerminales.GetNumRecintosTerminales() > 0 || Modelo.Equipos.GetNumEquipos() > 0;
+  return entradas && LVSistemasParciales->Color() == clYellow;
+}
+
+bool TSistemas::ConfirmaCierre() {
+  if (cierreConfirmado_ || !HayComposicion()) return true;
+  cierreConfirmado_ = Confirma(kPreguntaCierre);
+  return cierreConfirmado_;
+}
+
+void TSistemas::FormCloseQuery(TObject*, bool& CanClose) {
+  // The close box (another tab and "Abrir proyecto" have asked before).
+  if (ConfirmaCierre()) return;
+  CanClose = false;
+  // The user stays, and the main window does not end with this window.
+  Form1->SalirPrograma = "Si";
+}
+
+void TSistemas::PageControl1Changing(TObject*, bool& AllowChange) {
+  // Every other tab leads out of the window. Asked before the tab row moves, so that a no leaves
+  // the window as it was: its own tab on view, and the working lists that showing the sheet
+  // again would refill from the page's systems.
+  if (!ConfirmaCierre()) AllowChange = false;
+}
+
+void TSistemas::SBAbrirSistemasClick(TObject* Sender) {
+  // Asked before the open, which drops the model before it replaces the buildings.
+  if (!ConfirmaCierre()) return;
+  SBAbrirClick(Sender);
+}
+
 // ---- pages: working lists and commands ---------------------------------------------------------
 
 std::string TSistemas::GetTipoPagina() const {
@@ -187,6 +243,7 @@ void TSistemas::CreateEquipo(int indice) {
 }
 
 void TSistemas::BBNuevoClick(TObject*) {
+  if (HayEntradasSinSistema() && !Confirma(kPreguntaNuevo)) return;
   const std::string tipo = GetTipoPagina();
   Modelo.RecintosTerminales.Clear();
   ShowUTZ(tipo, -1, "Amarillo");

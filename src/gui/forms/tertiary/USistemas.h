@@ -13,6 +13,12 @@
 // PaginaSiguiente reads "Sistemas" on activation; another tab stores the page, "No" and closes.
 // Opening a project first empties the model (the units leave the zones before the zones go).
 //
+// Since nothing composed here is kept, the window says so on its "Sistemas" tab, and asks before
+// it drops what was composed: closing it in any way (another tab, "Abrir proyecto", the close
+// box) while it holds systems or working entries, and "Nuevo" while the working lists hold what
+// no system has taken (the yellow of the page's systems list). Answering no keeps the window,
+// on its own tab, with everything in it.
+//
 // Numbers typed in the checked edits pass the value checker when the edit is left; every edit is
 // read with TFunBas::ParseReal (comma or point). Numbers are shown with the program's separator.
 #pragma once
@@ -49,7 +55,8 @@ class TSistemas : public TVentanaPagina {
   TCGauge* CGauge5 = nullptr;
 
   // ---- "Sistemas" tab: the pages and the controls they share
-  TLabel* LabelElementos = nullptr;  // "Elementos terminales / Zonas"
+  TLabel* LabelElementos = nullptr;    // "Elementos terminales / Zonas"
+  TLabel* LAvisoNoGuardado = nullptr;  // that nothing composed here is saved or calculated
   TPageControl* PCSistemas = nullptr;
   TTabSheet *TSSResumen = nullptr, *TSSacs = nullptr, *TSunizona = nullptr, *TSRendCte = nullptr,
             *TSMultizonaAgua = nullptr, *TSConductos = nullptr, *TSMultizonaVRV = nullptr,
@@ -161,6 +168,19 @@ class TSistemas : public TVentanaPagina {
   // ---- frame (creation, navigation, toolbar, colours)
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
+  // The close box: asks before the window drops systems or working entries; no keeps it open.
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  // Another tab, and "Abrir proyecto": the same question, before the tab row moves or the open
+  // drops the model.
+  void PageControl1Changing(TObject* Sender, bool& AllowChange);
+  void SBAbrirSistemasClick(TObject* Sender);
+  // Whether the window may go: true when it holds nothing composed or the user said yes (asked
+  // once; a yes stands for the close that follows).
+  bool ConfirmaCierre();
+  // Whether the window holds systems or working entries, which its closing deletes.
+  bool HayComposicion() const;
+  // Whether the working lists hold entries that no system has taken.
+  bool HayEntradasSinSistema() const;
   void CopyEstadoForm1();
   void ApplyEsquemaColor(const std::string& esquema);
   // The eighteen group boxes coloured by the scheme.
@@ -242,6 +262,7 @@ class TSistemas : public TVentanaPagina {
   void LlenaUTAs();
   void ColorLista(TListView* lista, const std::string& color);
   std::map<const TImage*, std::string> esquemas_;  // file shown by each image
+  bool cierreConfirmado_ = false;                  // the user agreed to drop the model
 };
 
 extern TSistemas* Sistemas;

@@ -197,6 +197,13 @@ void TSistemas::CreateControls() {
   ComboBox1 = c.Combo("GBTomaAireExterior", "ComboBox1", {150, 143, 160, 22},
                       {"Todos a la vez", "Declaración equipos"}, 0);
 
+  // Where the user composes, what becomes of it: nothing of this window is kept. One line under
+  // the right column (the air-handling choice above it takes the rest).
+  LAvisoNoGuardado =
+      c.Etiqueta("TabSistemas", "LAvisoNoGuardado", X, 680,
+                 "Lo que se compone en esta ventana no se guarda en el proyecto ni se calcula.");
+  LAvisoNoGuardado->Font().SetColor(clRed);
+
   GBUTA = c.Panel("TabSistemas", "GBUTA", {X, 622, 505, 54});
   // Wide enough for "Crear una para este sistema" in its half; the air-handling names are short.
   RGEleccionUTA = c.Radio("GBUTA", "RGEleccionUTA", {0, 0, 390, 50}, "Elección UTA",
@@ -481,6 +488,9 @@ std::vector<TGroupBox*> TSistemas::GruposColoreados() const {
 void TSistemas::BindEvents() {
   OnCreate = Bind(this, &TSistemas::FormCreate);
   OnActivate = Bind(this, &TSistemas::FormActivate);
+  OnCloseQuery = Bind(this, &TSistemas::FormCloseQuery);
+  PageControl1->OnChanging = Bind(this, &TSistemas::PageControl1Changing);
+  SpeedButton9->OnClick = Bind(this, &TSistemas::SBAbrirSistemasClick);
 
   BBNuevo->OnClick = Bind(this, &TSistemas::BBNuevoClick);
   BBIncluirUTZ->OnClick = Bind(this, &TSistemas::BBIncluirUTZClick);

@@ -77,14 +77,40 @@ TEST_F(RecintosTest, NewZonesAreNamedAfterTheCountAndTakeTheUseAndScheduleShown)
   });
 }
 
-TEST_F(RecintosTest, ACellTypedIsStoredOnLeavingItsColumnAndShowsTheSinglePrecisionValue) {
-  EnTerciario([&](TDefEdificio&, TListaRecintos& r) {
+TEST_F(RecintosTest, ACellTypedIsStoredOnLeavingItsColumnAndShowsTheValueAsTyped) {
+  EnTerciario([&](TDefEdificio& f, TListaRecintos& r) {
     TestDriver::ClickRow(r.LVSuperficie, 0);
     TestDriver::EditCell(r.LVSuperficie, 0, "12,3");
     EXPECT_EQ(Zona(0)->Superficie, 100.0f) << "not yet: the cell is stored on leaving the column";
     TestDriver::Focus(r.CBUsoIntensidad);
     EXPECT_EQ(Zona(0)->Superficie, 12.3f);
-    EXPECT_EQ(r.LVSuperficie->Items()[0]->Caption(), "12,3000001907349");
+    EXPECT_EQ(r.LVSuperficie->Items()[0]->Caption(), "12,3");
+    // Every number column shows what was typed, never the digits of the float behind it, and
+    // shows it again so when the page is drawn anew.
+    struct Caso {
+      TListView* Lista;
+      float DatosRecinto::*Campo;
+      const char* Tecleado;
+      const char* Mostrado;
+      float Valor;
+    };
+    const Caso casos[] = {
+        {r.LVSuperficie, &DatosRecinto::Superficie, "1850,20", "1850,2", 1850.2f},
+        {r.LVVolumen, &DatosRecinto::Volumen, "100000", "100000", 100000.0f},  // no exponent
+        {r.LVVEEIP, &DatosRecinto::EficienciaIluminacion, "3,85", "3,85", 3.85f},
+        {r.LVVEEIHE3, &DatosRecinto::EficienciaIluminacionHE3, "0,040", "0,04", 0.04f},
+    };
+    for (const Caso& c : casos) {
+      TestDriver::ClickRow(c.Lista, 0);
+      TestDriver::EditCell(c.Lista, 0, c.Tecleado);
+      TestDriver::Focus(r.CBUsoIntensidad);
+      EXPECT_EQ(Zona(0)->*c.Campo, c.Valor) << c.Tecleado;
+      EXPECT_EQ(c.Lista->Items()[0]->Caption(), c.Mostrado) << c.Tecleado;
+    }
+    TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
+    TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+    for (const Caso& c : casos) EXPECT_EQ(c.Lista->Items()[0]->Caption(), c.Mostrado) << c.Tecleado;
+    Captura(&f, "DefEdificio-Global-Terciario-Tecleados");
     // An integer quantity refuses a real: the checker's default.
     TestDriver::ClickRow(r.LVVentilacion, 0);
     TestDriver::EditCell(r.LVVentilacion, 0, "2,5");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Catalogos.h"
+#include "core/library/Soluciones.h"
 #include "gui/forms/library/BibliotecaPrueba.h"
 
 namespace {
@@ -86,10 +87,11 @@ TEST_F(ConstructorTest, MuroExteriorCapaACapaConSusRechazos) {
         EXPECT_NE(driver.Messages().back().text.find("Ya existe en este subtipo"), std::string::npos);
         EXPECT_EQ(b.ModalResult(), mrNone);
 
+        // Emptying the composition shows the surface coefficients as the opening did.
         TestDriver::Click(b.ButtonEliminarCerramiento);
         EXPECT_EQ(b.Composicion().Filas(), 0);
-        EXPECT_EQ(b.EdithExt->Text(), "25");
-        EXPECT_EQ(b.EdithInt->Text(), "7,69000005722046");
+        EXPECT_EQ(b.EdithExt->Text(), "25,00");
+        EXPECT_EQ(b.EdithInt->Text(), "7,69");
         EXPECT_EQ(b.LabelPeso->Caption(), "0");
         EXPECT_EQ(b.LabelEsp->Caption(), "0,0");
 
@@ -260,11 +262,23 @@ TEST_F(ConstructorTest, MaterialNuevoDelUsuario) {
                   "El factor de resistencia al vapor debe ser un número real mayor o igual que 1. Se toma 1.",
                   "No se pueden utilizar esa combinación de letras, ya pertenece a los materiales de código "
                   "técnico"}));
-    EXPECT_FALSE(b.PanelMA->Visible());
+    // Refused, the panel stays with everything typed, for other initials; nothing is stored.
+    EXPECT_TRUE(b.PanelMA->Visible());
+    EXPECT_FALSE(b.GroupBoxCerramiento->Visible());
+    const std::pair<TDBEdit*, const char*> tecleados[] = {{b.DBEdit1, "Corcho natural"},
+                                                          {b.DBEdit2, "0,0125"},
+                                                          {b.DBEdit3, "0,045"},
+                                                          {b.DBEdit4, "1500"},
+                                                          {b.DBEdit7, "120"},
+                                                          {b.DBEdit8, "1"},
+                                                          {b.DBEdit5, "LH"}};
+    for (const auto& [edit, texto] : tecleados) EXPECT_EQ(edit->Text(), texto) << edit->Name();
     EXPECT_EQ(Registros("Materiales.db"), materiales);
+    Captura(b, "FCrearMuro-PanelMA-Rechazado");
 
-    // A conductivity that is no number is refused by its field, which keeps what it held.
-    Rellena("cn");
+    // The user corrects the initials. A conductivity that is no number is refused by its field,
+    // which keeps what it held.
+    TestDriver::Type(b.DBEdit5, "cn");
     driver.ClearMessages();
     TestDriver::Type(b.DBEdit3, "mucha");
     TestDriver::Focus(b.DBEdit4);
@@ -300,6 +314,58 @@ TEST_F(ConstructorTest, MaterialNuevoDelUsuario) {
   EXPECT_EQ(Registros("Materiales.db", "Material='Corcho natural'"), 1);
 }
 
+TEST_F(ConstructorTest, LosNumerosDeUnMaterialNuevoSeListanYGuardanComoSeTeclearon) {
+  // 0,040 and 0,05 are listed, become a layer and a solution of the library as typed, never as
+  // the digits of their single-precision approximation (0,0399999991059303).
+  EnElConstructor(
+      "MuroExt2", 2,
+      [&](TFCrearMuro& b) {
+        TestDriver::ClickItem(b.DGCTE, 1);
+        TestDriver::Click(b.ButtonCrearCapa);
+        TestDriver::Type(b.DBEdit1, "Lana de oveja");
+        TestDriver::Type(b.DBEdit2, "0,05");
+        TestDriver::Type(b.DBEdit3, "0,040");
+        TestDriver::Type(b.DBEdit4, "1000");
+        TestDriver::Type(b.DBEdit7, "25");
+        TestDriver::Type(b.DBEdit8, "1,5");
+        TestDriver::Type(b.DBEdit5, "lo");
+        TestDriver::Click(b.BitBtnAceptarNM);
+        EXPECT_FALSE(b.PanelMA->Visible());
+        const int lana = Fila(b.DBGridMaterial, "Lana de oveja");
+        ASSERT_GE(lana, 0);
+        EXPECT_EQ(b.DBGridMaterial->RowTexts(lana),
+                  (std::vector<std::string>{"Lana de oveja (5,0cm)", "0,04", "25", "1000", "1,5", "0,05"}));
+        Captura(b, "FCrearMuro-MaterialTecleado");
+
+        TestDriver::ClickGridRow(b.DBGridMaterial, lana);
+        TestDriver::Click(b.SpeedButton9);
+        const std::vector<std::string> capa = b.DBGrid2->RowTexts(b.DBGrid2->RowCount() - 1);
+        EXPECT_EQ(capa.at(1), "0,05");
+        EXPECT_EQ(capa.at(2), "0,04");
+        TestDriver::Type(b.EditNombreMuro, "Con lana");
+        TestDriver::Click(b.OKBtn);
+        EXPECT_EQ(b.ModalResult(), mrOk);
+      },
+      [&](TFMuros& f) {
+        TTable& t = *f.TableCerraBaseDatos;
+        const int ultima = biblioteca::NumeroCapas(t) - 1;
+        ASSERT_GE(ultima, 0);
+        EXPECT_EQ(t.Fields(biblioteca::CampoCapa(ultima) + 1)->AsString(), "0,05");
+        EXPECT_EQ(t.Fields(biblioteca::CampoCapa(ultima) + 2)->AsString(), "0,04");
+      });
+  TTable guardados;
+  guardados.SetDatabaseName(Form1->AliasBaseDatos);
+  guardados.SetTableName("Materiales.db");
+  guardados.Open();
+  guardados.SetFilter("Material='Lana de oveja'");
+  guardados.SetFiltered(true);
+  ASSERT_EQ(guardados.RecordCount(), 1);
+  for (const auto& [campo, texto] : std::vector<std::pair<const char*, const char*>>{
+           {"K", "0,04"}, {"Espesor", "0,05"}, {"Den", "25"}, {"Cp", "1000"}, {"Resisv", "1,5"}})
+    EXPECT_EQ(guardados.FieldByName(campo)->AsString(), texto) << campo;
+  EXPECT_EQ(guardados.FieldByName("K")->AsFloat(), 0.04);
+}
+
 TEST_F(ConstructorTest, CamaraDeAireDelUsuarioYEspesoresNuevos) {
   const int camaras = Registros("CamAire.DB");
   const int materiales = Registros("Materiales.db");
@@ -321,6 +387,8 @@ TEST_F(ConstructorTest, CamaraDeAireDelUsuarioYEspesoresNuevos) {
     EXPECT_EQ(Registros("CamAire.DB"), camaras + 1);
     ASSERT_EQ(b.DBGridCamaraAire->RowCount(), 1);
     EXPECT_EQ(b.DBGridCamaraAire->RowTexts(0).at(0), "Cámara de aire sin ventilar (2,5cm)");
+    EXPECT_EQ(b.TableCamAire->FieldByName("Espesor")->AsString(), "0,025");
+    EXPECT_EQ(b.TableCamAire->FieldByName("Resist")->AsString(), "0,17");
     EXPECT_EQ(b.TableCamAire->FieldByName("Ini")->AsString(), "XX");
     EXPECT_EQ(b.TableCamAire->FieldByName("CTE")->AsString(), "NO");
 

@@ -461,6 +461,116 @@ TEST_F(SistemasTest, EveryPageCreatesSelectsModifiesAndDeletesThroughTheButtons)
 
 namespace {
 
+const char kPreguntaCierre[] =
+    "Los sistemas compuestos en esta ventana no se guardan en el proyecto ni intervienen en el cálculo: "
+    "al cerrarla se pierden. ¿Cerrar la ventana?";
+const char kPreguntaNuevo[] =
+    "Las unidades terminales y los equipos añadidos, que ningún sistema ha tomado todavía, se perderán. "
+    "¿Empezar un sistema nuevo?";
+
+TEST_F(SistemasTest, SaysThatNothingComposedIsKeptAndAsksBeforeDroppingIt) {
+  TForm1* form = ArrancaTerciario();
+  ScopedDecimalSeparator coma(',');
+  EnSistemas([&](TSistemas& s) {
+    // Where the user composes, on every page of the tab, the window says what becomes of it.
+    for (TTabSheet* pagina : {s.TSSResumen, s.TSConductos, s.TSSacs}) {
+      TestDriver::ClickTab(s.PCSistemas, pagina);
+      EXPECT_TRUE(s.LAvisoNoGuardado->Visible()) << pagina->Caption();
+    }
+    const TLabel* aviso = s.LAvisoNoGuardado;
+    EXPECT_EQ(aviso->Caption(), "Lo que se compone en esta ventana no se guarda en el proyecto ni se calcula.");
+    EXPECT_LE(aviso->Left() + aviso->Width(), s.TabSistemas->Width()) << "whole, within the tab";
+    EXPECT_LE(aviso->Top() + aviso->Height(), s.TabSistemas->Height()) << "whole, within the tab";
+
+    // Two zone terminals and an equipment that no system has taken yet.
+    TestDriver::ClickTab(s.PCSistemas, s.TSConductos);
+    for (int z : {0, 2}) {
+      PulsaFila(s.LVRecintos, z);
+      TestDriver::Click(s.BBIncluirUTZ);
+    }
+    TestDriver::Click(s.BBIncluirEquipo);
+    const std::vector<std::string> terminales = Textos(s.LVUTZ), equipos = Textos(s.LVEquipos);
+    ASSERT_EQ(terminales.size(), 2u);
+    Captura(s, "Sistemas-AvisoNoGuardado");
+
+    // "Nuevo" asks first; no keeps both lists.
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
+    TestDriver::Click(s.BBNuevo);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{kPreguntaNuevo});
+    EXPECT_EQ(Textos(s.LVUTZ), terminales);
+    EXPECT_EQ(Textos(s.LVEquipos), equipos);
+
+    // Every way out asks first; no keeps the window on its own tab, with what it holds.
+    const size_t dialogos = driver.FileDialogs().size();
+    const std::pair<const char*, std::function<void()>> salidas[] = {
+        {"another tab", [&] { TestDriver::ClickTab(s.PageControl1, s.TSTituloAutor); }},
+        // The close box asks the modal window to close; the close itself runs when the user's
+        // action is over, as CloseModal does here.
+        {"the close box",
+         [&] {
+           TestDriver::CloseBox(&s);
+           EXPECT_FALSE(s.CloseModal());
+         }},
+        {"Abrir proyecto", [&] { TestDriver::Click(s.SpeedButton9); }},
+    };
+    for (const auto& [salida, sal] : salidas) {
+      driver.ClearMessages();
+      driver.AnswerMessages({IDNO});
+      sal();
+      EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{kPreguntaCierre}) << salida;
+      EXPECT_EQ(Sistemas, &s) << salida;
+      EXPECT_EQ(s.PageControl1->ActivePage(), s.TabSistemas) << salida;
+      EXPECT_EQ(s.PCSistemas->ActivePage(), s.TSConductos) << salida;
+      EXPECT_EQ(form->SalirPrograma, "Si") << salida;
+      EXPECT_EQ(form->PaginaSiguiente, "Sistemas") << salida;
+      EXPECT_EQ(Textos(s.LVUTZ), terminales) << salida;
+      EXPECT_EQ(Textos(s.LVEquipos), equipos) << salida;
+    }
+    EXPECT_EQ(driver.FileDialogs().size(), dialogos) << "no project was opened";
+    EXPECT_FALSE(Application->Terminated());
+
+    // Yes to "Nuevo" empties the lists.
+    driver.AnswerMessages({IDYES});
+    TestDriver::Click(s.BBNuevo);
+    EXPECT_TRUE(Textos(s.LVUTZ).empty());
+    EXPECT_TRUE(Textos(s.LVEquipos).empty());
+
+    // Once a system holds the entries, "Nuevo" loses nothing and asks nothing.
+    PulsaFila(s.LVRecintos, 1);
+    TestDriver::Click(s.BBIncluirUTZ);
+    TestDriver::Click(s.BBIncluirEquipo);
+    TestDriver::Click(s.BBCrearSistema);
+    ASSERT_EQ(s.Modelo.Sistemas.GetNumSistemas(), 1);
+    driver.ClearMessages();
+    TestDriver::Click(s.BBNuevo);
+    EXPECT_TRUE(driver.MessageTexts().empty());
+    EXPECT_TRUE(Textos(s.LVUTZ).empty());
+    EXPECT_EQ(s.Modelo.Sistemas.GetNumSistemas(), 1);
+
+    // Leaving with the system, answered yes, goes.
+    driver.AnswerMessages({IDYES});
+    TestDriver::ClickTab(s.PageControl1, s.TSTituloAutor);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{kPreguntaCierre});
+  });
+  EXPECT_EQ(Sistemas, nullptr);
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  for (int z = 0; z < 3; ++z) EXPECT_EQ(UnidadesEn(Zona(z)), 0) << "zone " << z;
+}
+
+TEST_F(SistemasTest, AWindowWithNothingComposedLeavesWithoutAQuestion) {
+  TForm1* form = ArrancaTerciario();
+  EnSistemas([&](TSistemas& s) {
+    TestDriver::ClickTab(s.PCSistemas, s.TSConductos);
+    driver.ClearMessages();
+    TestDriver::ClickTab(s.PageControl1, s.TSTituloAutor);
+    EXPECT_TRUE(driver.MessageTexts().empty());
+  });
+  EXPECT_EQ(Sistemas, nullptr);
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+}
+
 TEST_F(SistemasTest, TheCloseBoxEndsTheProgramThroughTheSaveQuestion) {
   ArrancaTerciario();
   // The window's systems are never saved: a change of the building makes the question come.
@@ -469,11 +579,12 @@ TEST_F(SistemasTest, TheCloseBoxEndsTheProgramThroughTheSaveQuestion) {
   Activo()->SetDatosGenerales(datos);
   EnSistemas([&](TSistemas& s) {
     TestDriver::ClickTab(s.PCSistemas, s.TSunizona);
-    TestDriver::Click(s.BBCrearSistema);  // a unit linked to a zone when the window goes
-    driver.AnswerMessages({IDNO});
+    TestDriver::Click(s.BBCrearSistema);   // a unit linked to a zone when the window goes
+    driver.AnswerMessages({IDYES, IDNO});  // drop the window's systems; do not save
     TestDriver::CloseBox(&s);
   });
   ASSERT_FALSE(driver.Messages().empty());
+  EXPECT_EQ(driver.MessageTexts().front(), kPreguntaCierre);
   EXPECT_EQ(driver.MessageTexts().back(), "¿Quiere guardar el proyecto?");
   EXPECT_TRUE(Application->Terminated());
   EXPECT_EQ(UnidadesEn(Zona(0)), 0);
