@@ -85,11 +85,12 @@ TEST_F(RecintosTest, ACellTypedIsStoredOnLeavingItsColumnAndShowsTheSinglePrecis
     TestDriver::Focus(r.CBUsoIntensidad);
     EXPECT_EQ(Zona(0)->Superficie, 12.3f);
     EXPECT_EQ(r.LVSuperficie->Items()[0]->Caption(), "12,3000001907349");
-    // An integer quantity refuses a real: the checker's default.
+    // An air flow typed whole on the page keeps a decimal, as the zone holds a real.
     TestDriver::ClickRow(r.LVVentilacion, 0);
     TestDriver::EditCell(r.LVVentilacion, 0, "2,5");
     TestDriver::Focus(r.CBUsoIntensidad);
-    EXPECT_EQ(driver.Messages().size(), 1u);
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_EQ(Zona(0)->CaudalAireExterior, 2.5f);
     EXPECT_EQ(r.LVVentilacion->Items()[0]->Caption(), FloatToStr(Zona(0)->CaudalAireExterior));
   });
 }
