@@ -8,6 +8,12 @@
 // A typed number is first read as a real under the program's decimal separator and, when that
 // fails, once more with every "." and "," exchanged; the exchanged text is the one handed back.
 // So "2.5" on a comma system comes back as "2,5", and "1.000" reads as 1.
+//
+// An "entero" quantity is typed as a whole number. Where its field holds a real (a solar share,
+// a temperature, a permeability: a file may hold 63,50 % and a user may type 70,5), a typed
+// decimal is kept as typed; where the field holds a whole number (a count, an altitude), a typed
+// decimal is rounded to the nearest whole number and the user is told. A number within the limits
+// is never replaced by the default.
 #include "FunBas.h"
 
 #include <cmath>
@@ -25,6 +31,8 @@ struct Cantidad {
   float Maximo;
   float Defecto;
   const char* Unidad;
+  // For "entero": the field holds a real, so a typed decimal is kept (else it is rounded).
+  bool Decimales = false;
 };
 
 // clang-format off
@@ -44,13 +52,13 @@ const Cantidad kCantidades[] = {
     {"Sombra", "real", 0, 100, 0, "%"},
     {"FMarco", "real", 0, 100, 10, "%"},
     {"NVentanas", "entero", 0, 999, 0, " "},
-    {"AporteSolar", "entero", 0, 100, 50, "%"},
-    {"TACS", "entero", 50, 80, 60, "ºC"},
-    {"TCalef", "entero", 35, 95, 80, "ºC"},
-    {"VolumenAcu", "entero", 0, 500000, 100, "litros"},
+    {"AporteSolar", "entero", 0, 100, 50, "%", true},
+    {"TACS", "entero", 50, 80, 60, "ºC", true},
+    {"TCalef", "entero", 35, 95, 80, "ºC", true},
+    {"VolumenAcu", "entero", 0, 500000, 100, "litros", true},
     {"UA", "real", 0, 200, 1, "W/K"},
-    {"Tbaja", "entero", 50, 90, 60, "ºC"},
-    {"Talta", "entero", 50, 90, 80, "ºC"},
+    {"Tbaja", "entero", 50, 90, 60, "ºC", true},
+    {"Talta", "entero", 50, 90, 80, "ºC", true},
     {"PotACS", "real", 1, 99999, 24, "kW"},
     {"RendACS", "real", 80, 100, 90, "%"},
     {"Rend", "real", 60, 100, 90, "%"},
@@ -78,11 +86,11 @@ const Cantidad kCantidades[] = {
     {"Puente", "real", 0, 1, 0.3f, "W/mK"},
     {"CoefVinfCaja", "real", 0, 5, 1, "m3/hm"},
     {"CoefUCaja", "real", 0, 5, 2, "W/m2K2"},
-    {"Permeabilidad", "entero", 0, 5000, 27, "m3/hm2"},
+    {"Permeabilidad", "entero", 0, 5000, 27, "m3/hm2", true},
     {"HE", "real", 0, 9999, 10, "W/m2K"},
     {"HI", "real", 0, 9999, 10, "W/m2K"},
-    {"Den", "entero", 1, 9999, 1000, "kg/m3"},
-    {"CP", "entero", 1, 9999, 1000, "J/kgK"},
+    {"Den", "entero", 1, 9999, 1000, "kg/m3", true},
+    {"CP", "entero", 1, 9999, 1000, "J/kgK", true},
     {"K", "real", 0.00001f, 9999, 1, "W/mK"},
     {"Resistcapa", "real", 0.00001f, 9999, 1, "m2K/W"},
     {"Espesor", "real", 0.00001f, 9999, 0.01f, "m"},
@@ -90,8 +98,8 @@ const Cantidad kCantidades[] = {
     {"ResisvT", "real", 0.00001f, 9999, 0.01f, "MNs/gm"},
     {"LongPer", "real", 0.00001f, 1, 0.2f, "m"},
     {"EspesorNuevo", "real", 0.00001f, 1, 0.1f, "m"},
-    {"CaudalV", "entero", 0, 500000, 300, "m3/h"},
-    {"PotIlumi", "entero", 0, 500, 20, "W/m2"},
+    {"CaudalV", "entero", 0, 500000, 300, "m3/h", true},
+    {"PotIlumi", "entero", 0, 500, 20, "W/m2", true},
     {"VEEI", "real", 0, 20, 6, ""},
     {"Forjado", "real", 0.1f, 0.5f, 0.2f, "m"},
     {"AnchuraPilar", "real", 0.1f, 0.5f, 0.3f, "m"},
@@ -127,6 +135,12 @@ bool LeeReal(std::string& texto, float& valor) {
   return false;
 }
 
+const Cantidad* BuscaCantidad(const std::string& clave) {
+  for (const Cantidad& c : kCantidades)
+    if (clave == c.Clave) return &c;
+  return nullptr;
+}
+
 }  // namespace
 
 void TFunBas::GetValueLimits(const std::string& clave, float& minimo, float& maximo, std::string& defecto,
@@ -153,6 +167,8 @@ std::string TFunBas::CheckValue(const std::string& texto, const std::string& cla
   float minimo = 0, maximo = 0;
   std::string defecto, tipo, mensaje, unidad;
   GetValueLimits(clave, minimo, maximo, defecto, tipo, mensaje, unidad);
+  const Cantidad* cantidad = BuscaCantidad(clave);
+  const bool decimales = cantidad != nullptr && cantidad->Decimales;
 
   enum class Lectura { Nada, Real, Entero };
   Lectura lectura = Lectura::Nada;
@@ -163,6 +179,7 @@ std::string TFunBas::CheckValue(const std::string& texto, const std::string& cla
     MessageBox(mensaje, titulo, MB_OK);
     avisado = true;
   };
+  const auto dentro = [&](float v) { return v >= minimo && v <= maximo; };
 
   if (tipo == "entero" || tipo == "real") {
     if (LeeReal(copia, valor)) lectura = Lectura::Real;
@@ -176,11 +193,21 @@ std::string TFunBas::CheckValue(const std::string& texto, const std::string& cla
       lectura = Lectura::Entero;
     else if (lectura != Lectura::Real)
       lectura = Lectura::Nada;
-    if (lectura == Lectura::Real) aviso("Se espera un nº entero y no un nº real");
+    if (lectura == Lectura::Real && !decimales) {
+      // A whole quantity typed with decimals: the nearest whole number, told, unless that lies
+      // outside the limits (then the limits' message below).
+      const double redondeado = std::round(static_cast<double>(valor));
+      if (dentro(static_cast<float>(redondeado))) {
+        valor = static_cast<float>(redondeado);
+        copia = IntToStr(static_cast<long long>(redondeado));
+        MessageBox("El valor debe ser un número entero. Se toma un valor de " + copia + " " + unidad + ".",
+                   "Se espera un nº entero y no un nº real", MB_OK);
+      }
+    }
     if (lectura == Lectura::Nada) aviso("Se espera un nº entero y no letras");
   }
   // Both limits are allowed; a value that is not a number (a typed "NAN") is outside them.
-  if (lectura != Lectura::Nada && !(valor >= minimo && valor <= maximo)) aviso("Valor fuera de límites");
+  if (lectura != Lectura::Nada && !dentro(valor)) aviso("Valor fuera de límites");
 
   return avisado ? defecto : copia;
 }

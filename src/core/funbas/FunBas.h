@@ -62,8 +62,9 @@ class TFunBas {
   // ---- Value checker --------------------------------------------------------------------
   // Checks the typed text against the quantity `clave` ("Area", "CoefU", ...). Returns the text
   // to put back into the entry: the text itself (with "." and "," exchanged when only that form
-  // reads), or the quantity's default text after one or two message boxes. "String" and any
-  // keyword the table does not hold accept every text.
+  // reads), the nearest whole number after a message box for a decimal typed where the field holds
+  // whole numbers, or the quantity's default text after a message box for letters or a value
+  // outside the limits. "String" and any keyword the table does not hold accept every text.
   static std::string CheckValue(const std::string& texto, const std::string& clave);
   // The row of `clave`: limits, default text, kind ("entero"/"real"), the limits message and
   // the unit. Writes nothing for a keyword the table does not hold.

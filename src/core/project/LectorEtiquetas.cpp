@@ -187,7 +187,8 @@ class Lector {
     // single-family building, and told.
     if (m_tipoEdificio < 0) {
       m_generales.Tipologia = IntToStr(0);
-      m_tipoSustituido = ValorSustituido{"Tipo de edificio", 0, Cita(""), kOpcionesTipologia[0].Texto};
+      m_tipoSustituido =
+          ValorSustituido{"Tipo de edificio", 0, "", kOpcionesTipologia[0].Texto, ClaseValor::Supuesto};
     }
     if (m_tipoSustituido) m_acota.Anota(*m_tipoSustituido);
     CompletaServicio();
@@ -228,6 +229,18 @@ class Lector {
     if (lista != nullptr && !Conoce(*lista, *m_valor))
       Falla(MotivoPalabra(NombreDato(m_et), *m_valor, *lista));
     return *m_valor;
+  }
+
+  // The value line of a text label of an equipment record: a word of its field's list, or a code of
+  // the older numbering that files of this program held before the lists were checked, taken as the
+  // word it stands for and told (ListasCerradas.h).
+  std::string PalabraOCodigo() {
+    const ListaPalabras* lista = PalabrasDe(m_et);
+    if (lista == nullptr || Conoce(*lista, *m_valor)) return *m_valor;
+    const char* palabra = PalabraDeCodigo(m_et, *m_valor);
+    if (palabra == nullptr) Falla(MotivoPalabra(NombreDato(m_et), *m_valor, *lista));
+    m_acota.Anota({NombreDato(m_et), m_lineaValor, Cita(*m_valor), Cita(palabra), ClaseValor::Regla});
+    return palabra;
   }
 
   // A choice line that names none of its options: the field keeps the option `tomado`, and this
@@ -852,7 +865,7 @@ class Lector {
     }
     if (const CampoInstalacion* c = BuscaCampoInstalacion(et)) {
       if (c->Texto != nullptr) {
-        m_registro.*c->Texto = Palabra();
+        m_registro.*c->Texto = PalabraOCodigo();
       } else {
         m_registro.*c->Real = Real();
       }

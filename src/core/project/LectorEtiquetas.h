@@ -39,7 +39,10 @@
 // - a text the format stores as read (service and generator kinds, fuels, certification kind,
 //   climate zone, a zone's use and period, ...) is refused when its field does not know it, and so
 //   is an equipment-kind line that names none of its kinds but for the empty one the writer gives
-//   a record of no kind: read on, the equipment would silently serve nothing;
+//   a record of no kind: read on, the equipment would silently serve nothing; but a generator
+//   kind, fuel or storage-tank flag of an equipment record in the older numbering ("3", "0"), as
+//   this program wrote the projects it converted before it checked these lists, is read as the
+//   word the older readers give that code, and listed;
 // - the three cooling powers of a heating-and-cooling record, always written under the
 //   heat-pump labels, go back to the heat-pump fields unless the record's kind is cooling only,
 //   as the writer chose them (a record with no marked kind, such as seasonal efficiencies, keeps

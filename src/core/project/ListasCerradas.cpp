@@ -50,6 +50,56 @@ const char* const kCombustiblesRendCalefaccion[] = {"Electricidad", "GasNatural"
                                                     "GLP",          "Carbon",     "Biomasa", "1"};
 const ListaPalabras kListaCombustiblesRendCalefaccion{kCombustiblesRendCalefaccion, true};
 
+// ---- The older numbering of equipment records ----------------------------------------------------
+struct Codigo {
+  const char* Digito;
+  const char* Texto;
+};
+
+constexpr Codigo kCodigosCombustibleACS[] = {{"0", "GasNatural"}, {"1", "Gasoleo"}, {"2", "Fuel-oil"},
+                                             {"3", "GLP"},        {"4", "Carbon"},  {"5", "Biomasa"}};
+constexpr Codigo kCodigosCombustibleCalefaccion[] = {
+    {"0", "GasNatural"}, {"1", "Gasoleo"}, {"2", "Fuel-oil"}, {"3", "GLP"}, {"4", "Carbon"}};
+constexpr Codigo kCodigosCombustibleRendCte[] = {{"0", "Electricidad"}, {"1", "GasNatural"}, {"2", "Gasoleo"},
+                                                 {"3", "Fuel-oil"},     {"4", "GLP"},        {"5", "Carbon"},
+                                                 {"6", "Biomasa"}};
+constexpr Codigo kCodigosGeneradorACS[] = {
+    {"0", "Convencional"}, {"1", "Bomba de calor"}, {"2", "Electrica"}};
+constexpr Codigo kCodigosGeneradorCalefaccion[] = {{"0", "Baja temperatura"}, {"1", "Condensacion"},
+                                                   {"2", "Biomasa"},          {"3", "Convencional"},
+                                                   {"4", "Bomba de calor"},   {"5", "Electrica"}};
+
+std::span<const Codigo> Codigos(ListaCodigos lista) {
+  switch (lista) {
+    case ListaCodigos::CombustibleACS:
+      return kCodigosCombustibleACS;
+    case ListaCodigos::CombustibleCalefaccion:
+      return kCodigosCombustibleCalefaccion;
+    case ListaCodigos::CombustibleRendCte:
+      return kCodigosCombustibleRendCte;
+    case ListaCodigos::GeneradorACS:
+      return kCodigosGeneradorACS;
+    case ListaCodigos::GeneradorCalefaccion:
+      return kCodigosGeneradorCalefaccion;
+  }
+  return {};
+}
+
+struct FilaCodigosAntiguos {
+  Et Etiqueta;
+  ListaCodigos Lista;
+};
+constexpr FilaCodigosAntiguos kCodigosAntiguos[] = {
+    {Et::TipoCalderaACS, ListaCodigos::GeneradorACS},
+    {Et::CombustibleACS, ListaCodigos::CombustibleACS},
+    {Et::TipoCalderaMixta, ListaCodigos::GeneradorCalefaccion},
+    {Et::CombustibleMixta, ListaCodigos::CombustibleCalefaccion},
+    {Et::TipoCalderaCalefaccion, ListaCodigos::GeneradorCalefaccion},
+    {Et::CombustibleCalefaccion, ListaCodigos::CombustibleCalefaccion},
+    {Et::CombustibleRendCalefaccion, ListaCodigos::CombustibleRendCte},
+    {Et::CombustibleRendRefrigeracion, ListaCodigos::CombustibleRendCte},
+};
+
 struct FilaPalabras {
   Et Etiqueta;
   const ListaPalabras* Lista;
@@ -85,6 +135,32 @@ std::string Citadas(std::span<const char* const> palabras) {
 }
 
 }  // namespace
+
+const char* TextoCodigo(ListaCodigos lista, const std::string& valor) {
+  for (const Codigo& c : Codigos(lista))
+    if (valor == c.Digito || valor == c.Texto) return c.Texto;
+  return nullptr;
+}
+
+bool ListaCodigosDe(Et et, ListaCodigos& lista) {
+  for (const FilaCodigosAntiguos& f : kCodigosAntiguos) {
+    if (f.Etiqueta != et) continue;
+    lista = f.Lista;
+    return true;
+  }
+  return false;
+}
+
+const char* PalabraDeCodigo(Et et, const std::string& valor) {
+  // An old flag counts as set only when it is "Si" (the tables stored "1" or "0", and whatever
+  // their files held, as written).
+  if (et == Et::ExisteAcumulador) return valor == "Si" || valor == "No" || valor.empty() ? nullptr : "No";
+  ListaCodigos lista;
+  if (!ListaCodigosDe(et, lista)) return nullptr;
+  for (const Codigo& c : Codigos(lista))
+    if (valor == c.Digito) return c.Texto;
+  return nullptr;
+}
 
 std::string NombreDato(Et et) {
   std::string nombre = NombreEtiqueta(et);

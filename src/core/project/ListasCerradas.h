@@ -12,6 +12,14 @@
 // read without its kind line), so that every file this program writes opens again unchanged.
 // Words are compared byte for byte, case and blanks counting, as the readers always did.
 //
+// Older codes: the generator kinds and fuels of an equipment record were once numbered, and the
+// older readers and the conversion of the old installation record give each code its word by one
+// table (ListaCodigos), so that a code means the same in every generation that holds it. Files
+// this program wrote before it checked these lists hold such codes as the older readers left them
+// (the start codes "3" and "0" of a water-radiator record), and a storage-tank flag as the older
+// tables stored it ("1", "0", or whatever their file held): the current format reads them by the
+// same table and the same rule for flags (PalabraDeCodigo), and the open lists what it took.
+//
 // Codes: the option indexes that a file stores as numbers (air-change class, bridge options,
 // province, the opening catalogues, ...) with the range of each. The frame index -1 is the "typed
 // frame" of the older table files, which keep it as read.
@@ -39,6 +47,26 @@ bool CodigosDe(Et et, int& minimo, int& maximo);
 // family ("Otros") and families outside the catalogue, which have no list. The readers check it
 // once both are read, as a file may give the family after the composition.
 std::string MotivoComposicionCristal(int familia, int composicion);
+
+// The code lists of the older numbering: a value names an entry by its digit or by its word,
+// exactly ("1" or "Gasoleo"). The numberings differ: the hot-water and heating fuels start at
+// "GasNatural", the constant-efficiency fuels at "Electricidad", and the hot-water and heating
+// generators are numbered apart.
+enum class ListaCodigos : unsigned char {
+  CombustibleACS,          // "0" GasNatural .. "5" Biomasa
+  CombustibleCalefaccion,  // "0" GasNatural .. "4" Carbon (no Biomasa)
+  CombustibleRendCte,      // "0" Electricidad .. "6" Biomasa
+  GeneradorACS,            // "0" Convencional, "1" Bomba de calor, "2" Electrica
+  GeneradorCalefaccion,    // "0" Baja temperatura .. "5" Electrica
+};
+// The word of the entry that `valor` names (its digit or its word), or null.
+const char* TextoCodigo(ListaCodigos lista, const std::string& valor);
+// The code list of the field behind a text label of an equipment record, or false.
+bool ListaCodigosDe(Et et, ListaCodigos& lista);
+// The word an older code stands for in the field of `et`: the entry of the field's code list that
+// the digit names, and "No" for a storage-tank flag other than "Si", "No" or empty (an old flag
+// that is not "Si" is not set); null for any other text, and for a word (which is no code).
+const char* PalabraDeCodigo(Et et, const std::string& valor);
 
 // The field of `et` as the messages name it: its label as the user reads it, without the options
 // that some labels list after a colon ("Renovacion Otro Local").

@@ -3,6 +3,7 @@
 #include "core/project/ValoresLeidos.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/funbas/FunBas.h"
 #include "core/platform/text/SysUtils.h"
@@ -342,31 +343,73 @@ int AcotaValores::Entero(int valor, const std::string& texto, Et et, int linea) 
   return static_cast<int>(std::lround(TFunBas::ParseReal(tomado)));
 }
 
+namespace {
+
+// The line of one value in the message.
+std::string LineaMensaje(const ValorSustituido& v) {
+  const std::string donde =
+      (v.Linea > 0 ? "Línea " + IntToStr(v.Linea) + ", " : std::string()) + v.Etiqueta + ": ";
+  switch (v.Clase) {
+    case ClaseValor::Sustituido:
+      if (v.Linea > 0) return donde + "se ha leído " + v.Leido + " y se toma " + v.Tomado + ".";
+      return donde + "el fichero no lo da y se toma " + v.Tomado + ".";
+    case ClaseValor::Regla:
+      return donde + "se ha leído " + v.Leido + " como " + v.Tomado + ".";
+    case ClaseValor::Supuesto:
+      if (v.Leido.empty()) return donde + "se ha supuesto " + v.Tomado + ".";
+      return donde + "se ha leído " + v.Leido + " y se ha supuesto " + v.Tomado + ".";
+  }
+  return donde;
+}
+
+}  // namespace
+
 std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficheros) {
-  // A box taller than the screen helps nobody: past this many lines the rest is counted.
+  // A box taller than the screen helps nobody: past this many lines the rest is counted. Kinds of
+  // value share the lines a line at a time, so that many replaced values never hide what was
+  // supposed.
   constexpr size_t kMaxLineas = 40;
-  std::string texto =
-      "Algunos valores del proyecto no eran números válidos, estaban fuera de sus límites o no eran "
-      "ninguna de las opciones de su dato, y se han sustituido:\n";
-  size_t lineas = 0, restantes = 0;
-  for (const SustitucionesFichero& f : ficheros) {
-    if (f.Valores.empty()) continue;
-    texto += "\nFichero: " + f.Fichero + "\n";
-    for (const ValorSustituido& v : f.Valores) {
-      if (lineas == kMaxLineas) {
-        ++restantes;
-        continue;
-      }
-      ++lineas;
-      if (v.Linea > 0) {
-        texto += "Línea " + IntToStr(v.Linea) + ", " + v.Etiqueta + ": se ha leído " + v.Leido +
-                 " y se toma " + v.Tomado + ".\n";
-      } else {
-        texto += v.Etiqueta + ": el fichero no lo da y se toma " + v.Tomado + ".\n";
+  const struct {
+    ClaseValor Clase;
+    const char* Titulo;
+  } kApartados[] = {
+      {ClaseValor::Sustituido,
+       "Algunos valores del proyecto no eran números válidos, estaban fuera de sus límites o no eran "
+       "ninguna de las opciones de su dato, y se han sustituido:\n"},
+      {ClaseValor::Regla, "Algunos valores del proyecto se han leído según las reglas de su formato:\n"},
+      {ClaseValor::Supuesto,
+       "Algunos valores del proyecto se han supuesto, porque el fichero no los da o no dice qué son:\n"},
+  };
+  constexpr size_t kApartadosN = std::size(kApartados);
+  size_t valores[kApartadosN] = {}, cabida[kApartadosN] = {};
+  for (size_t k = 0; k < kApartadosN; ++k)
+    for (const SustitucionesFichero& f : ficheros)
+      for (const ValorSustituido& v : f.Valores) valores[k] += v.Clase == kApartados[k].Clase;
+  for (size_t lineas = 0, antes = 1; lineas < kMaxLineas && lineas != antes;) {
+    antes = lineas;
+    for (size_t k = 0; k < kApartadosN && lineas < kMaxLineas; ++k)
+      if (cabida[k] < valores[k]) ++cabida[k], ++lineas;
+  }
+
+  std::string texto;
+  for (size_t k = 0; k < kApartadosN; ++k) {
+    if (valores[k] == 0) continue;
+    texto += std::string(texto.empty() ? "" : "\n") + kApartados[k].Titulo;
+    size_t escritas = 0;
+    for (const SustitucionesFichero& f : ficheros) {
+      bool fichero = false;
+      for (const ValorSustituido& v : f.Valores) {
+        if (v.Clase != kApartados[k].Clase || escritas == cabida[k]) continue;
+        if (!fichero) texto += "\nFichero: " + f.Fichero + "\n";
+        fichero = true;
+        ++escritas;
+        texto += LineaMensaje(v) + "\n";
       }
     }
+    if (valores[k] > escritas)
+      texto += "\n... y " + IntToStr(static_cast<long long>(valores[k] - escritas)) + " valores más.\n";
   }
-  if (restantes > 0) texto += "\n... y " + IntToStr(static_cast<long long>(restantes)) + " valores más.\n";
+  if (texto.empty()) return texto;
   texto += "\nRevise estos datos antes de calcular.";
   return texto;
 }

@@ -27,12 +27,27 @@
 
 #include "core/project/EtiquetasProyecto.h"
 
+// Why a value of a file was not taken as written.
+enum class ClaseValor : unsigned char {
+  // Replaced: no building can hold what the file says (a number that is not one or lies outside
+  // its domain, a word that names none of its field's options).
+  Sustituido,
+  // Read by a rule of the format that gives it another form (an old flag that is not "Si" is
+  // "No", an older code is the word it stands for).
+  Regla,
+  // Supposed: the file does not give the value, or not in a form that says what it is, and the
+  // program had to take one for the project to work as it did (a unit count, the boiler of water
+  // radiators, the floor the converted services serve).
+  Supuesto,
+};
+
 // One value of a file that the reader did not take as written.
 struct ValorSustituido {
   std::string Etiqueta;  // what the value is ("Latitud", "Espesor", ...)
   int Linea = 0;         // its line or record, counted from 1; 0 for a value the file does not give
-  std::string Leido;     // the text read, quoted as CitaValor quotes it
+  std::string Leido;     // the text read, quoted as CitaValor quotes it; empty when nothing was read
   std::string Tomado;    // the value taken instead, as the checker writes its default
+  ClaseValor Clase = ClaseValor::Sustituido;
 };
 
 // A text of a file quoted for a message: in double quotes, cut after 40 characters, control
@@ -98,8 +113,12 @@ class AcotaValores {
   std::vector<ValorSustituido> m_sustituidos;
 };
 
-// The message the open shows when values of its files were replaced: one line per value
-// ("Línea 12, Latitud: se ha leído "NAN" y se toma 40,00."), under the name of its file.
+// The message the open shows when values of its files were not taken as written: under one
+// heading per kind of value, one line per value under the name of its file:
+//   replaced  "Línea 12, Latitud: se ha leído "NAN" y se toma 40,00."
+//   by rule   "Línea 80, Tipo caldera Calefaccion: se ha leído "3" como "Convencional"."
+//   supposed  "Línea 90, N equipos: se ha supuesto 1."
+// Empty when there is none.
 struct SustitucionesFichero {
   std::string Fichero;
   std::vector<ValorSustituido> Valores;

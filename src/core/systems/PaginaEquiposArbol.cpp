@@ -88,7 +88,8 @@ void CompruebaEntradas(EstadoEquipos& e, Edificio& edificio) {
 
 void MuestraDatosACS(const Edificio& edificio, EstadoEquipos& e) {
   const float solar = edificio.GetDatosGenerales().AporteSolar;
-  e.PonValor("Editf", solar, FloatToStrF(solar, ffFixed, 5, 0));
+  // A whole percentage, or with the decimals of one typed or read with them (63,5).
+  e.PonValor("Editf", solar, FloatToStrF(solar, ffGeneral, 5, 0));
   calculo* c = edificio.GetCalculo();
   e.Textos["EditConsumoACS"] = FloatToStrF(c != nullptr ? c->CalcDemandaDiariaACS() : 0.0f, ffFixed, 5, 0);
   e.Textos["EditTred"] = FloatToStrF(edificio.GetDatosClimaticos().TempAguaRedMedia(), ffFixed, 5, 1);

@@ -50,15 +50,26 @@ TEST(CheckValue, AcceptsOrReplacesTypedNumbersWithTheRightBoxes) {
       {',', "Renov", "11", "0,50", {kFuera}},
       {',', "FSCristal", "0,9", "0,9", {}},  // the maximum itself, in single precision
       {',', "FSCristal", "0,91", "0,80", {kFuera}},
-      {',', "NVentanas", "7,5", "0", {kEnteroReal}},
+      // A count typed with decimals: the nearest whole number, told.
+      {',', "NVentanas", "7,5", "8", {kEnteroReal}},
+      {',', "NVentanas", "7.4", "7", {kEnteroReal}},
+      {',', "Cota", "650,5", "651", {kEnteroReal}},
       {',', "NVentanas", "abc", "0", {kEnteroLetras}},
       {',', "NVentanas", "", "0", {kEnteroLetras}},
-      {',', "NVentanas", "1000,5", "0", {kEnteroReal, kFuera}},
+      {',', "NVentanas", "1000,5", "0", {kFuera}},  // rounded outside the limits: the default
       {',', "NVentanas", "1000", "0", {kFuera}},
       {',', "NVentanas", "999", "999", {}},
       {',', "NVentanas", "$1F", "0", {kEnteroLetras}},  // hexadecimal is no typed count
       {',', "NVentanas", "0x1F", "0", {kEnteroLetras}},
       {',', "Permeabilidad", "5001", "27", {kFuera}},
+      // A quantity typed whole whose field holds a real: a typed decimal is kept as typed.
+      {',', "Permeabilidad", "50,5", "50,5", {}},
+      {'.', "Permeabilidad", "50,5", "50.5", {}},
+      {',', "AporteSolar", "70,5", "70,5", {}},
+      {',', "AporteSolar", "100,5", "50", {kFuera}},
+      {',', "Talta", "72.5", "72,5", {}},
+      {',', "CaudalV", "350.5", "350,5", {}},
+      {',', "Den", "1200,5", "1200,5", {}},
       {',', "EspesorNuevo", "1,5", "0,100", {kFuera}},
       {'.', "EspesorNuevo", "1.5", "0.100", {kFuera}},
       {',', "EspesorNuevo", "0", "0,100", {kFuera}},  // below 0.00001
@@ -113,6 +124,16 @@ TEST(CheckValue, BoxesShowTheLimitsMessageOfTheQuantity) {
       EXPECT_EQ(m.flags, MB_OK);
     }
   }
+}
+
+// A whole quantity typed with decimals is rounded, and the box says to what.
+TEST(CheckValue, ARoundedCountSaysWhatIsTaken) {
+  ScopedDecimalSeparator coma(',');
+  ScopedMessageRecorder recorder;
+  EXPECT_EQ(TFunBas::CheckValue("650,5", "Cota"), "651");
+  ASSERT_EQ(recorder.Messages().size(), 1u);
+  EXPECT_EQ(recorder.Messages()[0].text, "El valor debe ser un número entero. Se toma un valor de 651 m.");
+  EXPECT_EQ(recorder.Messages()[0].caption, kEnteroReal);
 }
 
 TEST(GetValueLimits, WritesNothingForAKeywordTheTableDoesNotHold) {

@@ -54,6 +54,8 @@ TEST(LectorEtiquetas, MinimalFileEmptiesTheRecordsButKeepsTheLocation) {
   ASSERT_EQ(r.Sustituidos.size(), 1u);
   EXPECT_EQ(r.Sustituidos[0].Etiqueta, "Tipo de edificio");
   EXPECT_EQ(r.Sustituidos[0].Linea, 0);
+  EXPECT_EQ(r.Sustituidos[0].Clase, ClaseValor::Supuesto);
+  EXPECT_EQ(r.Sustituidos[0].Tomado, "Unifamiliar");
   EXPECT_EQ(e.GetVentilacion(), Ventilacion{});
   EXPECT_EQ(e.GetObstaculosRemotos(), ObstaculosRemotos{});
   Construccion c;

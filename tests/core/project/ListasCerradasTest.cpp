@@ -108,13 +108,22 @@ class Apertura : public ::testing::Test {
     EXPECT_EQ(m.rfind("Algunos valores del proyecto", 0), 0u) << m;
     // The message holds the first forty; the open's record, all.
     int vistos = 0;
+    ClaseValor clase = ClaseValor::Sustituido;
     for (const SustitucionesFichero& f : r.Sustituidos)
       for (const ValorSustituido& v : f.Valores)
-        vistos += v.Linea == linea && v.Etiqueta == dato && v.Leido == CitaValor(leido) && v.Tomado == tomado;
+        if (v.Linea == linea && v.Etiqueta == dato && v.Leido == CitaValor(leido) && v.Tomado == tomado) {
+          ++vistos;
+          clase = v.Clase;
+        }
     EXPECT_EQ(vistos, 1) << m;
     if (r.Sustituidos.size() == 1 && r.Sustituidos[0].Valores.size() == 1) {
-      const std::string texto = "Línea " + IntToStr(linea) + ", " + dato + ": se ha leído " +
-                                CitaValor(leido) + " y se toma " + tomado + ".";
+      // A value no building can hold is replaced; one the format's rule maps is worded as what the
+      // rule gives.
+      const std::string tomadoComo = clase == ClaseValor::Sustituido ? " y se toma " + tomado
+                                     : clase == ClaseValor::Regla    ? " como " + tomado
+                                                                     : " y se ha supuesto " + tomado;
+      const std::string texto =
+          "Línea " + IntToStr(linea) + ", " + dato + ": se ha leído " + CitaValor(leido) + tomadoComo + ".";
       EXPECT_NE(m.find(texto), std::string::npos) << texto << "\n" << m;
     }
   }
@@ -170,7 +179,6 @@ std::vector<CasoActual> CasosActuales() {
       {Et::TipoSistema, "-1"},
       {Et::TipoCalderaACS, "Solar"},
       {Et::CombustibleACS, "nan"},
-      {Et::ExisteAcumulador, "si"},
       {Et::TipoCalderaMixta, "Caldera"},
       {Et::CombustibleMixta, "Hidrogeno"},
       {Et::TipoCalderaCalefaccion, "Geotermia"},
@@ -210,6 +218,9 @@ std::vector<CasoActual> CasosActuales() {
       {Et::TipoUCaja, "3 cm aislamiento", "\"1-2 cm aislamiento\"", grupo(&H::TipoUCaja), "1"},
       {Et::TipoVinfCaja, "Se facilita el V", "\"Estanco\"", grupo(&H::TipoVinfCaja), "0"},
       {Et::TipoHueco, "Balcon", "\"Ventana\"", grupo(&H::TipoHueco), "0"},
+      // An old storage-tank flag that is not "Si" is no tank, as every older reader takes it.
+      {Et::ExisteAcumulador, "si", "\"No\"", [](const Edificio& e) { return Registro(e, 0).Acumulador; },
+       "No"},
   };
 }
 
@@ -530,7 +541,7 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
   struct Esperado {
     const char* Fichero;
     int Linea;
-    const char* Leido;
+    const char* Leido;  // null: nothing read (a value supposed)
     const char* Tomado;
   };
   const Esperado esperados[] = {
@@ -541,6 +552,23 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
       {"suelos.txt", 14, "Periférico", "\"SinAislamiento\""},
       {"suelos.txt", 24, "", "\"SinAislamiento\""},
       {"huecos.txt", 30, "Se facilita el V", "\"Estanco\""},
+      // Files this program wrote with the older codes: read as their words.
+      {"codigos_antiguos_radiadores.txt", 1244, "3", "\"Convencional\""},
+      {"codigos_antiguos_radiadores.txt", 1246, "0", "\"GasNatural\""},
+      {"codigos_antiguos_frio.txt", 1710, "0", "\"Electricidad\""},
+      // What conversions suppose: the boiler of water radiators, the floor that the services made
+      // from an old record serve (heated, and cooled too where a service cools).
+      {"bloque_lineas_v21.txt", 1016, nullptr, "\"Convencional\""},
+      {"bloque_lineas_v21.txt", 1016, nullptr, "\"GasNatural\""},
+      {"tabla_vpqmv10.txt", 25, nullptr, "24,50 m2, el suelo total acondicionado"},
+      {"tabla_vpqmv10.txt", 25, nullptr, "24,50 m2, el suelo total acondicionado"},
+      {"vivienda_vpqmv10.txt", 25, nullptr, "142,60 m2, el suelo total acondicionado"},
+      {"vivienda_vpqmv10.txt", 25, nullptr, "142,60 m2, el suelo total acondicionado"},
+      {"lineas_21_terciario.txt", 194, nullptr, "208,00 m2, el suelo de los recintos"},
+      {"terciario_lineas21.txt", 194, nullptr, "679,30 m2, el suelo de los recintos"},
+      {"terciario_lineas21.txt", 194, nullptr, "679,30 m2, el suelo de los recintos"},
+      {"terciario_tabla21.txt", 194, nullptr, "679,30 m2, el suelo de los recintos"},
+      {"terciario_tabla21.txt", 194, nullptr, "679,30 m2, el suelo de los recintos"},
   };
   std::vector<std::string> vistos;
   int leidos = 0;
@@ -560,8 +588,8 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
         vistos.push_back(visto);
         bool previsto = false;
         for (const Esperado& e : esperados)
-          previsto |= nombre == e.Fichero && v.Linea == e.Linea && v.Leido == CitaValor(e.Leido) &&
-                      v.Tomado == e.Tomado;
+          previsto |= nombre == e.Fichero && v.Linea == e.Linea &&
+                      v.Leido == (e.Leido != nullptr ? CitaValor(e.Leido) : "") && v.Tomado == e.Tomado;
         EXPECT_TRUE(previsto) << visto;
       }
     }

@@ -290,6 +290,8 @@ TEST(ValoresLeidos, FixtureProjectsListOnlyValuesNoBuildingHolds) {
                 << "línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
             continue;
           }
+          // What a conversion read by a rule or supposed is no replaced number.
+          if (v.Clase != ClaseValor::Sustituido) continue;
           const auto et = porNombre.find(v.Etiqueta);
           if (et == porNombre.end() || !TieneLimite(et->second)) continue;
           const RangoTecleado rango = RangoDePagina(LimiteDe(et->second).Clave);
@@ -526,6 +528,7 @@ TEST(ValoresLeidos, AnUnreadableBuildingKindIsTakenAsSingleFamilyAndTold) {
   EXPECT_EQ(r.Sustituidos[0].Linea, 6);
   EXPECT_EQ(r.Sustituidos[0].Leido, "\"\"");
   EXPECT_EQ(r.Sustituidos[0].Tomado, "Unifamiliar");
+  EXPECT_EQ(r.Sustituidos[0].Clase, ClaseValor::Sustituido);
 
   // A valid kind after it wins, and nothing is told.
   std::vector<std::string> lineas = Fichero(
@@ -615,11 +618,56 @@ TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
   EXPECT_EQ(m.find("Línea 41, Latitud"), std::string::npos);
   EXPECT_NE(m.find("... y 5 valores más."), std::string::npos) << m;
 
+  // Many replaced values do not hide what was supposed: the kinds share the lines.
+  f.Valores.push_back({"N equipos", 90, "", "1", ClaseValor::Supuesto});
+  f.Valores.push_back({"N equipos", 95, "", "1", ClaseValor::Supuesto});
+  const std::string compartido = MensajeSustituciones({f});
+  EXPECT_NE(compartido.find("Línea 38, Latitud"), std::string::npos);
+  EXPECT_EQ(compartido.find("Línea 39, Latitud"), std::string::npos);
+  EXPECT_NE(compartido.find("... y 7 valores más."), std::string::npos) << compartido;
+  EXPECT_NE(compartido.find("Línea 90, N equipos: se ha supuesto 1."), std::string::npos) << compartido;
+  EXPECT_NE(compartido.find("Línea 95, N equipos: se ha supuesto 1."), std::string::npos) << compartido;
+
   SustitucionesFichero sinTipo{"/p/casa_M.txt", {{"Tipo de edificio", 0, "\"\"", "Unifamiliar"}}};
   EXPECT_NE(MensajeSustituciones({sinTipo}).find(
                 "Fichero: /p/casa_M.txt\nTipo de edificio: el fichero no lo da y se toma "
                 "Unifamiliar.\n"),
             std::string::npos);
+}
+
+// Each kind of value under its own heading, in the order replaced, read by a rule, supposed; the
+// files under each; a heading only for a kind that has values, and no message for none.
+TEST(ValoresLeidos, TheMessageListsEachKindOfValueUnderItsOwnHeading) {
+  EXPECT_EQ(MensajeSustituciones({}), "");
+  EXPECT_EQ(MensajeSustituciones({{"/p/casa.txt", {}}}), "");
+  const SustitucionesFichero base{
+      "/p/casa.txt",
+      {{"N equipos", 90, "", "1", ClaseValor::Supuesto},
+       {"Tipo caldera Calefaccion", 80, "\"3\"", "\"Convencional\"", ClaseValor::Regla},
+       {"Latitud", 12, "\"NAN\"", "40,00"},
+       {"Tipo combustible Rend.Cte. Calefaccion", 70, "\"9\"", "\"GasNatural\"", ClaseValor::Supuesto},
+       {"Suelo acondicionado con equipos de calefacción m2", 0, "", "120,00 m2, el suelo de los recintos",
+        ClaseValor::Supuesto}}};
+  const SustitucionesFichero mejorado{"/p/casa_M.txt",
+                                      {{"Existencia acumulador", 5, "\"1\"", "\"No\"", ClaseValor::Regla}}};
+  EXPECT_EQ(MensajeSustituciones({base, mejorado}),
+            "Algunos valores del proyecto no eran números válidos, estaban fuera de sus límites o no eran "
+            "ninguna de las opciones de su dato, y se han sustituido:\n"
+            "\nFichero: /p/casa.txt\n"
+            "Línea 12, Latitud: se ha leído \"NAN\" y se toma 40,00.\n"
+            "\nAlgunos valores del proyecto se han leído según las reglas de su formato:\n"
+            "\nFichero: /p/casa.txt\n"
+            "Línea 80, Tipo caldera Calefaccion: se ha leído \"3\" como \"Convencional\".\n"
+            "\nFichero: /p/casa_M.txt\n"
+            "Línea 5, Existencia acumulador: se ha leído \"1\" como \"No\".\n"
+            "\nAlgunos valores del proyecto se han supuesto, porque el fichero no los da o no dice qué son:\n"
+            "\nFichero: /p/casa.txt\n"
+            "Línea 90, N equipos: se ha supuesto 1.\n"
+            "Línea 70, Tipo combustible Rend.Cte. Calefaccion: se ha leído \"9\" y se ha supuesto "
+            "\"GasNatural\".\n"
+            "Suelo acondicionado con equipos de calefacción m2: se ha supuesto 120,00 m2, el suelo de los "
+            "recintos.\n"
+            "\nRevise estos datos antes de calcular.");
 }
 
 // The older generations: values that are not numbers are replaced, with their line; counts at

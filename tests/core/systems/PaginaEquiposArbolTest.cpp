@@ -66,15 +66,18 @@ TEST(PaginaEquipos, EntryChecksReplaceWrongTextsAndStoreTheSolarShare) {
     const char* Titulo;  // "" = no message
   };
   const Caso casos[] = {
-      {"Editf", "70,5", "50", "Se espera un nº entero y no un nº real"},
+      {"Editf", "70,5", "70,5", ""},  // a share typed with decimals is kept
+      {"Editf", "63.25", "63,25", ""},
       {"Editf", "85", "85", ""},
       {"Editf", "abc", "50", "Se espera un nº entero y no letras"},
       {"EditQcalorRadiadElecCale", "0,05", "2,00", "Valor fuera de límites"},
       {"EditQcalorRadiadElecCale", "0.5", "0,5", ""},
       {"EditRendNACS", "79", "90,00", "Valor fuera de límites"},
       {"EditTaCale", "85", "85", ""},
+      {"EditTaCale", "72,5", "72,5", ""},
       {"EditTimpCalef", "96", "80", "Valor fuera de límites"},
       {"ENEquiposCaleRefri", "0", "1", "Valor fuera de límites"},
+      {"ENEquiposCaleRefri", "2,6", "3", "Se espera un nº entero y no un nº real"},  // a count: rounded
       {"ERefriRendCaleRefri", "6", "6", ""},
       {"ESAcondConEquiposC", "100,05", "100,05", ""},
       {"ESAcondConEquiposC", "100,2", "100,0", "Valor incorrecto"},
@@ -137,7 +140,7 @@ TEST(PaginaEquipos, EditsStillShowingTheProjectsValuesAreNeitherCheckedNorRounde
   MuestraDatosACS(v.edificio, e);
   MuestraTotales(v.edificio, e);
   ShowInstalaciones(r, "ACS", e);
-  EXPECT_EQ(e.Texto("Editf"), "64");
+  EXPECT_EQ(e.Texto("Editf"), "63,5");  // the share with its decimals
   EXPECT_EQ(e.Texto("EditRendNACS"), "105");
   {
     ScopedMessageRecorder mensajes;

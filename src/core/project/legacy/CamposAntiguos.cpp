@@ -230,33 +230,38 @@ void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const Linea
   for (const BanderaAntigua& b : kBanderas) {
     std::string& valor = CampoTexto(a, b.Posicion);
     if (!usada(b.Posicion) || valor == "Si" || valor == "No") continue;
-    f.Anota(b.Nombre, valor, CitaValor("No"), lineas[b.Posicion]);
+    f.Anota(ClaseValor::Regla, b.Nombre, valor, CitaValor("No"), lineas[b.Posicion]);
     valor = "No";
   }
+  // A code of no entry: the hot-water and heating lists give their own value for it; the
+  // constant-efficiency fuel keeps the code the record starts from, a fuel the program supposes.
   struct CodigoAntiguo {
     int Posicion;
     Et Etiqueta;
     ListaCodigos Lista;
     const char* Tomado;  // what the conversion takes for a value of no entry, as the message says it
+    ClaseValor Clase;
   };
   const CodigoAntiguo codigos[] = {
-      {7, Et::TipoCalderaACS, ListaCodigos::GeneradorACS, "\"Convencional\""},
-      {8, Et::CombustibleACS, ListaCodigos::CombustibleACS, "ninguno"},
-      {21, Et::TipoCalderaCalefaccion, ListaCodigos::GeneradorCalefaccion, "ninguno"},
-      {22, Et::CombustibleCalefaccion, ListaCodigos::CombustibleCalefaccion, "ninguno"},
-      {39, Et::CombustibleRendCalefaccion, ListaCodigos::CombustibleRendCte, "\"GasNatural\""},
-      {40, Et::CombustibleRendRefrigeracion, ListaCodigos::CombustibleRendCte, "\"Electricidad\""},
+      {7, Et::TipoCalderaACS, ListaCodigos::GeneradorACS, "\"Convencional\"", ClaseValor::Regla},
+      {8, Et::CombustibleACS, ListaCodigos::CombustibleACS, "ninguno", ClaseValor::Regla},
+      {21, Et::TipoCalderaCalefaccion, ListaCodigos::GeneradorCalefaccion, "ninguno", ClaseValor::Regla},
+      {22, Et::CombustibleCalefaccion, ListaCodigos::CombustibleCalefaccion, "ninguno", ClaseValor::Regla},
+      {39, Et::CombustibleRendCalefaccion, ListaCodigos::CombustibleRendCte, "\"GasNatural\"",
+       ClaseValor::Supuesto},
+      {40, Et::CombustibleRendRefrigeracion, ListaCodigos::CombustibleRendCte, "\"Electricidad\"",
+       ClaseValor::Supuesto},
   };
   for (const CodigoAntiguo& c : codigos) {
     const std::string& valor = CampoTexto(a, c.Posicion);
     if (usada(c.Posicion) && TextoCodigo(c.Lista, valor) == nullptr)
-      f.Anota(NombreDato(c.Etiqueta), valor, c.Tomado, lineas[c.Posicion]);
+      f.Anota(c.Clase, NombreDato(c.Etiqueta), valor, c.Tomado, lineas[c.Posicion]);
   }
   for (const auto& [posicion, nombre] :
        {std::pair{42, "Modo de los conductos"}, {47, "Modo de la expansión directa"}}) {
     const std::string& valor = CampoTexto(a, posicion);
     if (usada(posicion) && valor != "0" && valor != "1")
-      f.Anota(nombre, valor, "ninguno (el equipo no se incluye)", lineas[posicion]);
+      f.Anota(ClaseValor::Regla, nombre, valor, "ninguno (el equipo no se incluye)", lineas[posicion]);
   }
 }
 
@@ -264,7 +269,7 @@ std::string AislamientoLeido(FuenteValores& f) {
   const std::string& t = f.Texto();
   for (const char* a : palabras::kAislamientos)
     if (t == a) return t;
-  f.Anota(NombreDato(Et::TipoAislamientoSuelo), t, CitaValor(kSinAislamiento));
+  f.Anota(ClaseValor::Sustituido, NombreDato(Et::TipoAislamientoSuelo), t, CitaValor(kSinAislamiento));
   return kSinAislamiento;
 }
 

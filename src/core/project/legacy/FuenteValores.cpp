@@ -110,7 +110,20 @@ int FuenteValores::Codigo(const std::string& dato, int minimo, int maximo) {
   return v;
 }
 
-void FuenteValores::Anota(const std::string& dato, const std::string& leido, const std::string& tomado,
-                          int linea) {
-  m_acota.Anota({dato, linea > 0 ? linea : m_linea, CitaValor(leido), tomado});
+const std::string& FuenteValores::MarcaU() {
+  const std::string& t = Texto();
+  if (t.empty()) return t;
+  const ListaPalabras* lista = PalabrasDe(Et::UReal);
+  if (!Conoce(*lista, t))
+    Falla(MotivoPalabra(NombreDato(Et::UReal), t, ListaPalabras{lista->Palabras, true}));
+  return t;
+}
+
+void FuenteValores::Anota(ClaseValor clase, const std::string& dato, const std::string& leido,
+                          const std::string& tomado, int linea) {
+  m_acota.Anota({dato, linea > 0 ? linea : m_linea, CitaValor(leido), tomado, clase});
+}
+
+void FuenteValores::Supone(const std::string& dato, const std::string& tomado, int linea) {
+  m_acota.Anota({dato, linea, "", tomado, ClaseValor::Supuesto});
 }

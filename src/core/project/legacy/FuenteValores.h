@@ -65,9 +65,17 @@ class FuenteValores {
   int Codigo(Et et);
   // A whole number that is a code from `minimo` to `maximo` of the field `dato`.
   int Codigo(const std::string& dato, int minimo, int maximo);
-  // A value the reader did not take as read (the rule of its field gave `tomado`, as the message
-  // says it), listed with the replaced ones; `linea` 0 is the line of the value read last.
-  void Anota(const std::string& dato, const std::string& leido, const std::string& tomado, int linea = 0);
+  // The closing value, the U mode: "Si", "No", or empty (an empty line is an empty text, which
+  // counts as any value but "Si"); another text is refused.
+  const std::string& MarcaU();
+  // A value the reader did not take as read (`clase` says why; the rule of its field gave
+  // `tomado`, as the message says it), listed in the open's message; `linea` 0 is the line of the
+  // value read last.
+  void Anota(ClaseValor clase, const std::string& dato, const std::string& leido, const std::string& tomado,
+             int linea = 0);
+  // A value the file does not give, which the reader supposed (`tomado`, as the message says it):
+  // listed at `linea`, the line of the value it belongs to (0: none).
+  void Supone(const std::string& dato, const std::string& tomado, int linea);
   void Salta() { Texto(); }
 
   // The comment of the value read last (empty in the form without comments).

@@ -100,7 +100,7 @@ class LectorLineas {
     } else {
       Sistemas();
     }
-    m_construccion.MarcaConstruccion = m_f.Palabra(Et::UReal);
+    m_construccion.MarcaConstruccion = m_f.MarcaU();
 
     m_e.SetDatosGenerales(m_generales);
     m_e.SetConstruccion(m_construccion);
@@ -108,8 +108,10 @@ class LectorLineas {
     m_e.SetLocalizacion(m_localizacion);
     m_e.SetObstaculosRemotos(m_obstaculos);
     m_e.SetInstalaciones(m_instalaciones);
-    if (m_generacion != GeneracionLineas::V21)
-      ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    if (m_generacion != GeneracionLineas::V21) {
+      const AreasServidas areas = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+      if (m_lineaRecintos > 0) SueloDeLosRecintos(areas);
+    }
 
     r.Correcto = true;
     r.Sustituidos = m_f.Sustituidos();
@@ -212,6 +214,7 @@ class LectorLineas {
 
   void Recintos() {
     const int n = m_f.Entero();
+    const int lineaRecintos = m_f.Linea();
     if (n < 1) m_f.Falla("un edificio terciario necesita al menos un recinto y el fichero da " + IntToStr(n));
     if (n > kMaxRecintosProyecto)
       m_f.Falla("el número de recintos " + IntToStr(n) + " pasa de " + IntToStr(kMaxRecintosProyecto));
@@ -234,7 +237,18 @@ class LectorLineas {
     // Unlike the dwellings' rows, the zone list gives no heated or cooled area: the zones' floor is
     // both, so that the services made from the old installation record serve it. Left at the new
     // building's 0, they would serve no floor and the default systems would take the whole demand.
+    // The program supposes it, and says so when a service takes it (SueloDeLosRecintos).
     m_generales.Reservado1 = m_generales.Reservado2 = suelo;
+    m_lineaRecintos = lineaRecintos;
+  }
+
+  // The services converted from the old record serve the zones' floor where they serve the
+  // heated or the cooled area, which the file does not give.
+  void SueloDeLosRecintos(const AreasServidas& areas) {
+    const std::string tomado =
+        FloatToStrF(m_generales.Reservado1, ffFixed, 5, 2) + " m2, el suelo de los recintos";
+    if (areas.Calefaccion) m_f.Supone(NombreEtiqueta(Et::SueloCalefaccion), tomado, m_lineaRecintos);
+    if (areas.Refrigeracion) m_f.Supone(NombreEtiqueta(Et::SueloRefrigeracion), tomado, m_lineaRecintos);
   }
 
   // ---- Roofs, walls, floors ------------------------------------------------------------------
@@ -447,7 +461,7 @@ class LectorLineas {
     w.PotConsumidaCalorBC = RealInstalacion(m_f, &Instalaciones::PotConsumidaCalorBC);
   }
   void Acumulador(Instalaciones& w) {
-    w.Acumulador = m_f.Palabra(Et::ExisteAcumulador);
+    w.Acumulador = PalabraOCodigo(Et::ExisteAcumulador);
     w.VolAcumulador = RealInstalacion(m_f, &Instalaciones::VolAcumulador);
     w.UAAcumulador = RealInstalacion(m_f, &Instalaciones::UAAcumulador);
     w.TempConsignaBaja = RealInstalacion(m_f, &Instalaciones::TempConsignaBaja);
@@ -475,13 +489,18 @@ class LectorLineas {
     m_f.Falla(MotivoPalabra("Clase de equipo", t, clases));
   }
 
-  // A generator kind or fuel: its word, or a code of the older numbering (Migraciones.h), taken
-  // as the word it names. Another text is refused.
-  std::string PalabraOCodigo(Et et, ListaCodigos codigos) {
+  // A generator kind, fuel or storage-tank flag: a code of the older numbering, which these files
+  // use, is taken as the word it stands for (ListasCerradas.h) and told; else its word. Another
+  // text is refused.
+  std::string PalabraOCodigo(Et et) {
     const std::string& t = m_f.Texto();
-    if (const ListaPalabras* lista = PalabrasDe(et); lista != nullptr && Conoce(*lista, t)) return t;
-    if (const char* texto = TextoCodigo(codigos, t)) return texto;
-    m_f.Falla(MotivoPalabra(NombreDato(et), t, *PalabrasDe(et)));
+    if (const char* palabra = PalabraDeCodigo(et, t)) {
+      m_f.Anota(ClaseValor::Regla, NombreDato(et), t, CitaValor(palabra));
+      return palabra;
+    }
+    const ListaPalabras* lista = PalabrasDe(et);
+    if (lista != nullptr && !Conoce(*lista, t)) m_f.Falla(MotivoPalabra(NombreDato(et), t, *lista));
+    return t;
   }
 
   // A flag of the constant-efficiency equipment, "Si" or "No".
@@ -492,24 +511,34 @@ class LectorLineas {
   }
 
   // The kinds and fuels a record's block does not carry keep their start codes: each is taken as
-  // the word its list gives it, so that no code reaches the calculation or a saved file.
-  static void CodigosComoPalabras(Instalaciones& w) {
+  // the word its list gives it, so that no code reaches the calculation or a saved file. A
+  // water-radiator record uses two of them, its boiler's kind and fuel, which the file does not
+  // give: the program supposes the conventional gas boiler of those codes, and says so at the
+  // record's kind line.
+  void CodigosComoPalabras(Instalaciones& w, int lineaClase) {
     const struct {
       std::string Instalaciones::*Campo;
-      ListaCodigos Lista;
-    } campos[] = {{&Instalaciones::TipoACS, ListaCodigos::GeneradorACS},
-                  {&Instalaciones::CombustibleACS, ListaCodigos::CombustibleACS},
-                  {&Instalaciones::TipoCaldera, ListaCodigos::GeneradorCalefaccion},
-                  {&Instalaciones::CombustibleCaldera, ListaCodigos::CombustibleCalefaccion},
-                  {&Instalaciones::CombustibleRendCteCalef, ListaCodigos::CombustibleRendCte},
-                  {&Instalaciones::CombustibleRendCteRefrig, ListaCodigos::CombustibleRendCte}};
-    for (const auto& c : campos)
-      if (const char* texto = TextoCodigo(c.Lista, w.*c.Campo)) w.*c.Campo = texto;
+      Et Etiqueta;
+    } campos[] = {{&Instalaciones::TipoACS, Et::TipoCalderaACS},
+                  {&Instalaciones::CombustibleACS, Et::CombustibleACS},
+                  {&Instalaciones::TipoCaldera, Et::TipoCalderaCalefaccion},
+                  {&Instalaciones::CombustibleCaldera, Et::CombustibleCalefaccion},
+                  {&Instalaciones::CombustibleRendCteCalef, Et::CombustibleRendCalefaccion},
+                  {&Instalaciones::CombustibleRendCteRefrig, Et::CombustibleRendRefrigeracion}};
+    for (const auto& c : campos) {
+      const char* texto = PalabraDeCodigo(c.Etiqueta, w.*c.Campo);
+      if (texto == nullptr) continue;
+      w.*c.Campo = texto;
+      const bool caldera =
+          c.Campo == &Instalaciones::TipoCaldera || c.Campo == &Instalaciones::CombustibleCaldera;
+      if (w.Radiadores == "Si" && caldera) m_f.Supone(NombreDato(c.Etiqueta), CitaValor(texto), lineaClase);
+    }
   }
 
   Instalaciones Equipo() {
     Instalaciones w = EquipoInicial();
     const std::string clase = Clase(kClasesEquipo);
+    m_lineaClase = m_f.Linea();
     if (clase == "ACS") {
       w.ACS = "Si";
       w.NombreEquipo = m_f.Texto();
@@ -518,8 +547,8 @@ class LectorLineas {
       w.RendNACS = RealInstalacion(m_f, &Instalaciones::RendNACS);
       w.CalorACS = RealInstalacion(m_f, &Instalaciones::CalorACS);
       w.WeACS = RealInstalacion(m_f, &Instalaciones::WeACS);
-      w.TipoACS = PalabraOCodigo(Et::TipoCalderaACS, ListaCodigos::GeneradorACS);
-      w.CombustibleACS = PalabraOCodigo(Et::CombustibleACS, ListaCodigos::CombustibleACS);
+      w.TipoACS = PalabraOCodigo(Et::TipoCalderaACS);
+      w.CombustibleACS = PalabraOCodigo(Et::CombustibleACS);
       Acumulador(w);
     } else if (clase == "Mixto") {
       w.Mixto = "Si";
@@ -529,8 +558,8 @@ class LectorLineas {
       w.RendNMixto = RealInstalacion(m_f, &Instalaciones::RendNMixto);
       w.CalorMixto = RealInstalacion(m_f, &Instalaciones::CalorMixto);
       w.WeMixto = RealInstalacion(m_f, &Instalaciones::WeMixto);
-      w.TipoCaldera = PalabraOCodigo(Et::TipoCalderaMixta, ListaCodigos::GeneradorCalefaccion);
-      w.CombustibleCaldera = PalabraOCodigo(Et::CombustibleMixta, ListaCodigos::CombustibleCalefaccion);
+      w.TipoCaldera = PalabraOCodigo(Et::TipoCalderaMixta);
+      w.CombustibleCaldera = PalabraOCodigo(Et::CombustibleMixta);
       w.TempImpulsionACS = RealInstalacion(m_f, &Instalaciones::TempImpulsionACS);
       w.TempImpulsionCalefaccion = RealInstalacion(m_f, &Instalaciones::TempImpulsionCalefaccion);
       Acumulador(w);
@@ -561,10 +590,8 @@ class LectorLineas {
         w.RendCteRefrigeracion = SiNo("Rendimiento constante en refrigeración");
         w.RendCalefaccion = RealInstalacion(m_f, &Instalaciones::RendCalefaccion);
         w.RendRefrigeracion = RealInstalacion(m_f, &Instalaciones::RendRefrigeracion);
-        w.CombustibleRendCteCalef =
-            PalabraOCodigo(Et::CombustibleRendCalefaccion, ListaCodigos::CombustibleRendCte);
-        w.CombustibleRendCteRefrig =
-            PalabraOCodigo(Et::CombustibleRendRefrigeracion, ListaCodigos::CombustibleRendCte);
+        w.CombustibleRendCteCalef = PalabraOCodigo(Et::CombustibleRendCalefaccion);
+        w.CombustibleRendCteRefrig = PalabraOCodigo(Et::CombustibleRendRefrigeracion);
       }
     } else if (clase == "Conductos") {
       w.Conductos = "Si";
@@ -573,7 +600,7 @@ class LectorLineas {
       w.ExpDirecta = "Si";
       Multizona(w, w.ExpDirectaTipo);
     }
-    CodigosComoPalabras(w);
+    CodigosComoPalabras(w, m_lineaClase);
     return w;
   }
 
@@ -592,14 +619,17 @@ class LectorLineas {
   // These files give a unit count to hot-water and combined boilers only; any other record is one
   // unit of its service's kind, as each service made from an old installation record is
   // (Migraciones.h). With no unit the calculation would leave the record's equipment out and serve
-  // its demand with the default system.
-  static void UnaUnidad(Instalaciones& w, const std::string& tipoServicio) {
+  // its demand with the default system. The program supposes the one unit, and says so at the
+  // record's kind line.
+  void UnaUnidad(Instalaciones& w, const std::string& tipoServicio) {
     if (w.ACS == "Si" || w.Mixto == "Si") return;
     int* unidades = nullptr;
     if (tipoServicio == kServicioCalefaccion) unidades = &w.NumEquiposCalefaccion;
     if (tipoServicio == kServicioRefrigeracion) unidades = &w.NumEquiposRefrigeracion;
     if (tipoServicio == kServicioCalefRefrig) unidades = &w.NumEquiposCalefRefrig;
-    if (unidades != nullptr && *unidades == 0) *unidades = 1;
+    if (unidades == nullptr || *unidades != 0) return;
+    *unidades = 1;
+    m_f.Supone(NombreDato(Et::NumEquipos), "1", m_lineaClase);
   }
 
   void Sistemas() {
@@ -634,6 +664,8 @@ class LectorLineas {
   ObstaculosRemotos m_obstaculos;
 
   int m_tipoEdificio = 0;
+  int m_lineaRecintos = 0;  // line of the zone count of a tertiary building's list
+  int m_lineaClase = 0;     // line of the kind of the equipment record being read
   int m_ultimoRecinto = 0;
   int m_totalHuecos = 0;
   TDate m_fecha;

@@ -23,11 +23,14 @@
 // material or element slot that does not exist, counts beyond what the program handles, and a
 // word or option code that its field does not know (ListasCerradas.h). In a "TALVO v_2.1"
 // service that includes an equipment kind or variant outside the six kinds: the values that
-// follow depend on it, and reading on would put each into another field. The generator kinds and
-// fuels of those records may be the codes of the older numbering (Migraciones.h); they, and the
-// start codes of what a record's block does not carry, are taken as the words they name. The
-// values of the old installation record are looked at before its conversion into services
-// (CompruebaInstalacionAntigua).
+// follow depend on it, and reading on would put each into another field. The generator kinds,
+// fuels and tank flags of those records may be the codes of the older numbering (ListasCerradas.h):
+// they are taken as the words they name, and told; the start codes of what a record's block does
+// not carry are taken so too, and where the record uses them (the boiler of water radiators) the
+// open tells that it supposed them, as it tells the one unit it supposes for a record without a
+// count and, in a tertiary "TALVO_v2.1" file, the zones' floor that the converted services serve.
+// The values of the old installation record are looked at before its conversion into services
+// (CompruebaInstalacionAntigua). An empty closing value is an empty text.
 // Type counts beyond the model's types are stored as the largest (a typology count of 9 keeps six
 // typologies, an exterior-wall count of 7 five types; 0 or less keeps one), as the writer loops
 // over them. Reals that are no number read as 0.

@@ -70,7 +70,7 @@ class LectorTabla11 {
       lineas[i + 2] = m_f.Linea();
     }
     CompruebaInstalacionAntigua(m_f, m_instalaciones, lineas);
-    m_construccion.MarcaConstruccion = m_f.Palabra(Et::UReal);
+    m_construccion.MarcaConstruccion = m_f.MarcaU();
 
     UnaSolaTipologia(m_ventilacion);
     m_e.SetDatosGenerales(m_generales);

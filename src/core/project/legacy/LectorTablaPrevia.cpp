@@ -82,7 +82,8 @@ class LectorTablaPrevia {
     m_e.SetVentilacion(m_ventilacion);
     m_e.SetLocalizacion(m_localizacion);
     m_e.SetInstalaciones(m_instalaciones);
-    ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    const AreasServidas areas = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    if (m_v10) SueloDeLaZona(areas);
     ConvertPuentesAntiguos(m_marca, m_segundaUTecho, m_e);
 
     ResultadoLectura r;
@@ -147,6 +148,7 @@ class LectorTablaPrevia {
           m_marca == "vpQMV 2.0" ? m_generales.Reservado1 : m_f.Real(Et::SueloRefrigeracion);
     }
     Zona().Superficie = m_f.Real(Et::SueloTotalAcondicionado);
+    m_lineaSuelo = m_f.Linea();
     Zona().Volumen = m_f.Real(Et::VolumenTotalAcondicionado);
     m_ventilacion.RenovacionesHora = m_f.Real(Et::RenovacionesHora);
     m_construccion.ModoPuentes = m_f.Codigo(Et::ModoPuentes);  // old numbering, renumbered at the end
@@ -225,7 +227,8 @@ class LectorTablaPrevia {
     m_construccion.AislamientoSueloTerreno1 =
         aislamiento == "0" ? kAislamientoContinuo : kAislamientoPeriferico;
     if (aislamiento != "0" && aislamiento != "1")
-      m_f.Anota(NombreDato(Et::TipoAislamientoSuelo), aislamiento, CitaValor(kAislamientoPeriferico));
+      m_f.Anota(ClaseValor::Regla, NombreDato(Et::TipoAislamientoSuelo), aislamiento,
+                CitaValor(kAislamientoPeriferico));
     U(40);
     Area(&R::ASUELOADI);
     Perimetros();
@@ -399,6 +402,15 @@ class LectorTablaPrevia {
     for (int s = 0; s < n && s < m_e.GetNumHuecos(); ++s) SinCajaPersiana(*m_e.GetHuecos(s));
   }
 
+  // The services converted from the old record serve the zone's floor where they serve the heated
+  // or the cooled area, which a "vpQMV 1.0" file does not give: told at the floor's line.
+  void SueloDeLaZona(const AreasServidas& areas) {
+    const std::string tomado =
+        FloatToStrF(m_generales.Reservado1, ffFixed, 5, 2) + " m2, el suelo total acondicionado";
+    if (areas.Calefaccion) m_f.Supone(NombreEtiqueta(Et::SueloCalefaccion), tomado, m_lineaSuelo);
+    if (areas.Refrigeracion) m_f.Supone(NombreEtiqueta(Et::SueloRefrigeracion), tomado, m_lineaSuelo);
+  }
+
   // The solar contribution, kept in the old record and in the general data.
   void Solar() {
     const float solar = m_f.Real(Et::AporteSolar);
@@ -419,7 +431,7 @@ class LectorTablaPrevia {
     Solar();
     for (int posicion = 2; posicion <= 52; ++posicion) CampoInstalacion(posicion);
     CompruebaInstalacionAntigua(m_f, m_instalaciones, m_lineasInstalacion);
-    m_construccion.MarcaConstruccion = m_g3 || m_g4 ? m_f.Palabra(Et::UReal) : "No";
+    m_construccion.MarcaConstruccion = m_g3 || m_g4 ? m_f.MarcaU() : "No";
   }
 
   void InstalacionA() {
@@ -436,7 +448,8 @@ class LectorTablaPrevia {
         m_instalaciones.*c.Texto = valor;
         m_lineasInstalacion[posicion] = m_f.Linea();
         if (!uno && codigo != "0")
-          m_f.Anota("Código de la instalación nº " + IntToStr(posicion), codigo, CitaValor(valor));
+          m_f.Anota(ClaseValor::Regla, "Código de la instalación nº " + IntToStr(posicion), codigo,
+                    CitaValor(valor));
       } else {
         CampoInstalacion(posicion);
       }
@@ -450,7 +463,8 @@ class LectorTablaPrevia {
     if (m_marca == "vpQMV 1.1" || m_marca == "vpQMV 1.2") suelos();
     // "vpQMV 1.0" gives no conditioned area: the zone's floor is heated and cooled, one area for
     // both as the later files give it. Left at the new building's 0, the services made from the
-    // old record would serve no floor and the default systems would take the whole demand.
+    // old record would serve no floor and the default systems would take the whole demand. The
+    // program supposes it, and says so when a service takes it (SueloDeLaZona).
     if (m_v10) m_generales.Reservado1 = m_generales.Reservado2 = Zona().Superficie;
     if (m_marca == "vpQMV 1.2")
       for (int posicion : kBombasCalorA12) CampoInstalacion(posicion);
@@ -474,6 +488,7 @@ class LectorTablaPrevia {
   float m_segundaUTecho = 0;
   int m_totalHuecos = 0;
   LineasInstalacionAntigua m_lineasInstalacion{};
+  int m_lineaSuelo = 0;  // record of the zone's floor
   TDate m_fecha;
 };
 

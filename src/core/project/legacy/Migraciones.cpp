@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -23,48 +22,9 @@ constexpr std::array<const char*, 13> kMarcasPuentesAntiguos = {
 constexpr int kSlotTechoExt1 = 15;
 constexpr int kSlotTechoExt2 = 16;
 
-// ---- Code lists of the old record ----------------------------------------------------------
-// An old code matches an entry by its digit or by its text, exactly.
-struct Codigo {
-  const char* Digito;
-  const char* Texto;
-};
-
-constexpr Codigo kCombustibleACS[] = {{"0", "GasNatural"}, {"1", "Gasoleo"}, {"2", "Fuel-oil"},
-                                      {"3", "GLP"},        {"4", "Carbon"},  {"5", "Biomasa"}};
-constexpr Codigo kCombustibleCalefaccion[] = {
-    {"0", "GasNatural"}, {"1", "Gasoleo"}, {"2", "Fuel-oil"}, {"3", "GLP"}, {"4", "Carbon"}};
-constexpr Codigo kCombustibleRendCte[] = {{"0", "Electricidad"}, {"1", "GasNatural"}, {"2", "Gasoleo"},
-                                          {"3", "Fuel-oil"},     {"4", "GLP"},        {"5", "Carbon"},
-                                          {"6", "Biomasa"}};
-constexpr Codigo kGeneradorACS[] = {{"0", "Convencional"}, {"1", "Bomba de calor"}, {"2", "Electrica"}};
-constexpr Codigo kGeneradorCalefaccion[] = {{"0", "Baja temperatura"}, {"1", "Condensacion"},
-                                            {"2", "Biomasa"},          {"3", "Convencional"},
-                                            {"4", "Bomba de calor"},   {"5", "Electrica"}};
-
-// The text of the entry that `valor` names, or null.
-const char* BuscaCodigo(std::span<const Codigo> lista, const std::string& valor) {
-  for (const Codigo& c : lista)
-    if (valor == c.Digito || valor == c.Texto) return c.Texto;
-  return nullptr;
-}
-std::span<const Codigo> Lista(ListaCodigos lista) {
-  switch (lista) {
-    case ListaCodigos::CombustibleACS:
-      return kCombustibleACS;
-    case ListaCodigos::CombustibleCalefaccion:
-      return kCombustibleCalefaccion;
-    case ListaCodigos::CombustibleRendCte:
-      return kCombustibleRendCte;
-    case ListaCodigos::GeneradorACS:
-      return kGeneradorACS;
-    case ListaCodigos::GeneradorCalefaccion:
-      return kGeneradorCalefaccion;
-  }
-  return {};
-}
-std::string CodigoOVacio(std::span<const Codigo> lista, const std::string& valor) {
-  const char* t = BuscaCodigo(lista, valor);
+// The word of the entry that `valor` names, or the empty text.
+std::string CodigoOVacio(ListaCodigos lista, const std::string& valor) {
+  const char* t = TextoCodigo(lista, valor);
   return t != nullptr ? t : "";
 }
 
@@ -127,10 +87,6 @@ void Multizona(std::vector<ServicioMigrado>& out, const Instalaciones& a, const 
 }
 
 }  // namespace
-
-const char* TextoCodigo(ListaCodigos lista, const std::string& valor) {
-  return BuscaCodigo(Lista(lista), valor);
-}
 
 bool UsaPuentesAntiguos(const std::string& marca) {
   return std::ranges::find(kMarcasPuentesAntiguos, marca) != kMarcasPuentesAntiguos.end();
@@ -195,8 +151,8 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
     w.CalorACS = a.CalorACS;
     w.WeACS = a.WeACS;
     CopiaAcumulador(w, a);
-    w.CombustibleACS = CodigoOVacio(kCombustibleACS, a.CombustibleACS);
-    if (const char* g = BuscaCodigo(kGeneradorACS, a.TipoACS)) {
+    w.CombustibleACS = CodigoOVacio(ListaCodigos::CombustibleACS, a.CombustibleACS);
+    if (const char* g = TextoCodigo(ListaCodigos::GeneradorACS, a.TipoACS)) {
       w.TipoACS = g;
       if (w.TipoACS == "Convencional")
         w.NombreEquipo = "1 Caldera conven." + P(a.PotCalorNACS) + " kW " + w.CombustibleACS;
@@ -217,8 +173,8 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
     w.CalorMixto = a.CalorMixto;
     w.WeMixto = a.WeMixto;
     CopiaAcumulador(w, a);
-    w.CombustibleCaldera = CodigoOVacio(kCombustibleCalefaccion, a.CombustibleCaldera);
-    w.TipoCaldera = CodigoOVacio(kGeneradorCalefaccion, a.TipoCaldera);
+    w.CombustibleCaldera = CodigoOVacio(ListaCodigos::CombustibleCalefaccion, a.CombustibleCaldera);
+    w.TipoCaldera = CodigoOVacio(ListaCodigos::GeneradorCalefaccion, a.TipoCaldera);
     w.NombreEquipo = NombreCaldera(w.TipoCaldera, a.PotCalorNMixto, a.CalorMixto, w.CombustibleCaldera);
     out.push_back({"Mixto", "ACS+Calefaccion", supZona0, supCal, 0, w});
   }
@@ -231,8 +187,8 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
     w.RendNRadiad = a.RendNRadiad;
     w.CalorRadiaBC = a.CalorRadiaBC;
     w.WeRadiaBC = a.WeRadiaBC;
-    w.CombustibleCaldera = CodigoOVacio(kCombustibleCalefaccion, a.CombustibleCaldera);
-    w.TipoCaldera = CodigoOVacio(kGeneradorCalefaccion, a.TipoCaldera);
+    w.CombustibleCaldera = CodigoOVacio(ListaCodigos::CombustibleCalefaccion, a.CombustibleCaldera);
+    w.TipoCaldera = CodigoOVacio(ListaCodigos::GeneradorCalefaccion, a.TipoCaldera);
     w.NombreEquipo = NombreCaldera(w.TipoCaldera, a.PotCalorNRadiad, a.CalorRadiaBC, w.CombustibleCaldera);
     out.push_back({"Radiadores agua", "Calefaccion", 0, supCal, 0, w});
   }
@@ -279,8 +235,8 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
       // the fuel that code names, which the calculation and the current format know.
       for (std::string Instalaciones::*f :
            {&Instalaciones::CombustibleRendCteCalef, &Instalaciones::CombustibleRendCteRefrig}) {
-        const char* texto = BuscaCodigo(kCombustibleRendCte, a.*f);
-        if (texto == nullptr) texto = BuscaCodigo(kCombustibleRendCte, w.*f);
+        const char* texto = TextoCodigo(ListaCodigos::CombustibleRendCte, a.*f);
+        if (texto == nullptr) texto = TextoCodigo(ListaCodigos::CombustibleRendCte, w.*f);
         if (texto != nullptr) w.*f = texto;
       }
       const bool calor = Si(a.RendCteCalefaccion);
@@ -310,9 +266,14 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
   return out;
 }
 
-void ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo, Edificio& edificio) {
+AreasServidas ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo,
+                                           Edificio& edificio) {
   const float supZona0 = edificio.GetNumRecintos() > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
+  AreasServidas areas;
   for (const ServicioMigrado& s : MigraInstalaciones(antiguo, datos.Reservado1, datos.Reservado2, supZona0)) {
+    areas.Calefaccion |=
+        s.Tipo == kServicioACSCalefaccion || s.Tipo == kServicioCalefaccion || s.Tipo == kServicioCalefRefrig;
+    areas.Refrigeracion |= s.Tipo == kServicioRefrigeracion || s.Tipo == kServicioCalefRefrig;
     auto* sistema = new SistemaResidencial(s.Nombre, s.SupACS, s.SupCalefaccion, s.SupRefrigeracion, s.Tipo);
     sistema->AddInstalaciones(s.Equipo);
     edificio.AddSistemaResidencial(sistema);
@@ -331,4 +292,5 @@ void ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalacion
   d.Reservado2 = refrigeracion;
   d.Reservado3 = acs;
   edificio.SetDatosGenerales(d);
+  return areas;
 }

@@ -11,7 +11,8 @@
 // with "Si"/"No" flags per kind of equipment. MigraInstalaciones turns it into one residential
 // service per declared equipment (at most nine), each with one equipment record and a generated
 // name ("1 Caldera conven.24.00 kW Gasoleo"); powers in the names are written with two decimals
-// and the program's decimal separator. Each service's record starts from the defaults and takes
+// and the program's decimal separator. Fuels and generator kinds are read by the one table of
+// older codes (ListasCerradas.h). Each service's record starts from the defaults and takes
 // only the fields of its own equipment, so a service never carries the flags of another (a
 // later heating service does not inherit the hot-water boiler's flag and count, which would make
 // the calculation pick the wrong generator).
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "core/model/Registros.h"
+#include "core/project/ListasCerradas.h"
 
 class Edificio;
 
@@ -40,20 +42,6 @@ void RemapPuentesAntiguos(Construccion& c);
 void ConvertPuentesAntiguos(const std::string& marca, float segundaU, Edificio& edificio);
 
 // ---- Installations --------------------------------------------------------------------------
-
-// The code lists of the old record's fuels and generator kinds: a value names an entry by its
-// digit or by its text, exactly ("1" or "Gasoleo"). The three numberings differ: the hot-water and
-// heating fuels start at "GasNatural", the constant-efficiency fuels at "Electricidad", and the
-// hot-water and heating generators are numbered apart.
-enum class ListaCodigos : unsigned char {
-  CombustibleACS,          // "0" GasNatural .. "5" Biomasa
-  CombustibleCalefaccion,  // "0" GasNatural .. "4" Carbon (no Biomasa)
-  CombustibleRendCte,      // "0" Electricidad .. "6" Biomasa
-  GeneradorACS,            // "0" Convencional, "1" Bomba de calor, "2" Electrica
-  GeneradorCalefaccion,    // "0" Baja temperatura .. "5" Electrica
-};
-// The text of the entry that `valor` names, or null.
-const char* TextoCodigo(ListaCodigos lista, const std::string& valor);
 
 // One service the old record yields.
 struct ServicioMigrado {
@@ -75,7 +63,15 @@ Instalaciones InstalacionMigradaInicial();
 std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& antiguo, float supCalefaccion,
                                                 float supRefrigeracion, float supZona0);
 
+// Whether the services made serve the building's heated area and its cooled area (a reader that
+// had to suppose those areas tells it only when a service took them).
+struct AreasServidas {
+  bool Calefaccion = false;
+  bool Refrigeracion = false;
+};
+
 // Appends the services of the old record to `edificio` (heated and cooled areas from `datos`,
 // the hot-water area from zone 0, or 0 when the building has no zone), then sets the heated,
 // cooled and hot-water areas of its general data to the totals over all its services.
-void ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo, Edificio& edificio);
+AreasServidas ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo,
+                                           Edificio& edificio);

@@ -376,7 +376,8 @@ void TPaginaHuecos::MuestraGrupo(Huecos& g) {
   // The permeability the calculation uses is always shown: typed for "Se facilita la
   // permeabilidad", read-only for the other joint kinds, whose value the table gives (a file or a
   // copy of properties may hold another; a change of the frame then replaces it, in sight).
-  MuestraValor(EPermeabilidad, g.Permeabilidad, Fijo(g.Permeabilidad, 0));
+  // Whole as the joints' table gives it, with the decimals of one typed or read with them.
+  MuestraValor(EPermeabilidad, g.Permeabilidad, FloatToStrF(g.Permeabilidad, ffGeneral, 5, 0));
   Editable(EPermeabilidad, g.IndiceJunta == 0);
   RGCajaPersiana->SetItemIndex(g.CajaPersiana);
   // A choice outside the lists (read from a file) shows as "typed", as its next normalisation makes it.

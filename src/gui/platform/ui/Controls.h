@@ -251,6 +251,9 @@ class TWinControl : public TControl {
   // Runs when the control loses the form's focus, just before its OnExit (data-aware edits
   // write their text there).
   virtual void Exiting() {}
+  // Runs when the control becomes its form's active control, just before its OnEnter (edits
+  // remember the text that Escape gives back).
+  virtual void Entering() {}
   // Only records the child; for InsertControl overrides that place its widget themselves.
   void AddChild(TControl* child) { controls_.push_back(child); }
   void Resized() override { Realign(); }

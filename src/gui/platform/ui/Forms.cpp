@@ -357,6 +357,8 @@ void TForm::FocusControl(TWinControl* control) {
     c->Fire(c->OnExit, true, c);
     if (activeControl_ != control) return;  // a handler moved the focus on
   }
+  if (control && !control->Destroying()) Guarded([control] { control->Entering(); });
+  if (activeControl_ != control) return;
   // Entering: the outermost new parent first, the control last.
   std::vector<TWinControl*> entered;
   for (TWinControl* c = control; c && c != this && !c->ContainsControl(old); c = c->Parent())

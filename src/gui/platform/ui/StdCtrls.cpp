@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -122,12 +123,28 @@ class TEdit::LengthLimit : public QValidator {
   TEdit* edit_;
 };
 
+// Escape in the edit: the text before the typing back, the key taken; with nothing typed, the key
+// goes on (a dialog's Cancel).
+class TEdit::EscapeKey : public QObject {
+ public:
+  EscapeKey(TEdit* edit, QObject* parent) : QObject(parent), edit_(edit) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    return edit_->UndoTyping();
+  }
+
+ private:
+  TEdit* edit_;
+};
+
 TEdit::TEdit(TComponent* Owner) : TWinControl(Owner, new QLineEdit) {
   SetDefaultColor(clWindow);
   ClickOnMouseRelease();
   QLineEdit* edit = Edit();
   edit->resize(121, 21);
   edit->setValidator(new LengthLimit(this, edit));
+  edit->installEventFilter(new EscapeKey(this, edit));
   QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) {
     shownLength_ = static_cast<int>(text.size());
     if (!FromCode()) Fire(OnChange, true, this);
@@ -142,11 +159,19 @@ void TEdit::SetText(const std::string& text) {
   if (!Edit() || Text() == text) return;
   // Code that puts another text means another value: the one shown no longer stands behind it.
   shown_ = false;
+  beforeTyping_ = text;
   {
     CodeChange change(*this);
     Edit()->setText(Q(text));
   }
   Fire(OnChange, true, this);
+}
+
+bool TEdit::UndoTyping() {
+  if (!Edit() || readOnly_ || Text() == beforeTyping_) return false;
+  // As the user's change: OnChange fires from the edit's change notification.
+  Edit()->setText(Q(beforeTyping_));
+  return true;
 }
 
 void TEdit::ShowValue(const std::string& text, double value) {
@@ -155,6 +180,8 @@ void TEdit::ShowValue(const std::string& text, double value) {
 }
 
 void TEdit::RememberValue(const std::string& text, double value) {
+  // The value now stands behind the text: the typing is done.
+  beforeTyping_ = text;
   shown_ = true;
   shownText_ = text;
   shownValue_ = value;

@@ -11,6 +11,9 @@
 //   text or ForgetValue; typing keeps it, so Changed() tells whether the user changed the text.
 // - TEdit: a mouse click on it (press and release over it) fires OnClick; entering it with the
 //   keyboard, focusing it from code or setting its text fires no OnClick.
+// - TEdit: Escape gives back the text the edit held before the typing (when it became the active
+//   control, or when code last set its text), as a user's change: OnChange fires, and a value
+//   shown stands behind it again. With nothing typed, Escape goes on to the window.
 // - TCheckBox: setting Checked to the other value fires OnClick inside the call; the same value
 //   fires nothing. A user's click toggles it and fires OnClick.
 // - TRadioButton: setting Checked to true when it was false fires OnClick inside the call and
@@ -97,17 +100,22 @@ class TEdit : public TWinControl {
 
  protected:
   void ApplyColor() override { ApplyFieldColor(); }
+  void Entering() override { beforeTyping_ = Text(); }
 
  private:
   class LengthLimit;
+  class EscapeKey;
+  // Escape: the text before the typing back; false when there is nothing to give back.
+  bool UndoTyping();
   QLineEdit* Edit() const;
   bool readOnly_ = false;
   int maxLength_ = 0;
   int shownLength_ = 0;  // characters of the text before the change being typed
   TAlignment alignment_ = taLeftJustify;
-  bool shown_ = false;     // a value was shown and not forgotten
-  std::string shownText_;  // the text it was shown as
-  double shownValue_ = 0;  // the value itself
+  bool shown_ = false;        // a value was shown and not forgotten
+  std::string shownText_;     // the text it was shown as
+  double shownValue_ = 0;     // the value itself
+  std::string beforeTyping_;  // the text Escape gives back
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -192,6 +192,12 @@ void TestDriver::Type(TEdit* edit, const std::string& text) {
   }
 }
 
+void TestDriver::PressEscape(TWinControl* control) {
+  CheckReachable(control, "PressEscape");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(control->Widget(), &escape);
+}
+
 void TestDriver::Pick(TComboBox* combo, int index) {
   CheckReachable(combo, "Pick");
   auto* box = static_cast<QComboBox*>(combo->Widget());

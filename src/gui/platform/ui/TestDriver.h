@@ -93,6 +93,8 @@ class TestDriver {
   static void ClickTab(TPageControl* pages, TTabSheet* sheet);
   // Moves the focus into the edit, then replaces its text as typing would.
   static void Type(TEdit* edit, const std::string& text);
+  // The Escape key pressed in the control (which keeps or lacks the focus as it was).
+  static void PressEscape(TWinControl* control);
   static void Pick(TComboBox* combo, int index);
   static void TypeIn(TComboBox* combo, const std::string& text);
   static void PickDate(TDateTimePicker* picker, const TDate& date);

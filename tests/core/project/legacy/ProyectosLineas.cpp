@@ -84,7 +84,7 @@ ConstructorAntiguo ProyectoLineas(const OpcionesLineas& o) {
     v.Nombre("HS3").Literal("No");
     v.Reales(5);  // heated, cooled, floor, volume, air changes
   } else {
-    v.Entero(o.Recintos);
+    v.Nombre("Recintos").Entero(o.Recintos);
     for (int z = 0; z < o.Recintos; ++z) {
       v.Texto();
       v.Reales(2);

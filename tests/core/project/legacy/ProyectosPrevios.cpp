@@ -52,7 +52,8 @@ ConstructorAntiguo ProyectoPrevio(const OpcionesPrevias& o) {
   if (!a) c.named("HS3").value("Si");
   c.value("1");                              // building kind
   if (!a) reales(m == "vpQMV 2.0" ? 1 : 2);  // heated and cooled floor
-  reales(3);                                 // floor area, volume, air changes
+  c.named("Suelo");
+  reales(3);  // floor area, volume, air changes
   c.named("ModoPuentes");
   entero(o.CodigoPuentes);
   reales(8);  // horizontal roof in sun and shade, six inclined

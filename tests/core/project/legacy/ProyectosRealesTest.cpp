@@ -9,12 +9,12 @@
 // boxes and obstacles, the thermal-bridge options of the file's era, a condensing boiler rated
 // above 100 %, split units, electric towel rails of 0,5 kW, a hot-water heat pump drawing 0,44 kW.
 //
-// Each opens without a value replaced and without a refusal, calculates to a rating, and a save in
-// the current format opened again gives the same figures bit for bit and is written again byte for
-// byte. Read from each generation, a building holds its labelled twin's values in every field the
-// generation carries; the fields it does not carry are listed per generation with the reason the
-// format gives. Where a generation carries every field the calculation reads, the figures are the
-// twin's too.
+// Each opens without a value replaced and without a refusal (an older one may list what its
+// conversion read by the format's rules or supposed), calculates to a rating, and a save in the
+// current format opened again, with no message, gives the same figures bit for bit and is written
+// again byte for byte. Read from each generation, a building holds its labelled twin's values in every field
+// the generation carries; the fields it does not carry are listed per generation with the reason the format
+// gives. Where a generation carries every field the calculation reads, the figures are the twin's too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,11 +77,21 @@ Abierto AbreComoElPrograma(const std::string& ruta, GestorEdifActivo& gestor, Pr
   return a;
 }
 
-// An open that must succeed without a box: a refusal or a listed replacement fails the test.
+// An open that must succeed without a box: a refusal or a listed value fails the test.
 void ExpectAbiertoSinAvisos(const Abierto& a) {
   EXPECT_TRUE(a.Resultado.Abierto) << a.Resultado.Mensaje;
   EXPECT_TRUE(a.Resultado.Sustituidos.empty());
   for (const ShownMessage& m : a.Mensajes) ADD_FAILURE() << m.text;
+}
+
+// An open of an older project that must succeed with no value replaced: its one box, if any, lists
+// what the conversion read by the format's rules or had to suppose.
+void ExpectAbiertoSinSustituir(const Abierto& a) {
+  EXPECT_TRUE(a.Resultado.Abierto) << a.Resultado.Mensaje;
+  for (const SustitucionesFichero& f : a.Resultado.Sustituidos)
+    for (const ValorSustituido& v : f.Valores)
+      EXPECT_NE(v.Clase, ClaseValor::Sustituido) << v.Linea << " " << v.Etiqueta << ": " << v.Leido;
+  EXPECT_EQ(a.Mensajes.size(), a.Resultado.Sustituidos.empty() ? 0u : 1u);
 }
 
 // The figures a calculation leaves for the user, and why the building cannot be rated, when it
@@ -173,7 +183,10 @@ TEST(ProyectosReales, EachOpensCalculatesAndSavesUnchanged) {
 
     GestorEdifActivo gestor;
     const Abierto a = AbreComoElPrograma(Real(p.Fichero), gestor, programa);
-    ExpectAbiertoSinAvisos(a);
+    if (p.Generacion == GeneracionProyecto::Etiquetas)
+      ExpectAbiertoSinAvisos(a);
+    else
+      ExpectAbiertoSinSustituir(a);
     ASSERT_TRUE(a.Resultado.Abierto);
     ASSERT_EQ(a.Resultado.TieneMejorado, p.Mejorado);
     std::vector<Edificio*> edificios = {gestor.m_viejo};
@@ -405,7 +418,7 @@ void ComparaConGemelo(const char* gemelo, const std::vector<Generacion>& generac
     SCOPED_TRACE(gen.Fichero);
     GestorEdifActivo gestor;
     const Abierto a = AbreComoElPrograma(Real(gen.Fichero), gestor, programa);
-    ExpectAbiertoSinAvisos(a);
+    ExpectAbiertoSinSustituir(a);
     ASSERT_TRUE(a.Resultado.Abierto);
     for (const std::string& d :
          DiferenciasNoNombradas(campos, CamposDe(*gestor.m_viejo, a.Fecha), gen.NoLleva))

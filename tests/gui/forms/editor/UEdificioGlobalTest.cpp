@@ -63,15 +63,19 @@ TEST_F(GlobalTest, LettersShowADashWhileTypingAndTheCheckersDefaultOnLeaving) {
     EXPECT_EQ(g.LabelRenov->Caption(), "-");
     TestDriver::Focus(g.Enrenov);
     EXPECT_EQ(g.ETipologia[0][1]->Text(), "1");
-    // A real where a count is wanted is refused too.
+    // A real where a count is wanted is rounded to the nearest whole number, and told.
     Escribe(g.ETipologia[0][4], "2,5", g.Enrenov);
-    EXPECT_EQ(g.ETipologia[0][4]->Text(), "1");
+    EXPECT_EQ(g.ETipologia[0][4]->Text(), "3");
     Escribe(g.ETipologia[0][5], "cocina", g.Enrenov);
     EXPECT_EQ(g.ETipologia[0][5]->Text(), "10,0");
   });
   ASSERT_EQ(driver.Messages().size(), 3u);
-  for (const ShownMessage& m : driver.Messages())
-    EXPECT_EQ(m.text.rfind("El valor debe estar entre ", 0), 0u) << m.text;
+  EXPECT_EQ(driver.Messages()[0].text.rfind("El valor debe estar entre ", 0), 0u)
+      << driver.Messages()[0].text;
+  EXPECT_EQ(driver.Messages()[1].text, "El valor debe ser un número entero. Se toma un valor de 3  .");
+  EXPECT_EQ(driver.Messages()[2].text.rfind("El valor debe estar entre ", 0), 0u)
+      << driver.Messages()[2].text;
+  EXPECT_EQ(Vent().Tipologia1.NumBanos, 3);
   EXPECT_EQ(Vent().Tipologia1.NumDormitoriosDobles, 1);
   EXPECT_EQ(Vent().Tipologia1.SuperficieCocinas, 10.0f);
 }

@@ -155,8 +155,9 @@ TEST_F(HuecosTest, CountsAddInTheFirstZoneRemoveTheHighestAndRefuseBadNumbers) {
     Escribe(h.ENHueco[3], "1", h.ENombreGrupo);
     EXPECT_EQ(Zonas(0, 3), (std::vector<int>{1}));
     EXPECT_TRUE(driver.Messages().empty());
-    Escribe(h.ENHueco[1], "2,5", h.ENombreGrupo);
-    EXPECT_EQ(h.ENHueco[1]->Text(), "0");
+    Escribe(h.ENHueco[1], "2,4", h.ENombreGrupo);  // a count: rounded, and told
+    EXPECT_EQ(h.ENHueco[1]->Text(), "2");
+    EXPECT_EQ(G(0)->GetColumna(1)->GetNumHuecos(), 2);
     Escribe(h.ENHueco[3], "1000", h.ENombreGrupo);
     EXPECT_EQ(G(0)->GetColumna(3)->GetNumHuecos(), 0) << "kept as the checker gives it";
     // Sizes: a negative one gives 50, either separator reads.
@@ -286,12 +287,20 @@ TEST_F(HuecosTest, GlassFrameAndJointsFromTheCataloguesOrTyped) {
     EXPECT_FLOAT_EQ(G(0)->Permeabilidad, 27);
     TestDriver::Pick(h.CBTipoJuntasVentana, 0);
     ASSERT_TRUE(h.EPermeabilidad->Visible());
-    Escribe(h.EPermeabilidad, "27,5", h.ENombreGrupo);
-    EXPECT_FLOAT_EQ(G(0)->Permeabilidad, 27);
-    EXPECT_EQ(h.EPermeabilidad->Text(), "27");
+    // A permeability typed with decimals is kept as typed.
+    Escribe(h.EPermeabilidad, "50,5", h.ENombreGrupo);
+    EXPECT_FLOAT_EQ(G(0)->Permeabilidad, 50.5f);
+    EXPECT_EQ(h.EPermeabilidad->Text(), "50,5");
+    // Escape gives back what the field held before the typing; leaving it stores nothing.
+    TestDriver::Type(h.EPermeabilidad, "60");
+    TestDriver::PressEscape(h.EPermeabilidad);
+    EXPECT_EQ(h.EPermeabilidad->Text(), "50,5");
+    TestDriver::Focus(h.ENombreGrupo);
+    EXPECT_FLOAT_EQ(G(0)->Permeabilidad, 50.5f);
   });
-  EXPECT_EQ(Titulos(), (std::vector<std::string>{"Valor fuera de límites", "Valor fuera de límites",
-                                                 "Se espera un nº entero y no un nº real"}));
+  // The page shows the group's permeability again with its decimals.
+  EnHuecos([&](TDefEdificio&, TPaginaHuecos& h) { EXPECT_EQ(h.EPermeabilidad->Text(), "50,5"); });
+  EXPECT_EQ(Titulos(), (std::vector<std::string>{"Valor fuera de límites", "Valor fuera de límites"}));
 }
 
 TEST_F(HuecosTest, TheJointSelectorHidesForNewBuildings) {

@@ -111,11 +111,12 @@ TEST_F(RecintosTest, ACellTypedIsStoredOnLeavingItsColumnAndShowsTheValueAsTyped
     TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
     for (const Caso& c : casos) EXPECT_EQ(c.Lista->Items()[0]->Caption(), c.Mostrado) << c.Tecleado;
     Captura(&f, "DefEdificio-Global-Terciario-Tecleados");
-    // An integer quantity refuses a real: the checker's default.
+    // An air flow typed whole on the page keeps a decimal, as the zone holds a real.
     TestDriver::ClickRow(r.LVVentilacion, 0);
     TestDriver::EditCell(r.LVVentilacion, 0, "2,5");
     TestDriver::Focus(r.CBUsoIntensidad);
-    EXPECT_EQ(driver.Messages().size(), 1u);
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_EQ(Zona(0)->CaudalAireExterior, 2.5f);
     EXPECT_EQ(r.LVVentilacion->Items()[0]->Caption(), FloatToStr(Zona(0)->CaudalAireExterior));
   });
 }

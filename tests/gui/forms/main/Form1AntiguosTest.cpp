@@ -125,4 +125,31 @@ TEST_F(Form1Test, ADamagedOlderProjectIsRefusedAndTheOpenOneStays) {
   }
 }
 
+// An older project whose conversion supposes values: the one message of the open lists each under
+// its own heading with its line (a "TALVO v_2.1" heat pump gives no unit count: one is supposed).
+TEST_F(Form1Test, AnOlderProjectTellsWhatItsConversionSupposed) {
+  TForm1* form = ArrancaYEntra();
+  const ScopedDecimalSeparator coma(',');
+  const std::string ruta = (carpeta_ / "lineas_v21_servicios.txt").string();
+  std::filesystem::copy_file(Antiguo("lineas_v21_servicios.txt"), ruta);
+  std::vector<std::string> lineas;
+  ASSERT_TRUE(ReadTextLines(ruta, lineas));
+  int unizona = 0;  // the line of the record's kind
+  for (size_t i = 0; i < lineas.size() && unizona == 0; ++i)
+    if (lineas[i] == "Unizona") unizona = static_cast<int>(i) + 1;
+  ASSERT_GT(unizona, 0);
+  driver.AnswerFile(ruta);
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  const std::string& m = driver.Messages()[0].text;
+  const size_t titulo =
+      m.find("Algunos valores del proyecto se han supuesto, porque el fichero no los da o no dice qué son:");
+  ASSERT_NE(titulo, std::string::npos) << m;
+  EXPECT_NE(m.find("Línea " + std::to_string(unizona) + ", N equipos: se ha supuesto 1.", titulo),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetInstalaciones(0)->NumEquiposCalefRefrig, 1);
+  EXPECT_EQ(form->Caption(), ruta);
+}
+
 }  // namespace

@@ -276,12 +276,18 @@ TEST_F(EquiposTest, EveryEntryIsCheckedOnEnterAndExit) {
   ScopedDecimalSeparator coma(',');
   Principal();
   EnEquipos([&](TTEquipos& f) {
+    // A solar share typed with decimals is kept as typed.
     Escribe(f, "Editf", "70,5", "EditQcalorNACS");
-    EXPECT_EQ(f.Editf->Text(), "50");
-    ASSERT_EQ(driver.Messages().size(), 1u);
-    EXPECT_EQ(driver.Messages()[0].caption, "Se espera un nº entero y no un nº real");
-    EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 50.0f);
-    driver.ClearMessages();
+    EXPECT_EQ(f.Editf->Text(), "70,5");
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 70.5f);
+    // Escape gives back the share the field held before the typing, and leaving stores nothing.
+    TestDriver::Type(f.Editf, "85");
+    TestDriver::PressEscape(f.Editf);
+    EXPECT_EQ(f.Editf->Text(), "70,5");
+    TestDriver::Focus(E(f, "EditQcalorNACS"));
+    EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 70.5f);
+    EXPECT_TRUE(driver.Messages().empty());
     Escribe(f, "Editf", "85", "EditQcalorNACS");
     EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 85.0f);
     EXPECT_TRUE(driver.Messages().empty());
@@ -293,14 +299,20 @@ TEST_F(EquiposTest, EveryEntryIsCheckedOnEnterAndExit) {
     EXPECT_EQ(driver.Messages()[0].caption, "Valor fuera de límites");
     driver.ClearMessages();
     // The count and area validators check only their own edit.
-    Escribe(f, "ENEquiposACS", "2,7");
-    EXPECT_EQ(E(f, "ENEquiposACS")->Text(), "1");
+    Escribe(f, "ENEquiposACS", "2,7");  // a count: rounded, and told
+    EXPECT_EQ(E(f, "ENEquiposACS")->Text(), "3");
     Escribe(f, "EAcondSistemaACS", "abc");
     EXPECT_EQ(E(f, "EAcondSistemaACS")->Text(), "0,00");
     EXPECT_EQ(driver.Messages().size(), 2u);
   });
-  // The solar share stays in the building: the page shows it when opened again.
-  EnEquipos([&](TTEquipos& f) { EXPECT_EQ(f.Editf->Text(), "85"); });
+  // The solar share stays in the building: the page shows it when opened again, with the
+  // decimals it has.
+  EnEquipos([&](TTEquipos& f) {
+    EXPECT_EQ(f.Editf->Text(), "85");
+    Escribe(f, "Editf", "63,25", "EditQcalorNACS");
+  });
+  EnEquipos([&](TTEquipos& f) { EXPECT_EQ(f.Editf->Text(), "63,25"); });
+  EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 63.25f);
 }
 
 TEST_F(EquiposTest, HelpPicturesHelpTextAndTheCloseRule) {

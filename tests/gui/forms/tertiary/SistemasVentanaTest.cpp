@@ -137,14 +137,18 @@ TEST_F(SistemasTest, TheCheckerRepliesOnLeavingAnEdit) {
               "El valor debe estar entre 0,10 y 99999,00 kW. Se toma un valor de 2,00 kW.");
 
     TestDriver::ClickTab(s.PCSistemas, s.TSConductos);
-    for (const char* malo : {"abc", "350.5"}) {
-      driver.ClearMessages();
-      TestDriver::Type(s.EVIConductos, malo);
-      TestDriver::Focus(s.ENombreSistema);
-      EXPECT_EQ(s.EVIConductos->Text(), "300") << malo;
-      ASSERT_FALSE(driver.Messages().empty());
-    }
-    EXPECT_EQ(driver.Messages().back().caption, "Se espera un nº entero y no un nº real");
+    driver.ClearMessages();
+    TestDriver::Type(s.EVIConductos, "abc");
+    TestDriver::Focus(s.ENombreSistema);
+    EXPECT_EQ(s.EVIConductos->Text(), "300");
+    ASSERT_FALSE(driver.Messages().empty());
+    EXPECT_EQ(driver.Messages().back().caption, "Se espera un nº entero y no letras");
+    // An air flow typed with decimals is kept as typed (the separator the program's).
+    driver.ClearMessages();
+    TestDriver::Type(s.EVIConductos, "350.5");
+    TestDriver::Focus(s.ENombreSistema);
+    EXPECT_EQ(s.EVIConductos->Text(), "350,5");
+    EXPECT_TRUE(driver.Messages().empty());
 
     TestDriver::ClickTab(s.PCSistemas, s.TSMultizonaAgua);
     TestDriver::Type(s.ErendCaldera, "95");

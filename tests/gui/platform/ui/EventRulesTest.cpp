@@ -68,6 +68,37 @@ TEST_F(EventRules, AShownValueStandsBehindItsTextUntilTheTextChanges) {
   EXPECT_EQ(edit->ShownValue(), 111.25) << "typing keeps the value shown, for a store to compare";
 }
 
+// Escape in an edit gives back the text it held before the typing, as the user's change: the value
+// shown stands behind it again.
+TEST_F(EventRules, EscapeGivesBackTheTextBeforeTheTyping) {
+  auto* edit = Create<TEdit>(form, "Editf", {8, 8, 60, 21});
+  auto* otra = Create<TEdit>(form, "EditQcalorNACS", {8, 40, 60, 21});
+  edit->ShowValue("50", 50);
+  edit->OnChange = log.Note("change");
+  TestDriver::Type(edit, "70,5");
+  log.Take();
+  TestDriver::PressEscape(edit);
+  EXPECT_EQ(edit->Text(), "50");
+  EXPECT_FALSE(edit->Changed());
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"change Editf"});
+  TestDriver::PressEscape(edit);  // nothing to give back
+  EXPECT_EQ(edit->Text(), "50");
+  EXPECT_TRUE(log.Take().empty());
+
+  // Typed, left (the text stands), entered again and typed: Escape gives back the text the edit
+  // held when it was entered; one set from code meanwhile is the one given back.
+  TestDriver::Type(edit, "70,5");
+  TestDriver::Focus(otra);
+  TestDriver::Type(edit, "80");
+  TestDriver::PressEscape(edit);
+  EXPECT_EQ(edit->Text(), "70,5");
+  TestDriver::Type(edit, "80");
+  edit->SetText("75");
+  TestDriver::Type(edit, "90");
+  TestDriver::PressEscape(edit);
+  EXPECT_EQ(edit->Text(), "75");
+}
+
 TEST_F(EventRules, MaxLengthLimitsTypingButKeepsALongerTextSetFromCode) {
   auto* edit = Create<TEdit>(form, "ECodigo", {8, 8, 120, 21});
   edit->SetMaxLength(3);
