@@ -2,6 +2,7 @@
 #include "gui/platform/ui/ComCtrls.h"
 
 #include <QDateEdit>
+#include <QLocale>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -217,6 +218,8 @@ TDateTimePicker::TDateTimePicker(TComponent* Owner) : TWinControl(Owner, new QDa
   QDateEdit* editor = Editor();
   editor->resize(186, 21);
   editor->setDisplayFormat("dd/MM/yyyy");
+  // The calendar's month and day names in Spanish, whatever the system's language.
+  editor->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
   editor->setCalendarPopup(true);
   editor->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
   const TDate today = ::Date();
