@@ -213,6 +213,7 @@ TEST_F(DialogosEnEspanolTest, TheProjectsDialogsTheirQuestionAndTheToolkitsTexts
   calendario->show();
   const QStringList textos = Textos(calendario);
   EXPECT_TRUE(textos.contains("marzo")) << textos.join(" | ").toStdString();
+  EXPECT_EQ(calendario->firstDayOfWeek(), Qt::Monday);
   SinIngles(textos, "calendario");
 }
 
