@@ -13,8 +13,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The windows and charts are drawn with the Liberation and DejaVu fonts, the charts' italic captions
+# with DejaVu Sans Oblique (in fonts-dejavu-extra): without them a substitute draws them wider.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libzip-dev
-          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
           qt6-translations-l10n)
 # Only for the tests: LibreOffice without its windows reads the written reports back and converts
 # them to PDF, poppler draws their pages, and the Liberation fonts stand in for Times New Roman (the windows use them too).

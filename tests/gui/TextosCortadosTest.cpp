@@ -16,8 +16,10 @@
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioEnvolvente.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
+#include "gui/forms/he1/UHE1.h"
 #include "gui/forms/library/UCrearMuro.h"
 #include "gui/forms/library/UMuros.h"
+#include "gui/forms/results/UResultadosT.h"
 #include "gui/forms/systems/UEquipos.h"
 #include "gui/forms/tertiary/USistemas.h"
 #include "gui/platform/ui/TextosCortados.h"
@@ -32,8 +34,8 @@ class TextosCortadosTest : public RecorridoPrueba {
     Edificio* e = form->GestorEdif->m_activo;
     Construccion c = e->GetConstruccion();
     for (FamiliaTipos f : {FamiliaTipos::MurosExt, FamiliaTipos::MurosOtros, FamiliaTipos::CubiertasHz,
-                           FamiliaTipos::CubiertasIncl, FamiliaTipos::CubiertasOtras, FamiliaTipos::SuelosTerreno,
-                           FamiliaTipos::SuelosOtros})
+                           FamiliaTipos::CubiertasIncl, FamiliaTipos::CubiertasOtras,
+                           FamiliaTipos::SuelosTerreno, FamiliaTipos::SuelosOtros})
       PonCuentaTipos(c, f, NumeroTiposMaximo(f) - 1);
     e->SetConstruccion(c);
     return form;
@@ -42,14 +44,16 @@ class TextosCortadosTest : public RecorridoPrueba {
   // Checks what the window shows now and saves its picture as `nombre`.
   void Revisa(TForm& ventana, const std::string& nombre, bool captura = true) {
     if (captura) Captura(&ventana, nombre);
-    for (const std::string& corte : TextosCortados(ventana.Widget())) ADD_FAILURE() << nombre << ": " << corte;
+    for (const std::string& corte : TextosCortados(ventana.Widget()))
+      ADD_FAILURE() << nombre << ": " << corte;
   }
 
   void RevisaElEditor(TForm1* form, const std::string& prefijo) {
     En<TDefEdificio>(
         "editor",
         [&](TDefEdificio& f) {
-          for (TTabSheet* hoja : {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
+          for (TTabSheet* hoja :
+               {f.TSGlobales, f.TSLocalidad, f.TSMuros, f.TSCubiertas, f.TSSuelos, f.TSHuecos}) {
             if (!hoja->TabVisible()) continue;
             TestDriver::ClickTab(f.PageControl1, hoja);
             Revisa(f, prefijo + "-" + hoja->Name());
@@ -138,6 +142,51 @@ TEST_F(TextosCortadosTest, TheConstructionLibraryWindowsShowEveryTextWhole) {
         TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+}
+
+// The HE1 window in the work mode with both methods, every page of both; and the "Análisis" page
+// of the results window with every tab of the improvement study, after the whole study.
+TEST_F(TextosCortadosTest, TheHE1AndStudyWindowsShowEveryTextWhole) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = AbreProyectoDePrueba("completo_residencial.txt");
+  form->RGHE1->SetItemIndex(3);  // "Con HE1 Fichas+Lider": both HE1 methods
+  form->ApplyFormaTrabajo();
+  ASSERT_TRUE(form->TSHE1->TabVisible());
+  En<THE1>(
+      "HE1",
+      [&](THE1& f) {
+        const struct {
+          TTabSheet* metodo;
+          TPageControl* paginas;
+        } metodos[] = {{f.TSimplificado, f.PageControl6}, {f.TGeneral, f.PageControl5}};
+        for (const auto& m : metodos) {
+          TestDriver::ClickTab(f.PageControl4, m.metodo);
+          for (int i = 0; i < m.paginas->PageCount(); ++i) {
+            TTabSheet* hoja = m.paginas->Pages(i);
+            if (!hoja->TabVisible()) continue;
+            TestDriver::ClickTab(m.paginas, hoja);
+            Revisa(f, "HE1-" + m.metodo->Name() + "-" + hoja->Name());
+          }
+        }
+        // The tables' field names cut at ten letters head their columns as whole words.
+        for (TDBGrid* maximos : {f.DBGrid14, f.DBGrid4})
+          EXPECT_EQ(maximos->Titles(),
+                    (std::vector<std::string>{"CERRAMIENTO", "UPROYECTO", "UMAX", "CUMPLIMIENTO"}));
+        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
+  En<TResultadosT>(
+      "Análisis",
+      [&](TResultadosT& r) {
+        TestDriver::Click(r.BBAnalisisTotal);
+        for (TTabSheet* hoja :
+             {r.TabSheet18, r.TabSheet19, r.TabSheet20, r.TabSheet6, r.TabSheet7, r.TabSheet8}) {
+          TestDriver::ClickTab(r.PageControl2, hoja);
+          Revisa(r, "ResultadosT-Analisis-" + hoja->Name());
+        }
+        TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSAnalisis); });
 }
 
 }  // namespace

@@ -37,10 +37,12 @@ const Muestra kMuestras[] = {
     {Veredicto::HuecosDetalle, {nullptr, nullptr}, {&THE1::DBGrid2, nullptr}},
 };
 
-// A read-only grid and the columns it shows, with their widths.
+// A read-only grid and the columns it shows, with their widths; a column is headed by its field's
+// name, or by the whole word that the ten letters of a table's field name cut.
 struct Columna {
   const char* Campo;
   int Ancho;
+  const char* Titulo = nullptr;
 };
 
 TDBGrid* Rejilla(TWinControl* padre, const char* nombre, TBounds donde, TDataSource* fuente,
@@ -50,7 +52,7 @@ TDBGrid* Rejilla(TWinControl* padre, const char* nombre, TBounds donde, TDataSou
   for (const Columna& c : columnas) {
     TColumn* col = g->Columns().Add();
     col->SetFieldName(c.Campo);
-    col->Title()->SetCaption(c.Campo);
+    col->Title()->SetCaption(c.Titulo != nullptr ? c.Titulo : c.Campo);
     col->SetWidth(c.Ancho);
   }
   g->SetColor(clWhite);
@@ -70,11 +72,11 @@ TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std:
 const std::initializer_list<Columna> kColumnasCondensacion = {
     {"TIPO", 80},  {"NOMBRE", 200}, {"F1", 60},     {"F2", 44},    {"CAPA0", 44}, {"CAPA1", 44},
     {"CAPA2", 44}, {"CAPA3", 44},   {"CAPA4", 44},  {"CAPA5", 44}, {"CAPA6", 44}, {"CAPA7", 44},
-    {"CAPA8", 44}, {"CAPA9", 44},   {"CAPA10", 44}, {"CUMPLE", 70}};
+    {"CAPA8", 44}, {"CAPA9", 44},   {"CAPA10", 48}, {"CUMPLE", 70}};
 const std::initializer_list<Columna> kColumnasPuentes = {
     {"TIPO", 230}, {"NOMBRE", 140}, {"FRSI", 60}, {"FRSIMIN", 70}, {"CUMPLE", 80}};
 const std::initializer_list<Columna> kColumnasFicha1 = {
-    {"CERRAMIENT", 520}, {"UPROYECTO", 80}, {"UMAX", 60}, {"CUMPLIMIEN", 80}};
+    {"CERRAMIENT", 520, "CERRAMIENTO"}, {"UPROYECTO", 80}, {"UMAX", 60}, {"CUMPLIMIEN", 96, "CUMPLIMIENTO"}};
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -71,11 +70,13 @@ std::string NecesitaPantalla(const std::string& programa) {
          programa + "\n";
 }
 
-QTranslator* CargaTraduccionesQt(const QLocale& idioma) {
+QTranslator* CargaTraduccionesQt() {
   const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   auto* traductor = new QTranslator(QCoreApplication::instance());
-  // "qt" gathers the toolkit's catalogues (qtbase: dialogs and standard buttons).
-  if (traductor->load(idioma, "qt", "_", carpeta) || traductor->load("qt_es", carpeta)) {
+  // "qt" gathers the toolkit's catalogues (qtbase: dialogs and standard buttons). Spanish, not the
+  // system's language: a file dialog with "Open" and "Cancel" in a program that speaks Spanish
+  // would leave the certifier with two languages on one screen.
+  if (traductor->load("qt_es", carpeta)) {
     QCoreApplication::installTranslator(traductor);
     return traductor;
   }
@@ -86,7 +87,7 @@ QTranslator* CargaTraduccionesQt(const QLocale& idioma) {
 int EjecutaTalvo(int argc, char** argv) {
   Application->Initialize();
   Application->SetTitle("TALVO");
-  CargaTraduccionesQt(QLocale::system());
+  CargaTraduccionesQt();
   if (!LeeLineaOrdenes(std::vector<std::string>(argv, argv + argc))) return 1;
   const std::string avisoModos = ModosDeArranque();
   if (!avisoModos.empty()) AvisoDeArranque(avisoModos);

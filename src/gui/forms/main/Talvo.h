@@ -14,14 +14,14 @@
 // The work modes come from the environment variable TALVO_MODOS (ModosArranque.h); a value it
 // cannot read is said at start, and the program goes on in the configured modes.
 //
-// The toolkit's own texts (the buttons of the file dialogs and message boxes) speak the system's
-// language when Qt has a translation for it, Spanish otherwise: CargaTraduccionesQt.
+// The toolkit's own texts (the file dialogs' buttons and labels, the edits' context menus, the
+// print dialog) are Spanish, as the program's own are, whatever the system's language:
+// CargaTraduccionesQt.
 #pragma once
 
 #include <string>
 #include <vector>
 
-class QLocale;
 class QTranslator;
 
 // At most one argument after the program name; it is kept in OpcionIntegracion for the linked
@@ -42,7 +42,6 @@ void AvisoDeArranque(const std::string& texto);
 // QT_QPA_PLATFORM set, or a DISPLAY or WAYLAND_DISPLAY to use. `programa`: how the user started it.
 std::string NecesitaPantalla(const std::string& programa);
 
-// Installs Qt's translation of its own texts for `idioma` (the system's), or the Spanish one when
-// Qt has none for it; returns the translator installed (owned by the application), or null when
-// neither could be loaded.
-QTranslator* CargaTraduccionesQt(const QLocale& idioma);
+// Installs Qt's Spanish translation of its own texts; returns the translator installed (owned by
+// the application), or null when it could not be loaded (Qt's translations not installed).
+QTranslator* CargaTraduccionesQt();

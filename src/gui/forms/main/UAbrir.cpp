@@ -25,7 +25,8 @@ void TAbrir::FormCreate(TObject* /*Sender*/) {
       Resultado = AbreProyecto(programa.FicheroProyecto, *gestor, contexto, true);
       Abierto = Resultado.Abierto;
     } else {
-      OpenDialog1->SetFilter("Text files (*.txt)|*.TXT");
+      OpenDialog1->SetTitle("Abrir proyecto");
+      OpenDialog1->SetFilter("Ficheros de texto (*.txt)|*.TXT");
       OpenDialog1->SetInitialDir(programa.CarpetaProyectos);
       OpenDialog1->SetFileName("");
       if (OpenDialog1->Execute()) {

@@ -138,7 +138,7 @@ bool TForm1::ProyectoSinCambios() {
 
 bool TForm1::PreguntaGuardar() {
   const int respuesta =
-      Application->MessageBox("¿Quiere guardar el proyecto?", "Confirm", MB_OKNOCANCEL | MB_ICONQUESTION);
+      Application->MessageBox("¿Quiere guardar el proyecto?", "Confirmar", MB_OKNOCANCEL | MB_ICONQUESTION);
   if (respuesta == IDOK) return GuardaProyecto();
   return respuesta == IDNO;
 }

@@ -85,7 +85,8 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
     Close();
     return;
   }
-  SaveDialog1->SetFilter("Text files (*.txt)|*.TXT");
+  SaveDialog1->SetTitle("Guardar proyecto");
+  SaveDialog1->SetFilter("Ficheros de texto (*.txt)|*.TXT");
   SaveDialog1->SetFileName("");
   SaveDialog1->SetInitialDir(programa.CarpetaProyectos);
   if (SaveDialog1->Execute()) {

@@ -2,17 +2,17 @@
 // one of the batch runs) and saves the project.
 //
 // The main window's save action creates it with Application->CreateForm (only when the active
-// building has a hot-water service) and deletes it right after. Its creation handler runs the
-// save dialog (filter "Text files (*.txt)|*.TXT", starting in Programa::CarpetaProyectos, no
-// name) and on a confirmed name saves with GuardaProyecto: "<name>.txt" and, with an improved
-// building, "<name>_M.txt" (a final ".txt" of the name is not doubled), each written whole or
-// not at all, a stale companion removed; the shown building is shown again. A confirmed save
-// moves the projects folder to the name's folder and makes the file the project's own
-// (GestorEdifActivo::RutaProyecto). A name whose file, or companion file, exists and is not the project's
-// own file belongs to another project: the user is asked before it is replaced (the question
-// names both files, and says when the file is the improved building "X_M.txt" of a project
-// "X.txt" beside it), and "No" writes nothing. The batch runs save the active building to
-// Programa::FicheroProyecto + "a.txt" without a dialog.
+// building has a hot-water service) and deletes it right after. Its creation handler runs the save
+// dialog ("Guardar proyecto", filter "Ficheros de texto (*.txt)|*.TXT", starting in
+// Programa::CarpetaProyectos, no name) and on a confirmed name saves with GuardaProyecto:
+// "<name>.txt" and, with an improved building, "<name>_M.txt" (a final ".txt" of the name is not
+// doubled), each written whole or not at all, a stale companion removed; the shown building is
+// shown again. A confirmed save moves the projects folder to the name's folder and makes the file
+// the project's own (GestorEdifActivo::RutaProyecto). A name whose file, or companion file, exists
+// and is not the project's own file belongs to another project: the user is asked before it is
+// replaced (the question names both files, and says when the file is the improved building
+// "X_M.txt" of a project "X.txt" beside it), and "No" writes nothing. The batch runs save the
+// active building to Programa::FicheroProyecto + "a.txt" without a dialog.
 //
 // The outcome is in Estado for the caller: the program must not take a save that failed, or
 // that the user cancelled, for a saved project (leaving the program after "OK, save" stays in

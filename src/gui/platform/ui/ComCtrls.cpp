@@ -1,7 +1,9 @@
 // Page controls, tab sheets and the date picker; see ComCtrls.h for their event rules.
 #include "gui/platform/ui/ComCtrls.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLocale>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -217,7 +219,11 @@ TDateTimePicker::TDateTimePicker(TComponent* Owner) : TWinControl(Owner, new QDa
   QDateEdit* editor = Editor();
   editor->resize(186, 21);
   editor->setDisplayFormat("dd/MM/yyyy");
+  // The calendar's month and day names in Spanish, whatever the system's language, its weeks from
+  // Monday to Sunday.
+  editor->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
   editor->setCalendarPopup(true);
+  editor->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
   editor->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
   const TDate today = ::Date();
   editor->setDate(QDate(today.Year, today.Month, today.Day));

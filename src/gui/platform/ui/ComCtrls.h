@@ -16,9 +16,10 @@
 // - The first sheet placed on a page control becomes its active page.
 // Sheet OnShow/OnHide are guarded (their exceptions go to the exception box).
 //
-// TDateTimePicker shows a date as "dd/mm/yyyy". Setting Date from code fires nothing, keeps the
-// picker's own time of day, and throws EDateTimeError for a date that is not a valid calendar
-// date or lies outside 1601-01-01..9999-12-31; a user's change fires OnChange.
+// TDateTimePicker shows a date as "dd/mm/yyyy", its calendar in Spanish. Setting Date from code
+// fires nothing, keeps the picker's own time of day, and throws EDateTimeError for a date that is
+// not a valid calendar date or lies outside 1601-01-01..9999-12-31; a user's change fires
+// OnChange.
 #pragma once
 
 #include <stdexcept>

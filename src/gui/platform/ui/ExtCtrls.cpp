@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -156,14 +159,31 @@ void TRadioGroup::ArrangeButtons() {
   const int count = static_cast<int>(buttons_.size());
   const int perColumn = (count + columns_ - 1) / columns_;
   const int textHeight = box->fontMetrics().height();
-  const int buttonWidth = std::max(1, (box->width() - 10) / columns_);
+  const int room = box->width() - 10;
+  const int buttonWidth = std::max(1, room / columns_);
+  // Equal columns, unless an item would not fit its column while the widest item of each column
+  // fits beside the others: then each column is as wide as its widest item, plus a share of the rest.
+  std::vector<int> widths(static_cast<size_t>(columns_), buttonWidth);
+  std::vector<int> needed(static_cast<size_t>(columns_), 0);
+  for (int i = 0; i < count; ++i) {
+    int& column = needed[static_cast<size_t>(std::min(i / perColumn, columns_ - 1))];
+    column = std::max(column, buttons_[static_cast<size_t>(i)]->sizeHint().width());
+  }
+  const int total = std::accumulate(needed.begin(), needed.end(), 0);
+  if (*std::max_element(needed.begin(), needed.end()) > buttonWidth && total <= room) {
+    for (int c = 0; c < columns_; ++c)
+      widths[static_cast<size_t>(c)] = needed[static_cast<size_t>(c)] + (room - total) / columns_;
+  }
   const int free = std::max(perColumn, box->height() - textHeight - 5);
   const int buttonHeight = free / perColumn;
   const int topMargin = textHeight + 1 + (free % perColumn) / 2;
+  std::vector<int> lefts(static_cast<size_t>(columns_), 8);
+  for (int c = 1; c < columns_; ++c)
+    lefts[static_cast<size_t>(c)] = lefts[static_cast<size_t>(c - 1)] + widths[static_cast<size_t>(c - 1)];
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<size_t>(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
-                                                  (i % perColumn) * buttonHeight + topMargin, buttonWidth,
-                                                  buttonHeight);
+    const auto column = static_cast<size_t>(std::min(i / perColumn, columns_ - 1));
+    buttons_[static_cast<size_t>(i)]->setGeometry(lefts[column], (i % perColumn) * buttonHeight + topMargin,
+                                                  widths[column], buttonHeight);
   }
 }
 

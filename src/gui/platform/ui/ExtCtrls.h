@@ -8,7 +8,8 @@
 //   item fires nothing.
 // - Changing Items keeps ItemIndex (lowered to the last item when the list got shorter; -1
 //   for an empty list) and fires nothing.
-// The items are laid out in Columns columns, filled top to bottom.
+// The items are laid out in Columns columns, filled top to bottom, of equal widths; when an item
+// would be cut so, each column takes the width of its widest item and the room left is shared.
 //
 // TImage shows its Picture at the top left, centred (Center), or stretched to the control
 // (Stretch; keeping its proportions with Proportional). With AutoSize the control takes the

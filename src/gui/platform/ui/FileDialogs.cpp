@@ -82,30 +82,38 @@ bool TOpenDialog::Execute() {
     throw EInvalidOperation("Se pide un fichero sin pantalla ni respuesta preparada.");
   }
   TForm* owner = Application->ActiveForm();
-  QFileDialog dialog(owner && owner->Showing() ? owner->Widget() : nullptr,
-                     QString::fromStdString(request_.Title), QString::fromStdString(request_.InitialDir));
+  QFileDialog dialog(owner && owner->Showing() ? owner->Widget() : nullptr);
+  SetUpFileDialog(dialog, request_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  request_.FileName = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath().toStdString();
+  request_.FilterIndex =
+      std::max(1, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
+  return true;
+}
+
+void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  // Without a title of its own the dialog would show Qt's ("Open", "Save As").
+  dialog.setWindowTitle(
+      QString::fromStdString(request.Title.empty() ? (request.Save ? "Guardar" : "Abrir") : request.Title));
+  dialog.setDirectory(QString::fromStdString(request.InitialDir));
   QStringList filters;
-  for (const std::string& nameFilter : NameFilters(request_.Filter))
+  for (const std::string& nameFilter : NameFilters(request.Filter))
     filters << QString::fromStdString(nameFilter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    const int index = std::clamp(request_.FilterIndex, 1, static_cast<int>(filters.size()));
+    const int index = std::clamp(request.FilterIndex, 1, static_cast<int>(filters.size()));
     dialog.selectNameFilter(filters[index - 1]);
   }
-  if (request_.Save) {
+  if (request.Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (!(request_.Options & ofOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request_.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request_.DefaultExt));
+    if (!(request.Options & ofOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request_.Options & ofFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(request.Options & ofFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
-  if (!request_.FileName.empty()) dialog.selectFile(QString::fromStdString(request_.FileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  request_.FileName = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath().toStdString();
-  request_.FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
-  return true;
+  if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
 }

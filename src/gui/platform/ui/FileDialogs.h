@@ -1,6 +1,6 @@
 // The open and save dialogs.
 //
-// Set Filter ("Text files (*.txt)|*.TXT": description|patterns, pairs
+// Set Title, Filter ("Ficheros de texto (*.txt)|*.TXT": description|patterns, pairs
 // joined by "|", patterns within a pair by ";"), InitialDir and FileName, then Execute(), which
 // returns true when the user confirmed a file (its full path is then in FileName) and false
 // when the user cancelled (FileName is left as it was). Patterns match without regard to case,
@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "gui/platform/ui/Classes.h"
+
+class QFileDialog;
 
 constexpr unsigned ofOverwritePrompt = 1u;
 constexpr unsigned ofFileMustExist = 2u;
@@ -62,7 +64,12 @@ class TSaveDialog : public TOpenDialog {
   explicit TSaveDialog(TComponent* Owner) : TOpenDialog(Owner) { request_.Save = true; }
 };
 
-// The dialog's name filters for a filter text: "Text files (*.txt)|*.TXT" gives
-// "Text files (*.txt) (*.[tT][xX][tT])" (the description as written; the patterns, made
+// The dialog's name filters for a filter text: "Ficheros de texto (*.txt)|*.TXT" gives
+// "Ficheros de texto (*.txt) (*.[tT][xX][tT])" (the description as written; the patterns, made
 // case-blind, in the last parentheses, which the dialog does not show).
 std::vector<std::string> NameFilters(const std::string& filter);
+
+// Sets up Qt's own file dialog (not the desktop's) as Execute shows it for `request`: its title
+// (when the request has none, "Abrir" or "Guardar", not Qt's English default), folder, filters,
+// mode and name.
+void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request);

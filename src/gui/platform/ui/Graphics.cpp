@@ -91,6 +91,9 @@ QFont TFont::ToQFont() const {
   font.setItalic(style_ & fsItalic);
   font.setUnderline(style_ & fsUnderline);
   font.setStrikeOut(style_ & fsStrikeOut);
+  // Glyphs fitted to the pixel grid only vertically, whatever the desktop's hinting setting: full
+  // hinting widens each glyph by up to a pixel, and a caption laid out to fit would then be cut.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

@@ -100,6 +100,7 @@ void TPrintPreview::Print() {
 
 bool TPrintPreview::SavePage() {
   std::unique_ptr<TSaveDialog> dialog(new TSaveDialog(nullptr));
+  dialog->SetTitle("Guardar imagen");
   dialog->SetFilter("Imagen PNG (*.png)|*.png");
   dialog->SetDefaultExt("png");
   dialog->SetOptions(ofOverwritePrompt);

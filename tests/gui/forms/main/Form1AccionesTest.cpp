@@ -369,7 +369,7 @@ TEST_F(Form1Test, TheCloseQuestionSavesEndsOrKeepsTheProgramOpen) {
     form->Close();
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].text, "¿Quiere guardar el proyecto?");
-    EXPECT_EQ(driver.Messages()[0].caption, "Confirm");
+    EXPECT_EQ(driver.Messages()[0].caption, "Confirmar");
     EXPECT_EQ(driver.Messages()[0].flags, MB_OKNOCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(Application->Terminated(), caso.termina);
     EXPECT_EQ(guardados,

@@ -1,7 +1,6 @@
 // What the program says and shows around its windows: the message for a start without a display,
-// and the toolkit's own texts (the file dialog's buttons) in the system's language, Spanish when
-// Qt has no translation for it. With TALVO_CAPTURAS set, the Spanish open dialog is saved there as
-// DialogoAbrir-es.png.
+// and the toolkit's own texts (the file dialog's buttons) in Spanish, whatever the system's
+// language. With TALVO_CAPTURAS set, the open dialog is saved there as DialogoAbrir-es.png.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,7 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
 #include <cstdlib>
@@ -78,7 +76,7 @@ struct DialogoAbrir {
   DialogoAbrir() {
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogo.setNameFilter("Text files (*.txt)");
+    dialogo.setNameFilter("Ficheros de texto (*.txt)");
     dialogo.resize(760, 460);
     dialogo.show();
   }
@@ -90,35 +88,19 @@ struct DialogoAbrir {
   }
 };
 
-TEST(TalvoEntorno, FileDialogsSpeakTheSystemsLanguageOrSpanish) {
+TEST(TalvoEntorno, FileDialogsSpeakSpanish) {
   const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!QFile::exists(carpeta + "/qt_es.qm")) GTEST_SKIP() << "Qt's translations are not installed";
-  struct Caso {
-    QLocale idioma;
-    const char* abrir;
-    const char* cancelar;
-  };
-  const Caso casos[] = {
-      {QLocale(QLocale::Spanish, QLocale::Spain), "Abrir", "Cancelar"},
-      // A language Qt does not translate into falls back to Spanish.
-      {QLocale(QLocale::Zulu, QLocale::SouthAfrica), "Abrir", "Cancelar"},
-      {QLocale(QLocale::German, QLocale::Germany), "Öffnen", "Abbrechen"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.idioma.name().toStdString());
-    QTranslator* traductor = CargaTraduccionesQt(c.idioma);
-    ASSERT_NE(traductor, nullptr);
-    {
-      DialogoAbrir d;
-      EXPECT_TRUE(d.Botones().contains(c.abrir)) << d.Botones().join(", ").toStdString();
-      EXPECT_TRUE(d.Botones().contains(c.cancelar)) << d.Botones().join(", ").toStdString();
-      if (c.idioma.language() == QLocale::Spanish) {
-        EXPECT_TRUE(SaveCapture(d.dialogo.grab().toImage(), "DialogoAbrir-es"));
-      }
-    }
-    QCoreApplication::removeTranslator(traductor);
-    delete traductor;
+  QTranslator* traductor = CargaTraduccionesQt();
+  ASSERT_NE(traductor, nullptr);
+  {
+    DialogoAbrir d;
+    EXPECT_TRUE(d.Botones().contains("Abrir")) << d.Botones().join(", ").toStdString();
+    EXPECT_TRUE(d.Botones().contains("Cancelar")) << d.Botones().join(", ").toStdString();
+    EXPECT_TRUE(SaveCapture(d.dialogo.grab().toImage(), "DialogoAbrir-es"));
   }
+  QCoreApplication::removeTranslator(traductor);
+  delete traductor;
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(AbrirGuardarTest, OpenAsksForATextFileAndOpensItWithItsCompanion) {
   ASSERT_EQ(driver.FileDialogs().size(), 1u);
   const TFileDialogRequest& d = driver.FileDialogs()[0];
   EXPECT_FALSE(d.Save);
-  EXPECT_EQ(d.Filter, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(d.Title, "Abrir proyecto");
+  EXPECT_EQ(d.Filter, "Ficheros de texto (*.txt)|*.TXT");
   EXPECT_EQ(d.InitialDir, "/carpeta/anterior");
   EXPECT_TRUE(Abrir->Confirmado);
   EXPECT_TRUE(Abrir->Abierto);
@@ -130,7 +131,8 @@ TEST_F(AbrirGuardarTest, SaveWritesBothFilesUnderTheChosenName) {
   Application->CreateForm(&Guardar);
   ASSERT_EQ(driver.FileDialogs().size(), 1u);
   EXPECT_TRUE(driver.FileDialogs()[0].Save);
-  EXPECT_EQ(driver.FileDialogs()[0].Filter, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(driver.FileDialogs()[0].Title, "Guardar proyecto");
+  EXPECT_EQ(driver.FileDialogs()[0].Filter, "Ficheros de texto (*.txt)|*.TXT");
   EXPECT_EQ(driver.FileDialogs()[0].InitialDir, "/carpeta/anterior");
   EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
   EXPECT_TRUE(FileExists(Ruta("casa.txt")));

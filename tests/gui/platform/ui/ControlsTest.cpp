@@ -287,4 +287,36 @@ TEST_F(Controls, AComboBoxsListOpensWideEnoughForItsLongestItem) {
   }
 }
 
+// A radio group's columns share its width equally while every item fits; a column whose item
+// would be cut so takes the width of its widest item, and the others the room left, as long as
+// the widest items fit side by side.
+TEST_F(Controls, ARadioGroupsColumnsWidenForAnItemThatWouldBeCut) {
+  form->Show();
+  struct Caso {
+    std::vector<const char*> items;
+    bool iguales;  // equal columns
+  };
+  const Caso casos[] = {
+      {{"Uno", "Dos", "Tres", "Cuatro"}, true},
+      {{"Uno", "Energía primaria no renovable (kWh/m2 año)", "Tres", "Cuatro"}, false},
+  };
+  for (const Caso& c : casos) {
+    auto* grupo = Create<TRadioGroup>(form, "RGTipoDatos", {8, 8, 420, 50}, "Tipo de datos");
+    grupo->SetColumns(4);
+    for (const char* item : c.items) grupo->Items().Add(item);
+    const auto botones = grupo->Widget()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(botones.size(), static_cast<qsizetype>(c.items.size()));
+    int derecha = 0;
+    for (const QAbstractButton* b : botones) {
+      SCOPED_TRACE(b->text().toStdString());
+      EXPECT_GE(b->width(), b->sizeHint().width()) << "cut";
+      EXPECT_GE(b->x(), derecha) << "over the column before";
+      derecha = b->geometry().right() + 1;
+    }
+    EXPECT_LE(derecha, grupo->Width());
+    EXPECT_EQ(botones.front()->width() == botones.back()->width(), c.iguales);
+    delete grupo;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The texts of a window the user cannot read whole: a label, radio button, check box, group title
 // or button whose text is wider than its control, runs out of the control that holds it, or lies
-// under a control beside it; and a drop-down list narrower than its longest item. A window test
-// calls TextosCortados on what it shows and expects nothing back.
+// under a control beside it; a drop-down list narrower than its longest item; the head of a grid's
+// or list's column narrower than its text; a tab narrower than its caption or out of its row. A
+// window test calls TextosCortados on what it shows and expects nothing back.
 #pragma once
 
 #include <QAbstractButton>
@@ -10,9 +11,12 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -29,7 +33,8 @@ inline std::string Nombre(const QWidget* w, const QString& texto) {
   std::string nombre = c != nullptr && !c->Name().empty() ? c->Name() : w->metaObject()->className();
   if (c == nullptr && w->parentWidget() != nullptr) {
     // A radio button of a radio group is named after its group.
-    if (const TControl* grupo = TControl::FromWidget(w->parentWidget())) nombre = grupo->Name() + "/" + nombre;
+    if (const TControl* grupo = TControl::FromWidget(w->parentWidget()))
+      nombre = grupo->Name() + "/" + nombre;
   }
   return nombre + " \"" + texto.toStdString() + "\"";
 }
@@ -140,8 +145,39 @@ inline void Revisa(const QWidget* raiz, const QWidget* w, std::vector<std::strin
     // The item's text with the list's margins and its scroll bar.
     const int lista = std::max(combo->width(), combo->view()->minimumWidth());
     if (mayor + 24 > lista)
-      cortes.push_back(Nombre(w, largo) + ": list item needs " + std::to_string(mayor + 24) + " px, list has " +
-                       std::to_string(lista));
+      cortes.push_back(Nombre(w, largo) + ": list item needs " + std::to_string(mayor + 24) +
+                       " px, list has " + std::to_string(lista));
+  }
+  if (auto* cabecera = qobject_cast<const QHeaderView*>(w);
+      cabecera != nullptr && cabecera->orientation() == Qt::Horizontal && cabecera->model() != nullptr) {
+    // The head's text between the section's margins.
+    const QFontMetrics fm(cabecera->font());
+    const int margenes = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 1;
+    for (int i = 0; i < cabecera->count(); ++i) {
+      if (cabecera->isSectionHidden(i) || cabecera->sectionSize(i) == 0) continue;
+      const QString texto = cabecera->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+      const int necesario = Ancho(fm, texto) + margenes;
+      if (!texto.isEmpty() && necesario > cabecera->sectionSize(i))
+        cortes.push_back(Nombre(cabecera->parentWidget() != nullptr ? cabecera->parentWidget() : w, texto) +
+                         ": column head needs " + std::to_string(necesario) + " px, has " +
+                         std::to_string(cabecera->sectionSize(i)));
+    }
+  }
+  if (auto* pestanas = qobject_cast<const QTabBar*>(w)) {
+    for (int i = 0; i < pestanas->count(); ++i) {
+      if (!pestanas->isTabVisible(i)) continue;
+      const QRect donde = pestanas->tabRect(i);
+      // The caption between the tab's margins.
+      const int necesario = Ancho(QFontMetrics(pestanas->font()), QString(pestanas->tabText(i)).remove('&')) +
+                            pestanas->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, pestanas);
+      const std::string nombre =
+          Nombre(pestanas->parentWidget() != nullptr ? pestanas->parentWidget() : w, pestanas->tabText(i));
+      if (donde.width() < necesario)
+        cortes.push_back(nombre + ": tab needs " + std::to_string(necesario) + " px, has " +
+                         std::to_string(donde.width()));
+      else if (!pestanas->rect().contains(donde))
+        cortes.push_back(nombre + ": tab out of its row");
+    }
   }
   for (const QObject* o : w->children())
     if (auto* h = qobject_cast<const QWidget*>(o)) Revisa(raiz, h, cortes);
