@@ -6,8 +6,8 @@
 // into monthly demand per m2 of the building's floor (SuperficieEdificio), then
 // hands every hour that needs it to the split with the indoor conditions of the hour: heating
 // months (1-5, 10-12) with heating demand (15, 17) at night (hours of the day 1-7 and 24) and
-// (17, 20) by day; cooling months (6-9) with cooling demand (17.8, 27) at night, nothing in hours
-// 8-15 and (17.8, 25) in hours 16-23; otherwise (17.8, 25) for hot water alone. The split shares
+// (17, 20) by day; cooling months (6-9) with cooling demand (17.8, 27) at night (hours 1-7 and
+// 24) and (17.8, 25) by day (8-23); otherwise (17.8, 25) for hot water alone. The split shares
 // each demand over the services by served area, lets their equipment records meet it one after
 // another (the generator model) and books what no record covers on the default systems: heating
 // at efficiency 0.75 (counted as "Gasoleo") and cooling at ratio 1.7 (as "Electricidad"), the
@@ -26,8 +26,9 @@
 // so the other season's months hold 0 and nothing is left from an earlier run.
 //
 // Deliberate departures, each for a plainly wrong result:
-// - a cooling-season hour of the day 8-15 with cooling demand is not split for cooling, but its
-//   hot-water demand is still split, so hot water drawn in those hours gets its energy;
+// - a cooling-season hour of the day 8-15 with cooling demand is split like the afternoon's hours
+//   (17.8, 25): an office cools mostly in those hours, and leaving them out gave most of its
+//   cooling no energy (a dwelling's cooling profile has no demand then, so it does not change);
 // - served areas that add up to more than the floor area share out exactly the demand there is
 //   (divided by the larger of the two areas) and leave no negative unserved demand;
 // - a floor area of 0, a hot-water area of 0 and an efficiency of 0 give 0 instead of dividing by
@@ -154,8 +155,7 @@ ContextoReparto LeeContexto(const Edificio& e) {
   return c;
 }
 
-// The split of one hour with the demands given (kWh; heating positive). CalcConsumosSistemas
-// passes only hot water in the cooling hours it does not split for cooling.
+// The split of one hour with the demands given (kWh; heating positive).
 void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, float tempHumedaInterior,
              float tempInterior, float tempSecaExterior, int hora, float supACSTotal, float dACS, float dCal,
              float dRef) {
@@ -353,10 +353,8 @@ void calculo::CalcConsumosSistemas() {
     } else if (dRef > 0) {
       if (periodo == 1) {
         Reparte(*this, ctx, THE[h], 17.8f, 27, TSE[h], h, supACSTotal, dACS, dCal, dRef);
-      } else if (periodo == 3) {
+      } else {
         Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
-      } else if (dACS > 0) {
-        Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, 0, 0);
       }
     } else if (dACS > 0) {
       Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);

@@ -114,7 +114,7 @@ TEST(CalculoConsumos, FixedFuelCaseReplacesTheServices) {
 }
 
 // Which hours are split, and with which indoor conditions: the cooling unit's energy depends on
-// them (17.8/27 at night, 17.8/25 in the evening).
+// them (17.8/27 at night, 17.8/25 by day and in the evening, an office's hours 8-15 included).
 TEST(CalculoConsumos, HoursSplitAndTheirIndoorConditions) {
   struct Caso {
     const char* que;
@@ -127,8 +127,9 @@ TEST(CalculoConsumos, HoursSplitAndTheirIndoorConditions) {
       {"summer night", Hora(kJulio, 3), 1.4f, 0, 17.8f, 27, false},
       {"summer night, hour 24", Hora(kJulio, 24), 1.4f, 0, 17.8f, 27, false},
       {"summer evening", Hora(kJulio, 20), 1.4f, 0, 17.8f, 25, false},
-      {"summer day with cooling: cooling not split", Hora(kJulio, 10), 1.4f, 0, 0, 0, false},
-      {"summer day with cooling: hot water still gets its energy", Hora(kJulio, 12), 1.4f, 0.5f, 0, 0, true},
+      {"summer morning with cooling", Hora(kJulio, 8), 1.4f, 0, 17.8f, 25, false},
+      {"summer day with cooling", Hora(kJulio, 10), 1.4f, 0, 17.8f, 25, false},
+      {"summer day with cooling and hot water", Hora(kJulio, 15), 1.4f, 0.5f, 17.8f, 25, true},
       {"summer day, hot water only", Hora(kJulio, 12), 0, 0.5f, 0, 0, true},
       {"winter hour with cooling only: not split", Hora(kEnero, 20), 1.4f, 0, 0, 0, false},
   };

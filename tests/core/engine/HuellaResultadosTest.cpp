@@ -159,11 +159,11 @@ const CasoGrande kCasosGrandes[] = {
     {1, 2, 0, 0x6d062765a51b917aull}, {1, 2, 1, 0xcb6c9e007916d0e0ull},
     {1, 3, 0, 0x7a71d1002656a25cull}, {1, 3, 1, 0x243305c70791fa6aull},
     {1, 4, 0, 0xa15a7e4e026d2c81ull}, {1, 4, 1, 0xbe68a7d191a8f714ull},
-    {2, 0, 0, 0xcd840d1256ad4f24ull}, {2, 0, 1, 0xcd840d1256ad4f24ull},
-    {2, 1, 0, 0xb1786c8e1c58dc42ull}, {2, 1, 1, 0xb1786c8e1c58dc42ull},
-    {2, 2, 0, 0xc8cd0ff7301acf3dull}, {2, 2, 1, 0xc8cd0ff7301acf3dull},
-    {2, 3, 0, 0x90dbe666886b722eull}, {2, 3, 1, 0x90dbe666886b722eull},
-    {2, 4, 0, 0x77e27c8e6de46601ull}, {2, 4, 1, 0x77e27c8e6de46601ull},
+    {2, 0, 0, 0x6cc67e36657f3033ull}, {2, 0, 1, 0x6cc67e36657f3033ull},
+    {2, 1, 0, 0xc833970c8aaf26ebull}, {2, 1, 1, 0xc833970c8aaf26ebull},
+    {2, 2, 0, 0xcb0e1b0efb264aefull}, {2, 2, 1, 0xcb0e1b0efb264aefull},
+    {2, 3, 0, 0xb046a2b5852dc582ull}, {2, 3, 1, 0xb046a2b5852dc582ull},
+    {2, 4, 0, 0x53659ffc3ca3152dull}, {2, 4, 1, 0x53659ffc3ca3152dull},
 };
 // clang-format on
 
