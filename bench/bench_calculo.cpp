@@ -96,7 +96,7 @@ void BM_CalculoAnualResidencial(benchmark::State& state) {
   Edificio edificio;
   calculo* c = new calculo(&edificio, &modos);  // owned by the building
   PreparaEdificio(edificio, *c);
-  termo_prueba::AnadeTermo(edificio, 0, 0);  // rated, with the figures it has without it
+  termo_prueba::AnadeTermo(edificio, SuperficieEdificio(edificio));  // rated: its hot water is met
   Registrador registro;
   long reservas = 0;
   for (auto _ : state) {
@@ -123,9 +123,9 @@ void BM_CalculoAnualVivienda(benchmark::State& state) {
     Tablas tablas;
     Edificio edificio;
     PreparaVivienda(edificio, state.range(0) == 0 ? kValencia : kBurgos);
-    // A hot-water service of no area and no unit: the building is rated, with the figures it has
-    // without it, so that the run includes the rating step.
-    termo_prueba::AnadeTermo(edificio, 0, 0);
+    // A water heater that serves the floor: the building is rated, so that the run includes the
+    // rating step.
+    termo_prueba::AnadeTermo(edificio, SuperficieEdificio(edificio));
     calculo* c =
         new calculo(&edificio, ContextoCalculo{.Modos = &modos,
                                                .TablaClima = &tablas.clima,
@@ -167,7 +167,8 @@ void BM_CalculoAnualZonas(benchmark::State& state) {
   Edificio edificio;
   PreparaVivienda(edificio, kValencia);
   zonas_prueba::MultiplicaZonas(edificio, std::vector<float>(n, 1.0f), tipo);
-  termo_prueba::AnadeTermo(edificio, 0, 0);  // rated, with the figures it has without it
+  // Water heaters that serve the floor, enough for its hot water: rated.
+  termo_prueba::AnadeTermo(edificio, SuperficieEdificio(edificio), n);
   calculo* c = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
                                                       .TablaClima = &tablas.clima,
                                                       .TablaUsos = &tablas.usos,

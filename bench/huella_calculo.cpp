@@ -65,7 +65,7 @@ int main() {
           case 2: PreparaTerciario(e); break;
           default:
             PreparaVivienda(e, kValencia);
-            termo_prueba::AnadeTermo(e, 0, 0);  // rated, with the figures it has without it
+            termo_prueba::AnadeTermo(e, SuperficieEdificio(e));  // rated: its hot water is met
             break;
         }
         calculo* c = new calculo(&e, ContextoCalculo{.Modos = &modos,

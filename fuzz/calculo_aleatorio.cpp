@@ -3,7 +3,10 @@
 // non-numbers, lines dropped or repeated), opens it as the program does (LeeProyecto, with the
 // calculation objects on the program's tables), runs the "Todo" calculation, works out the
 // results panels (rating panel, emissions breakdown, monthly detail), the HE1 forms and the
-// certificate's document, and looks at every figure shown.
+// certificate's document, and looks at every figure shown. A run breaks the principle that no
+// energy comes for free (tests/core/engine/PrincipioEnergia.h) when what it says the equipment met
+// of a use has no final energy, or a ratio to it that the use's equipment cannot reach; a seasonal
+// efficiency the panel shows outside that domain is a finding too.
 //
 //   calculo_aleatorio <runs> <seed> <database> <fixtures folder> [<work folder>]
 //
@@ -29,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "../tests/core/engine/PrincipioEnergia.h"
+#include "core/engine/DominioEquipos.h"
 #include "core/engine/calculo.h"
 #include "core/he1/EvaluacionHE1.h"
 #include "core/he1/SnapshotHE1.h"
@@ -179,6 +184,39 @@ void MiraNumero(Hallazgos& h, std::map<std::string, bool>& vistos, const std::st
   }
 }
 
+// The seasonal efficiencies of the panel: each figure shown above 0 and within what the use's
+// equipment can reach (a global line: or its default system).
+void MiraEficiencias(Hallazgos& h, std::map<std::string, bool>& vistos, const Edificio& e,
+                     const resultados::LineasServicio& l) {
+  const struct {
+    const std::optional<std::string>* linea;
+    UsoServicio uso;
+    float defecto;  // the default system's efficiency, for a global line; 0 for the others
+  } lineas[] = {
+      {&l.RendCale, UsoServicio::Calefaccion, 0},
+      {&l.RendCaleGlobal, UsoServicio::Calefaccion, 0.75f},
+      {&l.RendRefri, UsoServicio::Refrigeracion, 0},
+      {&l.RendRefriGlobal, UsoServicio::Refrigeracion, 1.7f},
+      {&l.RendACS, UsoServicio::ACS, 0},
+      {&l.RendACSGlobal, UsoServicio::ACS, 0.75f},
+  };
+  for (const auto& k : lineas) {
+    if (!k.linea->has_value()) continue;
+    const std::string& t = **k.linea;
+    const size_t igual = t.rfind("= ");
+    double v = 0;
+    const float maximo = std::max(RendimientoMaximo(e, k.uso), k.defecto);
+    // The figure is written with two decimals: its rounding is forgiven (a true 0,003 reads 0,00).
+    if (igual != std::string::npos && TryStrToFloat(t.substr(igual + 2), v) && v >= 0 && v <= maximo + 0.005)
+      continue;
+    const std::string clave = "ef" + t.substr(0, igual);
+    if (vistos[clave]) continue;
+    vistos[clave] = true;
+    h.Anota("eficiencia del panel fuera de su dominio",
+            t + " (sus equipos llegan a " + FloatToStr(maximo) + ")");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -290,8 +328,15 @@ int main(int argc, char** argv) {
       continue;
     }
     const BaseCalculo& b = e.GetCalculo()->GetBaseCalculo();
+    // No energy for free: each use's met demand has its final energy, within its equipment's domain.
+    for (const std::string& f : principio_energia::Incumplimientos(e, b))
+      h.Anota(f.find("sin energía") != std::string::npos
+                  ? "demanda abastecida sin energía final"
+                  : "demanda abastecida fuera del dominio de sus equipos",
+              f);
     // The results window: the rating panel, the emissions breakdown of every view, the detail.
     const resultados::PanelCalificacion panel = resultados::CalculaPanel(e, b);
+    MiraEficiencias(h, vistos, e, panel.Lineas);
     for (const resultados::EscalaCalificacion& esc : panel.Escalas) {
       MiraTexto(h, vistos, "el panel de calificación", esc.TextoLetra);
       for (const std::string& l : esc.Limites) MiraTexto(h, vistos, "los límites del panel", l);

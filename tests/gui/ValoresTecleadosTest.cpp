@@ -111,7 +111,9 @@ class ValoresTecleadosTest : public RecorridoPrueba {
         r->UAAcumulador = 1.125f;
         r->TempConsignaAlta = 70.5f;
         r->PotTotalFrio = Raro(r->PotTotalFrio, 0.125f);
+        // Heaters that give no more heat than they draw: more is refused by the rating.
         r->PotCalorJoule = Raro(r->PotCalorJoule, 0.125f);
+        r->WeJoule = Raro(r->WeJoule, 0.125f);
       }
     }
   }

@@ -75,13 +75,19 @@ bool BuscaSolucion(TTable& t, const std::string& subtipo, std::string* error) {
   return false;
 }
 
-// The rating asks for a hot-water service. The reference buildings are rated for their scales
-// only, so theirs serves no area and has no unit: it takes no part in the demand.
+// The rating asks for a hot-water service that serves the building's floor. The reference
+// buildings are rated for their scales, and only their heating and cooling demand is read: theirs
+// is an electric water heater, large enough for any hour's draw, that serves their whole floor. It
+// takes no part in the demand.
 void DeclaraServicioACS(Edificio& e) {
   Instalaciones termo;
   termo.ACS = "Si";
   termo.TipoACS = "Electrica";
-  auto* servicio = new SistemaResidencial("ACS", 0, 0, 0, "ACS");
+  termo.NumEquiposACS = 1;
+  termo.PotCalorNACS = 50;  // kW
+  termo.RendNACS = 100;     // %
+  termo.Acumulador = "No";
+  auto* servicio = new SistemaResidencial("ACS", SuperficieEdificio(e), 0, 0, "ACS");
   servicio->AddInstalaciones(termo);
   e.AddSistemaResidencial(servicio);
 }
@@ -172,11 +178,11 @@ std::unique_ptr<Edificio> EdificioReferencia(Tipo tipo, Escala escala, const Loc
   generales.TipoCertificacion = escala == Escala::Nuevos ? "Nuevo" : "Existente";
   e->SetDatosGenerales(generales);
   e->SetLocalizacion(l);
-  DeclaraServicioACS(*e);
 
   Recinto& z = *e->GetRecinto(0);
   z.Superficie = g.superficie;
   z.Volumen = g.volumen;
+  DeclaraServicioACS(*e);
   float* const muros[6] = {&z.AMURON1, &z.AMUROO1, &z.AMUROSO1, &z.AMUROS1, &z.AMUROSE1, &z.AMUROE1};
   for (int o = 0; o < 6; ++o) *muros[o] = g.muros[o];
   z.ACUBIERTAH1 = g.cubierta;

@@ -1,7 +1,9 @@
 #include "core/engine/Calificable.h"
 
 #include <cmath>
+#include <vector>
 
+#include "core/engine/DominioEquipos.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -56,6 +58,20 @@ bool TieneSistemaACS(const Edificio& edificio) {
   return false;
 }
 
+bool AbasteceACS(const Edificio& edificio) {
+  for (int s = 0; s < edificio.GetNumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = edificio.GetSistemaResidencial(s);
+    const bool acs = sistema->GetTipo() == "ACS";
+    if (!acs && sistema->GetTipo() != "ACS+Calefaccion") continue;
+    if (!(Positivo(sistema->GetSupACS()))) continue;
+    for (int i = 0; i < sistema->GetNumInstalaciones(); ++i) {
+      const Instalaciones* equipo = sistema->GetInstalaciones(i);
+      if ((acs ? equipo->ACS : equipo->Mixto) == "Si") return true;
+    }
+  }
+  return false;
+}
+
 std::string MotivoSinMedidas(const Edificio& edificio) {
   if (edificio.GetNumRecintos() == 0) return std::string(kPrefijo) + "no tiene ninguna zona térmica.";
   const bool terciario = edificio.GetDatosGenerales().Tipologia == "2";
@@ -97,9 +113,19 @@ std::string MotivoSinMedidas(const Edificio& edificio) {
 
 std::string MotivoSinCalificacion(const Edificio& edificio) {
   std::string motivo = MotivoSinMedidas(edificio);
-  if (motivo.empty() && !TieneSistemaACS(edificio))
-    motivo = std::string(kPrefijo) + "no tiene ningún sistema de ACS.";
-  return motivo;
+  if (!motivo.empty()) return motivo;
+  if (!TieneSistemaACS(edificio)) return std::string(kPrefijo) + "no tiene ningún sistema de ACS.";
+  if (!AbasteceACS(edificio)) {
+    return std::string(kPrefijo) +
+           "ningún servicio de ACS con un equipo de ACS abastece superficie (su \"Suelo acondicionado por "
+           "servicio\" es 0 en la página \"Equipos\"), así que ningún equipo produce su ACS.";
+  }
+  const std::vector<EquipoImposible> imposibles = EquiposImposibles(edificio);
+  if (!imposibles.empty()) {
+    return std::string(kPrefijo) + NombraEquipo(imposibles.front()) +
+           " no es posible: " + imposibles.front().Motivo + " (corríjalo en la página \"Equipos\").";
+  }
+  return {};
 }
 
 namespace {

@@ -7,13 +7,18 @@
 // building's, or the sum over a tertiary building's zones) is a finite number of at least 1 m2 and
 // its volume one of at least 1 m3 (below that the figures per m2 are a demand divided by almost
 // nothing, or overflow), when its mean storey height (volume / floor area) exceeds the slab
-// thickness that the calculation takes off it, when it has a hot-water service, and when the
-// run's six indicators came out finite and not negative. The answer is one Spanish sentence that
-// names what is missing or wrong, or an empty text when the building can be rated.
+// thickness that the calculation takes off it, when it has a hot-water service that serves some
+// floor, when no equipment record promises more than its kind of generator can deliver
+// (DominioEquipos.h), and when the run's six indicators came out finite and not negative. The
+// answer is one Spanish sentence that names what is missing or wrong, or an empty text when the
+// building can be rated.
 //
-// The hot-water service is the rule the windows apply before the results pages, saving, printing
-// and duplicating: without one the hot-water demand has no system at all and counts no energy, so
-// a building without services would get the best hot-water class for it.
+// A hot-water service (some record that makes hot water) is the rule the windows apply before the
+// results pages, saving, printing and duplicating: without one the hot-water demand has no system
+// at all, so a building without services would be rated on a hot water it has not described. The
+// rating asks more: hot water is met only by the services that serve a hot-water floor, so a
+// building whose hot-water services all serve 0 m2 is rated no more than one without them (the
+// windows still let it be saved and show its results, with that reason).
 #pragma once
 
 #include <string>
@@ -24,12 +29,17 @@ struct BaseCalculo;
 // Whether some equipment record of the building's services makes hot water (its "ACS" or its
 // "Mixto" flag is "Si").
 bool TieneSistemaACS(const Edificio& edificio);
+// Whether some service of a hot-water kind ("ACS", "ACS+Calefaccion") serves a hot-water floor
+// above 0 m2 and holds a record that makes its hot water: the services the calculation gives hot
+// water to.
+bool AbasteceACS(const Edificio& edificio);
 
 // The building's measures alone (zones, habitable floor area, volume, mean storey height): what
 // every figure per square metre needs, rated or not. The HE1 check asks this much, since it compares demands.
 std::string MotivoSinMedidas(const Edificio& edificio);
 
-// Before a run: the building's own data (its measures, then a hot-water service).
+// Before a run: the building's own data (its measures, then a hot-water service that serves some
+// floor, then its equipment records' rated figures).
 std::string MotivoSinCalificacion(const Edificio& edificio);
 
 // After a run whose summary is `base`: the building's own reason, else the indicators of the run

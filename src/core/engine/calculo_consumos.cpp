@@ -6,13 +6,14 @@
 // into monthly demand per m2 of the building's floor (SuperficieEdificio), then
 // hands every hour that needs it to the split with the indoor conditions of the hour: heating
 // months (1-5, 10-12) with heating demand (15, 17) at night (hours of the day 1-7 and 24) and
-// (17, 20) by day; cooling months (6-9) with cooling demand (17.8, 27) at night, nothing in hours
-// 8-15 and (17.8, 25) in hours 16-23; otherwise (17.8, 25) for hot water alone. The split shares
+// (17, 20) by day; cooling months (6-9) with cooling demand (17.8, 27) at night (hours 1-7 and
+// 24) and (17.8, 25) by day (8-23); otherwise (17.8, 25) for hot water alone. The split shares
 // each demand over the services by served area, lets their equipment records meet it one after
 // another (the generator model) and books what no record covers on the default systems: heating
-// at efficiency 0.75 (counted as "Gasoleo") and cooling at ratio 1.7 (as "Electricidad"), the
-// latter not in the climate zones without cooling C1, D1, E1. The improvement study's
-// "CasoConcreto" replaces a use's energy by demand / efficiency in one fuel.
+// at efficiency 0.75 (counted as "Gasoleo"), cooling at ratio 1.7 (as "Electricidad"), the
+// latter not in the climate zones without cooling C1, D1, E1, and hot water at 0.75 (as
+// "Gasoleo", as heating). The improvement study's "CasoConcreto" replaces a use's energy by
+// demand / efficiency in one fuel.
 //
 // Monthly rows (BaseCalculo::Mensual): entries 1..12 kWh or kg of the month, entry 0 the year per
 // m2 of the building's floor. Heating counts the heating months only and cooling the cooling
@@ -26,8 +27,9 @@
 // so the other season's months hold 0 and nothing is left from an earlier run.
 //
 // Deliberate departures, each for a plainly wrong result:
-// - a cooling-season hour of the day 8-15 with cooling demand is not split for cooling, but its
-//   hot-water demand is still split, so hot water drawn in those hours gets its energy;
+// - a cooling-season hour of the day 8-15 with cooling demand is split like the afternoon's hours
+//   (17.8, 25): an office cools mostly in those hours, and leaving them out gave most of its
+//   cooling no energy (a dwelling's cooling profile has no demand then, so it does not change);
 // - served areas that add up to more than the floor area share out exactly the demand there is
 //   (divided by the larger of the two areas) and leave no negative unserved demand;
 // - a floor area of 0, a hot-water area of 0 and an efficiency of 0 give 0 instead of dividing by
@@ -35,12 +37,19 @@
 // - a served area below 0 (or not a number) counts as 0, and a "CasoConcreto" efficiency that is
 //   not above 0 books no energy: a negative area or efficiency would give negative demand or
 //   energy;
-// - hot water is shared only among the services that make it ("ACS", "ACS+Calefaccion"), the same
-//   services whose hot-water areas make the divisor: a hot-water area given to a heating or
-//   cooling service would otherwise get a share of a demand that its equipment cannot meet, and
-//   the shares would add up to more than the demand (unserved hot water above the demand, served
-//   hot water below 0). The shares then add up to the hour's demand, so served plus unserved is
-//   the demand and neither is negative.
+// - hot water is shared only among the services that make it ("ACS", "ACS+Calefaccion") and
+//   serve some floor, the same services whose hot-water areas make the divisor: a hot-water area
+//   given to a heating or cooling service would otherwise get a share of a demand that its
+//   equipment cannot meet, and the shares would add up to more than the demand (unserved hot water
+//   above the demand, served hot water below 0). The shares then add up to the hour's demand, so
+//   served plus unserved is the demand and neither is negative. When no such service serves any
+//   floor, no equipment meets the hot water: it is all unserved (it was booked as served, with no
+//   energy);
+// - hot water that no equipment meets goes to a default hot-water system, as heating's does
+//   (0.75, "Gasoleo"), instead of costing nothing; what is met is counted only when some record met
+//   a part of it, and never below 0, so a service whose equipment meets nothing shows no served
+//   hot water from the rounding of its shares. An hour whose hot-water demand is not above 0 (tank
+//   losses of set points below the room's temperature) asks for nothing.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -154,8 +163,7 @@ ContextoReparto LeeContexto(const Edificio& e) {
   return c;
 }
 
-// The split of one hour with the demands given (kWh; heating positive). CalcConsumosSistemas
-// passes only hot water in the cooling hours it does not split for cooling.
+// The split of one hour with the demands given (kWh; heating positive).
 void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, float tempHumedaInterior,
              float tempInterior, float tempSecaExterior, int hora, float supACSTotal, float dACS, float dCal,
              float dRef) {
@@ -167,17 +175,20 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
   const float divCal = std::max(s, aCal);
   const float divRef = std::max(s, aRef);
 
-  const float tACS = dACS;
+  // Hot water goes to the services only when some service serves a hot-water floor.
+  const float tACS = supACSTotal > 0 ? dACS : 0.0f;
   const float tCal = divCal > 0 ? dCal * aCal / divCal : 0.0f;
   const float tRef = ctx.sinRefrigeracion || !(divRef > 0) ? 0.0f : dRef * aRef / divRef;
 
   float uACS = 0, uCal = 0, uRef = 0;
+  bool cubreACS = false;  // some record met part of its hot-water share
   for (int i = 0; i < numSistemas; ++i) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(i);
     const float supACS = SirveACS(sistema->GetTipo()) ? Servida(sistema->GetSupACS()) : 0.0f;
     const float supCal = Servida(sistema->GetSupCalefaccion());
     const float supRef = Servida(sistema->GetSupRefrigeracion());
     float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;
+    const float parteACS = sACS;
     float sCal = dCal != 0 && supCal != 0 && divCal > 0 ? supCal * dCal / divCal : 0.0f;
     float sRef =
         dRef != 0 && supRef != 0 && divRef > 0 && !ctx.sinRefrigeracion ? supRef * dRef / divRef : 0.0f;
@@ -193,6 +204,7 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
         sRef = rRef;
       }
     }
+    cubreACS = cubreACS || sACS < parteACS;
     uACS += sACS;
     uCal += sCal;
     uRef += sRef;
@@ -202,8 +214,15 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
   const int m = MesDeHora(hora);
   const bool cuentaCalef = !ctx.porTemporada || MesCalefaccion(m);
   const bool cuentaRefrig = !ctx.porTemporada || !MesCalefaccion(m);
-  b.DemandaAbastecidaACS += tACS - uACS;
-  b.DemandaNoAbastecidaACS += uACS;
+  // Hot water met (between 0 and the demand the services were given) and left to the default.
+  float servidaACS = 0, noServidaACS = 0;
+  if (dACS > 0) {
+    if (cubreACS) servidaACS = std::clamp(tACS - uACS, 0.0f, tACS);
+    noServidaACS = dACS - servidaACS;
+  }
+  b.DemandaAbastecidaACS += servidaACS;
+  b.DemandaNoAbastecidaACS += noServidaACS;
+  b.FinalACSDefecto[m] += noServidaACS / 0.75f;
   b.DemandaSinSistemaCalefHora = divCal > 0 ? (divCal - aCal) * dCal / divCal : dCal;
   b.DemandaSinSistemaRefrigHora = divRef > 0 ? (divRef - aRef) * dRef / divRef : dRef;
   if (cuentaCalef) {
@@ -229,6 +248,7 @@ void CasoConcreto(BaseCalculo& b, Uso uso, int m, const std::string& combustible
   b.Mensual(kFilaFinal + uso)[m] = 0;
   if (uso == kCalef) b.FinalCalefDefecto[m] = 0;
   if (uso == kRefrig) b.FinalRefrigDefecto[m] = 0;
+  if (uso == kACS) b.FinalACSDefecto[m] = 0;
   for (int k = 0; k < 7; ++k) {
     if (combustible != kCombustibles[k]) continue;
     if (soloElectricidad && k != 0) return;
@@ -318,6 +338,7 @@ void calculo::CalcConsumosSistemas() {
   for (int fila = kFilaFinal; fila <= kFilaDefectoRefrig; ++fila)
     std::fill_n(base.Mensual(fila) + 1, 12, 0.0f);
   for (int fila = kFilaEmisiones; fila < kFilaFinal; ++fila) std::fill_n(base.Mensual(fila), 13, 0.0f);
+  std::fill_n(base.FinalACSDefecto, 13, 0.0f);
 
   float supACSTotal = 0;
   for (int i = 0; i < Edif->GetNumSistemasResidenciales(); ++i) {
@@ -353,10 +374,8 @@ void calculo::CalcConsumosSistemas() {
     } else if (dRef > 0) {
       if (periodo == 1) {
         Reparte(*this, ctx, THE[h], 17.8f, 27, TSE[h], h, supACSTotal, dACS, dCal, dRef);
-      } else if (periodo == 3) {
+      } else {
         Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
-      } else if (dACS > 0) {
-        Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, 0, 0);
       }
     } else if (dACS > 0) {
       Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
@@ -392,7 +411,7 @@ void calculo::CalcConsumosSistemas() {
     for (int k = 0; k < 7; ++k) {
       for (int uso = 0; uso < 3; ++uso) total[uso] += base.Mensual(kFilaCombustibles + 3 * k + uso)[m];
     }
-    base.FinalACS[m] = total[kACS];
+    base.FinalACS[m] = total[kACS] + base.FinalACSDefecto[m];
     base.FinalCalef[m] = total[kCalef] + base.FinalCalefDefecto[m];
     base.FinalRefrig[m] = total[kRefrig] + base.FinalRefrigDefecto[m];
   }
@@ -403,9 +422,15 @@ void calculo::CalcConsumosSistemas() {
     for (int m = 1; m <= 12; ++m) suma += v[m];
     v[0] = conSuperficie ? suma / a0 : 0.0f;
   }
+  {
+    float suma = 0;
+    for (int m = 1; m <= 12; ++m) suma += base.FinalACSDefecto[m];
+    base.FinalACSDefecto[0] = conSuperficie ? suma / a0 : 0.0f;
+  }
 
   // CO2 and primary energy: hot water every month, heating in the heating months, cooling in the
-  // cooling months; the default heating counts as "Gasoleo", the default cooling as "Electricidad".
+  // cooling months; the default heating and hot water count as "Gasoleo", the default cooling as
+  // "Electricidad".
   using Conversion = float (calculo::*)(const std::string&, float);
   const auto convierte = [&](Conversion f, int filaDestino) {
     float* destino[3] = {base.Mensual(filaDestino + kRefrig), base.Mensual(filaDestino + kCalef),
@@ -419,6 +444,7 @@ void calculo::CalcConsumosSistemas() {
         for (int k = 0; k < 7; ++k)
           v += (this->*f)(kCombustibles[k], base.Mensual(kFilaCombustibles + 3 * k + uso)[m]);
         if (uso == kCalef) v += (this->*f)("Gasoleo", base.FinalCalefDefecto[m]);
+        if (uso == kACS) v += (this->*f)("Gasoleo", base.FinalACSDefecto[m]);
         if (uso == kRefrig) v += (this->*f)("Electricidad", base.FinalRefrigDefecto[m]);
         destino[uso][m] = v;
         suma[uso] += v;

@@ -16,18 +16,29 @@
 //
 // A record covers nothing, books nothing and leaves its whole demand when it cannot work out an
 // energy: no units (a count of 0 or below), a capacity that is not above 0 (no power, a capacity
-// curve at 0), an efficiency that is not above 0, a heat pump that consumes no power, an energy
-// that comes out negative or not a finite number, or a fuel text that its branch does not list
-// (a "Convencional" hot-water boiler burning "Electricidad", a seasonal-efficiency record without
-// a fuel): its demand then goes on to the next record and in the end to the default systems,
-// rather than being covered for free or for a negative energy.
+// curve at 0), an efficiency that is not above 0, a heat pump, air conditioner or electric heater
+// that draws no power (its energy is its power drawn times its curves: 0 kW would meet its demand
+// for nothing), an energy that comes out negative or not a finite number, or a fuel text that its
+// branch does not list (a "Convencional" hot-water boiler burning "Electricidad", a
+// seasonal-efficiency record without a fuel): its demand then goes on to the next record and in
+// the end to the default systems, rather than being covered for free or for a negative energy.
+//
+// Nor does a record whose rated figures lie beyond what its kind of generator can deliver per unit
+// of energy (DominioEquipos.h: a COP or EER above 15, heaters or an electric boiler giving more
+// heat than the electricity they draw, a boiler above 120 %, a seasonal efficiency above 15); the
+// building is then not rated until it is corrected. Within its domain a generator still works at
+// no more than that domain in any hour: the hour's temperature and part-load curves may raise a
+// rated ratio (a heat pump's COP on a mild day, a condensing boiler at part load), but never
+// above 15 for a heat pump or cooler, nor above 1,2 for a boiler.
 //
 // Single-zone heating with both electric resistances and a seasonal efficiency: the seasonal
 // efficiency meets what the resistances leave, so the demand is never met twice.
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
 
+#include "core/engine/DominioEquipos.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/model/BaseCalculo.h"
@@ -98,6 +109,11 @@ Resultado Valida(const Resultado& r, float q) {
   return NoCubre(q);
 }
 
+// A heat pump's or cooler's energy for `entregado` kWh: at least what a COP or EER of 15 needs.
+void AcotaBombaCalor(Resultado& r, float entregado) {
+  r.energia = std::max(r.energia, entregado / kRendimientoMaximoBombaCalor);
+}
+
 // The models of one call, with the hour's temperatures and the month's entry to book into.
 class Generador {
  public:
@@ -120,6 +136,11 @@ class Generador {
   // curves, "Convencional" evaluated as "Estandar".
   Resultado Caldera(bool soloACS, const std::string& tipo, int n, float potencia, float rendimiento,
                     float q) {
+    // An electric boiler is a resistance: above 100 % it is beyond its domain; a fuel boiler above
+    // 120 %.
+    const bool electrica = tipo == "Electrica";
+    const float maximo = electrica ? kRendimientoMaximoResistencia : kRendimientoMaximoCaldera;
+    if (rendimiento > 100 * maximo) return NoCubre(q);
     Resultado r;
     float entregado = 0;
     if (!LimitaCarga(q, n, static_cast<float>(n) * potencia, entregado, r)) return NoCubre(q);
@@ -134,6 +155,7 @@ class Generador {
              c_.RenFCPCaldera(curva, r.fcp);
     }
     if (!(rend > 0)) return NoCubre(q);
+    rend = std::min(rend, maximo);
     r.cubre = true;
     r.energia = entregado / rend;
     return Valida(r, q);
@@ -145,7 +167,8 @@ class Generador {
     const float pc = static_cast<float>(n) * electrica;
     Resultado r;
     float entregado = 0;
-    if (!(pc > 0) || !LimitaCarga(q, n, c_.CapTBombaCalorAgua(60, tw_) * pnom, entregado, r))
+    if (!(pc > 0) || ParFueraDeDominio(potencia, electrica, kRendimientoMaximoBombaCalor) ||
+        !LimitaCarga(q, n, c_.CapTBombaCalorAgua(60, tw_) * pnom, entregado, r))
       return NoCubre(q);
     const float k = c_.ConTBombaCalorAgua(60, tw_);
     if (r.fcp > 1) {
@@ -156,11 +179,14 @@ class Generador {
       r.energia = static_cast<float>(entregado / (k * 0.6 * pnom / pc));
     }
     r.cubre = true;
+    AcotaBombaCalor(r, entregado);
     return Valida(r, q);
   }
 
   // Electric resistance heaters.
   Resultado Resistencias(int n, float q) {
+    if (!(i_.WeJoule > 0) || ParFueraDeDominio(i_.PotCalorJoule, i_.WeJoule, kRendimientoMaximoResistencia))
+      return NoCubre(q);
     Resultado r;
     float entregado = 0;
     if (!LimitaCarga(q, n, static_cast<float>(n) * i_.PotCalorJoule, entregado, r)) return NoCubre(q);
@@ -171,12 +197,14 @@ class Generador {
 
   // Constant seasonal efficiency `rend` (per unit).
   Resultado Constante(float rend, float q) {
-    if (!(rend > 0)) return NoCubre(q);
+    if (!(rend > 0) || rend > kRendimientoMaximoBombaCalor) return NoCubre(q);
     return Valida({true, 0, q / rend, 0}, q);
   }
 
   // Air-to-air cooling with the sensible capacity and consumed power of the chosen pair.
   Resultado Frio(int n, float sensible, float consumida, float q) {
+    if (!(consumida > 0) || ParFueraDeDominio(sensible, consumida, kRendimientoMaximoBombaCalor))
+      return NoCubre(q);
     Resultado r;
     float entregado = 0;
     if (!LimitaCarga(q, n, static_cast<float>(n) * sensible * c_.CapRefT(twi_, ti_, te_), entregado, r)) {
@@ -184,11 +212,15 @@ class Generador {
     }
     r.cubre = true;
     r.energia = c_.ConRefT(twi_, te_) * (static_cast<float>(n) * consumida) * c_.ConRefFCP(r.fcp);
+    AcotaBombaCalor(r, entregado);
     return Valida(r, q);
   }
 
   // Air-to-air heat pump heating.
   Resultado BombaCalor(int n, float q) {
+    if (!(i_.PotConsumidaCalorBC > 0) ||
+        ParFueraDeDominio(i_.PotTotalCalorBC, i_.PotConsumidaCalorBC, kRendimientoMaximoBombaCalor))
+      return NoCubre(q);
     Resultado r;
     float entregado = 0;
     if (!LimitaCarga(q, n, static_cast<float>(n) * i_.PotTotalCalorBC * c_.CapCalT(ti_, tw_), entregado, r)) {
@@ -196,6 +228,7 @@ class Generador {
     }
     r.cubre = true;
     r.energia = c_.ConCalT(tw_) * (static_cast<float>(n) * i_.PotConsumidaCalorBC) * c_.ConCalFCP(r.fcp);
+    AcotaBombaCalor(r, entregado);
     return Valida(r, q);
   }
 

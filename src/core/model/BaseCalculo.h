@@ -145,6 +145,9 @@ struct BaseCalculo {
   float DemandaSinSistemaRefrigHora = 0;
   float DemandaSinSistemaCalef = 0;  // annual sums of the two above
   float DemandaSinSistemaRefrig = 0;
+  // Final energy of the default hot-water system (the hot water no equipment meets), kWh by month
+  // (1..12) and kWh/m2 a year (0); part of FinalACS. Kept out of the numbered monthly rows.
+  float FinalACSDefecto[13] = {};
 
   // Monthly row `fila` (0..34) in declaration order: 0-2 CO2, 3-5 primary, 6-8 final energy
   // (cooling, heating, hot water), 9-29 final energy by fuel, 30 FinalCalefDefecto,

@@ -289,6 +289,19 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
   edificio.SetDatosGenerales(d);
 }
 
+std::string MensajeEquiposImposibles(const std::vector<EquiposImposiblesFichero>& ficheros) {
+  std::string texto =
+      "Algunos equipos del proyecto tienen potencias o rendimientos que ningún equipo de su tipo puede "
+      "tener. Se conservan como están, pero el edificio no se calificará mientras no se corrijan en la "
+      "página \"Equipos\":\n";
+  for (const EquiposImposiblesFichero& f : ficheros) {
+    texto += "\nFichero: " + f.Fichero + "\n";
+    for (const EquipoImposible& e : f.Equipos)
+      texto += "Servicio \"" + e.Servicio + "\", equipo \"" + e.Equipo + "\": " + e.Motivo + ".\n";
+  }
+  return texto;
+}
+
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const ContextoCalculo& calculo, const Edificio* localizacionDe,
                               bool conCompanero) {
@@ -315,6 +328,8 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     resultado.Fecha = base.Fecha;
     resultado.ItemTipoEdificio = base.ItemTipoEdificio;
     if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
+    if (auto imposibles = EquiposImposibles(*destino.m_viejo); !imposibles.empty())
+      resultado.Imposibles.push_back({ruta, std::move(imposibles)});
 
     const std::string companero = RutaCompanero(ruta);
     if (conCompanero && TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
@@ -325,6 +340,8 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       const ResultadoLectura m = LeeFichero(companero, mejorado, marca);
       resultado.TieneMejorado = true;
       if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
+      if (auto imposibles = EquiposImposibles(mejorado); !imposibles.empty())
+        resultado.Imposibles.push_back({companero, std::move(imposibles)});
       if (m.HayFecha) {
         resultado.HayFecha = true;
         resultado.Fecha = m.Fecha;
@@ -394,8 +411,13 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
       edificio->SetDatosGenerales(d);
     }
   }
-  if (!r.Sustituidos.empty())
-    MessageBox(MensajeSustituciones(r.Sustituidos), "Atención", MB_OK | MB_ICONWARNING);
+  if (!r.Sustituidos.empty() || !r.Imposibles.empty()) {
+    std::string texto;
+    if (!r.Sustituidos.empty()) texto = MensajeSustituciones(r.Sustituidos);
+    if (!r.Imposibles.empty())
+      texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposImposibles(r.Imposibles);
+    MessageBox(texto, "Atención", MB_OK | MB_ICONWARNING);
+  }
   contexto.EditVersion = r.Version;
   if (r.HayFecha) contexto.Fecha = r.Fecha;
   if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != modos.RGTipoEdificioRT) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/engine/ContextoCalculo.h"
+#include "core/engine/DominioEquipos.h"
 #include "core/model/ModosTrabajo.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/LectorEtiquetas.h"
@@ -72,6 +73,13 @@ std::string RutaCompanero(const std::string& ruta);
 // empty when it does not end so.
 std::string ProyectoDeCompanero(const std::string& ruta);
 
+// The records of one file beyond their domain, and the message that lists those of every file.
+struct EquiposImposiblesFichero {
+  std::string Fichero;
+  std::vector<EquipoImposible> Equipos;
+};
+std::string MensajeEquiposImposibles(const std::vector<EquiposImposiblesFichero>& ficheros);
+
 struct ResultadoApertura {
   bool Abierto = false;
   std::string Mensaje;  // for the user when not opened
@@ -86,6 +94,9 @@ struct ResultadoApertura {
   int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
   // The values of each file not taken as written (ValoresLeidos.h); empty when all were.
   std::vector<SustitucionesFichero> Sustituidos;
+  // The equipment records of each file whose rated figures no equipment of their kind can have
+  // (DominioEquipos.h): kept as read; their building is not rated until they are corrected.
+  std::vector<EquiposImposiblesFichero> Imposibles;
 };
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
@@ -126,7 +137,8 @@ struct ContextoApertura {
 // `gestor` remembers `ruta` as its project file (RutaProyecto).
 // On failure the user is told the file, the line and the reason, and nothing changes. When
 // values of the files were replaced (not finite or out of their limits), the project opens and
-// the user is shown, once, every value replaced (MensajeSustituciones).
+// the user is shown, once, every value replaced (MensajeSustituciones); in the same box, every
+// equipment record whose rated figures no equipment can have (MensajeEquiposImposibles).
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 // In the batch work modes (either batch flag of `contexto.Modos` set) the file is read alone, as
 // the one building it holds: a batch rates each file it lists, and the companion that lies beside

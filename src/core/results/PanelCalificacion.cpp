@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/engine/Calificable.h"
+#include "core/engine/DominioEquipos.h"
 #include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
@@ -224,8 +225,23 @@ CombustiblesServicios CalculaCombustibles(const Edificio& edificio) {
     const std::string tipo = s->GetTipo();
     for (int k = 0; k < s->GetNumInstalaciones(); ++k) AnadeRegistro(tipo, *s->GetInstalaciones(k), c);
   }
+  c.MaximoACS = RendimientoMaximo(edificio, UsoServicio::ACS);
+  c.MaximoCalefaccion = RendimientoMaximo(edificio, UsoServicio::Calefaccion);
+  c.MaximoRefrigeracion = RendimientoMaximo(edificio, UsoServicio::Refrigeracion);
   return c;
 }
+
+namespace {
+
+// A seasonal efficiency as a line shows it: a finite number above 0 and at most `maximo` (none
+// when `maximo` is 0), within the rounding of single-precision sums; else no figure.
+std::optional<std::string> Eficiencia(const std::string& texto, float eta, float maximo) {
+  if (!(eta > 0) || !std::isfinite(eta)) return std::nullopt;
+  if (maximo > 0 && eta > maximo * 1.0001f) return std::nullopt;
+  return texto + F2(eta);
+}
+
+}  // namespace
 
 LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesServicios& comb, float A) {
   LineasServicio l;
@@ -239,25 +255,26 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
     const char* textoBombaCalor;
     std::optional<std::string>&rend, &comb, &rendDef, &combDef, &global;
     const char *textoDef, *combustibleDef, *textoGlobal;
-    float rendimientoDef;
+    float rendimientoDef, maximo;
   };
   Uso usos[2] = {
       {b.Mensual(7)[0], b.Mensual(30)[0], b.DemandaAbastecidaCalef, b.DemandaSinSistemaCalef,
-       b.DemandaNoAbastecidaCalef, comb.Calefaccion, "COP estacional Sist.definido = ", l.RendCale, l.CombCale,
-       l.RendCaleDef, l.CombCaleDef, l.RendCaleGlobal, "Rend. estacional Sist.defecto = ", "Gasóleo-C",
-       "Rend estacional Global = ", 0.75f},
+       b.DemandaNoAbastecidaCalef, comb.Calefaccion, "COP estacional Sist.definido = ", l.RendCale,
+       l.CombCale, l.RendCaleDef, l.CombCaleDef, l.RendCaleGlobal, "Rend. estacional Sist.defecto = ",
+       "Gasóleo-C", "Rend estacional Global = ", 0.75f, comb.MaximoCalefaccion},
       {b.Mensual(6)[0], b.Mensual(31)[0], b.DemandaAbastecidaRefrig, b.DemandaSinSistemaRefrig,
-       b.DemandaNoAbastecidaRefrig, comb.Refrigeracion, "EER sensible estacional Sist.definido = ", l.RendRefri,
-       l.CombRefri, l.RendRefriDef, l.CombRefriDef, l.RendRefriGlobal, "EER sensible estacional Sist.defecto = ",
-       "Electricidad", "Rend sensible estacional Global = ", 1.7f},
+       b.DemandaNoAbastecidaRefrig, comb.Refrigeracion,
+       "EER sensible estacional Sist.definido = ", l.RendRefri, l.CombRefri, l.RendRefriDef, l.CombRefriDef,
+       l.RendRefriGlobal, "EER sensible estacional Sist.defecto = ", "Electricidad",
+       "Rend sensible estacional Global = ", 1.7f, comb.MaximoRefrigeracion},
   };
   for (Uso& u : usos) {
     if (u.final - u.defecto > 0) {
       if (conSuperficie) {
         const float eta = (u.definida / A) / (u.final - u.defecto);
-        u.rend = (u.combustible == "Electricidad" && eta > 0 ? u.textoBombaCalor
-                                                              : "Rend. estacional Sist.definido = ") +
-                 F2(eta);
+        u.rend = Eficiencia(
+            u.combustible == "Electricidad" ? u.textoBombaCalor : "Rend. estacional Sist.definido = ", eta,
+            u.maximo);
       }
       u.comb = "Combust.Sist. definido = " + u.combustible;
     }
@@ -265,13 +282,36 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
       u.rendDef = u.textoDef + F2(u.rendimientoDef);
       u.combDef = std::string("Combust.Sist. defecto = ") + u.combustibleDef;
     }
-    if (u.comb && u.combDef && conSuperficie && u.final != 0)
-      u.global = u.textoGlobal + F2(((u.definida + u.sinSistema + u.noAbastecida) / A) / u.final);
+    if (u.comb && u.combDef && conSuperficie && u.final != 0) {
+      u.global = Eficiencia(u.textoGlobal, ((u.definida + u.sinSistema + u.noAbastecida) / A) / u.final,
+                            u.maximo > 0 ? std::max(u.maximo, u.rendimientoDef) : 0.0f);
+    }
   }
 
-  if (b.Mensual(8)[0] > 0) {
-    l.RendACS = "Rend. estacional ACS = " + F2(b.Mensual(34)[0] / b.Mensual(8)[0]);
+  // Hot water: what the equipment met over the energy it used for it (per m2), and the default
+  // system's share, as heating. When the equipment met it all, that is the year's demand over the
+  // year's energy; otherwise the demand met over the energy of the fuels, summed by month (the
+  // difference of the totals would lose a small part to rounding).
+  const float finalACS = b.Mensual(8)[0], defectoACS = b.FinalACSDefecto[0];
+  float servida = b.Mensual(34)[0], energia = finalACS;
+  if (defectoACS > 0 || b.DemandaNoAbastecidaACS > 0) {
+    servida = conSuperficie ? b.DemandaAbastecidaACS / A : 0.0f;
+    energia = 0;
+    for (int k = 0; k < 7; ++k)
+      for (int m = 1; m <= 12; ++m) energia += b.Mensual(9 + 3 * k + 2)[m];
+    energia = conSuperficie ? energia / A : 0.0f;
+  }
+  if (energia > 0) {
+    l.RendACS = Eficiencia("Rend. estacional ACS = ", servida / energia, comb.MaximoACS);
     l.CombACS = "Combustible ACS = " + comb.ACS;
+  }
+  if (defectoACS > 0) {
+    l.RendACSDef = "Rend. estacional Sist.defecto = " + F2(0.75f);
+    l.CombACSDef = "Combust.Sist. defecto = Gasóleo-C";
+    if (l.CombACS && finalACS != 0) {
+      l.RendACSGlobal = Eficiencia("Rend estacional Global = ", b.Mensual(34)[0] / finalACS,
+                                   comb.MaximoACS > 0 ? std::max(comb.MaximoACS, 0.75f) : 0.0f);
+    }
   }
 
   if (conSuperficie) {
@@ -348,6 +388,13 @@ PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
                                      superficie, EscalaSieteClases(dg, modos));
   // The building's own data decide first: they may have changed since the summary was made.
   if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) SinCifras(p, motivo);
+  // Without a building's measures its demand and energy are figures of no building.
+  if (!MotivoSinMedidas(edificio).empty()) {
+    LineasServicio& l = p.Lineas;
+    for (std::optional<std::string>* linea :
+         {&l.RendCale, &l.RendCaleGlobal, &l.RendRefri, &l.RendRefriGlobal, &l.RendACS, &l.RendACSGlobal})
+      linea->reset();
+  }
   return p;
 }
 

@@ -5,7 +5,14 @@
 // colour, and the tops of the arrow and of the letter panel placed inside the band of the class
 // in proportion to where the value lies between the class's bounds. Below them run the service
 // lines: fuel and seasonal efficiency of the defined services, the default system's, the demand
-// no system covers and the global efficiencies.
+// no system covers and the global efficiencies, for heating, cooling and hot water alike.
+//
+// A seasonal efficiency is the demand met over the final energy used to meet it. A line shows it
+// only when it is a finite number above 0 and within what the equipment of the use can reach
+// (DominioEquipos.h: 1,2 for boilers, 1 for electric heaters, 15 for heat pumps and coolers);
+// otherwise the line is not shown, since no figure of it would be true. A building refused for
+// its measures (no floor, a floor of 1E-30 m2, storeys lower than their slabs) shows no
+// efficiency at all: its demand and its energy are figures of no building.
 //
 // Everything here is a pure function of the calculation summary, the general data, the
 // building's services and the floor area; the window only copies the result into its controls.
@@ -61,9 +68,11 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float limites[6],
 std::optional<unsigned> ColorLetraMaxima(const std::string& letra);
 
 // The fuel of each service over all the building's equipment: "" when none names one, the fuel
-// when all agree, "Varios" when they differ.
+// when all agree, "Varios" when they differ; and the largest seasonal efficiency its equipment can
+// reach (DominioEquipos.h; 0 when not known, which bounds nothing).
 struct CombustiblesServicios {
   std::string ACS, Calefaccion, Refrigeracion;
+  float MaximoACS = 0, MaximoCalefaccion = 0, MaximoRefrigeracion = 0;
 };
 CombustiblesServicios CalculaCombustibles(const Edificio& edificio);
 
@@ -71,7 +80,7 @@ CombustiblesServicios CalculaCombustibles(const Edificio& edificio);
 struct LineasServicio {
   std::optional<std::string> RendCale, CombCale, RendCaleDef, CombCaleDef, RendCaleGlobal;
   std::optional<std::string> RendRefri, CombRefri, RendRefriDef, CombRefriDef, RendRefriGlobal;
-  std::optional<std::string> RendACS, CombACS;
+  std::optional<std::string> RendACS, CombACS, RendACSDef, CombACSDef, RendACSGlobal;
   std::optional<std::string> NoCalor, NoFrio, NoACS;  // demand no system covers
 };
 // `superficie` divides the whole-building demands; 0 or less leaves the lines that need it out.
@@ -80,8 +89,8 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
 
 // The whole panel. A building that cannot be rated (Calificable.h) has no scale rated, no letter,
 // no class colour and no figure of its run (gross hot-water demand, unserved demand; its services'
-// fuels and seasonal efficiencies stay): SinCalificar holds the sentence that says why, empty
-// otherwise.
+// fuels, and the seasonal efficiencies that lie in their domain, stay): SinCalificar holds the
+// sentence that says why, empty otherwise.
 struct PanelCalificacion {
   std::string SinCalificar;
   EscalaCalificacion Escalas[kNumEscalas];

@@ -114,7 +114,7 @@ TEST(CalculoConsumos, FixedFuelCaseReplacesTheServices) {
 }
 
 // Which hours are split, and with which indoor conditions: the cooling unit's energy depends on
-// them (17.8/27 at night, 17.8/25 in the evening).
+// them (17.8/27 at night, 17.8/25 by day and in the evening, an office's hours 8-15 included).
 TEST(CalculoConsumos, HoursSplitAndTheirIndoorConditions) {
   struct Caso {
     const char* que;
@@ -127,8 +127,9 @@ TEST(CalculoConsumos, HoursSplitAndTheirIndoorConditions) {
       {"summer night", Hora(kJulio, 3), 1.4f, 0, 17.8f, 27, false},
       {"summer night, hour 24", Hora(kJulio, 24), 1.4f, 0, 17.8f, 27, false},
       {"summer evening", Hora(kJulio, 20), 1.4f, 0, 17.8f, 25, false},
-      {"summer day with cooling: cooling not split", Hora(kJulio, 10), 1.4f, 0, 0, 0, false},
-      {"summer day with cooling: hot water still gets its energy", Hora(kJulio, 12), 1.4f, 0.5f, 0, 0, true},
+      {"summer morning with cooling", Hora(kJulio, 8), 1.4f, 0, 17.8f, 25, false},
+      {"summer day with cooling", Hora(kJulio, 10), 1.4f, 0, 17.8f, 25, false},
+      {"summer day with cooling and hot water", Hora(kJulio, 15), 1.4f, 0.5f, 17.8f, 25, true},
       {"summer day, hot water only", Hora(kJulio, 12), 0, 0.5f, 0, 0, true},
       {"winter hour with cooling only: not split", Hora(kEnero, 20), 1.4f, 0, 0, 0, false},
   };
@@ -271,13 +272,15 @@ TEST(CalculoConsumos, SplitOverServicesAndRecords) {
   EXPECT_TRUE(Cerca(1.5, b.DemandaNoAbastecidaCalef));
   EXPECT_TRUE(Cerca(1.5, b.DemandaSinSistemaCalefHora));
 
-  // Hot water with no service declaring a hot-water area: counted as covered, never uncovered.
+  // Hot water with no service declaring a hot-water area: met by nothing, so all of it goes to the
+  // default hot-water system (it was counted as met, with no energy).
   Prueba sinACS(100);
   sinACS.Servicio("Calefaccion", 0, 100, 0, Caldera(20));
   sinACS.Zona().DemandaACS[5] = 0.7f;
   sinACS.c->SplitDemandaHora(10, 17, 20, 5, 5, 0);
-  EXPECT_TRUE(Cerca(0.7, sinACS.Base().DemandaAbastecidaACS));
-  EXPECT_EQ(sinACS.Base().DemandaNoAbastecidaACS, 0.0f);
+  EXPECT_EQ(sinACS.Base().DemandaAbastecidaACS, 0.0f);
+  EXPECT_TRUE(Cerca(0.7, sinACS.Base().DemandaNoAbastecidaACS));
+  EXPECT_TRUE(Cerca(0.7 / 0.75, sinACS.Base().FinalACSDefecto[1]));
 }
 
 // Served areas adding up to more than the floor share out exactly the demand there is.
@@ -328,7 +331,8 @@ TEST(CalculoConsumos, ZeroEfficiencyAndNoHotWaterAreaDivideByNothing) {
   EXPECT_EQ(b.FinalCalef[0], 0.0f);
   EXPECT_EQ(b.EmisionesCalef[0], 0.0f);
 
-  // A heating service that declares a hot-water area while no hot-water service exists: no share.
+  // A heating service that declares a hot-water area while no hot-water service exists: no share;
+  // the hot water goes to the default system.
   Prueba q(100);
   auto* s = new SistemaResidencial("calefaccion", 50, 100, 0, "Calefaccion");
   s->AddInstalaciones(Caldera(20));
@@ -338,8 +342,8 @@ TEST(CalculoConsumos, ZeroEfficiencyAndNoHotWaterAreaDivideByNothing) {
   q.c->SplitDemandaHora(10, 17, 20, 5, 5, 0);
   const BaseCalculo r = q.Base();
   EXPECT_TRUE(Cerca(2, r.FinalGasNaturalCalef[1]));
-  EXPECT_TRUE(Cerca(0.4, r.DemandaAbastecidaACS));
-  EXPECT_EQ(r.DemandaNoAbastecidaACS, 0.0f);
+  EXPECT_EQ(r.DemandaAbastecidaACS, 0.0f);
+  EXPECT_TRUE(Cerca(0.4, r.DemandaNoAbastecidaACS));
 }
 
 // Hot water goes to the services that make it, in proportion to their hot-water areas; a hot-water

@@ -176,8 +176,10 @@ TEST(Calificable, ATertiaryBuildingIsRatedOnTheSumOfItsZones) {
   // One zone with floor area but no zone with volume.
   segunda->Superficie = 80;
   EXPECT_TRUE(Contiene(MotivoSinCalificacion(oficina.e), "ningún volumen"));
-  // One zone with both is enough: the other zone's zeros are left out of the sums.
+  // One zone with both is enough: the other zone's zeros are left out of the sums (the hot-water
+  // service, made when the building had no floor, now serves it).
   segunda->Volumen = 240;
+  oficina.e.GetSistemaResidencial(0)->SetSupACS(80);
   EXPECT_EQ(MotivoSinCalificacion(oficina.e), "");
 
   Edificio sinZonas;
@@ -241,7 +243,9 @@ TEST(Calificable, AWholeRunOfABuildingWithoutFloorAreaRatesNothingAndKeepsEveryF
 
 // The windows refuse the results of a building without a hot-water service; the rating, the
 // batch and the reports refuse to rate it by the same rule (a project with envelope but no
-// services was rated "A 0,0").
+// services was rated "A 0,0"). Hot water is met only by the services that serve some floor: a
+// building whose hot-water services serve none is not rated either (its hot water was booked as
+// met, with no energy), though the windows let it be shown and saved, with the reason.
 TEST(Calificable, ABuildingWithoutAHotWaterServiceIsNotRated) {
   Instalaciones termo = RegistroVacio();
   termo.ACS = "Si";
@@ -254,6 +258,7 @@ TEST(Calificable, ABuildingWithoutAHotWaterServiceIsNotRated) {
     const char* tipoServicio;  // nullptr: no service at all
     Instalaciones registro;
     bool calificable;
+    float supACS = 100;  // m2 of hot water the service serves
   };
   const Caso casos[] = {
       {"no service at all", nullptr, {}, false},
@@ -261,14 +266,20 @@ TEST(Calificable, ABuildingWithoutAHotWaterServiceIsNotRated) {
       {"a hot-water service whose record makes no hot water", "ACS", RegistroVacio(), false},
       {"a hot-water heater", "ACS", termo, true},
       {"a combined boiler", "ACS+Calefaccion", mixto, true},
+      {"a hot-water heater serving no floor", "ACS", termo, false, 0},
+      {"a combined boiler serving no hot-water floor", "ACS+Calefaccion", mixto, false, 0},
+      {"a hot-water heater in a heating service", "Calefaccion", termo, false},
   };
   for (const Caso& k : casos) {
     Prueba p(100);
     p.Zona().Volumen = 300;
     const float referencias[12] = {100, 20, 15, 100, 20, 15, 150, 30, 15, 150, 30, 15};
     std::copy_n(referencias, 12, p.c->DemandasReferencia);
-    if (k.tipoServicio != nullptr) p.Servicio(k.tipoServicio, 100, 100, 0, k.registro);
-    EXPECT_EQ(TieneSistemaACS(p.e), k.calificable) << k.que;
+    if (k.tipoServicio != nullptr) p.Servicio(k.tipoServicio, k.supACS, 100, 0, k.registro);
+    // The windows' rule: some record makes hot water.
+    const bool tiene = k.registro.ACS == "Si" || k.registro.Mixto == "Si";
+    EXPECT_EQ(TieneSistemaACS(p.e), tiene) << k.que;
+    EXPECT_EQ(AbasteceACS(p.e), k.calificable) << k.que;
     // Its measures are all there: the HE1 check, which needs no service, takes it.
     EXPECT_EQ(MotivoSinMedidas(p.e), "") << k.que;
     const std::string motivo = MotivoSinCalificacion(p.e);
@@ -280,7 +291,12 @@ TEST(Calificable, ABuildingWithoutAHotWaterServiceIsNotRated) {
       EXPECT_EQ(b.LetraEmisionesTotales, "A") << k.que;
       continue;
     }
-    EXPECT_EQ(motivo, "No se puede calificar el edificio: no tiene ningún sistema de ACS.") << k.que;
+    EXPECT_EQ(motivo, tiene
+                          ? "No se puede calificar el edificio: ningún servicio de ACS con un equipo de ACS "
+                            "abastece superficie (su \"Suelo acondicionado por servicio\" es 0 en la "
+                            "página \"Equipos\"), así que ningún equipo produce su ACS."
+                          : "No se puede calificar el edificio: no tiene ningún sistema de ACS.")
+        << k.que;
     EXPECT_EQ(b.LetraEmisionesTotales, "-") << k.que;
     EXPECT_EQ(b.LetraEmisionesACS, "-") << k.que;
     EXPECT_EQ(b.AvisoCalificacion, motivo) << k.que;

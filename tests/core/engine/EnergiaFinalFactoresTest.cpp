@@ -2,11 +2,11 @@
 // fixture project of every generation, the test dwelling in Valencia and in Burgos served in each
 // of the seven fuels, the block, the six-zone and the tertiary buildings), calculated on the
 // program's tables, in every month and for every service: the final energy shown is the sum of
-// its fuels and default system, its CO2 and primary energy are those fuels' energy times their
-// factors, the year is the months' sum per m2 of the building, and so the primary energy is never
-// below the final energy (no fuel's primary factor is below 1). Heating demand that the
-// simulation finds in a summer month (a cold town's summer nights) must not leave heating energy
-// without CO2: the test makes sure its buildings have such demand.
+// its fuels and default system (hot water's too), its CO2 and primary energy are those fuels'
+// energy times their factors, the year is the months' sum per m2 of the building, and so the
+// primary energy is never below the final energy (no fuel's primary factor is below 1). Heating
+// demand that the simulation finds in a summer month (a cold town's summer nights) must not leave
+// heating energy without CO2: the test makes sure its buildings have such demand.
 //
 // Skipped when the build made no database.
 #include <gtest/gtest.h>
@@ -35,8 +35,8 @@ constexpr const char* kCombustibles[7] = {"Electricidad", "GasNatural", "Gasoleo
                                           "GLP",          "Carbon",     "Biomasa"};
 // Rows of the summary's monthly table: use 0 cooling, 1 heating, 2 hot water.
 constexpr int kEmisiones = 0, kPrimaria = 3, kFinal = 6, kPorCombustible = 9, kDefecto = 30;
-// The default systems' fuels: cooling electric, heating gas oil.
-constexpr const char* kCombustibleDefecto[2] = {"Electricidad", "Gasoleo"};
+// The default systems' fuels: cooling electric, heating and hot water gas oil.
+constexpr const char* kCombustibleDefecto[3] = {"Electricidad", "Gasoleo", "Gasoleo"};
 
 // Checks the building's last run; `nombre` names it. Counts in `conCalefVerano` a building whose
 // heating demand reaches a summer month.
@@ -64,8 +64,9 @@ void CompruebaFactores(const std::string& nombre, const Edificio& e, calculo& c,
         co2 += static_cast<double>(c.CalcEmisionesCO2(kCombustibles[k], 1)) * energia;
         primaria += static_cast<double>(c.CalcEnergiaPrimaria(kCombustibles[k], 1)) * energia;
       }
-      if (uso < 2) {
-        const float energia = b.Mensual(kDefecto + 1 - uso)[m];  // row 30 heating, 31 cooling
+      {
+        // Row 30 heating, 31 cooling; hot water's is kept apart from the numbered rows.
+        const float energia = uso < 2 ? b.Mensual(kDefecto + 1 - uso)[m] : b.FinalACSDefecto[m];
         final += energia;
         co2 += static_cast<double>(c.CalcEmisionesCO2(kCombustibleDefecto[uso], 1)) * energia;
         primaria += static_cast<double>(c.CalcEnergiaPrimaria(kCombustibleDefecto[uso], 1)) * energia;

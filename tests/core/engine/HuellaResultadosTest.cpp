@@ -1,7 +1,7 @@
 // The results of a one-zone building must not move when the engine changes inside: a fingerprint
 // (64-bit FNV-1a over the bytes) of every hourly series of the zone, every registry series and
 // the run summary's monthly rows, limits, letters and totals of the dwelling of ViviendaPrueba.h
-// (with a hot-water service that takes no part in the run, so that it is rated) in Valencia and
+// (with an electric water heater that serves its floor, so that it is rated) in Valencia and
 // Burgos, in the five calculation modes, with and without the heating penalty,
 // each after a second run of the same object (so that what a run keeps for the next one is
 // checked too).
@@ -106,16 +106,16 @@ struct Caso {
 
 // clang-format off
 const Caso kCasos[] = {
-    {&kValencia, 0, 0, 0x662ad503b666d6b7ull}, {&kValencia, 0, 1, 0x764e295f448d87c8ull},
-    {&kValencia, 1, 0, 0xcbc04f0dc62ea9d5ull}, {&kValencia, 1, 1, 0x648af7cee9a393b6ull},
-    {&kValencia, 2, 0, 0x4e4900278f052e3dull}, {&kValencia, 2, 1, 0x0fa758cd390d33fdull},
-    {&kValencia, 3, 0, 0x7c0d72783574edc1ull}, {&kValencia, 3, 1, 0xabdf335a8cfee0e1ull},
-    {&kValencia, 4, 0, 0xf8459499e79cfd83ull}, {&kValencia, 4, 1, 0x15fa163e72744f5cull},
-    {&kBurgos, 0, 0, 0x8df3c2a86e53e079ull},   {&kBurgos, 0, 1, 0x05dbb9a96f75b9eaull},
-    {&kBurgos, 1, 0, 0x0ddd1db0d2080014ull},   {&kBurgos, 1, 1, 0x88f8f48dcdcfdaf6ull},
-    {&kBurgos, 2, 0, 0xd0739752fc35b680ull},   {&kBurgos, 2, 1, 0xfd2e0ff4aa561e05ull},
-    {&kBurgos, 3, 0, 0x51667f6221c3b7a0ull},   {&kBurgos, 3, 1, 0x2453600fa7c7416aull},
-    {&kBurgos, 4, 0, 0x611dd8293c8466f3ull},   {&kBurgos, 4, 1, 0xe062ccb67250fc66ull},
+    {&kValencia, 0, 0, 0xc50ffccba5263ce6ull}, {&kValencia, 0, 1, 0x8f1745f529b808a4ull},
+    {&kValencia, 1, 0, 0xcc6abd6a9e037418ull}, {&kValencia, 1, 1, 0x4c11db1446113283ull},
+    {&kValencia, 2, 0, 0x836e4a6da51ac623ull}, {&kValencia, 2, 1, 0x4dbada5e6de31632ull},
+    {&kValencia, 3, 0, 0x63cc2f7b1a5d61f7ull}, {&kValencia, 3, 1, 0x5a00bae4d2bbb39cull},
+    {&kValencia, 4, 0, 0xbdb3361ddc1bd196ull}, {&kValencia, 4, 1, 0xde372372bb9d9234ull},
+    {&kBurgos, 0, 0, 0x6786c690a5c49e9full},   {&kBurgos, 0, 1, 0x0afecc653ac2895eull},
+    {&kBurgos, 1, 0, 0x5509073b5bf91b45ull},   {&kBurgos, 1, 1, 0x32cf36310cd94aacull},
+    {&kBurgos, 2, 0, 0x89857fa62f63223eull},   {&kBurgos, 2, 1, 0x56de941611a81ecdull},
+    {&kBurgos, 3, 0, 0x033a6ddefee72eecull},   {&kBurgos, 3, 1, 0xc986e92ce3994e52ull},
+    {&kBurgos, 4, 0, 0x6e99712e27ea73ebull},   {&kBurgos, 4, 1, 0xa28becc11aef7433ull},
 };
 // clang-format on
 
@@ -129,7 +129,7 @@ TEST(HuellaResultados, OneZoneResultsAreBitForBitThoseRecorded) {
     ModosTrabajo modos;
     Edificio edificio;
     PreparaVivienda(edificio, *lugar);
-    termo_prueba::AnadeTermo(edificio, 0, 0);
+    termo_prueba::AnadeTermo(edificio, SuperficieEdificio(edificio));
     calculo& calc = Calculo(edificio, modos, tablas);
     for (const Caso& c : kCasos) {
       if (c.lugar == lugar)
@@ -149,21 +149,21 @@ struct CasoGrande {
 
 // clang-format off
 const CasoGrande kCasosGrandes[] = {
-    {0, 0, 0, 0x7a0b81d6a33bbbedull}, {0, 0, 1, 0x63ea6c4aca09d1ddull},
-    {0, 1, 0, 0x1bcde2f39295f005ull}, {0, 1, 1, 0xcbb9113249c76e87ull},
-    {0, 2, 0, 0xf04fc9be62fd5c66ull}, {0, 2, 1, 0x106925afec5cfa1aull},
-    {0, 3, 0, 0x54bd2bd7db3ee7adull}, {0, 3, 1, 0x869bce726af74f6aull},
-    {0, 4, 0, 0x47a67322c9f44fa9ull}, {0, 4, 1, 0x5e536089b44601f4ull},
-    {1, 0, 0, 0x1b4886ebe11fdda9ull}, {1, 0, 1, 0xec04d051bb4c2b7aull},
-    {1, 1, 0, 0xb82bfbe09f25f5c2ull}, {1, 1, 1, 0x580238cd6e2922d7ull},
-    {1, 2, 0, 0x6d062765a51b917aull}, {1, 2, 1, 0xcb6c9e007916d0e0ull},
-    {1, 3, 0, 0x7a71d1002656a25cull}, {1, 3, 1, 0x243305c70791fa6aull},
-    {1, 4, 0, 0xa15a7e4e026d2c81ull}, {1, 4, 1, 0xbe68a7d191a8f714ull},
-    {2, 0, 0, 0xcd840d1256ad4f24ull}, {2, 0, 1, 0xcd840d1256ad4f24ull},
-    {2, 1, 0, 0xb1786c8e1c58dc42ull}, {2, 1, 1, 0xb1786c8e1c58dc42ull},
-    {2, 2, 0, 0xc8cd0ff7301acf3dull}, {2, 2, 1, 0xc8cd0ff7301acf3dull},
-    {2, 3, 0, 0x90dbe666886b722eull}, {2, 3, 1, 0x90dbe666886b722eull},
-    {2, 4, 0, 0x77e27c8e6de46601ull}, {2, 4, 1, 0x77e27c8e6de46601ull},
+    {0, 0, 0, 0x05b7b47feff5a3a1ull}, {0, 0, 1, 0xeeaf784bb1b62145ull},
+    {0, 1, 0, 0x0d12169290af1a6full}, {0, 1, 1, 0xe4b3763701658e3bull},
+    {0, 2, 0, 0xb0ccf2e82293792eull}, {0, 2, 1, 0xd445fbeb3db700a5ull},
+    {0, 3, 0, 0xccc3d7b1af941635ull}, {0, 3, 1, 0x0b02638ecf573e6aull},
+    {0, 4, 0, 0x155b93290fd62e58ull}, {0, 4, 1, 0xd1f9a2006b55808aull},
+    {1, 0, 0, 0xa6bd1b4307b4b7e0ull}, {1, 0, 1, 0x1a8ee3b489841041ull},
+    {1, 1, 0, 0x3e0afc3441d62536ull}, {1, 1, 1, 0x433a45601e0624d4ull},
+    {1, 2, 0, 0x722176b1076704ebull}, {1, 2, 1, 0xae16efe1f4192479ull},
+    {1, 3, 0, 0xeaa3d0f9c71e476dull}, {1, 3, 1, 0x721ff4bba42c5111ull},
+    {1, 4, 0, 0xf93ba149030632e6ull}, {1, 4, 1, 0x0fce5f696af46285ull},
+    {2, 0, 0, 0x536b931c461fe422ull}, {2, 0, 1, 0x536b931c461fe422ull},
+    {2, 1, 0, 0x927004d977268e42ull}, {2, 1, 1, 0x927004d977268e42ull},
+    {2, 2, 0, 0x7e24bf72ed653339ull}, {2, 2, 1, 0x7e24bf72ed653339ull},
+    {2, 3, 0, 0xeea0eb580f761ef6ull}, {2, 3, 1, 0xeea0eb580f761ef6ull},
+    {2, 4, 0, 0x66bf5983bde9c6e5ull}, {2, 4, 1, 0x66bf5983bde9c6e5ull},
 };
 // clang-format on
 

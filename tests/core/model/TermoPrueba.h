@@ -10,8 +10,9 @@
 namespace termo_prueba {
 
 // Adds to `e` the service "Termo" of `unidades` electric heaters of 2 kW and 95 % without tank,
-// serving `superficie` m2 of hot water. With no area and no unit it takes no part in a run: the
-// building's figures are those it has without it, and it is rated.
+// serving `superficie` m2 of hot water: enough for the hot water of a few hundred square metres.
+// Hot water is met only by services that serve some floor: with no area it meets nothing and the
+// building is not rated.
 inline SistemaResidencial* AnadeTermo(Edificio& e, float superficie, int unidades = 1) {
   Instalaciones termo;
   termo.ACS = "Si";

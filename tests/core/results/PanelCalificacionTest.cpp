@@ -309,13 +309,16 @@ TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoFigure) {
     *l = "A";
   b.EmisionesTotales = 5;
   b.DemandaACSAnual = 28.9f;
-  b.DemandaNoAbastecidaACS = 500;
+  b.DemandaNoAbastecidaACS = 500;  // of 1 800 kWh: the heater met 1 300 kWh with 1 368 kWh, at 95 %
+  b.DemandaAbastecidaACS = 1300;
   b.DemandaNoAbastecidaCalef = 300;
   b.DemandaAbastecidaCalef = 4000;
-  b.Mensual(7)[0] = 50;   // heating final energy, kWh/m2
-  b.Mensual(30)[0] = 10;  // of it the default system's
-  b.Mensual(8)[0] = 20;   // hot-water final energy
-  b.Mensual(34)[0] = 18;  // hot-water demand
+  b.Mensual(7)[0] = 50;                      // heating final energy, kWh/m2
+  b.Mensual(30)[0] = 10;                     // of it the default system's
+  b.FinalElectricidadACS[1] = 1300 / 0.95f;  // the heater's energy, kWh
+  b.FinalACSDefecto[0] = 5 / 0.75f;          // the default hot-water system's, kWh/m2
+  b.Mensual(8)[0] = 13 / 0.95f + 5 / 0.75f;  // hot-water final energy
+  b.Mensual(34)[0] = 18;                     // hot-water demand
 
   struct Caso {
     const char* que;
@@ -323,11 +326,13 @@ TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoFigure) {
     float emisionesTotales;
     bool sinACS;         // the hot-water service taken away
     const char* motivo;  // nullptr: rated
+    bool sinMedidas = false;  // refused for its measures
   };
   const Caso casos[] = {
       {"rated", 100, 300, 5, false, nullptr},
-      {"no floor area (letters typed in \"Suelo habitable\")", 0, 300, 5, false, "superficie útil habitable"},
-      {"no volume", 100, 0, 5, false, "volumen habitable"},
+      {"no floor area (letters typed in \"Suelo habitable\")", 0, 300, 5, false, "superficie útil habitable",
+       true},
+      {"no volume", 100, 0, 5, false, "volumen habitable", true},
       {"a run whose total CO2 is not a number", 100, 300, std::numeric_limits<float>::quiet_NaN(), false,
        "emisiones totales"},
       {"no hot-water service", 100, 300, 5, true, "ningún sistema de ACS"},
@@ -338,9 +343,17 @@ TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoFigure) {
     b.EmisionesTotales = k.emisionesTotales;
     haceACS = k.sinACS ? "No" : "Si";
     const PanelCalificacion p = CalculaPanel(e, b);
-    // The services' fuels and efficiencies describe the equipment: shown rated or not.
+    // The services' fuels and efficiencies describe the equipment: shown rated or not, but no
+    // efficiency of a building without its measures, whose demand and energy mean nothing.
     EXPECT_EQ(p.Lineas.CombCale, "Combust.Sist. definido = GasNatural") << k.que;
-    EXPECT_EQ(p.Lineas.RendACS, "Rend. estacional ACS = 0,90") << k.que;
+    EXPECT_EQ(p.Lineas.RendACSDef, "Rend. estacional Sist.defecto = 0,75") << k.que;
+    if (k.sinMedidas) {
+      EXPECT_FALSE(p.Lineas.RendACS) << k.que;
+      EXPECT_FALSE(p.Lineas.RendCale) << k.que;
+    } else {
+      EXPECT_EQ(p.Lineas.RendACS, "Rend. estacional ACS = 0,95") << k.que;
+      EXPECT_EQ(p.Lineas.RendCale, "Rend. estacional Sist.definido = 1,00") << k.que;
+    }
     if (k.motivo == nullptr) {
       EXPECT_EQ(p.SinCalificar, "") << k.que;
       EXPECT_EQ(p.Escalas[kNumEscalas - 1].TextoLetra, "A 5,0") << k.que;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,10 @@ TLabel* RotuloSinCalificar(TWinControl* padre, const char* nombre, TBounds donde
 namespace {
 
 using ventana_resultados::Rotulo;
+
+// The reason a building is not rated: as wide as the demand block, lines of about 16 pixels.
+constexpr int kAnchoSinCalificar = 693;
+constexpr int kAltoLineaSinCalificar = 20;
 
 // A letter with a long figure ("D 106,0", "G 1250,4") in the design's size would run past its
 // panel and be cut to "D 106,": the size steps down until the text fits, starting each time from
@@ -286,8 +291,16 @@ void TResultadosT::CreatePanelCalificacion() {
     s.Flecha->SetTransparent(true);
     s.Flecha->Picture().SetImage(DibujaFlecha(d.Punta.Width, d.Punta.Height));
   }
+  // The reason a building is not rated, over the demand block (the total's column stays clear): a
+  // long one (a record and its service named, with what is wrong with its powers) runs onto more
+  // lines below the title, and then covers the block's captions down to its scales, on the panel's
+  // own colour, so that it reads whole.
   LSinCalificar = Rotulo(PResultados, "LSinCalificar", {8, 28, -1, -1}, "", 13, true, "MS Sans Serif");
   LSinCalificar->Font().SetColor(clRed);
+  LSinCalificar->SetWordWrap(true);
+  LSinCalificar->SetTransparent(false);
+  LSinCalificar->SetColor(PResultados->Color());
+  LSinCalificar->SetBounds(8, 28, kAnchoSinCalificar, 16);
   LSinCalificar->Hide();
   Panel21 = Create<TPanel>(PResultados, "Panel21", {512, 92, 65, 41});
   LabelBrutaACS = Rotulo(Panel21, "LabelBrutaACS", {6, 13, -1, -1}, "", 16);
@@ -314,6 +327,9 @@ void TResultadosT::CreatePanelCalificacion() {
       {&TResultadosT::LRendRefriDefGlobal, "LRendRefriDefGlobal", 264, 600, true},
       {&TResultadosT::LRendACS, "LRendACS", 528, 536, false},
       {&TResultadosT::LCombACS, "LCombACS", 528, 552, false},
+      {&TResultadosT::LRendACSDef, "LRendACSDef", 528, 568, true},
+      {&TResultadosT::LCombACSDef, "LCombACSDef", 528, 584, true},
+      {&TResultadosT::LRendACSDefGlobal, "LRendACSDefGlobal", 528, 600, true},
       {&TResultadosT::LDemandaNoCalor, "LDemandaNoCalor", 8, 280, true},
       {&TResultadosT::LDemandaNoFrio, "LDemandaNoFrio", 264, 280, true},
       {&TResultadosT::LDemandaNoACS, "LDemandaNoACS", 472, 280, true},
@@ -746,7 +762,11 @@ void TResultadosT::ShowCalificacion() {
   LabelBrutaACS->SetCaption(p.BrutaACS);
   // A building that cannot be rated shows why in place of its scales.
   const bool calificado = p.SinCalificar.empty();
+  LSinCalificar->SetBounds(8, 28, kAnchoSinCalificar, 16);
   LSinCalificar->SetCaption(p.SinCalificar);
+  const bool largo = LSinCalificar->Height() > kAltoLineaSinCalificar;
+  LSinCalificar->SetTransparent(!largo);
+  if (largo) LSinCalificar->SetBounds(8, 32, kAnchoSinCalificar, std::max(LSinCalificar->Height(), 96 - 32));
   LSinCalificar->SetVisible(!calificado);
   if (!calificado) LSinCalificar->BringToFront();
   for (int i = 0; i < resultados::kNumEscalas; ++i) {
@@ -794,6 +814,9 @@ void TResultadosT::ShowCalificacion() {
       {LRendRefriDefGlobal, &l.RendRefriGlobal},
       {LRendACS, &l.RendACS},
       {LCombACS, &l.CombACS},
+      {LRendACSDef, &l.RendACSDef},
+      {LCombACSDef, &l.CombACSDef},
+      {LRendACSDefGlobal, &l.RendACSGlobal},
       {LDemandaNoCalor, &l.NoCalor},
       {LDemandaNoFrio, &l.NoFrio},
       {LDemandaNoACS, &l.NoACS},

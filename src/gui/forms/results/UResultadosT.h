@@ -93,7 +93,8 @@ class TResultadosT : public TVentanaPagina {
          *LRendCaleDefGlobal = nullptr;
   TLabel *LRendRefri = nullptr, *LCombRefri = nullptr, *LRendRefriDef = nullptr, *LCombRefriDef = nullptr,
          *LRendRefriDefGlobal = nullptr;
-  TLabel *LRendACS = nullptr, *LCombACS = nullptr;
+  TLabel *LRendACS = nullptr, *LCombACS = nullptr, *LRendACSDef = nullptr, *LCombACSDef = nullptr,
+         *LRendACSDefGlobal = nullptr;
   TLabel *LDemandaNoCalor = nullptr, *LDemandaNoFrio = nullptr, *LDemandaNoACS = nullptr;
   // Lighting row of tertiary buildings.
   TPanel* PEI = nullptr;

@@ -202,6 +202,7 @@ void TResultadosT::SetEsquemaColor(const std::string& esquema) {
   for (const char* panel : {"PMejorasDemanda", "PMejorasSistema"})
     if (auto* p = dynamic_cast<TControl*>(FindComponent(panel))) p->SetColor(color);
   PResultados->SetColor(color);
+  LSinCalificar->SetColor(color);
   Chart3D->SetColor(color);
   Chart8->SetColor(color);
   Panel9->SetColor(clSilver);

@@ -1,0 +1,114 @@
+// A fixture project opened as the main window opens it (AbreProyecto, with the default work modes,
+// on the program's tables) and calculated as the results window calculates it (the "Todo" run of
+// the calculation object the open made), optionally with some values of its file changed first:
+// what a user who opens that file and looks at "Resultados" gets.
+//
+// A change names a label of the labelled format by a piece of its text ("Sup ACS") and gives the
+// value written on the line after it: on every line with that label, or only on its n-th (from
+// 0). The file is changed as bytes (Windows-1252, CR LF), so labels with accents are given as the
+// file holds them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/engine/ViviendaPrueba.h"
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/ModosTrabajo.h"
+#include "core/model/Registrador.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/project/AbrirProyecto.h"
+#include "core/project/ProyectoPruebas.h"
+
+namespace proyecto_calculado {
+
+struct Cambio {
+  std::string Etiqueta;  // a piece of the label line's text
+  std::string Valor;     // the value line written after it
+  int Cual = -1;         // which of the lines with that label (from 0); -1 every one
+};
+
+// The lines of `texto` with `cambios` made; counts in `hechos` the value lines changed.
+inline std::string Cambia(const std::string& texto, const std::vector<Cambio>& cambios, int& hechos) {
+  std::vector<std::string> lineas;
+  size_t desde = 0;
+  while (desde < texto.size()) {
+    size_t fin = texto.find('\n', desde);
+    if (fin == std::string::npos) fin = texto.size();
+    std::string l = texto.substr(desde, fin - desde);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lineas.push_back(l);
+    desde = fin + 1;
+  }
+  hechos = 0;
+  for (const Cambio& c : cambios) {
+    int vista = 0;
+    for (size_t i = 0; i + 1 < lineas.size(); ++i) {
+      if (lineas[i].rfind("*[", 0) != 0 || lineas[i].find(c.Etiqueta) == std::string::npos) continue;
+      if (c.Cual < 0 || vista == c.Cual) {
+        lineas[i + 1] = c.Valor;
+        ++hechos;
+      }
+      ++vista;
+    }
+  }
+  std::string salida;
+  for (const std::string& l : lineas) salida += l + "\r\n";
+  return salida;
+}
+
+class ProyectoCalculado {
+ public:
+  // Opens the fixture `fixture` (a path under tests/fixtures/proyectos/) with `cambios` made and
+  // runs it; Abierto() tells whether the open took it, CambiosHechos() how many lines changed.
+  explicit ProyectoCalculado(const std::string& fixture, const std::vector<Cambio>& cambios = {}) {
+    modos_.AplicarSelectores();
+    const std::string ruta = carpeta_ / "proyecto.txt";
+    pruebas::EscribeBytes(ruta, Cambia(pruebas::LeeBytes(pruebas::Fixture(fixture)), cambios, hechos_));
+    std::string version;
+    TDate fecha;
+    ContextoApertura contexto{modos_, false, version, fecha,
+                              ContextoCalculo{.Modos = &modos_,
+                                              .TablaClima = &tablas_.clima,
+                                              .TablaUsos = &tablas_.usos,
+                                              .TablaZonas = &tablas_.zonas}};
+    gestor_.NewEdificio();
+    {
+      ScopedMessageRecorder mensajes;
+      apertura_ = AbreProyecto(ruta, gestor_, contexto);
+      mensajes_ = mensajes.Messages();
+    }
+    if (apertura_.Abierto) gestor_.m_activo->GetCalculo()->Run(registro_, "Todo");
+  }
+
+  bool Abierto() const { return apertura_.Abierto; }
+  int CambiosHechos() const { return hechos_; }
+  const ResultadoApertura& Apertura() const { return apertura_; }
+  // The boxes the open showed.
+  const std::vector<ShownMessage>& Mensajes() const { return mensajes_; }
+  Edificio& Edif() { return *gestor_.m_activo; }
+  calculo& Calculo() { return *gestor_.m_activo->GetCalculo(); }
+  BaseCalculo Base() { return Calculo().GetBaseCalculo(); }
+  Registrador& Registro() { return registro_; }
+  // What another calculation object on these tables is made with.
+  ContextoCalculo Contexto() {
+    return {.Modos = &modos_,
+            .TablaClima = &tablas_.clima,
+            .TablaUsos = &tablas_.usos,
+            .TablaZonas = &tablas_.zonas};
+  }
+
+ private:
+  pruebas::CarpetaTemporal carpeta_;
+  ModosTrabajo modos_;
+  vivienda_prueba::Tablas tablas_;
+  GestorEdifActivo gestor_;
+  Registrador registro_;
+  ResultadoApertura apertura_;
+  std::vector<ShownMessage> mensajes_;
+  int hechos_ = 0;
+};
+
+}  // namespace proyecto_calculado

@@ -1,0 +1,274 @@
+// No heating, cooling or hot water with no energy, on the fixture projects as a user opens them
+// and reads "Resultados": hot water is met only by services that serve some floor; a heater, heat
+// pump or air conditioner that draws no power meets nothing; a record whose powers promise more
+// than its kind can deliver is listed at the open and leaves the building unrated; hot water that
+// no equipment meets is charged to the default hot-water system (gas-oil at 0,75); and the
+// efficiency lines of the panel show only figures that can be true. Skipped when the build made no
+// database.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/engine/Calificable.h"
+#include "core/engine/ConBaseDatos.h"
+#include "core/engine/FigurasCalculo.h"
+#include "core/engine/ProyectoCalculado.h"
+#include "core/results/PanelCalificacion.h"
+
+using proyecto_calculado::Cambio;
+using proyecto_calculado::ProyectoCalculado;
+
+namespace {
+
+class SinEnergiaGratis : public ConBaseDatos {};
+
+constexpr const char* kResidencial = "completo_residencial.txt";
+constexpr const char* kTerciario = "completo_terciario.txt";
+constexpr const char* kOficina = "reales/terciario_etiquetas.txt";
+
+bool Contiene(const std::string& texto, const std::string& parte) {
+  return texto.find(parte) != std::string::npos;
+}
+
+// The hot-water demand of the run, kWh.
+double DemandaACS(ProyectoCalculado& p) {
+  return static_cast<double>(p.Base().DemandaACS[0]) * SuperficieEdificio(p.Edif());
+}
+
+resultados::PanelCalificacion Panel(ProyectoCalculado& p) {
+  return resultados::CalculaPanel(p.Edif(), p.Base());
+}
+
+}  // namespace
+
+// Every "Sup ACS" at 0: the hot-water services serve no floor. The hot water is met by nothing,
+// so it goes whole to the default system, and the building is not rated, as one without a
+// hot-water service (it was rated, its hot water booked as met with no energy: "E 31,9" instead of
+// "G 36,6" for the block, a better class for the offices too).
+TEST_F(SinEnergiaGratis, HotWaterServicesThatServeNoFloorMeetNoHotWater) {
+  for (const char* fixture : {kResidencial, kTerciario}) {
+    SCOPED_TRACE(fixture);
+    ProyectoCalculado p(fixture, {{"*[F] Sup ACS.", "0"}});
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_GT(p.CambiosHechos(), 0);
+    const BaseCalculo b = p.Base();
+    const double demanda = DemandaACS(p);
+    ASSERT_GT(demanda, 100);
+    EXPECT_EQ(b.DemandaAbastecidaACS, 0.0f);
+    EXPECT_NEAR(b.DemandaNoAbastecidaACS, demanda, 1e-4 * demanda);
+    EXPECT_NEAR(b.FinalACSDefecto[0] * SuperficieEdificio(p.Edif()), demanda / 0.75, 1e-4 * demanda);
+    EXPECT_GT(b.EmisionesACS[0], 0);
+    const std::string motivo = MotivoSinCalificacion(p.Edif(), b);
+    EXPECT_TRUE(Contiene(motivo, "ningún servicio de ACS con un equipo de ACS abastece superficie"))
+        << motivo;
+    const resultados::PanelCalificacion panel = Panel(p);
+    EXPECT_EQ(panel.SinCalificar, motivo);
+    EXPECT_FALSE(panel.Escalas[resultados::kNumEscalas - 1].Calificada);
+  }
+}
+
+// A heater, heat pump or air conditioner that draws 0 kW meets nothing, as one that gives 0 kW:
+// its demand goes to the next record or the default system, and the run's figures are those of
+// the same record without output. The table gives each kind of equipment that has a power drawn,
+// on a fixture where that record meets demand (other values changed where the fixture's own
+// records would meet it first).
+TEST_F(SinEnergiaGratis, ARecordThatDrawsNoPowerMeetsNothing) {
+  struct Caso {
+    const char* que;
+    const char* fixture;
+    const char* consumida;  // the label of the power drawn
+    const char* salida;     // the label of the output
+    std::vector<Cambio> antes;
+  };
+  const std::vector<Caso> casos = {
+      {"split unit (gave G 36,6 -> F 34,8 and an EER of 3,98)",
+       kResidencial,
+       "*[F] Potencia consumida refrigeracion SF kW.",
+       "*[F] Potencia sensible refrigeracion SF kW.",
+       {}},
+      {"reversible unit cooling",
+       kOficina,
+       "*[F] Potencia consumida refrigeracion BC kW.",
+       "*[F] Potencia sensible refrigeracion BC kW.",
+       {}},
+      {"ducted heat pump heating",
+       kOficina,
+       "*[F] Potencia consumida calefaccion BC kW.",
+       "*[F] Potencia total calefaccion BC kW.",
+       {}},
+      {"electric radiators (gave resistances above 100 %)",
+       kResidencial,
+       "*[F] Pot. consumida radiadores electricos (Joule) kW.",
+       "*[F] Pot. calorifica radiadores electricos (Joule) kW.",
+       {{"*[F] Potencia calorifica nominal caldera calefaccion kW.", "0"}}},
+      {"hot-water heat pump",
+       kOficina,
+       "*[F] Potencia electrica consumida BC ACS kW.",
+       "*[F] Potencia calorifica nominal BC ACS kW.",
+       {}},
+      {"combined heat pump",
+       kResidencial,
+       "*[F] Potencia electrica consumida BC mixto kW.",
+       "*[F] Potencia calorifica nominal BC mixta kW.",
+       {{"*[S] Tipo caldera Mixta:", "Bomba de calor"},
+        {"*[F] Potencia calorifica nominal BC mixta kW.", "12"},
+        {"*[F] Potencia electrica consumida BC mixto kW.", "4"}}},
+      {"water-radiator heat pump",
+       kResidencial,
+       "*[F] Potencia electrica consumida BC calefaccion kW.",
+       "*[F] Potencia calorifica nominal BC calefaccion kW.",
+       {{"*[S] Tipo caldera Calefaccion:", "Bomba de calor"},
+        {"*[F] Potencia calorifica nominal BC calefaccion kW.", "9"},
+        {"*[F] Potencia electrica consumida BC calefaccion kW.", "3"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::vector<Cambio> sinConsumo = c.antes, sinPotencia = c.antes;
+    sinConsumo.push_back({c.consumida, "0"});
+    sinPotencia.push_back({c.salida, "0"});
+    ProyectoCalculado propio(c.fixture, c.antes), a(c.fixture, sinConsumo), b(c.fixture, sinPotencia);
+    ASSERT_TRUE(propio.Abierto() && a.Abierto() && b.Abierto()) << a.Apertura().Mensaje;
+    const auto figuras = [](ProyectoCalculado& p) {
+      return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
+    };
+    // The record met demand in the project as it is ...
+    EXPECT_FALSE(figuras(propio) == figuras(b)) << "the record meets nothing in the fixture";
+    // ... and drawing no power it meets what it meets giving none: nothing.
+    EXPECT_TRUE(figuras(a) == figuras(b)) << figuras(a).Diferencia(figuras(b));
+    EXPECT_EQ(a.Base().DemandaAbastecidaCalef, b.Base().DemandaAbastecidaCalef);
+    EXPECT_EQ(a.Base().DemandaAbastecidaRefrig, b.Base().DemandaAbastecidaRefrig);
+    EXPECT_EQ(a.Base().DemandaAbastecidaACS, b.Base().DemandaAbastecidaACS);
+  }
+}
+
+// Powers whose ratio no equipment of the kind reaches: the open keeps them and lists the record
+// with what is wrong, the record meets nothing, and the building is not rated, the reason naming
+// the service and the record (a ducted heat pump of 99 999 kW for 8,85 kW drawn gave C 46,4 with
+// a plausible-looking 3,53 on the panel).
+TEST_F(SinEnergiaGratis, PowersBeyondTheirKindsDomainAreListedAtTheOpenAndLeaveTheBuildingUnrated) {
+  struct Caso {
+    const char* que;
+    const char* fixture;
+    std::vector<Cambio> cambios;
+    const char* equipo;  // the record named, and what its message says
+    const char* dice;
+  };
+  const std::vector<Caso> casos = {
+      {"heat pump heating output 99 999 kW",
+       kOficina,
+       {{"*[F] Potencia total calefaccion BC kW.", "99999"}},
+       "equipo \"",
+       "COP de"},
+      {"split unit cooling 99 999 kW sensible",
+       kResidencial,
+       {{"*[F] Potencia sensible refrigeracion SF kW.", "99999", 0}},
+       "\"Split\" del servicio \"Refrigeración\"",
+       "EER de"},
+      {"electric radiators giving more than they draw",
+       kResidencial,
+       {{"*[F] Pot. calorifica radiadores electricos (Joule) kW.", "3", 0}},
+       "\"Emisores eléctricos\" del servicio \"Calefacción\"",
+       "resistencia eléctrica"},
+      {"electric boiler of 110 %",
+       kResidencial,
+       {{"*[S] Tipo caldera Mixta:", "Electrica"}, {"*[F] Rendimiento nominal caldera mixta %.", "110"}},
+       "\"Caldera mixta\" del servicio \"Mixto\"",
+       "caldera eléctrica"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(c.fixture, c.cambios);
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    EXPECT_TRUE(p.Apertura().Sustituidos.empty());
+    ASSERT_EQ(p.Mensajes().size(), 1u);
+    const std::string& caja = p.Mensajes()[0].text;
+    EXPECT_TRUE(Contiene(caja, "Servicio \"") && Contiene(caja, c.dice)) << caja;
+    EXPECT_TRUE(Contiene(caja, "no se calificará")) << caja;
+    const std::string motivo = MotivoSinCalificacion(p.Edif(), p.Base());
+    EXPECT_TRUE(Contiene(motivo, c.equipo) && Contiene(motivo, c.dice)) << motivo;
+    EXPECT_EQ(Panel(p).SinCalificar, motivo);
+    EXPECT_EQ(p.Base().LetraEmisionesTotales, "-");
+  }
+}
+
+// Hot water that no equipment meets is charged to the default hot-water system, gas-oil at 0,75,
+// as heating's: the offices' hot-water heater at 0 kW went from C 64,6 to C 58,6 (its hot water
+// free); at 0,001 kW the panel read "Rend. estacional ACS = 271,94" (the whole demand over the
+// energy of the part met); with no unit the met hot water read -2,4E-5.
+TEST_F(SinEnergiaGratis, HotWaterNoEquipmentMeetsIsChargedToTheDefaultHotWaterSystem) {
+  ProyectoCalculado propio(kTerciario);
+  ASSERT_TRUE(propio.Abierto());
+  const BaseCalculo b0 = propio.Base();
+  const float superficie = SuperficieEdificio(propio.Edif());
+  EXPECT_EQ(b0.DemandaNoAbastecidaACS, 0.0f) << "the fixture's heater meets its hot water";
+  EXPECT_EQ(b0.FinalACSDefecto[0], 0.0f);
+
+  struct Caso {
+    const char* que;
+    Cambio cambio;
+  };
+  const Caso casos[] = {
+      {"a heater of 0 kW", {"*[F] Potencia calorifica nominal caldera por equipo ACS kW.", "0"}},
+      {"a heater of 0,001 kW", {"*[F] Potencia calorifica nominal caldera por equipo ACS kW.", "0,001"}},
+      {"no unit", {"*[I] N equipos.", "0", 0}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(kTerciario, {c.cambio});
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    const BaseCalculo b = p.Base();
+    const double demanda = DemandaACS(p);
+    EXPECT_GE(b.DemandaAbastecidaACS, 0.0f);
+    EXPECT_NEAR(static_cast<double>(b.DemandaAbastecidaACS) + b.DemandaNoAbastecidaACS, demanda,
+                1e-4 * demanda);
+    // What no equipment met is charged at 0,75 as gas-oil, and its CO2 counts with the heater's.
+    EXPECT_NEAR(b.FinalACSDefecto[0] * superficie, b.DemandaNoAbastecidaACS / 0.75, 1e-3 * demanda);
+    const float defecto = b.FinalACSDefecto[0] * superficie;
+    const double co2 = p.Calculo().CalcEmisionesCO2("Gasoleo", defecto) +
+                       p.Calculo().CalcEmisionesCO2("Electricidad", b.FinalACS[0] * superficie - defecto);
+    EXPECT_GT(co2, 0.5 * b0.EmisionesACS[0] * superficie);
+    EXPECT_NEAR(b.EmisionesACS[0] * superficie, co2, 1e-3 * co2);
+    const resultados::LineasServicio l = Panel(p).Lineas;
+    EXPECT_EQ(l.RendACSDef, "Rend. estacional Sist.defecto = 0,75");
+    EXPECT_EQ(l.CombACSDef, "Combust.Sist. defecto = Gasóleo-C");
+    EXPECT_TRUE(l.NoACS.has_value());
+    // The heater's own efficiency: what it met over what it used, never above its 100 %.
+    if (b.DemandaAbastecidaACS > 0) {
+      ASSERT_TRUE(l.RendACS.has_value());
+      EXPECT_EQ(*l.RendACS, "Rend. estacional ACS = 1,00");
+    } else {
+      EXPECT_FALSE(l.RendACS.has_value()) << *l.RendACS;
+    }
+  }
+}
+
+// A building refused for its measures shows no efficiency: its demand and energy are figures of no
+// building ("-", a hidden NaN, and 1,13 for a floor of 1E-30 m2; "Rend. estacional ACS = 315,36"
+// for a zone of 900 000 m2 whose storeys are lower than their slabs). Its fuels stay.
+TEST_F(SinEnergiaGratis, TheEfficienciesOfABuildingRefusedForItsMeasuresShowNoFigure) {
+  struct Caso {
+    const char* que;
+    const char* fixture;
+    std::vector<Cambio> cambios;
+  };
+  const std::vector<Caso> casos = {
+      {"a floor of 1E-30 m2", kResidencial, {{"*[F] Suelo total acondicionado m2.", "1E-30"}}},
+      {"a zone of 900 000 m2 lower than its slab", kTerciario, {{"*[F] Suelo habitable m3.", "900000", 0}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(c.fixture, c.cambios);
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_GT(p.CambiosHechos(), 0);
+    ASSERT_FALSE(MotivoSinMedidas(p.Edif()).empty());
+    const resultados::PanelCalificacion panel = Panel(p);
+    EXPECT_FALSE(panel.SinCalificar.empty());
+    const resultados::LineasServicio& l = panel.Lineas;
+    for (const std::optional<std::string>* linea :
+         {&l.RendCale, &l.RendCaleGlobal, &l.RendRefri, &l.RendRefriGlobal, &l.RendACS, &l.RendACSGlobal})
+      EXPECT_FALSE(linea->has_value()) << **linea;
+    EXPECT_TRUE(l.CombACS.has_value() || l.CombACSDef.has_value());
+  }
+}

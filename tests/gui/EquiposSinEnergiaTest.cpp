@@ -1,0 +1,111 @@
+// Equipment that would give energy for free, as a user meets it: a real office project whose ducted
+// heat pump heats 99 999 kW for 9 kW drawn, opened in the tertiary mode, is listed when it opens
+// and "Resultados" gives the reason it is not rated, naming the record and its service, whole above
+// the empty scales; a project whose hot-water services serve no floor says so there too; and the
+// office as it is shows its hot water's default system beside its heat pump. Pictures of the
+// pages are saved under $TALVO_CAPTURAS.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "RecorridoPrueba.h"
+#include "core/engine/ProyectoCalculado.h"
+#include "gui/forms/results/UResultadosT.h"
+#include "gui/platform/ui/TextosCortados.h"
+
+namespace {
+
+class EquiposSinEnergiaTest : public RecorridoPrueba {
+ protected:
+  // Opens, as the main window's "Abrir" does, a copy of the fixture with the value lines after
+  // `etiqueta` set to `valor` (none when `etiqueta` is empty); the boxes the open showed are kept.
+  TForm1* AbreCambiado(const std::string& fixture, const std::string& etiqueta, const std::string& valor,
+                       bool terciario) {
+    TForm1* form = ArrancaYEntra();
+    Application->CreateForm(&FunBas);  // the program makes it right after the main window
+    if (terciario) form->RGTipoEdificioRT->SetItemIndex(1);
+    form->ApplyFormaTrabajo();
+    const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
+    int hechos = 0;
+    std::vector<proyecto_calculado::Cambio> cambios;
+    if (!etiqueta.empty()) cambios.push_back({etiqueta, valor});
+    std::ifstream leido(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
+                        std::ios::binary);
+    std::ostringstream bytes;
+    bytes << leido.rdbuf();
+    std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(bytes.str(), cambios, hechos);
+    EXPECT_EQ(hechos > 0, !etiqueta.empty());
+    driver.ClearMessages();
+    driver.AnswerFile(copia.string());
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(form->GestorEdif->RutaProyecto, copia.string()) << fixture << " did not open";
+    return form;
+  }
+
+  // Checks on "Resultados" that the building is not rated for a reason saying `dice`, read whole.
+  void RevisaSinCalificar(TForm1* form, const std::string& dice, const std::string& captura) {
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          ASSERT_TRUE(r.LSinCalificar->Visible());
+          EXPECT_NE(r.LSinCalificar->Caption().find(dice), std::string::npos) << r.LSinCalificar->Caption();
+          for (const TResultadosT::Escala& s : r.Escalas) EXPECT_FALSE(s.Panel->Visible());
+          // Within the demand block, above its scales, and nowhere cut.
+          EXPECT_LE(r.LSinCalificar->Left() + r.LSinCalificar->Width(), 709);
+          EXPECT_LE(r.LSinCalificar->Top() + r.LSinCalificar->Height(), 100);
+          for (const std::string& corte : TextosCortados(r.Widget()))
+            if (corte.rfind("LSinCalificar", 0) == 0) ADD_FAILURE() << corte;
+          Captura(&r, captura);
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+  }
+};
+
+}  // namespace
+
+TEST_F(EquiposSinEnergiaTest, AHeatPumpThatPromisesMoreThanAnyIsListedAtTheOpenAndNotRated) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form =
+      AbreCambiado("reales/terciario_etiquetas.txt", "*[F] Potencia total calefaccion BC kW.", "99999", true);
+  const std::string caja = Mensajes();
+  EXPECT_NE(caja.find("Algunos equipos del proyecto tienen potencias o rendimientos"), std::string::npos)
+      << caja;
+  EXPECT_NE(caja.find("COP de 11111"), std::string::npos) << caja;
+  RevisaSinCalificar(form, "del servicio \"Conductos\" no es posible",
+                     "ResultadosT-Resultados-EquipoImposible");
+}
+
+TEST_F(EquiposSinEnergiaTest, HotWaterServicesThatServeNoFloorLeaveTheBuildingUnrated) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = AbreCambiado("completo_residencial.txt", "*[F] Sup ACS.", "0", false);
+  EXPECT_EQ(Mensajes(), "");
+  RevisaSinCalificar(form, "ningún servicio de ACS con un equipo de ACS abastece superficie",
+                     "ResultadosT-Resultados-ACSSinSuperficie");
+}
+
+// The office as it is: its hot-water heat pump does not meet every hour's hot water, and the rest
+// goes to the default system, which the panel shows under the heat pump's own lines.
+TEST_F(EquiposSinEnergiaTest, TheOfficesHotWaterShowsItsDefaultSystem) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = AbreCambiado("reales/terciario_etiquetas.txt", "", "", true);
+  EXPECT_EQ(Mensajes(), "");
+  En<TResultadosT>(
+      "Resultados",
+      [&](TResultadosT& r) {
+        EXPECT_FALSE(r.LSinCalificar->Visible());
+        EXPECT_TRUE(r.LRendACS->Visible());
+        EXPECT_EQ(r.LCombACS->Caption(), "Combustible ACS = Electricidad");
+        EXPECT_TRUE(r.LRendACSDef->Visible());
+        EXPECT_EQ(r.LRendACSDef->Caption(), "Rend. estacional Sist.defecto = 0,75");
+        EXPECT_EQ(r.LCombACSDef->Caption(), "Combust.Sist. defecto = Gasóleo-C");
+        EXPECT_TRUE(r.LRendACSDefGlobal->Visible());
+        EXPECT_TRUE(r.LDemandaNoACS->Visible());
+        for (const std::string& corte : TextosCortados(r.Widget()))
+          if (corte.find("ACS") != std::string::npos) ADD_FAILURE() << corte;
+        Captura(&r, "ResultadosT-Resultados-ACSDefecto");
+        TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+}
