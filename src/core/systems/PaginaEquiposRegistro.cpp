@@ -487,7 +487,10 @@ Instalaciones BuildInstalacionesFromForm(const EstadoEquipos& e) {
 void ShowInstalaciones(const Instalaciones& r, const std::string& tipoTexto, EstadoEquipos& e) {
   const TipoServicio* tipo = TipoDeTexto(tipoTexto);
   if (tipo == nullptr) return;
-  e.Textos[tipo->EditNumero] = IntToStr(r.*MiembroNumero(tipo->Item));
+  // The count is a value of the project too: while its text is the one shown it is neither
+  // checked nor replaced (an older project's 0 units stay 0 until the user types a count).
+  const int n = r.*MiembroNumero(tipo->Item);
+  e.PonValor(tipo->EditNumero, n, IntToStr(n));
   switch (tipo->Item) {
     case 3:
       e.Marcas["CBACS"] = true;

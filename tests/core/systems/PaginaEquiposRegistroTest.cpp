@@ -367,6 +367,9 @@ TEST(PaginaEquipos, ShowingWritesTheDecimalsOfEachMemberAndLeavesUnknownTextsAlo
   raro.ConductosTipo = "x";
   raro.NumEquiposRefrigeracion = 1;
   ShowInstalaciones(raro, "Refrigeracion", despues);
+  // Only its count is written (the 1 the edit held), now remembered as the value shown.
+  EXPECT_EQ(despues.Mostrados.at("ENEquiposRefri").Texto, "1");
+  despues.Mostrados.erase("ENEquiposRefri");
   EXPECT_EQ(despues, antes);
   raro.ConductosTipo = "1";  // a heat pump cannot be shown on the cooling panel
   ShowInstalaciones(raro, "Refrigeracion", despues);
