@@ -132,8 +132,13 @@ const std::vector<const char*>& ControlesOcultables();
 
 // The visibility step of RefreshEquipmentPanels: shows the panel of the kind chosen in
 // RGTipoServicio with the group boxes of the choices inside it, writes "0" into the four other
-// area edits and chooses the default item of an energy combo box that has none.
+// area edits and chooses the default item of an energy combo box of that kind that has none and
+// is not shown (EligeEnergiasPorDefecto): a shown box without an item is a record's, whose
+// energy is none of the list, and stays so until the user picks one.
 void RefreshEquipmentPanels(EstadoEquipos& e);
+// The default energy of each energy combo box of the chosen kind that has no item: "GasNatural"
+// for heating, "Electricidad" for cooling; with `tambienMostradas` false only the boxes hidden.
+void EligeEnergiasPorDefecto(EstadoEquipos& e, bool tambienMostradas);
 
 // The equipment record the panel of the chosen kind describes, its label included; with no kind
 // chosen, the page's defaults.
@@ -141,7 +146,9 @@ Instalaciones BuildInstalacionesFromForm(const EstadoEquipos& e);
 // The page's defaults of a new record (not the building's default record).
 Instalaciones InstalacionesDePagina();
 // Writes the record into the panel of `tipo` (a kind text); any other text changes nothing. The
-// count is shown as a value of the project (EstadoEquipos::PonValor).
+// count is shown as a value of the project (EstadoEquipos::PonValor). A known-efficiency unit
+// whose energy is none of the list (the starting value "1", an empty text) shows no energy
+// chosen, as the calculation books it to none.
 void ShowInstalaciones(const Instalaciones& r, const std::string& tipo, EstadoEquipos& e);
 
 // ---- entry checks and hot-water data ------------------------------------------------------------
@@ -238,5 +245,6 @@ AreasServicio AreasDeEstado(const EstadoEquipos& e);
 SistemaResidencial* CreaServicio(const EstadoEquipos& e, const Instalaciones& registro);
 // Writes the name and the three areas of the chosen kind into `s` (its kind stays).
 void ModificaServicio(const EstadoEquipos& e, SistemaResidencial& s);
-// A new choice of kind: the five area edits "0", the kind's default name, only its area edit shown.
+// A new choice of kind: the five area edits "0", the kind's default name, only its area edit
+// shown, and the default energy of its energy combo boxes that have none.
 void EligeTipoServicio(EstadoEquipos& e);

@@ -296,4 +296,5 @@ void EligeTipoServicio(EstadoEquipos& e) {
     e.Muestra(t.EditArea, &t == elegido);
   }
   if (elegido != nullptr) e.Textos["NombreSistema"] = elegido->NombreDefecto;
+  EligeEnergiasPorDefecto(e, true);
 }

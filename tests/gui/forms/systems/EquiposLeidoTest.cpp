@@ -1,9 +1,12 @@
 // "Equipos" on projects opened through the program's own open: what a project holds is shown as it
 // is and changes only when the user changes it. Entering and leaving a field without typing
 // neither checks nor replaces a value (an older project's 0 units, a block's heated total above
-// its habitable floor) nor counts as a change to apply. What the user types is checked.
+// its habitable floor) nor counts as a change to apply; a known-efficiency unit whose energy is
+// none of the list shows no energy, as the calculation books it. What the user types is checked.
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,69 @@ TEST_F(EquiposLeidoTest, ATotalAboveTheHabitableFloorIsShownAsReadAndOnlyTypedAr
                     kPreguntaServicio}));
   driver.ClearMessages();
   EXPECT_EQ(toalleros.GetSupCalefaccion(), 54.0f);
+}
+
+// A current project whose known-efficiency stove holds the energy "1" (the starting value the
+// program writes when none was chosen; the calculation books it to no energy and leaves its demand
+// to the default system) shows no energy on "Equipos": not natural gas. Looking at it, entering
+// its fields and "Modificar" change nothing; a kind chosen for a new service still starts with
+// natural gas; an energy the user picks is stored.
+TEST_F(EquiposLeidoTest, AKnownEfficiencyUnitWithoutEnergyShowsNoneAsTheCalculationBooksIt) {
+  ScopedDecimalSeparator coma(',');
+  std::ifstream leido(
+      std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/completo_residencial.txt",
+      std::ios::binary);
+  std::ostringstream texto;
+  texto << leido.rdbuf();
+  std::string proyecto = texto.str();
+  const std::string campo =
+      "*[S] Tipo combustible Rend.Cte. Calefaccion: "
+      "Electricidad/GasNatural/Gasoleo/Fuel-oil/GLP/Carbon/Biomasa.\r\n";
+  const size_t valor = proyecto.find(campo + "Biomasa\r\n");
+  ASSERT_NE(valor, std::string::npos);
+  proyecto.replace(valor + campo.size(), 7, "1");
+  const std::filesystem::path ruta = carpeta_ / "estufa_sin_energia.txt";
+  std::ofstream(ruta, std::ios::binary) << proyecto;
+
+  TForm1* form = AbreArchivo(ruta);
+  const Instalaciones& estufa = *Activo().GetSistemaResidencial(2)->GetInstalaciones(2);
+  ASSERT_EQ(estufa.NombreEquipo, "Estufa");
+  ASSERT_EQ(estufa.CombustibleRendCteCalef, "1");
+  const std::string antes = Guardado();
+  EnEquipos(form, [&](TTEquipos& f) {
+    auto* energia = f.Control<TComboBox>("CBCaleMedioTipoCombCale");
+    for (const char* otro : {"Radiadores", "Emisores"}) {
+      SCOPED_TRACE(otro);
+      PulsaNodo(f, "Estufa");
+      EXPECT_TRUE(f.Control<TControl>("PDescCale")->Visible());
+      EXPECT_EQ(energia->ItemIndex(), -1);
+      EXPECT_EQ(energia->Text(), "");
+      TestDriver::Click(E(f, "ECalefRendCale"));
+      TestDriver::Click(E(f, "ENEquiposCale"));
+      if (std::string(otro) == "Radiadores") Captura(&f, "Equipos-estufa-sin-energia");
+      PulsaNodo(f, otro);
+    }
+    PulsaNodo(f, "Estufa");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(energia->ItemIndex(), -1);
+    // A kind chosen for a new service offers natural gas for its heating, as it always did.
+    PulsaRaiz(f);
+    TestDriver::ClickItem(f.RGTipoServicio, 3);
+    TestDriver::ClickItem(f.RGTipoServicio, 2);
+    EXPECT_EQ(energia->ItemIndex(), 1);
+  });
+  EXPECT_EQ(Mensajes(), "");
+  EXPECT_EQ(estufa.CombustibleRendCteCalef, "1");
+  const std::string despues = Guardado();
+  EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);
+
+  EnEquipos(form, [&](TTEquipos& f) {
+    PulsaNodo(f, "Estufa");
+    TestDriver::Pick(f.Control<TComboBox>("CBCaleMedioTipoCombCale"), 0);
+    TestDriver::Click(f.BBModificarEquipo);
+  });
+  EXPECT_EQ(Mensajes(), "");
+  EXPECT_EQ(Activo().GetSistemaResidencial(2)->GetInstalaciones(2)->CombustibleRendCteCalef, "Electricidad");
 }
 
 }  // namespace
