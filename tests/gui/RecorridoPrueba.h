@@ -73,41 +73,26 @@ class RecorridoPrueba : public Form1Test {
     driver.ClearMessages();
     return texto;
   }
-  // The same without the messages of "Equipos" about its area totals, which a project whose
-  // services serve more floor than the habitable one (towel rails in bathrooms that the central
-  // heating heats too) rightly gets on every entry into a field, and on "Modificar" of such a
-  // service; they change nothing the project holds.
-  std::string MensajesSalvoTotales() {
-    static const char* const kTotales[] = {
-        "No puede ser mayor que la superficie total acondicionada. Se pone dicho valor máximo.",
-        "Se ha definido mayor superficie acondicionada en ACS que la habitable."};
-    std::string texto;
-    for (const ShownMessage& m : driver.Messages()) {
-      const bool totales =
-          std::ranges::any_of(kTotales, [&m](const char* t) { return m.text.starts_with(t); });
-      if (!totales && texto.find(m.caption + ": " + m.text + "\n") == std::string::npos)
-        texto += m.caption + ": " + m.text + "\n";
-    }
-    driver.ClearMessages();
-    return texto;
-  }
-
   // The main window started as the program starts it, with a project of the test fixtures opened
   // from its toolbar (`fixture` below tests/fixtures/proyectos). `terciario`: the window in its
   // tertiary mode (one of its hidden selectors), whose systems are those of the "Sistemas" window.
   // The test fails, with the messages shown, when the project did not open: a walk would otherwise
   // go through the new project the window started with.
   TForm1* AbreProyectoDePrueba(const std::string& fixture, bool terciario = false) {
+    const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
+    std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
+                               copia, std::filesystem::copy_options::overwrite_existing);
+    return AbreArchivo(copia, terciario);
+  }
+  // The same with a project file of the test's own (a fixture the test changed).
+  TForm1* AbreArchivo(const std::filesystem::path& ruta, bool terciario = false) {
     TForm1* form = ArrancaYEntra();
     Application->CreateForm(&FunBas);  // the program makes it right after the main window
     if (terciario) form->RGTipoEdificioRT->SetItemIndex(1);
     form->ApplyFormaTrabajo();
-    const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
-    std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
-                               copia, std::filesystem::copy_options::overwrite_existing);
-    driver.AnswerFile(copia.string());
+    driver.AnswerFile(ruta.string());
     TestDriver::Click(form->SBAbrir);
-    EXPECT_EQ(form->GestorEdif->RutaProyecto, copia.string()) << fixture << " did not open:\n" << Mensajes();
+    EXPECT_EQ(form->GestorEdif->RutaProyecto, ruta.string()) << ruta << " did not open:\n" << Mensajes();
     driver.ClearMessages();
     return form;
   }

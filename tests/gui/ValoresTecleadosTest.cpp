@@ -137,7 +137,7 @@ TEST_F(ValoresTecleadosTest, ClickingThroughEveryFieldWithoutTypingKeepsEveryDec
     }
     RecorreElEditor(form);
     if (form->TSEquipos->TabVisible()) RecorreEquipos(form);
-    EXPECT_EQ(MensajesSalvoTotales(), "");
+    EXPECT_EQ(Mensajes(), "");
     const std::string despues = Guardado();
     EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);
     Application->DestroyForms();

@@ -70,7 +70,7 @@ class VisitaPaginasTest : public RecorridoPrueba {
 // The fixtures are whole projects: houses and blocks with services, offices of several zones,
 // each envelope family and the window groups, in the current format and as older generations
 // wrote them; a few compositions' U are given three decimals, as library solutions often have,
-// which the pages show with two.
+// which the pages show with two; an older block's records hold 0 units.
 TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrites) {
   ScopedDecimalSeparator coma(',');
   int conEquipos = 0, conSistemas = 0;
@@ -78,7 +78,7 @@ TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrite
        {"completo_residencial.txt", "completo_terciario.txt", "gemelo_bloque.txt", "gemelo_vivienda.txt",
         "reales/vivienda_etiquetas.txt", "reales/bloque_etiquetas.txt", "reales/terciario_etiquetas.txt",
         "reales/vivienda_tabla_v20.txt", "reales/vivienda_vpqmv22.txt", "reales/bloque_lineas_v21.txt",
-        "reales/terciario_lineas21.txt"}) {
+        "reales/terciario_lineas21.txt", "codigos_antiguos_radiadores.txt"}) {
     SCOPED_TRACE(fixture);
     TForm1* form = AbreProyectoDePrueba(fixture, std::string(fixture).find("terciario") != std::string::npos);
     Edificio* edificio = form->GestorEdif->m_activo;
@@ -97,8 +97,8 @@ TEST_F(VisitaPaginasTest, VisitingEveryPageWithoutTypingChangesNothingASaveWrite
       VisitaSistemas(form);
       ++conSistemas;
     }
-    // The messages shown, each once.
-    EXPECT_EQ(MensajesSalvoTotales(), "");
+    // No message: not even about the block's heated total above its habitable floor.
+    EXPECT_EQ(Mensajes(), "");
     const std::string despues = Guardado();
     EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);
     Application->DestroyForms();

@@ -7,6 +7,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/ListasCerradas.h"
 #include "core/reports/Impresor.h"
 
 namespace {
@@ -61,6 +62,22 @@ const Frase kCalefRefrigEstacional = {" Equipo calef/refrig. de rendimiento esta
                                       " Equipos calef/refrig. de rendimiento estacional"};
 
 bool Si(const std::string& s) { return s == "Si"; }
+
+// The energy of a known-efficiency unit as the calculation books it: one of the seven of the list
+// as it reads; any other text (the starting value "1", an empty one) is no energy, whose demand
+// the default system meets, and the line says so instead of printing the text.
+const char* const kSinEnergia = "no indicado (su demanda la cubre el sistema por defecto)";
+bool EnergiaConocida(const std::string& energia) {
+  for (const char* c : palabras::kCombustibles)
+    if (energia == c) return true;
+  return false;
+}
+std::string EnergiaEstacional(const std::string& energia) {
+  return EnergiaConocida(energia) ? energia : std::string("combustible ") + kSinEnergia;
+}
+std::string CombustibleEstacional(const std::string& energia) {
+  return EnergiaConocida(energia) ? energia : kSinEnergia;
+}
 
 // Types the record's lines for one service; `c` is the record's unit count for that service.
 class Equipo {
@@ -164,13 +181,13 @@ class Equipo {
     GeneradorRadiadores();
     RadiadoresElectricos();
     if (Estacional()) {
-      Unidades(kEstacional, r_.CombustibleRendCteCalef);
+      Unidades(kEstacional, EnergiaEstacional(r_.CombustibleRendCteCalef));
       Valor("Rendimiento estacional -tanto por uno-: ", r_.RendCalefaccion);
     }
   }
   void Refrigeracion() {
     if (Estacional()) {
-      Unidades(kEstacional, r_.CombustibleRendCteRefrig);
+      Unidades(kEstacional, EnergiaEstacional(r_.CombustibleRendCteRefrig));
       Valor("Rendimiento estacional -tanto por uno-: ", r_.RendRefrigeracion);
     }
     if (Si(r_.Unizona) && Si(r_.SF)) {
@@ -190,17 +207,19 @@ class Equipo {
     const bool calef = Si(r_.RendCteCalefaccion);
     const bool refrig = Si(r_.RendCteRefrigeracion);
     if (Estacional() && r_.RendCteCalefaccion == "No" && refrig) {
-      Unidades(kRefrigEstacional, r_.CombustibleRendCteRefrig);
+      Unidades(kRefrigEstacional, EnergiaEstacional(r_.CombustibleRendCteRefrig));
       Valor("Rendimiento estacional -tanto por uno-: ", r_.RendRefrigeracion);
     }
     if (Estacional() && calef && r_.RendCteRefrigeracion == "No") {
-      Unidades(kCalefEstacional, r_.CombustibleRendCteCalef);
+      Unidades(kCalefEstacional, EnergiaEstacional(r_.CombustibleRendCteCalef));
       Valor("Rendimiento estacional -tanto por uno-: ", r_.RendCalefaccion);
     }
     if (Estacional() && calef && refrig) {
       Unidades(kCalefRefrigEstacional);
-      w_.WriteParagraph(std::string(k16) + "Combustible en calefacción: " + r_.CombustibleRendCteCalef);
-      w_.WriteParagraph(std::string(k16) + "Combustible en refrigeración: " + r_.CombustibleRendCteRefrig);
+      w_.WriteParagraph(std::string(k16) +
+                        "Combustible en calefacción: " + CombustibleEstacional(r_.CombustibleRendCteCalef));
+      w_.WriteParagraph(std::string(k16) + "Combustible en refrigeración: " +
+                        CombustibleEstacional(r_.CombustibleRendCteRefrig));
       Valor("Rendimiento estacional en calefacción -tanto por uno-: ", r_.RendCalefaccion);
       Valor("Rendimiento estacional en refrigeración -tanto por uno-: ", r_.RendRefrigeracion);
     }

@@ -13,11 +13,11 @@
 //
 // Numbers are shown in fixed notation with five significant digits and the decimals each member
 // has, in the program's decimal separator. An edit that shows a value of the project (a record's
-// powers and efficiencies, a service's areas, the installed solar share) remembers that value in
-// the record's Mostrados: while the edit's text is still the one shown it stands for that value
-// (a boiler's 95,6 % shown as 96 is read back as 95,6), and only a changed text is checked and
-// read with TFunBas::ParseReal (comma or point). Labels (NombreEquipo) join the edits' texts as
-// they stand, not the numbers they hold.
+// count, powers and efficiencies, a service's areas, the area totals, the installed solar share)
+// remembers that value in the record's Mostrados: while the edit's text is still the one shown it
+// stands for that value (a boiler's 95,6 % shown as 96 is read back as 95,6), and only a changed
+// text is checked and read with TFunBas::ParseReal (comma or point). Labels (NombreEquipo) join
+// the edits' texts as they stand, not the numbers they hold.
 //
 // Messages (value checker, area checks, the single-zone rule) go through the core's MessageBox
 // with the page's Spanish texts and titles; a refused action changes nothing in the building.
@@ -132,23 +132,33 @@ const std::vector<const char*>& ControlesOcultables();
 
 // The visibility step of RefreshEquipmentPanels: shows the panel of the kind chosen in
 // RGTipoServicio with the group boxes of the choices inside it, writes "0" into the four other
-// area edits and chooses the default item of an energy combo box that has none.
+// area edits and chooses the default item of an energy combo box of that kind that has none and
+// is not shown (EligeEnergiasPorDefecto): a shown box without an item is a record's, whose
+// energy is none of the list, and stays so until the user picks one.
 void RefreshEquipmentPanels(EstadoEquipos& e);
+// The default energy of each energy combo box of the chosen kind that has no item: "GasNatural"
+// for heating, "Electricidad" for cooling; with `tambienMostradas` false only the boxes hidden.
+void EligeEnergiasPorDefecto(EstadoEquipos& e, bool tambienMostradas);
 
 // The equipment record the panel of the chosen kind describes, its label included; with no kind
 // chosen, the page's defaults.
 Instalaciones BuildInstalacionesFromForm(const EstadoEquipos& e);
 // The page's defaults of a new record (not the building's default record).
 Instalaciones InstalacionesDePagina();
-// Writes the record into the panel of `tipo` (a kind text); any other text changes nothing.
+// Writes the record into the panel of `tipo` (a kind text); any other text changes nothing. The
+// count is shown as a value of the project (EstadoEquipos::PonValor). A known-efficiency unit
+// whose energy is none of the list (the starting value "1", an empty text) shows no energy
+// chosen, as the calculation books it to none.
 void ShowInstalaciones(const Instalaciones& r, const std::string& tipo, EstadoEquipos& e);
 
 // ---- entry checks and hot-water data ------------------------------------------------------------
 
 // The check run of every entry and exit of the 46 checked edits: the 53 checks in order, the
 // installed solar share written into `edificio`, the two conditioned totals limited to the
-// habitable area (zone 0's floor area). An edit still showing a value of the project is neither
-// checked nor stored: the solar share is written only when its text was changed.
+// habitable area. An edit still showing a value of the project is neither checked nor stored:
+// the solar share is written only when its text was changed, and the totals (read-only, shown
+// from the services) are left as shown, even above the habitable area (a project's towel rails
+// heat bathrooms its central heating heats too).
 void CompruebaEntradas(EstadoEquipos& e, Edificio& edificio);
 // Fills the group "ACS Global" from the building: solar share, daily demand, mains-water
 // temperature and the minimum solar share (the latter two need the building's calculation
@@ -178,6 +188,7 @@ struct AreasServicio {
   float ACS = 0;
   float Calefaccion = 0;
   float Refrigeracion = 0;
+  bool operator==(const AreasServicio&) const = default;
 };
 AreasServicio TotalesAreas(const Edificio& edificio);
 // Writes the three totals into ESAcondConEquiposACS, ...C and ...R.
@@ -234,5 +245,6 @@ AreasServicio AreasDeEstado(const EstadoEquipos& e);
 SistemaResidencial* CreaServicio(const EstadoEquipos& e, const Instalaciones& registro);
 // Writes the name and the three areas of the chosen kind into `s` (its kind stays).
 void ModificaServicio(const EstadoEquipos& e, SistemaResidencial& s);
-// A new choice of kind: the five area edits "0", the kind's default name, only its area edit shown.
+// A new choice of kind: the five area edits "0", the kind's default name, only its area edit
+// shown, and the default energy of its energy combo boxes that have none.
 void EligeTipoServicio(EstadoEquipos& e);

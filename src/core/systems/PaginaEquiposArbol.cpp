@@ -82,8 +82,8 @@ void CompruebaEntradas(EstadoEquipos& e, Edificio& edificio) {
     if (e.Tecleado(filas[i].Edit))
       e.Textos[filas[i].Edit] = TFunBas::CheckValue(e.Texto(filas[i].Edit), filas[i].Clave);
   const float habitable = SueloHabitable(edificio);
-  LimitaTotal(e, "ESAcondConEquiposC", habitable);
-  LimitaTotal(e, "ESAcondConEquiposR", habitable);
+  for (const char* total : {"ESAcondConEquiposC", "ESAcondConEquiposR"})
+    if (e.Tecleado(total)) LimitaTotal(e, total, habitable);
 }
 
 void MuestraDatosACS(const Edificio& edificio, EstadoEquipos& e) {
@@ -296,4 +296,5 @@ void EligeTipoServicio(EstadoEquipos& e) {
     e.Muestra(t.EditArea, &t == elegido);
   }
   if (elegido != nullptr) e.Textos["NombreSistema"] = elegido->NombreDefecto;
+  EligeEnergiasPorDefecto(e, true);
 }

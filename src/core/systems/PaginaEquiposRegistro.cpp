@@ -313,6 +313,15 @@ void Elige(const std::string& control, const std::string& texto, EstadoEquipos& 
   }
 }
 
+// The energy of a known-efficiency unit: its item, or none when the record holds no energy of the
+// list (the starting value "1", or an empty text). The calculation books such a unit to no energy
+// and leaves its demand to the default system, so the page shows no energy chosen rather than the
+// one the box showed before.
+void EligeEnergia(const std::string& control, const std::string& texto, EstadoEquipos& e) {
+  e.Items[control] = -1;
+  Elige(control, texto, e);
+}
+
 // Checks a radio button and unchecks those beside it.
 void Marca(const std::string& boton, EstadoEquipos& e) {
   for (const auto& grupo : kGruposRadio) {
@@ -333,6 +342,20 @@ void MuestraDeposito(const Instalaciones& r, const char* eleccion, const ValorEd
     e.Items[eleccion] = 1;
   }
 }
+
+// The energy a new known-efficiency unit starts with, by service kind: natural gas for heating,
+// electricity for cooling. `Grupo` is the control whose visibility shows the combo box.
+struct EnergiaPorDefecto {
+  int Tipo;
+  const char* Combo;
+  const char* Grupo;
+  int Item;
+};
+const EnergiaPorDefecto kEnergiasPorDefecto[] = {
+    {2, "CBCaleMedioTipoCombCale", "PDescCale", 1},
+    {1, "CBRefriMedioTipoCombRefri", "PDescRefri", 0},
+    {0, "CBCaleMedioTipoCombCaleRefri", "CBCaleMedioTipoCombCaleRefri", 1},
+    {0, "CBRefriMedioTipoCombCaleRefri", "CBRefriMedioTipoCombCaleRefri", 0}};
 
 // "0" or "1" as an integer; another text (only a record read from elsewhere holds one) gives -1.
 int TipoCompresion(const std::string& texto) {
@@ -366,9 +389,6 @@ void RefreshEquipmentPanels(EstadoEquipos& e) {
   const auto muestra = [&e](std::initializer_list<const char*> controles) {
     for (const char* c : controles) e.Muestra(c, true);
   };
-  const auto porDefecto = [&e](const char* combo, int item) {
-    if (e.Item(combo) < 0) e.Items[combo] = item;
-  };
   // The water radiators of the heating and the heating-and-cooling panels.
   const auto radiadores = [&](const char* rgTipo, const char* pBC, const char* pCaldera, const char* rgComb) {
     e.Muestra(rgTipo, true);
@@ -395,7 +415,6 @@ void RefreshEquipmentPanels(EstadoEquipos& e) {
       break;
     }
     case 2:
-      porDefecto("CBCaleMedioTipoCombCale", 1);
       muestra({"PanelCale", "LCale", "EAcondSistemaCalef"});
       if (e.Marcado("CBRadiadoresCale"))
         radiadores("RGRadTipoCale", "PRadiaPotBCCale", "PRadiadoresPotCale", "RGRadCombCale");
@@ -403,16 +422,12 @@ void RefreshEquipmentPanels(EstadoEquipos& e) {
       if (e.Marcado("CBUnizonaDescCale")) muestra({"PDescCale"});
       break;
     case 1:
-      muestra({"PanelRefri"});
-      porDefecto("CBRefriMedioTipoCombRefri", 0);
-      muestra({"LRefri", "EAcondSistemaRefrig"});
+      muestra({"PanelRefri", "LRefri", "EAcondSistemaRefrig"});
       if (e.Marcado("CBUnizonaDesRefri")) muestra({"PDescRefri"});
       if (e.Marcado("CBUnizonaRefri") || e.Marcado("CBConductosRefri") || e.Marcado("CBExpDirectaRefri"))
         muestra({"PfrioPotRefri"});
       break;
     case 0:
-      porDefecto("CBCaleMedioTipoCombCaleRefri", 1);
-      porDefecto("CBRefriMedioTipoCombCaleRefri", 0);
       muestra({"LCalefRefrig", "EAcondSistemaCalefRefrig", "PanelCaleRefri"});
       if (e.Marcado("CBUnizonaCaleRefri") || e.Marcado("CBConductosCaleRefri") ||
           e.Marcado("CBExpDirectaCaleRefri")) {
@@ -433,6 +448,17 @@ void RefreshEquipmentPanels(EstadoEquipos& e) {
       break;
     default:
       break;
+  }
+  EligeEnergiasPorDefecto(e, false);
+}
+
+void EligeEnergiasPorDefecto(EstadoEquipos& e, bool tambienMostradas) {
+  const TipoServicio* tipo = TipoDeItem(e.Item("RGTipoServicio"));
+  if (tipo == nullptr) return;
+  for (const EnergiaPorDefecto& d : kEnergiasPorDefecto) {
+    if (d.Tipo != tipo->Item || e.Item(d.Combo) >= 0) continue;
+    if (!tambienMostradas && e.Visible(d.Grupo)) continue;
+    e.Items[d.Combo] = d.Item;
   }
 }
 
@@ -487,7 +513,10 @@ Instalaciones BuildInstalacionesFromForm(const EstadoEquipos& e) {
 void ShowInstalaciones(const Instalaciones& r, const std::string& tipoTexto, EstadoEquipos& e) {
   const TipoServicio* tipo = TipoDeTexto(tipoTexto);
   if (tipo == nullptr) return;
-  e.Textos[tipo->EditNumero] = IntToStr(r.*MiembroNumero(tipo->Item));
+  // The count is a value of the project too: while its text is the one shown it is neither
+  // checked nor replaced (an older project's 0 units stay 0 until the user types a count).
+  const int n = r.*MiembroNumero(tipo->Item);
+  e.PonValor(tipo->EditNumero, n, IntToStr(n));
   switch (tipo->Item) {
     case 3:
       e.Marcas["CBACS"] = true;
@@ -518,14 +547,14 @@ void ShowInstalaciones(const Instalaciones& r, const std::string& tipoTexto, Est
       if (r.Unizona == "Si" && r.RendCte == "Si") {
         Marca("CBUnizonaDescCale", e);
         Escribe(r, kRendCteCale, e);
-        Elige("CBCaleMedioTipoCombCale", r.CombustibleRendCteCalef, e);
+        EligeEnergia("CBCaleMedioTipoCombCale", r.CombustibleRendCteCalef, e);
       }
       break;
     case 1:
       if (r.Unizona == "Si" && r.RendCte == "Si") {
         Marca("CBUnizonaDesRefri", e);
         Escribe(r, kRendCteRefri, e);
-        Elige("CBRefriMedioTipoCombRefri", r.CombustibleRendCteRefrig, e);
+        EligeEnergia("CBRefriMedioTipoCombRefri", r.CombustibleRendCteRefrig, e);
       }
       if (r.Unizona == "Si" && r.SF == "Si") {
         Marca("CBUnizonaRefri", e);
@@ -549,12 +578,12 @@ void ShowInstalaciones(const Instalaciones& r, const std::string& tipoTexto, Est
           e.Marcas["CBCalefMedio"] = r.RendCteCalefaccion == "Si";
           if (r.RendCteCalefaccion == "Si") {
             Escribe(r, kRendCteCalCR, e);
-            Elige("CBCaleMedioTipoCombCaleRefri", r.CombustibleRendCteCalef, e);
+            EligeEnergia("CBCaleMedioTipoCombCaleRefri", r.CombustibleRendCteCalef, e);
           }
           e.Marcas["CBRefrigMedio"] = r.RendCteRefrigeracion == "Si";
           if (r.RendCteRefrigeracion == "Si") {
             Escribe(r, kRendCteRefCR, e);
-            Elige("CBRefriMedioTipoCombCaleRefri", r.CombustibleRendCteRefrig, e);
+            EligeEnergia("CBRefriMedioTipoCombCaleRefri", r.CombustibleRendCteRefrig, e);
           }
         }
         if (r.Joule == "Si") {

@@ -544,4 +544,60 @@ TEST_F(InstalacionesTest, HeatingAndCoolingPartsInTheirOrder) {
   EXPECT_EQ(p, esperados);
 }
 
+// A known-efficiency unit whose energy is none of the seven (the starting value "1" of a
+// heating record, an empty text) is booked to no energy by the calculation, which leaves its
+// demand to the default system: the certificate says so instead of printing "de 1".
+TEST_F(InstalacionesTest, AKnownEfficiencyUnitWithoutEnergySaysTheDefaultSystemMeetsItsDemand) {
+  const std::string kSin = "no indicado (su demanda la cubre el sistema por defecto)";
+  struct Caso {
+    const char* Tipo;
+    const char* Calefaccion;  // "Si" when it heats; its energy then "1"
+    const char* Refrigeracion;
+    std::vector<std::string> Lineas;
+  };
+  const Caso casos[] = {
+      {"Calefaccion",
+       "Si",
+       "No",
+       {"                2 Equipos rendimiento estacional de combustible " + kSin,
+        "                Rendimiento estacional -tanto por uno-: 0,9"}},
+      {"Refrigeracion",
+       "No",
+       "Si",
+       {"                2 Equipos rendimiento estacional de combustible " + kSin,
+        "                Rendimiento estacional -tanto por uno-: 2,5"}},
+      {"Calefaccion+Refrigeracion",
+       "Si",
+       "No",
+       {"                2 Equipos calefacción de rendimiento estacional de combustible " + kSin,
+        "                Rendimiento estacional -tanto por uno-: 0,9"}},
+      {"Calefaccion+Refrigeracion",
+       "Si",
+       "Si",
+       {"                2 Equipos calef/refrig. de rendimiento estacional",
+        "                Combustible en calefacción: " + kSin,
+        "                Combustible en refrigeración: " + kSin,
+        "                Rendimiento estacional en calefacción -tanto por uno-: 0,9",
+        "                Rendimiento estacional en refrigeración -tanto por uno-: 2,5"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Tipo) + " " + c.Calefaccion + c.Refrigeracion);
+    while (E().GetNumSistemasResidenciales() > 0) E().DeleteSistemaResidencial(0);
+    Instalaciones r;
+    r.Unizona = r.RendCte = "Si";
+    r.RendCteCalefaccion = c.Calefaccion;
+    r.RendCteRefrigeracion = c.Refrigeracion;
+    r.CombustibleRendCteCalef = "1";
+    r.RendCalefaccion = 0.9f;
+    r.RendRefrigeracion = 2.5f;
+    r.NumEquiposCalefaccion = r.NumEquiposRefrigeracion = r.NumEquiposCalefRefrig = 2;
+    Servicio(c.Tipo, "Estufa").AddInstalaciones(r);
+    const std::vector<std::string> p = Escribe();
+    // After the header, the served areas (two for the combined kind), the count and the number.
+    const size_t equipo = std::string(c.Tipo) == "Calefaccion+Refrigeracion" ? 5 : 4;
+    ASSERT_GE(p.size(), equipo);
+    EXPECT_EQ(std::vector<std::string>(p.begin() + static_cast<long>(equipo), p.end()), c.Lineas);
+  }
+}
+
 }  // namespace

@@ -367,19 +367,31 @@ TEST(PaginaEquipos, ShowingWritesTheDecimalsOfEachMemberAndLeavesUnknownTextsAlo
   raro.ConductosTipo = "x";
   raro.NumEquiposRefrigeracion = 1;
   ShowInstalaciones(raro, "Refrigeracion", despues);
+  // Only its count is written (the 1 the edit held), now remembered as the value shown.
+  EXPECT_EQ(despues.Mostrados.at("ENEquiposRefri").Texto, "1");
+  despues.Mostrados.erase("ENEquiposRefri");
   EXPECT_EQ(despues, antes);
   raro.ConductosTipo = "1";  // a heat pump cannot be shown on the cooling panel
   ShowInstalaciones(raro, "Refrigeracion", despues);
   EXPECT_EQ(despues.Marcas, antes.Marcas);
 
-  // Known-efficiency heating with carrier "1" leaves the combo box as it was.
+  // Known-efficiency heating with carrier "1", which the calculation books to no energy, shows no
+  // carrier (not the one the box showed before, nor the default after a refresh), and the record
+  // read back keeps "1".
   Instalaciones rc = InstalacionesDePagina();
   rc.Unizona = rc.RendCte = rc.RendCteCalefaccion = "Si";
   EstadoEquipos cale = Pagina(2, Item("CBCaleMedioTipoCombCale", 3));
   ShowInstalaciones(rc, "Calefaccion", cale);
   EXPECT_TRUE(cale.Marcado("CBUnizonaDescCale"));
   EXPECT_FALSE(cale.Marcado("CBRadiadoresCale"));
-  EXPECT_EQ(cale.Item("CBCaleMedioTipoCombCale"), 3);
+  EXPECT_EQ(cale.Item("CBCaleMedioTipoCombCale"), -1);
+  RefreshEquipmentPanels(cale);
+  EXPECT_TRUE(cale.Visible("PDescCale"));
+  EXPECT_EQ(cale.Item("CBCaleMedioTipoCombCale"), -1);
+  EXPECT_EQ(BuildInstalacionesFromForm(cale).CombustibleRendCteCalef, "1");
+  // A new choice of kind offers the default carrier again.
+  EligeTipoServicio(cale);
+  EXPECT_EQ(cale.Item("CBCaleMedioTipoCombCale"), 1);
 }
 
 }  // namespace

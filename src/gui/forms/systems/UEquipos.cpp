@@ -449,9 +449,15 @@ bool TTEquipos::ModificaEquipoLocalizado(const EstadoEquipos& e) {
 bool TTEquipos::ModificaServicioLocalizado(const EstadoEquipos& e) {
   SistemaResidencial* s = ServicioLocalizado();
   if (s == nullptr) return false;
-  const bool cero = RechazaAreaCero(e, false);
-  const bool areas = CheckAreasForModifiedService(e, SueloHabitable(*Activo()), *s);
-  if (cero || areas) return false;
+  // A service shown unchanged keeps what it holds, and areas shown unchanged (a new name only) are
+  // not checked: a project's services may already serve more floor than the habitable one (towel
+  // rails in bathrooms its central heating heats too), which is no change of the user's.
+  if (nivelMostrado_ == 1 && !CambiosSinAplicar()) return true;
+  if (nivelMostrado_ != 1 || AreasDeEstado(e) != AreasDeEstado(mostrado_)) {
+    const bool cero = RechazaAreaCero(e, false);
+    const bool areas = CheckAreasForModifiedService(e, SueloHabitable(*Activo()), *s);
+    if (cero || areas) return false;
+  }
   ModificaServicio(e, *s);
   return true;
 }

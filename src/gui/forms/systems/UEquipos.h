@@ -25,7 +25,9 @@
 // OnClick runs inside the setter; those handlers do nothing while the window applies a record
 // (and the service-kind choice nothing while FormularioListo is false), so one change runs one
 // refresh. The 46 checked edits run the whole check on enter and on exit; a message box over the
-// page moves no focus, so no check calls itself again.
+// page moves no focus, so no check calls itself again. An edit still showing the project's value
+// (a record's count, powers, a service's area, the totals) is not checked: entering and leaving a
+// field without typing changes nothing.
 #pragma once
 
 #include <functional>
@@ -158,8 +160,9 @@ class TTEquipos : public TVentanaPagina {
   // labels are then out of date).
   bool PreguntaCambios();
   // "Modificar" of the located record, or of the located service's name and areas, with the
-  // page's checks; false when refused or when nothing is located. A record shown without a change
-  // stays as it is (its label included).
+  // page's checks; false when refused or when nothing is located. A record or service shown
+  // without a change stays as it is (a record's label included); a service's areas are checked
+  // only when they were changed.
   bool ModificaEquipoLocalizado(const EstadoEquipos& e);
   bool ModificaServicioLocalizado(const EstadoEquipos& e);
   int nodoAntesDelCambio_ = 0;  // the tree row selected before the building switch
