@@ -217,6 +217,58 @@ void MiraEficiencias(Hallazgos& h, std::map<std::string, bool>& vistos, const Ed
   }
 }
 
+// The column `campo` of form `f`, or -1.
+int ColumnaFicha(Ficha f, const char* campo) {
+  const auto& campos = FichasHE1()[static_cast<size_t>(f)].Campos;
+  for (size_t i = 0; i < campos.size(); ++i)
+    if (std::string(campos[i]) == campo) return static_cast<int>(i);
+  return -1;
+}
+
+// The figures of the HE1 forms: none not finite, none negative (an area, U, factor or percentage
+// cannot be) but where a figure may be so by its nature, and the shares within their domain: the
+// enclosures' surface factor fRsi between 0 and 1, the openings' percentage of a facade at most
+// 100.
+void MiraFichasHE1(Hallazgos& h, std::map<std::string, bool>& vistos, const ResultadoHE1& he1) {
+  const int f1 = ColumnaFicha(Ficha::Ficha3Cerra, "F1"), f2 = ColumnaFicha(Ficha::Ficha3Cerra, "F2");
+  const int frsiMin = ColumnaFicha(Ficha::Ficha3PTermicos, "FRSIMIN");
+  const int porcentaje = ColumnaFicha(Ficha::FichaSuper, "POR_HUECOS");
+  for (size_t k = 0; k < he1.Filas.size(); ++k) {
+    const Ficha ficha = static_cast<Ficha>(k);
+    for (const FilaFicha& fila : he1.Filas[k]) {
+      // A row of the window contours carries the windows' bridge, which may be below 0 (see
+      // NegativoEnTexto).
+      const bool contorno = std::any_of(fila.begin(), fila.end(),
+                                        [](const std::string& c) { return c.find("Cont.(*)") != c.npos; });
+      for (size_t c = 0; c < fila.size(); ++c) {
+        const std::string& celda = fila[c];
+        const int columna = static_cast<int>(c);
+        // The minimum surface factor of a January warmer than the coldest surface allowed is below
+        // 0: every surface passes, and the form shows it with its sign.
+        const bool minimo =
+            (ficha == Ficha::Ficha3Cerra && columna == f2 && fila[static_cast<size_t>(f1)] == "fRsi,min") ||
+            (ficha == Ficha::Ficha3PTermicos && columna == frsiMin);
+        if ((contorno || minimo) && NegativoEnTexto(celda)) {
+          if (NoFinitoEnTexto(celda)) MiraTexto(h, vistos, "las fichas HE1", celda);
+          continue;
+        }
+        MiraTexto(h, vistos, "las fichas HE1", celda);
+        double v = 0;
+        const bool factor =
+            ficha == Ficha::Ficha3Cerra && columna == f2 && fila[static_cast<size_t>(f1)] == "fRsi";
+        const bool parte = ficha == Ficha::FichaSuper && columna == porcentaje;
+        if (!(factor || parte) || !TryStrToFloat(celda, v)) continue;
+        if ((factor && v > 1) || (parte && v > 100)) {
+          if (vistos["dom" + celda]) continue;
+          vistos["dom" + celda] = true;
+          h.Anota("fichas HE1: cifra fuera de su dominio",
+                  std::string(factor ? "fRsi " : "porcentaje de huecos ") + celda);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -369,16 +421,9 @@ int main(int argc, char** argv) {
         for (const float v : serie)
           if (!std::isfinite(v)) MiraNumero(h, vistos, donde, v);
     }
-    // The HE1 forms.
-    const ResultadoHE1 he1 = EvaluaHE1(TomaSnapshotHE1(e, false));
-    // A row of the window contours carries the windows' bridge, which may be below 0 (see above).
-    for (const auto& ficha : he1.Filas)
-      for (const FilaFicha& fila : ficha) {
-        const bool contorno = std::any_of(fila.begin(), fila.end(),
-                                          [](const std::string& c) { return c.find("Cont.(*)") != c.npos; });
-        for (const std::string& celda : fila)
-          if (!contorno || !NegativoEnTexto(celda)) MiraTexto(h, vistos, "las fichas HE1", celda);
-      }
+    // The HE1 forms, as the window shows them at first (the integrated bridges counted) and
+    // without them.
+    for (const bool puentes : {true, false}) MiraFichasHE1(h, vistos, EvaluaHE1(TomaSnapshotHE1(e, puentes)));
     // The certificate's document.
     TImpresor impresor;
     impresor.Contexto.GestorEdif = &gestor;

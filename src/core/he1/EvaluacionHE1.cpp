@@ -575,7 +575,13 @@ class Evaluacion {
       psat[static_cast<size_t>(k)] = static_cast<float>(TFunBas::CalcPresionSaturacion(theta));
     }
     if (suelo) p[0] = pi;
-    const float fRsi = 1.0f - 0.25f * comp.U;
+    // The inner surface's temperature factor is a share: the surface lies between the outdoor and
+    // the indoor air, so it is never below 0. The simplified 1 - 0,25 U goes below 0 past U = 4,
+    // which a bare sheet reaches (a single steel or glass leaf has about 5,7), and then is taken
+    // as 0: a surface at the outdoor temperature, the coldest it can be. Below 4 the factor is
+    // the formula's; with a warm January's negative minimum such a surface passes, as any does.
+    float fRsi = 1.0f - 0.25f * comp.U;
+    if (fRsi < 0) fRsi = 0;
     bool cumple = fRsi > c.FRsiMin;
     // Without vapour resistance there is no vapour profile: the surface test alone decides.
     const bool perfil = sdTotal != 0;

@@ -708,6 +708,34 @@ TEST_F(HE1, SurfaceFactorsEnclosuresStrictBridgesNot) {
   EXPECT_TRUE(calido.Flag(Veredicto::PuentesTermicos));
 }
 
+// An enclosure of U above 4 (a bare sheet of steel or glass, about 5,7; the envelope page types up
+// to 10): its inner surface is at the outdoor temperature at the coldest, so its factor is 0, never
+// below; in a January warmer than the coldest surface allowed it passes as any surface does.
+TEST_F(HE1, TheSurfaceFactorOfAnEnclosureIsNeverBelowZero) {
+  const struct {
+    float U, Enero;
+    const char* FRsi;
+    const char* FRsiMin;
+    const char* Cumple;
+  } casos[] = {
+      {3.0f, 5, "0,25", "0,61", "No Cumple"}, {4.0f, 5, "0,00", "0,61", "No Cumple"},
+      {5.8f, 5, "0,00", "0,61", "No Cumple"}, {10.0f, 5, "0,00", "0,61", "No Cumple"},
+      {5.8f, 15, "0,00", "-0,18", "Cumple"},  {3.0f, 15, "0,25", "-0,18", "Cumple"},
+  };
+  for (const auto& c : casos) {
+    s.TemperaturaEnero = c.Enero;
+    s.PresionVaporEnero = 700;
+    s.Composiciones[0] = Composicion("Chapa", 1, c.U);
+    const ResultadoHE1 r = EvaluaHE1(s);
+    const std::string caso = FloatToStrF(c.U, ffFixed, 5, 1) + " W/m2K, enero " + FloatToStr(c.Enero);
+    ASSERT_EQ(r.De(Ficha::Ficha3Cerra).size(), 2u) << caso;
+    EXPECT_EQ(Campo(r, Ficha::Ficha3Cerra, 0, "F2"), c.FRsi) << caso;
+    EXPECT_EQ(Campo(r, Ficha::Ficha3Cerra, 1, "F2"), c.FRsiMin) << caso;
+    EXPECT_EQ(Campo(r, Ficha::Ficha3Cerra, 1, "CUMPLE"), c.Cumple) << caso;
+    EXPECT_EQ(r.Flag(Veredicto::Condensaciones), std::string(c.Cumple) == "Cumple") << caso;
+  }
+}
+
 TEST_F(HE1, CompositionWithoutVapourResistanceGetsTheSurfaceTestOnly) {
   s.TemperaturaEnero = 5;
   s.PresionVaporEnero = 700;
