@@ -15,6 +15,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioEnvolvente.h"
+#include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioLocalidad.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/library/UCrearMuro.h"
@@ -58,6 +59,10 @@ class TextosCortadosTest : public RecorridoPrueba {
             TestDriver::ClickTab(f.PageControl1, hoja);
             Revisa(f, prefijo + "-" + hoja->Name());
           }
+          // The thermal bridges from the building's construction: their three groups of choices.
+          TestDriver::ClickTab(f.PageControl1, f.TSGlobales);
+          TestDriver::Click(f.Global()->RBPuentesTipicos);
+          Revisa(f, prefijo + "-TSGlobales-PuentesTipicos");
           // The longest province's name, in the box and in its list.
           TestDriver::ClickTab(f.PageControl1, f.TSLocalidad);
           TPaginaLocalidad& l = *f.Localidad();
@@ -77,9 +82,11 @@ TEST_F(TextosCortadosTest, TheBuildingEditorsPagesShowEveryTextWhole) {
   RevisaElEditor(Abre("completo_terciario.txt", true), "DefEdificio-Terciario");
 }
 
+// With an improved building, so that the Base/Mejorado switch shows in the windows' toolbars.
 TEST_F(TextosCortadosTest, TheSystemsPagesShowEveryTextWhole) {
   ScopedDecimalSeparator coma(',');
   TForm1* form = Abre("completo_residencial.txt");
+  form->DuplicateEdificio();
   En<TTEquipos>(
       "Equipos",
       [&](TTEquipos& f) {
@@ -104,6 +111,7 @@ TEST_F(TextosCortadosTest, TheSystemsPagesShowEveryTextWhole) {
   Application->DestroyForms();
   FunBas = nullptr;
   form = Abre("completo_terciario.txt", true);
+  form->DuplicateEdificio();
   ASSERT_TRUE(form->TabSistemas->TabVisible());
   En<TSistemas>(
       "Sistemas",

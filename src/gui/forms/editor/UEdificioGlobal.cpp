@@ -208,11 +208,13 @@ void TPaginaGlobal::CreateControls() {
 
   // Thermal bridges, across the bottom of the page.
   GBPuentesTermicos = Create<TGroupBox>(h, "GBPuentesTermicos", {185, 400, 810, 220}, "Puentes térmicos");
-  RBPuentesTipicos = Create<TRadioButton>(GBPuentesTermicos, "RBPuentesTipicos", {8, 14, 395, 17},
+  // The three modes in two rows inside the frame, under its caption and line and above the
+  // groups at top 48.
+  RBPuentesTipicos = Create<TRadioButton>(GBPuentesTermicos, "RBPuentesTipicos", {8, 19, 395, 15},
                                           "Puentes térmicos del edificio - características constructivas");
-  RBPuentesEspeciales = Create<TRadioButton>(GBPuentesTermicos, "RBPuentesEspeciales", {405, 14, 395, 17},
+  RBPuentesEspeciales = Create<TRadioButton>(GBPuentesTermicos, "RBPuentesEspeciales", {405, 19, 395, 15},
                                              "Puentes térmicos del edificio - fijar valores");
-  RBPuentesLider = Create<TRadioButton>(GBPuentesTermicos, "RBPuentesLider", {8, 31, 395, 17},
+  RBPuentesLider = Create<TRadioButton>(GBPuentesTermicos, "RBPuentesLider", {8, 34, 395, 14},
                                         "Puentes térmicos del edificio - valores por defecto de LIDER");
   Rotulo(GBPuentesTermicos, 8, 145, "Valores de puentes térmicos asumidos");
   BBPuentes = Create<TBitBtn>(GBPuentesTermicos, "BBPuentes", {244, 140, 24, 23}, "i");

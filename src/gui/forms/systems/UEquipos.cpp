@@ -40,6 +40,8 @@ TTEquipos::TTEquipos(TComponent* Owner)
         DisenoVentanaPagina d;
         d.Ventana = {-4, -4, 1288, 768};
         d.Sitio = DisenoVentanaPagina::Barra::Cabecera;
+        // High enough for the building switch's caption above its row of items, inside its frame.
+        d.AltoCabecera = 41;
         d.FiltroACS = true;
         d.ImprimirExigeACS = true;
         return d;

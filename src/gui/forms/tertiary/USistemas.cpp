@@ -19,12 +19,20 @@ const char kConfirmar[] = "Confirmar";
 const char kPreguntaCierre[] =
     "Los sistemas compuestos en esta ventana no se guardan en el proyecto ni intervienen en el cálculo: "
     "al cerrarla se pierden. ¿Cerrar la ventana?";
-const char kPreguntaNuevo[] =
-    "Las unidades terminales y los equipos añadidos, que ningún sistema ha tomado todavía, se perderán. "
-    "¿Empezar un sistema nuevo?";
+// What the working lists lose, before the question of the command that empties them.
+const char kEntradasSinSistema[] =
+    "Las unidades terminales y los equipos añadidos, que ningún sistema ha tomado todavía, se perderán. ";
+const char kPreguntaNuevo[] = "¿Empezar un sistema nuevo?";
+const char kPreguntaCambioEdificio[] = "¿Cambiar de edificio?";
 
-bool Confirma(const char* pregunta) {
+bool Confirma(const std::string& pregunta) {
   return Application->MessageBox(pregunta, kConfirmar, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Before a command empties the working lists: true when they hold nothing that no system has
+// taken, or the user agreed to lose it.
+bool ConfirmaEntradas(bool hayEntradas, const char* pregunta) {
+  return !hayEntradas || Confirma(std::string(kEntradasSinSistema) + pregunta);
 }
 
 }  // namespace
@@ -89,6 +97,17 @@ void TSistemas::SueltaProyecto() {
   VaciaLista(LVEquipos);
   VaciaLista(LVRecintos);
   Modelo.Vacia();
+}
+
+bool TSistemas::AntesDeCambiarEdificio() {
+  // The switch empties the working lists (their terminals name zones of the building shown until
+  // now); the systems stay.
+  if (ConfirmaEntradas(HayEntradasSinSistema(), kPreguntaCambioEdificio)) return true;
+  // No: the switch goes back to the building shown, and that is no switch either.
+  creando_ = true;
+  RGEdificio->SetItemIndex(Form1->RGEdificio->ItemIndex());
+  creando_ = false;
+  return false;
 }
 
 void TSistemas::EdificioCambiado() {
@@ -243,7 +262,7 @@ void TSistemas::CreateEquipo(int indice) {
 }
 
 void TSistemas::BBNuevoClick(TObject*) {
-  if (HayEntradasSinSistema() && !Confirma(kPreguntaNuevo)) return;
+  if (!ConfirmaEntradas(HayEntradasSinSistema(), kPreguntaNuevo)) return;
   const std::string tipo = GetTipoPagina();
   Modelo.RecintosTerminales.Clear();
   ShowUTZ(tipo, -1, "Amarillo");

@@ -15,9 +15,10 @@
 //
 // Since nothing composed here is kept, the window says so on its "Sistemas" tab, and asks before
 // it drops what was composed: closing it in any way (another tab, "Abrir proyecto", the close
-// box) while it holds systems or working entries, and "Nuevo" while the working lists hold what
-// no system has taken (the yellow of the page's systems list). Answering no keeps the window,
-// on its own tab, with everything in it.
+// box) while it holds systems or working entries, and "Nuevo" or the Base/Mejorado switch while
+// the working lists hold what no system has taken (the yellow of the page's systems list).
+// Answering no keeps the window, on its own tab, with everything in it (the switch on the
+// building shown). The toolbar's other buttons carry no action here and drop nothing.
 //
 // Numbers typed in the checked edits pass the value checker when the edit is left; every edit is
 // read with TFunBas::ParseReal (comma or point). Numbers are shown with the program's separator.
@@ -247,6 +248,9 @@ class TSistemas : public TVentanaPagina {
   bool EsPaginaPropia(const std::string&) const override { return false; }
   // The units leave the zones before the open replaces the buildings that hold them.
   void SueltaProyecto() override;
+  // The switch asks first when it would drop working entries that no system has taken; no keeps
+  // the building shown, its item on the switch and everything in the lists.
+  bool AntesDeCambiarEdificio() override;
   void EdificioCambiado() override;
 
  private:

@@ -155,10 +155,9 @@ void TRadioGroup::ButtonClicked(int index) {
 void TRadioGroup::ArrangeButtons() {
   QWidget* box = Widget();
   if (!box || buttons_.empty()) return;
-  // The arrangement: the rows share the height below the caption, columns the width.
+  // The arrangement: the rows share the height inside the frame, columns the width.
   const int count = static_cast<int>(buttons_.size());
   const int perColumn = (count + columns_ - 1) / columns_;
-  const int textHeight = box->fontMetrics().height();
   const int room = box->width() - 10;
   const int buttonWidth = std::max(1, room / columns_);
   // Equal columns, unless an item would not fit its column while the widest item of each column
@@ -174,9 +173,12 @@ void TRadioGroup::ArrangeButtons() {
     for (int c = 0; c < columns_; ++c)
       widths[static_cast<size_t>(c)] = needed[static_cast<size_t>(c)] + (room - total) / columns_;
   }
-  const int free = std::max(perColumn, box->height() - textHeight - 5);
+  // Inside the frame as the style draws it: below the caption and the frame's top line, above its
+  // bottom line, so that no item is drawn over them.
+  const QRect inside = box->contentsRect();
+  const int free = std::max(perColumn, inside.height());
   const int buttonHeight = free / perColumn;
-  const int topMargin = textHeight + 1 + (free % perColumn) / 2;
+  const int topMargin = inside.top() + (free % perColumn) / 2;
   std::vector<int> lefts(static_cast<size_t>(columns_), 8);
   for (int c = 1; c < columns_; ++c)
     lefts[static_cast<size_t>(c)] = lefts[static_cast<size_t>(c - 1)] + widths[static_cast<size_t>(c - 1)];

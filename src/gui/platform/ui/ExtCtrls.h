@@ -10,6 +10,8 @@
 //   for an empty list) and fires nothing.
 // The items are laid out in Columns columns, filled top to bottom, of equal widths; when an item
 // would be cut so, each column takes the width of its widest item and the room left is shared.
+// The rows share the height inside the group's frame, as the style draws it: no item is drawn
+// over the caption or the frame's lines.
 //
 // TImage shows its Picture at the top left, centred (Center), or stretched to the control
 // (Stretch; keeping its proportions with Proportional). With AutoSize the control takes the

@@ -2,6 +2,8 @@
 // building read from a project file.
 #include "SistemasPrueba.h"
 
+#include <QAbstractButton>
+
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/text/Files.h"
 #include "gui/forms/systems/UEquipos.h"
@@ -592,6 +594,106 @@ TEST_F(SistemasTest, TheCloseBoxEndsTheProgramThroughTheSaveQuestion) {
   EXPECT_EQ(driver.MessageTexts().back(), "¿Quiere guardar el proyecto?");
   EXPECT_TRUE(Application->Terminated());
   EXPECT_EQ(UnidadesEn(Zona(0)), 0);
+}
+
+const char kPreguntaCambioEdificio[] =
+    "Las unidades terminales y los equipos añadidos, que ningún sistema ha tomado todavía, se perderán. "
+    "¿Cambiar de edificio?";
+
+// The Base/Mejorado switch empties the working lists (their terminals name the zones of the
+// building shown until then) and keeps the systems: it asks first when the lists hold what no
+// system has taken, and only then.
+TEST_F(SistemasTest, TheBuildingSwitchAsksBeforeItDropsEntriesNoSystemHasTaken) {
+  TForm1* form = ArrancaTerciario();
+  form->DuplicateEdificio();  // the improved building, shown
+  const Edificio* base = form->GestorEdif->m_viejo;
+  const Edificio* mejorado = form->GestorEdif->m_nuevo;
+  EnSistemas([&](TSistemas& s) {
+    ASSERT_TRUE(s.RGEdificio->Visible());
+    ASSERT_EQ(s.RGEdificio->ItemIndex(), 1);
+    // Nothing composed: no question either way.
+    driver.ClearMessages();
+    TestDriver::ClickItem(s.RGEdificio, 0);
+    EXPECT_EQ(Activo(), base);
+    TestDriver::ClickItem(s.RGEdificio, 1);
+    EXPECT_EQ(Activo(), mejorado);
+    EXPECT_TRUE(driver.MessageTexts().empty());
+
+    // A system; then a zone terminal and an equipment that no system has taken.
+    TestDriver::ClickTab(s.PCSistemas, s.TSRendCte);
+    PulsaFila(s.LVRecintos, 2);
+    TestDriver::Click(s.BBIncluirUTZ);
+    TestDriver::Click(s.BBIncluirEquipo);
+    TestDriver::Click(s.BBCrearSistema);
+    TestDriver::Click(s.BBNuevo);
+    PulsaFila(s.LVRecintos, 0);
+    TestDriver::Click(s.BBIncluirUTZ);
+    TestDriver::Click(s.BBIncluirEquipo);
+    const std::vector<std::string> terminales = Textos(s.LVUTZ), equipos = Textos(s.LVEquipos),
+                                   sistemas = Textos(s.LVSistemasParciales);
+    ASSERT_EQ(terminales.size(), 1u);
+    ASSERT_FALSE(equipos.empty());
+    ASSERT_EQ(sistemas.size(), 1u);
+    const std::string titulo = s.Caption();
+    const auto items = s.RGEdificio->Widget()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(items.size(), 2);
+
+    // No: the building shown stays, and so do the switch's item (as the user sees it), the
+    // caption, the colours and the lists.
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
+    TestDriver::ClickItem(s.RGEdificio, 0);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{kPreguntaCambioEdificio});
+    EXPECT_EQ(Activo(), mejorado);
+    EXPECT_EQ(s.RGEdificio->ItemIndex(), 1);
+    EXPECT_TRUE(items[1]->isChecked());
+    EXPECT_FALSE(items[0]->isChecked());
+    EXPECT_EQ(form->RGEdificio->ItemIndex(), 1);
+    EXPECT_EQ(s.Caption(), titulo);
+    EXPECT_EQ(form->EsquemaColor, "Colores");
+    EXPECT_EQ(Textos(s.LVUTZ), terminales);
+    EXPECT_EQ(Textos(s.LVEquipos), equipos);
+    EXPECT_EQ(Textos(s.LVSistemasParciales), sistemas);
+
+    // The toolbar's other buttons on view carry no action here: they drop nothing and ask nothing.
+    for (TSpeedButton* boton : {s.SpeedButton7, s.SpeedButton8, s.SBBorrar, s.SBDuplicar}) {
+      if (!boton->Visible()) continue;
+      SCOPED_TRACE(boton->Hint());
+      driver.ClearMessages();
+      TestDriver::Click(boton);
+      EXPECT_TRUE(driver.MessageTexts().empty());
+      EXPECT_EQ(Sistemas, &s);
+      EXPECT_EQ(form->GestorEdif->m_nuevo, mejorado);
+      EXPECT_EQ(Textos(s.LVUTZ), terminales);
+      EXPECT_EQ(Textos(s.LVEquipos), equipos);
+      EXPECT_EQ(s.Modelo.Sistemas.GetNumSistemas(), 1);
+    }
+
+    // Yes: the other building, the working lists emptied, the system kept.
+    driver.ClearMessages();
+    driver.AnswerMessages({IDYES});
+    TestDriver::ClickItem(s.RGEdificio, 0);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{kPreguntaCambioEdificio});
+    EXPECT_EQ(Activo(), base);
+    EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
+    EXPECT_TRUE(Textos(s.LVUTZ).empty());
+    EXPECT_TRUE(Textos(s.LVEquipos).empty());
+    EXPECT_EQ(Textos(s.LVSistemasParciales), sistemas);
+    EXPECT_EQ(s.Modelo.Sistemas.GetNumSistemas(), 1);
+
+    // Lists that show a system's own entries lose nothing: no question.
+    PulsaFila(s.LVSistemasParciales, 0);
+    ASSERT_EQ(Textos(s.LVUTZ).size(), 1u);
+    driver.ClearMessages();
+    TestDriver::ClickItem(s.RGEdificio, 1);
+    EXPECT_TRUE(driver.MessageTexts().empty());
+    EXPECT_EQ(Activo(), mejorado);
+
+    driver.AnswerMessages({IDYES});  // leaving drops the system
+    TestDriver::ClickTab(s.PageControl1, s.TSTituloAutor);
+  });
+  EXPECT_EQ(Sistemas, nullptr);
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The texts of a window the user cannot read whole: a label, radio button, check box, group title
 // or button whose text is wider than its control, runs out of the control that holds it, or lies
-// under a control beside it; a drop-down list narrower than its longest item; the head of a grid's
+// under a control beside it; a radio button or check box of a group box drawn over the box's
+// caption or frame line; a drop-down list narrower than its longest item; the head of a grid's
 // or list's column narrower than its text; a tab narrower than its caption or out of its row. A
 // window test calls TextosCortados on what it shows and expects nothing back.
 #pragma once
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
@@ -85,6 +87,44 @@ inline QRect ZonaDelTexto(const QWidget* w, QString& texto, int& necesario) {
   return {};
 }
 
+// What a radio button or check box draws, in its own coordinates: its mark and its text's line,
+// each centred on the button's height as the style draws them.
+inline QRect ParteDibujada(const QAbstractButton* b) {
+  QStyleOptionButton opcion;
+  opcion.initFrom(b);
+  opcion.text = b->text();
+  const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+  const QRect marca = b->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opcion, b);
+  const int alto = QFontMetrics(b->font()).height();
+  return marca.united(QRect(0, (b->height() - alto) / 2, std::min(b->width(), b->sizeHint().width()), alto));
+}
+
+// A radio button or check box of a group box must be drawn whole within its own height (a row
+// lower than its mark cuts the mark), and within the box's frame: over its caption or its frame
+// line, the caption and the item are read over each other.
+inline void RevisaMarco(const QWidget* w, std::vector<std::string>& cortes) {
+  auto* boton = qobject_cast<const QAbstractButton*>(w);
+  auto* grupo = qobject_cast<const QGroupBox*>(w->parentWidget());
+  if (grupo == nullptr || boton == nullptr || boton->text().trimmed().isEmpty()) return;
+  if (qobject_cast<const QRadioButton*>(w) == nullptr && qobject_cast<const QCheckBox*>(w) == nullptr) return;
+  const QRect propio = ParteDibujada(boton);
+  if (propio.top() < 0 || propio.bottom() >= w->height()) {
+    cortes.push_back(Nombre(w, boton->text()) + ": needs " + std::to_string(propio.height()) +
+                     " px high, has " + std::to_string(w->height()));
+    return;
+  }
+  const QRect dibujado = propio.translated(w->pos());
+  // An item wholly outside its box is hidden by design (a box cut short to leave out its last row).
+  if (!grupo->rect().intersects(dibujado)) return;
+  const QRect dentro = grupo->contentsRect();
+  if (dibujado.top() < dentro.top() || dibujado.bottom() > dentro.bottom())
+    cortes.push_back(Nombre(w, boton->text()) + ": drawn over the frame of " + Nombre(grupo, grupo->title()) +
+                     " (rows " + std::to_string(dibujado.top()) + ".." + std::to_string(dibujado.bottom()) +
+                     ", inside the frame " + std::to_string(dentro.top()) + ".." +
+                     std::to_string(dentro.bottom()) + ")");
+}
+
 inline void Revisa(const QWidget* raiz, const QWidget* w, std::vector<std::string>& cortes) {
   if (!w->isVisible()) return;
   QString texto;
@@ -126,6 +166,7 @@ inline void Revisa(const QWidget* raiz, const QWidget* w, std::vector<std::strin
       }
     }
   }
+  RevisaMarco(w, cortes);
   if (auto* combo = qobject_cast<const QComboBox*>(w)) {
     const QFontMetrics fm(combo->view()->font());
     int mayor = 0;
