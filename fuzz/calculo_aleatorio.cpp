@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "../tests/core/engine/PrincipioEnergia.h"
+#include "core/engine/Calificable.h"
 #include "core/engine/DominioEquipos.h"
 #include "core/engine/calculo.h"
 #include "core/he1/EvaluacionHE1.h"
@@ -422,8 +423,10 @@ int main(int argc, char** argv) {
           if (!std::isfinite(v)) MiraNumero(h, vistos, donde, v);
     }
     // The HE1 forms, as the window shows them at first (the integrated bridges counted) and
-    // without them.
-    for (const bool puentes : {true, false}) MiraFichasHE1(h, vistos, EvaluaHE1(TomaSnapshotHE1(e, puentes)));
+    // without them; like the window, only for a building it checks (one whose storeys are lower
+    // than their slabs gets the reason, not forms).
+    if (MotivoSinComprobacionHE1(e, b).empty())
+      for (const bool puentes : {true, false}) MiraFichasHE1(h, vistos, EvaluaHE1(TomaSnapshotHE1(e, puentes)));
     // The certificate's document.
     TImpresor impresor;
     impresor.Contexto.GestorEdif = &gestor;
