@@ -163,10 +163,16 @@ ContextoReparto LeeContexto(const Edificio& e) {
   return c;
 }
 
-// The split of one hour with the demands given (kWh; heating positive).
-void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, float tempHumedaInterior,
-             float tempInterior, float tempSecaExterior, int hora, float supACSTotal, float dACS, float dCal,
-             float dRef) {
+// Whether some record met part of the heating or cooling it was given in an hour's split.
+struct Cubiertos {
+  bool Calef = false, Refrig = false;
+};
+
+// The split of one hour with the demands given (kWh; heating positive); says which of heating and
+// cooling some record met part of, in the hours that book them.
+Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, float tempHumedaInterior,
+                  float tempInterior, float tempSecaExterior, int hora, float supACSTotal, float dACS,
+                  float dCal, float dRef) {
   const Edificio& e = *c.Edif;
   const int numSistemas = e.GetNumSistemasResidenciales();
   const float s = ctx.superficie;
@@ -182,16 +188,17 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
 
   float uACS = 0, uCal = 0, uRef = 0;
   bool cubreACS = false;  // some record met part of its hot-water share
+  Cubiertos cubiertos;
   for (int i = 0; i < numSistemas; ++i) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(i);
     const float supACS = SirveACS(sistema->GetTipo()) ? Servida(sistema->GetSupACS()) : 0.0f;
     const float supCal = Servida(sistema->GetSupCalefaccion());
     const float supRef = Servida(sistema->GetSupRefrigeracion());
     float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;
-    const float parteACS = sACS;
     float sCal = dCal != 0 && supCal != 0 && divCal > 0 ? supCal * dCal / divCal : 0.0f;
     float sRef =
         dRef != 0 && supRef != 0 && divRef > 0 && !ctx.sinRefrigeracion ? supRef * dRef / divRef : 0.0f;
+    const float parteACS = sACS, parteCal = sCal, parteRef = sRef;
     if (tACS > 0 || tCal > 0 || tRef > 0) {
       const std::string& tipo = sistema->GetTipo();
       const int numRegistros = sistema->GetNumInstalaciones();
@@ -205,6 +212,8 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
       }
     }
     cubreACS = cubreACS || sACS < parteACS;
+    cubiertos.Calef = cubiertos.Calef || sCal < parteCal;
+    cubiertos.Refrig = cubiertos.Refrig || sRef < parteRef;
     uACS += sACS;
     uCal += sCal;
     uRef += sRef;
@@ -237,6 +246,9 @@ void Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExterior, f
     b.DemandaSinSistemaRefrig += b.DemandaSinSistemaRefrigHora;
     if (!ctx.sinRefrigeracion) b.FinalRefrigDefecto[m] += (uRef + b.DemandaSinSistemaRefrigHora) / 1.7f;
   }
+  cubiertos.Calef = cubiertos.Calef && cuentaCalef;
+  cubiertos.Refrig = cubiertos.Refrig && cuentaRefrig;
+  return cubiertos;
 }
 
 // Sets entry m of the use's rows (seven fuels, the total and, for heating and cooling, the default
@@ -354,6 +366,14 @@ void calculo::CalcConsumosSistemas() {
 
   ContextoReparto ctx = LeeContexto(*Edif);
   ctx.porTemporada = true;
+  Cubiertos cubiertos;  // whether some record met heating, cooling, in some hour of the year
+  const auto reparte = [&](int h, float tempHumedaInterior, float tempInterior, float dACS, float dCal,
+                           float dRef) {
+    const Cubiertos c = Reparte(*this, ctx, THE[h], tempHumedaInterior, tempInterior, TSE[h], h, supACSTotal,
+                                dACS, dCal, dRef);
+    cubiertos.Calef = cubiertos.Calef || c.Calef;
+    cubiertos.Refrig = cubiertos.Refrig || c.Refrig;
+  };
   for (int h = 1; h <= kHorasAnio; ++h) {
     const int m = MesDeHora(h);
     const int d = (h - 1) % 24 + 1;
@@ -364,25 +384,33 @@ void calculo::CalcConsumosSistemas() {
     if (MesCalefaccion(m)) {
       if (de.calef[h] < 0) {
         if (periodo == 1) {
-          Reparte(*this, ctx, THE[h], 15, 17, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+          reparte(h, 15, 17, dACS, dCal, dRef);
         } else {
-          Reparte(*this, ctx, THE[h], 17, 20, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+          reparte(h, 17, 20, dACS, dCal, dRef);
         }
       } else if (dACS > 0) {
-        Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+        reparte(h, 17.8f, 25, dACS, dCal, dRef);
       }
     } else if (dRef > 0) {
       if (periodo == 1) {
-        Reparte(*this, ctx, THE[h], 17.8f, 27, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+        reparte(h, 17.8f, 27, dACS, dCal, dRef);
       } else {
-        Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+        reparte(h, 17.8f, 25, dACS, dCal, dRef);
       }
     } else if (dACS > 0) {
-      Reparte(*this, ctx, THE[h], 17.8f, 25, TSE[h], h, supACSTotal, dACS, dCal, dRef);
+      reparte(h, 17.8f, 25, dACS, dCal, dRef);
     }
   }
 
   base = GetBaseCalculo();
+  // The heating (cooling) met is summed hour by hour as what the services were given less what
+  // their records left. The services' shares are worked out one by one, and their sum differs
+  // from the hour's total by a rounding of the size of the demand: in a year in which no record
+  // met any, that rounding is all the sum holds, and a building whose demand is vast would show
+  // demand met with no energy, even below 0. What no record met is none; and a sum of hours none
+  // of which met less than nothing is not below 0.
+  if (!cubiertos.Calef || base.DemandaAbastecidaCalef < 0) base.DemandaAbastecidaCalef = 0;
+  if (!cubiertos.Refrig || base.DemandaAbastecidaRefrig < 0) base.DemandaAbastecidaRefrig = 0;
   for (int m = 1; m <= 12; ++m) {
     if (base.SistemaCalef == "CasoConcreto") {
       CasoConcreto(base, kCalef, m, base.CombustibleCalef, a0 * -base.DemandaCalef[m], base.RendimientoCalef,

@@ -149,21 +149,21 @@ struct CasoGrande {
 
 // clang-format off
 const CasoGrande kCasosGrandes[] = {
-    {0, 0, 0, 0x05b7b47feff5a3a1ull}, {0, 0, 1, 0xeeaf784bb1b62145ull},
-    {0, 1, 0, 0x0d12169290af1a6full}, {0, 1, 1, 0xe4b3763701658e3bull},
-    {0, 2, 0, 0xb0ccf2e82293792eull}, {0, 2, 1, 0xd445fbeb3db700a5ull},
-    {0, 3, 0, 0xccc3d7b1af941635ull}, {0, 3, 1, 0x0b02638ecf573e6aull},
-    {0, 4, 0, 0x155b93290fd62e58ull}, {0, 4, 1, 0xd1f9a2006b55808aull},
-    {1, 0, 0, 0xa6bd1b4307b4b7e0ull}, {1, 0, 1, 0x1a8ee3b489841041ull},
-    {1, 1, 0, 0x3e0afc3441d62536ull}, {1, 1, 1, 0x433a45601e0624d4ull},
-    {1, 2, 0, 0x722176b1076704ebull}, {1, 2, 1, 0xae16efe1f4192479ull},
-    {1, 3, 0, 0xeaa3d0f9c71e476dull}, {1, 3, 1, 0x721ff4bba42c5111ull},
-    {1, 4, 0, 0xf93ba149030632e6ull}, {1, 4, 1, 0x0fce5f696af46285ull},
-    {2, 0, 0, 0x536b931c461fe422ull}, {2, 0, 1, 0x536b931c461fe422ull},
-    {2, 1, 0, 0x927004d977268e42ull}, {2, 1, 1, 0x927004d977268e42ull},
-    {2, 2, 0, 0x7e24bf72ed653339ull}, {2, 2, 1, 0x7e24bf72ed653339ull},
-    {2, 3, 0, 0xeea0eb580f761ef6ull}, {2, 3, 1, 0xeea0eb580f761ef6ull},
-    {2, 4, 0, 0x66bf5983bde9c6e5ull}, {2, 4, 1, 0x66bf5983bde9c6e5ull},
+    {0, 0, 0, 0x1cbcbae8a0379014ull}, {0, 0, 1, 0x43971f01a0ddded4ull},
+    {0, 1, 0, 0x646b0236422c274dull}, {0, 1, 1, 0x24727880f46b7a84ull},
+    {0, 2, 0, 0xffd7e5c5e93086f9ull}, {0, 2, 1, 0xbe47bd69fba95283ull},
+    {0, 3, 0, 0x7dd9addd7b67cd13ull}, {0, 3, 1, 0x72e2288fe19b5fa5ull},
+    {0, 4, 0, 0x4d1d2adb0a8d450dull}, {0, 4, 1, 0x0790bdef3f713816ull},
+    {1, 0, 0, 0x54567a9b4922bc09ull}, {1, 0, 1, 0xcdb62826567e8eccull},
+    {1, 1, 0, 0x84ce6f56cba217caull}, {1, 1, 1, 0x702f4d643f80b58bull},
+    {1, 2, 0, 0x336b804d2d108238ull}, {1, 2, 1, 0xf95de394c4d1333bull},
+    {1, 3, 0, 0xd6b8eb918035ad97ull}, {1, 3, 1, 0x36cb451bc24b4411ull},
+    {1, 4, 0, 0x0c48bb7b702d74c4ull}, {1, 4, 1, 0xc3ace9080a13bd02ull},
+    {2, 0, 0, 0xf9c1c3cf48fcefacull}, {2, 0, 1, 0xf9c1c3cf48fcefacull},
+    {2, 1, 0, 0x6153639bfe3b3f03ull}, {2, 1, 1, 0x6153639bfe3b3f03ull},
+    {2, 2, 0, 0x8139e117d66e0182ull}, {2, 2, 1, 0x8139e117d66e0182ull},
+    {2, 3, 0, 0xf75bd7ca7e79bbbfull}, {2, 3, 1, 0xf75bd7ca7e79bbbfull},
+    {2, 4, 0, 0x40e6a0c1c5f9a558ull}, {2, 4, 1, 0x40e6a0c1c5f9a558ull},
 };
 // clang-format on
 

@@ -14,6 +14,7 @@
 #include "core/engine/Calificable.h"
 #include "core/engine/ConBaseDatos.h"
 #include "core/engine/FigurasCalculo.h"
+#include "core/engine/PrincipioEnergia.h"
 #include "core/engine/ProyectoCalculado.h"
 #include "core/results/PanelCalificacion.h"
 
@@ -270,5 +271,50 @@ TEST_F(SinEnergiaGratis, TheEfficienciesOfABuildingRefusedForItsMeasuresShowNoFi
          {&l.RendCale, &l.RendCaleGlobal, &l.RendRefri, &l.RendRefriGlobal, &l.RendACS, &l.RendACSGlobal})
       EXPECT_FALSE(linea->has_value()) << **linea;
     EXPECT_TRUE(l.CombACS.has_value() || l.CombACSDef.has_value());
+  }
+}
+
+// Records that meet nothing (the old-codes block's boiler, towel rails and split units, each with
+// no unit) meet no heating nor cooling: all of it goes to the default systems and none is booked
+// as met, whatever the demand. The met figure is summed as what the services were given less what
+// they left, and the shares of two services differ from their total by a rounding of the size of
+// the demand: it read -2,5E-6 kWh of heating met as the project is, +0,083 kWh of heating and
+// -0,090 kWh of cooling with a north window 99 999 m wide, and -0,94 kWh of heating with one
+// 761 474 m wide. With one unit on every record the same projects meet part of both, within what
+// the equipment can deliver.
+TEST_F(SinEnergiaGratis, RecordsThatMeetNothingBookNoMetHeatingNorCooling) {
+  constexpr const char* kSinUnidades = "codigos_antiguos_radiadores.txt";
+  const Cambio unidades{"*[I] N equipos.", "1"};
+  // The towel rails' service serves some floor with cooling too: two services share it.
+  const Cambio frio{"*[F] Sup Refrigeracion.", "54", 2};
+  struct Caso {
+    const char* que;
+    std::vector<Cambio> cambios;
+  };
+  const std::vector<Caso> casos = {
+      {"as it is", {}},
+      {"cooling shared by two services", {frio}},
+      {"a north window 99 999 m wide", {{"*[F] Ancho m.", "99999", 1}, frio}},
+      {"a north window 761 474 m wide", {{"*[F] Ancho m.", "761474", 1}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(kSinUnidades, c.cambios);
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_EQ(p.CambiosHechos(), static_cast<int>(c.cambios.size()));
+    const BaseCalculo b = p.Base();
+    EXPECT_EQ(b.DemandaAbastecidaCalef, 0.0f);
+    EXPECT_EQ(b.DemandaAbastecidaRefrig, 0.0f);
+    EXPECT_GT(b.DemandaNoAbastecidaCalef, 0.0f);
+    EXPECT_EQ(b.FinalCalef[0], b.FinalCalefDefecto[0]);
+    for (const std::string& f : principio_energia::Incumplimientos(p.Edif(), b)) ADD_FAILURE() << f;
+
+    std::vector<Cambio> conUnidades = c.cambios;
+    conUnidades.push_back(unidades);
+    ProyectoCalculado q(kSinUnidades, conUnidades);
+    ASSERT_TRUE(q.Abierto()) << q.Apertura().Mensaje;
+    EXPECT_GT(q.Base().DemandaAbastecidaCalef, 0.0f);
+    EXPECT_GT(q.Base().DemandaAbastecidaRefrig, 0.0f);
+    for (const std::string& f : principio_energia::Incumplimientos(q.Edif(), q.Base())) ADD_FAILURE() << f;
   }
 }
