@@ -443,17 +443,12 @@ void calculo::CalcConsumosSistemas() {
     base.FinalCalef[m] = total[kCalef] + base.FinalCalefDefecto[m];
     base.FinalRefrig[m] = total[kRefrig] + base.FinalRefrigDefecto[m];
   }
-  for (const int fila : {kFilaFinal + kRefrig, kFilaFinal + kCalef, kFilaFinal + kACS, kFilaDefectoCalef,
-                         kFilaDefectoRefrig}) {
-    float* v = base.Mensual(fila);
+  for (float* v : {base.Mensual(kFilaFinal + kRefrig), base.Mensual(kFilaFinal + kCalef),
+                   base.Mensual(kFilaFinal + kACS), base.Mensual(kFilaDefectoCalef),
+                   base.Mensual(kFilaDefectoRefrig), base.FinalACSDefecto}) {
     float suma = 0;
     for (int m = 1; m <= 12; ++m) suma += v[m];
     v[0] = conSuperficie ? suma / a0 : 0.0f;
-  }
-  {
-    float suma = 0;
-    for (int m = 1; m <= 12; ++m) suma += base.FinalACSDefecto[m];
-    base.FinalACSDefecto[0] = conSuperficie ? suma / a0 : 0.0f;
   }
 
   // CO2 and primary energy: hot water every month, heating in the heating months, cooling in the

@@ -145,20 +145,18 @@ const Cantidad* BuscaCantidad(const std::string& clave) {
 
 void TFunBas::GetValueLimits(const std::string& clave, float& minimo, float& maximo, std::string& defecto,
                              std::string& tipo, std::string& mensaje, std::string& unidad) {
-  for (const Cantidad& c : kCantidades) {
-    if (clave != c.Clave) continue;
-    tipo = c.Tipo;
-    minimo = c.Minimo;
-    maximo = c.Maximo;
-    unidad = c.Unidad;
-    const int decimales = tipo == "entero" ? 0 : 2;
-    const int decimalesDefecto = clave == "EspesorNuevo" ? 3 : decimales;
-    const auto numero = [&](float v) { return FloatToStrF(v, ffFixed, kDigitosMensaje, decimales); };
-    mensaje = "El valor debe estar entre " + numero(c.Minimo) + " y " + numero(c.Maximo) + " " + unidad +
-              ". Se toma un valor de " + numero(c.Defecto) + " " + unidad + ".";
-    defecto = FloatToStrF(c.Defecto, ffFixed, kDigitosDefecto, decimalesDefecto);
-    return;
-  }
+  const Cantidad* c = BuscaCantidad(clave);
+  if (c == nullptr) return;
+  tipo = c->Tipo;
+  minimo = c->Minimo;
+  maximo = c->Maximo;
+  unidad = c->Unidad;
+  const int decimales = tipo == "entero" ? 0 : 2;
+  const int decimalesDefecto = clave == "EspesorNuevo" ? 3 : decimales;
+  const auto numero = [&](float v) { return FloatToStrF(v, ffFixed, kDigitosMensaje, decimales); };
+  mensaje = "El valor debe estar entre " + numero(c->Minimo) + " y " + numero(c->Maximo) + " " + unidad +
+            ". Se toma un valor de " + numero(c->Defecto) + " " + unidad + ".";
+  defecto = FloatToStrF(c->Defecto, ffFixed, kDigitosDefecto, decimalesDefecto);
 }
 
 std::string TFunBas::CheckValue(const std::string& texto, const std::string& clave) {

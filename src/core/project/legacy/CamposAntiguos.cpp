@@ -265,6 +265,13 @@ void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const Linea
   }
 }
 
+void SuponeAreasServidas(FuenteValores& f, const AreasServidas& areas, float suelo, const char* deDonde,
+                         int linea) {
+  const std::string tomado = FloatToStrF(suelo, ffFixed, 5, 2) + " m2, " + deDonde;
+  if (areas.Calefaccion) f.Supone(NombreEtiqueta(Et::SueloCalefaccion), tomado, linea);
+  if (areas.Refrigeracion) f.Supone(NombreEtiqueta(Et::SueloRefrigeracion), tomado, linea);
+}
+
 std::string AislamientoLeido(FuenteValores& f) {
   const std::string& t = f.Texto();
   for (const char* a : palabras::kAislamientos)

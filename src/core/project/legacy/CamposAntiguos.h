@@ -10,6 +10,7 @@
 
 class FuenteValores;
 class Huecos;
+struct AreasServidas;
 
 // One field of the building's old installation record, by its position in the files: a text or
 // a real.
@@ -33,6 +34,12 @@ using LineasInstalacionAntigua = std::array<int, 53>;
 // "1" gives no service. The values of equipment the record does not declare are not looked at.
 void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& antiguo,
                                  const LineasInstalacionAntigua& lineas);
+
+// The heated and cooled areas that the services converted from the old record serve, where the
+// file does not give them and the reader took the zones' floor `suelo` (`deDonde` says whose, as
+// the message reads it: "el suelo de los recintos"): told at `linea`, for the areas a service took.
+void SuponeAreasServidas(FuenteValores& f, const AreasServidas& areas, float suelo, const char* deDonde,
+                         int linea);
 
 // The dwelling typologies of a table file, which carries the first one alone and no count: the
 // building has that one typology, and the other five are not in use (kTipologiaSinUso). The open's

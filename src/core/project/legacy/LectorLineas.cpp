@@ -110,7 +110,9 @@ class LectorLineas {
     m_e.SetInstalaciones(m_instalaciones);
     if (m_generacion != GeneracionLineas::V21) {
       const AreasServidas areas = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
-      if (m_lineaRecintos > 0) SueloDeLosRecintos(areas);
+      // The zones' floor the services serve, which the file does not give, is told.
+      if (m_lineaRecintos > 0)
+        SuponeAreasServidas(m_f, areas, m_generales.Reservado1, "el suelo de los recintos", m_lineaRecintos);
     }
 
     r.Correcto = true;
@@ -237,18 +239,9 @@ class LectorLineas {
     // Unlike the dwellings' rows, the zone list gives no heated or cooled area: the zones' floor is
     // both, so that the services made from the old installation record serve it. Left at the new
     // building's 0, they would serve no floor and the default systems would take the whole demand.
-    // The program supposes it, and says so when a service takes it (SueloDeLosRecintos).
+    // The program supposes it, and says so when a service takes it (SuponeAreasServidas).
     m_generales.Reservado1 = m_generales.Reservado2 = suelo;
     m_lineaRecintos = lineaRecintos;
-  }
-
-  // The services converted from the old record serve the zones' floor where they serve the
-  // heated or the cooled area, which the file does not give.
-  void SueloDeLosRecintos(const AreasServidas& areas) {
-    const std::string tomado =
-        FloatToStrF(m_generales.Reservado1, ffFixed, 5, 2) + " m2, el suelo de los recintos";
-    if (areas.Calefaccion) m_f.Supone(NombreEtiqueta(Et::SueloCalefaccion), tomado, m_lineaRecintos);
-    if (areas.Refrigeracion) m_f.Supone(NombreEtiqueta(Et::SueloRefrigeracion), tomado, m_lineaRecintos);
   }
 
   // ---- Roofs, walls, floors ------------------------------------------------------------------

@@ -83,7 +83,9 @@ class LectorTablaPrevia {
     m_e.SetLocalizacion(m_localizacion);
     m_e.SetInstalaciones(m_instalaciones);
     const AreasServidas areas = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
-    if (m_v10) SueloDeLaZona(areas);
+    // "vpQMV 1.0" gives no conditioned area: the zone's floor the services serve is told.
+    if (m_v10)
+      SuponeAreasServidas(m_f, areas, m_generales.Reservado1, "el suelo total acondicionado", m_lineaSuelo);
     ConvertPuentesAntiguos(m_marca, m_segundaUTecho, m_e);
 
     ResultadoLectura r;
@@ -402,15 +404,6 @@ class LectorTablaPrevia {
     for (int s = 0; s < n && s < m_e.GetNumHuecos(); ++s) SinCajaPersiana(*m_e.GetHuecos(s));
   }
 
-  // The services converted from the old record serve the zone's floor where they serve the heated
-  // or the cooled area, which a "vpQMV 1.0" file does not give: told at the floor's line.
-  void SueloDeLaZona(const AreasServidas& areas) {
-    const std::string tomado =
-        FloatToStrF(m_generales.Reservado1, ffFixed, 5, 2) + " m2, el suelo total acondicionado";
-    if (areas.Calefaccion) m_f.Supone(NombreEtiqueta(Et::SueloCalefaccion), tomado, m_lineaSuelo);
-    if (areas.Refrigeracion) m_f.Supone(NombreEtiqueta(Et::SueloRefrigeracion), tomado, m_lineaSuelo);
-  }
-
   // The solar contribution, kept in the old record and in the general data.
   void Solar() {
     const float solar = m_f.Real(Et::AporteSolar);
@@ -464,7 +457,7 @@ class LectorTablaPrevia {
     // "vpQMV 1.0" gives no conditioned area: the zone's floor is heated and cooled, one area for
     // both as the later files give it. Left at the new building's 0, the services made from the
     // old record would serve no floor and the default systems would take the whole demand. The
-    // program supposes it, and says so when a service takes it (SueloDeLaZona).
+    // program supposes it, and says so when a service takes it (SuponeAreasServidas).
     if (m_v10) m_generales.Reservado1 = m_generales.Reservado2 = Zona().Superficie;
     if (m_marca == "vpQMV 1.2")
       for (int posicion : kBombasCalorA12) CampoInstalacion(posicion);
