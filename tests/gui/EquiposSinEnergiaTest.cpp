@@ -11,6 +11,7 @@
 
 #include "RecorridoPrueba.h"
 #include "core/engine/ProyectoCalculado.h"
+#include "core/results/PanelCalificacion.h"
 #include "gui/forms/results/UResultadosT.h"
 #include "gui/platform/ui/TextosCortados.h"
 
@@ -22,25 +23,55 @@ class EquiposSinEnergiaTest : public RecorridoPrueba {
   // `etiqueta` set to `valor` (none when `etiqueta` is empty); the boxes the open showed are kept.
   TForm1* AbreCambiado(const std::string& fixture, const std::string& etiqueta, const std::string& valor,
                        bool terciario) {
+    std::vector<proyecto_calculado::Cambio> cambios;
+    if (!etiqueta.empty()) cambios.push_back({etiqueta, valor});
+    return AbreCambiado(fixture, cambios, terciario);
+  }
+  TForm1* AbreCambiado(const std::string& fixture, const std::vector<proyecto_calculado::Cambio>& cambios,
+                       bool terciario) {
     TForm1* form = ArrancaYEntra();
     Application->CreateForm(&FunBas);  // the program makes it right after the main window
     if (terciario) form->RGTipoEdificioRT->SetItemIndex(1);
     form->ApplyFormaTrabajo();
     const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
     int hechos = 0;
-    std::vector<proyecto_calculado::Cambio> cambios;
-    if (!etiqueta.empty()) cambios.push_back({etiqueta, valor});
     std::ifstream leido(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
                         std::ios::binary);
     std::ostringstream bytes;
     bytes << leido.rdbuf();
     std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(bytes.str(), cambios, hechos);
-    EXPECT_EQ(hechos > 0, !etiqueta.empty());
+    EXPECT_EQ(hechos > 0, !cambios.empty());
     driver.ClearMessages();
     driver.AnswerFile(copia.string());
     TestDriver::Click(form->SBAbrir);
     EXPECT_EQ(form->GestorEdif->RutaProyecto, copia.string()) << fixture << " did not open";
     return form;
+  }
+
+  // Opens the fixture with `cambios` and checks that the open and "Resultados" name the units left
+  // with no energy as `dice` says, whole, above the scales of a rated building.
+  void RevisaSinEnergia(const std::string& fixture, const std::vector<proyecto_calculado::Cambio>& cambios,
+                        bool terciario, const std::string& dice, const std::string& captura) {
+    TForm1* form = AbreCambiado(fixture, cambios, terciario);
+    const std::string caja = Mensajes();
+    EXPECT_NE(caja.find("no indican su combustible"), std::string::npos) << caja;
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          EXPECT_FALSE(r.LSinCalificar->Visible());
+          ASSERT_TRUE(r.LSinEnergia->Visible());
+          EXPECT_EQ(r.LSinEnergia->Caption(), dice);
+          EXPECT_TRUE(r.LRendCaleDef->Visible());
+          EXPECT_TRUE(r.Escalas[resultados::kNumEscalas - 1].Panel->Visible());
+          // Under the title, within the demand block, and nowhere cut.
+          EXPECT_GE(r.LSinEnergia->Top(), 28);
+          EXPECT_LE(r.LSinEnergia->Left() + r.LSinEnergia->Width(), 709);
+          for (const std::string& corte : TextosCortados(r.Widget()))
+            if (corte.rfind("LSinEnergia", 0) == 0) ADD_FAILURE() << corte;
+          Captura(&r, captura);
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
   }
 
   // Checks on "Resultados" that the building is not rated for a reason saying `dice`, read whole.
@@ -108,4 +139,28 @@ TEST_F(EquiposSinEnergiaTest, TheOfficesHotWaterShowsItsDefaultSystem) {
         TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+}
+
+// A unit of known seasonal efficiency left with no energy (the page's starting value "1"): the open
+// names it, and "Resultados" names it above the scales, in the certificate's words, beside the
+// default system's lines that took its demand. In the dwelling its stove meets the heating; in the
+// office its ducted unit, made a unit of known efficiency with no energy, both uses.
+const std::string kSinCombustible = ": combustible no indicado (su demanda la cubre el sistema por defecto)";
+
+TEST_F(EquiposSinEnergiaTest, AStoveLeftWithNoEnergyIsNamedOnTheResultsPage) {
+  ScopedDecimalSeparator coma(',');
+  RevisaSinEnergia("completo_residencial.txt",
+                   {{"*[F] Potencia calorifica nominal caldera calefaccion kW.", "0"},
+                    {"*[I] N equipos.", "0", 4},
+                    {"Tipo combustible Rend.Cte. Calefaccion", "1", 0}},
+                   false, "Equipo \"Estufa\" (Calefacción)" + kSinCombustible,
+                   "ResultadosT-Resultados-SinCombustible");
+}
+
+TEST_F(EquiposSinEnergiaTest, AnOfficeUnitLeftWithNoEnergyIsNamedOnTheResultsPage) {
+  ScopedDecimalSeparator coma(',');
+  RevisaSinEnergia("reales/terciario_etiquetas.txt",
+                   {{"*[S] tipo de equipos:", "Unizona Rend.est.calef.+refrig."}}, true,
+                   "Equipo \"1 Conductos Bomba Calor 28,00/31,00 kW\" (Conductos)" + kSinCombustible,
+                   "ResultadosT-Resultados-SinCombustibleTerciario");
 }

@@ -28,6 +28,8 @@ struct Usos {
 GeneradorEquipo Con(ClaseGenerador clase, Usos u, float salida, float consumida, float rendimiento) {
   GeneradorEquipo g;
   g.Clase = clase;
+  g.Energia =
+      clase == ClaseGenerador::Caldera ? EnergiaGenerador::Combustible : EnergiaGenerador::Electricidad;
   g.ACS = u.acs;
   g.Calefaccion = u.calefaccion;
   g.Refrigeracion = u.refrigeracion;
@@ -70,11 +72,41 @@ GeneradorEquipo CalorBC(const Instalaciones& r) {
 GeneradorEquipo Joule(const Instalaciones& r) {
   return Con(ClaseGenerador::Resistencias, kCalefaccion, r.PotCalorJoule, r.WeJoule, 0);
 }
-GeneradorEquipo Estacional(Usos usos, float rendimiento) {
-  return Con(ClaseGenerador::Estacional, usos, 0, 0, rendimiento);
+GeneradorEquipo Estacional(Usos usos, float rendimiento, const std::string& energia) {
+  GeneradorEquipo g = Con(ClaseGenerador::Estacional, usos, 0, 0, rendimiento);
+  g.Energia = EnergiaDeTexto(energia);
+  g.TextoEnergia = energia;
+  return g;
 }
 
 }  // namespace
+
+EnergiaGenerador EnergiaDeTexto(const std::string& energia) {
+  static const char* const kCombustibles[] = {"GasNatural", "Gasoleo", "Fuel-oil",
+                                              "GLP",        "Carbon",  "Biomasa"};
+  const std::string_view e = energia;
+  if (e == "Electricidad") return EnergiaGenerador::Electricidad;
+  for (const char* c : kCombustibles)
+    if (e == c) return EnergiaGenerador::Combustible;
+  return EnergiaGenerador::Ninguna;
+}
+
+float RendimientoMaximoEstacional(EnergiaGenerador energia) {
+  switch (energia) {
+    case EnergiaGenerador::Electricidad:
+      return kRendimientoMaximoBombaCalor;
+    case EnergiaGenerador::Combustible:
+      return kRendimientoMaximoCaldera;
+    case EnergiaGenerador::Ninguna:
+      break;
+  }
+  return 0;
+}
+
+float RendimientoMaximo(const GeneradorEquipo& g) {
+  return g.Clase == ClaseGenerador::Estacional ? RendimientoMaximoEstacional(g.Energia)
+                                               : RendimientoMaximo(g.Clase);
+}
 
 float RendimientoMaximo(ClaseGenerador clase) {
   switch (clase) {
@@ -106,12 +138,12 @@ void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
       Radiadores(r, visita);
     } else if (Si(r.Unizona)) {
       if (Si(r.Joule)) visita(Joule(r));
-      if (Si(r.RendCte)) visita(Estacional(kCalefaccion, r.RendCalefaccion));
+      if (Si(r.RendCte)) visita(Estacional(kCalefaccion, r.RendCalefaccion, r.CombustibleRendCteCalef));
     }
   } else if (servicio == "Refrigeracion") {
     if (Si(r.Unizona)) {
       if (Si(r.RendCte)) {
-        visita(Estacional(kRefrigeracion, r.RendRefrigeracion));
+        visita(Estacional(kRefrigeracion, r.RendRefrigeracion, r.CombustibleRendCteRefrig));
       } else if (Si(r.SF)) {
         visita(FrioSF(r));
       }
@@ -122,7 +154,7 @@ void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
     // Cooling, then heating, as the generator model takes them.
     if (Si(r.Unizona)) {
       if (Si(r.RendCte) && Si(r.RendCteRefrigeracion)) {
-        visita(Estacional(kRefrigeracion, r.RendRefrigeracion));
+        visita(Estacional(kRefrigeracion, r.RendRefrigeracion, r.CombustibleRendCteRefrig));
       } else if (Si(r.BC)) {
         visita(FrioBC(r));
       } else if (Si(r.SF)) {
@@ -137,7 +169,7 @@ void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
     }
     if (Si(r.Unizona)) {
       if (Si(r.RendCte) && Si(r.RendCteCalefaccion)) {
-        visita(Estacional(kCalefaccion, r.RendCalefaccion));
+        visita(Estacional(kCalefaccion, r.RendCalefaccion, r.CombustibleRendCteCalef));
       } else if (Si(r.Joule)) {
         visita(Joule(r));
       } else if (Si(r.BC)) {
@@ -154,7 +186,7 @@ void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
 }
 
 std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
-  const float maximo = RendimientoMaximo(g.Clase);
+  const float maximo = RendimientoMaximo(g);
   switch (g.Clase) {
     case ClaseGenerador::Caldera:
       if (g.Rendimiento > 100 * maximo)
@@ -184,8 +216,13 @@ std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
                Cifra(g.Salida / g.Consumida) + ", y ningún equipo de refrigeración pasa de 15";
       break;
     case ClaseGenerador::Estacional:
-      if (g.Rendimiento > maximo)
-        return "su rendimiento estacional es " + Cifra(g.Rendimiento) + ", y ningún equipo pasa de 15";
+      // One without an energy is no impossible record: it covers nothing (EquiposSinEnergia).
+      if (g.Energia == EnergiaGenerador::Combustible && g.Rendimiento > maximo)
+        return "su rendimiento estacional es " + Cifra(g.Rendimiento) + " consumiendo " + g.TextoEnergia +
+               ", y ningún equipo que quema un combustible pasa de 1,2";
+      if (g.Energia == EnergiaGenerador::Electricidad && g.Rendimiento > maximo)
+        return "su rendimiento estacional es " + Cifra(g.Rendimiento) +
+               " consumiendo Electricidad, y ningún equipo eléctrico pasa de 15";
       break;
   }
   return {};
@@ -208,11 +245,37 @@ std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
   return lista;
 }
 
+std::vector<EquipoImposible> EquiposSinEnergia(const Edificio& e) {
+  std::vector<EquipoImposible> lista;
+  for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
+    for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
+      const Instalaciones& r = *servicio.GetInstalaciones(k);
+      bool calor = false, frio = false;
+      RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
+        if (g.Clase != ClaseGenerador::Estacional || g.Energia != EnergiaGenerador::Ninguna) return;
+        calor = calor || g.Calefaccion;
+        frio = frio || g.Refrigeracion;
+      });
+      if (!calor && !frio) continue;
+      const std::string usos = calor && frio ? "calefacción y refrigeración"
+                               : calor       ? "calefacción"
+                                             : "refrigeración";
+      const std::string equipo = !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
+      lista.push_back({servicio.GetNombre(), equipo,
+                       usos + " de rendimiento estacional de combustible " + kEnergiaNoIndicada});
+    }
+  }
+  return lista;
+}
+
 std::string NombraEquipo(const EquipoImposible& e) {
   return "el equipo \"" + e.Equipo + "\" del servicio \"" + e.Servicio + "\"";
 }
 
-float RendimientoMaximo(const Edificio& e, UsoServicio uso) {
+namespace {
+
+float MaximoDeUso(const Edificio& e, UsoServicio uso, const EnergiaGenerador* energia) {
   float maximo = 0;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
     const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
@@ -221,9 +284,18 @@ float RendimientoMaximo(const Edificio& e, UsoServicio uso) {
         const bool sirve = uso == UsoServicio::ACS           ? g.ACS
                            : uso == UsoServicio::Calefaccion ? g.Calefaccion
                                                              : g.Refrigeracion;
-        if (sirve) maximo = std::max(maximo, RendimientoMaximo(g.Clase));
+        if (sirve && (energia == nullptr || g.Energia == *energia))
+          maximo = std::max(maximo, RendimientoMaximo(g));
       });
     }
   }
   return maximo;
+}
+
+}  // namespace
+
+float RendimientoMaximo(const Edificio& e, UsoServicio uso) { return MaximoDeUso(e, uso, nullptr); }
+
+float RendimientoMaximo(const Edificio& e, UsoServicio uso, EnergiaGenerador energia) {
+  return MaximoDeUso(e, uso, &energia);
 }

@@ -25,11 +25,12 @@
 //
 // Nor does a record whose rated figures lie beyond what its kind of generator can deliver per unit
 // of energy (DominioEquipos.h: a COP or EER above 15, heaters or an electric boiler giving more
-// heat than the electricity they draw, a boiler above 120 %, a seasonal efficiency above 15); the
-// building is then not rated until it is corrected. Within its domain a generator still works at
-// no more than that domain in any hour: the hour's temperature and part-load curves may raise a
-// rated ratio (a heat pump's COP on a mild day, a condensing boiler at part load), but never
-// above 15 for a heat pump or cooler, nor above 1,2 for a boiler.
+// heat than the electricity they draw, a boiler above 120 %, a seasonal efficiency above 15 on
+// electricity or above 1,2 on a fuel); the building is then not rated until it is corrected.
+// Within its domain a generator still works at no more than that domain in any hour: the hour's
+// temperature and part-load curves may raise a rated ratio (a heat pump's COP on a mild day, a
+// condensing boiler at part load), but never above 15 for a heat pump or cooler, nor above 1,2
+// for a boiler.
 //
 // Single-zone heating with both electric resistances and a seasonal efficiency: the seasonal
 // efficiency meets what the resistances leave, so the demand is never met twice.
@@ -195,9 +196,10 @@ class Generador {
     return Valida(r, q);
   }
 
-  // Constant seasonal efficiency `rend` (per unit).
-  Resultado Constante(float rend, float q) {
-    if (!(rend > 0) || rend > kRendimientoMaximoBombaCalor) return NoCubre(q);
+  // Constant seasonal efficiency `rend` (per unit) of a record using `energia`: at most 15 on
+  // electricity, 1,2 on a fuel.
+  Resultado Constante(float rend, EnergiaGenerador energia, float q) {
+    if (!(rend > 0) || rend > RendimientoMaximoEstacional(energia)) return NoCubre(q);
     return Valida({true, 0, q / rend, 0}, q);
   }
 
@@ -245,11 +247,14 @@ class Generador {
     return BuscaCombustible(i_.CombustibleCaldera, kCombustiblesCaldera, 5);
   }
 
-  // Seasonal-efficiency model of one use with its fuel text.
-  float ConstanteCon(float rend, const std::string& combustible, Uso uso, float q) {
+  // Seasonal-efficiency model of one use with its fuel text, for n units: the model has no
+  // capacity, so the count only says whether there is a unit at all.
+  float ConstanteCon(int n, float rend, const std::string& combustible, Uso uso, float q) {
     const int k = BuscaCombustible(combustible, kTodos, 7);
-    if (k < 0) return q;
-    return Cierra(Constante(rend, q), k, uso);
+    if (k < 0 || n <= 0) return q;
+    const EnergiaGenerador energia =
+        k == kElectricidad ? EnergiaGenerador::Electricidad : EnergiaGenerador::Combustible;
+    return Cierra(Constante(rend, energia, q), k, uso);
   }
 
   // Multizone water radiators (heating): the boiler or the heat pump of the heating fields.
@@ -329,7 +334,7 @@ class Generador {
       float resto = q;
       if (Si(i_.Joule)) resto = Joule(n, resto);
       if (Si(i_.RendCte))
-        resto = ConstanteCon(i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, resto);
+        resto = ConstanteCon(n, i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, resto);
       restoCal = resto;
     }
   }
@@ -338,7 +343,7 @@ class Generador {
     const int n = i_.NumEquiposRefrigeracion;
     if (Si(i_.Unizona)) {
       if (Si(i_.RendCte)) {
-        restoRef = ConstanteCon(i_.RendRefrigeracion, i_.CombustibleRendCteRefrig, kRefrigeracion, q);
+        restoRef = ConstanteCon(n, i_.RendRefrigeracion, i_.CombustibleRendCteRefrig, kRefrigeracion, q);
       } else if (Si(i_.SF)) {
         restoRef = FrioSF(n, q);
       }
@@ -352,7 +357,7 @@ class Generador {
     if (dRef > 0) {
       if (Si(i_.Unizona)) {
         if (Si(i_.RendCte) && Si(i_.RendCteRefrigeracion)) {
-          restoRef = ConstanteCon(i_.RendRefrigeracion, i_.CombustibleRendCteRefrig, kRefrigeracion, dRef);
+          restoRef = ConstanteCon(n, i_.RendRefrigeracion, i_.CombustibleRendCteRefrig, kRefrigeracion, dRef);
         } else if (Si(i_.BC)) {
           restoRef = FrioBC(n, dRef);
         } else if (Si(i_.SF)) {
@@ -367,7 +372,7 @@ class Generador {
     if (dCal > 0) {
       if (Si(i_.Unizona)) {
         if (Si(i_.RendCte) && Si(i_.RendCteCalefaccion)) {
-          restoCal = ConstanteCon(i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, dCal);
+          restoCal = ConstanteCon(n, i_.RendCalefaccion, i_.CombustibleRendCteCalef, kCalefaccion, dCal);
         } else if (Si(i_.Joule)) {
           restoCal = Joule(n, dCal);
         } else if (Si(i_.BC)) {

@@ -289,17 +289,34 @@ void ReiniciaRegistrosLectura(Edificio& edificio) {
   edificio.SetDatosGenerales(d);
 }
 
-std::string MensajeEquiposImposibles(const std::vector<EquiposImposiblesFichero>& ficheros) {
-  std::string texto =
-      "Algunos equipos del proyecto tienen potencias o rendimientos que ningún equipo de su tipo puede "
-      "tener. Se conservan como están, pero el edificio no se calificará mientras no se corrijan en la "
-      "página \"Equipos\":\n";
+namespace {
+
+// A heading, then the records of each file under its name, one line each with its reason.
+std::string ListaEquipos(std::string texto, const std::vector<EquiposImposiblesFichero>& ficheros) {
   for (const EquiposImposiblesFichero& f : ficheros) {
     texto += "\nFichero: " + f.Fichero + "\n";
     for (const EquipoImposible& e : f.Equipos)
       texto += "Servicio \"" + e.Servicio + "\", equipo \"" + e.Equipo + "\": " + e.Motivo + ".\n";
   }
   return texto;
+}
+
+}  // namespace
+
+std::string MensajeEquiposImposibles(const std::vector<EquiposImposiblesFichero>& ficheros) {
+  return ListaEquipos(
+      "Algunos equipos del proyecto tienen potencias o rendimientos que ningún equipo de su tipo puede "
+      "tener. Se conservan como están, pero el edificio no se calificará mientras no se corrijan en la "
+      "página \"Equipos\":\n",
+      ficheros);
+}
+
+std::string MensajeEquiposSinEnergia(const std::vector<EquiposImposiblesFichero>& ficheros) {
+  return ListaEquipos(
+      "Algunos equipos de rendimiento estacional conocido no indican su combustible. Se conservan como "
+      "están, pero no se calculan: su demanda la cubre el sistema por defecto mientras no se elija su "
+      "combustible en la página \"Equipos\":\n",
+      ficheros);
 }
 
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
@@ -330,6 +347,8 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
     if (auto imposibles = EquiposImposibles(*destino.m_viejo); !imposibles.empty())
       resultado.Imposibles.push_back({ruta, std::move(imposibles)});
+    if (auto sinEnergia = EquiposSinEnergia(*destino.m_viejo); !sinEnergia.empty())
+      resultado.SinEnergia.push_back({ruta, std::move(sinEnergia)});
 
     const std::string companero = RutaCompanero(ruta);
     if (conCompanero && TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
@@ -342,6 +361,8 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
       if (auto imposibles = EquiposImposibles(mejorado); !imposibles.empty())
         resultado.Imposibles.push_back({companero, std::move(imposibles)});
+      if (auto sinEnergia = EquiposSinEnergia(mejorado); !sinEnergia.empty())
+        resultado.SinEnergia.push_back({companero, std::move(sinEnergia)});
       if (m.HayFecha) {
         resultado.HayFecha = true;
         resultado.Fecha = m.Fecha;
@@ -411,11 +432,13 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
       edificio->SetDatosGenerales(d);
     }
   }
-  if (!r.Sustituidos.empty() || !r.Imposibles.empty()) {
+  if (!r.Sustituidos.empty() || !r.Imposibles.empty() || !r.SinEnergia.empty()) {
     std::string texto;
     if (!r.Sustituidos.empty()) texto = MensajeSustituciones(r.Sustituidos);
     if (!r.Imposibles.empty())
       texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposImposibles(r.Imposibles);
+    if (!r.SinEnergia.empty())
+      texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposSinEnergia(r.SinEnergia);
     MessageBox(texto, "Atención", MB_OK | MB_ICONWARNING);
   }
   contexto.EditVersion = r.Version;

@@ -79,6 +79,10 @@ struct EquiposImposiblesFichero {
   std::vector<EquipoImposible> Equipos;
 };
 std::string MensajeEquiposImposibles(const std::vector<EquiposImposiblesFichero>& ficheros);
+// The records of known seasonal efficiency of each file whose energy is none of the list
+// (EquiposSinEnergia), and the message that names them: the building is rated, their demand
+// charged to the default system, until an energy is chosen for them.
+std::string MensajeEquiposSinEnergia(const std::vector<EquiposImposiblesFichero>& ficheros);
 
 struct ResultadoApertura {
   bool Abierto = false;
@@ -97,6 +101,9 @@ struct ResultadoApertura {
   // The equipment records of each file whose rated figures no equipment of their kind can have
   // (DominioEquipos.h): kept as read; their building is not rated until they are corrected.
   std::vector<EquiposImposiblesFichero> Imposibles;
+  // The seasonal-efficiency records of each file that name no energy of the list: kept as read;
+  // the default system meets their demand.
+  std::vector<EquiposImposiblesFichero> SinEnergia;
 };
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
@@ -138,7 +145,8 @@ struct ContextoApertura {
 // On failure the user is told the file, the line and the reason, and nothing changes. When
 // values of the files were replaced (not finite or out of their limits), the project opens and
 // the user is shown, once, every value replaced (MensajeSustituciones); in the same box, every
-// equipment record whose rated figures no equipment can have (MensajeEquiposImposibles).
+// equipment record whose rated figures no equipment can have (MensajeEquiposImposibles) and every
+// record of known seasonal efficiency that names no energy (MensajeEquiposSinEnergia).
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 // In the batch work modes (either batch flag of `contexto.Modos` set) the file is read alone, as
 // the one building it holds: a batch rates each file it lists, and the companion that lies beside

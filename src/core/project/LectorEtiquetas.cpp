@@ -260,10 +260,12 @@ class Lector {
   // A real held to the domain of its label (ValoresLeidos.h).
   float Real() { return m_acota.Real(RealLeido(), *m_valor, m_et, m_lineaValor); }
 
-  // A count of openings: a real truncated toward zero; below 1 nothing.
-  int Cuenta() const {
+  // A count of openings: a real truncated toward zero; below 1 nothing. A negative count (down to
+  // -INF) is no count at all: read as 0 and listed with the values replaced.
+  int Cuenta() {
     const float v = RealLeido();
     if (std::isnan(v)) Falla("el número de huecos " + Cita(*m_valor) + " no es válido");
+    if (v < 0) m_acota.Anota({NombreEtiqueta(m_et), m_lineaValor, CitaValor(*m_valor), "0"});
     if (v < 1.0f) return 0;
     if (v > static_cast<float>(kMaxHuecosColumnaProyecto))
       Falla("el número de huecos " + Cita(*m_valor) + " pasa de " + IntToStr(kMaxHuecosColumnaProyecto));
@@ -788,9 +790,22 @@ class Lector {
   }
 
   // ---- Instalaciones. -------------------------------------------------------------------------
+  // The record read, its replaced powers checked against their pairs, into the service.
+  void GuardaRegistro() {
+    m_pares.Cierra(m_registro, m_acota);
+    m_servicio->AddInstalaciones(m_registro);
+  }
+
+  // A power or efficiency of the record being read.
+  float RealEquipo(float Instalaciones::*campo) {
+    const size_t antes = m_acota.Sustituidos().size();
+    const float v = Real();
+    return m_pares.Lee(campo, m_acota, antes, v);
+  }
+
   void CompletaServicio() {
     if (m_servicio == nullptr) return;
-    if (m_registroPendiente) m_servicio->AddInstalaciones(m_registro);
+    if (m_registroPendiente) GuardaRegistro();
     m_registroPendiente = false;
     m_edificio.AddSistemaResidencial(m_servicio.release());
   }
@@ -815,7 +830,7 @@ class Lector {
     }
     if (et == Et::NumInstalacion) {
       Entero();
-      if (m_servicio != nullptr && m_registroPendiente) m_servicio->AddInstalaciones(m_registro);
+      if (m_servicio != nullptr && m_registroPendiente) GuardaRegistro();
       m_registro = InstalacionInicial();
       m_registroPendiente = m_servicio != nullptr;
       return;
@@ -867,7 +882,7 @@ class Lector {
       if (c->Texto != nullptr) {
         m_registro.*c->Texto = PalabraOCodigo();
       } else {
-        m_registro.*c->Real = Real();
+        m_registro.*c->Real = RealEquipo(c->Real);
       }
     }
   }
@@ -912,10 +927,14 @@ class Lector {
   void PotenciaRefrigeracion(Et et) {
     Instalaciones& r = m_registro;
     const bool bombaCalor = ClaseEquipoCalefRefrig(r).Marca != "SF";
-    const float v = Real();
-    if (et == Et::PotTotalRefrigeracionBC) (bombaCalor ? r.PotTotalFrioBC : r.PotTotalFrio) = v;
-    if (et == Et::PotSensibleRefrigeracionBC) (bombaCalor ? r.PotSensibleFrioBC : r.PotSensibleFrio) = v;
-    if (et == Et::PotConsumidaRefrigeracionBC) (bombaCalor ? r.PotConsumidaFrioBC : r.PotConsumidaFrio) = v;
+    using I = Instalaciones;
+    float I::*campo = nullptr;
+    if (et == Et::PotTotalRefrigeracionBC) campo = bombaCalor ? &I::PotTotalFrioBC : &I::PotTotalFrio;
+    if (et == Et::PotSensibleRefrigeracionBC)
+      campo = bombaCalor ? &I::PotSensibleFrioBC : &I::PotSensibleFrio;
+    if (et == Et::PotConsumidaRefrigeracionBC)
+      campo = bombaCalor ? &I::PotConsumidaFrioBC : &I::PotConsumidaFrio;
+    r.*campo = RealEquipo(campo);
   }
 
   // ---- state ----------------------------------------------------------------------------------
@@ -955,6 +974,7 @@ class Lector {
   std::string m_tipoServicio;
   Instalaciones m_registro = InstalacionInicial();
   bool m_registroPendiente = false;
+  ParesSustituidos m_pares;  // the replaced powers of m_registro
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/engine/DominioEquipos.h"
 #include "core/funbas/FunBas.h"
 #include "core/platform/text/SysUtils.h"
 
@@ -341,6 +342,40 @@ int AcotaValores::Entero(int valor, const std::string& texto, Et et, int linea) 
   const std::string tomado = Sustituto(limite);
   m_sustituidos.push_back({NombreEtiqueta(et), linea, CitaValor(texto), tomado});
   return static_cast<int>(std::lround(TFunBas::ParseReal(tomado)));
+}
+
+void ParesSustituidos::Cierra(Instalaciones& r, AcotaValores& acota) {
+  using I = Instalaciones;
+  // The power pairs of the generators (output or sensible cooling, power drawn) and the domain of
+  // each.
+  struct Par {
+    float I::*Salida;
+    float I::*Consumida;
+    float Maximo;
+  };
+  static const Par kPares[] = {
+      {&I::PotCalorJoule, &I::WeJoule, kRendimientoMaximoResistencia},
+      {&I::CalorACS, &I::WeACS, kRendimientoMaximoBombaCalor},
+      {&I::CalorMixto, &I::WeMixto, kRendimientoMaximoBombaCalor},
+      {&I::CalorRadiaBC, &I::WeRadiaBC, kRendimientoMaximoBombaCalor},
+      {&I::PotTotalCalorBC, &I::PotConsumidaCalorBC, kRendimientoMaximoBombaCalor},
+      {&I::PotSensibleFrio, &I::PotConsumidaFrio, kRendimientoMaximoBombaCalor},
+      {&I::PotSensibleFrioBC, &I::PotConsumidaFrioBC, kRendimientoMaximoBombaCalor},
+  };
+  for (const Par& p : kPares) {
+    if (!ParFueraDeDominio(r.*p.Salida, r.*p.Consumida, p.Maximo)) continue;
+    for (const auto& [campo, indice] : m_sustituidos) {
+      if (campo != p.Salida && campo != p.Consumida) continue;
+      const std::string otra = FloatToStrF(r.*(campo == p.Salida ? p.Consumida : p.Salida), ffFixed, 5, 2);
+      acota.Retoma(indice, FloatToStrF(0.0, ffFixed, 5, 2) + " (con " + acota.Sustituidos()[indice].Tomado +
+                               (campo == p.Salida ? " daría más de lo que permite su potencia consumida, "
+                                                  : " consumiría menos de lo que necesita su potencia, ") +
+                               otra + " kW; el equipo no cubre demanda hasta que se corrija)");
+      r.*campo = 0;
+      break;
+    }
+  }
+  m_sustituidos.clear();
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/Registros.h"
 #include "core/project/EtiquetasProyecto.h"
 
 // Why a value of a file was not taken as written.
@@ -107,10 +108,41 @@ class AcotaValores {
   void Anota(ValorSustituido valor) { m_sustituidos.push_back(std::move(valor)); }
 
   const std::vector<ValorSustituido>& Sustituidos() const { return m_sustituidos; }
+  // The value taken for the replacement at `indice` of Sustituidos changed afterwards (see
+  // ParesSustituidos): the message says `tomado`.
+  void Retoma(size_t indice, std::string tomado) { m_sustituidos.at(indice).Tomado = std::move(tomado); }
 
  private:
   LimitesLectura m_limites;
   std::vector<ValorSustituido> m_sustituidos;
+};
+
+// The powers of one equipment record that the open replaced, so that a replacement never makes
+// the record impossible. A power is replaced by its page's default (a heater's 2 kW, a heat pump's
+// 10 kW for 4 kW drawn), which knows nothing of the record's other power: an electric heater
+// whose output cannot be read would get 2 kW for the 1,5 kW it draws, more heat than electricity,
+// and the building would not be rated for a value nobody wrote. When the replacement puts its
+// pair beyond what the kind of generator can deliver (DominioEquipos.h), the replaced power is
+// taken as 0 instead: the record then covers nothing (its demand goes to the default system, as
+// for any record of no power) and the message says so. A pair whose values were both read as
+// written is not touched: the open lists it as impossible.
+//
+// The reader reads every power of the record through Lee and calls Cierra once the record is
+// complete, before it is stored.
+class ParesSustituidos {
+ public:
+  // `valor`, just read for the record's member `campo` by a call of `acota` that recorded
+  // `antes` replacements before it: when that call replaced it, the member is remembered.
+  float Lee(float Instalaciones::*campo, const AcotaValores& acota, size_t antes, float valor) {
+    if (acota.Sustituidos().size() > antes) m_sustituidos.push_back({campo, acota.Sustituidos().size() - 1});
+    return valor;
+  }
+  // The record read: every pair beyond its domain whose power was replaced has that power at 0,
+  // and the replacement's message says so. Forgets the record.
+  void Cierra(Instalaciones& registro, AcotaValores& acota);
+
+ private:
+  std::vector<std::pair<float Instalaciones::*, size_t>> m_sustituidos;  // member, its replacement
 };
 
 // The message the open shows when values of its files were not taken as written: under one

@@ -3,11 +3,11 @@
 // of which kind) and its value lines. Paragraphs only.
 #include <string>
 
+#include "core/engine/DominioEquipos.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
-#include "core/project/ListasCerradas.h"
 #include "core/reports/Impresor.h"
 
 namespace {
@@ -66,11 +66,9 @@ bool Si(const std::string& s) { return s == "Si"; }
 // The energy of a known-efficiency unit as the calculation books it: one of the seven of the list
 // as it reads; any other text (the starting value "1", an empty one) is no energy, whose demand
 // the default system meets, and the line says so instead of printing the text.
-const char* const kSinEnergia = "no indicado (su demanda la cubre el sistema por defecto)";
+const char* const kSinEnergia = kEnergiaNoIndicada;
 bool EnergiaConocida(const std::string& energia) {
-  for (const char* c : palabras::kCombustibles)
-    if (energia == c) return true;
-  return false;
+  return EnergiaDeTexto(energia) != EnergiaGenerador::Ninguna;
 }
 std::string EnergiaEstacional(const std::string& energia) {
   return EnergiaConocida(energia) ? energia : std::string("combustible ") + kSinEnergia;

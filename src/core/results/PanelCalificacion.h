@@ -21,6 +21,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model/BaseCalculo.h"
 
@@ -93,6 +94,11 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
 // sentence that says why, empty otherwise.
 struct PanelCalificacion {
   std::string SinCalificar;
+  // The units of known seasonal efficiency that name no energy, whose demand the default system
+  // meets: one line each, naming the unit and its service in the certificate's words
+  // (EquiposSinEnergia): "Equipo "Estufa" (Calefacción): combustible no indicado (su demanda la
+  // cubre el sistema por defecto)".
+  std::vector<std::string> SinEnergia;
   EscalaCalificacion Escalas[kNumEscalas];
   std::string BrutaACS;  // gross hot-water demand, one decimal
   std::optional<unsigned> ColorMaxima;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/DominioEquipos.h"
 #include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
@@ -200,6 +201,19 @@ bool RechazaAreaCero(const EstadoEquipos& e, bool creando) {
 bool RechazaUnizona(const EstadoEquipos& e) {
   if (!e.Visible("PDescCaleRefri") || e.Marcado("CBCalefMedio") || e.Marcado("CBRefrigMedio")) return false;
   MessageBox("No se incluir un equipo unizona que no da calefacción y/o refrigeración", "Atención", MB_OK);
+  return true;
+}
+
+bool RechazaEquipoImposible(const EstadoEquipos& e) {
+  const TipoServicio* tipo = TipoDeItem(e.Item("RGTipoServicio"));
+  if (tipo == nullptr) return false;
+  std::string motivo;
+  RecorreGeneradores(tipo->Tipo, BuildInstalacionesFromForm(e), [&](const GeneradorEquipo& g) {
+    if (motivo.empty() && g.Clase == ClaseGenerador::Estacional) motivo = MotivoGeneradorImposible(g);
+  });
+  if (motivo.empty()) return false;
+  MessageBox("No se incluye el equipo: " + motivo + ". Corrija su rendimiento estacional o su combustible.",
+             "Valor fuera de límites", MB_OK);
   return true;
 }
 

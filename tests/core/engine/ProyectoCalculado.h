@@ -30,7 +30,9 @@ struct Cambio {
   int Cual = -1;         // which of the lines with that label (from 0); -1 every one
 };
 
-// The lines of `texto` with `cambios` made; counts in `hechos` the value lines changed.
+// The lines of `texto` with `cambios` made; counts in `hechos` the value lines changed. A label
+// line is one of the labelled format ("*[F] ...") or a comment of the older formats ("*Numero
+// lucernarios", or quoted as a table record: "\"*Numero lucernarios\"").
 inline std::string Cambia(const std::string& texto, const std::vector<Cambio>& cambios, int& hechos) {
   std::vector<std::string> lineas;
   size_t desde = 0;
@@ -46,7 +48,8 @@ inline std::string Cambia(const std::string& texto, const std::vector<Cambio>& c
   for (const Cambio& c : cambios) {
     int vista = 0;
     for (size_t i = 0; i + 1 < lineas.size(); ++i) {
-      if (lineas[i].rfind("*[", 0) != 0 || lineas[i].find(c.Etiqueta) == std::string::npos) continue;
+      const bool etiqueta = lineas[i].rfind("*", 0) == 0 || lineas[i].rfind("\"*", 0) == 0;
+      if (!etiqueta || lineas[i].find(c.Etiqueta) == std::string::npos) continue;
       if (c.Cual < 0 || vista == c.Cual) {
         lineas[i + 1] = c.Valor;
         ++hechos;

@@ -318,3 +318,269 @@ TEST_F(SinEnergiaGratis, RecordsThatMeetNothingBookNoMetHeatingNorCooling) {
     for (const std::string& f : principio_energia::Incumplimientos(q.Edif(), q.Base())) ADD_FAILURE() << f;
   }
 }
+
+namespace {
+
+// A record of the office's heating-and-cooling service made a unit of known seasonal efficiency
+// in both uses, with the lines `lineas` (label and value, one after another) after its kind: the
+// file's record has none of those lines, so they are written in after the kind's value line.
+std::vector<Cambio> OficinaEstacional(const std::string& lineas) {
+  return {{"*[S] tipo de equipos:", "Unizona Rend.est.calef.+refrig." + lineas}};
+}
+std::string Linea(const std::string& etiqueta, const std::string& valor) {
+  return "\r\n" + etiqueta + "\r\n" + valor;
+}
+const std::string kRendCalef = "*[F] Rendimiento en calefaccion -tanto por uno.";
+const std::string kRendRefrig = "*[F] Rendimiento en refrigeracion -tanto por uno.";
+const std::string kCombCalef =
+    "*[S] Tipo combustible Rend.Cte. Calefaccion: "
+    "Electricidad/GasNatural/Gasoleo/Fuel-oil/GLP/Carbon/Biomasa.";
+const std::string kCombRefrig =
+    "*[S] Tipo combustible Rend.Cte. Refrigeracion: Electricidad/GasNatural/Gasoleo/Fuel-oil/GLP/Carbon/"
+    "Biomasa.";
+
+}  // namespace
+
+// A unit of known seasonal efficiency is bounded by the energy it uses: burning a fuel it is a
+// boiler or a stove, at most 1,2; on electricity it may be a heat pump, at most 15. The block's
+// natural-gas unit at 15 (inside what the open reads) turned G 36,6 into E 28,5 with no message and
+// "Rend. estacional 1,50" on the panel, for heating that burns only fuels. Beyond its energy's
+// domain the open lists the record and the building is not rated, the reason naming the record;
+// at the bound it is rated and meets its demand with no more than the bound.
+TEST_F(SinEnergiaGratis, ASeasonalEfficiencyIsBoundedByItsEnergy) {
+  struct Caso {
+    const char* que;
+    const char* fixture;
+    std::vector<Cambio> cambios;
+    bool posible;
+    const char* dice;  // in the open's box and the reason, for a record that is not possible
+  };
+  const std::vector<Caso> casos = {
+      {"natural-gas heating at 15",
+       kResidencial,
+       {{"Rendimiento en calefaccion", "15", 1}},
+       false,
+       "es 15 consumiendo GasNatural, y ningún equipo que quema un combustible pasa de 1,2"},
+      {"natural-gas heating at 1,25",
+       kResidencial,
+       {{"Rendimiento en calefaccion", "1,25", 1}},
+       false,
+       "consumiendo GasNatural"},
+      {"natural-gas heating at 1,2", kResidencial, {{"Rendimiento en calefaccion", "1,2", 1}}, true, ""},
+      {"a biomass stove at 1,5",
+       kResidencial,
+       {{"Rendimiento en calefaccion", "1,5", 0}},
+       false,
+       "consumiendo Biomasa"},
+      {"LPG heating of a heating-and-cooling unit at 3",
+       kResidencial,
+       {{"Rendimiento en calefaccion", "3", 2}},
+       false,
+       "consumiendo GLP"},
+      {"electric cooling at 15 (above, the open replaces it)",
+       kResidencial,
+       {{"Rendimiento en refrigeracion", "15", 0}},
+       true,
+       ""},
+      {"gas-fired cooling at 2,75",
+       kResidencial,
+       {{"Tipo combustible Rend.Cte. Refrigeracion", "GasNatural", 0}},
+       false,
+       "es 2,75 consumiendo GasNatural"},
+      {"the office's gas-oil heating at 6", kOficina,
+       OficinaEstacional(Linea(kRendCalef, "6") + Linea(kCombCalef, "Gasoleo") + Linea(kRendRefrig, "3") +
+                         Linea(kCombRefrig, "Electricidad")),
+       false, "es 6 consumiendo Gasoleo"},
+      {"the office's gas-oil heating at 1,1", kOficina,
+       OficinaEstacional(Linea(kRendCalef, "1,1") + Linea(kCombCalef, "Gasoleo") + Linea(kRendRefrig, "3") +
+                         Linea(kCombRefrig, "Electricidad")),
+       true, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(c.fixture, c.cambios);
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_EQ(p.CambiosHechos(), static_cast<int>(c.cambios.size()));
+    EXPECT_TRUE(p.Apertura().Sustituidos.empty());
+    const BaseCalculo b = p.Base();
+    const std::string motivo = MotivoSinCalificacion(p.Edif(), b);
+    for (const std::string& f : principio_energia::Incumplimientos(p.Edif(), b)) ADD_FAILURE() << f;
+    if (c.posible) {
+      EXPECT_TRUE(p.Mensajes().empty()) << p.Mensajes()[0].text;
+      EXPECT_EQ(motivo, "");
+      EXPECT_NE(b.LetraEmisionesTotales, "-");
+      continue;
+    }
+    ASSERT_EQ(p.Mensajes().size(), 1u);
+    const std::string& caja = p.Mensajes()[0].text;
+    EXPECT_TRUE(Contiene(caja, "no se calificará") && Contiene(caja, c.dice)) << caja;
+    EXPECT_TRUE(Contiene(motivo, "no es posible") && Contiene(motivo, c.dice)) << motivo;
+    EXPECT_EQ(Panel(p).SinCalificar, motivo);
+    EXPECT_EQ(b.LetraEmisionesTotales, "-");
+  }
+}
+
+// A record beyond its energy's domain meets nothing, whatever it claims: the block's natural-gas
+// unit at 15 gives the figures of the same unit with no units at all. (A unit of known seasonal
+// efficiency with no unit met the whole of its demand: its model has no power to multiply.)
+TEST_F(SinEnergiaGratis, ASeasonalEfficiencyBeyondItsEnergyMeetsNothing) {
+  ProyectoCalculado imposible(kResidencial, {{"Rendimiento en calefaccion", "15", 1}});
+  ProyectoCalculado ninguno(kResidencial, {{"*[I] N equipos.", "0", 10}});
+  ProyectoCalculado propio(kResidencial);
+  ASSERT_TRUE(imposible.Abierto() && ninguno.Abierto() && propio.Abierto());
+  const auto figuras = [](ProyectoCalculado& p) {
+    return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
+  };
+  EXPECT_FALSE(figuras(propio) == figuras(ninguno)) << "the unit meets nothing in the fixture";
+  const BaseCalculo a = imposible.Base(), b = ninguno.Base();
+  EXPECT_EQ(a.DemandaAbastecidaCalef, b.DemandaAbastecidaCalef);
+  EXPECT_EQ(a.FinalCalef[0], b.FinalCalef[0]);
+  EXPECT_EQ(a.EmisionesCalef[0], b.EmisionesCalef[0]);
+}
+
+// A unit of known seasonal efficiency whose energy is none of the list (the page's starting value
+// "1", an empty text, a tertiary record made of another kind) meets nothing: its demand goes to the
+// default system, as the certificate says. The open names it, and the results panel names it, in
+// the certificate's words; the building is rated. (The dwelling with its stove so went from F 93,8
+// to G 142,2 with no word of why.)
+TEST_F(SinEnergiaGratis, AUnitWithNoEnergyIsNamedAtTheOpenAndOnThePanel) {
+  // The stove meets the heating: the boiler gives nothing and the electric emitters have no unit.
+  const std::vector<Cambio> estufa = {{"*[F] Potencia calorifica nominal caldera calefaccion kW.", "0"},
+                                      {"*[I] N equipos.", "0", 4}};
+  const std::string kNoIndicado =
+      "calefacción de rendimiento estacional de combustible no indicado (su demanda la cubre el sistema por "
+      "defecto)";
+  const std::string kNoIndicadoAmbos =
+      "calefacción y refrigeración de rendimiento estacional de combustible no indicado (su demanda la cubre "
+      "el sistema por defecto)";
+  struct Caso {
+    const char* que;
+    const char* fixture;
+    std::vector<Cambio> cambios;
+    std::string servicio, equipo;
+    std::string dice;  // what the open says of it
+  };
+  const auto con = [&](Cambio c) {
+    std::vector<Cambio> v = estufa;
+    v.push_back(std::move(c));
+    return v;
+  };
+  const std::vector<Caso> casos = {
+      {"the starting value \"1\"", kResidencial, con({"Tipo combustible Rend.Cte. Calefaccion", "1", 0}),
+       "Calefacción", "Estufa", kNoIndicado},
+      {"an empty energy", kResidencial, con({"Tipo combustible Rend.Cte. Calefaccion", "", 0}), "Calefacción",
+       "Estufa", kNoIndicado},
+      {"the office's unit made of another kind", kOficina, OficinaEstacional(""), "Conductos",
+       "1 Conductos Bomba Calor 28,00/31,00 kW", kNoIndicadoAmbos},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(c.fixture, c.cambios);
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_GE(p.CambiosHechos(), static_cast<int>(c.cambios.size()));
+    ASSERT_EQ(p.Mensajes().size(), 1u);
+    const std::string& caja = p.Mensajes()[0].text;
+    EXPECT_TRUE(Contiene(caja, "no indican su combustible")) << caja;
+    EXPECT_TRUE(
+        Contiene(caja, "Servicio \"" + c.servicio + "\", equipo \"" + c.equipo + "\": " + c.dice + "."))
+        << caja;
+    EXPECT_EQ(
+        Panel(p).SinEnergia,
+        std::vector<std::string>{"Equipo \"" + c.equipo + "\" (" + c.servicio +
+                                 "): combustible no indicado (su demanda la cubre el sistema por defecto)"});
+    const BaseCalculo b = p.Base();
+    EXPECT_EQ(MotivoSinCalificacion(p.Edif(), b), "");
+    EXPECT_NE(b.LetraEmisionesTotales, "-");
+    EXPECT_GT(b.FinalCalefDefecto[0], 0.0f);
+    for (const std::string& f : principio_energia::Incumplimientos(p.Edif(), b)) ADD_FAILURE() << f;
+  }
+  // The stove with no energy meets what a stove of no unit meets: nothing.
+  ProyectoCalculado sinEnergia(kResidencial, con({"Tipo combustible Rend.Cte. Calefaccion", "1", 0}));
+  ProyectoCalculado sinUnidad(kResidencial, con({"*[I] N equipos.", "0", 5}));
+  ProyectoCalculado conEnergia(kResidencial, estufa);
+  const auto figuras = [](ProyectoCalculado& p) {
+    return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
+  };
+  EXPECT_FALSE(figuras(conEnergia) == figuras(sinUnidad)) << "the stove meets nothing";
+  EXPECT_TRUE(figuras(sinEnergia) == figuras(sinUnidad))
+      << figuras(sinEnergia).Diferencia(figuras(sinUnidad));
+  EXPECT_TRUE(Panel(conEnergia).SinEnergia.empty());
+}
+
+// A power the open cannot take as written is replaced by its page's default, which knows nothing of
+// the record's other power: an electric heater whose output read "nan" got 2,00 kW for the 1,5 kW
+// it draws, and the building was then not rated "because a resistance cannot give more heat than
+// it draws", while the message said the values were kept as read. A replacement never makes a
+// record impossible: where the default would, the power is taken as 0, the record covers nothing
+// and the message says what was taken and why; where the default fits, it is taken as before.
+TEST_F(SinEnergiaGratis, AReplacedPowerNeverMakesARecordImpossible) {
+  const char* const kSalidaJoule = "Pot. calorifica radiadores electricos";
+  const char* const kConsumoJoule = "Pot. consumida radiadores electricos";
+  // The emitters meet the heating: the boiler before them gives nothing.
+  const Cambio sinCaldera{"*[F] Potencia calorifica nominal caldera calefaccion kW.", "0"};
+  struct Caso {
+    const char* que;
+    const char* fixture;
+    std::vector<Cambio> cambios;
+    std::vector<Cambio> comoCero;  // the same record with the replaced power at 0
+    const char* dice;              // the message's line for the value
+  };
+  const std::vector<Caso> casos = {
+      {"a heater's output \"nan\" for 1,5 kW drawn",
+       kResidencial,
+       {sinCaldera, {kSalidaJoule, "nan"}},
+       {sinCaldera, {kSalidaJoule, "0"}},
+       "se ha leído \"nan\" y se toma 0,00 (con 2,00 daría más de lo que permite su potencia consumida, 1,50 "
+       "kW; el equipo no cubre demanda hasta que se corrija)."},
+      {"a heater's output \"-1\"",
+       kResidencial,
+       {sinCaldera, {kSalidaJoule, "-1"}},
+       {sinCaldera, {kSalidaJoule, "0"}},
+       "se ha leído \"-1\" y se toma 0,00 (con 2,00"},
+      {"a heater's output \"1E30\"",
+       kResidencial,
+       {sinCaldera, {kSalidaJoule, "1E30"}},
+       {sinCaldera, {kSalidaJoule, "0"}},
+       "se ha leído \"1E30\" y se toma 0,00 (con 2,00"},
+      {"a heater's power drawn \"nan\" for 3 kW of output",
+       kResidencial,
+       {sinCaldera, {kSalidaJoule, "3"}, {kConsumoJoule, "nan"}},
+       {sinCaldera, {kSalidaJoule, "3"}, {kConsumoJoule, "0"}},
+       "se ha leído \"nan\" y se toma 0,00 (con 2,00 consumiría menos de lo que necesita su potencia, 3,00 "
+       "kW"},
+      {"a heat pump's output \"nan\" for 0,1 kW drawn",
+       kOficina,
+       {{"*[F] Potencia total calefaccion BC kW.", "nan"},
+        {"*[F] Potencia consumida calefaccion BC kW.", "0,1"}},
+       {{"*[F] Potencia total calefaccion BC kW.", "0"},
+        {"*[F] Potencia consumida calefaccion BC kW.", "0,1"}},
+       "se ha leído \"nan\" y se toma 0,00 (con 2,00 daría más"},
+      {"a heater's output \"nan\" in a line-format file",
+       "reales/bloque_lineas_v21.txt",
+       {{kSalidaJoule, "nan"}},
+       {{kSalidaJoule, "0"}},
+       "se ha leído \"nan\" y se toma 0,00 (con 2,00 daría más"},
+      // The default within the record's domain: taken, as any replacement.
+      {"a heat pump's output \"nan\" for 9 kW drawn",
+       kOficina,
+       {{"*[F] Potencia total calefaccion BC kW.", "nan"}},
+       {{"*[F] Potencia total calefaccion BC kW.", "2"}},
+       "se ha leído \"nan\" y se toma 2,00."},
+  };
+  const auto figuras = [](ProyectoCalculado& p) {
+    return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(c.fixture, c.cambios), cero(c.fixture, c.comoCero);
+    ASSERT_TRUE(p.Abierto() && cero.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_GE(p.CambiosHechos(), static_cast<int>(c.cambios.size()));
+    ASSERT_EQ(p.Mensajes().size(), 1u);
+    const std::string& caja = p.Mensajes()[0].text;
+    EXPECT_TRUE(Contiene(caja, c.dice)) << caja;
+    EXPECT_FALSE(Contiene(caja, "no se calificará")) << caja;
+    EXPECT_TRUE(p.Apertura().Imposibles.empty());
+    EXPECT_EQ(MotivoSinCalificacion(p.Edif(), p.Base()), "");
+    EXPECT_TRUE(figuras(p) == figuras(cero)) << figuras(p).Diferencia(figuras(cero));
+  }
+}

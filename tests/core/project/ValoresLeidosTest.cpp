@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ProyectoCalculado.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -283,10 +284,13 @@ TEST(ValoresLeidos, FixtureProjectsListOnlyValuesNoBuildingHolds) {
       for (const SustitucionesFichero& f : r.Sustituidos) {
         for (const ValorSustituido& v : f.Valores) {
           if (std::string(carpeta).empty()) {
-            // The small fixtures of one section give no building kind: that alone is told. (The
-            // words outside their lists that some fixtures hold on purpose, told with the option
-            // taken, are checked one by one in ListasCerradasTest.)
-            EXPECT_TRUE((v.Linea == 0 && v.Etiqueta == "Tipo de edificio") || !EsNumero(v.Tomado))
+            // The small fixtures of one section give no building kind: that alone is told, with the
+            // negative opening count that huecos.txt holds on purpose. (The words outside their
+            // lists that some fixtures hold on purpose, told with the option taken, are checked one
+            // by one in ListasCerradasTest.)
+            const bool cuentaNegativa = v.Etiqueta.starts_with("Numero ventanas") && v.Leido == "\"-1\"";
+            EXPECT_TRUE((v.Linea == 0 && v.Etiqueta == "Tipo de edificio") || cuentaNegativa ||
+                        !EsNumero(v.Tomado))
                 << "línea " << v.Linea << ", " << v.Etiqueta << " " << v.Leido;
             continue;
           }
@@ -785,3 +789,59 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
 }
 
 }  // namespace
+
+// A negative count of openings (down to "-inf") is no count: read as 0, and listed with the values
+// replaced, as every other value the open does not take as written (it was read as 0 without a
+// word), in the current format and in the older ones; where the older tables give the north count
+// as the sum of two values, a negative one took openings from the other without a word.
+TEST(ValoresLeidos, ANegativeOpeningCountIsReadAsNoneAndListed) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* fixture;
+    proyecto_calculado::Cambio cambio;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"completo_residencial.txt",
+       {"Numero lucernarios Hz.", "-3", 0},
+       "Numero lucernarios Hz: se ha leído \"-3\" y se toma 0."},
+      {"completo_residencial.txt",
+       {"Numero lucernarios Hz.", "-inf", 0},
+       "se ha leído \"-inf\" y se toma 0."},
+      // Added to the 3 openings of the north column, it took them away.
+      {"reales/vivienda_tabla_v13.txt",
+       {"*Ventanas noreste", "\"-3\"", 1},
+       "Ventanas noreste: se ha leído \"-3\" y se toma 0."},
+      {"reales/vivienda_tabla_v13.txt",
+       {"*Numero ventanas este", "\"-inf\"", 1},
+       "Numero ventanas este: se ha leído \"-inf\" y se toma 0."},
+      {"reales/vivienda_lineas21.txt",
+       {"*Numero ventanas lucernarios", "-3", 0},
+       "Numero ventanas lucernarios: se ha leído \"-3\" y se toma 0."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.cambio.Valor);
+    const auto abre = [&](const std::string& valor, std::string& caja) {
+      pruebas::CarpetaTemporal carpeta;
+      int hechos = 0;
+      proyecto_calculado::Cambio cambio = c.cambio;
+      cambio.Valor = valor;
+      const std::string ruta = carpeta / "p.txt";
+      pruebas::EscribeBytes(
+          ruta, proyecto_calculado::Cambia(pruebas::LeeBytes(pruebas::Fixture(c.fixture)), {cambio}, hechos));
+      EXPECT_EQ(hechos, 1);
+      GestorEdifActivo gestor;
+      ScopedMessageRecorder mensajes;
+      EXPECT_TRUE(AbreComoElPrograma(ruta, gestor).Abierto);
+      for (const ShownMessage& m : mensajes.Messages()) caja += m.text;
+      return EscribeProyecto(*gestor.m_activo, pruebas::Fecha());
+    };
+    std::string caja, ninguna;
+    const std::string negativo = abre(c.cambio.Valor, caja);
+    const std::string cero = abre(c.cambio.Valor[0] == '"' ? "\"0\"" : "0", ninguna);
+    EXPECT_NE(caja.find(c.dice), std::string::npos) << caja;
+    EXPECT_EQ(caja.find("se ha leído", caja.find("se ha leído") + 1), std::string::npos) << caja;
+    EXPECT_EQ(ninguna.find("se ha leído"), std::string::npos) << ninguna;
+    EXPECT_EQ(negativo, cero);  // the building read is the one with no skylight there
+  }
+}

@@ -89,7 +89,7 @@ void LeeColumnasOesteEste(FuenteValores& f, Huecos& g) {
 
 float RealInstalacion(FuenteValores& f, float Instalaciones::*campo) {
   for (const CampoInstalacion& c : kCamposInstalacion)
-    if (c.Real == campo) return f.Real(c.Etiqueta);
+    if (c.Real == campo) return f.RealEquipo(campo, c.Etiqueta);
   return f.Real();
 }
 
@@ -151,6 +151,26 @@ void SinCajaPersiana(Huecos& g) {
   g.TipoHueco = 0;
 }
 
+namespace {
+
+// A negative count of openings read last, listed as read as 0; named by the file's comment where it
+// has one ("*Numero lucernarios").
+void AnotaCuentaNegativa(FuenteValores& f, const std::string& texto) {
+  std::string dato = f.Comentario();
+  while (!dato.empty() && (dato.front() == '*' || dato.front() == '"')) dato.erase(0, 1);
+  while (!dato.empty() && dato.back() == '"') dato.pop_back();
+  f.Anota(ClaseValor::Sustituido, dato.empty() ? "Número de huecos" : dato, texto, "0");
+}
+
+}  // namespace
+
+std::string ParteCuentaHuecos(FuenteValores& f) {
+  const std::string texto = f.Texto();
+  if (!(TFunBas::ParseReal(texto) < 0)) return texto;
+  AnotaCuentaNegativa(f, texto);
+  return "0";
+}
+
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total) {
   return NumeroHuecos(f, TFunBas::ParseReal(texto), texto, total);
 }
@@ -160,7 +180,10 @@ int NumeroHuecos(FuenteValores& f, float v, const std::string& texto, int& total
   if (v >= kMaxHuecosColumnaProyecto + 1.0f)
     f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " +
             IntToStr(kMaxHuecosColumnaProyecto));
-  if (!(v >= 1.0f)) return 0;         // none for 0.9, 0, a negative count or -INF
+  // A negative count (down to -INF) is no count at all: read as 0 and listed with the values
+  // replaced.
+  if (v < 0) AnotaCuentaNegativa(f, texto);
+  if (!(v >= 1.0f)) return 0;         // none for 0.9 or 0
   const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
   total += n;
   if (total > kMaxHuecosProyecto) f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");
@@ -197,6 +220,7 @@ std::string& CampoTexto(Instalaciones& r, int posicion) {
 }  // namespace
 
 void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const LineasInstalacionAntigua& lineas) {
+  f.CierraEquipo(a);
   auto si = [&a](int posicion) { return CampoTexto(a, posicion) == "Si"; };
   // Whether the conversion reads the value at `posicion`.
   auto usada = [&](int posicion) {

@@ -32,6 +32,8 @@ using LineasInstalacionAntigua = std::array<int, 53>;
 // tank's flag is copied into the services); a fuel or generator kind that names no entry of its
 // code list gives what that list gives for it; a ducted or direct-expansion mode other than "0" or
 // "1" gives no service. The values of equipment the record does not declare are not looked at.
+// First, a power replaced at the open that would make its pair impossible is taken as 0
+// (ParesSustituidos, ValoresLeidos.h).
 void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& antiguo,
                                  const LineasInstalacionAntigua& lineas);
 
@@ -84,5 +86,10 @@ void SinCajaPersiana(Huecos& g);
 // that is no number or beyond the program's limits stops the reading. `total` adds up the
 // openings of the whole building.
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total);
-// The same for a count already read as `valor` (`texto` names it in a message).
+// The same for a count already read as `valor` (`texto` names it in a message). A negative count
+// (down to -INF) is read as none and listed with the values replaced.
 int NumeroHuecos(FuenteValores& f, float valor, const std::string& texto, int& total);
+// The next value, one of the two parts of a count that is their sum (the north column of the table
+// formats): as read, or "0" for a negative one, listed with the values replaced, so that no part
+// takes openings from the other.
+std::string ParteCuentaHuecos(FuenteValores& f);

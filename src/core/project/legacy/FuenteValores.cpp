@@ -61,6 +61,12 @@ float FuenteValores::Real(Et et) {
   return m_acota.Real(v, m_valor, et, m_linea);
 }
 
+float FuenteValores::RealEquipo(float Instalaciones::*campo, Et et) {
+  const size_t antes = m_acota.Sustituidos().size();
+  const float v = Real(et);
+  return m_pares.Lee(campo, m_acota, antes, v);
+}
+
 TDate FuenteValores::Fecha() {
   const std::string& t = Texto();
   TDate d;

@@ -55,6 +55,10 @@ class FuenteValores {
   float Real();
   float Real(Et et);
   float Real(const LimiteEtiqueta& limite, const std::string& nombre);
+  // The value of `et` read for the member `campo` of the equipment record being read; once the
+  // record is complete, CierraEquipo (ParesSustituidos, ValoresLeidos.h).
+  float RealEquipo(float Instalaciones::*campo, Et et);
+  void CierraEquipo(Instalaciones& registro) { m_pares.Cierra(registro, m_acota); }
   // The building kind just read ("0", "1", "2"); any other text is taken as "0", a single-family
   // building, and recorded.
   std::string TipoEdificio(const std::string& leido);
@@ -106,6 +110,7 @@ class FuenteValores {
   std::string m_valor;
   std::string m_comentario;
   AcotaValores m_acota;
+  ParesSustituidos m_pares;
 };
 
 // Runs a reader's `lee` and turns the faults it throws into the result the open reports: the line

@@ -637,6 +637,7 @@ class LectorLineas {
       const int equipos = m_f.Entero();
       for (int e = 0; e < equipos; ++e) {
         Instalaciones equipo = Equipo();
+        m_f.CierraEquipo(equipo);
         UnaUnidad(equipo, tipo);
         sistema->AddInstalaciones(equipo);
       }

@@ -291,13 +291,13 @@ class LectorTabla11 {
     g.Retranqueo = m_f.Real(Et::Retranqueo);
     g.DistanciaAlero = m_f.Real(Et::DistanciaAlero);
     g.LongitudAlero = m_f.Real(Et::LongitudAlero);
-    const std::string norteExtra = m_f.Texto();
+    const std::string norteExtra = ParteCuentaHuecos(m_f);
     for (int columna = 1; columna <= 5; ++columna) {
       const int n = NumeroHuecos(m_f, m_f.Texto(), m_totalHuecos);
       g.GetColumna(columna)->AddHuecos(n, m_e.GetRecinto(0));
     }
     // The north count is the sum of two values, truncated.
-    const std::string norte = m_f.Texto();
+    const std::string norte = ParteCuentaHuecos(m_f);
     const float suma = TFunBas::ParseReal(norteExtra) + TFunBas::ParseReal(norte);
     const int n = NumeroHuecos(m_f, suma, norteExtra + " + " + norte, m_totalHuecos);
     g.GetColumna(0)->AddHuecos(n, m_e.GetRecinto(0));

@@ -307,7 +307,7 @@ class LectorTablaPrevia {
       const int n = NumeroHuecos(m_f, m_f.Texto(), m_totalHuecos);
       g.GetColumna(columna)->AddHuecos(n, m_e.GetRecinto(0));
     }
-    const std::string norte = m_f.Texto();
+    const std::string norte = ParteCuentaHuecos(m_f);
     const float suma = TFunBas::ParseReal(norteExtra) + TFunBas::ParseReal(norte);
     const int n = NumeroHuecos(m_f, suma, norteExtra + " + " + norte, m_totalHuecos);
     g.GetColumna(0)->AddHuecos(n, m_e.GetRecinto(0));
@@ -345,7 +345,7 @@ class LectorTablaPrevia {
     m_f.Salta();
     g.UMarco = m_f.Real(Et::UMarco);
     g.FraccionMarco = m_f.Real(Et::FraccionMarco);
-    const std::string norteExtra = m_f.Texto();
+    const std::string norteExtra = ParteCuentaHuecos(m_f);
     Columnas(g, norteExtra);
     SaltaValores(11);  // the skylight count and ten records never read
     for (float DatosHuecos::*campo :
@@ -362,7 +362,7 @@ class LectorTablaPrevia {
     for (float DatosHuecos::*campo : {&DatosHuecos::Ancho, &DatosHuecos::Alto, &DatosHuecos::Retranqueo,
                                       &DatosHuecos::DistanciaAlero, &DatosHuecos::LongitudAlero})
       g.*campo = RealCampo(m_f, campo);
-    const std::string norteExtra = m_f.Texto();
+    const std::string norteExtra = ParteCuentaHuecos(m_f);
     Columnas(g, norteExtra);
     m_f.Salta();  // the skylight count: the skylight column stays empty
     g.IndiceTipoCristal = m_f.Codigo(Et::IndiceTipoCristal);

@@ -302,6 +302,15 @@ void TResultadosT::CreatePanelCalificacion() {
   LSinCalificar->SetColor(PResultados->Color());
   LSinCalificar->SetBounds(8, 28, kAnchoSinCalificar, 16);
   LSinCalificar->Hide();
+  // The units whose demand the default system meets for want of an energy: between the title and
+  // the demand block's caption, where the reason of a building not rated would stand, one line a
+  // unit; more lines cover that caption on the panel's own colour, as the reason does.
+  LSinEnergia = Rotulo(PResultados, "LSinEnergia", {8, 30, -1, -1}, "", 11, false, "MS Sans Serif");
+  LSinEnergia->Font().SetColor(clMaroon);
+  LSinEnergia->SetWordWrap(true);
+  LSinEnergia->SetColor(PResultados->Color());
+  LSinEnergia->SetBounds(8, 30, kAnchoSinCalificar, 14);
+  LSinEnergia->Hide();
   Panel21 = Create<TPanel>(PResultados, "Panel21", {512, 92, 65, 41});
   LabelBrutaACS = Rotulo(Panel21, "LabelBrutaACS", {6, 13, -1, -1}, "", 16);
   PDTmax = Create<TPanel>(PResultados, "PDTmax", {872, 264, 105, 41});
@@ -769,6 +778,17 @@ void TResultadosT::ShowCalificacion() {
   if (largo) LSinCalificar->SetBounds(8, 32, kAnchoSinCalificar, std::max(LSinCalificar->Height(), 96 - 32));
   LSinCalificar->SetVisible(!calificado);
   if (!calificado) LSinCalificar->BringToFront();
+  // A building not rated has no figures for the default system to have taken.
+  std::string sinEnergia;
+  for (const std::string& linea : p.SinEnergia) sinEnergia += (sinEnergia.empty() ? "" : "\n") + linea;
+  LSinEnergia->SetBounds(8, 30, kAnchoSinCalificar, 14);
+  LSinEnergia->SetCaption(sinEnergia);
+  const bool variasLineas = LSinEnergia->Height() > kAltoLineaSinCalificar;
+  LSinEnergia->SetTransparent(!variasLineas);
+  if (variasLineas)
+    LSinEnergia->SetBounds(8, 30, kAnchoSinCalificar, std::max(LSinEnergia->Height(), 70 - 30));
+  LSinEnergia->SetVisible(calificado && !sinEnergia.empty());
+  if (LSinEnergia->Visible()) LSinEnergia->BringToFront();
   for (int i = 0; i < resultados::kNumEscalas; ++i) {
     const resultados::EscalaCalificacion& r = p.Escalas[i];
     Escala& s = Escalas[i];

@@ -86,6 +86,9 @@ class TResultadosT : public TVentanaPagina {
   TLabel* LabelBrutaACS = nullptr;
   // Why the building is not rated, over the hidden scales; hidden when it is rated.
   TLabel* LSinCalificar = nullptr;
+  // The units of known seasonal efficiency with no energy chosen, whose demand the default system
+  // meets: named under the title of a rated building; hidden when there is none.
+  TLabel* LSinEnergia = nullptr;
   TPanel* PDTmax = nullptr;
   TLabel* LabefCOTotalLetramax = nullptr;
   // Service lines.

@@ -362,12 +362,83 @@ TEST_F(EquiposTest, AFuelChoiceChangesOnlyTheRecordsCarrier) {
     const Instalaciones* r = Activo()->GetSistemaResidencial(0)->GetInstalaciones(0);
     EXPECT_EQ(r->CombustibleRendCteCalef, "Electricidad");
     EXPECT_EQ(r->RendCalefaccion, 3.2f);
-    // Changing the carrier of the record shown, then accepting it, changes that record only.
+    // Changing the carrier of the record shown, then accepting it, changes that record only. A
+    // biomass stove does not reach 3,2: the change is refused until its efficiency is one a stove
+    // can have.
     TestDriver::Pick(C<TComboBox>(f, "CBCaleMedioTipoCombCale"), 6);
     EXPECT_EQ(f.LVSistemas->Selected()->AbsoluteIndex(), 2);
+    driver.ClearMessages();
     TestDriver::Click(f.BBModificarEquipo);
+    ASSERT_EQ(driver.MessageTexts().size(), 1u);
+    EXPECT_EQ(
+        driver.MessageTexts()[0],
+        "No se incluye el equipo: su rendimiento estacional es 3,2 consumiendo Biomasa, y ningún equipo "
+        "que quema un combustible pasa de 1,2. Corrija su rendimiento estacional o su combustible.");
+    EXPECT_EQ(r->CombustibleRendCteCalef, "Electricidad");
+    EXPECT_EQ(r->RendCalefaccion, 3.2f);
+    driver.ClearMessages();
+    Escribe(f, "ECalefRendCale", "0,85");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
     EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetInstalaciones(0)->CombustibleRendCteCalef, "Biomasa");
+    EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetInstalaciones(0)->RendCalefaccion, 0.85f);
     EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetSupCalefaccion(), 80.0f);
+  });
+}
+
+// A stove typed at 6 (the page's top for a seasonal efficiency, which only a heat pump reaches) with
+// the natural gas the energy box starts at: refused with what is wrong, as a new service, as a
+// record added to a service and as the change of a record; at a stove's 1,2 it is made.
+TEST_F(EquiposTest, AStoveTypedAtAHeatPumpsEfficiencyIsRefused) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  const std::string kNoPosible =
+      "No se incluye el equipo: su rendimiento estacional es 6 consumiendo GasNatural, y ningún equipo que "
+      "quema un combustible pasa de 1,2. Corrija su rendimiento estacional o su combustible.";
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::ClickItem(f.RGTipoServicio, 2);
+    Escribe(f, "EAcondSistemaCalef", "80");
+    TestDriver::Click(C<TRadioButton>(f, "CBUnizonaDescCale"));
+    EXPECT_EQ(C<TComboBox>(f, "CBCaleMedioTipoCombCale")->Text(), "GasNatural");
+    Escribe(f, "ECalefRendCale", "6");
+    driver.ClearMessages();
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(driver.MessageTexts(), Textos{kNoPosible});
+    EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
+
+    driver.ClearMessages();
+    Escribe(f, "ECalefRendCale", "1,2");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
+    ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 1);
+    const SistemaResidencial* s = Activo()->GetSistemaResidencial(0);
+    ASSERT_EQ(s->GetNumInstalaciones(), 1);
+    EXPECT_EQ(s->GetInstalaciones(0)->RendCalefaccion, 1.2f);
+
+    // The record shown, changed to 6: refused, the record as it was.
+    Escribe(f, "ECalefRendCale", "6");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(driver.MessageTexts(), Textos{kNoPosible});
+    EXPECT_EQ(s->GetInstalaciones(0)->RendCalefaccion, 1.2f);
+    // Leaving it would ask to apply the change, and refuse it again: the user types back what it was.
+    Escribe(f, "ECalefRendCale", "1,20");
+    // The service selected, a second record at 6: refused too; on electricity it is a heat pump's.
+    driver.ClearMessages();
+    TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[1]);
+    TestDriver::Click(C<TRadioButton>(f, "CBUnizonaDescCale"));
+    Escribe(f, "ECalefRendCale", "6");
+    TestDriver::Pick(C<TComboBox>(f, "CBCaleMedioTipoCombCale"), 1);
+    TestDriver::Click(f.BBCrearEquipo);
+    EXPECT_EQ(driver.MessageTexts(), Textos{kNoPosible});
+    EXPECT_EQ(s->GetNumInstalaciones(), 1);
+    driver.ClearMessages();
+    TestDriver::Pick(C<TComboBox>(f, "CBCaleMedioTipoCombCale"), 0);
+    TestDriver::Click(f.BBCrearEquipo);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
+    ASSERT_EQ(s->GetNumInstalaciones(), 2);
+    EXPECT_EQ(s->GetInstalaciones(1)->CombustibleRendCteCalef, "Electricidad");
+    EXPECT_EQ(s->GetInstalaciones(1)->RendCalefaccion, 6.0f);
+    Captura(f, "TEquipos-EstufaRechazada");
   });
 }
 
