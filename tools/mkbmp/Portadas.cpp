@@ -9,6 +9,7 @@
 
 #include "Dibujos.h"
 #include "Lapiz.h"
+#include "core/results/FilasEscalas.h"
 
 namespace mk {
 
@@ -198,22 +199,19 @@ struct Escala {
   double bandas[8];
 };
 
-// A scale whose class bars sit on the rows of its limit labels (tops of the A..G labels, each
-// `alto` high): bar k is centred on label k and meets its neighbours half-way, so the arrow,
-// placed by the class bands of the window, points at the bar of the letter it names.
-Escala PorRotulos(double izquierda, double flecha, const double (&tops)[7], double alto) {
-  Escala e{izquierda, flecha, {}};
-  double c[7];
-  for (int k = 0; k < 7; ++k) c[k] = tops[k] + alto / 2;
-  e.bandas[0] = c[0] - 12;
-  for (int k = 1; k < 7; ++k) e.bandas[k] = (c[k - 1] + c[k]) / 2;
-  e.bandas[7] = c[6] + 12;
+// A scale whose class bars sit on the rows of its limit labels: bar k is centred on label k and
+// meets its neighbours half-way (resultados::Bandas). The results window lays its labels out and
+// places its arrows by the same rows, so an arrow points at the bar of the letter it names.
+Escala PorRotulos(const resultados::FilasEscala& filas) {
+  Escala e{static_cast<double>(filas.LeftRotulos), static_cast<double>(filas.LeftFlecha), {}};
+  const resultados::BandasEscala b = resultados::Bandas(filas);
+  for (int k = 0; k < 8; ++k) e.bandas[k] = b.y[k];
   return e;
 }
 
 void PintaEscala(QPainter& p, const Escala& e, int clases) {
   for (int k = 0; k < clases; ++k) {
-    const double y0 = e.bandas[k] + 1, y1 = e.bandas[k + 1] - 1;
+    const double y0 = e.bandas[k] + resultados::kMargenBarra, y1 = e.bandas[k + 1] - resultados::kMargenBarra;
     const QColor c = ColorClase(k);
     // A pale bar under the limit label (black text stays readable on it), ending in the class
     // colour with its letter and a point towards the arrow.
@@ -238,19 +236,19 @@ void PintaEscala(QPainter& p, const Escala& e, int clases) {
 void DibujaCalificacion(QPainter& p, const Imagen& im) {
   const int clases = im.p1;
   // Heating and cooling demand, heating/cooling/hot-water emissions and total emissions, each on
-  // the rows of its limit labels.
-  static const double kDemanda[7] = {104, 124, 147, 172, 196, 220, 244};
-  static const double kEmisiones[7] = {368, 392, 416, 440, 464, 488, 512};
-  static const double kTotal[7] = {92, 116, 140, 164, 188, 212, 236};
-  // The demand bars start further left than the emission bars: their arrows sit closer to the
-  // letters, and a limit text such as "30,0 < 40,0" needs the same width on both.
-  const Escala escalas[] = {PorRotulos(12, 104, kDemanda, 13),    PorRotulos(256, 344, kDemanda, 13),
-                            PorRotulos(28, 120, kEmisiones, 13),  PorRotulos(272, 368, kEmisiones, 13),
-                            PorRotulos(510, 600, kEmisiones, 13), PorRotulos(720, 832, kTotal, 16)};
-  for (const Escala& e : escalas) PintaEscala(p, e, clases);
-  // Tertiary buildings also rate their lighting, in the free corner at the lower right.
-  if (im.p2 == 1)
-    PintaEscala(p, PorRotulos(kIluminacionEtiquetas, kIluminacionFlecha, kEmisiones, 13), clases);
+  // the rows of its limit labels. The demand bars start further left than the emission bars:
+  // their arrows sit closer to the letters, and a limit text such as "30,0 < 40,0" needs the same
+  // width on both.
+  for (const resultados::FilasEscala& filas : resultados::kFilasEscalas)
+    PintaEscala(p, PorRotulos(filas), clases);
+  // Tertiary buildings also rate their lighting, in the free corner at the lower right, on the
+  // rows of the emission scales.
+  if (im.p2 == 1) {
+    resultados::FilasEscala iluminacion = resultados::kFilasEscalas[2];
+    iluminacion.LeftRotulos = kIluminacionEtiquetas;
+    iluminacion.LeftFlecha = kIluminacionFlecha;
+    PintaEscala(p, PorRotulos(iluminacion), clases);
+  }
   // A thin rule between the demand and the emission blocks.
   p.save();
   p.setPen(QPen(QColor(200, 205, 215), 1));

@@ -329,9 +329,9 @@ inline constexpr Imagen kImagenes[] = {
 
 // The lighting scale that the tertiary rating pictures ("\bmp\calificacionNT.bmp",
 // "\bmp\calificacionT.bmp") add in the lower right corner of the rating panel: limit labels
-// from x 744, the arrow from x 832, class bands 352 + 24 k to 376 + 24 k like the cooling and
-// hot-water emission scales (panel pixels, where the window puts its lighting labels, arrow and
-// letter panel: x 744, 832 and 880).
+// from x 744, the arrow from x 832, its class bars on the rows of the emission scales
+// (core/results/FilasEscalas.h; panel pixels, where the window puts its lighting labels, arrow
+// and letter panel: x 744, 832 and 880).
 inline constexpr int kIluminacionEtiquetas = 744;
 inline constexpr int kIluminacionFlecha = 832;
 

@@ -14,40 +14,30 @@
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/results/FilasEscalas.h"
 
 namespace resultados {
 
 namespace {
 
+// What sets a scale apart besides where it stands (FilasEscalas.h): the summary's figures it
+// rates and how far its arrow and letter panel may go down (or up) the panel, clear of the lines
+// and captions around it.
 struct DatosEscala {
-  int indicador;   // column of the class limits
-  int fila;        // monthly row whose year value is rated (-1: the rated total)
-  int topBanda[7];
-  int bottomBanda[7];
-  int maxFlecha;   // arrow top at most this (0: no cap)
-  int maxPanel;
-  int minPanel;    // letter panel top at least this (0: no floor)
-  bool cincoSiL4Cero;  // five-class limit texts also when L4 is 0
-  bool puedeNoCalificarse;
+  int indicador;  // column of the class limits
+  int fila;       // monthly row whose year value is rated (-1: the rated total)
+  int maxFlecha;  // arrow top at most this (0: no cap)
+  int maxPanel;   // letter panel top at most this
+  int minPanel;   // letter panel top at least this (0: no floor)
 };
 
-constexpr DatosEscala Banda24(int indicador, int fila, int top, int maxFlecha, int maxPanel, int minPanel,
-                              bool cincoSiL4Cero, bool noCalif) {
-  DatosEscala d{indicador, fila, {}, {}, maxFlecha, maxPanel, minPanel, cincoSiL4Cero, noCalif};
-  for (int k = 0; k < 7; ++k) {
-    d.topBanda[k] = top + 24 * k;
-    d.bottomBanda[k] = top + 24 + 24 * k;
-  }
-  return d;
-}
-
 constexpr DatosEscala kEscalas[kNumEscalas] = {
-    Banda24(1, 33, 84, 0, 236, 0, true, false),    // heating demand
-    Banda24(2, 32, 84, 0, 236, 0, false, true),    // cooling demand
-    {3, 1, {336, 358, 390, 418, 448, 472, 496}, {358, 390, 418, 448, 472, 496, 520}, 512, 488, 0, true, false},
-    Banda24(4, 0, 352, 512, 488, 0, false, true),  // cooling CO2
-    Banda24(5, 2, 352, 512, 488, 0, false, false), // hot-water CO2
-    Banda24(0, -1, 69, 237, 214, 78, false, false),
+    {1, 33, 0, 236, 0},     // heating demand
+    {2, 32, 0, 236, 0},     // cooling demand
+    {3, 1, 512, 488, 0},    // heating CO2
+    {4, 0, 512, 488, 0},    // cooling CO2
+    {5, 2, 512, 488, 0},    // hot-water CO2
+    {0, -1, 237, 214, 78},  // total CO2
 };
 
 constexpr unsigned kColoresClase[7] = {kColorClaseA, kColorClaseB, kColorClaseC, kColorClaseD,
@@ -62,30 +52,43 @@ std::string F2(double x) { return std::isfinite(x) ? FloatToStrF(x, ffFixed, 5, 
 
 EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const std::string& letra,
                                  const std::string& tipoCertificacion, bool terciario, bool sieteClases) {
-  const DatosEscala& d = kEscalas[static_cast<int>(escala)];
+  const int e = static_cast<int>(escala);
+  const DatosEscala& d = kEscalas[e];
   EscalaCalificacion r;
-  if (d.puedeNoCalificarse && letra == kNoCalificada) {
+  if (letra == kNoCalificada) {
     r.Calificada = false;
     return r;
   }
+  // A new building is rated on five classes whatever the caller asks (EscalaClases.h).
+  const bool siete = sieteClases && tipoCertificacion != "Nuevo";
+
+  // Where the classes E, F and G begin on the seven-class scale, as the rating gives the letters
+  // (LetraClase): a value at or above the D|E limit is E below the E|F limit, F below the F|G
+  // limit, G from there; so a limit at or below the one before it (an E|F limit of 0 where the
+  // building has no second scale) leaves its class empty.
+  const float desdeF = std::max(L[3], L[4]);
+  const float desdeG = std::max(desdeF, L[5]);
 
   r.Limites[0] = " < " + F1(L[0]);
   for (int k = 1; k < 4; ++k) r.Limites[k] = F1(L[k - 1]) + " < " + F1(L[k]);
-  const bool cinco = tipoCertificacion == "Nuevo" || tipoCertificacion == "Existente" ||
-                     (d.cincoSiL4Cero && L[4] == 0);
-  if (cinco) {
+  if (!siete) {
+    // The five-class scale has no F or G: E from its lower limit up, however high.
     r.Limites[4] = ">= " + F1(L[3]);
     r.Limites[5] = " ";
     r.Limites[6] = " ";
   } else {
-    r.Limites[4] = F1(L[3]) + " < " + F1(L[4]);
-    r.Limites[5] = F1(L[4]) + " < " + F1(L[5]);
-    r.Limites[6] = ">= " + F1(L[5]);
+    // The row of each class says what the class holds; an empty class says nothing.
+    r.Limites[4] = desdeF > L[3] ? F1(L[3]) + " < " + F1(desdeF) : " ";
+    r.Limites[5] = desdeG > desdeF ? F1(desdeF) + " < " + F1(desdeG) : " ";
+    r.Limites[6] = ">= " + F1(desdeG);
   }
   r.TextoLetra = letra + " " + F1(v);
 
-  // The first limit above the value decides; a value equal to a limit is in the worse class.
-  // On the heating-demand scale a limit of 0 for E or F means the class does not exist.
+  // The letter printed is the class shown: its row, its colour, its limit text. Only a text that
+  // names no class of the scale drawn (no rated building prints one) falls back on the value's
+  // place among the limits: the first limit above the value decides, a value equal to a limit
+  // being in the worse class; on the heating-demand scale a limit of 0 for E or F means the
+  // class does not exist. A five-class scale ends at E.
   int clase = 6;
   for (int k = 0; k < 6; ++k) {
     if (escala == Escala::DemandaCalef && k >= 4 && !(L[k] > 0)) continue;
@@ -94,34 +97,46 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const
       break;
     }
   }
-  // Five classes: the letter the rating printed (never beyond E) is the band.
-  if (!sieteClases) {
-    const int impresa = IndiceClase(letra);
-    clase = impresa >= 0 && impresa <= 4 ? impresa : std::min(clase, 4);
-  }
+  const int ultima = siete ? 6 : 4;
+  const int impresa = IndiceClase(letra);
+  clase = impresa >= 0 && impresa <= ultima ? impresa : std::min(clase, ultima);
   r.Clase = clase;
   r.Color = kColoresClase[clase];
 
   const float anchoG = terciario ? 0.5f : 40.0f;
-  const float inferior = clase == 0 ? 0.0f : L[clase - 1];
+  float inferior = clase == 0 ? 0.0f : L[clase - 1];
   float superior = clase == 6 ? L[5] + anchoG : L[clase];
+  if (siete && clase >= 4) {
+    const float desde[4] = {L[3], desdeF, desdeG, desdeG + anchoG};
+    inferior = desde[clase - 4];
+    superior = desde[clase - 3];
+  }
   // The last band of a five-class scale is open above: without an E|F limit beyond its D|E one it
   // is as wide as band G.
-  if (!sieteClases && clase == 4 && !(superior > inferior)) superior = inferior + anchoG;
+  if (!siete && clase == 4 && !(superior > inferior)) superior = inferior + anchoG;
   // Equal bounds leave no room to place the value: the arrow stays at the band's top.
   float f = superior != inferior ? (v - inferior) / (superior - inferior) : 0.0f;
   if (f > 1) f = 1;
-  // The position below is a whole pixel and must come from a number in range: a value that is not
-  // a number (no rated building has one) stays at the band's top, and one far below band A rises
-  // at most a hundred bands above it.
+  // A value that is not a number (no rated building has one) stays at the band's top.
   if (std::isnan(f)) f = 0;
   if (f < -100.0f) f = -100.0f;
   r.Fraccion = f;
-  const float alto = static_cast<float>(d.bottomBanda[clase] - d.topBanda[clase]);
-  const int p = static_cast<int>(static_cast<float>(d.topBanda[clase]) + alto * f);
-  r.TopFlecha = d.maxFlecha != 0 ? std::min(p, d.maxFlecha) : p;
-  r.TopPanel = std::min(p, d.maxPanel);
-  if (d.minPanel != 0) r.TopPanel = std::max(r.TopPanel, d.minPanel);
+
+  // The arrow's tip and the letter panel's middle go down the bar of the class in proportion to
+  // the value's place between the class's bounds; a value outside them (below 0 in class A, above
+  // the F|G limit plus band G's width) stays at the bar's end. The caps keep the arrow and the
+  // panel clear of the lines around the scale, but never take them off their class's bar.
+  const FilasBarra barra = Barra(kFilasEscalas[e], clase);
+  const float enBarra = std::clamp(f, 0.0f, 1.0f);
+  const int filas = barra.Ultima - barra.Primera + 1;
+  const int punta =
+      std::min(barra.Primera + static_cast<int>(static_cast<float>(filas) * enBarra), barra.Ultima);
+  int topFlecha = punta - kPuntaFlecha;
+  if (d.maxFlecha != 0) topFlecha = std::min(topFlecha, d.maxFlecha);
+  int topPanel = std::min(punta - kMedioPanelLetra, d.maxPanel);
+  if (d.minPanel != 0) topPanel = std::max(topPanel, d.minPanel);
+  r.TopFlecha = std::clamp(topFlecha, barra.Primera - kPuntaFlecha, barra.Ultima - kPuntaFlecha);
+  r.TopPanel = std::clamp(topPanel, barra.Primera - kMedioPanelLetra, barra.Ultima - kMedioPanelLetra);
   return r;
 }
 

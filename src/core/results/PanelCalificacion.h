@@ -1,9 +1,11 @@
 // The rating panel of the results window, worked out without any window.
 //
 // Six class scales (heating and cooling demand, heating, cooling, hot-water and total CO2) are
-// drawn over a scale picture: seven limit texts beside the bands A..G, a letter text, the class
-// colour, and the tops of the arrow and of the letter panel placed inside the band of the class
-// in proportion to where the value lies between the class's bounds. Below them run the service
+// drawn over a scale picture: seven limit texts on the rows A..G, a letter text, the class colour,
+// and the tops of the arrow and of the letter panel. The class shown is the letter the rating
+// printed: the arrow's tip and the letter panel's middle lie on the bar of its row (FilasEscalas.h,
+// the rows the picture paints), placed along it in proportion to where the value lies between the
+// class's bounds, and the limit text of that row holds the value. Below them run the service
 // lines: fuel and seasonal efficiency of the defined services, the default system's, the demand
 // no system covers and the global efficiencies, for heating, cooling and hot water alike.
 //
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "core/model/BaseCalculo.h"
+#include "core/results/FilasEscalas.h"
 
 class Edificio;
 
@@ -42,24 +45,27 @@ enum class Escala { DemandaCalef, DemandaRefrig, EmisionesCalef, EmisionesRefrig
 inline constexpr int kNumEscalas = 6;
 
 struct EscalaCalificacion {
-  // False when the scale is not rated ("( - )" on a cooling scale): its limit labels AB..EF, its
+  // False when the scale is not rated (the letter "( - )": a cooling scale where cooling is not
+  // rated, a tertiary scale its reference building has nothing of): its limit labels AB..EF, its
   // letter panel and its arrow are hidden and nothing else below is meaningful.
   bool Calificada = true;
   std::string Limites[7];  // texts beside bands A..G (AB, BC, CD, DE, EF, FG, G)
   std::string TextoLetra;  // letter + " " + value
-  int Clase = 0;           // 0 A .. 6 G, from the value against the limits
+  int Clase = 0;           // 0 A .. 6 G: the letter printed
   unsigned Color = 0;      // colour of the letter panel
   float Fraccion = 0;      // where the value lies between the class's bounds (at most 1)
-  int TopFlecha = 0;
-  int TopPanel = 0;
+  int TopFlecha = 0;       // its tip, kPuntaFlecha below, on the class's bar
+  int TopPanel = 0;        // its middle, kMedioPanelLetra below, on the class's bar
 };
 
 // One scale: value v, limits L0..L5 (boundaries A|B .. F|G), the letter the rating gave, the
 // certification kind ("Nuevo", "Existente" or another text), whether the building is tertiary
 // (band G is then 0.5 wide above L5, else 40) and whether the scale drawn under the panel has
-// seven classes (EscalaClases.h). On a seven-class scale the value's place among the six limits
-// decides the band; on a five-class scale, which has no band F or G, the arrow and the colour
-// follow the letter printed: a value above the E|F limit stays at the foot of band E.
+// seven classes (EscalaClases.h; a new building never has). The limit texts are those of the
+// scale drawn: on five classes E reads from the D|E limit up and F and G are blank; on seven, E,
+// F and G read the bounds the rating gives those letters (a class left empty by a limit of 0 is
+// blank). The letter printed decides the band and the colour; a text that names no class of the
+// scale (A..E on five classes, A..G on seven) falls back on the value's place among the limits.
 EscalaCalificacion CalculaEscala(Escala escala, float v, const float limites[6], const std::string& letra,
                                  const std::string& tipoCertificacion, bool terciario,
                                  bool sieteClases = true);

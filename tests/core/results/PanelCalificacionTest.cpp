@@ -1,16 +1,24 @@
-// The rating panel: class, fraction and tops on each scale's bands, limit texts of the five- and
-// seven-class scales, the fuel walk over the services, and the service lines.
+// The rating panel: class, fraction and tops on each scale's rows, limit texts of the five- and
+// seven-class scales, the arrow and the letter panel on the row of the letter printed in every
+// work mode, the fuel walk over the services, and the service lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "core/engine/EscalaClases.h"
 #include "core/model/Edificio.h"
+#include "core/model/ModosTrabajo.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/model/TermoPrueba.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/results/FilasEscalas.h"
 #include "core/results/PanelCalificacion.h"
 
 using namespace resultados;
@@ -24,19 +32,23 @@ class PanelCalificacionTest : public ::testing::Test {
   ScopedDecimalSeparator coma{','};
 };
 
+// On a demand scale the bar of B (label row 124..137) covers the pixel rows 122 to 140: the
+// arrow's tip is 12 rows below its top, the letter panel's middle 20 below its top.
 TEST_F(PanelCalificacionTest, ValueOnALimitBelongsToTheWorseClassAtTheBandTop) {
   const auto r = CalculaEscala(Escala::DemandaCalef, 10, kL, "B", "Nuevo", false);
   EXPECT_EQ(r.Clase, 1);
   EXPECT_EQ(r.Fraccion, 0);
-  EXPECT_EQ(r.TopFlecha, 108);
-  EXPECT_EQ(r.TopPanel, 108);
+  EXPECT_EQ(r.TopFlecha, 122 - 12);
+  EXPECT_EQ(r.TopPanel, 122 - 20);
   EXPECT_EQ(r.Color, kColorClaseB);
 }
 
 TEST_F(PanelCalificacionTest, PositionsAreCutTowardZero) {
-  // Class B with f = 0.99: 108 + 23.76.
-  const auto r = CalculaEscala(Escala::DemandaRefrig, 19.9f, kL, "B", "Nuevo", false);
-  EXPECT_EQ(r.TopFlecha, 131);
+  // Class B with f = 0.5 over its 19 rows: 122 + 9.5.
+  const auto r = CalculaEscala(Escala::DemandaRefrig, 15, kL, "B", "Nuevo", false);
+  EXPECT_EQ(r.TopFlecha + 12, 131);
+  // f = 0.99 stays on the bar's last row.
+  EXPECT_EQ(CalculaEscala(Escala::DemandaRefrig, 19.9f, kL, "B", "Nuevo", false).TopFlecha + 12, 140);
 }
 
 TEST_F(PanelCalificacionTest, ValuesAboveBandGAreCappedPerScale) {
@@ -44,9 +56,9 @@ TEST_F(PanelCalificacionTest, ValuesAboveBandGAreCappedPerScale) {
     Escala escala;
     int flecha, panel;
   } casos[] = {
-      {Escala::DemandaCalef, 252, 236},     {Escala::DemandaRefrig, 252, 236},
-      {Escala::EmisionesCalef, 512, 488},   {Escala::EmisionesRefrig, 512, 488},
-      {Escala::EmisionesACS, 512, 488},     {Escala::EmisionesTotales, 237, 214},
+      {Escala::DemandaCalef, 248, 236},   {Escala::DemandaRefrig, 248, 236},
+      {Escala::EmisionesCalef, 512, 488}, {Escala::EmisionesRefrig, 512, 488},
+      {Escala::EmisionesACS, 512, 488},   {Escala::EmisionesTotales, 237, 214},
   };
   for (const auto& c : casos) {
     const auto r = CalculaEscala(c.escala, 1000, kL, "G", "Otro", false);
@@ -57,14 +69,17 @@ TEST_F(PanelCalificacionTest, ValuesAboveBandGAreCappedPerScale) {
   }
 }
 
-TEST_F(PanelCalificacionTest, TotalPanelNeverAboveItsFloorAndNegativeValuesRiseAboveBandA) {
+// A value below 0 has a negative fraction, but its arrow and letter panel stay on the first row of
+// bar A: the total's bar A covers rows 89..110 (its panel no higher than 78, middle 98), a
+// demand scale's rows 100..118.
+TEST_F(PanelCalificacionTest, TotalPanelNeverAboveItsFloorAndNegativeValuesStayOnBarA) {
   const auto total = CalculaEscala(Escala::EmisionesTotales, -50, kL, "A", "Nuevo", false);
   EXPECT_LT(total.Fraccion, 0);
-  EXPECT_LT(total.TopFlecha, 69);
+  EXPECT_EQ(total.TopFlecha, 89 - 12);
   EXPECT_EQ(total.TopPanel, 78);
   const auto demanda = CalculaEscala(Escala::DemandaCalef, -5, kL, "A", "Nuevo", false);
-  EXPECT_EQ(demanda.TopFlecha, 72);  // 84 + 24 x (-0.5)
-  EXPECT_EQ(demanda.TopPanel, 72);
+  EXPECT_EQ(demanda.TopFlecha, 100 - 12);
+  EXPECT_EQ(demanda.TopPanel, 100 - 20);
 }
 
 TEST_F(PanelCalificacionTest, BandGIsNarrowForTertiaryBuildings) {
@@ -74,23 +89,33 @@ TEST_F(PanelCalificacionTest, BandGIsNarrowForTertiaryBuildings) {
 }
 
 TEST_F(PanelCalificacionTest, FiveAndSevenClassLimitTexts) {
-  const auto cinco = CalculaEscala(Escala::DemandaCalef, 25, kL, "C", "Existente", false);
+  // Bar C of a demand scale: rows 143..164, f = 0.5 on its 22 rows.
+  const auto cinco = CalculaEscala(Escala::DemandaCalef, 25, kL, "C", "Existente", false, false);
   EXPECT_EQ(cinco.Clase, 2);
   EXPECT_EQ(cinco.Fraccion, 0.5f);
-  EXPECT_EQ(cinco.TopFlecha, 144);
-  EXPECT_EQ(cinco.TopPanel, 144);
+  EXPECT_EQ(cinco.TopFlecha, 154 - 12);
+  EXPECT_EQ(cinco.TopPanel, 154 - 20);
   EXPECT_EQ(cinco.Color, 5759649u);
   EXPECT_EQ(cinco.TextoLetra, "C 25,0");
   const std::string esperados5[7] = {" < 10,0", "10,0 < 20,0", "20,0 < 30,0", "30,0 < 40,0", ">= 40,0", " ", " "};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(cinco.Limites[k], esperados5[k]) << k;
 
-  const auto siete = CalculaEscala(Escala::DemandaCalef, 25, kL, "C", "Otro", false);
-  EXPECT_EQ(siete.Limites[4], "40,0 < 50,0");
-  EXPECT_EQ(siete.Limites[5], "50,0 < 60,0");
-  EXPECT_EQ(siete.Limites[6], ">= 60,0");
-
-  // "Existente" keeps placing values above L4 in F and G although the texts stop at E.
-  EXPECT_EQ(CalculaEscala(Escala::EmisionesACS, 55, kL, "F", "Existente", false).Clase, 5);
+  // The texts are those of the scale drawn, whatever the certification kind: an existing building
+  // on the seven-class scale reads its F row, which holds its value; another kind on the
+  // five-class scale reads E from the D|E limit up.
+  for (const char* tipo : {"Otro", "Existente"}) {
+    const auto siete = CalculaEscala(Escala::EmisionesACS, 55, kL, "F", tipo, false, true);
+    EXPECT_EQ(siete.Clase, 5) << tipo;
+    EXPECT_EQ(siete.Limites[4], "40,0 < 50,0") << tipo;
+    EXPECT_EQ(siete.Limites[5], "50,0 < 60,0") << tipo;
+    EXPECT_EQ(siete.Limites[6], ">= 60,0") << tipo;
+    const auto cincoOtro = CalculaEscala(Escala::EmisionesACS, 55, kL, "E", tipo, false, false);
+    EXPECT_EQ(cincoOtro.Clase, 4) << tipo;
+    EXPECT_EQ(cincoOtro.Limites[4], ">= 40,0") << tipo;
+    EXPECT_EQ(cincoOtro.Limites[5], " ") << tipo;
+  }
+  // A new building is never on seven classes.
+  EXPECT_EQ(CalculaEscala(Escala::EmisionesACS, 55, kL, "E", "Nuevo", false, true).Limites[4], ">= 40,0");
 }
 
 // A new building has five classes: a value far above the D-E limit is rated E, and its arrow,
@@ -102,9 +127,9 @@ TEST_F(PanelCalificacionTest, AFiveClassScaleKeepsTheArrowInTheBandOfTheLetterPr
     int flechaE, panelE;  // foot of band E, with each scale's caps
     int flechaG, panelG;  // the seven-class scale: band G
   } kCasos[] = {
-      {Escala::DemandaCalef, 204, 204, 252, 236},   {Escala::DemandaRefrig, 204, 204, 252, 236},
-      {Escala::EmisionesCalef, 472, 472, 512, 488}, {Escala::EmisionesRefrig, 472, 472, 512, 488},
-      {Escala::EmisionesACS, 472, 472, 512, 488},   {Escala::EmisionesTotales, 189, 189, 237, 214},
+      {Escala::DemandaCalef, 200, 192, 248, 236},   {Escala::DemandaRefrig, 200, 192, 248, 236},
+      {Escala::EmisionesCalef, 468, 460, 512, 488}, {Escala::EmisionesRefrig, 468, 460, 512, 488},
+      {Escala::EmisionesACS, 468, 460, 512, 488},   {Escala::EmisionesTotales, 194, 186, 237, 214},
   };
   for (const auto& c : kCasos) {
     SCOPED_TRACE(static_cast<int>(c.escala));
@@ -121,44 +146,182 @@ TEST_F(PanelCalificacionTest, AFiveClassScaleKeepsTheArrowInTheBandOfTheLetterPr
     EXPECT_EQ(siete.TopFlecha, c.flechaG);
     EXPECT_EQ(siete.TopPanel, c.panelG);
   }
-  // Inside band E both scales agree: 45 lies half-way between the D-E and E-F limits.
-  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Nuevo", false, false).TopFlecha, 192);
-  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Otro", false, true).TopFlecha, 192);
+  // Inside band E both scales agree: 45 lies half-way between the D-E and E-F limits, on bar E's
+  // rows 192..212.
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Nuevo", false, false).TopFlecha, 202 - 12);
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Otro", false, true).TopFlecha, 202 - 12);
   // A five-class heating-demand scale without an E-F limit: band E is as wide as band G would be
   // (40 above the D-E limit of a dwelling), never a band that runs backwards.
   const float sinEF[6] = {10, 20, 30, 40, 0, 0};
   const auto abierta = CalculaEscala(Escala::DemandaCalef, 50, sinEF, "E", "Nuevo", false, false);
   EXPECT_EQ(abierta.Clase, 4);
   EXPECT_EQ(abierta.Fraccion, 0.25f);
-  EXPECT_EQ(abierta.TopFlecha, 186);
+  EXPECT_EQ(abierta.TopFlecha, 197 - 12);
 }
 
 TEST_F(PanelCalificacionTest, HeatingDemandWithoutLimitEFSkipsClassE) {
+  // Without an E|F limit the rating gives F from the D|E limit on: row E is empty, row F holds.
   const float L[6] = {10, 20, 30, 40, 0, 60};
   const auto r = CalculaEscala(Escala::DemandaCalef, 45, L, "F", "Otro", false);
   EXPECT_EQ(r.Clase, 5);
-  EXPECT_EQ(r.Limites[4], ">= 40,0");  // five-class texts when L4 is 0
-  EXPECT_EQ(r.Limites[5], " ");
+  EXPECT_EQ(r.Limites[4], " ");
+  EXPECT_EQ(r.Limites[5], "40,0 < 60,0");
+  EXPECT_EQ(r.Limites[6], ">= 60,0");
+  // Nor an F|G one: G from the D|E limit on.
   const float sinF[6] = {10, 20, 30, 40, 0, 0};
-  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, sinF, "G", "Otro", false).Clase, 6);
+  const auto g = CalculaEscala(Escala::DemandaCalef, 45, sinF, "G", "Otro", false);
+  EXPECT_EQ(g.Clase, 6);
+  EXPECT_EQ(g.Limites[4], " ");
+  EXPECT_EQ(g.Limites[5], " ");
+  EXPECT_EQ(g.Limites[6], ">= 40,0");
+  // A letter that names no class falls back on the value's place, skipping the missing classes.
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, L, "?", "Otro", false).Clase, 5);
+  EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, sinF, "?", "Otro", false).Clase, 6);
   // The other scales test E on any limit.
   EXPECT_EQ(CalculaEscala(Escala::EmisionesACS, -1, L, "A", "Otro", false).Clase, 0);
 }
 
 TEST_F(PanelCalificacionTest, EqualClassBoundsGiveNoFraction) {
   const float L[6] = {0, 0, 0, 0, 0, 0};
-  const auto r = CalculaEscala(Escala::EmisionesCalef, 0, L, "G", "Nuevo", true);
+  const auto r = CalculaEscala(Escala::EmisionesCalef, 0, L, "G", "Existente", true);
   EXPECT_EQ(r.Clase, 6);
   const float cero[6] = {0, 20, 30, 40, 50, 60};
   const auto a = CalculaEscala(Escala::DemandaRefrig, 0, cero, "B", "Nuevo", false);
   EXPECT_EQ(a.Fraccion, 0);
-  EXPECT_EQ(a.TopFlecha, 108);
+  EXPECT_EQ(a.TopFlecha, 122 - 12);
 }
 
-TEST_F(PanelCalificacionTest, UnratedCoolingScalesAreHidden) {
-  EXPECT_FALSE(CalculaEscala(Escala::DemandaRefrig, 5, kL, "( - )", "Nuevo", false).Calificada);
-  EXPECT_FALSE(CalculaEscala(Escala::EmisionesRefrig, 5, kL, "( - )", "Nuevo", false).Calificada);
-  EXPECT_TRUE(CalculaEscala(Escala::EmisionesRefrig, 5, kL, "A", "Nuevo", false).Calificada);
+// "( - )": cooling where cooling is not rated, and on a tertiary building any indicator its
+// reference building has none of. No row holds it: no arrow, no letter panel.
+TEST_F(PanelCalificacionTest, UnratedScalesAreHidden) {
+  for (int e = 0; e < kNumEscalas; ++e) {
+    for (const bool terciario : {false, true}) {
+      EXPECT_FALSE(CalculaEscala(static_cast<Escala>(e), 0, kL, "( - )", "Nuevo", terciario).Calificada) << e;
+      EXPECT_TRUE(CalculaEscala(static_cast<Escala>(e), 5, kL, "A", "Nuevo", terciario).Calificada) << e;
+    }
+  }
+}
+
+// The number a limit text starts from and the one it ends below ("30,0 < 40,0", " < 10,0",
+// ">= 40,0"); a blank text holds nothing.
+struct Intervalo {
+  bool vacio = true;
+  double desde = -std::numeric_limits<double>::infinity();
+  double hasta = std::numeric_limits<double>::infinity();
+};
+Intervalo LeeLimite(const std::string& texto) {
+  auto numero = [](std::string t) {
+    for (char& c : t)
+      if (c == ',') c = '.';
+    return std::stod(t);
+  };
+  Intervalo i;
+  if (texto.find_first_not_of(' ') == std::string::npos) return i;
+  i.vacio = false;
+  if (texto.rfind(">= ", 0) == 0) {
+    i.desde = numero(texto.substr(3));
+  } else if (const size_t menor = texto.find(" < "); menor != std::string::npos) {
+    if (menor > 0) i.desde = numero(texto.substr(0, menor));
+    i.hasta = numero(texto.substr(menor + 3));
+  }
+  return i;
+}
+
+// The picture's bar of row k as the window lays its limit labels out: centred on the label, half
+// way to the next label's middle on either side (12 pixels past the middle of the first and the
+// last), one pixel kept clear at each end; the pixel rows wholly on it.
+std::pair<int, int> FilasDelRotulo(const FilasEscala& f, int k) {
+  auto centro = [&](int j) { return f.TopRotulos[j] + f.AltoRotulo / 2.0; };
+  const double arriba = k == 0 ? centro(0) - 12 : (centro(k - 1) + centro(k)) / 2;
+  const double abajo = k == 6 ? centro(6) + 12 : (centro(k) + centro(k + 1)) / 2;
+  return {static_cast<int>(std::ceil(arriba + 1)), static_cast<int>(std::floor(abajo - 1)) - 1};
+}
+
+// Whatever the scale, the work mode and the certification kind, the letter the rating prints (the
+// rating's own rule, LetraClase, on the scale the window draws, EscalaSieteClases) names the row
+// the arrow's tip and the letter panel's middle lie on, and the limit text of that row holds the
+// value; the arrow and the panel stay clear of the lines below their scale (the unmet-demand
+// lines at 280, the service lines at 536, the total's conservative panel at 264) and the total's
+// panel below its caption.
+TEST_F(PanelCalificacionTest, TheArrowAndTheLetterPanelLieOnTheRowOfTheLetterPrinted) {
+  struct Limites {
+    const char* que;
+    float L[6];
+  };
+  const Limites kLimites[] = {
+      {"even", {10, 20, 30, 40, 50, 60}},
+      // The total CO2 scale of an existing dwelling in climate zone D3 (reales/vivienda_etiquetas.txt),
+      // where an F just above its E|F limit had its arrow on the row of E.
+      {"D3 dwelling", {15.7f, 25.7f, 39.9f, 61.4f, 93.2f, 111.9f}},
+      {"no second scale (E|F and F|G of 0)", {10, 20, 30, 40, 0, 0}},
+      {"no E|F limit", {10, 20, 30, 40, 0, 60}},
+  };
+  const struct {
+    const char* tipo;
+    unsigned char modoExistentes;
+  } kModos[] = {{"Nuevo", 0},     {"Nuevo", 1},          {"Existente", 1},
+                {"Existente", 0}, {"Rehabilitacion", 0}, {"Rehabilitacion", 1}};
+  const float kExtremos[] = {-50, 0, 1e6f};
+  const int kDebajo[] = {280, 280, 536, 536, 536, 264};
+
+  for (const Limites& lim : kLimites) {
+    const float* L = lim.L;
+    // Values inside each class, on each limit, just below it, and far out at both ends.
+    std::vector<float> valores(std::begin(kExtremos), std::end(kExtremos));
+    for (int k = 0; k < 6; ++k) {
+      if (!(L[k] > 0)) continue;
+      valores.push_back(L[k]);
+      valores.push_back(std::nextafter(L[k], 0.0f));
+      valores.push_back(L[k] + 0.5f);
+      valores.push_back(k == 0 ? L[0] / 2 : (L[k - 1] + L[k]) / 2);
+    }
+    for (const auto& modo : kModos) {
+      DatosGenerales dg;
+      dg.TipoCertificacion = modo.tipo;
+      ModosTrabajo modos;
+      modos.ModoExistentes = modo.modoExistentes;
+      const bool siete = EscalaSieteClases(dg, modos);
+      for (const bool terciario : {false, true}) {
+        for (int e = 0; e < kNumEscalas; ++e) {
+          const FilasEscala& filas = kFilasEscalas[e];
+          for (const float v : valores) {
+            const std::string letra = LetraClase(v, L, siete);
+            const int k = IndiceClase(letra);
+            SCOPED_TRACE(std::string(lim.que) + ", " + modo.tipo +
+                         (modo.modoExistentes ? " existing mode" : "") + (terciario ? ", tertiary" : "") +
+                         ", scale " + std::to_string(e) + ", value " + std::to_string(v) + ", letter " +
+                         letra);
+            ASSERT_GE(k, 0);
+            const auto r = CalculaEscala(static_cast<Escala>(e), v, L, letra, modo.tipo, terciario, siete);
+            ASSERT_TRUE(r.Calificada);
+            EXPECT_EQ(r.Clase, k);
+            EXPECT_EQ(r.TextoLetra.substr(0, 1), letra);
+            const auto [primera, ultima] = FilasDelRotulo(filas, k);
+            const int punta = r.TopFlecha + kAltoFlecha / 2;
+            const int medio = r.TopPanel + kAltoPanelLetra / 2;
+            EXPECT_GE(punta, primera);
+            EXPECT_LE(punta, ultima);
+            EXPECT_GE(medio, primera);
+            EXPECT_LE(medio, ultima);
+            // The row's limit text holds the value, to the one decimal it is written with.
+            const Intervalo fila = LeeLimite(r.Limites[k]);
+            EXPECT_FALSE(fila.vacio) << "row " << k << " reads \"" << r.Limites[k] << "\"";
+            EXPECT_GE(v, fila.desde - 0.05) << r.Limites[k];
+            EXPECT_LT(v, fila.hasta + 0.05) << r.Limites[k];
+            // The rows of a five-class scale end at E.
+            if (!siete) {
+              EXPECT_EQ(r.Limites[5] + r.Limites[6], "  ");
+            }
+            EXPECT_LE(r.TopFlecha + kAltoFlecha, kDebajo[e] + 1);
+            EXPECT_LE(r.TopPanel + kAltoPanelLetra, kDebajo[e]);
+            if (e == kNumEscalas - 1) {
+              EXPECT_GE(r.TopPanel, 78);
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PanelCalificacionTest, MaximumLetterColour) {

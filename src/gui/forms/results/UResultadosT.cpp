@@ -84,32 +84,29 @@ constexpr TColor kGrisLineas = clGray;
 
 bool EsTerciario(const Edificio* e) { return e != nullptr && e->GetDatosGenerales().Tipologia == "2"; }
 
-// Design of one class scale: names of its controls and where they stand on the panel.
+// Design of one class scale: names of its controls, its letter panel, and its arrow's top before
+// a rating places it and its width. The rows of the limit labels and the arrow's left are the
+// scale's rows (resultados::kFilasEscalas), which the scale pictures paint their bars on.
 struct DisenoEscala {
   const char* Prefijo;  // of the limit labels: prefix + "AB" .. "G"
   const char* Letra;
   const char* Panel;
   const char* Flecha;
-  int LeftLimites;
-  int TopLimites[7];
-  TBounds Caja;   // letter panel
-  TBounds Punta;  // arrow
+  TBounds Caja;  // letter panel
+  int TopFlecha;
+  int AnchoFlecha;
 };
+
+constexpr int kAltoPanel = resultados::kAltoPanelLetra;
 
 // clang-format off
 const DisenoEscala kDisenoEscalas[6] = {
-    {"LabelDemCalef", "LabelDemCalefLetra", "PDC", "FlechaDC", 12, {104, 124, 147, 172, 196, 220, 244},
-     {184, 228, 65, 41}, {104, 238, 81, 25}},
-    {"LabelDemRefrig", "LabelDemRefrigLetra", "PDR", "FlechaDR", 256, {104, 124, 147, 172, 196, 220, 244},
-     {424, 228, 65, 41}, {344, 238, 81, 25}},
-    {"LabefCOCalef", "LabefCOCalefLetra", "PEC", "FlechaEC", 28, {368, 392, 416, 440, 464, 488, 512},
-     {192, 488, 65, 41}, {120, 496, 81, 25}},
-    {"LabefCORefrig", "LabefCORefrigLetra", "PER", "FlechaER", 272, {368, 392, 416, 440, 464, 488, 512},
-     {440, 488, 65, 41}, {368, 496, 73, 25}},
-    {"LabefCOACS", "LabefCOACSLetra", "PdACS", "FlechaEACS", 510, {368, 392, 416, 440, 464, 488, 512},
-     {672, 480, 65, 41}, {600, 496, 73, 25}},
-    {"LabefCOTotal", "LabefCOTotalLetra", "PDT", "FlechaET", 720, {92, 116, 140, 164, 188, 212, 236},
-     {880, 214, 105, 41}, {832, 237, 65, 25}},
+    {"LabelDemCalef", "LabelDemCalefLetra", "PDC", "FlechaDC", {184, 228, 65, kAltoPanel}, 238, 81},
+    {"LabelDemRefrig", "LabelDemRefrigLetra", "PDR", "FlechaDR", {424, 228, 65, kAltoPanel}, 238, 81},
+    {"LabefCOCalef", "LabefCOCalefLetra", "PEC", "FlechaEC", {192, 488, 65, kAltoPanel}, 496, 81},
+    {"LabefCORefrig", "LabefCORefrigLetra", "PER", "FlechaER", {440, 488, 65, kAltoPanel}, 496, 73},
+    {"LabefCOACS", "LabefCOACSLetra", "PdACS", "FlechaEACS", {672, 480, 65, kAltoPanel}, 496, 73},
+    {"LabefCOTotal", "LabefCOTotalLetra", "PDT", "FlechaET", {880, 214, 105, kAltoPanel}, 237, 65},
 };
 // clang-format on
 
@@ -273,6 +270,7 @@ void TResultadosT::CreatePanelCalificacion() {
 
   for (int e = 0; e < 6; ++e) {
     const DisenoEscala& d = kDisenoEscalas[e];
+    const resultados::FilasEscala& filas = resultados::kFilasEscalas[e];
     Escala& s = Escalas[e];
     const bool total = e == 5;
     for (int k = 0; k < 7; ++k) {
@@ -280,16 +278,20 @@ void TResultadosT::CreatePanelCalificacion() {
       // A size under the design's so that "30,0 < 40,0" fits the label's width.
       TLabel* l = Rotulo(PResultados, nombre.c_str(), {}, "", 9);
       l->SetAutoSize(false);
-      l->SetBounds(d.LeftLimites, d.TopLimites[k], total ? 66 : 59, total ? 16 : 13);
+      l->SetBounds(filas.LeftRotulos, filas.TopRotulos[k], filas.AnchoRotulo, filas.AltoRotulo);
       s.Limites[k] = l;
     }
     s.Panel = Create<TPanel>(PResultados, d.Panel, d.Caja);
     s.Panel->SetBevelOuter(bvNone);
     s.Letra =
         Rotulo(s.Panel, d.Letra, total ? TBounds{5, 9, -1, -1} : TBounds{6, 13, -1, -1}, "", total ? 24 : 16);
-    s.Flecha = Create<TImage>(PResultados, d.Flecha, d.Punta);
+    s.Flecha = Create<TImage>(PResultados, d.Flecha,
+                              {filas.LeftFlecha, d.TopFlecha, d.AnchoFlecha, resultados::kAltoFlecha});
     s.Flecha->SetTransparent(true);
-    s.Flecha->Picture().SetImage(DibujaFlecha(d.Punta.Width, d.Punta.Height));
+    s.Flecha->Picture().SetImage(DibujaFlecha(d.AnchoFlecha, resultados::kAltoFlecha));
+    // The arrow's shaft reaches a few pixels into the letter panel, level with its letter: the
+    // panel lies over it, so that the arrow runs into the panel and the letter reads whole.
+    s.Panel->BringToFront();
   }
   // The reason a building is not rated, over the demand block (the total's column stays clear): a
   // long one (a record and its service named, with what is wrong with its powers) runs onto more

@@ -182,11 +182,13 @@ TEST_F(ResultadosTest, ResidentialNewBuildingShowsItsRatingPanel) {
     EXPECT_FALSE(f.Image12->Picture().Empty());
     EXPECT_FALSE(f.FindComponent("LabelDemCalefFG") != nullptr &&
                  dynamic_cast<TControl*>(f.FindComponent("LabelDemCalefFG"))->Visible());
-    // Heating demand 25 between 20 and 30: class C half-way down its band.
+    // Heating demand 25 between 20 and 30: class C half-way down its bar (rows 143..164), the
+    // letter panel's middle on the same row as the arrow's tip.
     const auto& dc = f.Escalas[0];
     EXPECT_EQ(dc.Letra->Caption(), "C 25,0");
     EXPECT_EQ(dc.Panel->Color(), 5759649);
-    EXPECT_EQ(dc.Flecha->Top(), 144);
+    EXPECT_EQ(dc.Flecha->Top() + 12, 154);
+    EXPECT_EQ(dc.Panel->Top() + 20, 154);
     EXPECT_EQ(dc.Limites[0]->Caption(), " < 10,0");
     // Cooling is not rated here.
     EXPECT_FALSE(f.Escalas[1].Panel->Visible());
@@ -711,7 +713,7 @@ TEST_F(ResultadosTest, ANewBuildingRatedEFarAboveItsDELimitPointsAtBandE) {
     const char* letra;
     int flechaDemanda, flechaTotal;
     int color;
-  } kCasos[] = {{"Nuevo", "E", 204, 189, 5759735}, {"Existente", "G", 252, 233, 0x0000FF}};
+  } kCasos[] = {{"Nuevo", "E", 200, 194, 5759735}, {"Existente", "G", 248, 237, 0x0000FF}};
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.certificacion);
     TForm1* form = Principal();
