@@ -8,6 +8,12 @@
 // of a use has no final energy, or a ratio to it that the use's equipment cannot reach; a seasonal
 // efficiency the panel shows outside that domain is a finding too.
 //
+// Every run that calculates then opens its input once more and adds a hot-water service that
+// serves no hot-water floor (electric water heaters or a combined gas boiler, with their storage
+// tanks; a hot-water floor of 0, below 0 or not a number): such a service gets no hot water to
+// meet and holds none for anybody, so the run's demands, final energies by fuel and use, CO2 and
+// classes must come out the same, bit for bit. A difference is a finding.
+//
 //   calculo_aleatorio <runs> <seed> <database> <fixtures folder> [<work folder>]
 //
 // Each run's input is written to <work folder>/entrada.txt before it is opened, so that a crash
@@ -24,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +49,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
+#include "core/model/SistemaResidencial.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/db/DB.h"
 #include "core/platform/db/DBTables.h"
@@ -270,6 +278,112 @@ void MiraFichasHE1(Hallazgos& h, std::map<std::string, bool>& vistos, const Resu
   }
 }
 
+// A hot-water service that serves no hot-water floor, heated or cooled floor: either two electric
+// water heaters ("ACS") or a combined gas boiler ("ACS+Calefaccion"), each unit with an 80-litre
+// tank that loses heat (UA 1,1 W/K, kept at 55-65 degC). Its hot-water floor is 0, below 0 or not
+// a number: none of them is a floor. `vuelta` picks which of the six, so that the mutations of
+// the runs draw the same numbers as without this check.
+SistemaResidencial* ServicioSinSuelo(int vuelta) {
+  const bool mixto = vuelta % 2 == 1;
+  const float suelos[] = {0.0f, -1.0f, std::nanf("")};
+  auto* servicio = new SistemaResidencial("Sin suelo", suelos[(vuelta / 2) % std::size(suelos)], 0, 0,
+                                          mixto ? "ACS+Calefaccion" : "ACS");
+  Instalaciones r;
+  for (std::string* bandera :
+       {&r.ACS, &r.Acumulador, &r.Mixto, &r.Radiadores, &r.Unizona, &r.Joule, &r.SF, &r.BC, &r.RendCte,
+        &r.RendCteCalefaccion, &r.RendCteRefrigeracion, &r.Conductos, &r.ExpDirecta})
+    *bandera = "No";
+  if (mixto) {
+    r.Mixto = "Si";
+    r.TipoCaldera = "Condensacion";
+    r.CombustibleCaldera = "GasNatural";
+    r.PotCalorNMixto = 24;
+    r.RendNMixto = 105;
+    r.TempImpulsionACS = 55;
+    r.TempImpulsionCalefaccion = 70;
+    r.NumEquiposMixto = 1;
+  } else {
+    r.ACS = "Si";
+    r.TipoACS = "Electrica";
+    r.CombustibleACS = "Electricidad";
+    r.PotCalorNACS = 2;
+    r.RendNACS = 100;
+    r.NumEquiposACS = 2;
+  }
+  r.Acumulador = "Si";
+  r.VolAcumulador = 80;
+  r.UAAcumulador = 1.1f;
+  r.TempConsignaBaja = 55;
+  r.TempConsignaAlta = 65;
+  servicio->AddInstalaciones(r);
+  return servicio;
+}
+
+// The first figure that differs between two runs of the same building, by what the other services
+// meet: the hot-water demand, the monthly rows (demand, final energy by fuel and use, CO2, primary
+// energy), what was met and left to the default systems, the total CO2 and the classes; empty
+// when none does. Figures compare bit for bit, so that a NaN is the same as itself.
+std::string PrimeraDiferencia(const BaseCalculo& a, const BaseCalculo& b) {
+  const auto distinto = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) != 0; };
+  const auto texto = [](float x, float y) { return FloatToStr(x) + " / " + FloatToStr(y); };
+  if (distinto(a.DemandaACSAnual, b.DemandaACSAnual))
+    return "demanda bruta de ACS " + texto(a.DemandaACSAnual, b.DemandaACSAnual);
+  for (int fila = 0; fila < BaseCalculo::kNumFilasMensuales; ++fila)
+    for (int m = 0; m <= 12; ++m)
+      if (distinto(a.Mensual(fila)[m], b.Mensual(fila)[m]))
+        return "fila mensual " + std::to_string(fila) + ", entrada " + std::to_string(m) + ": " +
+               texto(a.Mensual(fila)[m], b.Mensual(fila)[m]);
+  for (int m = 0; m <= 12; ++m)
+    if (distinto(a.FinalACSDefecto[m], b.FinalACSDefecto[m]))
+      return "ACS del sistema por defecto, entrada " + std::to_string(m) + ": " +
+             texto(a.FinalACSDefecto[m], b.FinalACSDefecto[m]);
+  const std::pair<const char*, float BaseCalculo::*> sumas[] = {
+      {"ACS abastecida", &BaseCalculo::DemandaAbastecidaACS},
+      {"ACS no abastecida", &BaseCalculo::DemandaNoAbastecidaACS},
+      {"calefacción abastecida", &BaseCalculo::DemandaAbastecidaCalef},
+      {"refrigeración abastecida", &BaseCalculo::DemandaAbastecidaRefrig},
+      {"emisiones totales", &BaseCalculo::EmisionesTotales}};
+  for (const auto& [nombre, campo] : sumas)
+    if (distinto(a.*campo, b.*campo)) return std::string(nombre) + " " + texto(a.*campo, b.*campo);
+  const std::pair<const char*, std::string BaseCalculo::*> letras[] = {
+      {"letra de emisiones de ACS", &BaseCalculo::LetraEmisionesACS},
+      {"letra de emisiones de calefacción", &BaseCalculo::LetraEmisionesCalef},
+      {"letra de emisiones de refrigeración", &BaseCalculo::LetraEmisionesRefrig},
+      {"letra de emisiones totales", &BaseCalculo::LetraEmisionesTotales}};
+  for (const auto& [nombre, campo] : letras)
+    if (a.*campo != b.*campo) return std::string(nombre) + " " + a.*campo + " / " + b.*campo;
+  return {};
+}
+
+// The run's input opened again with a service that serves no hot-water floor added, and run:
+// a finding when anything the other services meet differs from `b`, the run without it.
+void MiraServicioSinSuelo(Hallazgos& h, const std::string& ruta, const ContextoCalculo& contexto,
+                          const BaseCalculo& b) {
+  GestorEdifActivo gestor;
+  ModosTrabajo modos;
+  ContextoCalculo c = contexto;
+  c.Modos = &modos;
+  if (!LeeProyecto(ruta, gestor, c).Abierto) {
+    h.Anota("la entrada no se abre la segunda vez", ruta);
+    return;
+  }
+  Edificio& e = *gestor.m_activo;
+  SistemaResidencial* servicio = ServicioSinSuelo(g_vuelta);
+  const std::string cual =
+      std::string(servicio->GetTipo()) + " de " + FloatToStr(servicio->GetSupACS()) + " m2";
+  e.AddSistemaResidencial(servicio);
+  Registrador registro;
+  try {
+    e.GetCalculo()->Run(registro, "Todo");
+  } catch (const std::exception& error) {
+    h.Anota("un servicio de ACS sin superficie impide el cálculo", cual + ": " + error.what());
+    return;
+  }
+  const std::string diferencia = PrimeraDiferencia(b, e.GetCalculo()->GetBaseCalculo());
+  if (!diferencia.empty())
+    h.Anota("un servicio de ACS sin superficie cambia lo que abastecen los demás", cual + ": " + diferencia);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -447,6 +561,9 @@ int main(int argc, char** argv) {
     } else if (!fallo.empty()) {
       h.Anota("el certificado no se escribe", fallo);
     }
+    // The same input with a hot-water service that serves no floor added.
+    MiraServicioSinSuelo(h, ruta,
+                         ContextoCalculo{.TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas}, b);
     alarm(0);
   }
   std::printf("\nvueltas %d: abiertos %d, rechazados al abrir %d, calculados %d, cálculos rechazados %d\n",

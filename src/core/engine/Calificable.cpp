@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/engine/DominioEquipos.h"
+#include "core/engine/ServiciosACS.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -61,9 +62,9 @@ bool TieneSistemaACS(const Edificio& edificio) {
 bool AbasteceACS(const Edificio& edificio) {
   for (int s = 0; s < edificio.GetNumSistemasResidenciales(); ++s) {
     const SistemaResidencial* sistema = edificio.GetSistemaResidencial(s);
+    // The services the calculation gives hot water to, of a finite floor.
+    if (!Positivo(SueloACSServido(*sistema))) continue;
     const bool acs = sistema->GetTipo() == "ACS";
-    if (!acs && sistema->GetTipo() != "ACS+Calefaccion") continue;
-    if (!(Positivo(sistema->GetSupACS()))) continue;
     for (int i = 0; i < sistema->GetNumInstalaciones(); ++i) {
       const Instalaciones* equipo = sistema->GetInstalaciones(i);
       if ((acs ? equipo->ACS : equipo->Mixto) == "Si") return true;

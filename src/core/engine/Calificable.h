@@ -30,8 +30,8 @@ struct BaseCalculo;
 // "Mixto" flag is "Si").
 bool TieneSistemaACS(const Edificio& edificio);
 // Whether some service of a hot-water kind ("ACS", "ACS+Calefaccion") serves a hot-water floor
-// above 0 m2 and holds a record that makes its hot water: the services the calculation gives hot
-// water to.
+// above 0 m2 (ServeSueloACS, ServiciosACS.h) and holds a record that makes its hot water: the
+// services the calculation gives hot water to.
 bool AbasteceACS(const Edificio& edificio);
 
 // The building's measures alone (zones, habitable floor area, volume, mean storey height): what

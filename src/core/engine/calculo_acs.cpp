@@ -6,10 +6,18 @@
 // sum is then scaled to the building kind's target (0.424 kWh per litre a day and kelvin, with
 // 0.9 litres per m2 and day in a single-family house and 0.66 in any other building, against the
 // annual mains-water temperature), less the building's solar contribution. The standing losses of
-// the storage tanks (hot-water and combined services only) are added to every zone, hour by hour,
-// with the tank's mean set point against 25 degC in June to September and 20 degC otherwise. A
-// tank loses heat, never gains it: a set point below the room's, a UA or a unit count of 0 or
-// below give no loss, so that no tank lowers the demand below what is drawn.
+// the storage tanks are added to every zone, hour by hour, with the tank's mean set point against
+// 25 degC in June to September and 20 degC otherwise. A tank loses heat, never gains it: a set
+// point below the room's, a UA or a unit count of 0 or below give no loss, so that no tank lowers
+// the demand below what is drawn.
+//
+// Only the tanks of the services the hot water goes to count: a hot-water or combined service
+// that serves some hot-water floor (ServiciosACS.h, the very rule the hourly split shares the hot
+// water by). A service that serves none gets no hot water to meet, so its tanks hold hot water for
+// nobody: their losses would otherwise be added to the building's demand and met by the other
+// services' equipment (a service of 0 m2 with two 80-litre electric water heaters, 739 kWh a year
+// of losses, raised a block's gross hot-water demand from 28,9 to 35,0 kWh/m2 and its hot-water
+// CO2 from E to F, met by the other services' equipment).
 //
 // Series in kWh per hour, index 1..8760 (hour 1 = the first hour of 1 January). DemandaACSAnual
 // (kWh/m2 year, of the building: the zones' demand over their floor) includes the losses and not
@@ -23,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ServiciosACS.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
@@ -58,22 +67,20 @@ constexpr BandaSolar kTablaGeneral[] = {
     {17500, {35, 70, 70, 70, 70}}, {20000, {45, 70, 70, 70, 70}}, {kSinLimite, {52, 70, 70, 70, 70}},
 };
 
-bool SirveACS(const std::string& tipo) { return tipo == "ACS" || tipo == "ACS+Calefaccion"; }
-
 // One storage tank: its hourly loss in winter and in summer months, kWh, units counted.
 struct PerdidaDeposito {
   float invierno;
   float verano;
 };
 
-// The tanks of the building's hot-water services into `perdidas` (emptied first; its storage is
-// kept by the caller from one run to the next).
+// The tanks of the hot-water services that serve some hot-water floor into `perdidas` (emptied
+// first; its storage is kept by the caller from one run to the next).
 void PerdidasDepositos(const Edificio& e, std::vector<PerdidaDeposito>& perdidas) {
   perdidas.clear();
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(s);
+    if (!ServeSueloACS(*sistema)) continue;
     const std::string& tipo = sistema->GetTipo();
-    if (!SirveACS(tipo)) continue;
     for (int k = 0; k < sistema->GetNumInstalaciones(); ++k) {
       const Instalaciones* i = sistema->GetInstalaciones(k);
       if (i->Acumulador != "Si") continue;

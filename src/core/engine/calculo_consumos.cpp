@@ -38,7 +38,8 @@
 //   not above 0 books no energy: a negative area or efficiency would give negative demand or
 //   energy;
 // - hot water is shared only among the services that make it ("ACS", "ACS+Calefaccion") and
-//   serve some floor, the same services whose hot-water areas make the divisor: a hot-water area
+//   serve some floor (ServiciosACS.h: the same rule decides whose tanks lose heat and whether the
+//   building is rated), the same services whose hot-water areas make the divisor: a hot-water area
 //   given to a heating or cooling service would otherwise get a share of a demand that its
 //   equipment cannot meet, and the shares would add up to more than the demand (unserved hot water
 //   above the demand, served hot water below 0). The shares then add up to the hour's demand, so
@@ -52,9 +53,9 @@
 //   losses of set points below the room's temperature) asks for nothing.
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "core/engine/ServiciosACS.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
@@ -131,12 +132,6 @@ const Factores* BuscaFactores(const std::string& combustible) {
 
 bool SinRefrigeracion(const std::string& zona) { return zona == "E1" || zona == "D1" || zona == "C1"; }
 
-// Compared as views of known length: the split asks it of every service at every hour.
-bool SirveACS(std::string_view tipo) {
-  using namespace std::string_view_literals;
-  return tipo == "ACS"sv || tipo == "ACS+Calefaccion"sv;
-}
-
 // A served area as the split counts it: 0 for one below 0 or not a number.
 float Servida(float area) { return area > 0 ? area : 0.0f; }
 
@@ -191,7 +186,7 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
   Cubiertos cubiertos;
   for (int i = 0; i < numSistemas; ++i) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(i);
-    const float supACS = SirveACS(sistema->GetTipo()) ? Servida(sistema->GetSupACS()) : 0.0f;
+    const float supACS = SueloACSServido(*sistema);
     const float supCal = Servida(sistema->GetSupCalefaccion());
     const float supRef = Servida(sistema->GetSupRefrigeracion());
     float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;
@@ -353,10 +348,8 @@ void calculo::CalcConsumosSistemas() {
   std::fill_n(base.FinalACSDefecto, 13, 0.0f);
 
   float supACSTotal = 0;
-  for (int i = 0; i < Edif->GetNumSistemasResidenciales(); ++i) {
-    const SistemaResidencial* s = Edif->GetSistemaResidencial(i);
-    if (SirveACS(s->GetTipo())) supACSTotal += Servida(s->GetSupACS());
-  }
+  for (int i = 0; i < Edif->GetNumSistemasResidenciales(); ++i)
+    supACSTotal += SueloACSServido(*Edif->GetSistemaResidencial(i));
 
   base.DemandaAbastecidaCalef = base.DemandaNoAbastecidaCalef = 0;
   base.DemandaAbastecidaRefrig = base.DemandaNoAbastecidaRefrig = 0;

@@ -66,9 +66,11 @@ TEST(CalculoACS, SolarContributionAndTankCases) {
     Instalaciones registro;
     float aporte;
     double serie, porM2;  // annual sum of the series, annual figure per m2
+    float supACS = 100;   // the service's hot-water floor
   };
   Instalaciones sinUnidades = Deposito(0);
   const double y = 1717.2;
+  const float nan = std::nanf("");
   const Caso casos[] = {
       {"no tank, no solar", "ACS", RegistroVacio(), 0, y, y / 100},
       {"no tank, 40 % solar", "ACS", RegistroVacio(), 40, 0.6 * y, y / 100},
@@ -77,12 +79,19 @@ TEST(CalculoACS, SolarContributionAndTankCases) {
       {"tank without units adds nothing", "ACS", sinUnidades, 0, y, y / 100},
       {"combined service counts its combined units", "ACS+Calefaccion", Deposito(2), 0, y + 2 * kPerdidas,
        (y + 2 * kPerdidas) / 100},
+      // A service that serves no hot-water floor gets no hot water: its tanks hold none to lose.
+      {"hot-water service of 0 m2 adds nothing", "ACS", Deposito(1), 0, y, y / 100, 0},
+      {"combined service heating only adds nothing", "ACS+Calefaccion", Deposito(2), 0, y, y / 100, 0},
+      {"hot-water floor below 0 adds nothing", "ACS", Deposito(1), 0, y, y / 100, -100},
+      {"hot-water floor not a number adds nothing", "ACS", Deposito(1), 0, y, y / 100, nan},
+      {"a few m2 of hot-water floor keep the whole tank", "ACS", Deposito(1), 0, y + kPerdidas,
+       (y + kPerdidas) / 100, 0.01f},
   };
   for (const Caso& k : casos) {
     Prueba p(100, "0");
     AguaRed(p.e, 15);
     Aporte(p.e, k.aporte);
-    p.Servicio(k.tipoServicio, 100, 100, 0, k.registro);
+    p.Servicio(k.tipoServicio, k.supACS, 100, 0, k.registro);
     p.c->CalcDemandaACS();
     EXPECT_TRUE(Cerca(k.serie, Suma(p.Zona().DemandaACS), 1e-4)) << k.que;
     EXPECT_TRUE(Cerca(k.porM2, p.Base().DemandaACSAnual, 3e-5)) << k.que;  // float sums of 8760 hours
@@ -96,6 +105,9 @@ TEST(CalculoACS, TheTanksAreSharedByFloorAndTheFigureIsTheBuildings) {
   segunda->Superficie = 50;
   p.e.AddRecinto(segunda);
   p.Servicio("ACS", 150, 0, 0, Deposito(1));
+  // Three more tanks in services that serve no hot-water floor lose nothing for any zone.
+  p.Servicio("ACS", 0, 0, 0, Deposito(2));
+  p.Servicio("ACS+Calefaccion", 0, 150, 0, Deposito(1));
   p.c->CalcDemandaACS();
   // The building's tank serves both zones once: two thirds of its losses to the first zone.
   const double y1 = 100 * 0.424 * 0.66 * 45;
@@ -113,9 +125,10 @@ TEST(CalculoACS, TertiaryAndDegenerateBuildings) {
   terciario.c->CalcDemandaACS();
   EXPECT_TRUE(Cerca(200 * 0.424 * 0.66 * 50, Suma(terciario.Zona().DemandaACS), 1e-4));
 
+  // A service that says it serves floor keeps its tank in a building without any.
   Prueba sinSuelo(0, "0");
   AguaRed(sinSuelo.e, 15);
-  sinSuelo.Servicio("ACS", 0, 0, 0, Deposito(1));
+  sinSuelo.Servicio("ACS", 10, 0, 0, Deposito(1));
   sinSuelo.c->CalcDemandaACS();
   EXPECT_EQ(sinSuelo.Base().DemandaACSAnual, 0.0f);
   EXPECT_TRUE(Cerca(kPerdidas, Suma(sinSuelo.Zona().DemandaACS), 1e-4));

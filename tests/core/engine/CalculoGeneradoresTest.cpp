@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/engine/SistemasPrueba.h"
 
@@ -268,4 +270,190 @@ TEST(CalculoGenerador, AboveCapacityTheRecordDeliversItsCapacity) {
   const Salida h = Llama(bc, "Calefaccion+Refrigeracion", 0, 3 * cap, 0);
   EXPECT_TRUE(Cerca(p.c->ConCalT(6) * 3 * p.c->ConCalFCP(1), h.base.FinalElectricidadCalef[1]));
   EXPECT_TRUE(Cerca(2 * cap, h.restoCal));
+}
+
+// Within its domain no generator works beyond its kind's ceiling in any hour, whatever the hour's
+// curves would give: a fuel boiler at most 1,2 units of heat per unit of fuel, a heat pump or
+// cooler at most 15 per unit of electricity. Each case is an hour whose curves raise a rated
+// figure inside the domain above its ceiling (a condensing boiler of 119 % at half load, where its
+// part-load line gives 1,0457 x 119 % = 124 %; a COP or EER of 14 on a mild hour, where the
+// temperature and part-load curves give 17 to 19): the record meets the whole demand (below its
+// capacity) for delivered / ceiling of final energy. An electric boiler has no such hour: its
+// hot-water curve is 1 and its heating line 0,9363 + 0,0637 x PLR never above 1, and one rated
+// above 100 % meets nothing at all.
+TEST(CalculoGenerador, NoGeneratorWorksBeyondItsKindsCeilingWhateverItsCurvesGive) {
+  Instalaciones radiadoresCondensacion = RegistroVacio();
+  radiadoresCondensacion.Radiadores = "Si";
+  radiadoresCondensacion.TipoCaldera = "Condensacion";
+  radiadoresCondensacion.CombustibleCaldera = "GasNatural";
+  radiadoresCondensacion.PotCalorNRadiad = 20;
+  radiadoresCondensacion.RendNRadiad = 119;
+  radiadoresCondensacion.NumEquiposCalefaccion = 1;
+
+  Instalaciones mixtaCondensacion = RegistroVacio();
+  mixtaCondensacion.Mixto = "Si";
+  mixtaCondensacion.TipoCaldera = "Condensacion";
+  mixtaCondensacion.CombustibleCaldera = "Gasoleo";
+  mixtaCondensacion.PotCalorNMixto = 20;
+  mixtaCondensacion.RendNMixto = 119;
+  mixtaCondensacion.NumEquiposMixto = 1;
+
+  Instalaciones radiadoresBomba = RegistroVacio();  // air-to-water, COP 7 / 0,5 = 14
+  radiadoresBomba.Radiadores = "Si";
+  radiadoresBomba.TipoCaldera = "Bomba de calor";
+  radiadoresBomba.CalorRadiaBC = 7;
+  radiadoresBomba.WeRadiaBC = 0.5f;
+  radiadoresBomba.NumEquiposCalefaccion = 1;
+
+  Instalaciones bombaAire = RegistroVacio();  // air-to-air heating, COP 14
+  bombaAire.Unizona = "Si";
+  bombaAire.BC = "Si";
+  bombaAire.PotTotalCalorBC = 7;
+  bombaAire.PotConsumidaCalorBC = 0.5f;
+  bombaAire.NumEquiposCalefRefrig = 1;
+
+  Instalaciones split = RegistroVacio();  // sensible EER 7 / 0,5 = 14
+  split.Unizona = "Si";
+  split.SF = "Si";
+  split.PotSensibleFrio = 7;
+  split.PotConsumidaFrio = 0.5f;
+  split.NumEquiposRefrigeracion = 1;
+
+  Instalaciones conductos = RegistroVacio();  // ducted heat pump cooling with its own pair, EER 14
+  conductos.Conductos = "Si";
+  conductos.ConductosTipo = "1";
+  conductos.PotSensibleFrioBC = 7;
+  conductos.PotConsumidaFrioBC = 0.5f;
+  conductos.NumEquiposCalefRefrig = 1;
+
+  // The hours: mild winter days of outdoor wet bulb 10 and 15 degC; a June night of 20 degC dry
+  // bulb with the indoor air at 25 degC and a wet bulb of 17,8 degC.
+  struct Hora {
+    float tw, twi, ti, te;
+  };
+  constexpr Hora kTw10{10, 17.8f, 25, 35}, kTw15{15, 17.8f, 25, 35}, kNocheJunio{6, 17.8f, 25, 20};
+
+  using Fila = float(BaseCalculo::*)[13];
+  struct Energia {
+    Fila fila;        // the final-energy row of the fuel and use
+    double esperada;  // delivered / ceiling, kWh (month 1)
+  };
+  struct Caso {
+    const char* que;
+    Instalaciones r;
+    const char* servicio;
+    float dACS, dCal, dRef;
+    Hora hora;
+    std::vector<Energia> energias;
+    // What the hour's curves alone would make of the rated figure: above the ceiling.
+    std::function<double(calculo&)> sinTecho;
+    double techo;
+  };
+  const std::vector<Caso> casos = {
+      {"condensing boiler of 119 % at half load on radiators",
+       radiadoresCondensacion,
+       "Calefaccion",
+       0,
+       10,
+       0,
+       kTw10,
+       {{&BaseCalculo::FinalGasNaturalCalef, 10 / 1.2}},
+       [](calculo& c) { return 1.19 * c.RenFCPCaldera("Condensacion", 0.5f); },
+       1.2},
+      {"condensing combined boiler of 119 % at half load: each use its share",
+       mixtaCondensacion,
+       "ACS+Calefaccion",
+       4,
+       6,
+       0,
+       kTw10,
+       {{&BaseCalculo::FinalGasoleoACS, 4 / 1.2}, {&BaseCalculo::FinalGasoleoCalef, 6 / 1.2}},
+       [](calculo& c) { return 1.19 * c.RenFCPCaldera("Condensacion", 0.5f); },
+       1.2},
+      {"air-to-water heat pump of COP 14 for hot water, wet bulb 15 degC",
+       BombaACS(7, 0.5f),
+       "ACS",
+       8,
+       0,
+       0,
+       kTw15,
+       {{&BaseCalculo::FinalElectricidadACS, 8 / 15.0}},
+       [](calculo& c) {
+         const float fcp = 8 / (7 * c.CapTBombaCalorAgua(60, 15));
+         return 8 / (c.ConTBombaCalorAgua(60, 15) * 0.5 * c.ConFCPBombaCalorAgua(fcp));
+       },
+       15},
+      {"air-to-water heat pump of COP 14 on radiators, wet bulb 15 degC",
+       radiadoresBomba,
+       "Calefaccion",
+       0,
+       8,
+       0,
+       kTw15,
+       {{&BaseCalculo::FinalElectricidadCalef, 8 / 15.0}},
+       [](calculo& c) {
+         const float fcp = 8 / (7 * c.CapTBombaCalorAgua(60, 15));
+         return 8 / (c.ConTBombaCalorAgua(60, 15) * 0.5 * c.ConFCPBombaCalorAgua(fcp));
+       },
+       15},
+      {"air-to-air heat pump of COP 14 heating, wet bulb 10 degC",
+       bombaAire,
+       "Calefaccion+Refrigeracion",
+       0,
+       6.5f,
+       0,
+       kTw10,
+       {{&BaseCalculo::FinalElectricidadCalef, 6.5 / 15}},
+       [](calculo& c) {
+         const float fcp = 6.5f / (7 * c.CapCalT(25, 10));
+         return 6.5 / (c.ConCalT(10) * 0.5 * c.ConCalFCP(fcp));
+       },
+       15},
+      {"split unit of EER 14 on a June night of 20 degC",
+       split,
+       "Refrigeracion",
+       0,
+       0,
+       6.5f,
+       kNocheJunio,
+       {{&BaseCalculo::FinalElectricidadRefrig, 6.5 / 15}},
+       [](calculo& c) {
+         const float fcp = 6.5f / (7 * c.CapRefT(17.8f, 25, 20));
+         return 6.5 / (c.ConRefT(17.8f, 20) * 0.5 * c.ConRefFCP(fcp));
+       },
+       15},
+      {"ducted heat pump of EER 14 cooling on a June night of 20 degC",
+       conductos,
+       "Calefaccion+Refrigeracion",
+       0,
+       0,
+       6.5f,
+       kNocheJunio,
+       {{&BaseCalculo::FinalElectricidadRefrig, 6.5 / 15}},
+       [](calculo& c) {
+         const float fcp = 6.5f / (7 * c.CapRefT(17.8f, 25, 20));
+         return 6.5 / (c.ConRefT(17.8f, 20) * 0.5 * c.ConRefFCP(fcp));
+       },
+       15},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    Prueba p;
+    ASSERT_GT(k.sinTecho(*p.c), 1.03 * k.techo) << "the hour does not reach the ceiling";
+    const Salida s =
+        Llama(k.r, k.servicio, k.dACS, k.dCal, k.dRef, k.hora.tw, k.hora.twi, k.hora.ti, k.hora.te);
+    EXPECT_EQ(s.restoACS, 0.0f);
+    EXPECT_EQ(s.restoCal, 0.0f);
+    EXPECT_EQ(s.restoRef, 0.0f);
+    double total = 0;
+    for (const Energia& e : k.energias) {
+      EXPECT_TRUE(Cerca(e.esperada, (s.base.*e.fila)[1], 1e-5));
+      total += e.esperada;
+    }
+    EXPECT_TRUE(Cerca(total, TotalCombustibles(s.base), 1e-5)) << "energy booked to another row";
+  }
+  // Below the ceiling the curves work as they are: the same boiler at full load, where its line is
+  // 1, burns at its 119 %.
+  const Salida plena = Llama(radiadoresCondensacion, "Calefaccion", 0, 20, 0);
+  EXPECT_TRUE(Cerca(20 / 1.19, plena.base.FinalGasNaturalCalef[1], 1e-5));
 }

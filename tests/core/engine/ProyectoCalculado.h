@@ -5,8 +5,9 @@
 //
 // A change names a label of the labelled format by a piece of its text ("Sup ACS") and gives the
 // value written on the line after it: on every line with that label, or only on its n-th (from
-// 0). The file is changed as bytes (Windows-1252, CR LF), so labels with accents are given as the
-// file holds them.
+// 0). An insertion gives lines instead (separated by '\n'), written before that label's line: a
+// service added before "*[S] Final.", say. The file is changed as bytes (Windows-1252, CR LF), so
+// labels with accents are given as the file holds them.
 #pragma once
 
 #include <string>
@@ -28,11 +29,12 @@ struct Cambio {
   std::string Etiqueta;  // a piece of the label line's text
   std::string Valor;     // the value line written after it
   int Cual = -1;         // which of the lines with that label (from 0); -1 every one
+  bool Inserta = false;  // the lines of Valor go before the label's line, which stays
 };
 
-// The lines of `texto` with `cambios` made; counts in `hechos` the value lines changed. A label
-// line is one of the labelled format ("*[F] ...") or a comment of the older formats ("*Numero
-// lucernarios", or quoted as a table record: "\"*Numero lucernarios\"").
+// The lines of `texto` with `cambios` made; counts in `hechos` the value lines changed and the
+// insertions made. A label line is one of the labelled format ("*[F] ...") or a comment of the
+// older formats ("*Numero lucernarios", or quoted as a table record: "\"*Numero lucernarios\"").
 inline std::string Cambia(const std::string& texto, const std::vector<Cambio>& cambios, int& hechos) {
   std::vector<std::string> lineas;
   size_t desde = 0;
@@ -45,20 +47,31 @@ inline std::string Cambia(const std::string& texto, const std::vector<Cambio>& c
     desde = fin + 1;
   }
   hechos = 0;
+  std::vector<std::string> antes(lineas.size());  // text inserted before each line
   for (const Cambio& c : cambios) {
     int vista = 0;
     for (size_t i = 0; i + 1 < lineas.size(); ++i) {
       const bool etiqueta = lineas[i].rfind("*", 0) == 0 || lineas[i].rfind("\"*", 0) == 0;
       if (!etiqueta || lineas[i].find(c.Etiqueta) == std::string::npos) continue;
       if (c.Cual < 0 || vista == c.Cual) {
-        lineas[i + 1] = c.Valor;
+        if (c.Inserta) {
+          size_t d = 0;
+          while (d < c.Valor.size()) {
+            size_t f = c.Valor.find('\n', d);
+            if (f == std::string::npos) f = c.Valor.size();
+            antes[i] += c.Valor.substr(d, f - d) + "\r\n";
+            d = f + 1;
+          }
+        } else {
+          lineas[i + 1] = c.Valor;
+        }
         ++hechos;
       }
       ++vista;
     }
   }
   std::string salida;
-  for (const std::string& l : lineas) salida += l + "\r\n";
+  for (size_t i = 0; i < lineas.size(); ++i) salida += antes[i] + lineas[i] + "\r\n";
   return salida;
 }
 

@@ -1,0 +1,28 @@
+// Which services the building's hot water goes to: a service of a hot-water kind ("ACS",
+// "ACS+Calefaccion") that serves some hot-water floor ("Sup ACS" above 0). The one rule for every
+// step that asks it: the hourly split shares the hot water over those services by that floor, only
+// their storage tanks hold hot water for someone and so add their standing losses to the demand,
+// and a building none of whose services does so is not rated (its hot water has no equipment).
+#pragma once
+
+#include <string_view>
+
+#include "core/model/SistemaResidencial.h"
+
+// Whether a service kind makes hot water. Compared as views of known length: the split asks it of
+// every service at every hour.
+inline bool EsServicioACS(std::string_view tipo) {
+  using namespace std::string_view_literals;
+  return tipo == "ACS"sv || tipo == "ACS+Calefaccion"sv;
+}
+
+// The hot-water floor a service serves as the calculation counts it, m2: its "Sup ACS" when it is
+// of a hot-water kind, else 0; an area not above 0 (or not a number) counts as 0.
+inline float SueloACSServido(const SistemaResidencial& servicio) {
+  const float area = servicio.GetSupACS();
+  return EsServicioACS(servicio.GetTipo()) && area > 0 ? area : 0.0f;
+}
+
+// Whether a service serves some hot-water floor: it gets a share of the hot water, and its tanks
+// lose heat for it.
+inline bool ServeSueloACS(const SistemaResidencial& servicio) { return SueloACSServido(servicio) > 0; }
