@@ -5,8 +5,11 @@
 // results panels (rating panel, emissions breakdown, monthly detail), the HE1 forms and the
 // certificate's document, and looks at every figure shown. A run breaks the principle that no
 // energy comes for free (tests/core/engine/PrincipioEnergia.h) when what it says the equipment met
-// of a use has no final energy, or a ratio to it that the use's equipment cannot reach; a seasonal
-// efficiency the panel shows outside that domain is a finding too.
+// of a use has no final energy, or more than its fuels and electricity can give (heat from a fuel
+// beyond 1,2 per unit of the fuel, from electricity beyond what the use's electric equipment
+// reaches); a seasonal efficiency the panel shows outside that domain is a finding too. Besides
+// any number, a mutation sets an equipment figure (an efficiency, a power) to a small plausible
+// one, and another changes the energy of an equipment record to another of the list or to none.
 //
 // Every run that calculates then opens its input once more and adds a hot-water service that
 // serves no hot-water floor (electric water heaters or a combined gas boiler, with their storage
@@ -96,13 +99,42 @@ std::string Muta(const std::vector<std::string>& lineas, std::mt19937& azar) {
     if (EsNumero(l[i])) numeros.push_back(i);
   const int cambios = 1 + static_cast<int>(azar() % 4);
   for (int c = 0; c < cambios && !l.empty(); ++c) {
-    const unsigned tipo = azar() % 10;
-    if (tipo < 8 && !numeros.empty()) {
+    const unsigned tipo = azar() % 12;
+    if (tipo == 11) {
+      // An equipment figure (an efficiency, a power) set to a small plausible one: a boiler or a
+      // stove at what only a heat pump reaches, a heater that gives more than it draws.
+      std::vector<size_t> equipos;
+      for (size_t i : numeros)
+        if (l[i - 1].find("endimiento") != std::string::npos || l[i - 1].find("Pot") != std::string::npos)
+          equipos.push_back(i);
+      if (equipos.empty()) continue;
+      const size_t i = equipos[azar() % equipos.size()];
+      std::uniform_real_distribution<double> d(0, 20);
+      const std::string v = FloatToStrF(d(azar), ffFixed, 4, 2);
+      l[i] = l[i][0] == '"' ? "\"" + v + "\"" : v;
+    } else if (tipo == 10) {
+      // The energy of an equipment record changed to another of the list, or to none ("1", the
+      // page's starting value): a unit of known seasonal efficiency then burns a fuel at what an
+      // electric heat pump reaches, or uses no energy the calculation can book.
+      static const char* const kEnergias[] = {"Electricidad", "GasNatural", "Gasoleo", "Fuel-oil",
+                                              "GLP",          "Carbon",     "Biomasa", "1"};
+      std::vector<size_t> energias;
+      for (size_t i = 2; i < l.size(); ++i)
+        for (const char* e : kEnergias)
+          if (l[i] == e || l[i] == "\"" + std::string(e) + "\"") energias.push_back(i);
+      if (energias.empty()) continue;
+      const size_t i = energias[azar() % energias.size()];
+      const std::string e = kEnergias[azar() % std::size(kEnergias)];
+      l[i] = l[i][0] == '"' ? "\"" + e + "\"" : e;
+    } else if (tipo < 8 && !numeros.empty()) {
       const size_t i = numeros[azar() % numeros.size()];
       const bool comillas = !l[i].empty() && l[i][0] == '"';
       std::string v;
-      const unsigned forma = azar() % 4;
-      if (forma == 0) {
+      const unsigned forma = azar() % 5;
+      if (forma == 4) {  // a small plausible figure: an efficiency, a power of a few kW
+        std::uniform_real_distribution<double> d(0, 20);
+        v = FloatToStrF(d(azar), ffFixed, 4, 2);
+      } else if (forma == 0) {
         v = kExtremos[azar() % std::size(kExtremos)];
       } else if (forma == 1) {  // a plausible-looking value of another magnitude
         std::uniform_real_distribution<double> d(-1e4, 1e6);
