@@ -55,16 +55,22 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${TEST_PACKAGES[@]}"
+    # Four steps, each said as it starts (README.md gives how long each takes).
+    echo "== 1/4: building the program, its tests and benchmarks (build-ci/)"
     cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVO_WERROR=ON
     cmake --build build-ci -j "$(jobs)"
+    echo "== 2/4: running every test (build-ci/)"
     (cd build-ci && ctest --output-on-failure -j "$(jobs)")
     # The core once more under the sanitizers: uninitialised values and divisions by zero on rare
     # paths show up here.
+    echo "== 3/4: building the core's tests under AddressSanitizer and UBSan (build-asan/)"
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_WERROR=ON \
       -DTALVO_SANITIZE=ON -DTALVO_BUILD_UI=OFF -DTALVO_BUILD_BENCH=OFF
     cmake --build build-asan --target talvo_core_tests -j "$(jobs)"
+    echo "== 4/4: running the core's tests under the sanitizers (build-asan/)"
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j "$(jobs)" -L core)
+    echo "== every test passed"
     ;;
   pictures)
     if [ -z "${2:-}" ]; then
