@@ -228,6 +228,15 @@ std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
   return {};
 }
 
+namespace {
+
+// A record as the messages name it: its label, or its number in the service ("n.º 2").
+std::string NombreDeEquipo(const Instalaciones& r, int k) {
+  return !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
+}
+
+}  // namespace
+
 std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
   std::vector<EquipoImposible> lista;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
@@ -237,8 +246,7 @@ std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
       RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
         std::string motivo = MotivoGeneradorImposible(g);
         if (motivo.empty()) return;
-        const std::string equipo = !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
-        lista.push_back({servicio.GetNombre(), equipo, std::move(motivo)});
+        lista.push_back({servicio.GetNombre(), NombreDeEquipo(r, k), std::move(motivo)});
       });
     }
   }
@@ -261,8 +269,7 @@ std::vector<EquipoImposible> EquiposSinEnergia(const Edificio& e) {
       const std::string usos = calor && frio ? "calefacción y refrigeración"
                                : calor       ? "calefacción"
                                              : "refrigeración";
-      const std::string equipo = !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
-      lista.push_back({servicio.GetNombre(), equipo,
+      lista.push_back({servicio.GetNombre(), NombreDeEquipo(r, k),
                        usos + " de rendimiento estacional de combustible " + kEnergiaNoIndicada});
     }
   }

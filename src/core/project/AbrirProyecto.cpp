@@ -319,6 +319,19 @@ std::string MensajeEquiposSinEnergia(const std::vector<EquiposImposiblesFichero>
       ficheros);
 }
 
+namespace {
+
+// What the open tells of the equipment of `edificio`, read from `fichero`: its impossible records
+// and its seasonal-efficiency records with no energy.
+void AnotaEquipos(const std::string& fichero, const Edificio& edificio, ResultadoApertura& r) {
+  if (auto imposibles = EquiposImposibles(edificio); !imposibles.empty())
+    r.Imposibles.push_back({fichero, std::move(imposibles)});
+  if (auto sinEnergia = EquiposSinEnergia(edificio); !sinEnergia.empty())
+    r.SinEnergia.push_back({fichero, std::move(sinEnergia)});
+}
+
+}  // namespace
+
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const ContextoCalculo& calculo, const Edificio* localizacionDe,
                               bool conCompanero) {
@@ -345,10 +358,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     resultado.Fecha = base.Fecha;
     resultado.ItemTipoEdificio = base.ItemTipoEdificio;
     if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
-    if (auto imposibles = EquiposImposibles(*destino.m_viejo); !imposibles.empty())
-      resultado.Imposibles.push_back({ruta, std::move(imposibles)});
-    if (auto sinEnergia = EquiposSinEnergia(*destino.m_viejo); !sinEnergia.empty())
-      resultado.SinEnergia.push_back({ruta, std::move(sinEnergia)});
+    AnotaEquipos(ruta, *destino.m_viejo, resultado);
 
     const std::string companero = RutaCompanero(ruta);
     if (conCompanero && TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
@@ -359,10 +369,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       const ResultadoLectura m = LeeFichero(companero, mejorado, marca);
       resultado.TieneMejorado = true;
       if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
-      if (auto imposibles = EquiposImposibles(mejorado); !imposibles.empty())
-        resultado.Imposibles.push_back({companero, std::move(imposibles)});
-      if (auto sinEnergia = EquiposSinEnergia(mejorado); !sinEnergia.empty())
-        resultado.SinEnergia.push_back({companero, std::move(sinEnergia)});
+      AnotaEquipos(companero, mejorado, resultado);
       if (m.HayFecha) {
         resultado.HayFecha = true;
         resultado.Fecha = m.Fecha;

@@ -349,6 +349,11 @@ TEST(CalculoGenerador, NoGeneratorWorksBeyondItsKindsCeilingWhateverItsCurvesGiv
     std::function<double(calculo&)> sinTecho;
     double techo;
   };
+  // Both air-to-water heat pumps deliver 8 kWh with 7 kW at a wet bulb of 15 degC.
+  const auto copAguaA15 = [](calculo& c) {
+    const float fcp = 8 / (7 * c.CapTBombaCalorAgua(60, 15));
+    return 8 / (c.ConTBombaCalorAgua(60, 15) * 0.5 * c.ConFCPBombaCalorAgua(fcp));
+  };
   const std::vector<Caso> casos = {
       {"condensing boiler of 119 % at half load on radiators",
        radiadoresCondensacion,
@@ -378,10 +383,7 @@ TEST(CalculoGenerador, NoGeneratorWorksBeyondItsKindsCeilingWhateverItsCurvesGiv
        0,
        kTw15,
        {{&BaseCalculo::FinalElectricidadACS, 8 / 15.0}},
-       [](calculo& c) {
-         const float fcp = 8 / (7 * c.CapTBombaCalorAgua(60, 15));
-         return 8 / (c.ConTBombaCalorAgua(60, 15) * 0.5 * c.ConFCPBombaCalorAgua(fcp));
-       },
+       copAguaA15,
        15},
       {"air-to-water heat pump of COP 14 on radiators, wet bulb 15 degC",
        radiadoresBomba,
@@ -391,10 +393,7 @@ TEST(CalculoGenerador, NoGeneratorWorksBeyondItsKindsCeilingWhateverItsCurvesGiv
        0,
        kTw15,
        {{&BaseCalculo::FinalElectricidadCalef, 8 / 15.0}},
-       [](calculo& c) {
-         const float fcp = 8 / (7 * c.CapTBombaCalorAgua(60, 15));
-         return 8 / (c.ConTBombaCalorAgua(60, 15) * 0.5 * c.ConFCPBombaCalorAgua(fcp));
-       },
+       copAguaA15,
        15},
       {"air-to-air heat pump of COP 14 heating, wet bulb 10 degC",
        bombaAire,

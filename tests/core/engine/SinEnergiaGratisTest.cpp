@@ -38,6 +38,11 @@ double DemandaACS(ProyectoCalculado& p) {
   return static_cast<double>(p.Base().DemandaACS[0]) * SuperficieEdificio(p.Edif());
 }
 
+// Every figure the run leaves, to compare two runs bit for bit.
+calculo_prueba::FigurasCalculo Figuras(ProyectoCalculado& p) {
+  return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
+}
+
 resultados::PanelCalificacion Panel(ProyectoCalculado& p) {
   return resultados::CalculaPanel(p.Edif(), p.Base());
 }
@@ -131,13 +136,10 @@ TEST_F(SinEnergiaGratis, ARecordThatDrawsNoPowerMeetsNothing) {
     sinPotencia.push_back({c.salida, "0"});
     ProyectoCalculado propio(c.fixture, c.antes), a(c.fixture, sinConsumo), b(c.fixture, sinPotencia);
     ASSERT_TRUE(propio.Abierto() && a.Abierto() && b.Abierto()) << a.Apertura().Mensaje;
-    const auto figuras = [](ProyectoCalculado& p) {
-      return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
-    };
     // The record met demand in the project as it is ...
-    EXPECT_FALSE(figuras(propio) == figuras(b)) << "the record meets nothing in the fixture";
+    EXPECT_FALSE(Figuras(propio) == Figuras(b)) << "the record meets nothing in the fixture";
     // ... and drawing no power it meets what it meets giving none: nothing.
-    EXPECT_TRUE(figuras(a) == figuras(b)) << figuras(a).Diferencia(figuras(b));
+    EXPECT_TRUE(Figuras(a) == Figuras(b)) << Figuras(a).Diferencia(Figuras(b));
     EXPECT_EQ(a.Base().DemandaAbastecidaCalef, b.Base().DemandaAbastecidaCalef);
     EXPECT_EQ(a.Base().DemandaAbastecidaRefrig, b.Base().DemandaAbastecidaRefrig);
     EXPECT_EQ(a.Base().DemandaAbastecidaACS, b.Base().DemandaAbastecidaACS);
@@ -428,10 +430,7 @@ TEST_F(SinEnergiaGratis, ASeasonalEfficiencyBeyondItsEnergyMeetsNothing) {
   ProyectoCalculado ninguno(kResidencial, {{"*[I] N equipos.", "0", 10}});
   ProyectoCalculado propio(kResidencial);
   ASSERT_TRUE(imposible.Abierto() && ninguno.Abierto() && propio.Abierto());
-  const auto figuras = [](ProyectoCalculado& p) {
-    return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
-  };
-  EXPECT_FALSE(figuras(propio) == figuras(ninguno)) << "the unit meets nothing in the fixture";
+  EXPECT_FALSE(Figuras(propio) == Figuras(ninguno)) << "the unit meets nothing in the fixture";
   const BaseCalculo a = imposible.Base(), b = ninguno.Base();
   EXPECT_EQ(a.DemandaAbastecidaCalef, b.DemandaAbastecidaCalef);
   EXPECT_EQ(a.FinalCalef[0], b.FinalCalef[0]);
@@ -498,12 +497,9 @@ TEST_F(SinEnergiaGratis, AUnitWithNoEnergyIsNamedAtTheOpenAndOnThePanel) {
   ProyectoCalculado sinEnergia(kResidencial, con({"Tipo combustible Rend.Cte. Calefaccion", "1", 0}));
   ProyectoCalculado sinUnidad(kResidencial, con({"*[I] N equipos.", "0", 5}));
   ProyectoCalculado conEnergia(kResidencial, estufa);
-  const auto figuras = [](ProyectoCalculado& p) {
-    return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
-  };
-  EXPECT_FALSE(figuras(conEnergia) == figuras(sinUnidad)) << "the stove meets nothing";
-  EXPECT_TRUE(figuras(sinEnergia) == figuras(sinUnidad))
-      << figuras(sinEnergia).Diferencia(figuras(sinUnidad));
+  EXPECT_FALSE(Figuras(conEnergia) == Figuras(sinUnidad)) << "the stove meets nothing";
+  EXPECT_TRUE(Figuras(sinEnergia) == Figuras(sinUnidad))
+      << Figuras(sinEnergia).Diferencia(Figuras(sinUnidad));
   EXPECT_TRUE(Panel(conEnergia).SinEnergia.empty());
 }
 
@@ -567,9 +563,6 @@ TEST_F(SinEnergiaGratis, AReplacedPowerNeverMakesARecordImpossible) {
        {{"*[F] Potencia total calefaccion BC kW.", "2"}},
        "se ha leído \"nan\" y se toma 2,00."},
   };
-  const auto figuras = [](ProyectoCalculado& p) {
-    return calculo_prueba::FigurasCalculo::De(p.Base(), p.Edif());
-  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     ProyectoCalculado p(c.fixture, c.cambios), cero(c.fixture, c.comoCero);
@@ -581,6 +574,6 @@ TEST_F(SinEnergiaGratis, AReplacedPowerNeverMakesARecordImpossible) {
     EXPECT_FALSE(Contiene(caja, "no se calificará")) << caja;
     EXPECT_TRUE(p.Apertura().Imposibles.empty());
     EXPECT_EQ(MotivoSinCalificacion(p.Edif(), p.Base()), "");
-    EXPECT_TRUE(figuras(p) == figuras(cero)) << figuras(p).Diferencia(figuras(cero));
+    EXPECT_TRUE(Figuras(p) == Figuras(cero)) << Figuras(p).Diferencia(Figuras(cero));
   }
 }
