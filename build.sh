@@ -23,8 +23,11 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libzip-de
 TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils fonts-liberation2)
 
 install_missing() {
-  local missing=()
+  local missing=() seen=" "
   for p in "${PACKAGES[@]}" "$@"; do
+    # A package both lists name is checked, and named, once.
+    case "$seen" in *" $p "*) continue ;; esac
+    seen+="$p "
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

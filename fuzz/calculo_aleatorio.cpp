@@ -7,9 +7,17 @@
 // energy comes for free (tests/core/engine/PrincipioEnergia.h) when what it says the equipment met
 // of a use has no final energy, or more than its fuels and electricity can give (heat from a fuel
 // beyond 1,2 per unit of the fuel, from electricity beyond what the use's electric equipment
-// reaches); a seasonal efficiency the panel shows outside that domain is a finding too. Besides
-// any number, a mutation sets an equipment figure (an efficiency, a power) to a small plausible
-// one, and another changes the energy of an equipment record to another of the list or to none.
+// reaches); a seasonal efficiency the panel shows outside that domain is a finding too, and so is
+// a unit of known seasonal efficiency between 1,2 and 2 on a gaseous or liquid fuel that stops the
+// rating (such machines exist: gas absorption heat pumps). Besides any number, a mutation sets an
+// equipment figure (an efficiency, a power) to a small plausible one, to a fraction or to a count
+// of 0, and another changes the energy of an equipment record to another of the list or to none.
+//
+// The records the calculation leaves out (DominioEquipos.h, EquiposSinCobertura): every record
+// that was given demand of a use and met none of it must be named on the results panel (or lie
+// beyond its domain, which stops the rating), none named may have met any, and what the panel's
+// line says met its demand must be what the run booked: the records it names met some, and the
+// default system is named exactly when some was left to it (and the use then shows unmet demand).
 //
 // Every run that calculates then opens its input once more and adds a hot-water service that
 // serves no hot-water floor (electric water heaters or a combined gas boiler, with their storage
@@ -109,9 +117,22 @@ std::string Muta(const std::vector<std::string>& lineas, std::mt19937& azar) {
           equipos.push_back(i);
       if (equipos.empty()) continue;
       const size_t i = equipos[azar() % equipos.size()];
-      std::uniform_real_distribution<double> d(0, 20);
-      const std::string v = FloatToStrF(d(azar), ffFixed, 4, 2);
+      // Mostly 0 to 20; else one of a fuel-driven machine's (1,2 to 2), a fraction written for a
+      // percentage, or nothing at all.
+      const unsigned forma = azar() % 4;
+      std::uniform_real_distribution<double> d(forma == 1 ? 1.2 : 0, forma == 1   ? 2.0
+                                                                     : forma == 2 ? 1.0
+                                                                                  : 20);
+      const std::string v = forma == 3 ? "0" : FloatToStrF(d(azar), ffFixed, 4, 3);
       l[i] = l[i][0] == '"' ? "\"" + v + "\"" : v;
+    } else if (tipo == 9 && azar() % 2 == 0) {
+      // A record's unit count set to 0: it covers nothing, whatever its figures.
+      std::vector<size_t> cuentas;
+      for (size_t i : numeros)
+        if (l[i - 1].find("N equipos") != std::string::npos) cuentas.push_back(i);
+      if (cuentas.empty()) continue;
+      const size_t i = cuentas[azar() % cuentas.size()];
+      l[i] = l[i][0] == '"' ? "\"0\"" : "0";
     } else if (tipo == 10) {
       // The energy of an equipment record changed to another of the list, or to none ("1", the
       // page's starting value): a unit of known seasonal efficiency then burns a fuel at what an
@@ -416,6 +437,163 @@ void MiraServicioSinSuelo(Hallazgos& h, const std::string& ruta, const ContextoC
     h.Anota("un servicio de ACS sin superficie cambia lo que abastecen los demás", cual + ": " + diferencia);
 }
 
+// The uses of one clause of a panel line about a record left out, what the clause says met their
+// demand (the records it names, the default system) or that there was none.
+struct ClausulaLeida {
+  std::vector<int> Usos;  // UsoServicio
+  std::vector<std::string> Nombres;
+  bool Defecto = false, SinDemanda = false;
+};
+std::vector<int> UsosDeTexto(const std::string& t) {
+  std::vector<int> usos;
+  if (t.find("calefacción") != std::string::npos) usos.push_back(static_cast<int>(UsoServicio::Calefaccion));
+  if (t.find("refrigeración") != std::string::npos)
+    usos.push_back(static_cast<int>(UsoServicio::Refrigeracion));
+  if (t.find("ACS") != std::string::npos) usos.push_back(static_cast<int>(UsoServicio::ACS));
+  return usos;
+}
+std::vector<ClausulaLeida> LeeClausulas(const std::string& destino) {
+  std::vector<ClausulaLeida> clausulas;
+  static const std::regex demanda(R"(^su demanda de (.+?) (la cubre|la cubren|pasa) (.*)$)");
+  static const std::regex nombre("\"([^\"]*)\"");
+  size_t inicio = 0;
+  while (inicio <= destino.size()) {
+    const size_t fin = std::min(destino.find("; ", inicio), destino.size());
+    const std::string t = destino.substr(inicio, fin - inicio);
+    ClausulaLeida c;
+    std::smatch m;
+    if (std::regex_match(t, m, demanda)) {
+      c.Usos = UsosDeTexto(m[1].str());
+      const std::string resto = m[3].str();
+      for (auto i = std::sregex_iterator(resto.begin(), resto.end(), nombre); i != std::sregex_iterator();
+           ++i)
+        c.Nombres.push_back((*i)[1].str());
+      c.Defecto = resto.find("sistema por defecto") != std::string::npos;
+    } else {
+      c.Usos = UsosDeTexto(t);
+      c.SinDemanda = true;
+    }
+    clausulas.push_back(std::move(c));
+    inicio = fin + 2;
+  }
+  return clausulas;
+}
+
+// Whether a record of service `s` has a generator of use `uso` beyond its domain.
+bool ImposibleEnUso(const SistemaResidencial& s, int k, int uso) {
+  bool imposible = false;
+  RecorreGeneradores(s.GetTipo(), *s.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
+    const bool sirve = uso == 0 ? g.Refrigeracion : uso == 1 ? g.Calefaccion : g.ACS;
+    imposible = imposible || (sirve && !MotivoGeneradorImposible(g).empty());
+  });
+  return imposible;
+}
+
+// The records left out, against the run: see the head of this file.
+void MiraEquiposSinCobertura(Hallazgos& h, const Edificio& e, const BaseCalculo& b,
+                             const std::vector<std::string>& lineas) {
+  const calculo& c = *e.GetCalculo();
+  const std::vector<EquipoSinCobertura> lista = EquiposSinCobertura(e);
+  if (lineas.size() != lista.size()) {
+    h.Anota("el panel no nombra cada equipo que no cubre demanda",
+            std::to_string(lineas.size()) + " líneas para " + std::to_string(lista.size()) + " equipos");
+    return;
+  }
+  const char* const kUsos[3] = {"refrigeración", "calefacción", "ACS"};
+  const float noAbastecida[3] = {b.DemandaNoAbastecidaRefrig, b.DemandaNoAbastecidaCalef,
+                                 b.DemandaNoAbastecidaACS};
+  for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
+    for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
+      const CoberturaRegistro* cob = c.Cobertura(s, k);
+      if (cob == nullptr) {
+        h.Anota("el cálculo no da las cifras de un equipo", servicio.GetNombre());
+        return;
+      }
+      for (int uso = 0; uso < 3; ++uso) {
+        const bool nombrado = std::any_of(lista.begin(), lista.end(), [&](const EquipoSinCobertura& x) {
+          return x.IndiceServicio == s && x.IndiceEquipo == k && x.Usos[uso];
+        });
+        const std::string quien = "servicio \"" + servicio.GetNombre() + "\", equipo " +
+                                  std::to_string(k + 1) + ", " + kUsos[uso] + ": recibe " +
+                                  FloatToStr(static_cast<float>(cob->Recibida[uso])) + " kWh, cubre " +
+                                  FloatToStr(static_cast<float>(cob->Cubierta[uso])) + " kWh";
+        if (nombrado && cob->Cubierta[uso] > 0)
+          h.Anota("un equipo nombrado como que no cubre demanda la cubre", quien);
+        if (!nombrado && CuentaComoDemanda(cob->Recibida[uso], 0) && !(cob->Cubierta[uso] > 0) &&
+            !ImposibleEnUso(servicio, k, uso))
+          h.Anota("un equipo no cubre demanda y nadie lo dice", quien);
+      }
+    }
+  }
+  for (size_t i = 0; i < lista.size(); ++i) {
+    const EquipoSinCobertura& x = lista[i];
+    const std::string& linea = lineas[i];
+    const std::string cabeza =
+        "Equipo \"" + x.Equipo + "\" (" + x.Servicio + "): " + kNoCubreDemanda + ": " + x.Motivo + "; ";
+    if (linea.rfind(cabeza, 0) != 0 || linea.back() != '.') {
+      h.Anota("línea del panel de un equipo que no cubre demanda mal formada", linea);
+      continue;
+    }
+    const CoberturaRegistro& cob = *c.Cobertura(x.IndiceServicio, x.IndiceEquipo);
+    const SistemaResidencial& servicio = *e.GetSistemaResidencial(x.IndiceServicio);
+    for (const ClausulaLeida& cl :
+         LeeClausulas(linea.substr(cabeza.size(), linea.size() - cabeza.size() - 1))) {
+      for (const int uso : cl.Usos) {
+        const std::string que =
+            linea + " [" + kUsos[uso] + ": recibe " + FloatToStr(static_cast<float>(cob.Recibida[uso])) +
+            ", después " + FloatToStr(static_cast<float>(cob.CubiertaDespues[uso])) +
+            ", al sistema por defecto " + FloatToStr(static_cast<float>(cob.AlDefecto[uso])) + "]";
+        if (!x.Usos[uso]) h.Anota("la línea de un equipo que no cubre demanda habla de otro uso", que);
+        if (cl.SinDemanda) {
+          if (CuentaComoDemanda(cob.Recibida[uso], 0))
+            h.Anota("la línea dice que no le llega demanda y le llega", que);
+          continue;
+        }
+        const bool alDefecto = CuentaComoDemanda(cob.AlDefecto[uso], cob.Recibida[uso]);
+        if (cl.Defecto != alDefecto)
+          h.Anota(cl.Defecto ? "la línea nombra el sistema por defecto y no le llega nada"
+                             : "la línea calla el sistema por defecto y le llega demanda",
+                  que);
+        if (cl.Defecto && !(noAbastecida[uso] > 0))
+          h.Anota("la línea nombra el sistema por defecto y el uso no tiene demanda no abastecida", que);
+        for (const std::string& n : cl.Nombres) {
+          bool cubre = false;
+          for (int j = x.IndiceEquipo + 1; j < servicio.GetNumInstalaciones(); ++j) {
+            const Instalaciones& r = *servicio.GetInstalaciones(j);
+            const std::string nombre =
+                !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + std::to_string(j + 1);
+            const CoberturaRegistro* otro = c.Cobertura(x.IndiceServicio, j);
+            cubre = cubre || (nombre == n && otro != nullptr && otro->Cubierta[uso] > 0);
+          }
+          if (!cubre) h.Anota("la línea nombra un equipo que no cubre esa demanda", que + " (" + n + ")");
+        }
+        if (cl.Nombres.empty() && !cl.Defecto) h.Anota("la línea no dice qué cubre la demanda", que);
+      }
+    }
+  }
+}
+
+// A unit of known seasonal efficiency from 1,2 to 2 on a gaseous or liquid fuel is a real machine
+// (a gas absorption heat pump, a double-effect absorption chiller): it never stops the rating.
+void MiraMaquinasDeGas(Hallazgos& h, const Edificio& e, const std::string& motivo) {
+  for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
+    for (int k = 0; k < servicio.GetNumInstalaciones(); ++k)
+      RecorreGeneradores(servicio.GetTipo(), *servicio.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
+        if (g.Clase != ClaseGenerador::Estacional || g.Energia != EnergiaGenerador::CombustibleFluido ||
+            g.Unidades <= 0 || !(g.Rendimiento > kRendimientoMaximoCaldera) ||
+            !(g.Rendimiento <= kRendimientoMaximoCombustibleFluido))
+          return;
+        if (!MotivoGeneradorImposible(g).empty() ||
+            motivo.find("consumiendo " + g.TextoEnergia) != std::string::npos)
+          h.Anota(
+              "una máquina de gas entre 1,2 y 2 impide la calificación",
+              servicio.GetNombre() + ": " + FloatToStr(g.Rendimiento) + " " + g.TextoEnergia + ": " + motivo);
+      });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -536,6 +714,8 @@ int main(int argc, char** argv) {
     // The results window: the rating panel, the emissions breakdown of every view, the detail.
     const resultados::PanelCalificacion panel = resultados::CalculaPanel(e, b);
     MiraEficiencias(h, vistos, e, panel.Lineas);
+    MiraEquiposSinCobertura(h, e, b, panel.SinCobertura);
+    MiraMaquinasDeGas(h, e, MotivoSinCalificacion(e, b));
     for (const resultados::EscalaCalificacion& esc : panel.Escalas) {
       MiraTexto(h, vistos, "el panel de calificación", esc.TextoLetra);
       for (const std::string& l : esc.Limites) MiraTexto(h, vistos, "los límites del panel", l);

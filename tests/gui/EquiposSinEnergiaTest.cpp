@@ -48,26 +48,41 @@ class EquiposSinEnergiaTest : public RecorridoPrueba {
     return form;
   }
 
-  // Opens the fixture with `cambios` and checks that the open and "Resultados" name the units left
-  // with no energy as `dice` says, whole, above the scales of a rated building.
-  void RevisaSinEnergia(const std::string& fixture, const std::vector<proyecto_calculado::Cambio>& cambios,
-                        bool terciario, const std::string& dice, const std::string& captura) {
+  // Opens the fixture with `cambios` and checks that the open and "Resultados" name the records the
+  // calculation leaves out as `dice` says, one line each, whole, above the scales of a rated
+  // building: in the label under the title when they fit there, else in the box of the same place,
+  // which scrolls; neither reaches the demand block's headings.
+  void RevisaSinCobertura(const std::string& fixture, const std::vector<proyecto_calculado::Cambio>& cambios,
+                          bool terciario, const std::vector<std::string>& dice, const std::string& captura) {
     TForm1* form = AbreCambiado(fixture, cambios, terciario);
     const std::string caja = Mensajes();
-    EXPECT_NE(caja.find("no indican su combustible"), std::string::npos) << caja;
+    EXPECT_NE(caja.find("Algunos equipos no cubren demanda"), std::string::npos) << caja;
     En<TResultadosT>(
         "Resultados",
         [&](TResultadosT& r) {
           EXPECT_FALSE(r.LSinCalificar->Visible());
-          ASSERT_TRUE(r.LSinEnergia->Visible());
-          EXPECT_EQ(r.LSinEnergia->Caption(), dice);
+          ASSERT_NE(r.LSinCobertura->Visible(), r.MSinCobertura->Visible());
+          if (r.LSinCobertura->Visible()) {
+            std::string texto;
+            for (const std::string& l : dice) texto += (texto.empty() ? "" : "\n") + l;
+            EXPECT_EQ(r.LSinCobertura->Caption(), texto);
+            EXPECT_LE(r.LSinCobertura->Top() + r.LSinCobertura->Height(), 70);
+            for (const std::string& corte : TextosCortados(r.Widget()))
+              if (corte.rfind("LSinCobertura", 0) == 0) ADD_FAILURE() << corte;
+          } else {
+            EXPECT_EQ(r.MSinCobertura->Lines().Count(), static_cast<int>(dice.size()));
+            for (int i = 0; i < r.MSinCobertura->Lines().Count() && i < static_cast<int>(dice.size()); ++i)
+              EXPECT_EQ(r.MSinCobertura->Lines()[i], dice[static_cast<size_t>(i)]);
+            EXPECT_LE(r.MSinCobertura->Top() + r.MSinCobertura->Height(), 70);
+          }
           EXPECT_TRUE(r.LRendCaleDef->Visible());
           EXPECT_TRUE(r.Escalas[resultados::kNumEscalas - 1].Panel->Visible());
-          // Under the title, within the demand block, and nowhere cut.
-          EXPECT_GE(r.LSinEnergia->Top(), 28);
-          EXPECT_LE(r.LSinEnergia->Left() + r.LSinEnergia->Width(), 709);
-          for (const std::string& corte : TextosCortados(r.Widget()))
-            if (corte.rfind("LSinEnergia", 0) == 0) ADD_FAILURE() << corte;
+          // Under the title, within the demand block.
+          for (const TControl* c : {static_cast<const TControl*>(r.LSinCobertura),
+                                    static_cast<const TControl*>(r.MSinCobertura)}) {
+            EXPECT_GE(c->Top(), 28);
+            EXPECT_LE(c->Left() + c->Width(), 709);
+          }
           Captura(&r, captura);
           TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
         },
@@ -141,26 +156,39 @@ TEST_F(EquiposSinEnergiaTest, TheOfficesHotWaterShowsItsDefaultSystem) {
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
 }
 
-// A unit of known seasonal efficiency left with no energy (the page's starting value "1"): the open
-// names it, and "Resultados" names it above the scales, in the certificate's words, beside the
-// default system's lines that took its demand. In the dwelling its stove meets the heating; in the
-// office its ducted unit, made a unit of known efficiency with no energy, both uses.
-const std::string kSinCombustible = ": combustible no indicado (su demanda la cubre el sistema por defecto)";
-
+// Records the calculation leaves out, as the certifier meets them on "Resultados": in the dwelling
+// whose stove is left with no energy (the page's starting value "1") after its boiler was given no
+// power and its electric emitters no unit, the three of them, and the heat pump of the "Clima"
+// service that gives no heat (its cooling meets the cooling), each with what met its demand in the
+// run: more than the label's room, so in the box that scrolls. In the office its ducted unit, made a
+// unit of known efficiency with no energy, for both uses: one record, in the label.
 TEST_F(EquiposSinEnergiaTest, AStoveLeftWithNoEnergyIsNamedOnTheResultsPage) {
   ScopedDecimalSeparator coma(',');
-  RevisaSinEnergia("completo_residencial.txt",
-                   {{"*[F] Potencia calorifica nominal caldera calefaccion kW.", "0"},
-                    {"*[I] N equipos.", "0", 4},
-                    {"Tipo combustible Rend.Cte. Calefaccion", "1", 0}},
-                   false, "Equipo \"Estufa\" (Calefacción)" + kSinCombustible,
-                   "ResultadosT-Resultados-SinCombustible");
+  RevisaSinCobertura(
+      "completo_residencial.txt",
+      {{"*[F] Potencia calorifica nominal caldera calefaccion kW.", "0"},
+       {"*[I] N equipos.", "0", 4},
+       {"Tipo combustible Rend.Cte. Calefaccion", "1", 0}},
+      false,
+      {"Equipo \"Radiadores\" (Calefacción): no cubre demanda: su potencia calorífica es 0 kW; su demanda de "
+       "calefacción la cubre el sistema por defecto.",
+       "Equipo \"Emisores eléctricos\" (Calefacción): no cubre demanda: su número de equipos es 0; su "
+       "demanda de "
+       "calefacción la cubre el sistema por defecto.",
+       "Equipo \"Estufa\" (Calefacción): no cubre demanda: no indica su combustible; su demanda de "
+       "calefacción la "
+       "cubre el sistema por defecto.",
+       "Equipo \"Equipo 10\" (Clima): no cubre demanda: su potencia calorífica es 0 kW; los equipos "
+       "anteriores de "
+       "su servicio cubren toda su demanda de calefacción."},
+      "ResultadosT-Resultados-SinCobertura");
 }
 
 TEST_F(EquiposSinEnergiaTest, AnOfficeUnitLeftWithNoEnergyIsNamedOnTheResultsPage) {
   ScopedDecimalSeparator coma(',');
-  RevisaSinEnergia("reales/terciario_etiquetas.txt",
-                   {{"*[S] tipo de equipos:", "Unizona Rend.est.calef.+refrig."}}, true,
-                   "Equipo \"1 Conductos Bomba Calor 28,00/31,00 kW\" (Conductos)" + kSinCombustible,
-                   "ResultadosT-Resultados-SinCombustibleTerciario");
+  RevisaSinCobertura(
+      "reales/terciario_etiquetas.txt", {{"*[S] tipo de equipos:", "Unizona Rend.est.calef.+refrig."}}, true,
+      {"Equipo \"1 Conductos Bomba Calor 28,00/31,00 kW\" (Conductos): no cubre demanda: no indica su "
+       "combustible; su demanda de calefacción y refrigeración la cubre el sistema por defecto."},
+      "ResultadosT-Resultados-SinCombustibleTerciario");
 }

@@ -1,15 +1,19 @@
-// The domains of the generators and the records beyond them; see DominioEquipos.h.
+// The domains of the generators, the records beyond them and the records left out; see
+// DominioEquipos.h.
 #include "core/engine/DominioEquipos.h"
 
 #include <algorithm>
-#include <string_view>
 
+#include "core/engine/ServiciosACS.h"
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
+
+using I = Instalaciones;
 
 bool Si(const std::string& flag) { return std::string_view(flag) == "Si"; }
 
@@ -21,81 +25,145 @@ bool EsTipoCaldera(std::string_view tipo) {
 // A figure as the messages write it: up to five significant digits, the user's decimal separator.
 std::string Cifra(double x) { return FloatToStrF(x, ffGeneral, 5, 0); }
 
-// Generators of each kind, for the uses given.
+// The uses a generator serves.
 struct Usos {
   bool acs = false, calefaccion = false, refrigeracion = false;
 };
-GeneradorEquipo Con(ClaseGenerador clase, Usos u, float salida, float consumida, float rendimiento) {
-  GeneradorEquipo g;
-  g.Clase = clase;
-  g.Energia =
-      clase == ClaseGenerador::Caldera ? EnergiaGenerador::Combustible : EnergiaGenerador::Electricidad;
-  g.ACS = u.acs;
-  g.Calefaccion = u.calefaccion;
-  g.Refrigeracion = u.refrigeracion;
-  g.Salida = salida;
-  g.Consumida = consumida;
-  g.Rendimiento = rendimiento;
-  return g;
-}
-
 constexpr Usos kACS{true, false, false};
 constexpr Usos kMixto{true, true, false};
 constexpr Usos kCalefaccion{false, true, false};
 constexpr Usos kRefrigeracion{false, false, true};
 
-// The boiler or the heat pump of a record's generator kind `tipo`: a combined one, or the water
-// radiators' one.
-void CalderaOBomba(const std::string& tipo, Usos usos, float rendimiento, float calor, float electrica,
-                   const std::function<void(const GeneradorEquipo&)>& visita) {
-  if (EsTipoCaldera(tipo)) {
-    visita(Con(tipo == "Electrica" ? ClaseGenerador::CalderaElectrica : ClaseGenerador::Caldera, usos, 0, 0,
-               rendimiento));
-  } else if (tipo == "Bomba de calor") {
-    visita(Con(ClaseGenerador::BombaCalor, usos, calor, electrica, 0));
+// Builds the generators of one record: its unit count for the service kind, the powers the open
+// took as 0.
+class Generadores {
+ public:
+  Generadores(const Instalaciones& r, int unidades, const std::function<void(const GeneradorEquipo&)>& visita)
+      : r_(r), n_(unidades), visita_(visita) {}
+
+  // A boiler of kind `tipo` burning `combustible`.
+  void Caldera(bool soloACS, const std::string& tipo, Usos u, float I::*salida, float rendimiento,
+               const std::string& combustible) {
+    GeneradorEquipo g = Base(tipo == "Electrica" ? ClaseGenerador::CalderaElectrica : ClaseGenerador::Caldera,
+                             u, salida, nullptr);
+    g.Rendimiento = rendimiento;
+    g.Tipo = tipo;
+    g.TextoEnergia = combustible;
+    g.IndiceEnergia = IndiceEnergiaCaldera(soloACS, tipo, combustible);
+    g.Energia = EnergiaDeIndice(g.IndiceEnergia);
+    visita_(g);
   }
-}
+  // An electric generator with a power pair.
+  void Par(ClaseGenerador clase, Usos u, float I::*salida, float I::*consumida) {
+    GeneradorEquipo g = Base(clase, u, salida, consumida);
+    g.IndiceEnergia = 0;
+    g.Energia = EnergiaGenerador::Electricidad;
+    visita_(g);
+  }
+  void Estacional(Usos u, float rendimiento, const std::string& energia) {
+    GeneradorEquipo g = Base(ClaseGenerador::Estacional, u, nullptr, nullptr);
+    g.Rendimiento = rendimiento;
+    g.TextoEnergia = energia;
+    g.IndiceEnergia = IndiceEnergia(energia);
+    g.Energia = EnergiaDeIndice(g.IndiceEnergia);
+    visita_(g);
+  }
+  // The boiler or the heat pump of a record's generator kind: a combined one, or the water
+  // radiators' one.
+  void CalderaOBomba(const std::string& tipo, Usos u, float I::*potencia, float rendimiento, float I::*calor,
+                     float I::*electrica) {
+    if (EsTipoCaldera(tipo)) {
+      Caldera(false, tipo, u, potencia, rendimiento, r_.CombustibleCaldera);
+    } else if (tipo == "Bomba de calor") {
+      Par(ClaseGenerador::BombaCalor, u, calor, electrica);
+    }
+  }
+  void Radiadores() {
+    CalderaOBomba(r_.TipoCaldera, kCalefaccion, &I::PotCalorNRadiad, r_.RendNRadiad, &I::CalorRadiaBC,
+                  &I::WeRadiaBC);
+  }
+  void FrioSF() { Par(ClaseGenerador::Frio, kRefrigeracion, &I::PotSensibleFrio, &I::PotConsumidaFrio); }
+  void FrioBC() { Par(ClaseGenerador::Frio, kRefrigeracion, &I::PotSensibleFrioBC, &I::PotConsumidaFrioBC); }
+  void CalorBC() {
+    Par(ClaseGenerador::BombaCalor, kCalefaccion, &I::PotTotalCalorBC, &I::PotConsumidaCalorBC);
+  }
+  void Joule() { Par(ClaseGenerador::Resistencias, kCalefaccion, &I::PotCalorJoule, &I::WeJoule); }
 
-void Radiadores(const Instalaciones& r, const std::function<void(const GeneradorEquipo&)>& visita) {
-  CalderaOBomba(r.TipoCaldera, kCalefaccion, r.RendNRadiad, r.CalorRadiaBC, r.WeRadiaBC, visita);
-}
+ private:
+  GeneradorEquipo Base(ClaseGenerador clase, Usos u, float I::*salida, float I::*consumida) const {
+    GeneradorEquipo g;
+    g.Clase = clase;
+    g.ACS = u.acs;
+    g.Calefaccion = u.calefaccion;
+    g.Refrigeracion = u.refrigeracion;
+    g.Unidades = n_;
+    if (salida != nullptr) {
+      g.Salida = r_.*salida;
+      g.SalidaTomadaCero = r_.TomadasCero.Tiene(salida);
+    }
+    if (consumida != nullptr) {
+      g.Consumida = r_.*consumida;
+      g.ConsumidaTomadaCero = r_.TomadasCero.Tiene(consumida);
+    }
+    return g;
+  }
 
-GeneradorEquipo FrioSF(const Instalaciones& r) {
-  return Con(ClaseGenerador::Frio, kRefrigeracion, r.PotSensibleFrio, r.PotConsumidaFrio, 0);
+  const Instalaciones& r_;
+  int n_;
+  const std::function<void(const GeneradorEquipo&)>& visita_;
+};
+
+// A record's unit count for a service kind, and the uses the kind serves.
+int UnidadesDeServicio(std::string_view servicio, const Instalaciones& r) {
+  if (servicio == "ACS") return r.NumEquiposACS;
+  if (servicio == "ACS+Calefaccion") return r.NumEquiposMixto;
+  if (servicio == "Calefaccion") return r.NumEquiposCalefaccion;
+  if (servicio == "Refrigeracion") return r.NumEquiposRefrigeracion;
+  return r.NumEquiposCalefRefrig;
 }
-GeneradorEquipo FrioBC(const Instalaciones& r) {
-  return Con(ClaseGenerador::Frio, kRefrigeracion, r.PotSensibleFrioBC, r.PotConsumidaFrioBC, 0);
-}
-GeneradorEquipo CalorBC(const Instalaciones& r) {
-  return Con(ClaseGenerador::BombaCalor, kCalefaccion, r.PotTotalCalorBC, r.PotConsumidaCalorBC, 0);
-}
-GeneradorEquipo Joule(const Instalaciones& r) {
-  return Con(ClaseGenerador::Resistencias, kCalefaccion, r.PotCalorJoule, r.WeJoule, 0);
-}
-GeneradorEquipo Estacional(Usos usos, float rendimiento, const std::string& energia) {
-  GeneradorEquipo g = Con(ClaseGenerador::Estacional, usos, 0, 0, rendimiento);
-  g.Energia = EnergiaDeTexto(energia);
-  g.TextoEnergia = energia;
-  return g;
+Usos UsosDeServicio(std::string_view servicio) {
+  if (servicio == "ACS") return kACS;
+  if (servicio == "ACS+Calefaccion") return kMixto;
+  if (servicio == "Calefaccion") return kCalefaccion;
+  if (servicio == "Refrigeracion") return kRefrigeracion;
+  if (servicio == "Calefaccion+Refrigeracion") return {false, true, true};
+  return {};
 }
 
 }  // namespace
 
-EnergiaGenerador EnergiaDeTexto(const std::string& energia) {
-  static const char* const kCombustibles[] = {"GasNatural", "Gasoleo", "Fuel-oil",
-                                              "GLP",        "Carbon",  "Biomasa"};
-  const std::string_view e = energia;
-  if (e == "Electricidad") return EnergiaGenerador::Electricidad;
-  for (const char* c : kCombustibles)
-    if (e == c) return EnergiaGenerador::Combustible;
+int IndiceEnergia(std::string_view energia) {
+  for (int k = 0; k < 7; ++k)
+    if (energia == kEnergias[k]) return k;
+  return -1;
+}
+
+EnergiaGenerador EnergiaDeIndice(int indice) {
+  if (indice == 0) return EnergiaGenerador::Electricidad;
+  if (indice >= 1 && indice <= 4) return EnergiaGenerador::CombustibleFluido;
+  if (indice == 5 || indice == 6) return EnergiaGenerador::CombustibleSolido;
   return EnergiaGenerador::Ninguna;
+}
+
+EnergiaGenerador EnergiaDeTexto(const std::string& energia) {
+  return EnergiaDeIndice(IndiceEnergia(energia));
+}
+
+int IndiceEnergiaCaldera(bool soloACS, std::string_view tipo, std::string_view combustible) {
+  if (tipo == "Electrica") return 0;
+  if (!soloACS && tipo == "Biomasa") return 6;
+  const int k = IndiceEnergia(combustible);
+  // Fuels only: a hot-water boiler burns the six, the combined and heating boilers all but biomass.
+  return k >= 1 && k <= (soloACS ? 6 : 5) ? k : -1;
 }
 
 float RendimientoMaximoEstacional(EnergiaGenerador energia) {
   switch (energia) {
     case EnergiaGenerador::Electricidad:
       return kRendimientoMaximoBombaCalor;
-    case EnergiaGenerador::Combustible:
+    case EnergiaGenerador::CombustibleFluido:
+      return kRendimientoMaximoCombustibleFluido;
+    case EnergiaGenerador::CombustibleSolido:
       return kRendimientoMaximoCaldera;
     case EnergiaGenerador::Ninguna:
       break;
@@ -126,77 +194,102 @@ float RendimientoMaximo(ClaseGenerador clase) {
 void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
                         const std::function<void(const GeneradorEquipo&)>& visita) {
   const std::string_view servicio = tipoServicio;
+  Generadores g(r, UnidadesDeServicio(servicio, r), visita);
   if (servicio == "ACS") {
     if (!Si(r.ACS)) return;
-    if (r.TipoACS == "Convencional") visita(Con(ClaseGenerador::Caldera, kACS, 0, 0, r.RendNACS));
-    if (r.TipoACS == "Electrica") visita(Con(ClaseGenerador::CalderaElectrica, kACS, 0, 0, r.RendNACS));
-    if (r.TipoACS == "Bomba de calor") visita(Con(ClaseGenerador::BombaCalor, kACS, r.CalorACS, r.WeACS, 0));
+    if (r.TipoACS == "Convencional" || r.TipoACS == "Electrica")
+      g.Caldera(true, r.TipoACS, kACS, &I::PotCalorNACS, r.RendNACS, r.CombustibleACS);
+    if (r.TipoACS == "Bomba de calor") g.Par(ClaseGenerador::BombaCalor, kACS, &I::CalorACS, &I::WeACS);
   } else if (servicio == "ACS+Calefaccion") {
-    if (Si(r.Mixto)) CalderaOBomba(r.TipoCaldera, kMixto, r.RendNMixto, r.CalorMixto, r.WeMixto, visita);
+    if (Si(r.Mixto))
+      g.CalderaOBomba(r.TipoCaldera, kMixto, &I::PotCalorNMixto, r.RendNMixto, &I::CalorMixto, &I::WeMixto);
   } else if (servicio == "Calefaccion") {
     if (Si(r.Radiadores)) {
-      Radiadores(r, visita);
+      g.Radiadores();
     } else if (Si(r.Unizona)) {
-      if (Si(r.Joule)) visita(Joule(r));
-      if (Si(r.RendCte)) visita(Estacional(kCalefaccion, r.RendCalefaccion, r.CombustibleRendCteCalef));
+      if (Si(r.Joule)) g.Joule();
+      if (Si(r.RendCte)) g.Estacional(kCalefaccion, r.RendCalefaccion, r.CombustibleRendCteCalef);
     }
   } else if (servicio == "Refrigeracion") {
     if (Si(r.Unizona)) {
       if (Si(r.RendCte)) {
-        visita(Estacional(kRefrigeracion, r.RendRefrigeracion, r.CombustibleRendCteRefrig));
+        g.Estacional(kRefrigeracion, r.RendRefrigeracion, r.CombustibleRendCteRefrig);
       } else if (Si(r.SF)) {
-        visita(FrioSF(r));
+        g.FrioSF();
       }
     } else if (Si(r.Conductos) || Si(r.ExpDirecta)) {
-      visita(FrioSF(r));
+      g.FrioSF();
     }
   } else if (servicio == "Calefaccion+Refrigeracion") {
     // Cooling, then heating, as the generator model takes them.
     if (Si(r.Unizona)) {
       if (Si(r.RendCte) && Si(r.RendCteRefrigeracion)) {
-        visita(Estacional(kRefrigeracion, r.RendRefrigeracion, r.CombustibleRendCteRefrig));
+        g.Estacional(kRefrigeracion, r.RendRefrigeracion, r.CombustibleRendCteRefrig);
       } else if (Si(r.BC)) {
-        visita(FrioBC(r));
+        g.FrioBC();
       } else if (Si(r.SF)) {
-        visita(FrioSF(r));
+        g.FrioSF();
       }
     } else {
       const std::string* tipo = Si(r.Conductos)    ? &r.ConductosTipo
                                 : Si(r.ExpDirecta) ? &r.ExpDirectaTipo
                                                    : nullptr;
-      if (tipo != nullptr && *tipo == "1") visita(FrioBC(r));
-      if (tipo != nullptr && *tipo == "0") visita(FrioSF(r));
+      if (tipo != nullptr && *tipo == "1") g.FrioBC();
+      if (tipo != nullptr && *tipo == "0") g.FrioSF();
     }
     if (Si(r.Unizona)) {
       if (Si(r.RendCte) && Si(r.RendCteCalefaccion)) {
-        visita(Estacional(kCalefaccion, r.RendCalefaccion, r.CombustibleRendCteCalef));
+        g.Estacional(kCalefaccion, r.RendCalefaccion, r.CombustibleRendCteCalef);
       } else if (Si(r.Joule)) {
-        visita(Joule(r));
+        g.Joule();
       } else if (Si(r.BC)) {
-        visita(CalorBC(r));
+        g.CalorBC();
       }
     } else if (Si(r.Conductos)) {
-      if (r.ConductosTipo == "1") visita(CalorBC(r));
+      if (r.ConductosTipo == "1") g.CalorBC();
     } else if (Si(r.ExpDirecta)) {
-      if (r.ExpDirectaTipo == "1") visita(CalorBC(r));
+      if (r.ExpDirectaTipo == "1") g.CalorBC();
     } else if (Si(r.Radiadores)) {
-      Radiadores(r, visita);
+      g.Radiadores();
     }
   }
 }
 
+namespace {
+
+// "de calefacción", "de refrigeración": the use of a seasonal-efficiency generator, which serves one.
+std::string DeUso(const GeneradorEquipo& g) {
+  return g.Calefaccion ? "de calefacción" : g.Refrigeracion ? "de refrigeración" : "de ACS";
+}
+
+// Why a boiler's efficiency below 10 % cannot be, with the reading that was probably meant.
+std::string RendimientoCalderaBajo(const GeneradorEquipo& g) {
+  std::string texto =
+      "su rendimiento nominal es del " + Cifra(g.Rendimiento) + " %, y ninguna caldera baja del 10 %";
+  if (g.Rendimiento <= kRendimientoMaximoCaldera)
+    texto += " (un rendimiento de " + Cifra(g.Rendimiento) + " en tanto por uno es del " +
+             Cifra(100.0 * g.Rendimiento) + " %)";
+  return texto;
+}
+
+}  // namespace
+
 std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
+  // A record of no units covers nothing: what its figures say is of no equipment.
+  if (g.Unidades <= 0) return {};
   const float maximo = RendimientoMaximo(g);
   switch (g.Clase) {
     case ClaseGenerador::Caldera:
       if (g.Rendimiento > 100 * maximo)
         return "su rendimiento nominal es del " + Cifra(g.Rendimiento) +
                " %, y ninguna caldera pasa del 120 %";
+      if (RendimientoCalderaFueraDeDominio(g.Rendimiento, maximo)) return RendimientoCalderaBajo(g);
       break;
     case ClaseGenerador::CalderaElectrica:
       if (g.Rendimiento > 100 * maximo)
         return "su rendimiento nominal es del " + Cifra(g.Rendimiento) +
                " %, y una caldera eléctrica no da más calor que la electricidad que consume (100 %)";
+      if (RendimientoCalderaFueraDeDominio(g.Rendimiento, maximo)) return RendimientoCalderaBajo(g);
       break;
     case ClaseGenerador::Resistencias:
       if (ParFueraDeDominio(g.Salida, g.Consumida, maximo))
@@ -215,14 +308,78 @@ std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
                " kW) entre su potencia eléctrica (" + Cifra(g.Consumida) + " kW) da un EER de " +
                Cifra(g.Salida / g.Consumida) + ", y ningún equipo de refrigeración pasa de 15";
       break;
+    case ClaseGenerador::Estacional: {
+      // One without an energy is no impossible record: it covers nothing (EquiposSinCobertura).
+      if (g.Energia == EnergiaGenerador::Ninguna) break;
+      const std::string es = "su rendimiento estacional " + DeUso(g) + " es " + Cifra(g.Rendimiento);
+      if (g.Rendimiento > 0 && g.Rendimiento < kRendimientoMinimoEstacional)
+        return es + ", y ningún equipo baja de 0,1";
+      if (!(g.Rendimiento > maximo)) break;
+      const std::string consumiendo = es + " consumiendo " + g.TextoEnergia;
+      switch (g.Energia) {
+        case EnergiaGenerador::CombustibleFluido:
+          return consumiendo +
+                 ", y ningún equipo que funciona con un combustible gaseoso o líquido pasa de 2";
+        case EnergiaGenerador::CombustibleSolido:
+          return consumiendo + ", y ningún equipo que quema un combustible sólido pasa de 1,2";
+        case EnergiaGenerador::Electricidad:
+          return consumiendo + ", y ningún equipo eléctrico pasa de 15";
+        case EnergiaGenerador::Ninguna:
+          break;
+      }
+      break;
+    }
+  }
+  return {};
+}
+
+namespace {
+
+// "su potencia calorífica es 0 kW", and when the open took it as 0, that it did.
+std::string PotenciaNula(const char* que, float valor, bool tomadaCero) {
+  std::string texto = std::string("su ") + que + " es " + Cifra(valor) + " kW";
+  if (tomadaCero) texto += " (el valor del fichero no era válido y se tomó 0 al abrirlo)";
+  return texto;
+}
+
+std::string ListaCombustiblesCaldera(bool soloACS) {
+  return soloACS ? "GasNatural, Gasoleo, Fuel-oil, GLP, Carbon o Biomasa"
+                 : "GasNatural, Gasoleo, Fuel-oil, GLP o Carbon";
+}
+
+}  // namespace
+
+std::string MotivoSinCobertura(const GeneradorEquipo& g) {
+  if (g.Unidades <= 0) return "su número de equipos es " + IntToStr(g.Unidades);
+  if (!MotivoGeneradorImposible(g).empty()) return {};
+  switch (g.Clase) {
+    case ClaseGenerador::Caldera:
+      if (g.IndiceEnergia < 0)
+        return "una caldera de tipo \"" + g.Tipo + "\" no funciona en el cálculo con " +
+               (g.TextoEnergia.empty() ? std::string("un combustible sin indicar")
+                                       : "\"" + g.TextoEnergia + "\"") +
+               " (sólo con " + ListaCombustiblesCaldera(!g.Calefaccion) + ")";
+      [[fallthrough]];
+    case ClaseGenerador::CalderaElectrica:
+      if (!(g.Salida > 0)) return PotenciaNula("potencia calorífica", g.Salida, g.SalidaTomadaCero);
+      if (!(g.Rendimiento > 0)) return "su rendimiento nominal es del " + Cifra(g.Rendimiento) + " %";
+      break;
+    case ClaseGenerador::Resistencias:
+    case ClaseGenerador::BombaCalor:
+      if (!(g.Consumida > 0))
+        return PotenciaNula("potencia eléctrica consumida", g.Consumida, g.ConsumidaTomadaCero);
+      if (!(g.Salida > 0)) return PotenciaNula("potencia calorífica", g.Salida, g.SalidaTomadaCero);
+      break;
+    case ClaseGenerador::Frio:
+      if (!(g.Consumida > 0))
+        return PotenciaNula("potencia consumida en refrigeración", g.Consumida, g.ConsumidaTomadaCero);
+      if (!(g.Salida > 0))
+        return PotenciaNula("potencia sensible de refrigeración", g.Salida, g.SalidaTomadaCero);
+      break;
     case ClaseGenerador::Estacional:
-      // One without an energy is no impossible record: it covers nothing (EquiposSinEnergia).
-      if (g.Energia == EnergiaGenerador::Combustible && g.Rendimiento > maximo)
-        return "su rendimiento estacional es " + Cifra(g.Rendimiento) + " consumiendo " + g.TextoEnergia +
-               ", y ningún equipo que quema un combustible pasa de 1,2";
-      if (g.Energia == EnergiaGenerador::Electricidad && g.Rendimiento > maximo)
-        return "su rendimiento estacional es " + Cifra(g.Rendimiento) +
-               " consumiendo Electricidad, y ningún equipo eléctrico pasa de 15";
+      if (g.Energia == EnergiaGenerador::Ninguna) return "no indica su combustible";
+      if (!(g.Rendimiento > 0))
+        return "su rendimiento estacional " + DeUso(g) + " es " + Cifra(g.Rendimiento);
       break;
   }
   return {};
@@ -233,6 +390,54 @@ namespace {
 // A record as the messages name it: its label, or its number in the service ("n.º 2").
 std::string NombreDeEquipo(const Instalaciones& r, int k) {
   return !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
+}
+
+bool Sirve(const GeneradorEquipo& g, int uso) {
+  return uso == static_cast<int>(UsoServicio::ACS)           ? g.ACS
+         : uso == static_cast<int>(UsoServicio::Calefaccion) ? g.Calefaccion
+                                                             : g.Refrigeracion;
+}
+
+// What a record does of each use: whether some generator serves it, and why none of them covers
+// anything (empty when one may, or when a generator is beyond its domain).
+struct UsosDeRegistro {
+  bool Sirve[3] = {};
+  std::string Motivo[3];
+  bool Generadores = false;  // some generator was visited
+};
+UsosDeRegistro AnalizaRegistro(const std::string& tipoServicio, const Instalaciones& r) {
+  UsosDeRegistro u;
+  bool cubre[3] = {};
+  RecorreGeneradores(tipoServicio, r, [&](const GeneradorEquipo& g) {
+    u.Generadores = true;
+    const std::string motivo = MotivoSinCobertura(g);
+    // An impossible generator is told apart: the building is not rated at all.
+    const bool fuera = motivo.empty() && !MotivoGeneradorImposible(g).empty();
+    for (int uso = 0; uso < 3; ++uso) {
+      if (!Sirve(g, uso)) continue;
+      u.Sirve[uso] = true;
+      if (motivo.empty() || fuera) {
+        cubre[uso] = true;
+      } else if (u.Motivo[uso].empty()) {
+        u.Motivo[uso] = motivo;
+      }
+    }
+  });
+  for (int uso = 0; uso < 3; ++uso)
+    if (cubre[uso]) u.Motivo[uso].clear();
+  if (!u.Generadores) {
+    // Kind flags that make no generator of its service: left out of every use of the service.
+    const Usos usos = UsosDeServicio(tipoServicio);
+    const bool sirve[3] = {usos.refrigeracion, usos.calefaccion, usos.acs};
+    const int n = UnidadesDeServicio(tipoServicio, r);
+    for (int uso = 0; uso < 3; ++uso) {
+      u.Sirve[uso] = sirve[uso];
+      if (sirve[uso])
+        u.Motivo[uso] = n <= 0 ? "su número de equipos es " + IntToStr(n)
+                               : "no es ningún tipo de equipo que el cálculo conozca para su servicio";
+    }
+  }
+  return u;
 }
 
 }  // namespace
@@ -253,31 +458,211 @@ std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
   return lista;
 }
 
-std::vector<EquipoImposible> EquiposSinEnergia(const Edificio& e) {
-  std::vector<EquipoImposible> lista;
+std::string NombraEquipo(const EquipoImposible& e) {
+  return "el equipo \"" + e.Equipo + "\" del servicio \"" + e.Servicio + "\"";
+}
+
+std::vector<EquipoSinCobertura> EquiposSinCobertura(const Edificio& e) {
+  std::vector<EquipoSinCobertura> lista;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
     const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
     for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
       const Instalaciones& r = *servicio.GetInstalaciones(k);
-      bool calor = false, frio = false;
-      RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
-        if (g.Clase != ClaseGenerador::Estacional || g.Energia != EnergiaGenerador::Ninguna) return;
-        calor = calor || g.Calefaccion;
-        frio = frio || g.Refrigeracion;
-      });
-      if (!calor && !frio) continue;
-      const std::string usos = calor && frio ? "calefacción y refrigeración"
-                               : calor       ? "calefacción"
-                                             : "refrigeración";
-      lista.push_back({servicio.GetNombre(), NombreDeEquipo(r, k),
-                       usos + " de rendimiento estacional de combustible " + kEnergiaNoIndicada});
+      const UsosDeRegistro u = AnalizaRegistro(servicio.GetTipo(), r);
+      const size_t primero = lista.size();
+      // Heating first, then cooling, then hot water: the order the certificate names them.
+      for (const int uso : {1, 0, 2}) {
+        if (u.Motivo[uso].empty()) continue;
+        auto igual = std::find_if(lista.begin() + static_cast<long>(primero), lista.end(),
+                                  [&](const EquipoSinCobertura& x) { return x.Motivo == u.Motivo[uso]; });
+        if (igual == lista.end()) {
+          EquipoSinCobertura nuevo;
+          nuevo.IndiceServicio = s;
+          nuevo.IndiceEquipo = k;
+          nuevo.Servicio = servicio.GetNombre();
+          nuevo.Equipo = NombreDeEquipo(r, k);
+          nuevo.Motivo = u.Motivo[uso];
+          lista.push_back(std::move(nuevo));
+          igual = lista.end() - 1;
+        }
+        igual->Usos[uso] = true;
+      }
     }
   }
   return lista;
 }
 
-std::string NombraEquipo(const EquipoImposible& e) {
-  return "el equipo \"" + e.Equipo + "\" del servicio \"" + e.Servicio + "\"";
+std::string UsosEnPalabras(const EquipoSinCobertura& e) {
+  std::vector<std::string> usos;
+  if (e.Usos[static_cast<int>(UsoServicio::Calefaccion)]) usos.emplace_back("calefacción");
+  if (e.Usos[static_cast<int>(UsoServicio::Refrigeracion)]) usos.emplace_back("refrigeración");
+  if (e.Usos[static_cast<int>(UsoServicio::ACS)]) usos.emplace_back("ACS");
+  std::string texto;
+  for (size_t i = 0; i < usos.size(); ++i)
+    texto += (i == 0 ? "" : i + 1 == usos.size() ? " y " : ", ") + usos[i];
+  return texto;
+}
+
+namespace {
+
+// The records after record `k` of service `s` that may meet use `uso`: those with a generator of
+// the use that is neither left out nor beyond its domain.
+std::vector<std::string> SiguientesQueCubren(const SistemaResidencial& servicio, int k, int uso) {
+  std::vector<std::string> nombres;
+  for (int j = k + 1; j < servicio.GetNumInstalaciones(); ++j) {
+    const Instalaciones& r = *servicio.GetInstalaciones(j);
+    bool cubre = false;
+    RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
+      cubre =
+          cubre || (Sirve(g, uso) && MotivoSinCobertura(g).empty() && MotivoGeneradorImposible(g).empty());
+    });
+    if (cubre) nombres.push_back(NombreDeEquipo(r, j));
+  }
+  return nombres;
+}
+
+const char* const kNombresUso[3] = {"refrigeración", "calefacción", "ACS"};
+
+bool ZonaSinRefrigeracion(const std::string& zona) { return zona == "C1" || zona == "D1" || zona == "E1"; }
+
+float SuperficieServida(const SistemaResidencial& s, int uso) {
+  return uso == static_cast<int>(UsoServicio::ACS)           ? SueloACSServido(s)
+         : uso == static_cast<int>(UsoServicio::Calefaccion) ? s.GetSupCalefaccion()
+                                                             : s.GetSupRefrigeracion();
+}
+
+// Where the demand of a use of a record left out goes.
+struct Destino {
+  enum Clase {
+    SinRefrigeracion,  // the climate zone has no cooling to meet
+    SinSuperficie,     // its service serves no floor of the use
+    SinDemanda,        // the run gave it none
+    Anteriores,        // the run gave it none: the records before it met it all
+    Siguientes,        // as the services are: it passes to the records after it, then the default system
+    Cubren,            // in the run: the records after it met it all
+    CubrenYDefecto,    // in the run: the records after it met some, the default system the rest
+    Defecto,           // the default system
+  } Clase = Defecto;
+  std::vector<std::string> Nombres;  // the records after it
+  bool operator==(const Destino&) const = default;
+};
+
+// One clause per destination, the uses that share it together: "su demanda de calefacción y ACS
+// la cubre el sistema por defecto".
+std::string ClausulaDestino(const Destino& d, const std::string& usos) {
+  const std::string suDemanda = "su demanda de " + usos;
+  const bool uno = d.Nombres.size() == 1;
+  switch (d.Clase) {
+    case Destino::SinRefrigeracion:
+      return "la refrigeración no se calcula en su zona climática";
+    case Destino::SinSuperficie:
+      return "su servicio no abastece superficie de " + usos;
+    case Destino::SinDemanda:
+      return "el cálculo no le da demanda de " + usos;
+    case Destino::Anteriores:
+      return "los equipos anteriores de su servicio cubren toda su demanda de " + usos;
+    case Destino::Siguientes:
+      return suDemanda + " pasa " + NombraEquipos(d.Nombres, true) + " de su servicio y, lo que " +
+             (uno ? "este no cubra" : "estos no cubran") + ", al sistema por defecto";
+    case Destino::Cubren:
+      return suDemanda + (uno ? " la cubre " : " la cubren ") + NombraEquipos(d.Nombres) + " de su servicio";
+    case Destino::CubrenYDefecto:
+      return suDemanda + " la cubren " + NombraEquipos(d.Nombres) +
+             " de su servicio y el sistema por defecto";
+    case Destino::Defecto:
+      break;
+  }
+  return suDemanda + " la cubre el sistema por defecto";
+}
+
+// Where use `uso` of record `k` of service `s` goes in the run of `cobertura`, or as the services
+// are without it.
+Destino DestinoDeUso(const Edificio& e, int s, int k, int uso, const CoberturaDeRegistro& cobertura) {
+  const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
+  Destino d;
+  const CoberturaRegistro* c = cobertura ? cobertura(s, k) : nullptr;
+  const bool sinDemanda = c != nullptr && !CuentaComoDemanda(c->Recibida[uso], 0);
+  if (c == nullptr || sinDemanda) {
+    if (uso == static_cast<int>(UsoServicio::Refrigeracion) &&
+        ZonaSinRefrigeracion(e.GetLocalizacion().ZonaClimatica)) {
+      d.Clase = Destino::SinRefrigeracion;
+    } else if (!(SuperficieServida(servicio, uso) > 0)) {
+      d.Clase = Destino::SinSuperficie;
+    } else if (sinDemanda) {
+      d.Clase = Destino::SinDemanda;
+      for (int j = 0; j < k; ++j)
+        if (const CoberturaRegistro* antes = cobertura(s, j); antes != nullptr && antes->Cubierta[uso] > 0)
+          d.Clase = Destino::Anteriores;
+    } else if (d.Nombres = SiguientesQueCubren(servicio, k, uso); !d.Nombres.empty()) {
+      d.Clase = Destino::Siguientes;
+    }
+    return d;
+  }
+  // The records after it that met some of what it passed on.
+  if (CuentaComoDemanda(c->CubiertaDespues[uso], c->Recibida[uso])) {
+    for (int j = k + 1; j < servicio.GetNumInstalaciones(); ++j)
+      if (const CoberturaRegistro* despues = cobertura(s, j);
+          despues != nullptr && despues->Cubierta[uso] > 0)
+        d.Nombres.push_back(NombreDeEquipo(*servicio.GetInstalaciones(j), j));
+  }
+  if (!d.Nombres.empty())
+    d.Clase =
+        CuentaComoDemanda(c->AlDefecto[uso], c->Recibida[uso]) ? Destino::CubrenYDefecto : Destino::Cubren;
+  return d;
+}
+
+}  // namespace
+
+std::string NombraEquipos(const std::vector<std::string>& nombres, bool trasA) {
+  std::string texto = nombres.size() == 1 ? (trasA ? "al equipo " : "el equipo ")
+                                          : (trasA ? "a los equipos " : "los equipos ");
+  for (size_t i = 0; i < nombres.size(); ++i)
+    texto += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + ("\"" + nombres[i] + "\"");
+  return texto;
+}
+
+std::string DestinoSinCobertura(const Edificio& e, const EquipoSinCobertura& s,
+                                const CoberturaDeRegistro& cobertura) {
+  std::vector<std::pair<Destino, std::string>> clausulas;  // destination, uses
+  for (const int uso : {1, 0, 2}) {
+    if (!s.Usos[uso]) continue;
+    const Destino d = DestinoDeUso(e, s.IndiceServicio, s.IndiceEquipo, uso, cobertura);
+    auto igual =
+        std::find_if(clausulas.begin(), clausulas.end(), [&](const auto& c) { return c.first == d; });
+    if (igual == clausulas.end()) {
+      clausulas.emplace_back(d, kNombresUso[uso]);
+    } else {
+      igual->second += std::string(" y ") + kNombresUso[uso];
+    }
+  }
+  std::string texto;
+  for (const auto& [destino, usos] : clausulas)
+    texto += (texto.empty() ? "" : "; ") + ClausulaDestino(destino, usos);
+  return texto;
+}
+
+std::string LineaSinCoberturaApertura(const Edificio& e, const EquipoSinCobertura& s) {
+  return "Servicio \"" + s.Servicio + "\", equipo \"" + s.Equipo + "\" (" + UsosEnPalabras(s) +
+         "): " + kNoCubreDemanda + ": " + s.Motivo + "; " + DestinoSinCobertura(e, s) + ".";
+}
+
+CoberturaDeRegistro CoberturaDeCorrida(const Edificio& e) {
+  const calculo* c = e.GetCalculo();
+  if (c == nullptr) return {};
+  return [c](int servicio, int equipo) { return c->Cobertura(servicio, equipo); };
+}
+
+std::vector<std::string> LineasSinCobertura(const Edificio& e) {
+  std::vector<std::string> lineas;
+  const CoberturaDeRegistro cobertura = CoberturaDeCorrida(e);
+  for (const EquipoSinCobertura& s : EquiposSinCobertura(e))
+    lineas.push_back("Equipo \"" + s.Equipo + "\" (" + s.Servicio + "): " + kNoCubreDemanda + ": " +
+                     s.Motivo + "; " + DestinoSinCobertura(e, s, cobertura) + ".");
+  return lineas;
+}
+
+bool HayEquiposPorCorregir(const Edificio& e) {
+  return !EquiposImposibles(e).empty() || !EquiposSinCobertura(e).empty();
 }
 
 namespace {
@@ -288,10 +673,7 @@ float MaximoDeUso(const Edificio& e, UsoServicio uso, const EnergiaGenerador* en
     const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
     for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
       RecorreGeneradores(servicio.GetTipo(), *servicio.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
-        const bool sirve = uso == UsoServicio::ACS           ? g.ACS
-                           : uso == UsoServicio::Calefaccion ? g.Calefaccion
-                                                             : g.Refrigeracion;
-        if (sirve && (energia == nullptr || g.Energia == *energia))
+        if (Sirve(g, static_cast<int>(uso)) && (energia == nullptr || g.Energia == *energia))
           maximo = std::max(maximo, RendimientoMaximo(g));
       });
     }

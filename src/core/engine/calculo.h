@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "core/engine/ContextoCalculo.h"
+#include "core/engine/DominioEquipos.h"
 #include "core/model/BaseCalculo.h"
 
 struct ClimaAnual;
@@ -263,6 +264,9 @@ class calculo {
   // much demand into final energy; the year's demand (Mensual(32 + uso)[0]) also holds the other
   // season's.
   static float DemandaTemporada(const BaseCalculo& base, int uso);
+  // Record `equipo` of service `servicio` in the last annual run; null before a run, or when the
+  // building's services have not the records they had in it.
+  const CoberturaRegistro* Cobertura(int servicio, int equipo) const;
   void SplitDemandaHora(float tempHumedaExterior, float tempHumedaInterior, float tempInterior,
                         float tempSecaExterior, int hora, float supACSTotal);
   void CalcGeneradorHora(float tempHumedaExterior, float tempHumedaInterior, float tempInterior,
@@ -557,6 +561,12 @@ class calculo {
   // The building's hourly heating, cooling and hot-water demand of a building of several zones
   // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
   std::vector<float> m_demandaEdificio;
+  // The records' figures of the last annual run (Cobertura): the services' first record in
+  // m_cobertura (one more entry for the end), and, during a run, the demands each record of a
+  // service left in the hour. Storage kept between runs.
+  std::vector<CoberturaRegistro> m_cobertura;
+  std::vector<int> m_inicioCobertura;
+  std::vector<float> m_restosHora;
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
   // The climate year the series point into, and the store the climate and schedules come from
   // when the context gives none (made when first needed).

@@ -145,6 +145,11 @@ struct ContextoReparto {
   // Whether heating is booked only in the heating months and cooling only in the cooling months
   // (the annual run); the split of a single hour books what it is given.
   bool porTemporada = false;
+  // The annual run's figures of each record (calculo::Cobertura), the first record of each service
+  // in it, and room for the demands a service's records leave in an hour; null outside that run.
+  CoberturaRegistro* cobertura = nullptr;
+  const int* inicioCobertura = nullptr;
+  float* restos = nullptr;
 };
 
 ContextoReparto LeeContexto(const Edificio& e) {
@@ -181,6 +186,12 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
   const float tCal = divCal > 0 ? dCal * aCal / divCal : 0.0f;
   const float tRef = ctx.sinRefrigeracion || !(divRef > 0) ? 0.0f : dRef * aRef / divRef;
 
+  const int m = MesDeHora(hora);
+  const bool cuentaCalef = !ctx.porTemporada || MesCalefaccion(m);
+  const bool cuentaRefrig = !ctx.porTemporada || !MesCalefaccion(m);
+  // The uses of the hour the records' figures count, by the summary's use order.
+  const bool cuenta[3] = {cuentaRefrig, cuentaCalef, true};
+
   float uACS = 0, uCal = 0, uRef = 0;
   bool cubreACS = false;  // some record met part of its hot-water share
   Cubiertos cubiertos;
@@ -197,13 +208,35 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
     if (tACS > 0 || tCal > 0 || tRef > 0) {
       const std::string& tipo = sistema->GetTipo();
       const int numRegistros = sistema->GetNumInstalaciones();
+      CoberturaRegistro* const cobertura =
+          ctx.cobertura != nullptr ? ctx.cobertura + ctx.inicioCobertura[i] : nullptr;
       for (int k = 0; k < numRegistros; ++k) {
         float rACS = 0, rCal = 0, rRef = 0;
         c.CalcGeneradorHora(tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,
                             sistema->GetInstalaciones(k), tipo, sACS, sCal, sRef, rACS, rCal, rRef, hora);
+        if (cobertura != nullptr) {
+          const float antes[3] = {sRef, sCal, sACS}, despues[3] = {rRef, rCal, rACS};
+          for (int uso = 0; uso < 3; ++uso) {
+            if (!cuenta[uso]) continue;
+            cobertura[k].Recibida[uso] += antes[uso];
+            cobertura[k].Cubierta[uso] += antes[uso] - despues[uso];
+            ctx.restos[3 * k + uso] = despues[uso];
+          }
+        }
         sACS = rACS;
         sCal = rCal;
         sRef = rRef;
+      }
+      // Of what each record left, what the records after it met and what the service left to the
+      // default system.
+      if (cobertura != nullptr) {
+        const float final[3] = {sRef, sCal, sACS};
+        for (int k = 0; k < numRegistros; ++k)
+          for (int uso = 0; uso < 3; ++uso) {
+            if (!cuenta[uso]) continue;
+            cobertura[k].CubiertaDespues[uso] += ctx.restos[3 * k + uso] - final[uso];
+            cobertura[k].AlDefecto[uso] += final[uso];
+          }
       }
     }
     cubreACS = cubreACS || sACS < parteACS;
@@ -215,9 +248,6 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
   }
 
   BaseCalculo& b = c.Base;
-  const int m = MesDeHora(hora);
-  const bool cuentaCalef = !ctx.porTemporada || MesCalefaccion(m);
-  const bool cuentaRefrig = !ctx.porTemporada || !MesCalefaccion(m);
   // Hot water met (between 0 and the demand the services were given) and left to the default.
   float servidaACS = 0, noServidaACS = 0;
   if (dACS > 0) {
@@ -278,6 +308,16 @@ float calculo::CalcEnergiaPrimaria(const std::string& combustible, float energia
   const double factor =
       FueraPeninsula(Edif->GetLocalizacion().IndiceProvincia) ? f->primariaIslas : f->primaria;
   return static_cast<float>(energiaFinal * factor);
+}
+
+const CoberturaRegistro* calculo::Cobertura(int servicio, int equipo) const {
+  const int n = Edif->GetNumSistemasResidenciales();
+  if (m_inicioCobertura.size() != static_cast<size_t>(n) + 1 || servicio < 0 || servicio >= n) return nullptr;
+  const int inicio = m_inicioCobertura[static_cast<size_t>(servicio)];
+  const int registros = m_inicioCobertura[static_cast<size_t>(servicio) + 1] - inicio;
+  if (registros != Edif->GetSistemaResidencial(servicio)->GetNumInstalaciones()) return nullptr;
+  if (equipo < 0 || equipo >= registros) return nullptr;
+  return &m_cobertura[static_cast<size_t>(inicio + equipo)];
 }
 
 float calculo::DemandaTemporada(const BaseCalculo& base, int uso) {
@@ -359,6 +399,20 @@ void calculo::CalcConsumosSistemas() {
 
   ContextoReparto ctx = LeeContexto(*Edif);
   ctx.porTemporada = true;
+  // Every record's figures start the run from 0.
+  const int numServicios = Edif->GetNumSistemasResidenciales();
+  m_inicioCobertura.assign(static_cast<size_t>(numServicios) + 1, 0);
+  int maxRegistros = 0;
+  for (int i = 0; i < numServicios; ++i) {
+    const int n = Edif->GetSistemaResidencial(i)->GetNumInstalaciones();
+    m_inicioCobertura[static_cast<size_t>(i) + 1] = m_inicioCobertura[static_cast<size_t>(i)] + n;
+    maxRegistros = std::max(maxRegistros, n);
+  }
+  m_cobertura.assign(static_cast<size_t>(m_inicioCobertura.back()), CoberturaRegistro{});
+  m_restosHora.assign(3 * static_cast<size_t>(maxRegistros), 0.0f);
+  ctx.cobertura = m_cobertura.data();
+  ctx.inicioCobertura = m_inicioCobertura.data();
+  ctx.restos = m_restosHora.data();
   Cubiertos cubiertos;  // whether some record met heating, cooling, in some hour of the year
   const auto reparte = [&](int h, float tempHumedaInterior, float tempInterior, float dACS, float dCal,
                            float dRef) {

@@ -25,8 +25,11 @@
 //
 // Nor does a record whose rated figures lie beyond what its kind of generator can deliver per unit
 // of energy (DominioEquipos.h: a COP or EER above 15, heaters or an electric boiler giving more
-// heat than the electricity they draw, a boiler above 120 %, a seasonal efficiency above 15 on
-// electricity or above 1,2 on a fuel); the building is then not rated until it is corrected.
+// heat than the electricity they draw, a boiler above 120 % or below 10 %, a seasonal efficiency
+// above 15 on electricity, above 2 on a gaseous or liquid fuel, above 1,2 on a solid one, or below
+// 0,1); the building is then not rated until it is corrected. DominioEquipos.h lists the records
+// that cover nothing by their own figures (EquiposSinCobertura) from the same rules: the fuels a
+// boiler burns (IndiceEnergiaCaldera) and the energies of the list are decided there.
 // Within its domain a generator still works at no more than that domain in any hour: the hour's
 // temperature and part-load curves may raise a rated ratio (a heat pump's COP on a mild day, a
 // condensing boiler at part load), but never above 15 for a heat pump or cooler, nor above 1,2
@@ -47,31 +50,13 @@
 
 namespace {
 
-// Final-energy rows of the summary: row 9 + 3 x fuel + use.
-constexpr const char* kCombustibles[7] = {"Electricidad", "GasNatural", "Gasoleo", "Fuel-oil",
-                                          "GLP",          "Carbon",     "Biomasa"};
+// Final-energy rows of the summary: row 9 + 3 x fuel + use, the fuels in the order of kEnergias.
 constexpr int kElectricidad = 0;
-constexpr int kBiomasa = 6;
 enum Uso { kRefrigeracion = 0, kCalefaccion = 1, kACS = 2 };
 
 // A record's kind flag: "Si" exactly. The texts are compared as views, which look at the length
 // first: the model asks for flags, fuels and kinds at every hour and record.
 bool Si(const std::string& flag) { return std::string_view(flag) == "Si"; }
-
-// Position of a fuel among the n fuel indexes of `lista`, or -1.
-int BuscaCombustible(const std::string& combustible, const int* lista, int n) {
-  const std::string_view c = combustible;
-  for (int i = 0; i < n; ++i) {
-    if (c == kCombustibles[lista[i]]) return lista[i];
-  }
-  return -1;
-}
-
-// Fuels that the hot-water boiler "Convencional" books to, and those of the combined and heating
-// boilers "Baja temperatura", "Condensacion" and "Convencional".
-constexpr int kCombustiblesCalderaACS[6] = {1, 2, 3, 4, 5, 6};
-constexpr int kCombustiblesCaldera[5] = {1, 2, 3, 4, 5};
-constexpr int kTodos[7] = {0, 1, 2, 3, 4, 5, 6};
 
 bool EsTipoCaldera(std::string_view tipo) {
   return tipo == "Baja temperatura" || tipo == "Condensacion" || tipo == "Biomasa" ||
@@ -141,7 +126,7 @@ class Generador {
     // 120 %.
     const bool electrica = tipo == "Electrica";
     const float maximo = electrica ? kRendimientoMaximoResistencia : kRendimientoMaximoCaldera;
-    if (rendimiento > 100 * maximo) return NoCubre(q);
+    if (RendimientoCalderaFueraDeDominio(rendimiento, maximo)) return NoCubre(q);
     Resultado r;
     float entregado = 0;
     if (!LimitaCarga(q, n, static_cast<float>(n) * potencia, entregado, r)) return NoCubre(q);
@@ -196,10 +181,11 @@ class Generador {
     return Valida(r, q);
   }
 
-  // Constant seasonal efficiency `rend` (per unit) of a record using `energia`: at most 15 on
-  // electricity, 1,2 on a fuel.
+  // Constant seasonal efficiency `rend` (per unit) of a record using `energia`: from 0,1 to 15 on
+  // electricity, 2 on a gaseous or liquid fuel, 1,2 on a solid one.
   Resultado Constante(float rend, EnergiaGenerador energia, float q) {
-    if (!(rend > 0) || rend > RendimientoMaximoEstacional(energia)) return NoCubre(q);
+    if (!(rend > 0) || RendimientoEstacionalFueraDeDominio(rend, RendimientoMaximoEstacional(energia)))
+      return NoCubre(q);
     return Valida({true, 0, q / rend, 0}, q);
   }
 
@@ -242,19 +228,15 @@ class Generador {
 
   // Fuel row of a combined or heating boiler of kind `tipo`, or -1.
   int CombustibleCaldera(const std::string& tipo) const {
-    if (tipo == "Electrica") return kElectricidad;
-    if (tipo == "Biomasa") return kBiomasa;
-    return BuscaCombustible(i_.CombustibleCaldera, kCombustiblesCaldera, 5);
+    return IndiceEnergiaCaldera(false, tipo, i_.CombustibleCaldera);
   }
 
   // Seasonal-efficiency model of one use with its fuel text, for n units: the model has no
   // capacity, so the count only says whether there is a unit at all.
   float ConstanteCon(int n, float rend, const std::string& combustible, Uso uso, float q) {
-    const int k = BuscaCombustible(combustible, kTodos, 7);
+    const int k = IndiceEnergia(combustible);
     if (k < 0 || n <= 0) return q;
-    const EnergiaGenerador energia =
-        k == kElectricidad ? EnergiaGenerador::Electricidad : EnergiaGenerador::Combustible;
-    return Cierra(Constante(rend, energia, q), k, uso);
+    return Cierra(Constante(rend, EnergiaDeIndice(k), q), k, uso);
   }
 
   // Multizone water radiators (heating): the boiler or the heat pump of the heating fields.
@@ -288,8 +270,7 @@ class Generador {
     const int n = i_.NumEquiposACS;
     const std::string& tipo = i_.TipoACS;
     if (tipo == "Convencional" || tipo == "Electrica") {
-      const int k = tipo == "Electrica" ? kElectricidad
-                                        : BuscaCombustible(i_.CombustibleACS, kCombustiblesCalderaACS, 6);
+      const int k = IndiceEnergiaCaldera(true, tipo, i_.CombustibleACS);
       if (k < 0) return;
       restoACS = Cierra(Caldera(true, tipo, n, i_.PotCalorNACS, i_.RendNACS, q), k, kACS);
     } else if (tipo == "Bomba de calor") {

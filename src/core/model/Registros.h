@@ -349,5 +349,27 @@ struct Instalaciones {
   int NumEquiposRefrigeracion = 0;
   int NumEquiposCalefRefrig = 0;
 
+  // The powers of this record that the open took as 0 because the value read could not be one and
+  // its page's default would have made the record impossible (ValoresLeidos.h, ParesSustituidos),
+  // so that the record left out can say why. What the open did, not what the record holds: it is
+  // not saved, and two records that differ only in it are equal.
+  struct PotenciasTomadasCero {
+    float Instalaciones::*Campos[4] = {};
+    bool Tiene(float Instalaciones::*campo) const {
+      for (float Instalaciones::*c : Campos)
+        if (c != nullptr && c == campo) return true;
+      return false;
+    }
+    void Anota(float Instalaciones::*campo) {
+      for (float Instalaciones::*& c : Campos)
+        if (c == nullptr || c == campo) {
+          c = campo;
+          return;
+        }
+    }
+    bool operator==(const PotenciasTomadasCero&) const { return true; }
+  };
+  PotenciasTomadasCero TomadasCero;
+
   bool operator==(const Instalaciones&) const = default;
 };

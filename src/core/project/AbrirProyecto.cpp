@@ -311,23 +311,30 @@ std::string MensajeEquiposImposibles(const std::vector<EquiposImposiblesFichero>
       ficheros);
 }
 
-std::string MensajeEquiposSinEnergia(const std::vector<EquiposImposiblesFichero>& ficheros) {
-  return ListaEquipos(
-      "Algunos equipos de rendimiento estacional conocido no indican su combustible. Se conservan como "
-      "están, pero no se calculan: su demanda la cubre el sistema por defecto mientras no se elija su "
-      "combustible en la página \"Equipos\":\n",
-      ficheros);
+std::string MensajeEquiposSinCobertura(const std::vector<EquiposSinCoberturaFichero>& ficheros) {
+  std::string texto =
+      "Algunos equipos no cubren demanda: el cálculo los deja fuera por lo que dicen sus propios datos. Se "
+      "conservan como están y el edificio se califica sin ellos mientras no se corrijan en la página "
+      "\"Equipos\":\n";
+  for (const EquiposSinCoberturaFichero& f : ficheros) {
+    texto += "\nFichero: " + f.Fichero + "\n";
+    for (const std::string& linea : f.Lineas) texto += linea + "\n";
+  }
+  return texto;
 }
 
 namespace {
 
 // What the open tells of the equipment of `edificio`, read from `fichero`: its impossible records
-// and its seasonal-efficiency records with no energy.
+// and the records the calculation leaves out.
 void AnotaEquipos(const std::string& fichero, const Edificio& edificio, ResultadoApertura& r) {
   if (auto imposibles = EquiposImposibles(edificio); !imposibles.empty())
     r.Imposibles.push_back({fichero, std::move(imposibles)});
-  if (auto sinEnergia = EquiposSinEnergia(edificio); !sinEnergia.empty())
-    r.SinEnergia.push_back({fichero, std::move(sinEnergia)});
+  const std::vector<EquipoSinCobertura> fuera = EquiposSinCobertura(edificio);
+  if (fuera.empty()) return;
+  EquiposSinCoberturaFichero f{fichero, {}};
+  for (const EquipoSinCobertura& e : fuera) f.Lineas.push_back(LineaSinCoberturaApertura(edificio, e));
+  r.SinCobertura.push_back(std::move(f));
 }
 
 }  // namespace
@@ -439,13 +446,13 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
       edificio->SetDatosGenerales(d);
     }
   }
-  if (!r.Sustituidos.empty() || !r.Imposibles.empty() || !r.SinEnergia.empty()) {
+  if (!r.Sustituidos.empty() || !r.Imposibles.empty() || !r.SinCobertura.empty()) {
     std::string texto;
     if (!r.Sustituidos.empty()) texto = MensajeSustituciones(r.Sustituidos);
     if (!r.Imposibles.empty())
       texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposImposibles(r.Imposibles);
-    if (!r.SinEnergia.empty())
-      texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposSinEnergia(r.SinEnergia);
+    if (!r.SinCobertura.empty())
+      texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposSinCobertura(r.SinCobertura);
     MessageBox(texto, "Atención", MB_OK | MB_ICONWARNING);
   }
   contexto.EditVersion = r.Version;

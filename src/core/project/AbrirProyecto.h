@@ -79,10 +79,14 @@ struct EquiposImposiblesFichero {
   std::vector<EquipoImposible> Equipos;
 };
 std::string MensajeEquiposImposibles(const std::vector<EquiposImposiblesFichero>& ficheros);
-// The records of known seasonal efficiency of each file whose energy is none of the list
-// (EquiposSinEnergia), and the message that names them: the building is rated, their demand
-// charged to the default system, until an energy is chosen for them.
-std::string MensajeEquiposSinEnergia(const std::vector<EquiposImposiblesFichero>& ficheros);
+// The records of each file that the calculation leaves out (EquiposSinCobertura), one line each
+// (LineaSinCoberturaApertura: why, and where its demand goes), and the message that names them:
+// the building is rated without them until they are corrected.
+struct EquiposSinCoberturaFichero {
+  std::string Fichero;
+  std::vector<std::string> Lineas;
+};
+std::string MensajeEquiposSinCobertura(const std::vector<EquiposSinCoberturaFichero>& ficheros);
 
 struct ResultadoApertura {
   bool Abierto = false;
@@ -101,9 +105,9 @@ struct ResultadoApertura {
   // The equipment records of each file whose rated figures no equipment of their kind can have
   // (DominioEquipos.h): kept as read; their building is not rated until they are corrected.
   std::vector<EquiposImposiblesFichero> Imposibles;
-  // The seasonal-efficiency records of each file that name no energy of the list: kept as read;
-  // the default system meets their demand.
-  std::vector<EquiposImposiblesFichero> SinEnergia;
+  // The records of each file that the calculation leaves out: kept as read; their demand goes on
+  // to the records after them and to the default system.
+  std::vector<EquiposSinCoberturaFichero> SinCobertura;
 };
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
@@ -146,7 +150,7 @@ struct ContextoApertura {
 // values of the files were replaced (not finite or out of their limits), the project opens and
 // the user is shown, once, every value replaced (MensajeSustituciones); in the same box, every
 // equipment record whose rated figures no equipment can have (MensajeEquiposImposibles) and every
-// record of known seasonal efficiency that names no energy (MensajeEquiposSinEnergia).
+// record the calculation leaves out (MensajeEquiposSinCobertura).
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 // In the batch work modes (either batch flag of `contexto.Modos` set) the file is read alone, as
 // the one building it holds: a batch rates each file it lists, and the companion that lies beside

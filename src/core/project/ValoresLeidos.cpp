@@ -372,6 +372,7 @@ void ParesSustituidos::Cierra(Instalaciones& r, AcotaValores& acota) {
                                                   : " consumiría menos de lo que necesita su potencia, ") +
                                otra + " kW; el equipo no cubre demanda hasta que se corrija)");
       r.*campo = 0;
+      r.TomadasCero.Anota(campo);
       break;
     }
   }

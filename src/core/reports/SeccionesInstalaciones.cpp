@@ -64,8 +64,9 @@ const Frase kCalefRefrigEstacional = {" Equipo calef/refrig. de rendimiento esta
 bool Si(const std::string& s) { return s == "Si"; }
 
 // The energy of a known-efficiency unit as the calculation books it: one of the seven of the list
-// as it reads; any other text (the starting value "1", an empty one) is no energy, whose demand
-// the default system meets, and the line says so instead of printing the text.
+// as it reads; any other text (the starting value "1", an empty one) is no energy: the line says
+// so instead of printing the text, and the record's "no cubre demanda" line says where its demand
+// goes.
 const char* const kSinEnergia = kEnergiaNoIndicada;
 bool EnergiaConocida(const std::string& energia) {
   return EnergiaDeTexto(energia) != EnergiaGenerador::Ninguna;
@@ -285,6 +286,8 @@ int TImpresor::WriteInstalaciones() {
   WriteParagraph("    Aporte solar de nuestra instalación (%): " + General(generales.AporteSolar));
   WriteParagraph("    Temperatura media agua de red (ºC): " + General(clima.TempAguaRedMedia()));
   WriteParagraph("");
+  const std::vector<EquipoSinCobertura> fuera = EquiposSinCobertura(*e);
+  const CoberturaDeRegistro cobertura = CoberturaDeCorrida(*e);
   for (int i = 0; i < e->GetNumSistemasResidenciales(); ++i) {
     const SistemaResidencial& s = *e->GetSistemaResidencial(i);
     const std::string tipo = s.GetTipo();
@@ -321,6 +324,12 @@ int TImpresor::WriteInstalaciones() {
                    "Numero de equipos diferentes: " + std::to_string(s.GetNumInstalaciones()));
     for (int j = 0; j < s.GetNumInstalaciones(); ++j) {
       WriteParagraph(std::string(k16) + "Equipo numero: " + std::to_string(j + 1));
+      // A record the calculation leaves out says so first, with what met its demand in the run.
+      for (const EquipoSinCobertura& f : fuera) {
+        if (f.IndiceServicio != i || f.IndiceEquipo != j) continue;
+        WriteParagraph(std::string(k16) + "Este equipo " + kNoCubreDemanda + " de " + UsosEnPalabras(f) +
+                       ": " + f.Motivo + "; " + DestinoSinCobertura(*e, f, cobertura) + ".");
+      }
       const Instalaciones& r = *s.GetInstalaciones(j);
       switch (servicio->Tipo2) {
         case Bloque::ACS:

@@ -403,8 +403,7 @@ PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
                                      superficie, EscalaSieteClases(dg, modos));
   // The building's own data decide first: they may have changed since the summary was made.
   if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) SinCifras(p, motivo);
-  for (const EquipoImposible& e : EquiposSinEnergia(edificio))
-    p.SinEnergia.push_back("Equipo \"" + e.Equipo + "\" (" + e.Servicio + "): combustible " + kEnergiaNoIndicada);
+  p.SinCobertura = LineasSinCobertura(edificio);
   // Without a building's measures its demand and energy are figures of no building.
   if (!MotivoSinMedidas(edificio).empty()) {
     LineasServicio& l = p.Lineas;

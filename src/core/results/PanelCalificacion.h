@@ -100,11 +100,11 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
 // sentence that says why, empty otherwise.
 struct PanelCalificacion {
   std::string SinCalificar;
-  // The units of known seasonal efficiency that name no energy, whose demand the default system
-  // meets: one line each, naming the unit and its service in the certificate's words
-  // (EquiposSinEnergia): "Equipo "Estufa" (Calefacción): combustible no indicado (su demanda la
-  // cubre el sistema por defecto)".
-  std::vector<std::string> SinEnergia;
+  // The records the calculation leaves out (EquiposSinCobertura), one line each naming the record
+  // and its service, why, and what met its demand in the building's last run:
+  // "Equipo "Estufa" (Calefacción): no cubre demanda: no indica su combustible; su demanda de
+  // calefacción la cubre el equipo "Caldera" de su servicio."
+  std::vector<std::string> SinCobertura;
   EscalaCalificacion Escalas[kNumEscalas];
   std::string BrutaACS;  // gross hot-water demand, one decimal
   std::optional<unsigned> ColorMaxima;

@@ -233,11 +233,12 @@ bool RechazaAreaCero(const EstadoEquipos& e, bool creando);
 // cools: the message, and true.
 bool RechazaUnizona(const EstadoEquipos& e);
 // A unit of known seasonal efficiency on the panel whose efficiency its energy cannot give (above
-// 1,2 burning a fuel, above 15 on electricity; DominioEquipos.h): the message, and true (the
-// record is not made nor changed). The efficiency's own check (0,6 to 6) runs as it is typed,
-// when the energy beside it may not be chosen yet (the box starts at "GasNatural"): the pair is
-// held when the record is made or changed.
-bool RechazaEquipoImposible(const EstadoEquipos& e);
+// 2 on a gaseous or liquid fuel, above 1,2 on a solid one, above 15 on electricity;
+// DominioEquipos.h): the message, and true (the record is not made nor changed: `creando` says
+// which, and a record being changed stays as it was). The efficiency's own check (0,6 to 6) runs
+// as it is typed, when the energy beside it may not be chosen yet (the box starts at
+// "GasNatural"): the pair is held when the record is made or changed.
+bool RechazaEquipoImposible(const EstadoEquipos& e, bool creando);
 // The area checks of a new service against the habitable area H (m2), with the totals shown on
 // the page; one message per failed check. `raizElegida` is false when a service or record is
 // selected (nothing is checked then).

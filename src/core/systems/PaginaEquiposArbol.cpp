@@ -204,7 +204,7 @@ bool RechazaUnizona(const EstadoEquipos& e) {
   return true;
 }
 
-bool RechazaEquipoImposible(const EstadoEquipos& e) {
+bool RechazaEquipoImposible(const EstadoEquipos& e, bool creando) {
   const TipoServicio* tipo = TipoDeItem(e.Item("RGTipoServicio"));
   if (tipo == nullptr) return false;
   std::string motivo;
@@ -212,8 +212,11 @@ bool RechazaEquipoImposible(const EstadoEquipos& e) {
     if (motivo.empty() && g.Clase == ClaseGenerador::Estacional) motivo = MotivoGeneradorImposible(g);
   });
   if (motivo.empty()) return false;
-  MessageBox("No se incluye el equipo: " + motivo + ". Corrija su rendimiento estacional o su combustible.",
-             "Valor fuera de límites", MB_OK);
+  MessageBox(
+      creando ? "No se incluye el equipo: " + motivo + ". Corrija su rendimiento estacional o su combustible."
+              : "No se modifica el equipo: " + motivo +
+                    ". El equipo se queda como estaba; corrija su rendimiento estacional o su combustible.",
+      "Valor fuera de límites", MB_OK);
   return true;
 }
 

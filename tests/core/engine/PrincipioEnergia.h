@@ -1,10 +1,11 @@
 // No energy for free: what a run says the equipment met of each use (heating, cooling, hot water)
 // has its final energy, and the two keep a ratio that the kinds of equipment meeting that use can
-// reach (DominioEquipos.h): heat from a fuel at most 1,2 per unit of the fuel (a boiler, a stove of
-// known seasonal efficiency), from electricity at most what the use's electric equipment reaches
-// (1 for electric heaters and boilers, 15 for heat pumps, coolers and electric units of known
-// seasonal efficiency). So the demand met is at most 1,2 times the fuels' energy plus that bound
-// times the electricity. The principle the tests check over the fixtures and the calculation fuzz
+// reach (DominioEquipos.h): heat or cold from a gaseous or liquid fuel at most what the use's
+// equipment on such fuels reaches (1,2 for a boiler, 2 for a unit of known seasonal efficiency
+// that the fuel drives), from a solid fuel at most 1,2, from electricity at most what the use's
+// electric equipment reaches (1 for electric heaters and boilers, 15 for heat pumps, coolers and
+// electric units of known seasonal efficiency). So the demand met is at most the sum of each kind
+// of energy times its bound. The principle the tests check over the fixtures and the calculation fuzz
 // checks over its mutated projects.
 #pragma once
 
@@ -20,16 +21,20 @@
 namespace principio_energia {
 
 // The final energy of the defined services (the default systems' apart) for `uso` in the run `b`,
-// kWh: of electricity, and of the six fuels together. Summed over the months (the fuel rows keep
-// no year entry).
+// kWh: of electricity, of the four gaseous and liquid fuels and of the two solid ones. Summed over
+// the months (the fuel rows keep no year entry).
 struct EnergiaPorTipo {
-  double Electricidad = 0, Combustibles = 0;
+  double Electricidad = 0, Fluidos = 0, Solidos = 0;
 };
 inline EnergiaPorTipo EnergiaDefinida(const BaseCalculo& b, UsoServicio uso) {
   EnergiaPorTipo e;
-  for (int k = 0; k < 7; ++k)
-    for (int m = 1; m <= 12; ++m)
-      (k == 0 ? e.Electricidad : e.Combustibles) += b.Mensual(9 + 3 * k + static_cast<int>(uso))[m];
+  for (int k = 0; k < 7; ++k) {
+    const EnergiaGenerador clase = EnergiaDeIndice(k);
+    double& destino = clase == EnergiaGenerador::Electricidad        ? e.Electricidad
+                      : clase == EnergiaGenerador::CombustibleFluido ? e.Fluidos
+                                                                     : e.Solidos;
+    for (int m = 1; m <= 12; ++m) destino += b.Mensual(9 + 3 * k + static_cast<int>(uso))[m];
+  }
   return e;
 }
 
@@ -67,13 +72,17 @@ inline std::vector<std::string> Incumplimientos(const Edificio& e, const BaseCal
     if (servida <= std::max(0.01, 1e-4 * std::fabs(static_cast<double>(u.demanda)))) continue;
     const EnergiaPorTipo porTipo = EnergiaDefinida(b, u.uso);
     const double maximoElectrico = RendimientoMaximo(e, u.uso, EnergiaGenerador::Electricidad);
-    const double tope =
-        kRendimientoMaximoCaldera * porTipo.Combustibles + maximoElectrico * porTipo.Electricidad;
+    const double maximoFluidos = RendimientoMaximo(e, u.uso, EnergiaGenerador::CombustibleFluido);
+    const double maximoSolidos = RendimientoMaximo(e, u.uso, EnergiaGenerador::CombustibleSolido);
+    const double tope = maximoFluidos * porTipo.Fluidos + maximoSolidos * porTipo.Solidos +
+                        maximoElectrico * porTipo.Electricidad;
     if (!(energia > 0)) {
       fallos.push_back(que + " (demanda abastecida sin energía)");
     } else if (servida > tope * 1.0001) {
-      fallos.push_back(que + " (" + FloatToStr(porTipo.Combustibles) +
-                       " kWh de combustibles, a 1,2 como mucho, y " + FloatToStr(porTipo.Electricidad) +
+      fallos.push_back(que + " (" + FloatToStr(porTipo.Fluidos) +
+                       " kWh de combustibles gaseosos o líquidos, a " + FloatToStr(maximoFluidos) +
+                       " como mucho, " + FloatToStr(porTipo.Solidos) + " kWh de combustibles sólidos, a " +
+                       FloatToStr(maximoSolidos) + " como mucho, y " + FloatToStr(porTipo.Electricidad) +
                        " kWh de electricidad, a " + FloatToStr(maximoElectrico) + " como mucho, dan " +
                        FloatToStr(tope) + " kWh)");
     }

@@ -7,6 +7,7 @@
 // database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -343,12 +344,14 @@ const std::string kCombRefrig =
 
 }  // namespace
 
-// A unit of known seasonal efficiency is bounded by the energy it uses: burning a fuel it is a
-// boiler or a stove, at most 1,2; on electricity it may be a heat pump, at most 15. The block's
-// natural-gas unit at 15 (inside what the open reads) turned G 36,6 into E 28,5 with no message and
-// "Rend. estacional 1,50" on the panel, for heating that burns only fuels. Beyond its energy's
-// domain the open lists the record and the building is not rated, the reason naming the record;
-// at the bound it is rated and meets its demand with no more than the bound.
+// A unit of known seasonal efficiency is bounded by the energy it uses: on a gaseous or liquid fuel
+// it may be a machine the fuel drives (a gas absorption heat pump, a double-effect absorption
+// chiller), at most 2; a solid fuel can only burn, at most 1,2; on electricity it may be a heat
+// pump, at most 15. The block's natural-gas unit at 15 (inside what the open reads) turned G 36,6
+// into E 28,5 with no message and "Rend. estacional 1,50" on the panel; a gas absorption heat pump
+// at 1,4 was refused as if it were a stove. Beyond its energy's domain the open lists the record
+// and the building is not rated, the reason naming the record and which figure is beyond; at the
+// bound it is rated and meets its demand with no more than the bound.
 TEST_F(SinEnergiaGratis, ASeasonalEfficiencyIsBoundedByItsEnergy) {
   struct Caso {
     const char* que;
@@ -362,23 +365,40 @@ TEST_F(SinEnergiaGratis, ASeasonalEfficiencyIsBoundedByItsEnergy) {
        kResidencial,
        {{"Rendimiento en calefaccion", "15", 1}},
        false,
-       "es 15 consumiendo GasNatural, y ningún equipo que quema un combustible pasa de 1,2"},
-      {"natural-gas heating at 1,25",
+       "su rendimiento estacional de calefacción es 15 consumiendo GasNatural, y ningún equipo que funciona "
+       "con un combustible gaseoso o líquido pasa de 2"},
+      {"natural-gas heating at 2,05",
        kResidencial,
-       {{"Rendimiento en calefaccion", "1,25", 1}},
+       {{"Rendimiento en calefaccion", "2,05", 1}},
        false,
        "consumiendo GasNatural"},
-      {"natural-gas heating at 1,2", kResidencial, {{"Rendimiento en calefaccion", "1,2", 1}}, true, ""},
+      {"a gas absorption heat pump at 1,4",
+       kResidencial,
+       {{"Rendimiento en calefaccion", "1,4", 1}},
+       true,
+       ""},
+      {"natural-gas heating at 2", kResidencial, {{"Rendimiento en calefaccion", "2", 1}}, true, ""},
       {"a biomass stove at 1,5",
        kResidencial,
        {{"Rendimiento en calefaccion", "1,5", 0}},
        false,
-       "consumiendo Biomasa"},
+       "es 1,5 consumiendo Biomasa, y ningún equipo que quema un combustible sólido pasa de 1,2"},
+      {"a coal stove at 1,25",
+       kResidencial,
+       {{"Rendimiento en calefaccion", "1,25", 0}, {"Tipo combustible Rend.Cte. Calefaccion", "Carbon", 0}},
+       false,
+       "consumiendo Carbon"},
+      {"a biomass stove at 1,2", kResidencial, {{"Rendimiento en calefaccion", "1,2", 0}}, true, ""},
       {"LPG heating of a heating-and-cooling unit at 3",
        kResidencial,
        {{"Rendimiento en calefaccion", "3", 2}},
        false,
-       "consumiendo GLP"},
+       "su rendimiento estacional de calefacción es 3 consumiendo GLP"},
+      {"LPG heating of a heating-and-cooling unit at 1,6",
+       kResidencial,
+       {{"Rendimiento en calefaccion", "1,6", 2}},
+       true,
+       ""},
       {"electric cooling at 15 (above, the open replaces it)",
        kResidencial,
        {{"Rendimiento en refrigeracion", "15", 0}},
@@ -388,7 +408,13 @@ TEST_F(SinEnergiaGratis, ASeasonalEfficiencyIsBoundedByItsEnergy) {
        kResidencial,
        {{"Tipo combustible Rend.Cte. Refrigeracion", "GasNatural", 0}},
        false,
-       "es 2,75 consumiendo GasNatural"},
+       "su rendimiento estacional de refrigeración es 2,75 consumiendo GasNatural"},
+      {"a double-effect absorption chiller at 1,3",
+       kResidencial,
+       {{"Tipo combustible Rend.Cte. Refrigeracion", "GasNatural", 0},
+        {"Rendimiento en refrigeracion", "1,3", 0}},
+       true,
+       ""},
       {"the office's gas-oil heating at 6", kOficina,
        OficinaEstacional(Linea(kRendCalef, "6") + Linea(kCombCalef, "Gasoleo") + Linea(kRendRefrig, "3") +
                          Linea(kCombRefrig, "Electricidad")),
@@ -438,26 +464,19 @@ TEST_F(SinEnergiaGratis, ASeasonalEfficiencyBeyondItsEnergyMeetsNothing) {
 }
 
 // A unit of known seasonal efficiency whose energy is none of the list (the page's starting value
-// "1", an empty text, a tertiary record made of another kind) meets nothing: its demand goes to the
-// default system, as the certificate says. The open names it, and the results panel names it, in
-// the certificate's words; the building is rated. (The dwelling with its stove so went from F 93,8
-// to G 142,2 with no word of why.)
+// "1", an empty text, a tertiary record made of another kind) meets nothing: its demand goes on to
+// the default system, as the panel says. The open names it, and the results panel names it with
+// what met its demand in the run; the building is rated. (The dwelling with its stove so went from
+// F 93,8 to G 142,2 with no word of why.)
 TEST_F(SinEnergiaGratis, AUnitWithNoEnergyIsNamedAtTheOpenAndOnThePanel) {
   // The stove meets the heating: the boiler gives nothing and the electric emitters have no unit.
   const std::vector<Cambio> estufa = {{"*[F] Potencia calorifica nominal caldera calefaccion kW.", "0"},
                                       {"*[I] N equipos.", "0", 4}};
-  const std::string kNoIndicado =
-      "calefacción de rendimiento estacional de combustible no indicado (su demanda la cubre el sistema por "
-      "defecto)";
-  const std::string kNoIndicadoAmbos =
-      "calefacción y refrigeración de rendimiento estacional de combustible no indicado (su demanda la cubre "
-      "el sistema por defecto)";
   struct Caso {
     const char* que;
     const char* fixture;
     std::vector<Cambio> cambios;
-    std::string servicio, equipo;
-    std::string dice;  // what the open says of it
+    std::string servicio, equipo, usos;
   };
   const auto con = [&](Cambio c) {
     std::vector<Cambio> v = estufa;
@@ -466,11 +485,11 @@ TEST_F(SinEnergiaGratis, AUnitWithNoEnergyIsNamedAtTheOpenAndOnThePanel) {
   };
   const std::vector<Caso> casos = {
       {"the starting value \"1\"", kResidencial, con({"Tipo combustible Rend.Cte. Calefaccion", "1", 0}),
-       "Calefacción", "Estufa", kNoIndicado},
+       "Calefacción", "Estufa", "calefacción"},
       {"an empty energy", kResidencial, con({"Tipo combustible Rend.Cte. Calefaccion", "", 0}), "Calefacción",
-       "Estufa", kNoIndicado},
+       "Estufa", "calefacción"},
       {"the office's unit made of another kind", kOficina, OficinaEstacional(""), "Conductos",
-       "1 Conductos Bomba Calor 28,00/31,00 kW", kNoIndicadoAmbos},
+       "1 Conductos Bomba Calor 28,00/31,00 kW", "calefacción y refrigeración"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -479,14 +498,16 @@ TEST_F(SinEnergiaGratis, AUnitWithNoEnergyIsNamedAtTheOpenAndOnThePanel) {
     ASSERT_GE(p.CambiosHechos(), static_cast<int>(c.cambios.size()));
     ASSERT_EQ(p.Mensajes().size(), 1u);
     const std::string& caja = p.Mensajes()[0].text;
-    EXPECT_TRUE(Contiene(caja, "no indican su combustible")) << caja;
-    EXPECT_TRUE(
-        Contiene(caja, "Servicio \"" + c.servicio + "\", equipo \"" + c.equipo + "\": " + c.dice + "."))
+    EXPECT_TRUE(Contiene(caja, "Algunos equipos no cubren demanda")) << caja;
+    EXPECT_TRUE(Contiene(caja, "Servicio \"" + c.servicio + "\", equipo \"" + c.equipo + "\" (" + c.usos +
+                                   "): no cubre demanda: no indica su combustible; "))
         << caja;
-    EXPECT_EQ(
-        Panel(p).SinEnergia,
-        std::vector<std::string>{"Equipo \"" + c.equipo + "\" (" + c.servicio +
-                                 "): combustible no indicado (su demanda la cubre el sistema por defecto)"});
+    const std::string linea =
+        "Equipo \"" + c.equipo + "\" (" + c.servicio + "): no cubre demanda: no indica su combustible; ";
+    const std::vector<std::string> panel = Panel(p).SinCobertura;
+    EXPECT_TRUE(std::any_of(panel.begin(), panel.end(), [&](const std::string& l) {
+      return l.starts_with(linea) && Contiene(l, "sistema por defecto");
+    })) << ::testing::PrintToString(panel);
     const BaseCalculo b = p.Base();
     EXPECT_EQ(MotivoSinCalificacion(p.Edif(), b), "");
     EXPECT_NE(b.LetraEmisionesTotales, "-");
@@ -500,7 +521,8 @@ TEST_F(SinEnergiaGratis, AUnitWithNoEnergyIsNamedAtTheOpenAndOnThePanel) {
   EXPECT_FALSE(Figuras(conEnergia) == Figuras(sinUnidad)) << "the stove meets nothing";
   EXPECT_TRUE(Figuras(sinEnergia) == Figuras(sinUnidad))
       << Figuras(sinEnergia).Diferencia(Figuras(sinUnidad));
-  EXPECT_TRUE(Panel(conEnergia).SinEnergia.empty());
+  for (const std::string& l : Panel(conEnergia).SinCobertura)
+    EXPECT_FALSE(l.starts_with("Equipo \"Estufa\"")) << l;
 }
 
 // A power the open cannot take as written is replaced by its page's default, which knows nothing of

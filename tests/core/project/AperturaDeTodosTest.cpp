@@ -157,15 +157,15 @@ TEST(AperturaDeTodos, EveryFixtureOpensSavesAndOpensAgainInEveryMode) {
       }
 
       // What the program wrote opens with nothing to tell of its values, and is written again to
-      // the same bytes. What the file keeps of its equipment is told again: a unit of known
-      // seasonal efficiency with no energy chosen (instalaciones.txt) stays so until one is chosen.
+      // the same bytes. What the file keeps of its equipment is told again: a record the
+      // calculation leaves out (instalaciones.txt's unit of known seasonal efficiency with no energy
+      // chosen) stays so until it is corrected.
       GestorEdifActivo otro;
       otro.NewEdificio();
       TDate otraFecha{2000, 1, 1};
       const Apertura b = Abre(carpeta / "p.txt", m, otro, otraFecha);
       ASSERT_TRUE(b.Abierto) << b.Mensaje;
-      const std::string kSinEnergia =
-          "Algunos equipos de rendimiento estacional conocido no indican su combustible.";
+      const std::string kSinEnergia = "Algunos equipos no cubren demanda";
       if (a.Mensaje.find(kSinEnergia) != std::string::npos) {
         EXPECT_TRUE(b.Mensaje.starts_with(kSinEnergia)) << b.Mensaje;
         EXPECT_EQ(b.Mensaje.find("Algunos", 1), std::string::npos) << b.Mensaje;

@@ -77,12 +77,19 @@ class Supuestos : public ::testing::Test {
     }
   }
 
-  // The open project saved, then opened again: no message, and the same bytes.
+  // The open project saved, then opened again: no message of its values, and the same bytes.
+  // Records the calculation leaves out (a heating record of 0 units) are told at every open until
+  // they are corrected.
   void ExpectGuardaYReabre() {
     const std::string guardado = EscribeProyecto(*gestor_.m_viejo, pruebas::Fecha());
     const ResultadoApertura r = Abre(guardado);
     ASSERT_TRUE(r.Abierto) << r.Mensaje;
-    EXPECT_TRUE(mensajes_.Messages().empty()) << Mensaje();
+    if (!r.SinCobertura.empty()) {
+      ASSERT_EQ(mensajes_.Messages().size(), 1u);
+      EXPECT_TRUE(Mensaje().starts_with("Algunos equipos no cubren demanda")) << Mensaje();
+    } else {
+      EXPECT_TRUE(mensajes_.Messages().empty()) << Mensaje();
+    }
     EXPECT_EQ(EscribeProyecto(*gestor_.m_viejo, pruebas::Fecha()), guardado);
   }
 

@@ -407,6 +407,7 @@ TEST_F(InstalacionesTest, HotWaterFiguresByBuildingKind) {
 
 TEST_F(InstalacionesTest, TwoConventionalBoilersInHotWaterAndInHeating) {
   Instalaciones r;
+  r.ACS = "Si";
   r.TipoACS = "Convencional";
   r.CombustibleACS = "GasNatural";
   r.PotCalorNACS = 24;
@@ -466,17 +467,29 @@ TEST_F(InstalacionesTest, HotWaterRecordsByGeneratorAndStorage) {
         "                    Volumen (litros): 150", "                    UxA (W/K): 1,2",
         "                    Temperatura consigna baja (ºC): 45",
         "                    Temperatura consigna alta (ºC): 60"}},
+      // A record of no units, and one of a kind the calculation does not know, say that they meet
+      // nothing.
       {"Electrica",
        "Quizá",
        0,
-       {"                Potencia calorífica (kW): 2", "                Rendimiento nominal (%): 95",
+       {"                Este equipo no cubre demanda de ACS: su número de equipos es 0; su demanda de ACS "
+        "la "
+        "cubre el sistema por defecto.",
+        "                Potencia calorífica (kW): 2", "                Rendimiento nominal (%): 95",
         "                Con acumulador"}},
-      {"Solar", "No", 3, {"                Sin acumulador"}},
+      {"Solar",
+       "No",
+       3,
+       {"                Este equipo no cubre demanda de ACS: no es ningún tipo de equipo que el cálculo "
+        "conozca "
+        "para su servicio; su demanda de ACS la cubre el sistema por defecto.",
+        "                Sin acumulador"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Tipo);
     while (E().GetNumSistemasResidenciales() > 0) E().DeleteSistemaResidencial(0);
     Instalaciones r;
+    r.ACS = "Si";
     r.TipoACS = c.Tipo;
     r.Acumulador = c.Acumulador;
     r.NumEquiposACS = c.Unidades;
@@ -546,9 +559,14 @@ TEST_F(InstalacionesTest, HeatingAndCoolingPartsInTheirOrder) {
 
 // A known-efficiency unit whose energy is none of the seven (the starting value "1" of a
 // heating record, an empty text) is booked to no energy by the calculation, which leaves its
-// demand to the default system: the certificate says so instead of printing "de 1".
+// demand to the default system: the certificate says so, beside the record, instead of printing
+// "de 1".
 TEST_F(InstalacionesTest, AKnownEfficiencyUnitWithoutEnergySaysTheDefaultSystemMeetsItsDemand) {
-  const std::string kSin = "no indicado (su demanda la cubre el sistema por defecto)";
+  const std::string kSin = "no indicado";
+  const auto fuera = [](const std::string& usos) {
+    return "                Este equipo no cubre demanda de " + usos +
+           ": no indica su combustible; su demanda de " + usos + " la cubre el sistema por defecto.";
+  };
   struct Caso {
     const char* Tipo;
     const char* Calefaccion;  // "Si" when it heats; its energy then "1"
@@ -559,22 +577,24 @@ TEST_F(InstalacionesTest, AKnownEfficiencyUnitWithoutEnergySaysTheDefaultSystemM
       {"Calefaccion",
        "Si",
        "No",
-       {"                2 Equipos rendimiento estacional de combustible " + kSin,
+       {fuera("calefacción"), "                2 Equipos rendimiento estacional de combustible " + kSin,
         "                Rendimiento estacional -tanto por uno-: 0,9"}},
       {"Refrigeracion",
        "No",
        "Si",
-       {"                2 Equipos rendimiento estacional de combustible " + kSin,
+       {fuera("refrigeración"), "                2 Equipos rendimiento estacional de combustible " + kSin,
         "                Rendimiento estacional -tanto por uno-: 2,5"}},
       {"Calefaccion+Refrigeracion",
        "Si",
        "No",
-       {"                2 Equipos calefacción de rendimiento estacional de combustible " + kSin,
+       {fuera("calefacción"),
+        "                2 Equipos calefacción de rendimiento estacional de combustible " + kSin,
         "                Rendimiento estacional -tanto por uno-: 0,9"}},
       {"Calefaccion+Refrigeracion",
        "Si",
        "Si",
-       {"                2 Equipos calef/refrig. de rendimiento estacional",
+       {fuera("calefacción y refrigeración"),
+        "                2 Equipos calef/refrig. de rendimiento estacional",
         "                Combustible en calefacción: " + kSin,
         "                Combustible en refrigeración: " + kSin,
         "                Rendimiento estacional en calefacción -tanto por uno-: 0,9",

@@ -59,6 +59,8 @@ using ventana_resultados::Rotulo;
 // The reason a building is not rated: as wide as the demand block, lines of about 16 pixels.
 constexpr int kAnchoSinCalificar = 693;
 constexpr int kAltoLineaSinCalificar = 20;
+// The lowest row the records left out may take: the demand block's headings start below it.
+constexpr int kFondoSinCobertura = 70;
 
 // A letter with a long figure ("D 106,0", "G 1250,4") in the design's size would run past its
 // panel and be cut to "D 106,": the size steps down until the text fits, starting each time from
@@ -304,15 +306,27 @@ void TResultadosT::CreatePanelCalificacion() {
   LSinCalificar->SetColor(PResultados->Color());
   LSinCalificar->SetBounds(8, 28, kAnchoSinCalificar, 16);
   LSinCalificar->Hide();
-  // The units whose demand the default system meets for want of an energy: between the title and
-  // the demand block's caption, where the reason of a building not rated would stand, one line a
-  // unit; more lines cover that caption on the panel's own colour, as the reason does.
-  LSinEnergia = Rotulo(PResultados, "LSinEnergia", {8, 30, -1, -1}, "", 11, false, "MS Sans Serif");
-  LSinEnergia->Font().SetColor(clMaroon);
-  LSinEnergia->SetWordWrap(true);
-  LSinEnergia->SetColor(PResultados->Color());
-  LSinEnergia->SetBounds(8, 30, kAnchoSinCalificar, 14);
-  LSinEnergia->Hide();
+  // The records the calculation leaves out, each with why and what met its demand: between the
+  // title and the demand block's caption, where the reason of a building not rated would stand;
+  // more lines cover that caption on the panel's own colour, as the reason does, down to the
+  // block's headings. What does not fit there is shown in a box of the same place that scrolls, so
+  // that no record is left unsaid and no scale is covered.
+  LSinCobertura = Rotulo(PResultados, "LSinCobertura", {8, 30, -1, -1}, "", 11, false, "MS Sans Serif");
+  LSinCobertura->Font().SetColor(clMaroon);
+  LSinCobertura->SetWordWrap(true);
+  LSinCobertura->SetColor(PResultados->Color());
+  LSinCobertura->SetBounds(8, 30, kAnchoSinCalificar, 14);
+  LSinCobertura->Hide();
+  MSinCobertura =
+      Create<TMemo>(PResultados, "MSinCobertura", {8, 28, kAnchoSinCalificar, kFondoSinCobertura - 28});
+  MSinCobertura->Font().SetName("MS Sans Serif");
+  MSinCobertura->Font().SetSize((11 * 3 + 2) / 4);  // the label's 11 pixels
+  MSinCobertura->Font().SetColor(clMaroon);
+  MSinCobertura->SetColor(PResultados->Color());
+  MSinCobertura->SetReadOnly(true);
+  MSinCobertura->SetWordWrap(true);
+  MSinCobertura->SetScrollBars(ssVertical);
+  MSinCobertura->Hide();
   Panel21 = Create<TPanel>(PResultados, "Panel21", {512, 92, 65, 41});
   LabelBrutaACS = Rotulo(Panel21, "LabelBrutaACS", {6, 13, -1, -1}, "", 16);
   PDTmax = Create<TPanel>(PResultados, "PDTmax", {872, 264, 105, 41});
@@ -780,17 +794,20 @@ void TResultadosT::ShowCalificacion() {
   if (largo) LSinCalificar->SetBounds(8, 32, kAnchoSinCalificar, std::max(LSinCalificar->Height(), 96 - 32));
   LSinCalificar->SetVisible(!calificado);
   if (!calificado) LSinCalificar->BringToFront();
-  // A building not rated has no figures for the default system to have taken.
-  std::string sinEnergia;
-  for (const std::string& linea : p.SinEnergia) sinEnergia += (sinEnergia.empty() ? "" : "\n") + linea;
-  LSinEnergia->SetBounds(8, 30, kAnchoSinCalificar, 14);
-  LSinEnergia->SetCaption(sinEnergia);
-  const bool variasLineas = LSinEnergia->Height() > kAltoLineaSinCalificar;
-  LSinEnergia->SetTransparent(!variasLineas);
-  if (variasLineas)
-    LSinEnergia->SetBounds(8, 30, kAnchoSinCalificar, std::max(LSinEnergia->Height(), 70 - 30));
-  LSinEnergia->SetVisible(calificado && !sinEnergia.empty());
-  if (LSinEnergia->Visible()) LSinEnergia->BringToFront();
+  // A building not rated has no figures of its records to tell.
+  std::string sinCobertura;
+  for (const std::string& linea : p.SinCobertura) sinCobertura += (sinCobertura.empty() ? "" : "\n") + linea;
+  LSinCobertura->SetBounds(8, 30, kAnchoSinCalificar, 14);
+  LSinCobertura->SetCaption(sinCobertura);
+  const bool variasLineas = LSinCobertura->Height() > kAltoLineaSinCalificar;
+  const bool cabe = 30 + LSinCobertura->Height() <= kFondoSinCobertura;
+  LSinCobertura->SetTransparent(!variasLineas);
+  if (variasLineas && cabe) LSinCobertura->SetBounds(8, 30, kAnchoSinCalificar, kFondoSinCobertura - 30);
+  LSinCobertura->SetVisible(calificado && !sinCobertura.empty() && cabe);
+  if (LSinCobertura->Visible()) LSinCobertura->BringToFront();
+  MSinCobertura->Lines().Assign(p.SinCobertura);
+  MSinCobertura->SetVisible(calificado && !sinCobertura.empty() && !cabe);
+  if (MSinCobertura->Visible()) MSinCobertura->BringToFront();
   for (int i = 0; i < resultados::kNumEscalas; ++i) {
     const resultados::EscalaCalificacion& r = p.Escalas[i];
     Escala& s = Escalas[i];

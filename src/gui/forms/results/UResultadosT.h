@@ -88,7 +88,8 @@ class TResultadosT : public TVentanaPagina {
   TLabel* LSinCalificar = nullptr;
   // The units of known seasonal efficiency with no energy chosen, whose demand the default system
   // meets: named under the title of a rated building; hidden when there is none.
-  TLabel* LSinEnergia = nullptr;
+  TLabel* LSinCobertura = nullptr;
+  TMemo* MSinCobertura = nullptr;  // the same, when more than fits the label's room
   TPanel* PDTmax = nullptr;
   TLabel* LabefCOTotalLetramax = nullptr;
   // Service lines.

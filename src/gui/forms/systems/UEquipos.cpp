@@ -441,7 +441,7 @@ bool TTEquipos::ModificaEquipoLocalizado(const EstadoEquipos& e) {
   // A record the page shows unchanged keeps what it holds: rebuilding it would write its label
   // anew from the rounded texts of its edits ("28,437 kW ... 95,6%" as "28,44 kW ... 96%").
   if (nivelMostrado_ == 2 && !CambiosSinAplicar()) return true;
-  if (RechazaUnizona(e) || RechazaEquipoImposible(e)) return false;
+  if (RechazaUnizona(e) || RechazaEquipoImposible(e, false)) return false;
   SistemaResidencial* s = ServicioLocalizado();
   if (s == nullptr || EquipoSeleccionado < 1 || EquipoSeleccionado > s->GetNumInstalaciones()) return false;
   s->SetInstalaciones(EquipoSeleccionado - 1, ::BuildInstalacionesFromForm(e));
@@ -472,7 +472,7 @@ void TTEquipos::BBNuevoServicioEquipoClick(TObject*) {
   const bool raiz = LVSistemas->Items().Count() == 0 || nodo == nullptr || nodo->Level() == 0;
   const bool cero = RechazaAreaCero(e, true);
   const bool unizona = RechazaUnizona(e);
-  const bool imposible = !unizona && RechazaEquipoImposible(e);
+  const bool imposible = !unizona && RechazaEquipoImposible(e, true);
   const bool areas = CheckAreasForNewService(e, SueloHabitable(*Activo()), raiz);
   if (cero || unizona || imposible || areas || TipoDeItem(e.Item("RGTipoServicio")) == nullptr) return;
   Activo()->AddSistemaResidencial(CreaServicio(e, ::BuildInstalacionesFromForm(e)));
@@ -492,7 +492,7 @@ void TTEquipos::BBModificaServicioClick(TObject*) {
 
 void TTEquipos::BBCrearEquipoClick(TObject*) {
   const EstadoEquipos e = LeeEstado();
-  if (RechazaUnizona(e) || RechazaEquipoImposible(e)) return;
+  if (RechazaUnizona(e) || RechazaEquipoImposible(e, true)) return;
   const Instalaciones registro = ::BuildInstalacionesFromForm(e);
   LocateSelection();
   SistemaResidencial* s = ServicioLocalizado();

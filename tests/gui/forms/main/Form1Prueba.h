@@ -144,13 +144,30 @@ class Form1Test : public UiTest {
 
   Edificio* Activo() const { return Form1->GestorEdif->m_activo; }
 
-  // A residential service with one equipment record whose flags are given.
+  // A residential service with one equipment record whose flags are given: an electric water
+  // heater when it makes hot water, a condensing gas boiler when it is a combined one, one unit
+  // each, so that a building saved with it opens with nothing to tell of its equipment.
   static void AnadeServicio(Edificio* edificio, const std::string& acs, const std::string& mixto,
                             const std::string& tipo = "ACS") {
     auto* servicio = new SistemaResidencial("Servicio", 100, 100, 100, tipo);
     Instalaciones equipo;
     equipo.ACS = acs;
     equipo.Mixto = mixto;
+    if (acs == "Si") {
+      equipo.TipoACS = "Electrica";
+      equipo.CombustibleACS = "Electricidad";
+      equipo.PotCalorNACS = 2;
+      equipo.RendNACS = 100;
+      equipo.Acumulador = "No";
+      equipo.NumEquiposACS = 1;
+    }
+    if (mixto == "Si") {
+      equipo.TipoCaldera = "Condensacion";
+      equipo.CombustibleCaldera = "GasNatural";
+      equipo.PotCalorNMixto = 24;
+      equipo.RendNMixto = 105;
+      equipo.NumEquiposMixto = 1;
+    }
     servicio->AddInstalaciones(equipo);
     edificio->AddSistemaResidencial(servicio);
   }

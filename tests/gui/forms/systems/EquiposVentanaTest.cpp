@@ -372,8 +372,10 @@ TEST_F(EquiposTest, AFuelChoiceChangesOnlyTheRecordsCarrier) {
     ASSERT_EQ(driver.MessageTexts().size(), 1u);
     EXPECT_EQ(
         driver.MessageTexts()[0],
-        "No se incluye el equipo: su rendimiento estacional es 3,2 consumiendo Biomasa, y ningún equipo "
-        "que quema un combustible pasa de 1,2. Corrija su rendimiento estacional o su combustible.");
+        "No se modifica el equipo: su rendimiento estacional de calefacción es 3,2 consumiendo Biomasa, y "
+        "ningún equipo que quema un combustible sólido pasa de 1,2. El equipo se queda como estaba; corrija "
+        "su "
+        "rendimiento estacional o su combustible.");
     EXPECT_EQ(r->CombustibleRendCteCalef, "Electricidad");
     EXPECT_EQ(r->RendCalefaccion, 3.2f);
     driver.ClearMessages();
@@ -386,15 +388,21 @@ TEST_F(EquiposTest, AFuelChoiceChangesOnlyTheRecordsCarrier) {
   });
 }
 
-// A stove typed at 6 (the page's top for a seasonal efficiency, which only a heat pump reaches) with
-// the natural gas the energy box starts at: refused with what is wrong, as a new service, as a
-// record added to a service and as the change of a record; at a stove's 1,2 it is made.
+// A stove typed at 6 (the page's top for a seasonal efficiency, which only an electric heat pump
+// reaches) with the natural gas the energy box starts at: refused with what is wrong, as a new
+// service, as a record added to a service and as the change of a record (which stays as it was);
+// a gas absorption heat pump's 1,5 is made.
 TEST_F(EquiposTest, AStoveTypedAtAHeatPumpsEfficiencyIsRefused) {
   ScopedDecimalSeparator coma(',');
   Principal();
   const std::string kNoPosible =
-      "No se incluye el equipo: su rendimiento estacional es 6 consumiendo GasNatural, y ningún equipo que "
-      "quema un combustible pasa de 1,2. Corrija su rendimiento estacional o su combustible.";
+      "No se incluye el equipo: su rendimiento estacional de calefacción es 6 consumiendo GasNatural, y "
+      "ningún equipo que funciona con un combustible gaseoso o líquido pasa de 2. Corrija su rendimiento "
+      "estacional o su combustible.";
+  const std::string kNoModificado =
+      "No se modifica el equipo: su rendimiento estacional de calefacción es 6 consumiendo GasNatural, y "
+      "ningún equipo que funciona con un combustible gaseoso o líquido pasa de 2. El equipo se queda como "
+      "estaba; corrija su rendimiento estacional o su combustible.";
   EnEquipos([&](TTEquipos& f) {
     TestDriver::ClickItem(f.RGTipoServicio, 2);
     Escribe(f, "EAcondSistemaCalef", "80");
@@ -407,21 +415,22 @@ TEST_F(EquiposTest, AStoveTypedAtAHeatPumpsEfficiencyIsRefused) {
     EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
 
     driver.ClearMessages();
-    Escribe(f, "ECalefRendCale", "1,2");
+    Escribe(f, "ECalefRendCale", "1,5");
     TestDriver::Click(f.BBNuevoServicioEquipo);
     EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
     ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 1);
     const SistemaResidencial* s = Activo()->GetSistemaResidencial(0);
     ASSERT_EQ(s->GetNumInstalaciones(), 1);
-    EXPECT_EQ(s->GetInstalaciones(0)->RendCalefaccion, 1.2f);
+    EXPECT_EQ(s->GetInstalaciones(0)->RendCalefaccion, 1.5f);
+    EXPECT_EQ(s->GetInstalaciones(0)->CombustibleRendCteCalef, "GasNatural");
 
     // The record shown, changed to 6: refused, the record as it was.
     Escribe(f, "ECalefRendCale", "6");
     TestDriver::Click(f.BBModificarEquipo);
-    EXPECT_EQ(driver.MessageTexts(), Textos{kNoPosible});
-    EXPECT_EQ(s->GetInstalaciones(0)->RendCalefaccion, 1.2f);
+    EXPECT_EQ(driver.MessageTexts(), Textos{kNoModificado});
+    EXPECT_EQ(s->GetInstalaciones(0)->RendCalefaccion, 1.5f);
     // Leaving it would ask to apply the change, and refuse it again: the user types back what it was.
-    Escribe(f, "ECalefRendCale", "1,20");
+    Escribe(f, "ECalefRendCale", "1,50");
     // The service selected, a second record at 6: refused too; on electricity it is a heat pump's.
     driver.ClearMessages();
     TestDriver::ClickNode(f.LVSistemas, f.LVSistemas->Items()[1]);
