@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/engine/Calificable.h"
 #include "core/model/Edificio.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
@@ -274,6 +275,11 @@ std::vector<EquipoImposible> EquiposSinEnergia(const Edificio& e) {
     }
   }
   return lista;
+}
+
+bool HayEquiposPorCorregir(const Edificio& e) {
+  return !EquiposImposibles(e).empty() || !EquiposSinEnergia(e).empty() ||
+         (TieneSistemaACS(e) && !AbasteceACS(e));
 }
 
 std::string NombraEquipo(const EquipoImposible& e) {

@@ -99,6 +99,15 @@ inline constexpr const char* kEnergiaNoIndicada = "no indicado (su demanda la cu
 // y refrigeración ..." for a unit of both).
 std::vector<EquipoImposible> EquiposSinEnergia(const Edificio& e);
 
+// Whether the building holds something that the open's box or "Resultados" asks the user to
+// correct on the "Equipos" page: a record beyond its domain (EquiposImposibles), a unit of known
+// seasonal efficiency with no energy (EquiposSinEnergia), or hot-water services none of which
+// serves a floor (Calificable.h, AbasteceACS). The tertiary mode, whose services are otherwise
+// described through the "Sistemas" window, offers the "Equipos" page while this holds, so that
+// the page those messages name is one the user can reach. The one place that says what must be
+// corrected there: a new kind of record to correct is added here.
+bool HayEquiposPorCorregir(const Edificio& e);
+
 // Uses in the order of the summary's rows.
 enum class UsoServicio { Refrigeracion = 0, Calefaccion = 1, ACS = 2 };
 // The largest ratio of delivered heat or cold to final energy that the building's equipment can

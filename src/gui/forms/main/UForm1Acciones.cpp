@@ -97,6 +97,7 @@ void TForm1::SelectEdificio() {
   }
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
   MuestraTitulo();
+  ActualizaPestanaEquipos();
 }
 
 void TForm1::MuestraTitulo() {
@@ -169,6 +170,7 @@ bool TForm1::OpenProyecto() {
   RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
   MuestraTitulo();
+  ActualizaPestanaEquipos();
   TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   if (RTipoCalculos->ItemIndex() == 2 && GestorEdif->m_activo != nullptr) {
     DatosGenerales datos = GestorEdif->m_activo->GetDatosGenerales();
@@ -283,6 +285,7 @@ void TForm1::NewProyecto() {
   ficheroTitulo_ = "Nuevo.txt";
   UnSoloEdificio();
   MuestraTitulo();
+  ActualizaPestanaEquipos();
   EsquemaColor = "Colores";
   RecuerdaProyecto();
 }
