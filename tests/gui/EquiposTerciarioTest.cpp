@@ -4,8 +4,9 @@
 // page, and the page is offered; the user corrects the record there through its controls and the
 // building is rated. The tab follows the building: the open, the building switch (in the main
 // window and in a page window), a work-mode change and "Nuevo"; the page on view keeps its tab until
-// the user leaves it. An office with nothing to correct keeps the tab hidden. Pictures of the pages
-// are saved under $TALVO_CAPTURAS.
+// the user leaves it. An office with nothing to correct keeps the tab hidden, and the HE1-only mode,
+// which has no such page, sends nobody to it. Pictures of the pages are saved under
+// $TALVO_CAPTURAS.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "core/engine/OficinaPorCorregir.h"
 #include "core/engine/ProyectoCalculado.h"
 #include "core/engine/calculo.h"
+#include "gui/forms/he1/UHE1.h"
+#include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/results/UResultadosT.h"
 #include "gui/forms/systems/UEquipos.h"
 
@@ -258,4 +261,31 @@ TEST_F(EquiposTerciarioTest, AnOfficeWithNothingToCorrectKeepsTheTabHidden) {
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
   EXPECT_FALSE(form->TSEquipos->TabVisible());
+}
+
+// The HE1-only mode has neither "Equipos" nor a rating: opening the office with its impossible unit
+// names no such page, and the HE1 reports are offered for printing all the same (it was refused
+// with a reason that sent the user to "Equipos").
+TEST_F(EquiposTerciarioTest, TheHE1OnlyModeSendsNobodyToEquipos) {
+  TForm1* form = AbreOficina(ConFrio("2,65", "GasNatural"), 1, 4);
+  ASSERT_EQ(form->ModoSoloHE1, 1);
+  EXPECT_EQ(Mensajes(), "");
+  EXPECT_FALSE(form->TSEquipos->TabVisible());
+  bool dialogo = false;
+  En<THE1>(
+      "HE1",
+      [&](THE1& h) {
+        EXPECT_FALSE(h.TSEquipos->TabVisible());
+        driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+          dialogo = true;
+          EXPECT_TRUE(d.BBHE1Simpli->Visible());
+          EXPECT_FALSE(d.BB_Imprimir->Visible());
+          TestDriver::Click(d.BitBtn1);
+        });
+        TestDriver::Click(h.SBImpresor);
+        TestDriver::ClickTab(h.PageControl1, h.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(Mensajes(), "");
 }

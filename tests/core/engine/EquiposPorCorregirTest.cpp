@@ -1,6 +1,7 @@
 // What the user must correct on the "Equipos" page (HayEquiposPorCorregir), on the fixture projects
 // as a user opens them: each kind the open's box or "Resultados" sends the user there for, and
-// nothing in the projects as they are. Skipped when the build made no database.
+// nothing in the projects as they are. In the HE1-only mode, which calculates no equipment and has
+// no such page, the open's box sends nobody there. Skipped when the build made no database.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,4 +60,22 @@ TEST_F(EquiposPorCorregir, EachKindTheMessagesSendTheUserToEquiposFor) {
     EXPECT_TRUE(Contiene(caja, "la página \"Equipos\"") || Contiene(motivo, "la página \"Equipos\""))
         << caja << motivo;
   }
+}
+
+// The HE1-only mode checks the envelope's demand: it neither calculates the equipment nor rates the
+// building, and has neither the "Equipos" page nor a save. Its open lists no record to correct
+// there (the values it replaced it still lists); the records stay as read.
+TEST_F(EquiposPorCorregir, TheHE1OnlyModesOpenSendsNobodyToEquipos) {
+  ModosTrabajo soloHE1;
+  soloHE1.RGHE1 = 4;
+  for (const oficina_por_corregir::Caso& c : oficina_por_corregir::Casos()) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(oficina_por_corregir::kOficina, c.cambios, soloHE1);
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    EXPECT_FALSE(Contiene(Caja(p), "Equipos")) << Caja(p);
+    EXPECT_TRUE(HayEquiposPorCorregir(p.Edif()));
+  }
+  ProyectoCalculado antiguo(oficina_por_corregir::kOficina, oficina_por_corregir::ConFrio("2,5", "1"),
+                            soloHE1);
+  EXPECT_TRUE(Contiene(Caja(antiguo), "GasNatural")) << "the older code read is still listed";
 }
