@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/ServiciosACS.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
@@ -662,7 +663,10 @@ std::vector<std::string> LineasSinCobertura(const Edificio& e) {
 }
 
 bool HayEquiposPorCorregir(const Edificio& e) {
-  return !EquiposImposibles(e).empty() || !EquiposSinCobertura(e).empty();
+  // Hot-water services none of which serves a floor leave the building unrated for a reason the
+  // "Equipos" page corrects too.
+  return !EquiposImposibles(e).empty() || !EquiposSinCobertura(e).empty() ||
+         (TieneSistemaACS(e) && !AbasteceACS(e));
 }
 
 namespace {

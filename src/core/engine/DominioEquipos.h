@@ -145,6 +145,15 @@ inline constexpr const char* kEnergiaNoIndicada = "no indicado";
 // The words every text about a record left out holds.
 inline constexpr const char* kNoCubreDemanda = "no cubre demanda";
 
+// Whether the building holds something that the open's box or "Resultados" asks the user to
+// correct on the "Equipos" page: a record beyond its domain (EquiposImposibles), a record the
+// calculation leaves out (EquiposSinCobertura), or hot-water services none of which serves a
+// floor (Calificable.h, AbasteceACS). The tertiary mode, whose services are otherwise
+// described through the "Sistemas" window, offers the "Equipos" page while this holds, so that
+// the page those messages name is one the user can reach. The one place that says what must be
+// corrected there: a new kind of record to correct is added here.
+bool HayEquiposPorCorregir(const Edificio& e);
+
 // Uses in the order of the summary's rows.
 enum class UsoServicio { Refrigeracion = 0, Calefaccion = 1, ACS = 2 };
 
@@ -198,10 +207,6 @@ CoberturaDeRegistro CoberturaDeCorrida(const Edificio& e);
 std::vector<std::string> LineasSinCobertura(const Edificio& e);
 // Whether a run's figure counts as some demand: above 0,01 kWh and a ten-thousandth of `de`.
 inline bool CuentaComoDemanda(double valor, double de) { return valor > 0.01 && valor > 1e-4 * de; }
-
-// Whether the building holds a record that the user must correct: one beyond its domain (the
-// building is not rated) or one the calculation leaves out.
-bool HayEquiposPorCorregir(const Edificio& e);
 
 // The largest ratio of delivered heat or cold to final energy that the building's equipment can
 // reach in `uso`: the largest domain among the generators that serve it; 0 when no record serves

@@ -446,13 +446,16 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
       edificio->SetDatosGenerales(d);
     }
   }
-  if (!r.Sustituidos.empty() || !r.Imposibles.empty() || !r.SinCobertura.empty()) {
+  // The HE1-only mode neither rates the building nor calculates its equipment, and has neither the
+  // "Equipos" page nor a save: the records to correct there are no concern of its check, and its
+  // box names no page the mode lacks.
+  const bool equipos = modos.ModoSoloHE1 == 0;
+  const bool imposibles = equipos && !r.Imposibles.empty(), sinCobertura = equipos && !r.SinCobertura.empty();
+  if (!r.Sustituidos.empty() || imposibles || sinCobertura) {
     std::string texto;
     if (!r.Sustituidos.empty()) texto = MensajeSustituciones(r.Sustituidos);
-    if (!r.Imposibles.empty())
-      texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposImposibles(r.Imposibles);
-    if (!r.SinCobertura.empty())
-      texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposSinCobertura(r.SinCobertura);
+    if (imposibles) texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposImposibles(r.Imposibles);
+    if (sinCobertura) texto += (texto.empty() ? "" : "\n\n") + MensajeEquiposSinCobertura(r.SinCobertura);
     MessageBox(texto, "Atención", MB_OK | MB_ICONWARNING);
   }
   contexto.EditVersion = r.Version;

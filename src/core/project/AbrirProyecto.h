@@ -150,7 +150,8 @@ struct ContextoApertura {
 // values of the files were replaced (not finite or out of their limits), the project opens and
 // the user is shown, once, every value replaced (MensajeSustituciones); in the same box, every
 // equipment record whose rated figures no equipment can have (MensajeEquiposImposibles) and every
-// record the calculation leaves out (MensajeEquiposSinCobertura).
+// record the calculation leaves out (MensajeEquiposSinCobertura), except in the HE1-only mode,
+// which neither calculates the equipment nor has the page to correct it on.
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
 // In the batch work modes (either batch flag of `contexto.Modos` set) the file is read alone, as
 // the one building it holds: a batch rates each file it lists, and the companion that lies beside

@@ -79,7 +79,10 @@ class ProyectoCalculado {
  public:
   // Opens the fixture `fixture` (a path under tests/fixtures/proyectos/) with `cambios` made and
   // runs it; Abierto() tells whether the open took it, CambiosHechos() how many lines changed.
-  explicit ProyectoCalculado(const std::string& fixture, const std::vector<Cambio>& cambios = {}) {
+  // `selectores`: the work modes' selector items (the configured ones unless given).
+  explicit ProyectoCalculado(const std::string& fixture, const std::vector<Cambio>& cambios = {},
+                             const ModosTrabajo& selectores = {}) {
+    modos_ = selectores;
     modos_.AplicarSelectores();
     const std::string ruta = carpeta_ / "proyecto.txt";
     pruebas::EscribeBytes(ruta, Cambia(pruebas::LeeBytes(pruebas::Fixture(fixture)), cambios, hechos_));

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "core/engine/DominioEquipos.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -210,7 +211,7 @@ void TForm1::ApplyFormaTrabajo() {
   auto pestana = [](TTabSheet* hoja, bool visible) {
     hoja->SetTabVisible(visible && HayVentanaPagina(PaginaDeHoja(hoja)));
   };
-  pestana(TSEquipos, EsTerciario != 1 && ModoSoloHE1 != 1);
+  ActualizaPestanaEquipos();
   pestana(TabSistemas, EsTerciario == 1 && ModoSoloHE1 != 1);
   pestana(TSHE1, ModoHE1Simplificado == 1 || ModoHE1General == 1 || ModoSoloHE1 == 1);
   Button2->SetVisible(ModoBateriaNuevo == 1 || ModoBateriaExistente == 1);
@@ -229,6 +230,13 @@ void TForm1::ApplyFormaTrabajo() {
     edit->SetColor(completo ? clWhite : clSilver);
   }
   DateTimePicker1->SetEnabled(completo);
+}
+
+void TForm1::ActualizaPestanaEquipos() {
+  const Edificio* activo = GestorEdif != nullptr ? GestorEdif->m_activo : nullptr;
+  const bool porCorregir = activo != nullptr && HayEquiposPorCorregir(*activo);
+  TSEquipos->SetTabVisible(ModoSoloHE1 != 1 && (EsTerciario != 1 || porCorregir) &&
+                           HayVentanaPagina(PaginaDeHoja(TSEquipos)));
 }
 
 void TForm1::RGTipoEdificioRTClick(TObject*) { ApplyFormaTrabajo(); }
@@ -262,6 +270,9 @@ void TForm1::ShowPagina(const std::string& pagina) {
   for (;;) {
     PaginaSiguiente = siguiente;
     const bool abierta = MuestraVentanaPagina(PaginaSiguiente);
+    // The page just left may have changed the services (or the building shown): the next window
+    // copies the tabs as they are now.
+    ActualizaPestanaEquipos();
     if (SalirPrograma == "Si") {
       Close();
       return;

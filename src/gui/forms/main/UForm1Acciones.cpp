@@ -6,7 +6,7 @@
 // hidden, SBBorrar and "Ahorros" shown; EsquemaColor "Gris" while the base is shown.
 //
 // Saving, printing and duplicating need a hot-water service (HasSistemaACS), as do the results
-// pages.
+// pages; printing in the HE1-only mode, which offers only the HE1 reports, does not.
 #include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
@@ -97,6 +97,7 @@ void TForm1::SelectEdificio() {
   }
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
   MuestraTitulo();
+  ActualizaPestanaEquipos();
 }
 
 void TForm1::MuestraTitulo() {
@@ -169,6 +170,7 @@ bool TForm1::OpenProyecto() {
   RGEdificio->SetItemIndex(GestorEdif->IsViejoActive() ? 0 : 1);
   EsquemaColor = GestorEdif->m_nuevo != nullptr && GestorEdif->IsViejoActive() ? "Gris" : "Colores";
   MuestraTitulo();
+  ActualizaPestanaEquipos();
   TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   if (RTipoCalculos->ItemIndex() == 2 && GestorEdif->m_activo != nullptr) {
     DatosGenerales datos = GestorEdif->m_activo->GetDatosGenerales();
@@ -219,10 +221,14 @@ void TForm1::SBGuardarClick(TObject*) {
 }
 
 void TForm1::PrintInforme() {
-  if (!ExigeSistemaACS("No puede imprimir sin ningún sistema de ACS.")) return;
-  // Every report prints the building's rating or figures per square metre: a building that
+  // The HE1-only mode prints only the HE1 reports, which rate nothing and describe no services:
+  // they need the HE1 window's check, which the dialog asks for, and neither a rating nor a
+  // hot-water service, which this mode could not add (it has no "Equipos" page).
+  const bool califica = ModoSoloHE1 != 1;
+  if (califica && !ExigeSistemaACS("No puede imprimir sin ningún sistema de ACS.")) return;
+  // Every other report prints the building's rating or figures per square metre: a building that
   // cannot be rated prints nothing, and the user is told why.
-  if (const Edificio* e = GestorEdif->m_activo) {
+  if (const Edificio* e = califica ? GestorEdif->m_activo : nullptr) {
     const std::string motivo = e->GetCalculo() != nullptr
                                    ? MotivoSinCalificacion(*e, e->GetCalculo()->GetBaseCalculo())
                                    : MotivoSinCalificacion(*e);
@@ -283,6 +289,7 @@ void TForm1::NewProyecto() {
   ficheroTitulo_ = "Nuevo.txt";
   UnSoloEdificio();
   MuestraTitulo();
+  ActualizaPestanaEquipos();
   EsquemaColor = "Colores";
   RecuerdaProyecto();
 }

@@ -146,6 +146,10 @@ void TTEquipos::CopyTabVisibilityFromMain() { CopiaEstadoDelPrincipal(); }
 void TTEquipos::FormActivate(TObject*) {
   FormularioListo = true;
   if (Form1->PaginaSiguiente != "Equipos") return;
+  // The page on view shows its tab, also where the work mode offers it only now and then (the
+  // tertiary mode, reached through the hot-water message or while a record is to be corrected): it
+  // stays while the user is on the page, a record corrected last included.
+  TSEquipos->SetTabVisible(true);
   PageControl1->SetActivePage(TSEquipos);
   ShowSelectedNode();
   RefreshEquipmentPanels();
