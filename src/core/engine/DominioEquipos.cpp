@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/engine/ServiciosACS.h"
 #include "core/model/Edificio.h"
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
@@ -282,10 +283,25 @@ std::string NombraEquipo(const EquipoImposible& e) {
 
 namespace {
 
+// The floor of the use a service serves as the split counts it (ServiciosACS.h): a service that
+// serves none gets none of that use's demand, and its equipment uses no energy for it.
+float SueloServido(const SistemaResidencial& servicio, UsoServicio uso) {
+  switch (uso) {
+    case UsoServicio::ACS:
+      return SueloACSServido(servicio);
+    case UsoServicio::Calefaccion:
+      return SueloCalefaccionServido(servicio);
+    case UsoServicio::Refrigeracion:
+      break;
+  }
+  return SueloRefrigeracionServido(servicio);
+}
+
 float MaximoDeUso(const Edificio& e, UsoServicio uso, const EnergiaGenerador* energia) {
   float maximo = 0;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
     const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
+    if (!(SueloServido(servicio, uso) > 0)) continue;
     for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
       RecorreGeneradores(servicio.GetTipo(), *servicio.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
         const bool sirve = uso == UsoServicio::ACS           ? g.ACS

@@ -102,7 +102,9 @@ std::vector<EquipoImposible> EquiposSinEnergia(const Edificio& e);
 // Uses in the order of the summary's rows.
 enum class UsoServicio { Refrigeracion = 0, Calefaccion = 1, ACS = 2 };
 // The largest ratio of delivered heat or cold to final energy that the building's equipment can
-// reach in `uso`: the largest domain among the generators that serve it; 0 when no record serves
-// it. With `energia`, only among the generators that use that energy (electricity or fuels).
+// reach in `uso`: the largest domain among the generators that serve it, in the services that
+// serve some floor of that use (ServiciosACS.h: the others get none of its demand); 0 when no
+// record serves it. With `energia`, only among the generators that use that energy (electricity
+// or fuels).
 float RendimientoMaximo(const Edificio& e, UsoServicio uso);
 float RendimientoMaximo(const Edificio& e, UsoServicio uso, EnergiaGenerador energia);

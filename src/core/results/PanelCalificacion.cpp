@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "core/engine/Calificable.h"
 #include "core/engine/DominioEquipos.h"
 #include "core/engine/EscalaClases.h"
+#include "core/engine/ServiciosACS.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -242,7 +244,17 @@ CombustiblesServicios CalculaCombustibles(const Edificio& edificio) {
   for (int i = 0; i < edificio.GetNumSistemasResidenciales(); ++i) {
     const SistemaResidencial* s = edificio.GetSistemaResidencial(i);
     const std::string tipo = s->GetTipo();
-    for (int k = 0; k < s->GetNumInstalaciones(); ++k) AnadeRegistro(tipo, *s->GetInstalaciones(k), c);
+    CombustiblesServicios propios;
+    for (int k = 0; k < s->GetNumInstalaciones(); ++k) AnadeRegistro(tipo, *s->GetInstalaciones(k), propios);
+    // A service adds the fuels of a use only when it serves some floor of that use: the
+    // calculation gives the others none of its demand (ServiciosACS.h), so their equipment burns
+    // nothing for it.
+    const std::pair<std::string*, const std::string*> usos[] = {
+        {ServeSueloACS(*s) ? &c.ACS : nullptr, &propios.ACS},
+        {SueloCalefaccionServido(*s) > 0 ? &c.Calefaccion : nullptr, &propios.Calefaccion},
+        {SueloRefrigeracionServido(*s) > 0 ? &c.Refrigeracion : nullptr, &propios.Refrigeracion}};
+    for (const auto& [total, servicio] : usos)
+      if (total != nullptr && !servicio->empty()) Anade(*total, *servicio);
   }
   c.MaximoACS = RendimientoMaximo(edificio, UsoServicio::ACS);
   c.MaximoCalefaccion = RendimientoMaximo(edificio, UsoServicio::Calefaccion);

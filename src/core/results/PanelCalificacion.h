@@ -75,9 +75,10 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float limites[6],
 // nothing for any other text.
 std::optional<unsigned> ColorLetraMaxima(const std::string& letra);
 
-// The fuel of each service over all the building's equipment: "" when none names one, the fuel
-// when all agree, "Varios" when they differ; and the largest seasonal efficiency its equipment can
-// reach (DominioEquipos.h; 0 when not known, which bounds nothing).
+// The fuel of each use over the equipment of the services that serve some floor of it (ServiciosACS.h,
+// the services the calculation shares its demand over): "" when none names one, the fuel when all
+// agree, "Varios" when they differ; and the largest seasonal efficiency that equipment can reach
+// (DominioEquipos.h; 0 when not known, which bounds nothing).
 struct CombustiblesServicios {
   std::string ACS, Calefaccion, Refrigeracion;
   float MaximoACS = 0, MaximoCalefaccion = 0, MaximoRefrigeracion = 0;

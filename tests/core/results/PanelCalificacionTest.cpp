@@ -386,6 +386,86 @@ TEST_F(PanelCalificacionTest, FuelWalkOverServicesAndRecords) {
   EXPECT_EQ(c.Refrigeracion, "Electricidad");
 }
 
+// A service that serves no floor of a use gets none of its demand in the calculation: the panel's
+// fuel and the largest efficiency of that use leave its equipment out, whatever it is. A gas
+// combined boiler serves the hot water and the heating, a split unit the cooling; each case adds
+// one service of another energy (heat pumps where the use allows it, so that the bound would rise
+// to 15).
+TEST_F(PanelCalificacionTest, AServiceThatServesNoFloorOfAUseAddsNoneOfItsFuels) {
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  Instalaciones bombaACS;
+  bombaACS.ACS = "Si";
+  bombaACS.TipoACS = "Bomba de calor";
+  bombaACS.CalorACS = 3;
+  bombaACS.WeACS = 1;
+  Instalaciones bombaRadiadores = Caldera("Bomba de calor", "Electricidad");
+  bombaRadiadores.CalorRadiaBC = 6;
+  bombaRadiadores.WeRadiaBC = 2;
+  Instalaciones mixtaElectrica = Caldera("Electrica", "Electricidad");
+  mixtaElectrica.Mixto = "Si";
+  Instalaciones frioGas;
+  frioGas.Unizona = "Si";
+  frioGas.RendCte = "Si";
+  frioGas.RendRefrigeracion = 1;
+  frioGas.CombustibleRendCteRefrig = "GasNatural";
+  const struct {
+    const char* que;
+    const char* tipo;
+    float acs, calefaccion, refrigeracion;  // the floors the added service serves, m2
+    const Instalaciones* registro;
+    const char *ACS, *Calefaccion, *Refrigeracion;
+    float maximoACS, maximoCalefaccion;
+  } kCasos[] = {
+      {"hot-water heat pump of 0 m2", "ACS", 0, 0, 0, &bombaACS, "GasNatural", "GasNatural", "Electricidad",
+       1.2f, 1.2f},
+      {"hot-water heat pump of -5 m2", "ACS", -5, 0, 0, &bombaACS, "GasNatural", "GasNatural", "Electricidad",
+       1.2f, 1.2f},
+      {"hot-water heat pump of no number", "ACS", kNaN, 0, 0, &bombaACS, "GasNatural", "GasNatural",
+       "Electricidad", 1.2f, 1.2f},
+      {"hot-water heat pump of 20 m2", "ACS", 20, 0, 0, &bombaACS, "Varios", "GasNatural", "Electricidad", 15,
+       1.2f},
+      // A hot-water floor given to a service of another kind makes none of its hot water.
+      {"heating heat pump with a hot-water floor", "Calefaccion", 20, 0, 0, &bombaRadiadores, "GasNatural",
+       "GasNatural", "Electricidad", 1.2f, 1.2f},
+      {"heating heat pump of 20 m2", "Calefaccion", 0, 20, 0, &bombaRadiadores, "GasNatural", "Varios",
+       "Electricidad", 1.2f, 15},
+      {"electric combined boiler for hot water alone", "ACS+Calefaccion", 20, 0, 0, &mixtaElectrica, "Varios",
+       "GasNatural", "Electricidad", 1.2f, 1.2f},
+      {"electric combined boiler for heating alone", "ACS+Calefaccion", 0, 20, 0, &mixtaElectrica,
+       "GasNatural", "Varios", "Electricidad", 1.2f, 1.2f},
+      {"gas cooler of 0 m2", "Refrigeracion", 0, 0, 0, &frioGas, "GasNatural", "GasNatural", "Electricidad",
+       1.2f, 1.2f},
+      {"gas cooler of 20 m2", "Refrigeracion", 0, 0, 20, &frioGas, "GasNatural", "GasNatural", "Varios", 1.2f,
+       1.2f},
+  };
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.que);
+    Edificio e;
+    auto* mixto = new SistemaResidencial("mixto", 100, 100, 0, "ACS+Calefaccion");
+    Instalaciones caldera = Caldera("Condensacion", "GasNatural");
+    caldera.Mixto = "Si";
+    mixto->AddInstalaciones(caldera);
+    e.AddSistemaResidencial(mixto);
+    auto* split = new SistemaResidencial("split", 0, 0, 40, "Refrigeracion");
+    Instalaciones sf;
+    sf.Unizona = "Si";
+    sf.SF = "Si";
+    split->AddInstalaciones(sf);
+    e.AddSistemaResidencial(split);
+    auto* otro = new SistemaResidencial("otro", c.acs, c.calefaccion, c.refrigeracion, c.tipo);
+    otro->AddInstalaciones(*c.registro);
+    e.AddSistemaResidencial(otro);
+
+    const CombustiblesServicios comb = CalculaCombustibles(e);
+    EXPECT_EQ(comb.ACS, c.ACS);
+    EXPECT_EQ(comb.Calefaccion, c.Calefaccion);
+    EXPECT_EQ(comb.Refrigeracion, c.Refrigeracion);
+    EXPECT_FLOAT_EQ(comb.MaximoACS, c.maximoACS);
+    EXPECT_FLOAT_EQ(comb.MaximoCalefaccion, c.maximoCalefaccion);
+    EXPECT_FLOAT_EQ(comb.MaximoRefrigeracion, 15);
+  }
+}
+
 TEST_F(PanelCalificacionTest, ServiceLines) {
   BaseCalculo b;
   b.Mensual(7)[0] = 30;   // heating final energy
