@@ -526,11 +526,20 @@ const char* const kNombresUso[3] = {"refrigeración", "calefacción", "ACS"};
 
 bool ZonaSinRefrigeracion(const std::string& zona) { return zona == "C1" || zona == "D1" || zona == "E1"; }
 
-float SuperficieServida(const SistemaResidencial& s, int uso) {
-  return uso == static_cast<int>(UsoServicio::ACS)           ? SueloACSServido(s)
-         : uso == static_cast<int>(UsoServicio::Calefaccion) ? s.GetSupCalefaccion()
-                                                             : s.GetSupRefrigeracion();
+// The floor of the use a service serves as the split counts it (ServiciosACS.h): a service that
+// serves none gets none of that use's demand, and its equipment uses no energy for it.
+float SueloServido(const SistemaResidencial& servicio, UsoServicio uso) {
+  switch (uso) {
+    case UsoServicio::ACS:
+      return SueloACSServido(servicio);
+    case UsoServicio::Calefaccion:
+      return SueloCalefaccionServido(servicio);
+    case UsoServicio::Refrigeracion:
+      break;
+  }
+  return SueloRefrigeracionServido(servicio);
 }
+
 
 // Where the demand of a use of a record left out goes.
 struct Destino {
@@ -587,7 +596,7 @@ Destino DestinoDeUso(const Edificio& e, int s, int k, int uso, const CoberturaDe
     if (uso == static_cast<int>(UsoServicio::Refrigeracion) &&
         ZonaSinRefrigeracion(e.GetLocalizacion().ZonaClimatica)) {
       d.Clase = Destino::SinRefrigeracion;
-    } else if (!(SuperficieServida(servicio, uso) > 0)) {
+    } else if (!(SueloServido(servicio, static_cast<UsoServicio>(uso)) > 0)) {
       d.Clase = Destino::SinSuperficie;
     } else if (sinDemanda) {
       d.Clase = Destino::SinDemanda;
@@ -675,6 +684,7 @@ float MaximoDeUso(const Edificio& e, UsoServicio uso, const EnergiaGenerador* en
   float maximo = 0;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
     const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
+    if (!(SueloServido(servicio, uso) > 0)) continue;
     for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
       RecorreGeneradores(servicio.GetTipo(), *servicio.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
         if (Sirve(g, static_cast<int>(uso)) && (energia == nullptr || g.Energia == *energia))

@@ -209,7 +209,8 @@ std::vector<std::string> LineasSinCobertura(const Edificio& e);
 inline bool CuentaComoDemanda(double valor, double de) { return valor > 0.01 && valor > 1e-4 * de; }
 
 // The largest ratio of delivered heat or cold to final energy that the building's equipment can
-// reach in `uso`: the largest domain among the generators that serve it; 0 when no record serves
-// it. With `energia`, only among the generators that use that kind of energy.
+// reach in `uso`: the largest domain among the generators that serve it, in the services that
+// serve some floor of that use (ServiciosACS.h: the others get none of its demand); 0 when no
+// record serves it. With `energia`, only among the generators that use that kind of energy.
 float RendimientoMaximo(const Edificio& e, UsoServicio uso);
 float RendimientoMaximo(const Edificio& e, UsoServicio uso, EnergiaGenerador energia);

@@ -132,9 +132,6 @@ const Factores* BuscaFactores(const std::string& combustible) {
 
 bool SinRefrigeracion(const std::string& zona) { return zona == "E1" || zona == "D1" || zona == "C1"; }
 
-// A served area as the split counts it: 0 for one below 0 or not a number.
-float Servida(float area) { return area > 0 ? area : 0.0f; }
-
 bool MesCalefaccion(int m) { return m <= 5 || m >= 10; }
 
 // What the split of one hour reads besides the hour's demand.
@@ -157,8 +154,8 @@ ContextoReparto LeeContexto(const Edificio& e) {
   c.superficie = SuperficieEdificio(e);
   c.sinRefrigeracion = SinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
   for (int i = 0; i < e.GetNumSistemasResidenciales(); ++i) {
-    c.aCal += Servida(e.GetSistemaResidencial(i)->GetSupCalefaccion());
-    c.aRef += Servida(e.GetSistemaResidencial(i)->GetSupRefrigeracion());
+    c.aCal += SueloCalefaccionServido(*e.GetSistemaResidencial(i));
+    c.aRef += SueloRefrigeracionServido(*e.GetSistemaResidencial(i));
   }
   return c;
 }
@@ -198,8 +195,8 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
   for (int i = 0; i < numSistemas; ++i) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(i);
     const float supACS = SueloACSServido(*sistema);
-    const float supCal = Servida(sistema->GetSupCalefaccion());
-    const float supRef = Servida(sistema->GetSupRefrigeracion());
+    const float supCal = SueloCalefaccionServido(*sistema);
+    const float supRef = SueloRefrigeracionServido(*sistema);
     float sACS = dACS != 0 && supACS != 0 && supACSTotal > 0 ? supACS * dACS / supACSTotal : 0.0f;
     float sCal = dCal != 0 && supCal != 0 && divCal > 0 ? supCal * dCal / divCal : 0.0f;
     float sRef =

@@ -1,6 +1,7 @@
 // The emissions breakdown; see DesgloseEmisiones.h.
 #include "core/results/DesgloseEmisiones.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <charconv>
@@ -64,18 +65,33 @@ int GrupoHueco(const Valores& v) { return Entero(v.Tipo, 0); }
 
 // What a slice of one series adds to its label in a building of several zones, where the same
 // element of two zones would otherwise give two slices of one label: a blank and its zone's own
-// name in brackets. Nothing in a building of one zone, nor for a series whose zone index names no
-// zone of the building.
+// name in brackets, and its number when another zone has the same name, so that two zones never
+// read alike. Nothing in a building of one zone, nor for a series whose zone index names no zone
+// of the building.
 std::string DeZona(const Edificio& e, const Valores& v) {
-  if (e.GetNumRecintos() < 2) return "";
+  const int n = e.GetNumRecintos();
+  if (n < 2) return "";
   const int z = Entero(v.Recinto, -1);
-  if (z < 0 || z >= e.GetNumRecintos()) return "";
-  return " (" + e.GetRecinto(z)->Nombre + ")";
+  if (z < 0 || z >= n) return "";
+  const std::string& nombre = e.GetRecinto(z)->Nombre;
+  bool repetido = false;
+  for (int k = 0; k < n && !repetido; ++k) repetido = k != z && e.GetRecinto(k)->Nombre == nombre;
+  if (!repetido) return " (" + nombre + ")";
+  return " (" + (nombre.empty() ? std::string() : nombre + ", ") + "recinto " + std::to_string(z + 1) + ")";
 }
 
+// The name an opening group's slices go by (group g, from 1): its own, with its number when
+// another group has the same name, so that two groups never read alike.
 std::string NombreGrupo(const Edificio& e, int g) {
   const Huecos* h = e.GetHuecos(g - 1);
-  return h != nullptr ? h->Nombre : std::string();
+  if (h == nullptr) return "";
+  bool repetido = false;
+  for (int k = 0; k < e.GetNumHuecos() && !repetido; ++k) {
+    const Huecos* otro = e.GetHuecos(k);
+    repetido = k != g - 1 && otro != nullptr && otro->Nombre == h->Nombre;
+  }
+  if (!repetido) return h->Nombre;
+  return (h->Nombre.empty() ? std::string() : h->Nombre + " ") + "(grupo " + std::to_string(g) + ")";
 }
 
 void Anade(GraficaDesglose& g, std::string etiqueta, float valor, unsigned color = kColorPaleta) {
@@ -213,7 +229,16 @@ constexpr Orientacion kOrientacionesHueco[] = {{"NORTE", "N"},       {"OESTE", "
                                                {"HORIZONTAL", "Cl"}, {"SOMBRA", "So"}};
 
 void VistaOrientaciones(DesgloseEmisiones& d, const Registrador& r, const Edificio& e) {
+  // One slice per orientation and zone: the wall kinds of one orientation in one zone (each its
+  // own series, "M.(1). E" and "M.(2). E" in "Cerr.Opacos") add up into it, as the windows of all
+  // groups do into their orientation's slice. The view says where the CO2 goes by orientation;
+  // each kind's share stays on "Cerr.Opacos". Slices keep the order of their first series.
+  struct Muro {
+    std::string Etiqueta;
+    float H = 0, C = 0;
+  };
   Acumulado a;
+  std::vector<Muro> muros;
   for (const auto& [clave, v] : r) {
     if (v.Grupo != "Opacos" || v.Subgrupo != "Muros") continue;
     std::string etiqueta;
@@ -222,9 +247,14 @@ void VistaOrientaciones(DesgloseEmisiones& d, const Registrador& r, const Edific
     // Walls against unheated spaces or the ground have no orientation: they keep the label
     // they have in "Cerr.Opacos".
     if (etiqueta.empty()) etiqueta = EtiquetaOpaco(v);
-    PorcionSerie(d, a, etiqueta + DeZona(e, v), SumaMeses(v, MesDeCalefaccion),
-                 SumaMeses(v, MesDeRefrigeracion), true);
+    etiqueta += DeZona(e, v);
+    auto muro =
+        std::find_if(muros.begin(), muros.end(), [&](const Muro& m) { return m.Etiqueta == etiqueta; });
+    if (muro == muros.end()) muro = muros.insert(muros.end(), Muro{etiqueta});
+    muro->H = muro->H + SumaMeses(v, MesDeCalefaccion);
+    muro->C = muro->C + SumaMeses(v, MesDeRefrigeracion);
   }
+  for (const Muro& m : muros) PorcionSerie(d, a, m.Etiqueta, m.H, m.C, true);
   for (const Orientacion& o : kOrientacionesHueco) {
     const auto elige = [&o](const Valores& v) {
       return v.Grupo == "SemiTransp." && v.Orientacion == o.Texto;

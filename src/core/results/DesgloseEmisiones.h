@@ -16,15 +16,18 @@
 //   Cerr.Opacos       one slice per opaque series with a share (label from a fixed table).
 //   Huecos            one slice per window series, "H-" + group name + orientation suffix;
 //                     zero slices left out.
-//   Por orientaciones one slice per wall series by its orientation ("Muros.N"; a wall without
-//                     orientation keeps its label of "Cerr.Opacos"), then one per window
-//                     orientation ("Huecos.N" .. "Huecos.So"); zero window slices left out.
+//   Por orientaciones one slice per wall orientation ("Muros.N", the sum of the wall kinds of that
+//                     orientation; a wall without orientation keeps its label of "Cerr.Opacos"),
+//                     then one per window orientation ("Huecos.N" .. "Huecos.So"); zero window
+//                     slices left out.
 // Slices come in the order they are added; values of zero are kept where the view says so.
-// In a building of several zones the slices of one series (in "Cerr.Opacos", "Huecos" and the
+// In a building of several zones the slices of one zone (in "Cerr.Opacos", "Huecos" and the
 // walls of "Por orientaciones") end in a blank and the series' zone name in brackets
 // ("M.(1). E (Zona_Térmica_2)"), so that the same element of two zones gives two slices a reader
 // tells apart; slices that sum over the zones keep their labels. A building of one zone keeps
-// every label as above.
+// every label as above. A zone or opening group whose name another one shares is named with its
+// number too ("(Planta, recinto 2)", "H-Ventana (grupo 3)"): no two slices of a pie share a
+// label.
 #pragma once
 
 #include <string>

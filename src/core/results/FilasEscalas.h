@@ -45,6 +45,13 @@ inline constexpr double kMedioBandaExterior = 12;
 // A bar is painted this far inside its band at each end, so that two bars never touch.
 inline constexpr double kMargenBarra = 1;
 
+// How far inside the bar of its class the arrow's tip and the letter panel's middle stay: at least
+// this many of the bar's pixel rows lie above them and as many below. The arrowhead is 23 rows
+// high at its base and the letter panel 41: a tip on a bar's first or last row reads as the line
+// between two classes, the panel half over the class beside it.
+inline constexpr int kMargenPunta = 6;
+inline constexpr int kMargenPanel = 3;
+
 // The class bands of a scale: band k (0 A .. 6 G) from y[k] to y[k + 1], centred on label row k
 // and meeting its neighbours half-way between two label rows.
 struct BandasEscala {

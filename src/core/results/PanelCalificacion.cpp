@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "core/engine/Calificable.h"
 #include "core/engine/DominioEquipos.h"
 #include "core/engine/EscalaClases.h"
+#include "core/engine/ServiciosACS.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -122,21 +124,25 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const
   if (f < -100.0f) f = -100.0f;
   r.Fraccion = f;
 
-  // The arrow's tip and the letter panel's middle go down the bar of the class in proportion to
-  // the value's place between the class's bounds; a value outside them (below 0 in class A, above
-  // the F|G limit plus band G's width) stays at the bar's end. The caps keep the arrow and the
-  // panel clear of the lines around the scale, but never take them off their class's bar.
+  // The arrow's tip goes down the bar of the class, kMargenPunta rows clear of either end, in
+  // proportion to the value's place between the class's bounds; a value outside them (below 0 in
+  // class A, above the F|G limit plus band G's width) stays at the end of that stretch. The letter
+  // panel's middle follows the tip. The caps keep the arrow and the panel clear of the lines around
+  // the scale, but never take them nearer an end of their class's bar than its margin: a tip or a
+  // panel over the line between two classes would name neither.
   const FilasBarra barra = Barra(kFilasEscalas[e], clase);
+  const int primeraPunta = barra.Primera + kMargenPunta, ultimaPunta = barra.Ultima - kMargenPunta;
   const float enBarra = std::clamp(f, 0.0f, 1.0f);
-  const int filas = barra.Ultima - barra.Primera + 1;
+  const int filas = ultimaPunta - primeraPunta + 1;
   const int punta =
-      std::min(barra.Primera + static_cast<int>(static_cast<float>(filas) * enBarra), barra.Ultima);
+      std::min(primeraPunta + static_cast<int>(static_cast<float>(filas) * enBarra), ultimaPunta);
   int topFlecha = punta - kPuntaFlecha;
   if (d.maxFlecha != 0) topFlecha = std::min(topFlecha, d.maxFlecha);
   int topPanel = std::min(punta - kMedioPanelLetra, d.maxPanel);
   if (d.minPanel != 0) topPanel = std::max(topPanel, d.minPanel);
-  r.TopFlecha = std::clamp(topFlecha, barra.Primera - kPuntaFlecha, barra.Ultima - kPuntaFlecha);
-  r.TopPanel = std::clamp(topPanel, barra.Primera - kMedioPanelLetra, barra.Ultima - kMedioPanelLetra);
+  r.TopFlecha = std::clamp(topFlecha, primeraPunta - kPuntaFlecha, ultimaPunta - kPuntaFlecha);
+  r.TopPanel = std::clamp(topPanel, barra.Primera + kMargenPanel - kMedioPanelLetra,
+                          barra.Ultima - kMargenPanel - kMedioPanelLetra);
   return r;
 }
 
@@ -238,7 +244,17 @@ CombustiblesServicios CalculaCombustibles(const Edificio& edificio) {
   for (int i = 0; i < edificio.GetNumSistemasResidenciales(); ++i) {
     const SistemaResidencial* s = edificio.GetSistemaResidencial(i);
     const std::string tipo = s->GetTipo();
-    for (int k = 0; k < s->GetNumInstalaciones(); ++k) AnadeRegistro(tipo, *s->GetInstalaciones(k), c);
+    CombustiblesServicios propios;
+    for (int k = 0; k < s->GetNumInstalaciones(); ++k) AnadeRegistro(tipo, *s->GetInstalaciones(k), propios);
+    // A service adds the fuels of a use only when it serves some floor of that use: the
+    // calculation gives the others none of its demand (ServiciosACS.h), so their equipment burns
+    // nothing for it.
+    const std::pair<std::string*, const std::string*> usos[] = {
+        {ServeSueloACS(*s) ? &c.ACS : nullptr, &propios.ACS},
+        {SueloCalefaccionServido(*s) > 0 ? &c.Calefaccion : nullptr, &propios.Calefaccion},
+        {SueloRefrigeracionServido(*s) > 0 ? &c.Refrigeracion : nullptr, &propios.Refrigeracion}};
+    for (const auto& [total, servicio] : usos)
+      if (total != nullptr && !servicio->empty()) Anade(*total, *servicio);
   }
   c.MaximoACS = RendimientoMaximo(edificio, UsoServicio::ACS);
   c.MaximoCalefaccion = RendimientoMaximo(edificio, UsoServicio::Calefaccion);

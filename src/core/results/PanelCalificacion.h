@@ -4,7 +4,8 @@
 // drawn over a scale picture: seven limit texts on the rows A..G, a letter text, the class colour,
 // and the tops of the arrow and of the letter panel. The class shown is the letter the rating
 // printed: the arrow's tip and the letter panel's middle lie on the bar of its row (FilasEscalas.h,
-// the rows the picture paints), placed along it in proportion to where the value lies between the
+// the rows the picture paints), well inside it (kMargenPunta and kMargenPanel rows from either
+// end, whatever the value), placed along it in proportion to where the value lies between the
 // class's bounds, and the limit text of that row holds the value. Below them run the service
 // lines: fuel and seasonal efficiency of the defined services, the default system's, the demand
 // no system covers and the global efficiencies, for heating, cooling and hot water alike.
@@ -54,8 +55,8 @@ struct EscalaCalificacion {
   int Clase = 0;           // 0 A .. 6 G: the letter printed
   unsigned Color = 0;      // colour of the letter panel
   float Fraccion = 0;      // where the value lies between the class's bounds (at most 1)
-  int TopFlecha = 0;       // its tip, kPuntaFlecha below, on the class's bar
-  int TopPanel = 0;        // its middle, kMedioPanelLetra below, on the class's bar
+  int TopFlecha = 0;       // its tip, kPuntaFlecha below, kMargenPunta rows inside the class's bar
+  int TopPanel = 0;        // its middle, kMedioPanelLetra below, kMargenPanel rows inside it
 };
 
 // One scale: value v, limits L0..L5 (boundaries A|B .. F|G), the letter the rating gave, the
@@ -74,9 +75,10 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float limites[6],
 // nothing for any other text.
 std::optional<unsigned> ColorLetraMaxima(const std::string& letra);
 
-// The fuel of each service over all the building's equipment: "" when none names one, the fuel
-// when all agree, "Varios" when they differ; and the largest seasonal efficiency its equipment can
-// reach (DominioEquipos.h; 0 when not known, which bounds nothing).
+// The fuel of each use over the equipment of the services that serve some floor of it (ServiciosACS.h,
+// the services the calculation shares its demand over): "" when none names one, the fuel when all
+// agree, "Varios" when they differ; and the largest seasonal efficiency that equipment can reach
+// (DominioEquipos.h; 0 when not known, which bounds nothing).
 struct CombustiblesServicios {
   std::string ACS, Calefaccion, Refrigeracion;
   float MaximoACS = 0, MaximoCalefaccion = 0, MaximoRefrigeracion = 0;

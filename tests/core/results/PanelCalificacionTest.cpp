@@ -32,33 +32,37 @@ class PanelCalificacionTest : public ::testing::Test {
   ScopedDecimalSeparator coma{','};
 };
 
-// On a demand scale the bar of B (label row 124..137) covers the pixel rows 122 to 140: the
-// arrow's tip is 12 rows below its top, the letter panel's middle 20 below its top.
-TEST_F(PanelCalificacionTest, ValueOnALimitBelongsToTheWorseClassAtTheBandTop) {
+// On a demand scale the bar of B (label row 124..137) covers the pixel rows 122 to 140, and the
+// arrow's tip keeps 6 of them above and below it: rows 128 to 134. The tip is 12 rows below the
+// arrow's top, the letter panel's middle 20 below its top.
+TEST_F(PanelCalificacionTest, ValueOnALimitBelongsToTheWorseClassAtTheTopOfItsBar) {
   const auto r = CalculaEscala(Escala::DemandaCalef, 10, kL, "B", "Nuevo", false);
   EXPECT_EQ(r.Clase, 1);
   EXPECT_EQ(r.Fraccion, 0);
-  EXPECT_EQ(r.TopFlecha, 122 - 12);
-  EXPECT_EQ(r.TopPanel, 122 - 20);
+  EXPECT_EQ(r.TopFlecha, 128 - 12);
+  EXPECT_EQ(r.TopPanel, 128 - 20);
   EXPECT_EQ(r.Color, kColorClaseB);
 }
 
 TEST_F(PanelCalificacionTest, PositionsAreCutTowardZero) {
-  // Class B with f = 0.5 over its 19 rows: 122 + 9.5.
+  // Class B with f = 0.5 over the tip's 7 rows: 128 + 3.5.
   const auto r = CalculaEscala(Escala::DemandaRefrig, 15, kL, "B", "Nuevo", false);
   EXPECT_EQ(r.TopFlecha + 12, 131);
-  // f = 0.99 stays on the bar's last row.
-  EXPECT_EQ(CalculaEscala(Escala::DemandaRefrig, 19.9f, kL, "B", "Nuevo", false).TopFlecha + 12, 140);
+  // f = 0.99 stays on the last of them.
+  EXPECT_EQ(CalculaEscala(Escala::DemandaRefrig, 19.9f, kL, "B", "Nuevo", false).TopFlecha + 12, 134);
 }
 
-TEST_F(PanelCalificacionTest, ValuesAboveBandGAreCappedPerScale) {
+// A value far above band G stays 6 rows above the end of bar G (a demand scale's rows 240..260,
+// the CO2 scales' 508..528, the total's 233..254); the letter panel as low as the caps of its
+// scale let it, but never nearer the end of bar G than 3 rows.
+TEST_F(PanelCalificacionTest, ValuesAboveBandGStayInsideBarG) {
   struct Caso {
     Escala escala;
     int flecha, panel;
   } casos[] = {
-      {Escala::DemandaCalef, 248, 236},   {Escala::DemandaRefrig, 248, 236},
-      {Escala::EmisionesCalef, 512, 488}, {Escala::EmisionesRefrig, 512, 488},
-      {Escala::EmisionesACS, 512, 488},   {Escala::EmisionesTotales, 237, 214},
+      {Escala::DemandaCalef, 254 - 12, 254 - 20},   {Escala::DemandaRefrig, 254 - 12, 254 - 20},
+      {Escala::EmisionesCalef, 522 - 12, 511 - 20}, {Escala::EmisionesRefrig, 522 - 12, 511 - 20},
+      {Escala::EmisionesACS, 522 - 12, 511 - 20},   {Escala::EmisionesTotales, 248 - 12, 236 - 20},
   };
   for (const auto& c : casos) {
     const auto r = CalculaEscala(c.escala, 1000, kL, "G", "Otro", false);
@@ -69,17 +73,17 @@ TEST_F(PanelCalificacionTest, ValuesAboveBandGAreCappedPerScale) {
   }
 }
 
-// A value below 0 has a negative fraction, but its arrow and letter panel stay on the first row of
-// bar A: the total's bar A covers rows 89..110 (its panel no higher than 78, middle 98), a
-// demand scale's rows 100..118.
-TEST_F(PanelCalificacionTest, TotalPanelNeverAboveItsFloorAndNegativeValuesStayOnBarA) {
+// A value below 0 has a negative fraction, but its arrow's tip stays 6 rows below the top of bar
+// A: the total's bar A covers rows 89..110 (its panel no higher than 78, middle 98), a demand
+// scale's rows 100..118.
+TEST_F(PanelCalificacionTest, TotalPanelNeverAboveItsFloorAndNegativeValuesStayInsideBarA) {
   const auto total = CalculaEscala(Escala::EmisionesTotales, -50, kL, "A", "Nuevo", false);
   EXPECT_LT(total.Fraccion, 0);
-  EXPECT_EQ(total.TopFlecha, 89 - 12);
+  EXPECT_EQ(total.TopFlecha, 95 - 12);
   EXPECT_EQ(total.TopPanel, 78);
   const auto demanda = CalculaEscala(Escala::DemandaCalef, -5, kL, "A", "Nuevo", false);
-  EXPECT_EQ(demanda.TopFlecha, 100 - 12);
-  EXPECT_EQ(demanda.TopPanel, 100 - 20);
+  EXPECT_EQ(demanda.TopFlecha, 106 - 12);
+  EXPECT_EQ(demanda.TopPanel, 106 - 20);
 }
 
 TEST_F(PanelCalificacionTest, BandGIsNarrowForTertiaryBuildings) {
@@ -89,7 +93,7 @@ TEST_F(PanelCalificacionTest, BandGIsNarrowForTertiaryBuildings) {
 }
 
 TEST_F(PanelCalificacionTest, FiveAndSevenClassLimitTexts) {
-  // Bar C of a demand scale: rows 143..164, f = 0.5 on its 22 rows.
+  // Bar C of a demand scale: rows 143..164, f = 0.5 on the tip's rows 149..158.
   const auto cinco = CalculaEscala(Escala::DemandaCalef, 25, kL, "C", "Existente", false, false);
   EXPECT_EQ(cinco.Clase, 2);
   EXPECT_EQ(cinco.Fraccion, 0.5f);
@@ -119,17 +123,18 @@ TEST_F(PanelCalificacionTest, FiveAndSevenClassLimitTexts) {
 }
 
 // A new building has five classes: a value far above the D-E limit is rated E, and its arrow,
-// letter panel and colour stay in band E (at its foot), as the label draws it; the same value on a
-// seven-class scale still goes to band G.
+// letter panel and colour stay in band E (6 rows above the end of its bar: a demand scale's rows
+// 192..212, the CO2 scales' 460..480, the total's 185..206), as the label draws it; the same value
+// on a seven-class scale still goes to band G.
 TEST_F(PanelCalificacionTest, AFiveClassScaleKeepsTheArrowInTheBandOfTheLetterPrinted) {
   const struct {
     Escala escala;
-    int flechaE, panelE;  // foot of band E, with each scale's caps
-    int flechaG, panelG;  // the seven-class scale: band G
+    int flechaE, panelE;  // foot of bar E, less its margin
+    int flechaG, panelG;  // the seven-class scale: bar G, with each scale's caps
   } kCasos[] = {
-      {Escala::DemandaCalef, 200, 192, 248, 236},   {Escala::DemandaRefrig, 200, 192, 248, 236},
-      {Escala::EmisionesCalef, 468, 460, 512, 488}, {Escala::EmisionesRefrig, 468, 460, 512, 488},
-      {Escala::EmisionesACS, 468, 460, 512, 488},   {Escala::EmisionesTotales, 194, 186, 237, 214},
+      {Escala::DemandaCalef, 194, 186, 242, 234},   {Escala::DemandaRefrig, 194, 186, 242, 234},
+      {Escala::EmisionesCalef, 462, 454, 510, 491}, {Escala::EmisionesRefrig, 462, 454, 510, 491},
+      {Escala::EmisionesACS, 462, 454, 510, 491},   {Escala::EmisionesTotales, 188, 180, 236, 216},
   };
   for (const auto& c : kCasos) {
     SCOPED_TRACE(static_cast<int>(c.escala));
@@ -146,8 +151,8 @@ TEST_F(PanelCalificacionTest, AFiveClassScaleKeepsTheArrowInTheBandOfTheLetterPr
     EXPECT_EQ(siete.TopFlecha, c.flechaG);
     EXPECT_EQ(siete.TopPanel, c.panelG);
   }
-  // Inside band E both scales agree: 45 lies half-way between the D-E and E-F limits, on bar E's
-  // rows 192..212.
+  // Inside band E both scales agree: 45 lies half-way between the D-E and E-F limits, on the
+  // tip's rows 198..206 of bar E.
   EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Nuevo", false, false).TopFlecha, 202 - 12);
   EXPECT_EQ(CalculaEscala(Escala::DemandaCalef, 45, kL, "E", "Otro", false, true).TopFlecha, 202 - 12);
   // A five-class heating-demand scale without an E-F limit: band E is as wide as band G would be
@@ -156,7 +161,7 @@ TEST_F(PanelCalificacionTest, AFiveClassScaleKeepsTheArrowInTheBandOfTheLetterPr
   const auto abierta = CalculaEscala(Escala::DemandaCalef, 50, sinEF, "E", "Nuevo", false, false);
   EXPECT_EQ(abierta.Clase, 4);
   EXPECT_EQ(abierta.Fraccion, 0.25f);
-  EXPECT_EQ(abierta.TopFlecha, 197 - 12);
+  EXPECT_EQ(abierta.TopFlecha, 200 - 12);
 }
 
 TEST_F(PanelCalificacionTest, HeatingDemandWithoutLimitEFSkipsClassE) {
@@ -188,7 +193,7 @@ TEST_F(PanelCalificacionTest, EqualClassBoundsGiveNoFraction) {
   const float cero[6] = {0, 20, 30, 40, 50, 60};
   const auto a = CalculaEscala(Escala::DemandaRefrig, 0, cero, "B", "Nuevo", false);
   EXPECT_EQ(a.Fraccion, 0);
-  EXPECT_EQ(a.TopFlecha, 122 - 12);
+  EXPECT_EQ(a.TopFlecha, 128 - 12);
 }
 
 // "( - )": cooling where cooling is not rated, and on a tertiary building any indicator its
@@ -239,10 +244,11 @@ std::pair<int, int> FilasDelRotulo(const FilasEscala& f, int k) {
 
 // Whatever the scale, the work mode and the certification kind, the letter the rating prints (the
 // rating's own rule, LetraClase, on the scale the window draws, EscalaSieteClases) names the row
-// the arrow's tip and the letter panel's middle lie on, and the limit text of that row holds the
-// value; the arrow and the panel stay clear of the lines below their scale (the unmet-demand
-// lines at 280, the service lines at 536, the total's conservative panel at 264) and the total's
-// panel below its caption.
+// the arrow's tip and the letter panel's middle lie on, well inside its bar (the tip with 6 of the
+// bar's rows above and below it, the panel's middle with 3: a tip on the bar's first row reads as
+// the line between two classes), and the limit text of that row holds the value; the arrow and
+// the panel stay clear of the lines below their scale (the unmet-demand lines at 280, the service
+// lines at 536, the total's conservative panel at 264) and the total's panel below its caption.
 TEST_F(PanelCalificacionTest, TheArrowAndTheLetterPanelLieOnTheRowOfTheLetterPrinted) {
   struct Limites {
     const char* que;
@@ -261,20 +267,24 @@ TEST_F(PanelCalificacionTest, TheArrowAndTheLetterPanelLieOnTheRowOfTheLetterPri
     unsigned char modoExistentes;
   } kModos[] = {{"Nuevo", 0},     {"Nuevo", 1},          {"Existente", 1},
                 {"Existente", 0}, {"Rehabilitacion", 0}, {"Rehabilitacion", 1}};
-  const float kExtremos[] = {-50, 0, 1e6f};
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const float kExtremos[] = {-kInf, -50, 0, 1e6f, kInf, std::numeric_limits<float>::quiet_NaN()};
   const int kDebajo[] = {280, 280, 536, 536, 536, 264};
 
   for (const Limites& lim : kLimites) {
     const float* L = lim.L;
-    // Values inside each class, on each limit, just below it, and far out at both ends.
+    // Values inside each class, on each limit, just below and just above it (by the least step and
+    // by the one decimal the panel writes), at the end of band G (residential and tertiary), and
+    // far out at both ends.
     std::vector<float> valores(std::begin(kExtremos), std::end(kExtremos));
     for (int k = 0; k < 6; ++k) {
       if (!(L[k] > 0)) continue;
-      valores.push_back(L[k]);
-      valores.push_back(std::nextafter(L[k], 0.0f));
-      valores.push_back(L[k] + 0.5f);
-      valores.push_back(k == 0 ? L[0] / 2 : (L[k - 1] + L[k]) / 2);
+      for (const float v : {L[k], std::nextafter(L[k], 0.0f), std::nextafter(L[k], kInf), L[k] - 0.05f,
+                            L[k] + 0.05f, L[k] + 0.5f, k == 0 ? L[0] / 2 : (L[k - 1] + L[k]) / 2})
+        valores.push_back(v);
     }
+    for (const float g : {0.5f, 40.0f})
+      for (const float v : {L[5] + g, std::nextafter(L[5] + g, 0.0f)}) valores.push_back(v);
     for (const auto& modo : kModos) {
       DatosGenerales dg;
       dg.TipoCertificacion = modo.tipo;
@@ -299,15 +309,18 @@ TEST_F(PanelCalificacionTest, TheArrowAndTheLetterPanelLieOnTheRowOfTheLetterPri
             const auto [primera, ultima] = FilasDelRotulo(filas, k);
             const int punta = r.TopFlecha + kAltoFlecha / 2;
             const int medio = r.TopPanel + kAltoPanelLetra / 2;
-            EXPECT_GE(punta, primera);
-            EXPECT_LE(punta, ultima);
-            EXPECT_GE(medio, primera);
-            EXPECT_LE(medio, ultima);
-            // The row's limit text holds the value, to the one decimal it is written with.
+            EXPECT_GE(punta, primera + 6);
+            EXPECT_LE(punta, ultima - 6);
+            EXPECT_GE(medio, primera + 3);
+            EXPECT_LE(medio, ultima - 3);
+            // The row's limit text holds the value, to the one decimal it is written with (a value
+            // that is not a finite number, which no rated building has, is held by no text).
             const Intervalo fila = LeeLimite(r.Limites[k]);
-            EXPECT_FALSE(fila.vacio) << "row " << k << " reads \"" << r.Limites[k] << "\"";
-            EXPECT_GE(v, fila.desde - 0.05) << r.Limites[k];
-            EXPECT_LT(v, fila.hasta + 0.05) << r.Limites[k];
+            if (std::isfinite(v)) {
+              EXPECT_FALSE(fila.vacio) << "row " << k << " reads \"" << r.Limites[k] << "\"";
+              EXPECT_GE(v, fila.desde - 0.05) << r.Limites[k];
+              EXPECT_LT(v, fila.hasta + 0.05) << r.Limites[k];
+            }
             // The rows of a five-class scale end at E.
             if (!siete) {
               EXPECT_EQ(r.Limites[5] + r.Limites[6], "  ");
@@ -371,6 +384,86 @@ TEST_F(PanelCalificacionTest, FuelWalkOverServicesAndRecords) {
   c = CalculaCombustibles(e);
   EXPECT_EQ(c.Calefaccion, "Varios");
   EXPECT_EQ(c.Refrigeracion, "Electricidad");
+}
+
+// A service that serves no floor of a use gets none of its demand in the calculation: the panel's
+// fuel and the largest efficiency of that use leave its equipment out, whatever it is. A gas
+// combined boiler serves the hot water and the heating, a split unit the cooling; each case adds
+// one service of another energy (heat pumps where the use allows it, so that the bound would rise
+// to 15).
+TEST_F(PanelCalificacionTest, AServiceThatServesNoFloorOfAUseAddsNoneOfItsFuels) {
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  Instalaciones bombaACS;
+  bombaACS.ACS = "Si";
+  bombaACS.TipoACS = "Bomba de calor";
+  bombaACS.CalorACS = 3;
+  bombaACS.WeACS = 1;
+  Instalaciones bombaRadiadores = Caldera("Bomba de calor", "Electricidad");
+  bombaRadiadores.CalorRadiaBC = 6;
+  bombaRadiadores.WeRadiaBC = 2;
+  Instalaciones mixtaElectrica = Caldera("Electrica", "Electricidad");
+  mixtaElectrica.Mixto = "Si";
+  Instalaciones frioGas;
+  frioGas.Unizona = "Si";
+  frioGas.RendCte = "Si";
+  frioGas.RendRefrigeracion = 1;
+  frioGas.CombustibleRendCteRefrig = "GasNatural";
+  const struct {
+    const char* que;
+    const char* tipo;
+    float acs, calefaccion, refrigeracion;  // the floors the added service serves, m2
+    const Instalaciones* registro;
+    const char *ACS, *Calefaccion, *Refrigeracion;
+    float maximoACS, maximoCalefaccion;
+  } kCasos[] = {
+      {"hot-water heat pump of 0 m2", "ACS", 0, 0, 0, &bombaACS, "GasNatural", "GasNatural", "Electricidad",
+       1.2f, 1.2f},
+      {"hot-water heat pump of -5 m2", "ACS", -5, 0, 0, &bombaACS, "GasNatural", "GasNatural", "Electricidad",
+       1.2f, 1.2f},
+      {"hot-water heat pump of no number", "ACS", kNaN, 0, 0, &bombaACS, "GasNatural", "GasNatural",
+       "Electricidad", 1.2f, 1.2f},
+      {"hot-water heat pump of 20 m2", "ACS", 20, 0, 0, &bombaACS, "Varios", "GasNatural", "Electricidad", 15,
+       1.2f},
+      // A hot-water floor given to a service of another kind makes none of its hot water.
+      {"heating heat pump with a hot-water floor", "Calefaccion", 20, 0, 0, &bombaRadiadores, "GasNatural",
+       "GasNatural", "Electricidad", 1.2f, 1.2f},
+      {"heating heat pump of 20 m2", "Calefaccion", 0, 20, 0, &bombaRadiadores, "GasNatural", "Varios",
+       "Electricidad", 1.2f, 15},
+      {"electric combined boiler for hot water alone", "ACS+Calefaccion", 20, 0, 0, &mixtaElectrica, "Varios",
+       "GasNatural", "Electricidad", 1.2f, 1.2f},
+      {"electric combined boiler for heating alone", "ACS+Calefaccion", 0, 20, 0, &mixtaElectrica,
+       "GasNatural", "Varios", "Electricidad", 1.2f, 1.2f},
+      {"gas cooler of 0 m2", "Refrigeracion", 0, 0, 0, &frioGas, "GasNatural", "GasNatural", "Electricidad",
+       1.2f, 1.2f},
+      {"gas cooler of 20 m2", "Refrigeracion", 0, 0, 20, &frioGas, "GasNatural", "GasNatural", "Varios", 1.2f,
+       1.2f},
+  };
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.que);
+    Edificio e;
+    auto* mixto = new SistemaResidencial("mixto", 100, 100, 0, "ACS+Calefaccion");
+    Instalaciones caldera = Caldera("Condensacion", "GasNatural");
+    caldera.Mixto = "Si";
+    mixto->AddInstalaciones(caldera);
+    e.AddSistemaResidencial(mixto);
+    auto* split = new SistemaResidencial("split", 0, 0, 40, "Refrigeracion");
+    Instalaciones sf;
+    sf.Unizona = "Si";
+    sf.SF = "Si";
+    split->AddInstalaciones(sf);
+    e.AddSistemaResidencial(split);
+    auto* otro = new SistemaResidencial("otro", c.acs, c.calefaccion, c.refrigeracion, c.tipo);
+    otro->AddInstalaciones(*c.registro);
+    e.AddSistemaResidencial(otro);
+
+    const CombustiblesServicios comb = CalculaCombustibles(e);
+    EXPECT_EQ(comb.ACS, c.ACS);
+    EXPECT_EQ(comb.Calefaccion, c.Calefaccion);
+    EXPECT_EQ(comb.Refrigeracion, c.Refrigeracion);
+    EXPECT_FLOAT_EQ(comb.MaximoACS, c.maximoACS);
+    EXPECT_FLOAT_EQ(comb.MaximoCalefaccion, c.maximoCalefaccion);
+    EXPECT_FLOAT_EQ(comb.MaximoRefrigeracion, 15);
+  }
 }
 
 TEST_F(PanelCalificacionTest, ServiceLines) {

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,14 +73,17 @@ void Servicios(Edificio& e, int unidades) {
   }
 }
 
-// A small office in Valencia of zones scaled by `escalas`, with its services, after "Todo".
+// A small office in Valencia of zones scaled by `escalas`, with its services, after "Todo"; or,
+// with another `tipologia` ("0", "1"), a dwelling or a block of dwellings of those zones, with
+// `cambia` made to the building before the run.
 struct Oficina {
   ModosTrabajo modos;
   Edificio edificio;
   calculo* calc = nullptr;  // owned by the building
   Registrador registro;
 
-  Oficina(Tablas& tablas, const std::vector<float>& escalas) {
+  Oficina(Tablas& tablas, const std::vector<float>& escalas, const std::string& tipologia = "2",
+          const std::function<void(Edificio&)>& cambia = {}) {
     PreparaVivienda(edificio, kValencia);
     // Identical zones need openings without obstacles in front (a column's openings are shaded
     // by their height) and thermal bridges that grow with the zones.
@@ -93,8 +98,9 @@ struct Oficina {
     k.ULForjados = k.ULCubiertas = k.ULSueloExterior = k.ULEsquinaSaliente = k.ULPilares = k.ULSueloTerreno =
         0;
     edificio.SetConstruccion(k);
-    zonas_prueba::MultiplicaZonas(edificio, escalas, "2");
+    zonas_prueba::MultiplicaZonas(edificio, escalas, tipologia);
     Servicios(edificio, static_cast<int>(escalas.size()));
+    if (cambia) cambia(edificio);
     calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
                                                   .TablaClima = &tablas.clima,
                                                   .TablaUsos = &tablas.usos,
@@ -238,4 +244,84 @@ TEST_F(ResultadosVariasZonas, ThePiesOfTwoZonesNameEachZone) {
   const resultados::DesgloseEmisiones g =
       resultados::CalculaDesglose(o.edificio, b, o.registro, resultados::VistaDesglose::Globales);
   EXPECT_NEAR(g.Z, b.Mensual(1)[0], 1e-3f * b.Mensual(1)[0]);
+}
+
+// Every pie of every view of "Análisis" names its slices apart, on an office and a block of
+// dwellings of three zones: as they are; with walls of two kinds facing north in every zone (one
+// slice of "Por orientaciones" per zone, the sum of the two kinds' slices of "Cerr.Opacos"); with
+// two zones of one name (each named with its number); and with two opening groups of one name
+// and two of none (each named with its number).
+TEST_F(ResultadosVariasZonas, EveryPieOfEveryViewNamesItsSlicesApart) {
+  using resultados::VistaDesglose;
+  enum Cambio { kNinguno, kDosMuros, kZonasRepetidas, kGruposRepetidos };
+  const std::function<void(Edificio&)> kCambios[] = {
+      {},
+      [](Edificio& e) {
+        for (int z = 0; z < e.GetNumRecintos(); ++z) e.GetRecinto(z)->AMURON2 = 5;
+      },
+      [](Edificio& e) { e.GetRecinto(1)->Nombre = e.GetRecinto(2)->Nombre = "Planta"; },
+      [](Edificio& e) {
+        e.GetHuecos(0)->Nombre = e.GetHuecos(1)->Nombre = "";
+        e.GetHuecos(2)->Nombre = e.GetHuecos(3)->Nombre;
+      },
+  };
+  const struct {
+    const char* que;
+    const char* tipologia;
+    Cambio cambio;
+  } kCasos[] = {
+      {"office", "2", kNinguno},
+      {"block of dwellings", "1", kNinguno},
+      {"office, two wall kinds facing north", "2", kDosMuros},
+      {"block of dwellings, two wall kinds facing north", "1", kDosMuros},
+      {"block of dwellings, zones of one name", "1", kZonasRepetidas},
+      {"block of dwellings, opening groups of one name", "1", kGruposRepetidos},
+  };
+  Tablas tablas;
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.que);
+    Oficina o(tablas, {1.0f, 0.5f, 0.75f}, c.tipologia, kCambios[c.cambio]);
+    const BaseCalculo b = o.Base();
+    ASSERT_GT(b.Mensual(1)[0], 0);
+    // The total pie of each view, by label.
+    std::map<std::string, float> total[resultados::kNumVistasDesglose];
+    for (int vista = 0; vista < resultados::kNumVistasDesglose; ++vista) {
+      SCOPED_TRACE(vista);
+      const resultados::DesgloseEmisiones d =
+          resultados::CalculaDesglose(o.edificio, b, o.registro, static_cast<VistaDesglose>(vista));
+      for (const resultados::GraficaDesglose* g : {&d.Calefaccion, &d.Refrigeracion, &d.Total}) {
+        EXPECT_FALSE(g->Porciones.empty()) << g->Titulo;
+        std::map<std::string, int> vistas;
+        for (const resultados::PorcionDesglose& p : g->Porciones)
+          if (++vistas[p.Etiqueta] == 2)
+            ADD_FAILURE() << g->Titulo << ": two slices \"" << p.Etiqueta << "\"";
+      }
+      for (const resultados::PorcionDesglose& p : d.Total.Porciones) total[vista][p.Etiqueta] = p.Valor;
+    }
+    const auto& opacos = total[static_cast<int>(VistaDesglose::Opacos)];
+    if (c.cambio == kDosMuros) {
+      const auto& orientaciones = total[static_cast<int>(VistaDesglose::Orientaciones)];
+      for (int z = 1; z <= 3; ++z) {
+        const std::string zona = " (Zona " + std::to_string(z) + ")";
+        ASSERT_EQ(opacos.count("M.(1). N" + zona), 1u) << zona;
+        ASSERT_EQ(opacos.count("M.(2). N" + zona), 1u) << zona;
+        ASSERT_EQ(orientaciones.count("Muros.N" + zona), 1u) << zona;
+        EXPECT_GT(opacos.at("M.(2). N" + zona), 0);
+        EXPECT_NEAR(orientaciones.at("Muros.N" + zona),
+                    opacos.at("M.(1). N" + zona) + opacos.at("M.(2). N" + zona),
+                    1e-5f * orientaciones.at("Muros.N" + zona));
+      }
+    }
+    if (c.cambio == kZonasRepetidas) {
+      for (const char* etiqueta :
+           {"M.(1). N (Zona 1)", "M.(1). N (Planta, recinto 2)", "M.(1). N (Planta, recinto 3)"})
+        EXPECT_EQ(opacos.count(etiqueta), 1u) << etiqueta;
+    }
+    if (c.cambio == kGruposRepetidos) {
+      const auto& grupos = total[static_cast<int>(VistaDesglose::PorGrupos)];
+      for (const char* etiqueta :
+           {"H-(grupo 1)", "H-(grupo 2)", "H-Lucernario (grupo 3)", "H-Lucernario (grupo 4)"})
+        EXPECT_EQ(grupos.count(etiqueta), 1u) << etiqueta;
+    }
+  }
 }

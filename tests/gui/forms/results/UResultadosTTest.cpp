@@ -706,14 +706,16 @@ TEST_F(ResultadosTest, ResidentialExistingBuildingInTheExistingModeShowsTwelveFG
 
 // A new building is rated on five classes: a heating demand and a CO2 far above their D-E limits
 // are "E", and the arrows and letter panels stand in band E in E's colour, as the certificate's
-// label draws them. An existing building in the existing-buildings mode keeps its seven bands.
+// label draws them (the tips 6 rows above the foot of bar E: rows 206 and 200). An existing
+// building in the existing-buildings mode keeps its seven bands (tips in bar G).
 TEST_F(ResultadosTest, ANewBuildingRatedEFarAboveItsDELimitPointsAtBandE) {
   const struct {
     const char* certificacion;
     const char* letra;
     int flechaDemanda, flechaTotal;
     int color;
-  } kCasos[] = {{"Nuevo", "E", 200, 194, 5759735}, {"Existente", "G", 248, 237, 0x0000FF}};
+  } kCasos[] = {{"Nuevo", "E", 206 - 12, 200 - 12, 5759735},
+                {"Existente", "G", 254 - 12, 247 - 12, 0x0000FF}};
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.certificacion);
     TForm1* form = Principal();
