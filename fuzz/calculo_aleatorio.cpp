@@ -50,6 +50,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/core/engine/CoberturaDicha.h"
 #include "../tests/core/engine/PrincipioEnergia.h"
 #include "core/engine/Calificable.h"
 #include "core/engine/DominioEquipos.h"
@@ -437,141 +438,10 @@ void MiraServicioSinSuelo(Hallazgos& h, const std::string& ruta, const ContextoC
     h.Anota("un servicio de ACS sin superficie cambia lo que abastecen los demás", cual + ": " + diferencia);
 }
 
-// The uses of one clause of a panel line about a record left out, what the clause says met their
-// demand (the records it names, the default system) or that there was none.
-struct ClausulaLeida {
-  std::vector<int> Usos;  // UsoServicio
-  std::vector<std::string> Nombres;
-  bool Defecto = false, SinDemanda = false;
-};
-std::vector<int> UsosDeTexto(const std::string& t) {
-  std::vector<int> usos;
-  if (t.find("calefacción") != std::string::npos) usos.push_back(static_cast<int>(UsoServicio::Calefaccion));
-  if (t.find("refrigeración") != std::string::npos)
-    usos.push_back(static_cast<int>(UsoServicio::Refrigeracion));
-  if (t.find("ACS") != std::string::npos) usos.push_back(static_cast<int>(UsoServicio::ACS));
-  return usos;
-}
-std::vector<ClausulaLeida> LeeClausulas(const std::string& destino) {
-  std::vector<ClausulaLeida> clausulas;
-  static const std::regex demanda(R"(^su demanda de (.+?) (la cubre|la cubren|pasa) (.*)$)");
-  static const std::regex nombre("\"([^\"]*)\"");
-  size_t inicio = 0;
-  while (inicio <= destino.size()) {
-    const size_t fin = std::min(destino.find("; ", inicio), destino.size());
-    const std::string t = destino.substr(inicio, fin - inicio);
-    ClausulaLeida c;
-    std::smatch m;
-    if (std::regex_match(t, m, demanda)) {
-      c.Usos = UsosDeTexto(m[1].str());
-      const std::string resto = m[3].str();
-      for (auto i = std::sregex_iterator(resto.begin(), resto.end(), nombre); i != std::sregex_iterator();
-           ++i)
-        c.Nombres.push_back((*i)[1].str());
-      c.Defecto = resto.find("sistema por defecto") != std::string::npos;
-    } else {
-      c.Usos = UsosDeTexto(t);
-      c.SinDemanda = true;
-    }
-    clausulas.push_back(std::move(c));
-    inicio = fin + 2;
-  }
-  return clausulas;
-}
-
-// Whether a record of service `s` has a generator of use `uso` beyond its domain.
-bool ImposibleEnUso(const SistemaResidencial& s, int k, int uso) {
-  bool imposible = false;
-  RecorreGeneradores(s.GetTipo(), *s.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
-    const bool sirve = uso == 0 ? g.Refrigeracion : uso == 1 ? g.Calefaccion : g.ACS;
-    imposible = imposible || (sirve && !MotivoGeneradorImposible(g).empty());
-  });
-  return imposible;
-}
-
-// The records left out, against the run: see the head of this file.
+// The records left out, against the run (tests/core/engine/CoberturaDicha.h).
 void MiraEquiposSinCobertura(Hallazgos& h, const Edificio& e, const BaseCalculo& b,
                              const std::vector<std::string>& lineas) {
-  const calculo& c = *e.GetCalculo();
-  const std::vector<EquipoSinCobertura> lista = EquiposSinCobertura(e);
-  if (lineas.size() != lista.size()) {
-    h.Anota("el panel no nombra cada equipo que no cubre demanda",
-            std::to_string(lineas.size()) + " líneas para " + std::to_string(lista.size()) + " equipos");
-    return;
-  }
-  const char* const kUsos[3] = {"refrigeración", "calefacción", "ACS"};
-  const float noAbastecida[3] = {b.DemandaNoAbastecidaRefrig, b.DemandaNoAbastecidaCalef,
-                                 b.DemandaNoAbastecidaACS};
-  for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
-    const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
-    for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
-      const CoberturaRegistro* cob = c.Cobertura(s, k);
-      if (cob == nullptr) {
-        h.Anota("el cálculo no da las cifras de un equipo", servicio.GetNombre());
-        return;
-      }
-      for (int uso = 0; uso < 3; ++uso) {
-        const bool nombrado = std::any_of(lista.begin(), lista.end(), [&](const EquipoSinCobertura& x) {
-          return x.IndiceServicio == s && x.IndiceEquipo == k && x.Usos[uso];
-        });
-        const std::string quien = "servicio \"" + servicio.GetNombre() + "\", equipo " +
-                                  std::to_string(k + 1) + ", " + kUsos[uso] + ": recibe " +
-                                  FloatToStr(static_cast<float>(cob->Recibida[uso])) + " kWh, cubre " +
-                                  FloatToStr(static_cast<float>(cob->Cubierta[uso])) + " kWh";
-        if (nombrado && cob->Cubierta[uso] > 0)
-          h.Anota("un equipo nombrado como que no cubre demanda la cubre", quien);
-        if (!nombrado && CuentaComoDemanda(cob->Recibida[uso], 0) && !(cob->Cubierta[uso] > 0) &&
-            !ImposibleEnUso(servicio, k, uso))
-          h.Anota("un equipo no cubre demanda y nadie lo dice", quien);
-      }
-    }
-  }
-  for (size_t i = 0; i < lista.size(); ++i) {
-    const EquipoSinCobertura& x = lista[i];
-    const std::string& linea = lineas[i];
-    const std::string cabeza =
-        "Equipo \"" + x.Equipo + "\" (" + x.Servicio + "): " + kNoCubreDemanda + ": " + x.Motivo + "; ";
-    if (linea.rfind(cabeza, 0) != 0 || linea.back() != '.') {
-      h.Anota("línea del panel de un equipo que no cubre demanda mal formada", linea);
-      continue;
-    }
-    const CoberturaRegistro& cob = *c.Cobertura(x.IndiceServicio, x.IndiceEquipo);
-    const SistemaResidencial& servicio = *e.GetSistemaResidencial(x.IndiceServicio);
-    for (const ClausulaLeida& cl :
-         LeeClausulas(linea.substr(cabeza.size(), linea.size() - cabeza.size() - 1))) {
-      for (const int uso : cl.Usos) {
-        const std::string que =
-            linea + " [" + kUsos[uso] + ": recibe " + FloatToStr(static_cast<float>(cob.Recibida[uso])) +
-            ", después " + FloatToStr(static_cast<float>(cob.CubiertaDespues[uso])) +
-            ", al sistema por defecto " + FloatToStr(static_cast<float>(cob.AlDefecto[uso])) + "]";
-        if (!x.Usos[uso]) h.Anota("la línea de un equipo que no cubre demanda habla de otro uso", que);
-        if (cl.SinDemanda) {
-          if (CuentaComoDemanda(cob.Recibida[uso], 0))
-            h.Anota("la línea dice que no le llega demanda y le llega", que);
-          continue;
-        }
-        const bool alDefecto = CuentaComoDemanda(cob.AlDefecto[uso], cob.Recibida[uso]);
-        if (cl.Defecto != alDefecto)
-          h.Anota(cl.Defecto ? "la línea nombra el sistema por defecto y no le llega nada"
-                             : "la línea calla el sistema por defecto y le llega demanda",
-                  que);
-        if (cl.Defecto && !(noAbastecida[uso] > 0))
-          h.Anota("la línea nombra el sistema por defecto y el uso no tiene demanda no abastecida", que);
-        for (const std::string& n : cl.Nombres) {
-          bool cubre = false;
-          for (int j = x.IndiceEquipo + 1; j < servicio.GetNumInstalaciones(); ++j) {
-            const Instalaciones& r = *servicio.GetInstalaciones(j);
-            const std::string nombre =
-                !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + std::to_string(j + 1);
-            const CoberturaRegistro* otro = c.Cobertura(x.IndiceServicio, j);
-            cubre = cubre || (nombre == n && otro != nullptr && otro->Cubierta[uso] > 0);
-          }
-          if (!cubre) h.Anota("la línea nombra un equipo que no cubre esa demanda", que + " (" + n + ")");
-        }
-        if (cl.Nombres.empty() && !cl.Defecto) h.Anota("la línea no dice qué cubre la demanda", que);
-      }
-    }
-  }
+  for (const auto& [clase, detalle] : cobertura_dicha::Incoherencias(e, b, lineas)) h.Anota(clase, detalle);
 }
 
 // A unit of known seasonal efficiency from 1,2 to 2 on a gaseous or liquid fuel is a real machine

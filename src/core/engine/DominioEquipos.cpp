@@ -343,6 +343,11 @@ std::string PotenciaNula(const char* que, float valor, bool tomadaCero) {
   return texto;
 }
 
+// A record of no units, said without a negative count (a file's "-10" is no number of units).
+std::string SinUnidades(int unidades) {
+  return unidades == 0 ? "su número de equipos es 0" : "su número de equipos no es mayor que 0";
+}
+
 std::string ListaCombustiblesCaldera(bool soloACS) {
   return soloACS ? "GasNatural, Gasoleo, Fuel-oil, GLP, Carbon o Biomasa"
                  : "GasNatural, Gasoleo, Fuel-oil, GLP o Carbon";
@@ -351,7 +356,7 @@ std::string ListaCombustiblesCaldera(bool soloACS) {
 }  // namespace
 
 std::string MotivoSinCobertura(const GeneradorEquipo& g) {
-  if (g.Unidades <= 0) return "su número de equipos es " + IntToStr(g.Unidades);
+  if (g.Unidades <= 0) return SinUnidades(g.Unidades);
   if (!MotivoGeneradorImposible(g).empty()) return {};
   switch (g.Clase) {
     case ClaseGenerador::Caldera:
@@ -406,7 +411,8 @@ struct UsosDeRegistro {
   std::string Motivo[3];
   bool Generadores = false;  // some generator was visited
 };
-UsosDeRegistro AnalizaRegistro(const std::string& tipoServicio, const Instalaciones& r) {
+UsosDeRegistro AnalizaRegistro(const SistemaResidencial& servicio, const Instalaciones& r) {
+  const std::string& tipoServicio = servicio.GetTipo();
   UsosDeRegistro u;
   bool cubre[3] = {};
   RecorreGeneradores(tipoServicio, r, [&](const GeneradorEquipo& g) {
@@ -427,15 +433,20 @@ UsosDeRegistro AnalizaRegistro(const std::string& tipoServicio, const Instalacio
   for (int uso = 0; uso < 3; ++uso)
     if (cubre[uso]) u.Motivo[uso].clear();
   if (!u.Generadores) {
-    // Kind flags that make no generator of its service: left out of every use of the service.
+    // Kind flags that make no generator of its service: left out of every use of the service. A
+    // service of no known kind (a file that lost its kind) still gets the heating and cooling of
+    // the floors it serves, which none of its records meets.
     const Usos usos = UsosDeServicio(tipoServicio);
-    const bool sirve[3] = {usos.refrigeracion, usos.calefaccion, usos.acs};
+    const bool conocido = usos.acs || usos.calefaccion || usos.refrigeracion;
+    const bool sirve[3] = {conocido ? usos.refrigeracion : SueloRefrigeracionServido(servicio) > 0,
+                           conocido ? usos.calefaccion : SueloCalefaccionServido(servicio) > 0, usos.acs};
     const int n = UnidadesDeServicio(tipoServicio, r);
     for (int uso = 0; uso < 3; ++uso) {
       u.Sirve[uso] = sirve[uso];
-      if (sirve[uso])
-        u.Motivo[uso] = n <= 0 ? "su número de equipos es " + IntToStr(n)
-                               : "no es ningún tipo de equipo que el cálculo conozca para su servicio";
+      if (!sirve[uso]) continue;
+      u.Motivo[uso] = !conocido ? "su servicio no es de ningún tipo que el cálculo conozca"
+                      : n <= 0  ? SinUnidades(n)
+                                : "no es ningún tipo de equipo que el cálculo conozca para su servicio";
     }
   }
   return u;
@@ -469,7 +480,7 @@ std::vector<EquipoSinCobertura> EquiposSinCobertura(const Edificio& e) {
     const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
     for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
       const Instalaciones& r = *servicio.GetInstalaciones(k);
-      const UsosDeRegistro u = AnalizaRegistro(servicio.GetTipo(), r);
+      const UsosDeRegistro u = AnalizaRegistro(servicio, r);
       const size_t primero = lista.size();
       // Heating first, then cooling, then hot water: the order the certificate names them.
       for (const int uso : {1, 0, 2}) {

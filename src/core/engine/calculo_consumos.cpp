@@ -216,7 +216,10 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
           for (int uso = 0; uso < 3; ++uso) {
             if (!cuenta[uso]) continue;
             cobertura[k].Recibida[uso] += antes[uso];
-            cobertura[k].Cubierta[uso] += antes[uso] - despues[uso];
+            // A record never meets less than nothing: a combined boiler above its capacity shares
+            // what it leaves between its two uses, and with a demand of a vast size that share can
+            // round above what it was given.
+            cobertura[k].Cubierta[uso] += std::max(0.0f, antes[uso] - despues[uso]);
             ctx.restos[3 * k + uso] = despues[uso];
           }
         }
@@ -231,7 +234,7 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
         for (int k = 0; k < numRegistros; ++k)
           for (int uso = 0; uso < 3; ++uso) {
             if (!cuenta[uso]) continue;
-            cobertura[k].CubiertaDespues[uso] += ctx.restos[3 * k + uso] - final[uso];
+            cobertura[k].CubiertaDespues[uso] += std::max(0.0f, ctx.restos[3 * k + uso] - final[uso]);
             cobertura[k].AlDefecto[uso] += final[uso];
           }
       }

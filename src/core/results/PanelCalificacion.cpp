@@ -156,12 +156,6 @@ std::optional<unsigned> ColorLetraMaxima(const std::string& letra) {
 
 namespace {
 
-bool EnLista(const std::string& s, std::initializer_list<const char*> lista) {
-  return std::any_of(lista.begin(), lista.end(), [&](const char* x) { return s == x; });
-}
-
-bool Si(const std::string& flag) { return flag == "Si"; }
-
 void Anade(std::string& servicio, const std::string& combustible) {
   if (servicio.empty() || servicio == combustible)
     servicio = combustible;
@@ -169,72 +163,18 @@ void Anade(std::string& servicio, const std::string& combustible) {
     servicio = "Varios";
 }
 
-const std::initializer_list<const char*> kSeisCombustibles = {"GasNatural", "Gasoleo", "Fuel-oil",
-                                                              "GLP",        "Carbon",  "Biomasa"};
-const std::initializer_list<const char*> kCincoCombustibles = {"GasNatural", "Gasoleo", "Fuel-oil", "GLP",
-                                                               "Carbon"};
-const std::initializer_list<const char*> kSieteCombustibles = {
-    "Electricidad", "GasNatural", "Gasoleo", "Fuel-oil", "GLP", "Carbon", "Biomasa"};
-
-// The fuels one equipment record adds to the three services, for a service of kind `tipo`.
+// The fuels one equipment record adds to the three uses, for a service of kind `tipo`: the energy
+// of each generator the calculation uses of it (DominioEquipos.h, RecorreGeneradores), but for one
+// the calculation leaves out (no units, no energy of the list, no power, a fuel its kind does not
+// burn), which uses no energy.
 void AnadeRegistro(const std::string& tipo, const Instalaciones& r, CombustiblesServicios& c) {
-  const std::string elec = "Electricidad";
-  const bool calderaElectrica = EnLista(r.TipoCaldera, {"Electrica", "Bomba de calor"});
-  const bool calderaCombustible = EnLista(r.TipoCaldera, {"Baja temperatura", "Condensacion", "Convencional"});
-  if (tipo == "ACS" && Si(r.ACS)) {
-    if (EnLista(r.TipoACS, {"Electrica", "Bomba de calor"})) Anade(c.ACS, elec);
-    if (r.TipoACS == "Convencional" && EnLista(r.CombustibleACS, kSeisCombustibles)) Anade(c.ACS, r.CombustibleACS);
-  }
-  if (tipo == "ACS+Calefaccion" && Si(r.Mixto)) {
-    std::string combustible;
-    if (calderaElectrica) combustible = elec;
-    if (r.TipoCaldera == "Biomasa") combustible = "Biomasa";
-    if (calderaCombustible && EnLista(r.CombustibleCaldera, kSeisCombustibles)) combustible = r.CombustibleCaldera;
-    if (!combustible.empty()) {
-      Anade(c.ACS, combustible);
-      Anade(c.Calefaccion, combustible);
-    }
-  }
-  const bool calefRefrig = tipo == "Calefaccion+Refrigeracion";
-  if ((tipo == "Calefaccion" || calefRefrig) && Si(r.Radiadores)) {
-    if (calderaElectrica) Anade(c.Calefaccion, elec);
-    if (r.TipoCaldera == "Biomasa") Anade(c.Calefaccion, "Biomasa");
-    if (calderaCombustible && EnLista(r.CombustibleCaldera, kCincoCombustibles))
-      Anade(c.Calefaccion, r.CombustibleCaldera);
-  }
-  const bool unizona = Si(r.Unizona);
-  if (tipo == "Calefaccion" && unizona) {
-    if (Si(r.RendCte) && EnLista(r.CombustibleRendCteCalef, kSieteCombustibles))
-      Anade(c.Calefaccion, r.CombustibleRendCteCalef);
-    if (Si(r.Joule)) Anade(c.Calefaccion, elec);
-  }
-  if (tipo == "Refrigeracion") {
-    if (unizona && Si(r.SF)) Anade(c.Refrigeracion, elec);
-    if (unizona && Si(r.RendCte) && EnLista(r.CombustibleRendCteRefrig, kSieteCombustibles))
-      Anade(c.Refrigeracion, r.CombustibleRendCteRefrig);
-    if (Si(r.Conductos)) Anade(c.Refrigeracion, elec);
-    if (Si(r.ExpDirecta)) Anade(c.Refrigeracion, elec);
-  }
-  if (calefRefrig) {
-    if (unizona && Si(r.RendCte) && Si(r.RendCteRefrigeracion) &&
-        EnLista(r.CombustibleRendCteRefrig, kSieteCombustibles))
-      Anade(c.Refrigeracion, r.CombustibleRendCteRefrig);
-    if (unizona && Si(r.SF)) Anade(c.Refrigeracion, elec);
-    if (unizona && Si(r.BC)) {
-      Anade(c.Refrigeracion, elec);
-      Anade(c.Calefaccion, elec);
-    }
-    for (const auto& [existe, subtipo] : {std::pair{&r.Conductos, &r.ConductosTipo},
-                                          std::pair{&r.ExpDirecta, &r.ExpDirectaTipo}}) {
-      if (!Si(*existe)) continue;
-      if (*subtipo == "0" || *subtipo == "1") Anade(c.Refrigeracion, elec);
-      if (*subtipo == "1") Anade(c.Calefaccion, elec);
-    }
-    if (unizona && Si(r.RendCte) && Si(r.RendCteCalefaccion) &&
-        EnLista(r.CombustibleRendCteCalef, kSieteCombustibles))
-      Anade(c.Calefaccion, r.CombustibleRendCteCalef);
-    if (unizona && Si(r.Joule)) Anade(c.Calefaccion, elec);
-  }
+  RecorreGeneradores(tipo, r, [&](const GeneradorEquipo& g) {
+    if (g.IndiceEnergia < 0 || !MotivoSinCobertura(g).empty()) return;
+    const std::string energia = kEnergias[g.IndiceEnergia];
+    if (g.ACS) Anade(c.ACS, energia);
+    if (g.Calefaccion) Anade(c.Calefaccion, energia);
+    if (g.Refrigeracion) Anade(c.Refrigeracion, energia);
+  });
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ class ProyectoCalculado {
   // The boxes the open showed.
   const std::vector<ShownMessage>& Mensajes() const { return mensajes_; }
   Edificio& Edif() { return *gestor_.m_activo; }
+  GestorEdifActivo& Gestor() { return gestor_; }
   calculo& Calculo() { return *gestor_.m_activo->GetCalculo(); }
   BaseCalculo Base() { return Calculo().GetBaseCalculo(); }
   Registrador& Registro() { return registro_; }

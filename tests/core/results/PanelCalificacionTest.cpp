@@ -344,12 +344,32 @@ TEST_F(PanelCalificacionTest, MaximumLetterColour) {
   EXPECT_FALSE(ColorLetraMaxima("( - )").has_value());
 }
 
+// A record with one unit of every service kind and plausible figures where `r` leaves them at 0,
+// so that the calculation counts whatever kind its flags make it.
+Instalaciones Lleno(Instalaciones r) {
+  for (int* n : {&r.NumEquiposACS, &r.NumEquiposMixto, &r.NumEquiposCalefaccion, &r.NumEquiposRefrigeracion,
+                 &r.NumEquiposCalefRefrig})
+    if (*n == 0) *n = 1;
+  for (float* p : {&r.PotCalorNACS, &r.PotCalorNMixto, &r.PotCalorNRadiad})
+    if (*p == 0) *p = 20;
+  for (float* e : {&r.RendNACS, &r.RendNMixto, &r.RendNRadiad})
+    if (*e == 0) *e = 90;
+  for (float* p : {&r.CalorACS, &r.CalorMixto, &r.CalorRadiaBC, &r.PotTotalCalorBC})
+    if (*p == 0) *p = 6;
+  for (float* p : {&r.WeACS, &r.WeMixto, &r.WeRadiaBC, &r.PotConsumidaCalorBC, &r.PotConsumidaFrio,
+                   &r.PotConsumidaFrioBC})
+    if (*p == 0) *p = 2;
+  for (float* p : {&r.PotSensibleFrio, &r.PotSensibleFrioBC, &r.PotCalorJoule, &r.WeJoule})
+    if (*p == 0) *p = 1.5f;
+  return r;
+}
+
 Instalaciones Caldera(const std::string& tipo, const std::string& combustible) {
   Instalaciones r;
   r.Radiadores = "Si";
   r.TipoCaldera = tipo;
   r.CombustibleCaldera = combustible;
-  return r;
+  return Lleno(r);
 }
 
 TEST_F(PanelCalificacionTest, FuelWalkOverServicesAndRecords) {
@@ -361,7 +381,7 @@ TEST_F(PanelCalificacionTest, FuelWalkOverServicesAndRecords) {
   Instalaciones termo;
   termo.ACS = "Si";
   termo.TipoACS = "Electrica";
-  acs->AddInstalaciones(termo);
+  acs->AddInstalaciones(Lleno(termo));
   // A combined boiler counts only in a service of that kind.
   acs->AddInstalaciones([] {
     Instalaciones m = Caldera("Convencional", "Gasoleo");
@@ -379,7 +399,7 @@ TEST_F(PanelCalificacionTest, FuelWalkOverServicesAndRecords) {
   Instalaciones bc;
   bc.Unizona = "Si";
   bc.BC = "Si";
-  bomba->AddInstalaciones(bc);
+  bomba->AddInstalaciones(Lleno(bc));
   e.AddSistemaResidencial(bomba);
   c = CalculaCombustibles(e);
   EXPECT_EQ(c.Calefaccion, "Varios");
@@ -450,10 +470,10 @@ TEST_F(PanelCalificacionTest, AServiceThatServesNoFloorOfAUseAddsNoneOfItsFuels)
     Instalaciones sf;
     sf.Unizona = "Si";
     sf.SF = "Si";
-    split->AddInstalaciones(sf);
+    split->AddInstalaciones(Lleno(sf));
     e.AddSistemaResidencial(split);
     auto* otro = new SistemaResidencial("otro", c.acs, c.calefaccion, c.refrigeracion, c.tipo);
-    otro->AddInstalaciones(*c.registro);
+    otro->AddInstalaciones(Lleno(*c.registro));
     e.AddSistemaResidencial(otro);
 
     const CombustiblesServicios comb = CalculaCombustibles(e);
@@ -555,7 +575,7 @@ TEST_F(PanelCalificacionTest, ABuildingThatCannotBeRatedShowsWhyAndNoFigure) {
   caldera.TipoCaldera = "Condensacion";
   caldera.CombustibleCaldera = "GasNatural";
   auto* calefaccion = new SistemaResidencial("Calefaccion", 0, 100, 0, "Calefaccion");
-  calefaccion->AddInstalaciones(caldera);
+  calefaccion->AddInstalaciones(Lleno(caldera));
   e.AddSistemaResidencial(calefaccion);
   BaseCalculo b;
   for (int k = 0; k < 6; ++k)
