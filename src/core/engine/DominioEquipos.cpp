@@ -517,11 +517,11 @@ std::string UsosEnPalabras(const EquipoSinCobertura& e) {
 
 namespace {
 
-// The records after record `k` of service `s` that may meet use `uso`: those with a generator of
-// the use that is neither left out nor beyond its domain.
-std::vector<std::string> SiguientesQueCubren(const SistemaResidencial& servicio, int k, int uso) {
+// The records `desde` to `hasta` (not included) of a service that may meet use `uso`: those with a
+// generator of the use that is neither left out nor beyond its domain.
+std::vector<std::string> QueCubren(const SistemaResidencial& servicio, int desde, int hasta, int uso) {
   std::vector<std::string> nombres;
-  for (int j = k + 1; j < servicio.GetNumInstalaciones(); ++j) {
+  for (int j = desde; j < hasta; ++j) {
     const Instalaciones& r = *servicio.GetInstalaciones(j);
     bool cubre = false;
     RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
@@ -565,6 +565,9 @@ struct Destino {
     Defecto,           // the default system
   } Clase = Defecto;
   std::vector<std::string> Nombres;  // the records after it
+  // As the services are: records before it in its service may meet the use, so that only what
+  // they leave reaches it.
+  bool Previos = false;
   bool operator==(const Destino&) const = default;
 };
 
@@ -572,6 +575,8 @@ struct Destino {
 // la cubre el sistema por defecto".
 std::string ClausulaDestino(const Destino& d, const std::string& usos) {
   const std::string suDemanda = "su demanda de " + usos;
+  const std::string laQueLeDejan =
+      "la demanda de " + usos + " que le dejen los equipos anteriores de su servicio";
   const bool uno = d.Nombres.size() == 1;
   switch (d.Clase) {
     case Destino::SinRefrigeracion:
@@ -583,8 +588,9 @@ std::string ClausulaDestino(const Destino& d, const std::string& usos) {
     case Destino::Anteriores:
       return "los equipos anteriores de su servicio cubren toda su demanda de " + usos;
     case Destino::Siguientes:
-      return suDemanda + " pasa " + NombraEquipos(d.Nombres, true) + " de su servicio y, lo que " +
-             (uno ? "este no cubra" : "estos no cubran") + ", al sistema por defecto";
+      return (d.Previos ? laQueLeDejan : suDemanda) + " pasa " + NombraEquipos(d.Nombres, true) +
+             " de su servicio y, lo que " + (uno ? "este no cubra" : "estos no cubran") +
+             ", al sistema por defecto";
     case Destino::Cubren:
       return suDemanda + (uno ? " la cubre " : " la cubren ") + NombraEquipos(d.Nombres) + " de su servicio";
     case Destino::CubrenYDefecto:
@@ -593,6 +599,7 @@ std::string ClausulaDestino(const Destino& d, const std::string& usos) {
     case Destino::Defecto:
       break;
   }
+  if (d.Previos) return laQueLeDejan + " pasa al sistema por defecto";
   return suDemanda + " la cubre el sistema por defecto";
 }
 
@@ -614,8 +621,10 @@ Destino DestinoDeUso(const Edificio& e, int s, int k, int uso, const CoberturaDe
       for (int j = 0; j < k; ++j)
         if (const CoberturaRegistro* antes = cobertura(s, j); antes != nullptr && antes->Cubierta[uso] > 0)
           d.Clase = Destino::Anteriores;
-    } else if (d.Nombres = SiguientesQueCubren(servicio, k, uso); !d.Nombres.empty()) {
-      d.Clase = Destino::Siguientes;
+    } else {
+      d.Nombres = QueCubren(servicio, k + 1, servicio.GetNumInstalaciones(), uso);
+      if (!d.Nombres.empty()) d.Clase = Destino::Siguientes;
+      d.Previos = !QueCubren(servicio, 0, k, uso).empty();
     }
     return d;
   }

@@ -176,9 +176,9 @@ std::string UsosEnPalabras(const EquipoSinCobertura& e);
 // the preposition "a" (`trasA`): "al equipo ...", "a los equipos ...".
 std::string NombraEquipos(const std::vector<std::string>& nombres, bool trasA = false);
 // "Servicio "Calefacción", equipo "Estufa" (calefacción): no cubre demanda: no indica su
-// combustible; su demanda pasa al equipo "Caldera" de su servicio y, lo que este no cubra, al
-// sistema por defecto.": a line of the open's list, said of the building's services as they are
-// (the records after it in its service that can meet the use, else the default system).
+// combustible; su demanda de calefacción pasa al equipo "Caldera" de su servicio y, lo que este no
+// cubra, al sistema por defecto.": a line of the open's list, said of the building's services as
+// they are (DestinoSinCobertura without a run).
 std::string LineaSinCoberturaApertura(const Edificio& e, const EquipoSinCobertura& s);
 
 // What one equipment record did with the demand of the last annual run of its building, kWh, by
@@ -195,8 +195,9 @@ using CoberturaDeRegistro = std::function<const CoberturaRegistro*(int servicio,
 // Where the demand of the uses an entry leaves goes: "su demanda de calefacción la cubre el equipo
 // "Caldera" de su servicio". With the figures of a run (`cobertura`), as that run booked it: the
 // records after it that met some, the default system when some was left to it; a use the run gave
-// it no demand of says why. Without them, as the services are: the records after it in its
-// service that can meet the use, and the default system for what they do not.
+// it no demand of says why. Without them, as the services are: what the records before it in its
+// service leave (when some may meet the use) goes on to the records after it that can meet the
+// use, and what they do not meet to the default system.
 std::string DestinoSinCobertura(const Edificio& e, const EquipoSinCobertura& s,
                                 const CoberturaDeRegistro& cobertura = {});
 // The figures of the last annual run of the building's calculation object: empty when it has none.

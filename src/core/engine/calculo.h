@@ -562,11 +562,11 @@ class calculo {
   // (three series of kNumHoras, kWh), summed by the systems step; kept between runs.
   std::vector<float> m_demandaEdificio;
   // The records' figures of the last annual run (Cobertura): the services' first record in
-  // m_cobertura (one more entry for the end), and, during a run, the demands each record of a
-  // service left in the hour. Storage kept between runs.
+  // m_cobertura (one more entry for the end), and what each service left to the default system by
+  // use (kWh). Storage kept between runs.
   std::vector<CoberturaRegistro> m_cobertura;
   std::vector<int> m_inicioCobertura;
-  std::vector<float> m_restosHora;
+  std::vector<double> m_alDefectoServicio;
   ColumnasUsos* m_usos = nullptr;  // owned; null until the schedule table is first read
   // The climate year the series point into, and the store the climate and schedules come from
   // when the context gives none (made when first needed).

@@ -143,10 +143,10 @@ struct ContextoReparto {
   // (the annual run); the split of a single hour books what it is given.
   bool porTemporada = false;
   // The annual run's figures of each record (calculo::Cobertura), the first record of each service
-  // in it, and room for the demands a service's records leave in an hour; null outside that run.
+  // in it, and what each service left to the default system; null outside that run.
   CoberturaRegistro* cobertura = nullptr;
   const int* inicioCobertura = nullptr;
-  float* restos = nullptr;
+  double* alDefecto = nullptr;  // by service and use
 };
 
 ContextoReparto LeeContexto(const Edificio& e) {
@@ -158,6 +158,17 @@ ContextoReparto LeeContexto(const Edificio& e) {
     c.aRef += SueloRefrigeracionServido(*e.GetSistemaResidencial(i));
   }
   return c;
+}
+
+// One hour of a record in its figures of the run: it was given `antes` of use `uso` and left
+// `despues`. A record never meets less than nothing: a combined boiler above its capacity shares
+// what it leaves between its two uses, and with a demand of a vast size that share can round
+// above what it was given. What it left, less what its service left, is what the records after it
+// met (worked out at the end of the run).
+inline void Anota(CoberturaRegistro& r, int uso, float antes, float despues) {
+  r.Recibida[uso] += antes;
+  r.Cubierta[uso] += std::max(0.0f, antes - despues);
+  r.CubiertaDespues[uso] += despues;
 }
 
 // Whether some record met part of the heating or cooling it was given in an hour's split.
@@ -186,8 +197,6 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
   const int m = MesDeHora(hora);
   const bool cuentaCalef = !ctx.porTemporada || MesCalefaccion(m);
   const bool cuentaRefrig = !ctx.porTemporada || !MesCalefaccion(m);
-  // The uses of the hour the records' figures count, by the summary's use order.
-  const bool cuenta[3] = {cuentaRefrig, cuentaCalef, true};
 
   float uACS = 0, uCal = 0, uRef = 0;
   bool cubreACS = false;  // some record met part of its hot-water share
@@ -212,31 +221,23 @@ Cubiertos Reparte(calculo& c, const ContextoReparto& ctx, float tempHumedaExteri
         c.CalcGeneradorHora(tempHumedaExterior, tempHumedaInterior, tempInterior, tempSecaExterior,
                             sistema->GetInstalaciones(k), tipo, sACS, sCal, sRef, rACS, rCal, rRef, hora);
         if (cobertura != nullptr) {
-          const float antes[3] = {sRef, sCal, sACS}, despues[3] = {rRef, rCal, rACS};
-          for (int uso = 0; uso < 3; ++uso) {
-            if (!cuenta[uso]) continue;
-            cobertura[k].Recibida[uso] += antes[uso];
-            // A record never meets less than nothing: a combined boiler above its capacity shares
-            // what it leaves between its two uses, and with a demand of a vast size that share can
-            // round above what it was given.
-            cobertura[k].Cubierta[uso] += std::max(0.0f, antes[uso] - despues[uso]);
-            ctx.restos[3 * k + uso] = despues[uso];
-          }
+          // A use the record was given none of leaves nothing either.
+          CoberturaRegistro& r = cobertura[k];
+          if (cuentaRefrig && sRef != 0) Anota(r, kRefrig, sRef, rRef);
+          if (cuentaCalef && sCal != 0) Anota(r, kCalef, sCal, rCal);
+          if (sACS != 0) Anota(r, kACS, sACS, rACS);
         }
         sACS = rACS;
         sCal = rCal;
         sRef = rRef;
       }
-      // Of what each record left, what the records after it met and what the service left to the
-      // default system.
+      // What the service left to the default system: the same for each of its records that was
+      // given some, as what one record leaves passes whole to the next.
       if (cobertura != nullptr) {
-        const float final[3] = {sRef, sCal, sACS};
-        for (int k = 0; k < numRegistros; ++k)
-          for (int uso = 0; uso < 3; ++uso) {
-            if (!cuenta[uso]) continue;
-            cobertura[k].CubiertaDespues[uso] += std::max(0.0f, ctx.restos[3 * k + uso] - final[uso]);
-            cobertura[k].AlDefecto[uso] += final[uso];
-          }
+        double* const alDefecto = ctx.alDefecto + 3 * i;
+        if (cuentaRefrig) alDefecto[kRefrig] += sRef;
+        if (cuentaCalef) alDefecto[kCalef] += sCal;
+        alDefecto[kACS] += sACS;
       }
     }
     cubreACS = cubreACS || sACS < parteACS;
@@ -402,17 +403,15 @@ void calculo::CalcConsumosSistemas() {
   // Every record's figures start the run from 0.
   const int numServicios = Edif->GetNumSistemasResidenciales();
   m_inicioCobertura.assign(static_cast<size_t>(numServicios) + 1, 0);
-  int maxRegistros = 0;
   for (int i = 0; i < numServicios; ++i) {
     const int n = Edif->GetSistemaResidencial(i)->GetNumInstalaciones();
     m_inicioCobertura[static_cast<size_t>(i) + 1] = m_inicioCobertura[static_cast<size_t>(i)] + n;
-    maxRegistros = std::max(maxRegistros, n);
   }
   m_cobertura.assign(static_cast<size_t>(m_inicioCobertura.back()), CoberturaRegistro{});
-  m_restosHora.assign(3 * static_cast<size_t>(maxRegistros), 0.0f);
+  m_alDefectoServicio.assign(3 * static_cast<size_t>(numServicios), 0.0);
   ctx.cobertura = m_cobertura.data();
   ctx.inicioCobertura = m_inicioCobertura.data();
-  ctx.restos = m_restosHora.data();
+  ctx.alDefecto = m_alDefectoServicio.data();
   Cubiertos cubiertos;  // whether some record met heating, cooling, in some hour of the year
   const auto reparte = [&](int h, float tempHumedaInterior, float tempInterior, float dACS, float dCal,
                            float dRef) {
@@ -448,6 +447,20 @@ void calculo::CalcConsumosSistemas() {
       reparte(h, 17.8f, 25, dACS, dCal, dRef);
     }
   }
+
+  // Each record's share of what its service left: what the records after it met of what it left
+  // passed on, and the rest, the default system's. Equal sums (the records after it met nothing)
+  // give exactly 0.
+  for (int i = 0; i < numServicios; ++i)
+    for (int j = m_inicioCobertura[static_cast<size_t>(i)]; j < m_inicioCobertura[static_cast<size_t>(i) + 1];
+         ++j)
+      for (int uso = 0; uso < 3; ++uso) {
+        CoberturaRegistro& r = m_cobertura[static_cast<size_t>(j)];
+        const double alDefecto =
+            r.Recibida[uso] > 0 ? m_alDefectoServicio[3 * static_cast<size_t>(i) + uso] : 0.0;
+        r.CubiertaDespues[uso] = std::max(0.0, r.CubiertaDespues[uso] - alDefecto);
+        r.AlDefecto[uso] = alDefecto;
+      }
 
   base = GetBaseCalculo();
   // The heating (cooling) met is summed hour by hour as what the services were given less what

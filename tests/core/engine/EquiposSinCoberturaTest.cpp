@@ -92,41 +92,65 @@ TEST_F(EquiposSinCobertura, EachRecordLeftOutIsNamedWithWhyAndWhatMetItsDemand) 
     int registro;
     const char* equipo;
     std::string motivo;
+    std::string abre;  // where the open says its demand goes, as the services are
   };
+  // The service's records before and after each: the boiler, the emitters, the stove.
+  const std::string kTrasCaldera =
+      "la demanda de calefacción que le dejen los equipos anteriores de su servicio pasa ";
+  const std::string kEstufa = kTrasCaldera + "al sistema por defecto";
+  const std::string kEmisores =
+      kTrasCaldera + "al equipo \"Estufa\" de su servicio y, lo que este no cubra, al sistema por defecto";
+  const std::string kCaldera =
+      "su demanda de calefacción pasa a los equipos \"Emisores eléctricos\" y \"Estufa\" de su servicio y, "
+      "lo que "
+      "estos no cubran, al sistema por defecto";
   const std::vector<Caso> casos = {
-      {"a stove of no units", {{"*[I] N equipos.", "0", 5}}, 2, "Estufa", "su número de equipos es 0"},
+      {"a stove of no units",
+       {{"*[I] N equipos.", "0", 5}},
+       2,
+       "Estufa",
+       "su número de equipos es 0",
+       kEstufa},
       {"emitters whose output the open could not read",
        {{"Pot. calorifica radiadores electricos", "nan", 0}},
        1,
        "Emisores eléctricos",
-       "su potencia calorífica es 0 kW (el valor del fichero no era válido y se tomó 0 al abrirlo)"},
+       "su potencia calorífica es 0 kW (el valor del fichero no era válido y se tomó 0 al abrirlo)",
+       kEmisores},
       {"emitters that draw nothing",
        {{"Pot. consumida radiadores electricos", "0", 0}},
        1,
        "Emisores eléctricos",
-       "su potencia eléctrica consumida es 0 kW"},
+       "su potencia eléctrica consumida es 0 kW",
+       kEmisores},
       {"a condensing boiler on biomass",
        {{"*[S] Tipo caldera Calefaccion:", "Condensacion", 0},
         {"*[S] Tipo combustible Calefaccion:", "Biomasa", 0}},
        0,
        "Radiadores",
        "una caldera de tipo \"Condensacion\" no funciona en el cálculo con \"Biomasa\" (sólo con GasNatural, "
-       "Gasoleo, Fuel-oil, GLP o Carbon)"},
+       "Gasoleo, Fuel-oil, GLP o Carbon)",
+       kCaldera},
       {"a low-temperature boiler on electricity",
        {{"*[S] Tipo combustible Calefaccion:", "Electricidad", 0}},
        0,
        "Radiadores",
-       "una caldera de tipo \"Baja temperatura\" no funciona en el cálculo con \"Electricidad\""},
+       "una caldera de tipo \"Baja temperatura\" no funciona en el cálculo con \"Electricidad\" (sólo con "
+       "GasNatural, "
+       "Gasoleo, Fuel-oil, GLP o Carbon)",
+       kCaldera},
       {"a boiler whose efficiency was not filled in",
        {{"Rendimiento nominal caldera calefaccion", "0", 0}},
        0,
        "Radiadores",
-       "su rendimiento nominal es del 0 %"},
+       "su rendimiento nominal es del 0 %",
+       kCaldera},
       {"a stove whose efficiency was not filled in",
        {{"Rendimiento en calefaccion", "0", 0}},
        2,
        "Estufa",
-       "su rendimiento estacional de calefacción es 0"},
+       "su rendimiento estacional de calefacción es 0",
+       kEstufa},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -136,7 +160,8 @@ TEST_F(EquiposSinCobertura, EachRecordLeftOutIsNamedWithWhyAndWhatMetItsDemand) 
     std::string cajas;
     for (const ShownMessage& m : p.Mensajes()) cajas += m.text + "\n";
     EXPECT_TRUE(Contiene(cajas, "Servicio \"Calefacción\", equipo \"" + std::string(c.equipo) +
-                                    "\" (calefacción): no cubre demanda: " + c.motivo))
+                                    "\" (calefacción): no cubre demanda: " + c.motivo + "; " + c.abre +
+                                    ".\n"))
         << cajas;
 
     const std::string cabeza =
