@@ -111,6 +111,13 @@ TEST_F(EquiposSinCobertura, EachRecordLeftOutIsNamedWithWhyAndWhatMetItsDemand) 
        "Estufa",
        "su número de equipos es 0",
        kEstufa},
+      // Of no units, its figures are of no equipment: no stove reaches 5, yet it stops no rating.
+      {"a stove of no units at 5",
+       {{"*[I] N equipos.", "0", 5}, {"Rendimiento en calefaccion", "5", 0}},
+       2,
+       "Estufa",
+       "su número de equipos es 0",
+       kEstufa},
       {"emitters whose output the open could not read",
        {{"Pot. calorifica radiadores electricos", "nan", 0}},
        1,
