@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/DominioEquipos.h"
 #include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
@@ -92,6 +93,10 @@ using Incoherencia = std::pair<std::string, std::string>;
 inline std::vector<Incoherencia> Incoherencias(const Edificio& e, const BaseCalculo& b,
                                                const std::vector<std::string>& lineas) {
   std::vector<Incoherencia> fallos;
+  // The panel names the records left out of a building it rates, and the certificate of a building
+  // not rated gives the reason instead: a building of a vast demand (a floor of 1E-30 m2) has
+  // figures that a record's few kW no longer change.
+  if (!MotivoSinCalificacion(e, b).empty()) return fallos;
   const calculo& c = *e.GetCalculo();
   const std::vector<EquipoSinCobertura> lista = EquiposSinCobertura(e);
   if (lineas.size() != lista.size()) {

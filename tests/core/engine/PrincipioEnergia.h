@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/DominioEquipos.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
@@ -44,7 +45,9 @@ inline EnergiaPorTipo EnergiaDefinida(const BaseCalculo& b, UsoServicio uso) {
 inline std::vector<std::string> Incumplimientos(const Edificio& e, const BaseCalculo& b) {
   std::vector<std::string> fallos;
   const float superficie = SuperficieEdificio(e);
-  if (!(superficie > 0)) return fallos;
+  // A building without its measures (a floor of 1E-30 m2) has no figure per m2 that means
+  // anything, and the program shows none of them: its run's sums can be infinite or not a number.
+  if (!(superficie > 0) || !MotivoSinMedidas(e).empty()) return fallos;
   const struct {
     const char* nombre;
     UsoServicio uso;
