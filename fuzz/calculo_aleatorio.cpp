@@ -50,6 +50,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/core/engine/CertificadoSinVentanas.h"
 #include "../tests/core/engine/CoberturaDicha.h"
 #include "../tests/core/engine/PrincipioEnergia.h"
 #include "core/engine/Calificable.h"
@@ -69,7 +70,6 @@
 #include "core/platform/text/Files.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/AbrirProyecto.h"
-#include "core/reports/Impresor.h"
 #include "core/results/DesgloseEmisiones.h"
 #include "core/results/DetalleResultados.h"
 #include "core/results/PanelCalificacion.h"
@@ -624,22 +624,9 @@ int main(int argc, char** argv) {
     if (MotivoSinComprobacionHE1(e, b).empty())
       for (const bool puentes : {true, false}) MiraFichasHE1(h, vistos, EvaluaHE1(TomaSnapshotHE1(e, puentes)));
     // The certificate's document.
-    TImpresor impresor;
-    impresor.Contexto.GestorEdif = &gestor;
-    impresor.Contexto.Registro = &registro;
-    impresor.Contexto.CarpetaPrograma = g_carpeta;
-    impresor.DibujaEtiqueta = [](const std::string&, const PlanoEtiqueta& plano) {
-      documento::Imagen im;
-      im.Ancho = plano.Ancho;
-      im.Alto = plano.Alto;
-      return im;
-    };
-    impresor.MuestraDocumento = [](const documento::Documento&) { return true; };
     std::string fallo;
-    impresor.MuestraError = [&fallo](const std::exception& error) { fallo = error.what(); };
-    impresor.Calcula = [](Edificio*, const std::string&) {};
-    if (impresor.WriteInformeCertificado() && impresor.Documento() != nullptr) {
-      for (const std::string& t : impresor.Documento()->Textos()) MiraTexto(h, vistos, "el certificado", t);
+    if (const auto textos = certificado_sin_ventanas::Textos(gestor, registro, g_carpeta, fallo)) {
+      for (const std::string& t : *textos) MiraTexto(h, vistos, "el certificado", t);
     } else if (!fallo.empty()) {
       h.Anota("el certificado no se escribe", fallo);
     }

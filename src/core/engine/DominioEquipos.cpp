@@ -393,6 +393,14 @@ std::string MotivoSinCobertura(const GeneradorEquipo& g) {
 
 namespace {
 
+// "a", "a y b", "a, b y c".
+std::string Enumera(const std::vector<std::string>& partes) {
+  std::string texto;
+  for (size_t i = 0; i < partes.size(); ++i)
+    texto += (i == 0 ? "" : i + 1 == partes.size() ? " y " : ", ") + partes[i];
+  return texto;
+}
+
 // A record as the messages name it: its label, or its number in the service ("n.º 2").
 std::string NombreDeEquipo(const Instalaciones& r, int k) {
   return !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
@@ -404,10 +412,9 @@ bool Sirve(const GeneradorEquipo& g, int uso) {
                                                              : g.Refrigeracion;
 }
 
-// What a record does of each use: whether some generator serves it, and why none of them covers
-// anything (empty when one may, or when a generator is beyond its domain).
+// Why a record covers nothing of each use (empty when it does not serve the use, when one of its
+// generators of the use may cover some, or when one is beyond its domain).
 struct UsosDeRegistro {
-  bool Sirve[3] = {};
   std::string Motivo[3];
   bool Generadores = false;  // some generator was visited
 };
@@ -417,13 +424,12 @@ UsosDeRegistro AnalizaRegistro(const SistemaResidencial& servicio, const Instala
   bool cubre[3] = {};
   RecorreGeneradores(tipoServicio, r, [&](const GeneradorEquipo& g) {
     u.Generadores = true;
+    // An impossible generator has no reason here (MotivoSinCobertura): it is told apart, since
+    // the building is not rated at all.
     const std::string motivo = MotivoSinCobertura(g);
-    // An impossible generator is told apart: the building is not rated at all.
-    const bool fuera = motivo.empty() && !MotivoGeneradorImposible(g).empty();
     for (int uso = 0; uso < 3; ++uso) {
       if (!Sirve(g, uso)) continue;
-      u.Sirve[uso] = true;
-      if (motivo.empty() || fuera) {
+      if (motivo.empty()) {
         cubre[uso] = true;
       } else if (u.Motivo[uso].empty()) {
         u.Motivo[uso] = motivo;
@@ -442,7 +448,6 @@ UsosDeRegistro AnalizaRegistro(const SistemaResidencial& servicio, const Instala
                            conocido ? usos.calefaccion : SueloCalefaccionServido(servicio) > 0, usos.acs};
     const int n = UnidadesDeServicio(tipoServicio, r);
     for (int uso = 0; uso < 3; ++uso) {
-      u.Sirve[uso] = sirve[uso];
       if (!sirve[uso]) continue;
       u.Motivo[uso] = !conocido ? "su servicio no es de ningún tipo que el cálculo conozca"
                       : n <= 0  ? SinUnidades(n)
@@ -509,10 +514,7 @@ std::string UsosEnPalabras(const EquipoSinCobertura& e) {
   if (e.Usos[static_cast<int>(UsoServicio::Calefaccion)]) usos.emplace_back("calefacción");
   if (e.Usos[static_cast<int>(UsoServicio::Refrigeracion)]) usos.emplace_back("refrigeración");
   if (e.Usos[static_cast<int>(UsoServicio::ACS)]) usos.emplace_back("ACS");
-  std::string texto;
-  for (size_t i = 0; i < usos.size(); ++i)
-    texto += (i == 0 ? "" : i + 1 == usos.size() ? " y " : ", ") + usos[i];
-  return texto;
+  return Enumera(usos);
 }
 
 namespace {
@@ -534,23 +536,6 @@ std::vector<std::string> QueCubren(const SistemaResidencial& servicio, int desde
 }
 
 const char* const kNombresUso[3] = {"refrigeración", "calefacción", "ACS"};
-
-bool ZonaSinRefrigeracion(const std::string& zona) { return zona == "C1" || zona == "D1" || zona == "E1"; }
-
-// The floor of the use a service serves as the split counts it (ServiciosACS.h): a service that
-// serves none gets none of that use's demand, and its equipment uses no energy for it.
-float SueloServido(const SistemaResidencial& servicio, UsoServicio uso) {
-  switch (uso) {
-    case UsoServicio::ACS:
-      return SueloACSServido(servicio);
-    case UsoServicio::Calefaccion:
-      return SueloCalefaccionServido(servicio);
-    case UsoServicio::Refrigeracion:
-      break;
-  }
-  return SueloRefrigeracionServido(servicio);
-}
-
 
 // Where the demand of a use of a record left out goes.
 struct Destino {
@@ -644,11 +629,11 @@ Destino DestinoDeUso(const Edificio& e, int s, int k, int uso, const CoberturaDe
 }  // namespace
 
 std::string NombraEquipos(const std::vector<std::string>& nombres, bool trasA) {
-  std::string texto = nombres.size() == 1 ? (trasA ? "al equipo " : "el equipo ")
-                                          : (trasA ? "a los equipos " : "los equipos ");
-  for (size_t i = 0; i < nombres.size(); ++i)
-    texto += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + ("\"" + nombres[i] + "\"");
-  return texto;
+  std::vector<std::string> citados;
+  for (const std::string& n : nombres) citados.push_back("\"" + n + "\"");
+  return (nombres.size() == 1 ? (trasA ? "al equipo " : "el equipo ")
+                              : (trasA ? "a los equipos " : "los equipos ")) +
+         Enumera(citados);
 }
 
 std::string DestinoSinCobertura(const Edificio& e, const EquipoSinCobertura& s,
@@ -716,6 +701,18 @@ float MaximoDeUso(const Edificio& e, UsoServicio uso, const EnergiaGenerador* en
 }
 
 }  // namespace
+
+float SueloServido(const SistemaResidencial& servicio, UsoServicio uso) {
+  switch (uso) {
+    case UsoServicio::ACS:
+      return SueloACSServido(servicio);
+    case UsoServicio::Calefaccion:
+      return SueloCalefaccionServido(servicio);
+    case UsoServicio::Refrigeracion:
+      break;
+  }
+  return SueloRefrigeracionServido(servicio);
+}
 
 float RendimientoMaximo(const Edificio& e, UsoServicio uso) { return MaximoDeUso(e, uso, nullptr); }
 

@@ -43,6 +43,7 @@
 #include <vector>
 
 class Edificio;
+class SistemaResidencial;
 struct Instalaciones;
 
 inline constexpr float kRendimientoMaximoCaldera = 1.2f;      // heat / fuel energy
@@ -208,6 +209,10 @@ CoberturaDeRegistro CoberturaDeCorrida(const Edificio& e);
 std::vector<std::string> LineasSinCobertura(const Edificio& e);
 // Whether a run's figure counts as some demand: above 0,01 kWh and a ten-thousandth of `de`.
 inline bool CuentaComoDemanda(double valor, double de) { return valor > 0.01 && valor > 1e-4 * de; }
+
+// The floor of use `uso` a service serves as the split counts it, m2 (ServiciosACS.h): a service
+// that serves none gets none of that use's demand, and its equipment uses no energy for it.
+float SueloServido(const SistemaResidencial& servicio, UsoServicio uso);
 
 // The largest ratio of delivered heat or cold to final energy that the building's equipment can
 // reach in `uso`: the largest domain among the generators that serve it, in the services that

@@ -41,3 +41,10 @@ inline float SueloRefrigeracionServido(const SistemaResidencial& servicio) {
   const float area = servicio.GetSupRefrigeracion();
   return area > 0 ? area : 0.0f;
 }
+
+// The climate zones not rated for cooling: the split gives their cooling to no service, and no
+// default system meets it.
+inline bool ZonaSinRefrigeracion(std::string_view zona) {
+  using namespace std::string_view_literals;
+  return zona == "C1"sv || zona == "D1"sv || zona == "E1"sv;
+}

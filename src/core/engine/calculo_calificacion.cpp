@@ -43,6 +43,7 @@
 
 #include "core/engine/Calificable.h"
 #include "core/engine/EscalaClases.h"
+#include "core/engine/ServiciosACS.h"
 #include "core/engine/calculo.h"
 #include "core/engine/calculo_interno.h"
 #include "core/model/Edificio.h"
@@ -267,7 +268,7 @@ void calculo::CalcCalificacionResidencial() {
   const float q = islas ? 0.38f : 0.25f;
   const float p = islas ? 0.45f : 0.38f;
   const float s = clase <= 1 ? (100.0f - b.ContribucionSolarMinima) * 0.01f : 1.0f;
-  const bool sinRefrigeracion = zona == "C1" || zona == "D1" || zona == "E1";
+  const bool sinRefrigeracion = ZonaSinRefrigeracion(zona);
   const bool segunda = EscalaSieteClases(generales, Modos());
 
   struct Indicador {

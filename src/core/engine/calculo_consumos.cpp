@@ -95,9 +95,7 @@ DemandaEdificio SumaZonas(const Edificio& e, std::vector<float>& suma) {
   return {calef, refrig, acs};
 }
 
-constexpr const char* kCombustibles[7] = {"Electricidad", "GasNatural", "Gasoleo", "Fuel-oil",
-                                          "GLP",          "Carbon",     "Biomasa"};
-// Rows of the summary's monthly table.
+// Rows of the summary's monthly table; the fuels' rows in the order of kEnergias (DominioEquipos.h).
 constexpr int kFilaEmisiones = 0;  // + use: 0 cooling, 1 heating, 2 hot water
 constexpr int kFilaPrimaria = 3;
 constexpr int kFilaFinal = 6;
@@ -130,8 +128,6 @@ const Factores* BuscaFactores(const std::string& combustible) {
   return nullptr;
 }
 
-bool SinRefrigeracion(const std::string& zona) { return zona == "E1" || zona == "D1" || zona == "C1"; }
-
 bool MesCalefaccion(int m) { return m <= 5 || m >= 10; }
 
 // What the split of one hour reads besides the hour's demand.
@@ -152,7 +148,7 @@ struct ContextoReparto {
 ContextoReparto LeeContexto(const Edificio& e) {
   ContextoReparto c;
   c.superficie = SuperficieEdificio(e);
-  c.sinRefrigeracion = SinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
+  c.sinRefrigeracion = ZonaSinRefrigeracion(e.GetLocalizacion().ZonaClimatica);
   for (int i = 0; i < e.GetNumSistemasResidenciales(); ++i) {
     c.aCal += SueloCalefaccionServido(*e.GetSistemaResidencial(i));
     c.aRef += SueloRefrigeracionServido(*e.GetSistemaResidencial(i));
@@ -288,7 +284,7 @@ void CasoConcreto(BaseCalculo& b, Uso uso, int m, const std::string& combustible
   if (uso == kRefrig) b.FinalRefrigDefecto[m] = 0;
   if (uso == kACS) b.FinalACSDefecto[m] = 0;
   for (int k = 0; k < 7; ++k) {
-    if (combustible != kCombustibles[k]) continue;
+    if (combustible != kEnergias[k]) continue;
     if (soloElectricidad && k != 0) return;
     b.Mensual(kFilaCombustibles + 3 * k + uso)[m] = rend > 0 ? energia / rend : 0.0f;
   }
@@ -525,7 +521,7 @@ void calculo::CalcConsumosSistemas() {
         if ((uso == kCalef && !invierno) || (uso == kRefrig && invierno)) continue;
         float v = 0;
         for (int k = 0; k < 7; ++k)
-          v += (this->*f)(kCombustibles[k], base.Mensual(kFilaCombustibles + 3 * k + uso)[m]);
+          v += (this->*f)(kEnergias[k], base.Mensual(kFilaCombustibles + 3 * k + uso)[m]);
         if (uso == kCalef) v += (this->*f)("Gasoleo", base.FinalCalefDefecto[m]);
         if (uso == kACS) v += (this->*f)("Gasoleo", base.FinalACSDefecto[m]);
         if (uso == kRefrig) v += (this->*f)("Electricidad", base.FinalRefrigDefecto[m]);

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <functional>
+#include <optional>
 
 #include "core/engine/AsignacionEmisiones.h"
 #include "core/funbas/FunBas.h"
@@ -68,15 +69,22 @@ int GrupoHueco(const Valores& v) { return Entero(v.Tipo, 0); }
 // name in brackets, and its number when another zone has the same name, so that two zones never
 // read alike. Nothing in a building of one zone, nor for a series whose zone index names no zone
 // of the building.
+// Whether another of the n items named by `nombre` (index to name) has the name of item `propio`.
+template <typename Nombre>
+bool NombreRepetido(int n, int propio, const Nombre& nombre) {
+  for (int k = 0; k < n; ++k)
+    if (k != propio && nombre(k) == nombre(propio)) return true;
+  return false;
+}
+
 std::string DeZona(const Edificio& e, const Valores& v) {
   const int n = e.GetNumRecintos();
   if (n < 2) return "";
   const int z = Entero(v.Recinto, -1);
   if (z < 0 || z >= n) return "";
   const std::string& nombre = e.GetRecinto(z)->Nombre;
-  bool repetido = false;
-  for (int k = 0; k < n && !repetido; ++k) repetido = k != z && e.GetRecinto(k)->Nombre == nombre;
-  if (!repetido) return " (" + nombre + ")";
+  if (!NombreRepetido(n, z, [&e](int k) -> const std::string& { return e.GetRecinto(k)->Nombre; }))
+    return " (" + nombre + ")";
   return " (" + (nombre.empty() ? std::string() : nombre + ", ") + "recinto " + std::to_string(z + 1) + ")";
 }
 
@@ -85,12 +93,11 @@ std::string DeZona(const Edificio& e, const Valores& v) {
 std::string NombreGrupo(const Edificio& e, int g) {
   const Huecos* h = e.GetHuecos(g - 1);
   if (h == nullptr) return "";
-  bool repetido = false;
-  for (int k = 0; k < e.GetNumHuecos() && !repetido; ++k) {
+  const auto nombre = [&e](int k) {
     const Huecos* otro = e.GetHuecos(k);
-    repetido = k != g - 1 && otro != nullptr && otro->Nombre == h->Nombre;
-  }
-  if (!repetido) return h->Nombre;
+    return otro != nullptr ? std::optional<std::string>(otro->Nombre) : std::nullopt;
+  };
+  if (!NombreRepetido(e.GetNumHuecos(), g - 1, nombre)) return h->Nombre;
   return (h->Nombre.empty() ? std::string() : h->Nombre + " ") + "(grupo " + std::to_string(g) + ")";
 }
 

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <utility>
 
 #include "core/engine/Calificable.h"
 #include "core/engine/DominioEquipos.h"
 #include "core/engine/EscalaClases.h"
-#include "core/engine/ServiciosACS.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/Recinto.h"
@@ -163,17 +161,19 @@ void Anade(std::string& servicio, const std::string& combustible) {
     servicio = "Varios";
 }
 
-// The fuels one equipment record adds to the three uses, for a service of kind `tipo`: the energy
-// of each generator the calculation uses of it (DominioEquipos.h, RecorreGeneradores), but for one
-// the calculation leaves out (no units, no energy of the list, no power, a fuel its kind does not
-// burn), which uses no energy.
-void AnadeRegistro(const std::string& tipo, const Instalaciones& r, CombustiblesServicios& c) {
-  RecorreGeneradores(tipo, r, [&](const GeneradorEquipo& g) {
+// The fuels one equipment record of service `s` adds to the three uses: the energy of each
+// generator the calculation uses of it (DominioEquipos.h, RecorreGeneradores), for the uses whose
+// floor the service serves (the calculation gives it none of the others' demand), but for a
+// generator the calculation leaves out (no units, no energy of the list, no power, a fuel its kind
+// does not burn), which uses no energy.
+void AnadeRegistro(const SistemaResidencial& s, const Instalaciones& r, CombustiblesServicios& c) {
+  std::string* const porUso[3] = {&c.Refrigeracion, &c.Calefaccion, &c.ACS};  // by UsoServicio
+  RecorreGeneradores(s.GetTipo(), r, [&](const GeneradorEquipo& g) {
     if (g.IndiceEnergia < 0 || !MotivoSinCobertura(g).empty()) return;
-    const std::string energia = kEnergias[g.IndiceEnergia];
-    if (g.ACS) Anade(c.ACS, energia);
-    if (g.Calefaccion) Anade(c.Calefaccion, energia);
-    if (g.Refrigeracion) Anade(c.Refrigeracion, energia);
+    const bool usos[3] = {g.Refrigeracion, g.Calefaccion, g.ACS};
+    for (int uso = 0; uso < 3; ++uso)
+      if (usos[uso] && SueloServido(s, static_cast<UsoServicio>(uso)) > 0)
+        Anade(*porUso[uso], kEnergias[g.IndiceEnergia]);
   });
 }
 
@@ -182,19 +182,8 @@ void AnadeRegistro(const std::string& tipo, const Instalaciones& r, Combustibles
 CombustiblesServicios CalculaCombustibles(const Edificio& edificio) {
   CombustiblesServicios c;
   for (int i = 0; i < edificio.GetNumSistemasResidenciales(); ++i) {
-    const SistemaResidencial* s = edificio.GetSistemaResidencial(i);
-    const std::string tipo = s->GetTipo();
-    CombustiblesServicios propios;
-    for (int k = 0; k < s->GetNumInstalaciones(); ++k) AnadeRegistro(tipo, *s->GetInstalaciones(k), propios);
-    // A service adds the fuels of a use only when it serves some floor of that use: the
-    // calculation gives the others none of its demand (ServiciosACS.h), so their equipment burns
-    // nothing for it.
-    const std::pair<std::string*, const std::string*> usos[] = {
-        {ServeSueloACS(*s) ? &c.ACS : nullptr, &propios.ACS},
-        {SueloCalefaccionServido(*s) > 0 ? &c.Calefaccion : nullptr, &propios.Calefaccion},
-        {SueloRefrigeracionServido(*s) > 0 ? &c.Refrigeracion : nullptr, &propios.Refrigeracion}};
-    for (const auto& [total, servicio] : usos)
-      if (total != nullptr && !servicio->empty()) Anade(*total, *servicio);
+    const SistemaResidencial& s = *edificio.GetSistemaResidencial(i);
+    for (int k = 0; k < s.GetNumInstalaciones(); ++k) AnadeRegistro(s, *s.GetInstalaciones(k), c);
   }
   c.MaximoACS = RendimientoMaximo(edificio, UsoServicio::ACS);
   c.MaximoCalefaccion = RendimientoMaximo(edificio, UsoServicio::Calefaccion);

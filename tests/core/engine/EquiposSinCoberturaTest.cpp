@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "core/engine/Calificable.h"
+#include "core/engine/CertificadoSinVentanas.h"
 #include "core/engine/CoberturaDicha.h"
 #include "core/engine/ConBaseDatos.h"
 #include "core/engine/FigurasCalculo.h"
 #include "core/engine/PrincipioEnergia.h"
 #include "core/engine/ProyectoCalculado.h"
-#include "core/reports/Impresor.h"
 #include "core/results/PanelCalificacion.h"
 
 using proyecto_calculado::Cambio;
@@ -45,21 +45,11 @@ std::vector<std::string> Lineas(ProyectoCalculado& p) {
 
 // The paragraphs of the certificate of the project's active building, as printed after its run.
 std::vector<std::string> Certificado(ProyectoCalculado& p, GestorEdifActivo& gestor) {
-  TImpresor impresor;
-  impresor.Contexto.GestorEdif = &gestor;
-  impresor.Contexto.Registro = &p.Registro();
-  impresor.Contexto.CarpetaPrograma = std::filesystem::temp_directory_path().string();
-  impresor.DibujaEtiqueta = [](const std::string&, const PlanoEtiqueta& plano) {
-    documento::Imagen im;
-    im.Ancho = plano.Ancho;
-    im.Alto = plano.Alto;
-    return im;
-  };
-  impresor.MuestraDocumento = [](const documento::Documento&) { return true; };
-  impresor.MuestraError = [](const std::exception& e) { ADD_FAILURE() << e.what(); };
-  impresor.Calcula = [](Edificio*, const std::string&) {};
-  if (!impresor.WriteInformeCertificado() || impresor.Documento() == nullptr) return {};
-  return impresor.Documento()->Textos();
+  std::string fallo;
+  const auto textos = certificado_sin_ventanas::Textos(
+      gestor, p.Registro(), std::filesystem::temp_directory_path().string(), fallo);
+  EXPECT_EQ(fallo, "");
+  return textos.value_or(std::vector<std::string>{});
 }
 
 // The figures of the same project with record `k` of service `s` taken out.

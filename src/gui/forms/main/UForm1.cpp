@@ -234,9 +234,9 @@ void TForm1::ApplyFormaTrabajo() {
 
 void TForm1::ActualizaPestanaEquipos() {
   const Edificio* activo = GestorEdif != nullptr ? GestorEdif->m_activo : nullptr;
-  const bool porCorregir = activo != nullptr && HayEquiposPorCorregir(*activo);
-  TSEquipos->SetTabVisible(ModoSoloHE1 != 1 && (EsTerciario != 1 || porCorregir) &&
-                           HayVentanaPagina(PaginaDeHoja(TSEquipos)));
+  const bool ofrecida = EsTerciario != 1 ||
+                        (activo != nullptr && HayEquiposPorCorregir(*activo));  // looked at in that mode only
+  TSEquipos->SetTabVisible(ModoSoloHE1 != 1 && ofrecida && HayVentanaPagina(PaginaDeHoja(TSEquipos)));
 }
 
 void TForm1::RGTipoEdificioRTClick(TObject*) { ApplyFormaTrabajo(); }
