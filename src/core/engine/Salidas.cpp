@@ -4,6 +4,7 @@
 #include <cctype>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "core/engine/AsignacionEmisiones.h"
 #include "core/funbas/FunBas.h"
@@ -66,15 +67,21 @@ ListaBateria LeeListaBateria(const std::string& bytes) {
   bool primera = true;
   auto termina = [&] {
     if (palabra.empty()) return;
+    // One word at a time, so that a list mixing both encodings still reads every name.
+    std::string texto = FileTextToUtf8(palabra);
     if (primera) {
-      lista.Prefijo = palabra;
+      lista.Prefijo = std::move(texto);
       primera = false;
     } else {
-      lista.Nombres.push_back(palabra);
+      lista.Nombres.push_back(std::move(texto));
     }
     palabra.clear();
   };
-  for (const char c : bytes) {
+  constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";  // the byte-order mark of some editors
+  const std::string_view contenido = std::string_view(bytes).starts_with(kMarcaUtf8)
+                                         ? std::string_view(bytes).substr(kMarcaUtf8.size())
+                                         : std::string_view(bytes);
+  for (const char c : contenido) {
     if (std::isspace(static_cast<unsigned char>(c))) {
       termina();
     } else {
@@ -87,6 +94,10 @@ ListaBateria LeeListaBateria(const std::string& bytes) {
 
 std::string LineaTituloBateria(const std::string& prefijo, const std::string& nombre) {
   return "# " + prefijo + nombre + " :";
+}
+
+std::string LineaProyectoNoEncontrado(const std::string& ruta) {
+  return "No se encuentra el proyecto. Fichero: " + ruta;
 }
 
 std::string LineaDemandasBateria(float demandaCalef, float demandaRefrig, float emisionesCalef,

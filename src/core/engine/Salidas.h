@@ -30,8 +30,8 @@ std::string TextoFlujo(float valor);
 // ---- result files ---------------------------------------------------------------------------
 
 // A result file written line by line, each line ended by CR LF and flushed at once, so that a run
-// cut short leaves every line written so far. Lines are UTF-8 texts written in Windows-1252;
-// LineaBytes writes bytes as they are (file names read from the batch list).
+// cut short leaves every line written so far. Lines are UTF-8 texts written in Windows-1252 (a
+// character the code page lacks as "?"); LineaBytes writes bytes as they are.
 class FicheroSalida {
  public:
   FicheroSalida() = default;
@@ -62,7 +62,11 @@ class FicheroSalida {
 // ---- batch calculation ----------------------------------------------------------------------
 
 // The batch list: the first word is the folder prefix, every further word a project file name.
-// Words are separated by blanks, tabs and line ends; their bytes are kept as they are.
+// Words are separated by blanks, tabs and line ends. The list may be written in UTF-8 (what a
+// Linux editor writes, with or without a byte-order mark) or in Windows-1252 (the program's own
+// files, an editor on Windows): each word is read as UTF-8 when its bytes are valid UTF-8 and as
+// Windows-1252 otherwise, so "Núñez" reads the same both ways. Prefix and names are UTF-8 texts,
+// which is how the file system names files ("/p/" + "Núñez.txt" is the path to open).
 struct ListaBateria {
   std::string Prefijo;
   std::vector<std::string> Nombres;
@@ -71,6 +75,8 @@ ListaBateria LeeListaBateria(const std::string& bytes);
 
 // The summary lines of one project (UTF-8; the file is written in Windows-1252).
 std::string LineaTituloBateria(const std::string& prefijo, const std::string& nombre);
+// The reason written below the title of a project whose file does not exist.
+std::string LineaProyectoNoEncontrado(const std::string& ruta);
 std::string LineaDemandasBateria(float demandaCalef, float demandaRefrig, float emisionesCalef,
                                  float emisionesRefrig, float emisionesACS);
 std::string LineaCalificacionBateria(float emisionesTotales);

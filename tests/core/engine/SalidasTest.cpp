@@ -49,16 +49,71 @@ TEST(Salidas, TheBatchListIsAPrefixAndNamesSeparatedByAnyBlank) {
       {"/solo/prefijo/\r\n", "/solo/prefijo/", {}},
       {"", "", {}},
       {"/p/\na.txt\na.txt\n", "/p/", {"a.txt", "a.txt"}},
-      {"/p/\ncoru\xF1"
-       "a.txt\n",
-       "/p/",
-       {"coru\xF1"
-        "a.txt"}},  // bytes kept as they are
   };
   for (const Caso& caso : casos) {
     const ListaBateria lista = LeeListaBateria(caso.bytes);
     EXPECT_EQ(lista.Prefijo, caso.prefijo);
     EXPECT_EQ(lista.Nombres, caso.nombres);
+  }
+}
+
+// The names are the file system's (UTF-8) whichever encoding the list was saved in: UTF-8 as a
+// Linux editor writes it, with the byte-order mark some editors put first, or Windows-1252; word
+// by word, so that a list that mixes both still reads every name.
+TEST(Salidas, TheBatchListsNamesReadTheSameInUtf8AndInWindows1252) {
+  struct Caso {
+    const char* como;
+    std::string bytes;
+    std::string prefijo;
+    std::vector<std::string> nombres;
+  };
+  const Caso casos[] = {
+      {"UTF-8",
+       "/p/\nCasaN\xC3\xBA\xC3\xB1"
+       "ez.txt\n",
+       "/p/",
+       {"CasaNúñez.txt"}},
+      {"Windows-1252",
+       "/p/\nCasaN\xFA\xF1"
+       "ez.txt\n",
+       "/p/",
+       {"CasaNúñez.txt"}},
+      {"UTF-8 con marca",
+       "\xEF\xBB\xBF/p/\r\nPe\xC3\xB1"
+       "a.txt\r\n",
+       "/p/",
+       {"Peña.txt"}},
+      {"carpeta UTF-8",
+       "/datos/A\xC3\xB1o2024/ Bego\xC3\xB1"
+       "a.txt",
+       "/datos/Año2024/",
+       {"Begoña.txt"}},
+      {"carpeta Windows-1252",
+       "/datos/A\xF1o2024/ Bego\xF1"
+       "a.txt",
+       "/datos/Año2024/",
+       {"Begoña.txt"}},
+      {"mezcla",
+       "/p/ Pe\xF1"
+       "a.txt N\xC3\xBA\xC3\xB1"
+       "ez.txt",
+       "/p/",
+       {"Peña.txt", "Núñez.txt"}},
+      {"fuera de Windows-1252",
+       "/p/ \xC5\x81\xC3\xB3"
+       "d\xC5\xBA.txt",
+       "/p/",
+       {"Łódź.txt"}},
+      {"el euro de Windows-1252",
+       "/p/ obra\x80"
+       ".txt",
+       "/p/",
+       {"obra€.txt"}},
+  };
+  for (const Caso& caso : casos) {
+    const ListaBateria lista = LeeListaBateria(caso.bytes);
+    EXPECT_EQ(lista.Prefijo, caso.prefijo) << caso.como;
+    EXPECT_EQ(lista.Nombres, caso.nombres) << caso.como;
   }
 }
 

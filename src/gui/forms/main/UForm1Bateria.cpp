@@ -2,29 +2,35 @@
 // the screen (work modes "Bateria (todo) Nuevo" and "Bateria (todo) Existente", button "Bateria").
 //
 // The list "bateria.txt" is read from the current folder (the program folder): its first word is
-// a folder prefix, each further word a project file name. Each file is read alone and rated as the
-// one building it holds, whatever lies beside it: a base file gives its base building even when
-// the project's improved building ("_M" file) lies beside it, and the improved building is rated
-// when its own "_M" file is listed, under that name. For each project the summary
-// prefix + "bateria.out" gets five lines (title, demands and emissions, rating, the reference
-// building's demands, 36 hyphens; the hyphens alone for a project file that does not exist; the
-// title, the reason and the hyphens for a building that cannot be rated) and the hourly file
-// prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and cooling
-// demand in W). The hours are the run's: a project that was not calculated (a file that does not
-// exist or cannot be read, a building without its measures or hot-water service) leaves no
-// hourly file, nor one whose run gave no valid demand. A building calculated but refused by its
-// rating alone (no reference values, a service's CO2 not valid) keeps its hours: they need no
-// rating (Calificable.h, MotivoSinSeriesHorarias).
+// a folder prefix, each further word a project file name, in UTF-8 or Windows-1252 word by word
+// (LeeListaBateria): the names are UTF-8 texts from then on, the names the file system gives the
+// files, so "Núñez.txt" opens the same file whichever way the list was saved. Each file is read
+// alone and rated as the one building it holds, whatever lies beside it: a base file gives its
+// base building even when the project's improved building ("_M" file) lies beside it, and the
+// improved building is rated when its own "_M" file is listed, under that name. For each project
+// the summary prefix + "bateria.out" gets five lines (title, demands and emissions, rating, the
+// reference building's demands, 36 hyphens; the title, the reason and the hyphens for a project
+// file that does not exist or cannot be read, or a building that cannot be rated) and the hourly
+// file prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and
+// cooling demand in W). The summary is Windows-1252 like the program's other files, names
+// included (a character the code page lacks is written "?"); the hourly file is named as the
+// project file, in the file system's UTF-8. The hours are the run's: a project that was not
+// calculated (a file that does not exist or cannot be read, a building without its measures or
+// hot-water service) leaves no hourly file, nor one whose run gave no valid demand. A building
+// calculated but refused by its rating alone (no reference values, a service's CO2 not valid)
+// keeps its hours: they need no rating (Calificable.h, MotivoSinSeriesHorarias).
 //
 // Nobody answers a box during the run: what the program would tell the user while it opens and
 // calculates a project goes into the summary instead, one line per message before the project's
-// hyphens. A project that exists but cannot be read gets its title, the reader's reason and the
+// hyphens. A project that does not exist or cannot be read gets its title, the reason and the
 // hyphens; the project open before stays, and the run goes on with the next name.
 //
 // Whatever happens the two batch flags are cleared at the end, so later opens and saves ask for
 // their file again; the base building of the last project read is left active and shown (its
 // reference building is dropped), always with its calculation object; files that could not be
-// written are listed before the final "Bateria Terminada".
+// written are listed before the final "Bateria Terminada", which also says how many projects
+// were not found or could not be read, so that a run that lost some does not pass for a whole one.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -112,6 +118,22 @@ void EscribeHorasRecinto(FicheroSalida& horas, int indice, const Recinto& zona) 
   }
 }
 
+// The closing message: "Bateria Terminada" and, when some project was not rated for want of its
+// file, how many were not found and how many could not be read, and where the summary says which.
+std::string MensajeFinal(int noEncontrados, int noAbiertos, const std::string& resumen) {
+  std::string texto = "Bateria Terminada";
+  if (noEncontrados == 0 && noAbiertos == 0) return texto;
+  texto += "\n";
+  if (noEncontrados == 1) texto += "\nNo se encuentra 1 proyecto de la lista.";
+  if (noEncontrados > 1)
+    texto += "\nNo se encuentran " + std::to_string(noEncontrados) + " proyectos de la lista.";
+  if (noAbiertos == 1) texto += "\nNo se ha podido abrir 1 proyecto de la lista.";
+  if (noAbiertos > 1)
+    texto += "\nNo se han podido abrir " + std::to_string(noAbiertos) + " proyectos de la lista.";
+  if (!resumen.empty()) texto += "\nEl resumen " + resumen + " dice cuáles y por qué.";
+  return texto;
+}
+
 }  // namespace
 
 void TForm1::Button2Click(TObject*) {
@@ -128,6 +150,8 @@ void TForm1::Button2Click(TObject*) {
   const ListaBateria lista = LeeListaBateria(bytes.str());
 
   std::vector<std::string> sinEscribir;
+  int noEncontrados = 0;
+  int noAbiertos = 0;
   FicheroSalida resumen;
   if (!lista.Nombres.empty()) resumen.Abre(lista.Prefijo + "bateria.out");
   try {
@@ -142,7 +166,7 @@ void TForm1::Button2Click(TObject*) {
         FicheroProyecto = ruta;
         edificioTitulo_ = nullptr;
         const bool abierto = OpenProyecto();
-        resumen.LineaBytes(LineaTituloBateria(lista.Prefijo, nombre));
+        resumen.Linea(LineaTituloBateria(lista.Prefijo, nombre));
         Edificio* edificio = GestorEdif->m_activo;
         // A building that cannot be rated gets, below its title, the sentence that says why in
         // place of its figures, rating and reference: no number of it is written.
@@ -185,12 +209,23 @@ void TForm1::Button2Click(TObject*) {
           resumen.Linea(sinCalificar);
           for (const std::string& aviso : avisos.Lineas()) resumen.Linea(aviso);
         } else {
+          ++noAbiertos;
           std::vector<std::string> motivo = avisos.Lineas();
           if (motivo.empty()) motivo.push_back("No se ha podido abrir el proyecto. Fichero: " + ruta);
           for (const std::string& linea : motivo) resumen.Linea(linea);
         }
       } else {
-        horas.Descarta();  // a project file that does not exist has no hours either
+        // Named and explained like any other project, so that a lost row is seen in the summary.
+        horas.Descarta();  // a project file that is not there or cannot be read has no hours either
+        resumen.Linea(LineaTituloBateria(lista.Prefijo, nombre));
+        std::error_code error;
+        if (std::filesystem::exists(ruta, error)) {
+          ++noAbiertos;
+          resumen.Linea("No se ha podido abrir el proyecto. Fichero: " + ruta);
+        } else {
+          ++noEncontrados;
+          resumen.Linea(LineaProyectoNoEncontrado(ruta));
+        }
       }
       resumen.Linea(kLineaGuiones);
       if (!horas.Cierra()) sinEscribir.push_back(horas.Ruta());
@@ -207,7 +242,10 @@ void TForm1::Button2Click(TObject*) {
     for (const std::string& ruta : sinEscribir) texto += "\n" + ruta;
     Application->MessageBox(texto, kTituloBateria, MB_OK | MB_ICONWARNING);
   }
-  Application->MessageBox("Bateria Terminada", kTituloBateria, MB_OK);
+  const bool perdidos = noEncontrados > 0 || noAbiertos > 0;
+  const bool conResumen = !lista.Nombres.empty() && resumen.Correcto();
+  Application->MessageBox(MensajeFinal(noEncontrados, noAbiertos, conResumen ? resumen.Ruta() : ""),
+                          kTituloBateria, perdidos ? MB_OK | MB_ICONWARNING : MB_OK);
 }
 
 void TForm1::MuestraEdificioBase() {

@@ -9,6 +9,7 @@
 #include "core/model/BaseCalculo.h"
 #include "core/model/Recinto.h"
 #include "core/model/composicion.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/project/EscritorProyecto.h"
 
 namespace {
@@ -103,6 +104,49 @@ TEST_F(BateriaRealTest, ThreeSavedProjectsAreCalculatedIntoTheSummaryAndHourlyFi
 
 namespace {
 
+// A project saved as "CasaNúñez.txt" (the name a Linux file system holds, UTF-8) and listed by a
+// list saved in UTF-8 and by one saved in Windows-1252: both runs read and rate it, write its
+// hours under "HCasaNúñez.txt", and the summary, read as Windows-1252, carries its name whole.
+TEST_F(BateriaRealTest, AProjectNamedWithAccentsIsRatedWhicheverEncodingTheListIsSavedIn) {
+  Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+  TForm1* form = ArrancaYEntra();
+  const std::filesystem::path lote = carpeta_ / "lote";
+  std::filesystem::create_directories(lote);
+  Edificio* edificio = Activo();
+  AnadeServicio(edificio, "Si", "No", "ACS");
+  const std::filesystem::path proyecto = lote / "CasaNúñez.txt";
+  std::string error;
+  ASSERT_TRUE(WriteProyecto(*edificio, proyecto.string(), TDate{2026, 12, 12}, error)) << error;
+
+  const std::string prefijo = lote.string() + "/";
+  const struct {
+    const char* como;
+    std::string nombre;  // the name's bytes in the list
+  } listas[] = {{"UTF-8",
+                 "CasaN\xC3\xBA\xC3\xB1"
+                 "ez.txt"},
+                {"Windows-1252",
+                 "CasaN\xFA\xF1"
+                 "ez.txt"}};
+  for (const auto& lista : listas) {
+    SCOPED_TRACE(lista.como);
+    driver.ClearMessages();
+    std::filesystem::remove(lote / "bateria.out");
+    std::filesystem::remove(lote / "HCasaNúñez.txt");
+    Escribe(carpeta_ / "bateria.txt", prefijo + "\r\n" + lista.nombre + "\r\n");
+    TestDriver::Click(form->Button2);
+
+    EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+    const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+    ASSERT_EQ(resumen.size(), 5u) << "a rated project's five lines";
+    EXPECT_EQ(Cp1252ToUtf8(resumen[0]), "# " + prefijo + "CasaNúñez.txt :");
+    const double calificacion = Valor(resumen[2], "Calificaci\xF3n");
+    EXPECT_TRUE(std::isfinite(calificacion)) << resumen[2];
+    EXPECT_GT(calificacion, 0) << resumen[2];
+    EXPECT_EQ(Lineas(lote / "HCasaNúñez.txt").size(), 8762u);
+  }
+}
+
 // A project with its envelope but no service at all, read and calculated for real: the windows
 // would not show its results, and the batch gives no class either (it printed "A 0,0"), only the
 // reason; the project after it is rated as usual.
@@ -160,7 +204,11 @@ TEST_F(BateriaRealTest, AProjectThatCannotBeReadIsReportedInTheSummaryAndTheRunG
   Escribe(carpeta_ / "bateria.txt", prefijo + "\r\ncasa1.txt\r\nmalo.txt\r\ncasa2.txt\r\n");
   TestDriver::Click(form->Button2);
 
-  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{
+                "Bateria Terminada\n\nNo se ha podido abrir 1 proyecto de la lista.\nEl resumen " + prefijo +
+                "bateria.out dice cuáles y por qué."}));
+  EXPECT_EQ(driver.Messages()[0].flags & MB_ICONWARNING, MB_ICONWARNING);
   const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
   ASSERT_EQ(resumen.size(), 5u + 3u + 5u);
   EXPECT_EQ(resumen[5], "# " + prefijo + "malo.txt :");

@@ -89,6 +89,9 @@ class BateriaTest : public Form1Test {
   std::filesystem::path lote_;
 };
 
+// The missing project in the middle of the list keeps the shape of every block (title, reason,
+// hyphens) and says which file and why; the blocks around it are as without it, and the closing
+// box says that one project was not found.
 TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
   TForm1* form = ArrancaBateria();
   ASSERT_TRUE(form->Button2->Visible());
@@ -100,7 +103,10 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
 
   TestDriver::Click(form->Button2);
 
-  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  EXPECT_EQ(
+      driver.MessageTexts(),
+      (std::vector<std::string>{"Bateria Terminada\n\nNo se encuentra 1 proyecto de la lista.\nEl resumen " +
+                                prefijo + "bateria.out dice cuáles y por qué."}));
   EXPECT_EQ(driver.Messages()[0].caption, "Bateria de calculo");
   const std::string guiones(36, '-');
   const std::string resto =
@@ -108,12 +114,14 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
       "Emisiones CO2 ACS=5";
   const std::string calificacion = "Calificaci\xF3n=30.125 ; garantizada=30.625";
   const std::string referencia = "Demanda Referencia cal=99 ; Demanda Referencia Refri=1e-05";
-  EXPECT_EQ(Lineas(lote_ / "bateria.out"),
-            (std::vector<std::string>{"# " + prefijo + "casa1.txt :", "Demanda Calef=54.5 ; " + resto,
-                                      calificacion, referencia, guiones, guiones,
-                                      "# " + prefijo + "bloque.txt :", "Demanda Calef=3.5 ; " + resto,
-                                      calificacion, referencia, guiones, "# " + prefijo + "chalet.txt :",
-                                      "Demanda Calef=0 ; " + resto, calificacion, referencia, guiones}));
+  EXPECT_EQ(
+      Lineas(lote_ / "bateria.out"),
+      (std::vector<std::string>{
+          "# " + prefijo + "casa1.txt :", "Demanda Calef=54.5 ; " + resto, calificacion, referencia, guiones,
+          "# " + prefijo + "falta.txt :", "No se encuentra el proyecto. Fichero: " + prefijo + "falta.txt",
+          guiones, "# " + prefijo + "bloque.txt :", "Demanda Calef=3.5 ; " + resto, calificacion, referencia,
+          guiones, "# " + prefijo + "chalet.txt :", "Demanda Calef=0 ; " + resto, calificacion, referencia,
+          guiones}));
 
   const std::vector<std::string> horas = Lineas(lote_ / "Hcasa1.txt");
   ASSERT_EQ(horas.size(), 8762u);
@@ -135,6 +143,81 @@ TEST_F(BateriaTest, ABatchOverThreeProjectsWritesTheSummaryAndTheHourlyFiles) {
   EXPECT_EQ(gestor.m_activo, gestor.m_viejo);
   EXPECT_EQ(form->EEdifTitulo->Text(), prefijo + "chalet.txt");
   EXPECT_EQ(form->FicheroProyecto, prefijo + "chalet.txt");
+}
+
+// Spanish project names carry ñ and accents, and the list may have been saved in UTF-8 or in
+// Windows-1252 (or with a byte-order mark): the files on disk have the names a Linux file system
+// gives them (UTF-8), and every case finds them, rates them and writes their hours beside them
+// under "H" + that name; the summary is Windows-1252 throughout, names included, a character the
+// code page lacks written "?" and the rest of the line as it should be.
+TEST_F(BateriaTest, NamesWithAccentsAreFoundWhicheverEncodingTheListIsSavedIn) {
+  TForm1* form = ArrancaBateria();
+  struct Caso {
+    const char* como;
+    std::string carpeta;    // under the test's program folder, UTF-8
+    std::string proyecto;   // the file name on disk, UTF-8
+    std::string lista;      // the list's bytes after the folder of the test's program folder
+    std::string titulo;     // the summary's title line after that folder, Windows-1252
+    bool conMarca = false;  // the list starts with UTF-8's byte-order mark
+  };
+  const Caso casos[] = {
+      {"UTF-8", "lote", "CasaNúñez.txt",
+       "/lote/\r\nCasaN\xC3\xBA\xC3\xB1"
+       "ez.txt\r\n",
+       "/lote/CasaN\xFA\xF1"
+       "ez.txt :"},
+      {"Windows-1252", "lote", "CasaNúñez.txt",
+       "/lote/\r\nCasaN\xFA\xF1"
+       "ez.txt\r\n",
+       "/lote/CasaN\xFA\xF1"
+       "ez.txt :"},
+      {"UTF-8 con marca", "lote", "Peña.txt",
+       "/lote/\r\nPe\xC3\xB1"
+       "a.txt\r\n",
+       "/lote/Pe\xF1"
+       "a.txt :",
+       true},
+      {"carpeta con tilde, UTF-8", "Año2024", "Begoña.txt",
+       "/A\xC3\xB1o2024/ Bego\xC3\xB1"
+       "a.txt",
+       "/A\xF1o2024/Bego\xF1"
+       "a.txt :"},
+      {"carpeta con tilde, Windows-1252", "Año2024", "Begoña.txt",
+       "/A\xF1o2024/ Bego\xF1"
+       "a.txt",
+       "/A\xF1o2024/Bego\xF1"
+       "a.txt :"},
+      {"fuera de Windows-1252", "lote", "Łódź.txt",
+       "/lote/ \xC5\x81\xC3\xB3"
+       "d\xC5\xBA.txt",
+       "/lote/?\xF3"
+       "d?.txt :"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    driver.ClearMessages();
+    const std::filesystem::path carpeta = carpeta_ / caso.carpeta;
+    std::filesystem::create_directories(carpeta);
+    std::filesystem::remove(carpeta / "bateria.out");
+    Escribe(carpeta / caso.proyecto, "1 54.5");
+    Escribe(carpeta_ / "bateria.txt", (caso.conMarca ? "\xEF\xBB\xBF" : "") + carpeta_.string() + caso.lista);
+
+    TestDriver::Click(form->Button2);
+
+    EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+    const std::vector<std::string> resumen = Lineas(carpeta / "bateria.out");
+    ASSERT_EQ(resumen.size(), 5u);
+    EXPECT_EQ(resumen[0], "# " + carpeta_.string() + caso.titulo);
+    EXPECT_EQ(resumen[1].rfind("Demanda Calef=54.5 ;", 0), 0u) << resumen[1];
+    EXPECT_EQ(resumen[2], "Calificaci\xF3n=30.125 ; garantizada=30.625");
+    EXPECT_EQ(Lineas(carpeta / ("H" + caso.proyecto)).size(), 8762u) << "the hours beside the project";
+    // Nothing else was written beside them: no file under the list's own bytes.
+    int ficheros = 0;
+    for ([[maybe_unused]] const auto& entrada : std::filesystem::directory_iterator(carpeta)) ++ficheros;
+    EXPECT_EQ(ficheros, 3) << "the project, its hours and the summary";
+    EXPECT_EQ(form->EEdifTitulo->Text(), (carpeta / caso.proyecto).string()) << "shown as UTF-8";
+    std::filesystem::remove_all(carpeta);
+  }
 }
 
 TEST_F(BateriaTest, AListWithOnlyThePrefixWritesNoSummary) {
@@ -196,7 +279,11 @@ TEST_F(BateriaTest, AProjectTheReaderRefusesIsWrittenWithItsReasonAndTheRunGoesO
   Escribe(carpeta_ / "bateria.txt", prefijo + " casa1.txt roto.txt chalet.txt roto2.txt");
   TestDriver::Click(form->Button2);
 
-  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"})) << "no box stops the run";
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{"Bateria Terminada\n\nNo se han podido abrir 2 proyectos de la lista.\n"
+                                      "El resumen " +
+                                      prefijo + "bateria.out dice cuáles y por qué."}))
+      << "no box stops the run; the last one counts the projects not read";
   const std::vector<std::string> resumen = Lineas(lote_ / "bateria.out");
   ASSERT_EQ(resumen.size(), 5u + 3u + 5u + 3u);
   EXPECT_EQ(resumen[0], "# " + prefijo + "casa1.txt :");
@@ -230,7 +317,11 @@ TEST_F(BateriaTest, WhenNoProjectReadsTheStartBuildingStaysWithItsCalculation) {
   Escribe(lote_ / "roto.txt", "esto no es un proyecto");
   Escribe(carpeta_ / "bateria.txt", lote_.string() + "/ roto.txt");
   TestDriver::Click(form->Button2);
-  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  ASSERT_EQ(driver.MessageTexts().size(), 1u);
+  EXPECT_EQ(
+      driver.MessageTexts()[0].rfind("Bateria Terminada\n\nNo se ha podido abrir 1 proyecto de la lista.", 0),
+      0u)
+      << driver.MessageTexts()[0];
   EXPECT_EQ(Activo(), inicial);
   EXPECT_NE(Activo()->GetCalculo(), nullptr);
   // The boxes are the user's again after the run.
