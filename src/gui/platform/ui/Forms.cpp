@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -64,6 +68,36 @@ QMessageBox::Icon IconOf(int flags) {
   }
 }
 
+// The desktop writes a box's title in the title bar, beside the window's icon and its buttons
+// (close, and on most desktops minimise and maximise too), and cuts a title that does not fit
+// there ("Bateria de calculo" became "Ba… ulo"). Qt sizes a message box for its text and buttons
+// alone, so a short message under a longer title gets a box narrower than the title itself. The
+// box is made at least as wide as its title in the title-bar font (bold, as desktops draw it)
+// plus the icon and three buttons, each a square as high as the bar (a line and some padding),
+// and a line's gap on either side of the text. Nothing changes for a box whose text and buttons
+// already make it that wide, and no box grows beyond the width Qt allows a message box on its
+// screen (a very long title is cut there still).
+void AnchoParaElTitulo(QMessageBox& box) {
+  auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
+  if (rejilla == nullptr || box.windowTitle().isEmpty()) return;
+  QFont fuente = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  fuente.setBold(true);
+  const QFontMetrics medidas(fuente);
+  const int linea = medidas.height();
+  const int barra = std::max(24, linea + 10);
+  int ancho = medidas.horizontalAdvance(box.windowTitle()) + 4 * barra + 2 * linea;
+  if (const QScreen* pantalla = box.screen()) {
+    const int disponible = pantalla->availableGeometry().width();
+    ancho = std::min(ancho, disponible <= 1024 ? disponible : std::min(disponible - 480, 1000));
+  }
+  const QMargins margenes = rejilla->contentsMargins();
+  ancho -= margenes.left() + margenes.right();
+  if (ancho <= 0) return;
+  // An item of no height laid over the box's first row: it asks for the width, adds no height.
+  rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0, 1,
+                   rejilla->columnCount());
+}
+
 }  // namespace
 
 int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags) {
@@ -78,6 +112,7 @@ int MessageBoxOnScreen(const std::string& text, const std::string& caption, int 
   }
   box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
   box.setEscapeButton(answers.back().first);
+  AnchoParaElTitulo(box);
   box.exec();
   for (const auto& [button, answer] : answers) {
     if (box.clickedButton() == button) return answer;

@@ -154,7 +154,8 @@ std::string ExceptionMessage(const std::string& message);
 
 // The message box on the screen, over the active form, with the buttons in Spanish ("Aceptar",
 // "Cancelar", "Sí", "No"); Escape or the close box answer Cancel, or the last button of a set
-// without one. Initialize installs it as the handler of MessageBox.
+// without one. The box is wide enough for its title to be read whole in the desktop's title bar.
+// Initialize installs it as the handler of MessageBox.
 int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags);
 // The handler on the offscreen platform, where no box can be answered: "caption: text" on the
 // standard error stream, and the default button's answer.

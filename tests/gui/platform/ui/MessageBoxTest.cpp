@@ -1,0 +1,121 @@
+// The message box on the screen is wide enough for the desktop to write its title whole in the
+// title bar. The offscreen platform draws no title bar, so the test draws one as desktops do: the
+// title in the title-bar font, bold, between the window's icon on the left and three buttons
+// (minimise, maximise, close) on the right, each as wide as the bar is high, with a small gap on
+// either side of the text; a title that does not fit there is cut in the middle ("Ba… ulo").
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Capturas.h"
+#include "UiTest.h"
+
+namespace {
+
+class MessageBoxTitle : public UiTest {};
+
+QFont FuenteDeTitulo() {
+  QFont fuente = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  fuente.setBold(true);
+  return fuente;
+}
+
+// The title bar's height: a line of the title font and some padding, never below 24 pixels.
+int AltoDeBarra() { return std::max(24, QFontMetrics(FuenteDeTitulo()).height() + 10); }
+
+// The width the title's text has in the bar of a window `ancho` pixels wide.
+int SitioParaElTitulo(int ancho) { return ancho - 4 * AltoDeBarra() - 2 * 8; }
+
+// The title as the bar of a window `ancho` pixels wide shows it.
+QString TituloMostrado(const QString& titulo, int ancho) {
+  return QFontMetrics(FuenteDeTitulo()).elidedText(titulo, Qt::ElideMiddle, SitioParaElTitulo(ancho));
+}
+
+// The box under its title bar, as a desktop shows it.
+QImage ConBarraDeTitulo(const QImage& caja, const QString& titulo) {
+  const int barra = AltoDeBarra();
+  QImage imagen(caja.width(), caja.height() + barra, QImage::Format_RGB32);
+  imagen.fill(QColor(60, 60, 60));
+  QPainter p(&imagen);
+  p.drawImage(0, barra, caja);
+  p.setPen(QColor(200, 200, 200));
+  const int lado = barra - 8;
+  p.drawRect(4, 4, lado, lado);  // the window's icon
+  for (int i = 1; i <= 3; ++i) p.drawRect(caja.width() - i * barra + 4, 4, lado, lado);
+  p.setPen(Qt::white);
+  p.setFont(FuenteDeTitulo());
+  p.drawText(QRect(barra + 8, 0, SitioParaElTitulo(caja.width()), barra), Qt::AlignCenter,
+             TituloMostrado(titulo, caja.width()));
+  return imagen;
+}
+
+// Shows the box through the program's handler, takes its width and picture once it is up, and
+// closes it.
+struct CajaVista {
+  int ancho = 0;
+  QImage imagen;
+};
+CajaVista Muestra(const std::string& texto, const std::string& titulo, int flags) {
+  CajaVista vista;
+  QTimer::singleShot(20, [&] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caja == nullptr) return;
+    vista.ancho = caja->width();
+    vista.imagen = caja->grab().toImage();
+    caja->reject();
+  });
+  MessageBoxOnScreen(texto, titulo, flags);
+  return vista;
+}
+
+// The width Qt alone gives the same box (one "Aceptar" button).
+int AnchoDeQt(const std::string& texto, const std::string& titulo, QMessageBox::Icon icono) {
+  QMessageBox caja(icono, QString::fromStdString(titulo), QString::fromStdString(texto),
+                   QMessageBox::NoButton);
+  caja.addButton("Aceptar", QMessageBox::AcceptRole);
+  caja.show();
+  QApplication::processEvents();
+  const int ancho = caja.width();
+  caja.hide();
+  return ancho;
+}
+
+TEST_F(MessageBoxTitle, EveryBoxIsWideEnoughForItsTitleAndABoxThatFitsKeepsItsWidth) {
+  const struct {
+    const char* captura;
+    std::string titulo;
+    std::string texto;
+    int flags;
+    QMessageBox::Icon icono;
+    bool yaCabia;  // Qt's box was already wide enough for the title, with room to spare
+  } casos[] = {
+      {"MessageBox-Bateria", "Bateria de calculo", "Bateria Terminada", MB_OK, QMessageBox::NoIcon, false},
+      {"MessageBox-ValorIncorrecto", "Valor incorrecto", "Fuera de rango", MB_OK | MB_ICONERROR,
+       QMessageBox::Critical, false},
+      {"MessageBox-Atencion", "Atención",
+       "No se puede calificar el edificio: no tiene ningún sistema de ACS. Añada uno en la pestaña "
+       "\"Sistemas\" y vuelva a calcular.",
+       MB_OK | MB_ICONWARNING, QMessageBox::Warning, true},
+      {"MessageBox-TALVO", "TALVO", "Tabla corta.", MB_OK | MB_ICONERROR, QMessageBox::Critical, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.titulo);
+    const CajaVista vista = Muestra(caso.texto, caso.titulo, caso.flags);
+    ASSERT_GT(vista.ancho, 0) << "the box was shown";
+    const QString titulo = QString::fromStdString(caso.titulo);
+    const int necesario = QFontMetrics(FuenteDeTitulo()).horizontalAdvance(titulo);
+    EXPECT_GE(SitioParaElTitulo(vista.ancho), necesario)
+        << "box " << vista.ancho << " px, title " << necesario << " px";
+    EXPECT_EQ(TituloMostrado(titulo, vista.ancho).toStdString(), caso.titulo) << "as the title bar shows it";
+    if (caso.yaCabia) {
+      EXPECT_EQ(vista.ancho, AnchoDeQt(caso.texto, caso.titulo, caso.icono));
+    }
+    EXPECT_TRUE(SaveCapture(ConBarraDeTitulo(vista.imagen, titulo), caso.captura));
+  }
+}
+
+}  // namespace
