@@ -50,8 +50,9 @@ class EquiposSinEnergiaTest : public RecorridoPrueba {
 
   // Opens the fixture with `cambios` and checks that the open and "Resultados" name the records the
   // calculation leaves out as `dice` says, one line each, whole, above the scales of a rated
-  // building: in the label under the title when they fit there, else in the box of the same place,
-  // which scrolls; neither reaches the demand block's headings.
+  // building: in the label under the title when they fit the window's room, else in the box of the
+  // same place, which scrolls; the demand block's heading stays below them (ListaSinCoberturaTest
+  // checks that they cover nothing).
   void RevisaSinCobertura(const std::string& fixture, const std::vector<proyecto_calculado::Cambio>& cambios,
                           bool terciario, const std::vector<std::string>& dice, const std::string& captura) {
     TForm1* form = AbreCambiado(fixture, cambios, terciario);
@@ -66,22 +67,25 @@ class EquiposSinEnergiaTest : public RecorridoPrueba {
             std::string texto;
             for (const std::string& l : dice) texto += (texto.empty() ? "" : "\n") + l;
             EXPECT_EQ(r.LSinCobertura->Caption(), texto);
-            EXPECT_LE(r.LSinCobertura->Top() + r.LSinCobertura->Height(), 70);
             for (const std::string& corte : TextosCortados(r.Widget()))
               if (corte.rfind("LSinCobertura", 0) == 0) ADD_FAILURE() << corte;
           } else {
             EXPECT_EQ(r.MSinCobertura->Lines().Count(), static_cast<int>(dice.size()));
             for (int i = 0; i < r.MSinCobertura->Lines().Count() && i < static_cast<int>(dice.size()); ++i)
               EXPECT_EQ(r.MSinCobertura->Lines()[i], dice[static_cast<size_t>(i)]);
-            EXPECT_LE(r.MSinCobertura->Top() + r.MSinCobertura->Height(), 70);
           }
           EXPECT_TRUE(r.LRendCaleDef->Visible());
           EXPECT_TRUE(r.Escalas[resultados::kNumEscalas - 1].Panel->Visible());
-          // Under the title, within the demand block.
+          // Under the title, above the demand block's heading.
+          const auto* titulo = dynamic_cast<const TControl*>(r.FindComponent("Label113"));
+          const auto* demanda = dynamic_cast<const TControl*>(r.FindComponent("Label97"));
+          ASSERT_NE(titulo, nullptr);
+          ASSERT_NE(demanda, nullptr);
           for (const TControl* c : {static_cast<const TControl*>(r.LSinCobertura),
                                     static_cast<const TControl*>(r.MSinCobertura)}) {
-            EXPECT_GE(c->Top(), 28);
-            EXPECT_LE(c->Left() + c->Width(), 709);
+            if (!c->Visible()) continue;
+            EXPECT_GE(c->Top(), titulo->Top() + titulo->Height());
+            EXPECT_LE(c->Top() + c->Height(), demanda->Top());
           }
           Captura(&r, captura);
           TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);

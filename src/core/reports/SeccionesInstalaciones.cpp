@@ -1,6 +1,12 @@
 // The installations section of the building description: the hot-water figures, then every
 // residential service with its served areas and, per equipment record, a unit line (how many units
 // of which kind) and its value lines. Paragraphs only.
+//
+// A building with records the calculation leaves out gets a line in each such record's entry that
+// says so and where its demand went, naming the records that met it by their names, as the open's
+// box and the results page name them; so every entry of such a certificate shows its record's
+// name under its number (a record without a name is named by that number). Certificates of
+// buildings without records left out name no record and show no names.
 #include <string>
 
 #include "core/engine/DominioEquipos.h"
@@ -83,8 +89,10 @@ class Equipo {
  public:
   Equipo(TImpresor& w, const Instalaciones& r, int c) : w_(w), r_(r), c_(c) {}
 
+  // A record of no units gets its unit line too ("0 Equipos rendimiento estacional de Biomasa"):
+  // the calculation leaves it out, and the line beside it that says so needs the paper to say
+  // what it is.
   void Unidades(const Frase& f, const std::string& combustible = "") {
-    if (c_ < 1) return;
     w_.WriteParagraph(k16 + std::to_string(c_) + (c_ == 1 ? f.Uno : f.Varios) + combustible);
   }
   void Valor(const char* rotulo, float v) { w_.WriteParagraph(std::string(k16) + rotulo + General(v)); }
@@ -288,6 +296,7 @@ int TImpresor::WriteInstalaciones() {
   WriteParagraph("");
   const std::vector<EquipoSinCobertura> fuera = EquiposSinCobertura(*e);
   const CoberturaDeRegistro cobertura = CoberturaDeCorrida(*e);
+  const bool conNombres = !fuera.empty();
   for (int i = 0; i < e->GetNumSistemasResidenciales(); ++i) {
     const SistemaResidencial& s = *e->GetSistemaResidencial(i);
     const std::string tipo = s.GetTipo();
@@ -324,13 +333,17 @@ int TImpresor::WriteInstalaciones() {
                    "Numero de equipos diferentes: " + std::to_string(s.GetNumInstalaciones()));
     for (int j = 0; j < s.GetNumInstalaciones(); ++j) {
       WriteParagraph(std::string(k16) + "Equipo numero: " + std::to_string(j + 1));
+      const Instalaciones& r = *s.GetInstalaciones(j);
+      // The lines about records left out name records as the results page does, by their names:
+      // each entry then shows its record's name (a record of none is named by its number).
+      if (conNombres && !r.NombreEquipo.empty())
+        WriteParagraph(std::string(k16) + "Nombre: " + r.NombreEquipo);
       // A record the calculation leaves out says so first, with what met its demand in the run.
       for (const EquipoSinCobertura& f : fuera) {
         if (f.IndiceServicio != i || f.IndiceEquipo != j) continue;
         WriteParagraph(std::string(k16) + "Este equipo " + kNoCubreDemanda + " de " + UsosEnPalabras(f) +
                        ": " + f.Motivo + "; " + DestinoSinCobertura(*e, f, cobertura) + ".");
       }
-      const Instalaciones& r = *s.GetInstalaciones(j);
       switch (servicio->Tipo2) {
         case Bloque::ACS:
           Equipo(*this, r, r.NumEquiposACS).ACS();

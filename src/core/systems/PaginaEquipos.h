@@ -12,11 +12,14 @@
 // record does not hold reads as "" (edits), -1 (no item chosen), unticked and hidden.
 //
 // Numbers are shown in fixed notation with five significant digits and the decimals each member
-// has, in the program's decimal separator. An edit that shows a value of the project (a record's
-// count, powers and efficiencies, a service's areas, the area totals, the installed solar share)
-// remembers that value in the record's Mostrados: while the edit's text is still the one shown it
-// stands for that value (a boiler's 95,6 % shown as 96 is read back as 95,6), and only a changed
-// text is checked and read with TFunBas::ParseReal (comma or point). Labels (NombreEquipo) join
+// has, in the program's decimal separator; a record's value or a service's area that those
+// decimals would show as another number is shown with the digits it needs (TextoDeValor: a
+// boiler's 95,6 % reads "95,6" on a field of no decimals). An edit that shows a value of the
+// project (a record's count, powers and efficiencies, a service's areas, the area totals, the
+// installed solar share) remembers that value in the record's Mostrados: while the edit's text is
+// still the one shown it stands for that value (a total of 140,004 m2 shown as 140,00 is read back
+// as 140,004), and only a changed text is checked and read with TFunBas::ParseReal (comma or
+// point). Labels (NombreEquipo) join
 // the edits' texts as they stand, not the numbers they hold.
 //
 // Messages (value checker, area checks, the single-zone rule) go through the core's MessageBox
@@ -145,8 +148,14 @@ void EligeEnergiasPorDefecto(EstadoEquipos& e, bool tambienMostradas);
 Instalaciones BuildInstalacionesFromForm(const EstadoEquipos& e);
 // The page's defaults of a new record (not the building's default record).
 Instalaciones InstalacionesDePagina();
-// Writes the record into the panel of `tipo` (a kind text); any other text changes nothing. The
-// count is shown as a value of the project (EstadoEquipos::PonValor). A known-efficiency unit
+// How an edit shows a record's value: fixed, with the decimals of its field ("92", "24,50"); a
+// value those decimals would show as another number (a file's 95,5 % on a field of none reads
+// "96", its 0,955 "1", which the messages about the record cite as "0,955") with the fewest
+// significant digits that read back as the value held ("95,5", "0,955", "1,5E-30").
+std::string TextoDeValor(float valor, int decimales);
+// Writes the record into the panel of `tipo` (a kind text); any other text changes nothing. Its
+// values are shown as TextoDeValor writes them. The count is shown as a value of the project
+// (EstadoEquipos::PonValor). A known-efficiency unit
 // whose energy is none of the list (the starting value "1", an empty text) shows no energy
 // chosen, as the calculation books it to none.
 void ShowInstalaciones(const Instalaciones& r, const std::string& tipo, EstadoEquipos& e);
@@ -210,8 +219,8 @@ SeleccionEquipos LocalizaSeleccion(const Edificio& edificio, int nodo, Seleccion
 // Whether the pair names a service of the building and, when the service has records, one of them.
 bool SeleccionValida(const Edificio& edificio, SeleccionEquipos s);
 
-// Writes the service's name, areas and kind into the service controls: only its kind's area edit
-// and label shown (none for a kind text that matches no kind, whose item stays).
+// Writes the service's name, areas (TextoDeValor) and kind into the service controls: only its
+// kind's area edit and label shown (none for a kind text that matches no kind, whose item stays).
 void ShowServicio(const SistemaResidencial& s, EstadoEquipos& e);
 
 // What the tree's selection allows: the buttons shown, whether the kind can be chosen and whether

@@ -170,7 +170,7 @@ void ShowServicio(const SistemaResidencial& s, EstadoEquipos& e) {
     e.Muestra(t.EtiquetaArea, false);
   }
   e.Textos["NombreSistema"] = s.GetNombre();
-  const auto area = [&e](const char* edit, float v) { e.PonValor(edit, v, FloatToStrF(v, ffFixed, 5, 2)); };
+  const auto area = [&e](const char* edit, float v) { e.PonValor(edit, v, TextoDeValor(v, 2)); };
   area("EAcondSistemaACS", s.GetSupACS());
   area("EAcondSistemaACSCalefac", s.GetSupACS());
   area("EAcondSistemaCalef", s.GetSupCalefaccion());

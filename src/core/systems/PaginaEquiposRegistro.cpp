@@ -299,7 +299,7 @@ void LeeCalefRefrig(const EstadoEquipos& e, const std::string& n, Instalaciones&
 template <size_t N>
 void Escribe(const Instalaciones& r, const ValorEdit (&valores)[N], EstadoEquipos& e) {
   for (const ValorEdit& v : valores)
-    e.PonValor(v.Edit, r.*v.Miembro, FloatToStrF(r.*v.Miembro, ffFixed, 5, v.Decimales));
+    e.PonValor(v.Edit, r.*v.Miembro, TextoDeValor(r.*v.Miembro, v.Decimales));
 }
 
 // Chooses the item whose stored text is `texto`; none matches: the choice stays.
@@ -377,6 +377,22 @@ void MuestraCompresionCR(const Instalaciones& r, const char* boton, const std::s
 }
 
 }  // namespace
+
+std::string TextoDeValor(float valor, int decimales) {
+  const auto leeIgual = [valor](const std::string& texto) {
+    bool leido = false;
+    const float v = TFunBas::ParseReal(texto, leido);
+    return leido && v == valor;
+  };
+  std::string texto = FloatToStrF(valor, ffFixed, 5, decimales);
+  if (leeIgual(texto)) return texto;
+  // Nine significant digits tell every single-precision value apart.
+  for (int cifras = 1; cifras <= 9; ++cifras) {
+    std::string general = FloatToStrF(valor, ffGeneral, cifras, 0);
+    if (leeIgual(general)) return general;
+  }
+  return texto;
+}
 
 // ---- panels -------------------------------------------------------------------------------------
 

@@ -468,15 +468,15 @@ TEST_F(InstalacionesTest, HotWaterRecordsByGeneratorAndStorage) {
         "                    Temperatura consigna baja (ºC): 45",
         "                    Temperatura consigna alta (ºC): 60"}},
       // A record of no units, and one of a kind the calculation does not know, say that they meet
-      // nothing.
+      // nothing; the one of no units says what it is all the same.
       {"Electrica",
        "Quizá",
        0,
        {"                Este equipo no cubre demanda de ACS: su número de equipos es 0; su demanda de ACS "
         "la "
         "cubre el sistema por defecto.",
-        "                Potencia calorífica (kW): 2", "                Rendimiento nominal (%): 95",
-        "                Con acumulador"}},
+        "                0 Calderas Eléctricas", "                Potencia calorífica (kW): 2",
+        "                Rendimiento nominal (%): 95", "                Con acumulador"}},
       {"Solar",
        "No",
        3,

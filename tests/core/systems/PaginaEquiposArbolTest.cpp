@@ -119,9 +119,9 @@ TEST(PaginaEquipos, EntryChecksReplaceWrongTextsAndStoreTheSolarShare) {
             "No puede ser mayor que la superficie total acondicionada. Se pone dicho valor máximo.");
 }
 
-// A project's values the page shows rounded, or outside its typing ranges (a 0,5 kW heater, a
-// condensing boiler's 104,5 %, a solar share of 63,5 %), are neither checked nor rounded while
-// their edits show them untouched; a typed text is checked and read as typed.
+// A project's values outside the page's typing ranges (a 0,5 kW heater, a condensing boiler's
+// 104,5 %, a solar share of 63,5 %), shown with the decimals they need, are neither checked nor
+// rounded while their edits show them untouched; a typed text is checked and read as typed.
 TEST(PaginaEquipos, EditsStillShowingTheProjectsValuesAreNeitherCheckedNorRounded) {
   ScopedDecimalSeparator coma(',');
   Vivienda v;
@@ -140,8 +140,8 @@ TEST(PaginaEquipos, EditsStillShowingTheProjectsValuesAreNeitherCheckedNorRounde
   MuestraDatosACS(v.edificio, e);
   MuestraTotales(v.edificio, e);
   ShowInstalaciones(r, "ACS", e);
-  EXPECT_EQ(e.Texto("Editf"), "63,5");  // the share with its decimals
-  EXPECT_EQ(e.Texto("EditRendNACS"), "105");
+  EXPECT_EQ(e.Texto("Editf"), "63,5");          // the share with its decimals
+  EXPECT_EQ(e.Texto("EditRendNACS"), "104,5");  // not "105", which is another efficiency
   {
     ScopedMessageRecorder mensajes;
     CompruebaEntradas(e, v.edificio);
@@ -163,7 +163,7 @@ TEST(PaginaEquipos, EditsStillShowingTheProjectsValuesAreNeitherCheckedNorRounde
       {"Editf", "64", "64", 0},                   // the text shown typed again is no change...
       {"Editf", "65", "65", 0},                   // ...another is stored
       {"EditQcalorNACS", "28,437", "28,437", 0},  // read as typed, not as shown
-      {"EditRendNACS", "104,5", "90,00", 1},      // typed beyond the page's range: checked
+      {"EditRendNACS", "104,6", "90,00", 1},      // typed beyond the page's range: checked
   };
   for (const Tecleo& t : tecleos) {
     e.Textos[t.Edit] = t.Texto;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/funbas/FunBas.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/systems/PaginaEquipos.h"
 
@@ -321,6 +322,41 @@ TEST(PaginaEquipos, ShowThenBuildGivesTheSameRecordForEveryKind) {
   }
 }
 
+// A value is shown with its field's decimals when they show it as it is, and otherwise with as
+// many digits as it needs: a field of no decimals showed a boiler's 95,5 % as "96" and a fraction
+// 0,955 written for a percentage as "1", while the messages about the record cite "0,955 %".
+TEST(PaginaEquipos, AValueIsShownWithTheDecimalsItNeeds) {
+  ScopedDecimalSeparator coma(',');
+  struct Caso {
+    float Valor;
+    int Decimales;
+    const char* Texto;
+  };
+  const Caso casos[] = {
+      {92, 0, "92"},        {95.5f, 0, "95,5"},       {0.955f, 0, "0,955"},        {104.75f, 0, "104,75"},
+      {0, 0, "0"},          {24, 2, "24,00"},         {1.25f, 2, "1,25"},          {28.437f, 2, "28,437"},
+      {0.5f, 2, "0,50"},    {1.5e-30f, 2, "1,5E-30"}, {123456, 0, "123456"},       {-3.5f, 0, "-3,5"},
+      {2.755f, 2, "2,755"}, {0.9f, 2, "0,90"},        {1.0f / 3, 2, "0,33333334"},
+  };
+  for (const Caso& c : casos) {
+    const std::string texto = TextoDeValor(c.Valor, c.Decimales);
+    EXPECT_EQ(texto, c.Texto) << c.Valor;
+    EXPECT_EQ(TFunBas::ParseReal(texto), c.Valor) << texto << " reads back as another value";
+  }
+  // Through the page: the record's value in its edit, and read back as it is.
+  Instalaciones r = InstalacionesDePagina();
+  r.Mixto = "Si";
+  r.TipoCaldera = "Condensacion";
+  r.RendNMixto = 0.955f;
+  r.PotCalorNMixto = 28.437f;
+  r.NumEquiposMixto = 1;
+  EstadoEquipos e = Pagina(4);
+  ShowInstalaciones(r, "ACS+Calefaccion", e);
+  EXPECT_EQ(e.Texto("EditRendMixto"), "0,955");
+  EXPECT_EQ(e.Texto("EditQcalorMixto"), "28,437");
+  EXPECT_EQ(BuildInstalacionesFromForm(e).RendNMixto, 0.955f);
+}
+
 TEST(PaginaEquipos, ShowingWritesTheDecimalsOfEachMemberAndLeavesUnknownTextsAlone) {
   ScopedDecimalSeparator coma(',');
   Instalaciones r = InstalacionesDePagina();
@@ -336,7 +372,7 @@ TEST(PaginaEquipos, ShowingWritesTheDecimalsOfEachMemberAndLeavesUnknownTextsAlo
   EstadoEquipos e = Pagina(3, Item("RGACSTipo", 1));
   ShowInstalaciones(r, "ACS", e);
   EXPECT_EQ(e.Texto("EditQcalorNACS"), "24,00");
-  EXPECT_EQ(e.Texto("EditRendNACS"), "92");
+  EXPECT_EQ(e.Texto("EditRendNACS"), "91,6");  // the field's no decimals would show another value
   EXPECT_EQ(e.Texto("EditVolAcumACS"), "150");
   EXPECT_EQ(e.Texto("EditUAACS"), "1,25");
   EXPECT_EQ(e.Texto("ENEquiposACS"), "2");
@@ -345,7 +381,7 @@ TEST(PaginaEquipos, ShowingWritesTheDecimalsOfEachMemberAndLeavesUnknownTextsAlo
   EXPECT_EQ(e.Item("RBExistenciaAcumuladorACS"), 0);
   // The label a round trip composes shows the numbers as written.
   e.Items["RGACSTipo"] = 0;
-  EXPECT_EQ(BuildInstalacionesFromForm(e).NombreEquipo, "2 Caldera conven.24,00 kW Carbon 92%");
+  EXPECT_EQ(BuildInstalacionesFromForm(e).NombreEquipo, "2 Caldera conven.24,00 kW Carbon 91,6%");
 
   // A mixed record shows its supply temperatures, and building it again keeps them.
   Instalaciones m = InstalacionesDePagina();

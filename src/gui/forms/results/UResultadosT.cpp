@@ -1,12 +1,17 @@
 // The results window: frame, rating panel, monthly detail and hourly chart. See UResultadosT.h.
 #include "gui/forms/results/UResultadosT.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPolygon>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -59,8 +64,17 @@ using ventana_resultados::Rotulo;
 // The reason a building is not rated: as wide as the demand block, lines of about 16 pixels.
 constexpr int kAnchoSinCalificar = 693;
 constexpr int kAltoLineaSinCalificar = 20;
-// The lowest row the records left out may take: the demand block's headings start below it.
-constexpr int kFondoSinCobertura = 70;
+// The records left out: under the title, across the panel; what lies from kCorteTitulo down (the
+// two blocks, the total scale and its captions, the service lines) moves down to make room for
+// them, kHuecoSinCobertura below their last line, and the page grows as much into the window's
+// room under its tab row, kMargenVentana short of the window's bottom.
+constexpr int kAltoPanelResultados = 625;
+constexpr int kTopSinCobertura = 34;
+constexpr int kAnchoSinCobertura = 977;
+constexpr int kCorteTitulo = 40;
+constexpr int kPrimeraFila = 44;  // the top of the first row below the title (the total's caption)
+constexpr int kHuecoSinCobertura = 6;
+constexpr int kMargenVentana = 4;
 
 // A letter with a long figure ("D 106,0", "G 1250,4") in the design's size would run past its
 // panel and be cut to "D 106,": the size steps down until the text fits, starting each time from
@@ -79,6 +93,17 @@ void AjustaAlAncho(TLabel& limite, int alto) {
     const QFontMetrics medida(limite.Widget()->font());
     if (medida.horizontalAdvance(QString::fromStdString(limite.Caption())) <= limite.Width()) return;
   }
+}
+
+// The height of a line of a box's text as the box lays it out (the font's line spacing rounded
+// as the layout rounds it), pixels.
+double AltoLineaTexto(const TMemo& memo) {
+  auto* texto = qobject_cast<QPlainTextEdit*>(memo.Widget());
+  const QTextBlock bloque = texto->document()->firstBlock();
+  texto->document()->documentLayout()->blockBoundingRect(bloque);  // lays the block out
+  if (bloque.layout() != nullptr && bloque.layout()->lineCount() > 0)
+    return bloque.layout()->lineAt(0).height();
+  return QFontMetricsF(texto->font()).lineSpacing();
 }
 
 constexpr TColor kVerdeLista = 7075276;  // RGB 204, 245, 107
@@ -251,10 +276,10 @@ void TResultadosT::CreateControls() {
 }
 
 void TResultadosT::CreatePanelCalificacion() {
-  PResultados = Create<TPanel>(TSResultados, "PResultados", {0, 0, 993, 625});
+  PResultados = Create<TPanel>(TSResultados, "PResultados", {0, 0, 993, kAltoPanelResultados});
   PResultados->SetColor(clWhite);
   PResultados->SetBevelOuter(bvNone);
-  Image12 = Create<TImage>(PResultados, "Image12", {0, 0, 993, 625});
+  Image12 = Create<TImage>(PResultados, "Image12", {0, 0, 993, kAltoPanelResultados});
 
   Rotulo(PResultados, "Label113", {360, 8, -1, -1}, "Calificación Energética", 19);
   Rotulo(PResultados, "Label97", {8, 48, -1, -1}, "Demanda sensible (kWh/m2)", 16, true, "MS Sans Serif");
@@ -306,19 +331,17 @@ void TResultadosT::CreatePanelCalificacion() {
   LSinCalificar->SetColor(PResultados->Color());
   LSinCalificar->SetBounds(8, 28, kAnchoSinCalificar, 16);
   LSinCalificar->Hide();
-  // The records the calculation leaves out, each with why and what met its demand: between the
-  // title and the demand block's caption, where the reason of a building not rated would stand;
-  // more lines cover that caption on the panel's own colour, as the reason does, down to the
-  // block's headings. What does not fit there is shown in a box of the same place that scrolls, so
-  // that no record is left unsaid and no scale is covered.
-  LSinCobertura = Rotulo(PResultados, "LSinCobertura", {8, 30, -1, -1}, "", 11, false, "MS Sans Serif");
+  // The records the calculation leaves out, each with why and what met its demand: under the
+  // title, everything below moving down to make room (ColocaSinCobertura). As many lines as the
+  // window has room for are shown whole in a label; more, in a box of the same text without a
+  // frame, whole lines high, that scrolls, so that no record is left unsaid and nothing is covered.
+  LSinCobertura =
+      Rotulo(PResultados, "LSinCobertura", {8, kTopSinCobertura, -1, -1}, "", 11, false, "MS Sans Serif");
   LSinCobertura->Font().SetColor(clMaroon);
   LSinCobertura->SetWordWrap(true);
-  LSinCobertura->SetColor(PResultados->Color());
-  LSinCobertura->SetBounds(8, 30, kAnchoSinCalificar, 14);
+  LSinCobertura->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, 14);
   LSinCobertura->Hide();
-  MSinCobertura =
-      Create<TMemo>(PResultados, "MSinCobertura", {8, 28, kAnchoSinCalificar, kFondoSinCobertura - 28});
+  MSinCobertura = Create<TMemo>(PResultados, "MSinCobertura", {8, kTopSinCobertura, kAnchoSinCobertura, 42});
   MSinCobertura->Font().SetName("MS Sans Serif");
   MSinCobertura->Font().SetSize((11 * 3 + 2) / 4);  // the label's 11 pixels
   MSinCobertura->Font().SetColor(clMaroon);
@@ -326,6 +349,12 @@ void TResultadosT::CreatePanelCalificacion() {
   MSinCobertura->SetReadOnly(true);
   MSinCobertura->SetWordWrap(true);
   MSinCobertura->SetScrollBars(ssVertical);
+  if (auto* texto = qobject_cast<QPlainTextEdit*>(MSinCobertura->Widget())) {
+    // The lines start at the box's top and left, as the label's do, and scroll a line at a time:
+    // a box as high as its whole lines shows whole lines at every step.
+    texto->setFrameShape(QFrame::NoFrame);
+    texto->document()->setDocumentMargin(0);
+  }
   MSinCobertura->Hide();
   Panel21 = Create<TPanel>(PResultados, "Panel21", {512, 92, 65, 41});
   LabelBrutaACS = Rotulo(Panel21, "LabelBrutaACS", {6, 13, -1, -1}, "", 16);
@@ -384,6 +413,12 @@ void TResultadosT::CreatePanelCalificacion() {
   }
 
   BBVerdetalle = Create<TBitBtn>(PResultados, "BBVerdetalle", {880, 592, 105, 25}, "Ver detalle");
+
+  // What moves down under the records left out: every control below the title, at its design row.
+  for (int i = 0; i < PResultados->ControlCount(); ++i) {
+    TControl* c = PResultados->Controls(i);
+    if (c != Image12 && c->Top() >= kCorteTitulo) bajoTitulo_.push_back({c, c->Top()});
+  }
 }
 
 void TResultadosT::CreateDetalle() {
@@ -634,6 +669,7 @@ void TResultadosT::FormCreate(TObject*) {
         std::string("\\bmp\\calificacion") + (sieteClases ? "" : "N") + (terciario ? "T" : "") + ".bmp";
     // A missing picture leaves the panel without its scale; the results still fill.
     CargaImagenPrograma(Image12, imagen);
+    imagenEscalas_ = Image12->Picture().Image();
     if (sieteClases) {
       for (const char* n : kFG)
         if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->Show();
@@ -795,19 +831,7 @@ void TResultadosT::ShowCalificacion() {
   LSinCalificar->SetVisible(!calificado);
   if (!calificado) LSinCalificar->BringToFront();
   // A building not rated has no figures of its records to tell.
-  std::string sinCobertura;
-  for (const std::string& linea : p.SinCobertura) sinCobertura += (sinCobertura.empty() ? "" : "\n") + linea;
-  LSinCobertura->SetBounds(8, 30, kAnchoSinCalificar, 14);
-  LSinCobertura->SetCaption(sinCobertura);
-  const bool variasLineas = LSinCobertura->Height() > kAltoLineaSinCalificar;
-  const bool cabe = 30 + LSinCobertura->Height() <= kFondoSinCobertura;
-  LSinCobertura->SetTransparent(!variasLineas);
-  if (variasLineas && cabe) LSinCobertura->SetBounds(8, 30, kAnchoSinCalificar, kFondoSinCobertura - 30);
-  LSinCobertura->SetVisible(calificado && !sinCobertura.empty() && cabe);
-  if (LSinCobertura->Visible()) LSinCobertura->BringToFront();
-  MSinCobertura->Lines().Assign(p.SinCobertura);
-  MSinCobertura->SetVisible(calificado && !sinCobertura.empty() && !cabe);
-  if (MSinCobertura->Visible()) MSinCobertura->BringToFront();
+  const int bajada = ColocaSinCobertura(calificado ? p.SinCobertura : std::vector<std::string>{});
   for (int i = 0; i < resultados::kNumEscalas; ++i) {
     const resultados::EscalaCalificacion& r = p.Escalas[i];
     Escala& s = Escalas[i];
@@ -829,8 +853,8 @@ void TResultadosT::ShowCalificacion() {
     s.Letra->SetCaption(r.TextoLetra);
     AjustaAlPanel(*s.Letra, *s.Panel, i == resultados::kNumEscalas - 1 ? 24 : 16);
     s.Panel->SetColor(r.Color);
-    s.Flecha->SetTop(r.TopFlecha);
-    s.Panel->SetTop(r.TopPanel);
+    s.Flecha->SetTop(r.TopFlecha + bajada);
+    s.Panel->SetTop(r.TopPanel + bajada);
   }
   if (p.ColorMaxima) PDTmax->SetColor(*p.ColorMaxima);
   LabefCOTotalLetramax->SetCaption(p.TextoLetraMaxima);
@@ -864,6 +888,52 @@ void TResultadosT::ShowCalificacion() {
     if (*texto) etiqueta->SetCaption(**texto);
     etiqueta->SetVisible(texto->has_value());
   }
+}
+
+int TResultadosT::ColocaSinCobertura(const std::vector<std::string>& lineas) {
+  std::string texto;
+  for (const std::string& linea : lineas) texto += (texto.empty() ? "" : "\n") + linea;
+  // The room the window has under its tab row, which the page may grow into (at the window's
+  // design size: on a smaller screen the window scrolls over it).
+  if (altoPaginas_ == 0) altoPaginas_ = PageControl1->Height();
+  const int holgura =
+      std::max(0, ClientWidget()->height() - PageControl1->Top() - altoPaginas_ - kMargenVentana);
+  const int altoMaximo = kPrimeraFila + holgura - kHuecoSinCobertura - kTopSinCobertura;
+  LSinCobertura->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, 14);
+  LSinCobertura->SetCaption(texto);
+  const bool cabe = LSinCobertura->Height() <= altoMaximo;
+  LSinCobertura->SetVisible(!texto.empty() && cabe);
+  MSinCobertura->Lines().Assign(lineas);
+  int alto = LSinCobertura->Height();
+  if (!texto.empty() && !cabe) {
+    // Whole lines, as many as the room holds.
+    const double linea = AltoLineaTexto(*MSinCobertura);
+    const int filas = std::max(2, static_cast<int>(altoMaximo / linea));
+    alto = static_cast<int>(std::ceil(filas * linea));
+    MSinCobertura->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, alto);
+  }
+  MSinCobertura->SetVisible(!texto.empty() && !cabe);
+  if (texto.empty()) alto = 0;
+  const int bajada = alto > 0 ? std::max(0, kTopSinCobertura + alto + kHuecoSinCobertura - kPrimeraFila) : 0;
+
+  for (const auto& [control, top] : bajoTitulo_) control->SetTop(top + bajada);
+  // The scale picture: blank rows under the title, its bars moved with their labels.
+  if (bajada > 0 && imagenEscalas_.height() > kCorteTitulo) {
+    QImage imagen(imagenEscalas_.width(), imagenEscalas_.height() + bajada, QImage::Format_RGB32);
+    imagen.fill(imagenEscalas_.pixelColor(0, kCorteTitulo));
+    QPainter pintor(&imagen);
+    pintor.drawImage(QPoint(0, 0), imagenEscalas_, QRect(0, 0, imagenEscalas_.width(), kCorteTitulo));
+    pintor.drawImage(QPoint(0, kCorteTitulo + bajada), imagenEscalas_,
+                     QRect(0, kCorteTitulo, imagenEscalas_.width(), imagenEscalas_.height() - kCorteTitulo));
+    pintor.end();
+    Image12->Picture().SetImage(imagen);
+  } else if (!imagenEscalas_.isNull()) {
+    Image12->Picture().SetImage(imagenEscalas_);
+  }
+  Image12->SetHeight(kAltoPanelResultados + bajada);
+  PResultados->SetHeight(kAltoPanelResultados + bajada);
+  PageControl1->SetHeight(altoPaginas_ + bajada);
+  return bajada;
 }
 
 // ---- monthly detail ---------------------------------------------------------------------------

@@ -10,9 +10,11 @@
 // zone's hourly temperature or power as a line over the year or as a surface over day and hour).
 // A building that cannot be rated shows why in place of its figures and classes on "Resultados",
 // "Análisis" and "Ahorros"; "Temp" shows the simulation's hours unless the building has no real
-// measures or the run no valid demand (core/engine/Calificable.h). The tertiary zone list and the
-// building/zones choice lie over the pages. Every chart carries a
-// copy button (the chart as drawn, on the clipboard) and a print button (ChartPreviewer1).
+// measures or the run no valid demand (core/engine/Calificable.h). The records the calculation
+// leaves out are named under the rating panel's title, the panel below them moved down and the
+// tab row grown into the window's room under it, so that they cover nothing. The tertiary zone
+// list and the building/zones choice lie over the pages. Every chart carries a copy button (the
+// chart as drawn, on the clipboard) and a print button (ChartPreviewer1).
 //
 // Everything shown is worked out in the core (core/results); this window copies it into its
 // controls. It never keeps a pointer into the model across events: each drawing asks the main
@@ -37,7 +39,9 @@
 // (TFormImpresor::GraficosAhorro); none before "Ahorros" was drawn.
 #pragma once
 
+#include <QImage>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/forms/main/VentanaPagina.h"
@@ -86,10 +90,11 @@ class TResultadosT : public TVentanaPagina {
   TLabel* LabelBrutaACS = nullptr;
   // Why the building is not rated, over the hidden scales; hidden when it is rated.
   TLabel* LSinCalificar = nullptr;
-  // The units of known seasonal efficiency with no energy chosen, whose demand the default system
-  // meets: named under the title of a rated building; hidden when there is none.
+  // The records the calculation leaves out (each with why and what met its demand in the run):
+  // named under the title of a rated building, the rest of the panel moved down under them;
+  // hidden when there is none.
   TLabel* LSinCobertura = nullptr;
-  TMemo* MSinCobertura = nullptr;  // the same, when more than fits the label's room
+  TMemo* MSinCobertura = nullptr;  // the same, when more than the window has room for: it scrolls
   TPanel* PDTmax = nullptr;
   TLabel* LabefCOTotalLetramax = nullptr;
   // Service lines.
@@ -301,6 +306,13 @@ class TResultadosT : public TVentanaPagina {
   bool RegistroDelActivo();
   // The rating panel of the active building: calculated and drawn again when it shows another's.
   void CalificacionDelActivo();
+  // Shows `lineas` (the records left out) under the rating panel's title and moves what lies below
+  // the title down by as much as they need, the panel and the tab row growing by as much into the
+  // window's room below the tab row; returns how far (0 with no line).
+  int ColocaSinCobertura(const std::vector<std::string>& lineas);
+  std::vector<std::pair<TControl*, int>> bajoTitulo_;  // the panel's controls below the title, design row
+  QImage imagenEscalas_;                               // the scale picture as loaded
+  int altoPaginas_ = 0;                                // the tab row's design height
   // The zones of the active building in LVRecintos, the picked one kept when the building has it.
   void LlenaRecintos();
   void CreateBotonesCopiar();

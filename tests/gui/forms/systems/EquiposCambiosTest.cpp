@@ -89,9 +89,10 @@ TEST_F(EquiposCambiosTest, NothingIsAskedWithoutChangesOrAfterModificar) {
   EXPECT_EQ(Potencia(), 26.5f);
 }
 
-// "Modificar" pressed on a record whose page shows no change keeps the record as it is: its label,
-// made from the texts as they were typed ("28,437 kW ... 95,6%"), is not made anew from the
-// rounded texts the page shows ("28,44 kW ... 96%"). A change typed afterwards makes it anew.
+// "Modificar" pressed on a record whose page shows no change keeps the record as it is, its label
+// made from the texts as they were typed ("28,437 kW ... 95,6%"). The page shows those values
+// with the decimals they need ("28,437", "95,6"; not "28,44" and "96", which are other values), so
+// a change typed afterwards makes the label anew with the same figures.
 TEST_F(EquiposCambiosTest, ModificarWithoutAChangeKeepsTheRecordAndItsLabel) {
   ScopedDecimalSeparator coma(',');
   Principal();
@@ -101,8 +102,8 @@ TEST_F(EquiposCambiosTest, ModificarWithoutAChangeKeepsTheRecordAndItsLabel) {
     TestDriver::Click(f.BBNuevoServicioEquipo);
     PulsaNodo(f, 1);
     PulsaNodo(f, 2);
-    EXPECT_EQ(E(f, "EditQcalorNACS")->Text(), "28,44");
-    EXPECT_EQ(E(f, "EditRendNACS")->Text(), "96");
+    EXPECT_EQ(E(f, "EditQcalorNACS")->Text(), "28,437");
+    EXPECT_EQ(E(f, "EditRendNACS")->Text(), "95,6");
     TestDriver::Click(f.BBModificarEquipo);
     EXPECT_EQ(Arbol(f)[2], "    1 Caldera conven.28,437 kW Gasoleo 95,6%");
   });
@@ -115,7 +116,7 @@ TEST_F(EquiposCambiosTest, ModificarWithoutAChangeKeepsTheRecordAndItsLabel) {
     TestDriver::ClickItem(C<TRadioGroup>(f, "RGACSComb"), 0);
     TestDriver::Click(f.BBModificarEquipo);
   });
-  EXPECT_EQ(r->NombreEquipo, "1 Caldera conven.28,44 kW GasNatural 96%");
+  EXPECT_EQ(r->NombreEquipo, "1 Caldera conven.28,437 kW GasNatural 95,6%");
   EXPECT_EQ(r->PotCalorNACS, 28.437f) << "the values stay as typed";
   EXPECT_EQ(driver.MessageTexts(), Textos{});
 }

@@ -1,8 +1,8 @@
 // "Equipos" on projects opened through the program's own open: what a project holds is shown as it
-// is and changes only when the user changes it. Entering and leaving a field without typing
-// neither checks nor replaces a value (an older project's 0 units, a block's heated total above
-// its habitable floor) nor counts as a change to apply; a known-efficiency unit whose energy is
-// none of the list shows no energy, as the calculation books it. What the user types is checked.
+// is (with the decimals it needs) and changes only when the user changes it. Entering and leaving a field
+// without typing neither checks nor replaces a value (an older project's 0 units, a block's heated total
+// above its habitable floor) nor counts as a change to apply; a known-efficiency unit whose energy is none of
+// the list shows no energy, as the calculation books it. What the user types is checked.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ProyectoCalculado.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/SistemaResidencial.h"
@@ -226,6 +227,75 @@ TEST_F(EquiposLeidoTest, AKnownEfficiencyUnitWithoutEnergyShowsNoneAsTheCalculat
   });
   EXPECT_EQ(Mensajes(), "");
   EXPECT_EQ(Activo().GetSistemaResidencial(2)->GetInstalaciones(2)->CombustibleRendCteCalef, "Electricidad");
+}
+
+// A file's values with more decimals than their fields show are shown with the decimals they need:
+// the combined boiler at 0,955 %, which the open names with "0,955 %", reads "0,955" (it read "1",
+// and its 95,5 % "96"); a power of 28,437 kW "28,437"; a served area of 60,125 m2 "60,125". Values
+// the field's decimals show as they are look as before ("92", "28,00", "60,00"). Nothing untouched
+// is stored: the visit and a "Modificar" without typing save the same bytes.
+TEST_F(EquiposLeidoTest, AValueOfTheFileIsShownWithTheDecimalsItNeeds) {
+  ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Rendimiento;  // the combined boiler's, %, as the file holds it and the page shows it
+    const char* Potencia;     // its output, kW, as the file holds it
+    const char* PotenciaVista;
+    const char* Area;  // the service's hot-water and heating floor, m2, as the file holds it
+    const char* AreaVista;
+    bool Posible;  // within the domain of a boiler (the open names it otherwise)
+  };
+  const Caso casos[] = {{"0,955", "28", "28,00", "60", "60,00", false},
+                        {"95,5", "28,437", "28,437", "60,125", "60,125", true},
+                        {"92", "28", "28,00", "60", "60,00", true},
+                        {"104,75", "27,5", "27,50", "59,5", "59,50", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Rendimiento);
+    std::ifstream leido(
+        std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/completo_residencial.txt",
+        std::ios::binary);
+    std::ostringstream texto;
+    texto << leido.rdbuf();
+    int hechos = 0;
+    const std::filesystem::path ruta = carpeta_ / "caldera_mixta.txt";
+    std::ofstream(ruta, std::ios::binary)
+        << proyecto_calculado::Cambia(texto.str(),
+                                      {{"Rendimiento nominal caldera mixta", c.Rendimiento},
+                                       {"Potencia calorifica nominal caldera mixta", c.Potencia},
+                                       {"*[F] Sup ACS.", c.Area, 1},
+                                       {"*[F] Sup Calefaccion.", c.Area, 1}},
+                                      hechos);
+    ASSERT_EQ(hechos, 4);
+    TForm1* form = ArrancaYEntra();
+    Application->CreateForm(&FunBas);
+    driver.AnswerFile(ruta.string());
+    TestDriver::Click(form->SBAbrir);
+    ASSERT_EQ(form->GestorEdif->RutaProyecto, ruta.string());
+    const std::string caja = Mensajes();
+    EXPECT_EQ(caja.find("del " + std::string(c.Rendimiento) + " %") != std::string::npos, !c.Posible) << caja;
+    const Instalaciones& caldera = Registro(1);
+    ASSERT_EQ(caldera.NombreEquipo, "Caldera mixta");
+    const float rendimiento = caldera.RendNMixto, potencia = caldera.PotCalorNMixto;
+    const std::string antes = Guardado();
+    EnEquipos(form, [&](TTEquipos& f) {
+      PulsaNodo(f, "Mixto");
+      EXPECT_EQ(E(f, "EAcondSistemaACSCalefac")->Text(), c.AreaVista);
+      PulsaNodo(f, "Caldera mixta");
+      EXPECT_EQ(E(f, "EditRendMixto")->Text(), c.Rendimiento);
+      EXPECT_EQ(E(f, "EditQcalorMixto")->Text(), c.PotenciaVista);
+      if (!c.Posible) Captura(&f, "Equipos-caldera-0,955");
+      if (std::string(c.Rendimiento) == "95,5") Captura(&f, "Equipos-caldera-95,5");
+      PasaPorLasEdits(&f);
+      TestDriver::Click(f.BBModificarEquipo);
+      PulsaRaiz(f);
+    });
+    EXPECT_EQ(Mensajes(), "");
+    EXPECT_EQ(caldera.RendNMixto, rendimiento);
+    EXPECT_EQ(caldera.PotCalorNMixto, potencia);
+    const std::string despues = Guardado();
+    EXPECT_TRUE(despues == antes) << "a visit changed what a save writes:\n" << Diferencias(antes, despues);
+    Application->DestroyForms();
+    FunBas = nullptr;
+  }
 }
 
 }  // namespace
