@@ -10,6 +10,9 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,8 +20,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +73,7 @@ const char* const kIngles[] = {"Confirm",
                                "Computer",
                                "Recent Places",
                                "All Files",
+                               "Folder",
                                "January",
                                "March",
                                "December",
@@ -118,12 +126,19 @@ class DialogosEnEspanolTest : public RecorridoPrueba {
   void SetUp() override {
     RecorridoPrueba::SetUp();
     traductor_ = CargaTraduccionesQt();
+    // The toolkit's dialogs keep their state (the list's columns, the folders visited) in the
+    // user's settings and take it up again: the test's own, so that no earlier run shapes them.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(carpeta_.string()));
   }
   void TearDown() override {
     if (traductor_ != nullptr) {
       QCoreApplication::removeTranslator(traductor_);
       delete traductor_;
     }
+    QLocale::setDefault(idiomaAntes_);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     RecorridoPrueba::TearDown();
   }
   // Saves a dialog's picture under $TALVO_CAPTURAS (else the test's folder).
@@ -132,6 +147,7 @@ class DialogosEnEspanolTest : public RecorridoPrueba {
     EXPECT_TRUE(dialogo->grab().save(QString::fromStdString(destino), "PNG")) << destino;
   }
   QTranslator* traductor_ = nullptr;
+  const QLocale idiomaAntes_;
 };
 
 TEST_F(DialogosEnEspanolTest, TheProjectsDialogsTheirQuestionAndTheToolkitsTextsAreSpanish) {
@@ -231,6 +247,112 @@ TEST_F(DialogosEnEspanolTest, ThePrintPreviewSavesItsPictureThroughASpanishDialo
     QFileDialog dialogo;
     SetUpFileDialog(dialogo, pedido);
     EXPECT_EQ(dialogo.windowTitle().toStdString(), guardar ? "Guardar" : "Abrir");
+  }
+}
+
+// The files of the projects' folder as the open and save dialogs list them in detail: sizes and
+// dates written as the program writes figures and dates (day first, never an English month), the
+// kind of file in Spanish, and every column, head and cells, as wide as what it holds.
+TEST_F(DialogosEnEspanolTest, TheProjectDialogsListTheFilesWholeAndInSpanish) {
+  if (traductor_ == nullptr) GTEST_SKIP() << "Qt's translations are not installed";
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = AbreProyectoDePrueba("completo_residencial.txt");  // 41081 bytes
+  const std::filesystem::path carpeta = std::filesystem::path(form->GestorEdif->RutaProyecto).parent_path();
+  const std::filesystem::path nunez = carpeta / "Casa Núñez Sevilla.txt";
+  std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/muros.txt",
+                             nunez);
+  const std::filesystem::path minimo = carpeta / "minimo.txt";
+  std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/minimo.txt",
+                             minimo);
+  const QDateTime diciembre(QDate(2024, 12, 14), QTime(10, 35));
+  const QDateTime marzo(QDate(2025, 3, 2), QTime(18, 5));
+  {
+    QFile f(QString::fromStdString(nunez.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(diciembre, QFileDevice::FileModificationTime));
+    QFile g(QString::fromStdString(minimo.string()));
+    ASSERT_TRUE(g.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(g.setFileTime(marzo, QFileDevice::FileModificationTime));
+  }
+  // "Abrir" and "Guardar" of the main window, both left with "Cancelar".
+  driver.CancelFile();
+  TestDriver::Click(form->SBAbrir);
+  driver.CancelFile();
+  TestDriver::Click(form->SBGuardar);
+  ASSERT_EQ(driver.FileDialogs().size(), 3u);
+
+  const struct {
+    size_t pedido;
+    const char* captura;
+  } dialogos[] = {{1, "DialogoAbrir-Detalle"}, {2, "DialogoGuardarComo-Detalle"}};
+  for (const auto& d : dialogos) {
+    const TFileDialogRequest& pedido = driver.FileDialogs()[d.pedido];
+    SCOPED_TRACE(pedido.Title);
+    EXPECT_EQ(pedido.InitialDir, carpeta.string());
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, pedido);
+    dialogo.setViewMode(QFileDialog::Detail);
+    dialogo.show();
+    auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(lista, nullptr);
+    const QAbstractItemModel* modelo = lista->model();
+    // The folder is read in the background: wait for its three projects.
+    const auto fila = [&](const QString& nombre) {
+      for (int r = 0; r < modelo->rowCount(lista->rootIndex()); ++r)
+        if (modelo->index(r, 0, lista->rootIndex()).data().toString() == nombre) return r;
+      return -1;
+    };
+    QElapsedTimer reloj;
+    reloj.start();
+    while ((fila("Casa Núñez Sevilla.txt") < 0 || fila("minimo.txt") < 0 ||
+            fila("completo_residencial.txt") < 0 ||
+            modelo->index(fila("minimo.txt"), 1, lista->rootIndex()).data().toString().isEmpty()) &&
+           reloj.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    ASSERT_GE(fila("Casa Núñez Sevilla.txt"), 0);
+    ASSERT_GE(fila("minimo.txt"), 0);
+    ASSERT_GE(fila("completo_residencial.txt"), 0);
+    CapturaDialogo(&dialogo, d.captura);
+
+    const auto celda = [&](const QString& nombre, int columna) {
+      return modelo->index(fila(nombre), columna, lista->rootIndex()).data().toString().toStdString();
+    };
+    EXPECT_EQ(celda("Casa Núñez Sevilla.txt", 3), "14/12/2024 10:35");
+    EXPECT_EQ(celda("minimo.txt", 3), "02/03/2025 18:05");
+    EXPECT_EQ(celda("Casa Núñez Sevilla.txt", 1), "1019 bytes");
+    EXPECT_EQ(celda("completo_residencial.txt", 1), "40,1 KiB");
+    EXPECT_NE(celda("minimo.txt", 2), "plain text document");
+    EXPECT_EQ(celda("proyectos", 2), "Carpeta");
+    EXPECT_EQ(celda("proyectos", 1), "");
+    QStringList textos;
+    for (int r = 0; r < modelo->rowCount(lista->rootIndex()); ++r) {
+      for (int c = 0; c < modelo->columnCount(lista->rootIndex()); ++c) {
+        const QModelIndex i = modelo->index(r, c, lista->rootIndex());
+        textos << i.data().toString();
+        // What the cell needs, as its drawing measures it, against its column.
+        EXPECT_GE(lista->columnWidth(c), lista->sizeHintForIndex(i).width())
+            << "\"" << i.data().toString().toStdString() << "\" cut in column " << c;
+      }
+    }
+    for (const char* mes :
+         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+      for (const QString& t : textos)
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\b") + mes + "\\b"))) << t.toStdString();
+    SinIngles(textos, pedido.Title);
+    // The places on the left, whole.
+    auto* lugares = dialogo.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(lugares, nullptr);
+    for (int r = 0; r < lugares->model()->rowCount(); ++r) {
+      const QModelIndex i = lugares->model()->index(r, 0);
+      EXPECT_GE(lugares->viewport()->width(), lugares->sizeHintForIndex(i).width())
+          << i.data().toString().toStdString();
+    }
+    // The heads between their margins.
+    const QHeaderView* cabecera = lista->header();
+    for (int c = 0; c < cabecera->count(); ++c)
+      EXPECT_GE(cabecera->sectionSize(c), cabecera->sectionSizeHint(c))
+          << modelo->headerData(c, Qt::Horizontal).toString().toStdString();
   }
 }
 

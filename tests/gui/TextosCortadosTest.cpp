@@ -23,6 +23,8 @@
 #include "gui/forms/results/UResultadosT.h"
 #include "gui/forms/systems/UEquipos.h"
 #include "gui/forms/tertiary/USistemas.h"
+#include "gui/platform/chart/Chart.h"
+#include "gui/platform/chart/ChartFrame.h"
 #include "gui/platform/ui/TextosCortados.h"
 
 namespace {
@@ -73,6 +75,30 @@ class TextosCortadosTest : public RecorridoPrueba {
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
   }
 };
+
+// The labels of a chart's axes that the user cannot read whole, as last drawn: a label out of the
+// chart, drawn into less room than its text needs, or under a control the chart carries.
+std::vector<std::string> EtiquetasCortadas(const TChart* grafica) {
+  std::vector<std::string> cortes;
+  const QRect toda(0, 0, grafica->Width(), grafica->Height());
+  for (const TChartAxisLabel& l : grafica->AxisLabels()) {
+    const std::string nombre = grafica->Name() + " \"" + l.Text + "\"";
+    const TFont& fuente = l.Axis == &grafica->LeftAxis() ? grafica->LeftAxis().LabelsFont()
+                                                         : grafica->BottomAxis().LabelsFont();
+    const int ancho =
+        QFontMetrics(chartdraw::QtFont(fuente)).horizontalAdvance(QString::fromStdString(l.Text));
+    if (!toda.contains(l.Place)) cortes.push_back(nombre + ": runs out of the chart");
+    if (l.Place.width() < ancho)
+      cortes.push_back(nombre + ": needs " + std::to_string(ancho) + " px, has " +
+                       std::to_string(l.Place.width()));
+    for (const QObject* o : grafica->Widget()->children()) {
+      const auto* control = qobject_cast<const QWidget*>(o);
+      if (control != nullptr && control->isVisible() && control->geometry().intersects(l.Place))
+        cortes.push_back(nombre + ": under " + textos_cortados::Nombre(control, ""));
+    }
+  }
+  return cortes;
+}
 
 TEST_F(TextosCortadosTest, TheBuildingEditorsPagesShowEveryTextWhole) {
   ScopedDecimalSeparator coma(',');
@@ -195,6 +221,47 @@ TEST_F(TextosCortadosTest, TheHE1AndStudyWindowsShowEveryTextWhole) {
         TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSAnalisis); });
+}
+
+// A dwelling's monthly results run into thousands of kWh: every label of the monthly charts' axes
+// and of the hourly chart's is whole, inside its chart and clear of the chart's copy and print
+// buttons (over the top of the left axis until the axis made room for them).
+TEST_F(TextosCortadosTest, TheResultsChartsShowTheirAxisLabelsWhole) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = AbreProyectoDePrueba("completo_residencial.txt");
+  bool miles = false;
+  const auto revisaGrafica = [&](TResultadosT& r, TChart* grafica, const std::string& nombre) {
+    ASSERT_TRUE(grafica->Widget()->isVisible()) << nombre;
+    grafica->Image();
+    // The detail panel lies over the rating panel by design: the chart's texts are what is checked.
+    Captura(&r, nombre);
+    ASSERT_FALSE(grafica->AxisLabels().empty()) << nombre;
+    for (const TChartAxisLabel& l : grafica->AxisLabels())
+      if (l.Axis == &grafica->LeftAxis() && l.Text.find('.') != std::string::npos) miles = true;
+    for (const std::string& corte : EtiquetasCortadas(grafica)) ADD_FAILURE() << nombre << ": " << corte;
+  };
+  En<TResultadosT>(
+      "Resultados",
+      [&](TResultadosT& r) {
+        TestDriver::Click(r.BBVerdetalle);
+        const struct {
+          TChart* grafica;
+          const char* nombre;
+        } mensuales[] = {{r.Chart6, "Resultados-Demanda"},
+                         {r.Chart5, "Resultados-EnergiaFinal"},
+                         {r.Chart10, "Resultados-EnergiaPrimaria"},
+                         {r.Chart7, "Resultados-Emisiones"}};
+        for (int i = 0; i < r.PageControl3->PageCount(); ++i) {
+          TestDriver::ClickTab(r.PageControl3, r.PageControl3->Pages(i));
+          revisaGrafica(r, mensuales[i].grafica, mensuales[i].nombre);
+        }
+        TestDriver::ClickTab(r.PageControl1, r.TSTemp);
+        TestDriver::ClickItem(r.RGTipoGraficaTemp, 0);
+        revisaGrafica(r, r.Chart8, "Resultados-Temp2D");
+        TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+  EXPECT_TRUE(miles) << "no monthly figure in thousands: the walk does not test the widest labels";
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ const char* const kOrientaciones[6] = {"Norte", "Oeste", "SurOeste", "Sur", "Sur
 size_t FilaExterior(int tipo) { return static_cast<size_t>(6 * (tipo - 1)); }
 size_t FilaOtros(int tipo) { return static_cast<size_t>(30 + 4 * (tipo - 1)); }
 
+// The exterior types' boxes (160 x 262): the left edges of their two columns of area edits, the
+// edits' width, and the lowest row an edit may reach above the box's bottom frame.
+constexpr int kColumnaTotal = 30;
+constexpr int kColumnaFuera = 92;
+constexpr int kAnchoArea = 56;
+constexpr int kUltimaFila = 256;
+
 }  // namespace
 
 TPaginaMuros::TPaginaMuros(TDefEdificio& marco, TTabSheet* hoja)
@@ -49,15 +56,21 @@ void TPaginaMuros::CreateControls() {
     TGroupBox* caja = NuevaCaja(nombre.c_str(), titulo, {180 + 162 * (t - 1), 4, 160, 262});
     cajas_.push_back({FamiliaTipos::MurosExt, t, caja});
     Rotulo(caja, 6, 18, "U (W/m2K)");
-    NuevaFilaComposicion(caja, t - 1, 6, 34, 148, true);
-    Rotulo(caja, 30, 74, "Area total (m2)");
-    Rotulo(caja, 50, 88, "fuera 1ºplano (m2)");
+    NuevaFilaComposicion(caja, t - 1, 6, 34, 148, true);  // the name edit ends at row 79
+    // The heads of the two area columns, one under the other below the name edit: the totals'
+    // over its column, the parts outside the first plane ending with the second column. The rows
+    // start below them, 25 pixels apart while the box holds them, closer with a taller font.
+    TLabel* total = Rotulo(caja, kColumnaTotal, 81, "Area total (m2)");
+    TLabel* fuera = Rotulo(caja, 0, total->Top() + total->Height(), "fuera 1ºplano (m2)");
+    fuera->SetLeft(std::max(6, kColumnaFuera + kAnchoArea - fuera->Width()));
+    const int primera = fuera->Top() + fuera->Height() + 2;
+    const int paso = std::min(25, (kUltimaFila - 21 - primera) / 5);
     for (size_t k = 0; k < 6; ++k) {
       const size_t fila = FilaExterior(t) + k;
-      const int y = 104 + 25 * static_cast<int>(k);
+      const int y = primera + paso * static_cast<int>(k);
       Rotulo(caja, 6, y + 3, filas[fila].Rotulo);
-      NuevaEditArea(caja, fila, false, 30, y);
-      if (filas[fila].EditParte != nullptr) NuevaEditArea(caja, fila, true, 92, y);
+      NuevaEditArea(caja, fila, false, kColumnaTotal, y, kAnchoArea);
+      if (filas[fila].EditParte != nullptr) NuevaEditArea(caja, fila, true, kColumnaFuera, y, kAnchoArea);
     }
   }
   CajaOtros(1, 180);

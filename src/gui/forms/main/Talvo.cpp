@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,7 @@ std::string NecesitaPantalla(const std::string& programa) {
 }
 
 QTranslator* CargaTraduccionesQt() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   auto* traductor = new QTranslator(QCoreApplication::instance());
   // "qt" gathers the toolkit's catalogues (qtbase: dialogs and standard buttons). Spanish, not the

@@ -43,5 +43,7 @@ void AvisoDeArranque(const std::string& texto);
 std::string NecesitaPantalla(const std::string& programa);
 
 // Installs Qt's Spanish translation of its own texts; returns the translator installed (owned by
-// the application), or null when it could not be loaded (Qt's translations not installed).
+// the application), or null when it could not be loaded (Qt's translations not installed). Makes
+// Spanish of Spain the toolkit's default language too, whatever the system's: what the toolkit
+// names by itself (the kinds of file in the file dialog's list) is then named in Spanish.
 QTranslator* CargaTraduccionesQt();

@@ -1,5 +1,6 @@
 #include "gui/platform/chart/Chart.h"
 
+#include <QChildEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +51,7 @@ void Mark(QPainter& painter, QPoint anchor, const std::string& text, const TFont
   painter.restore();
 }
 
-void Text(QPainter& painter, double x, double y, const std::string& text, int align) {
+QRect Text(QPainter& painter, double x, double y, const std::string& text, int align) {
   const QString shown = QString::fromStdString(text);
   const QFontMetrics metrics(painter.font());
   const int width = metrics.horizontalAdvance(shown);
@@ -61,7 +62,9 @@ void Text(QPainter& painter, double x, double y, const std::string& text, int al
   double top = y - height / 2.0;
   if (align & Qt::AlignTop) top = y;
   if (align & Qt::AlignBottom) top = y - height;
-  painter.drawText(QRectF(std::round(left), std::round(top), width + 1, height), Qt::AlignCenter, shown);
+  const QRect box(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), width + 1, height);
+  painter.drawText(QRectF(box), Qt::AlignCenter, shown);
+  return box;
 }
 
 // A round step (1, 2 or 5 times a power of ten) of at least `raw`.
@@ -277,6 +280,15 @@ class TChart::Surface : public QWidget {
     if (event->button() == Qt::LeftButton) dragging_ = false;
     QWidget::mouseReleaseEvent(event);
   }
+  // The axes keep clear of the controls the chart carries: a control put on it or taken away
+  // lays the chart out again.
+  void childEvent(QChildEvent* event) override {
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+      dirty = true;
+      update();
+    }
+    QWidget::childEvent(event);
+  }
 
  private:
   bool Rotating() const { return chart_->rotateTool_ && chart_->rotateTool_->Active(); }
@@ -419,6 +431,7 @@ TColor TChart::PaletteColor(int index) {
 // ---- drawing -------------------------------------------------------------------------------
 
 void TChart::Draw(QPainter& painter, const QRect& rect) const {
+  axisLabels_.clear();
   painter.save();
   painter.setClipRect(rect);
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -478,6 +491,14 @@ void TChart::Draw(QPainter& painter, const QRect& rect) const {
     ChartFrame frame;
     frame.chart = this;
     frame.area = rest;
+    frame.origin = rect.topLeft();
+    if (const QWidget* surface = Widget()) {
+      for (const QObject* child : surface->children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control != nullptr && !control->isWindow() && control->isVisibleTo(surface))
+          frame.keepClear.push_back(control->geometry().translated(frame.origin));
+      }
+    }
     DrawAxes2D(painter, frame);
     for (const auto& series : series_) {
       if (series->Active() && series->UsesAxes()) series->Draw(painter, frame);
@@ -732,6 +753,30 @@ void TChart::DrawAxes2D(QPainter& painter, ChartFrame& frame) const {
   frame.yMin = yLow;
   frame.yMax = yHigh;
 
+  // The left axis's labels, right-aligned 6 pixels left of the plot, as Text draws them. A label
+  // under a control the chart carries in its left margin moves the plot right, clear of it; the
+  // heights of the rows do not depend on the left edge, so one move clears every label.
+  const auto leftLabel = [&](double value, const std::string& text) {
+    const int width = leftMetrics.horizontalAdvance(QString::fromStdString(text));
+    const double y = std::lround(frame.Y(value));
+    return QRect(plot.left() - 6 - width, static_cast<int>(std::lround(y - leftMetrics.height() / 2.0)),
+                 width + 1, leftMetrics.height());
+  };
+  if (leftAxis_.Visible() && leftAxis_.LabelsVisible()) {
+    int shift = 0;
+    for (double value : yTicks) {
+      const QRect label = leftLabel(value, FormatFloat(leftAxis_.AxisValuesFormat(), value));
+      for (const QRect& control : frame.keepClear) {
+        if (control.left() < plot.left() && control.intersects(label))
+          shift = std::max(shift, control.right() + 5 - label.left());
+      }
+    }
+    if (shift > 0 && shift < plot.width() / 2) {
+      plot.setLeft(plot.left() + shift);
+      frame.plot = plot;
+    }
+  }
+
   // Walls: the back wall (shifted by the depth in 3D) and the floor joining it to the front.
   const QPoint shift(frame.depth, -frame.depth);
   const QRect back = plot.translated(shift);
@@ -766,8 +811,10 @@ void TChart::DrawAxes2D(QPainter& painter, ChartFrame& frame) const {
       painter.setPen(QColor(0, 0, 0));
       painter.drawLine(plot.left() - 4, y, plot.left() - 1, y);
       painter.setPen(QtColor(leftAxis_.LabelsFont().Color()));
-      chartdraw::Text(painter, plot.left() - 6, y, FormatFloat(leftAxis_.AxisValuesFormat(), value),
-                      Qt::AlignRight | Qt::AlignVCenter);
+      const std::string text = FormatFloat(leftAxis_.AxisValuesFormat(), value);
+      const QRect place =
+          chartdraw::Text(painter, plot.left() - 6, y, text, Qt::AlignRight | Qt::AlignVCenter);
+      axisLabels_.push_back({&leftAxis_, text, place.translated(-frame.origin)});
     }
   }
 
@@ -813,7 +860,8 @@ void TChart::DrawAxes2D(QPainter& painter, ChartFrame& frame) const {
     if (x - width / 2 < lastRight + 4) continue;  // no label over another
     lastRight = x + width / 2;
     painter.setPen(QtColor(bottomAxis_.LabelsFont().Color()));
-    chartdraw::Text(painter, x, plot.bottom() + 5, text, Qt::AlignHCenter | Qt::AlignTop);
+    const QRect place = chartdraw::Text(painter, x, plot.bottom() + 5, text, Qt::AlignHCenter | Qt::AlignTop);
+    axisLabels_.push_back({&bottomAxis_, text, place.translated(-frame.origin)});
   }
 
   // The axis lines over the walls.

@@ -14,6 +14,13 @@
 // Free text labels (AddText) go last, at their own pixel places. Pie charts have no axes; a chart
 // with a surface series draws a 3D box turned as View3DOptions says.
 //
+// Every text of the axes stands whole inside the chart: the left margin is as wide as the widest
+// label of the left axis, and the topmost label keeps half its height of room above the plot. A
+// control the chart carries in its left margin (the results windows' copy and print buttons) is
+// kept clear too: when a left-axis label would lie under one, the plot moves right until none
+// does. A chart without such controls is laid out as before. AxisLabels says where the last
+// drawing put each label.
+//
 // Draw(painter, rect) is the one drawing routine: the control's paint, Image() and any preview or
 // printout call it, so they all show the same chart. The control paints through Image(), the
 // picture of the chart in its present state at the control's size, drawn again only after a
@@ -36,6 +43,7 @@
 // pixels. The drag ends with a click like any press and release over the chart.
 #pragma once
 
+#include <QRect>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +53,6 @@
 #include "gui/platform/ui/ExtCtrls.h"
 
 class QPainter;
-class QRect;
 class QImage;
 class TChart;
 class TChartSeries;
@@ -268,6 +275,14 @@ class TChartText : public TChartPart {
   TFont font_;
 };
 
+// A label of an axis as the chart last drew it: its text and the rectangle the text was drawn
+// into, in the pixels of the rectangle the chart was drawn in (the control's, on the screen).
+struct TChartAxisLabel {
+  const TChartAxis* Axis = nullptr;
+  std::string Text;
+  QRect Place;
+};
+
 // The rotation tool (see the top of this file).
 class TRotateTool : public TChartPart {
  public:
@@ -345,6 +360,9 @@ class TChart : public TWinControl {
   QImage Image() const;
   // Puts Image() on the clipboard.
   void CopyToClipboardBitmap() const;
+  // The labels of the 2D axes of the last drawing: the left axis's from bottom to top, then the
+  // bottom axis's from left to right (those left out for want of room are not there).
+  const std::vector<TChartAxisLabel>& AxisLabels() const { return axisLabels_; }
 
   // Asks for a repaint; the chart's parts and series call it after every change.
   void Invalidate();
@@ -381,4 +399,5 @@ class TChart : public TWinControl {
   int bevelWidth_ = 1;
   TColor backWallColor_ = clTeeColor;
   mutable QImage lastDrawn_;
+  mutable std::vector<TChartAxisLabel> axisLabels_;
 };

@@ -51,6 +51,8 @@ struct ChartFrame {
   int depth = 0;                       // 3D depth of bars and pies in pixels; 0 when flat
   int barSeries = 0;                   // bar series drawn side by side
   const Projection3D* view = nullptr;  // the 3D box of a surface chart
+  QPoint origin;                       // the chart's top left corner in the painter's pixels
+  std::vector<QRect> keepClear;        // the controls the chart carries, in the painter's pixels
   double X(double x) const {
     return plot.left() + (x - xMin) * (plot.width() - 1) / (xMax > xMin ? xMax - xMin : 1.0);
   }
@@ -69,8 +71,9 @@ QColor Shade(const QColor& color, int factor);
 // `below`, whose top centre is.
 void Mark(QPainter& painter, QPoint anchor, const std::string& text, const TFont& font, bool below = false);
 // Text with its reference point at (x, y): `align` is a Qt::Alignment combination telling which
-// side of the text the point is on (Qt::AlignRight|Qt::AlignVCenter: the text ends at x).
-void Text(QPainter& painter, double x, double y, const std::string& text, int align);
+// side of the text the point is on (Qt::AlignRight|Qt::AlignVCenter: the text ends at x). Returns
+// the rectangle the text was drawn into.
+QRect Text(QPainter& painter, double x, double y, const std::string& text, int align);
 // A round step (1, 2, 2.5 or 5 times a power of ten) of at least `raw`.
 double NiceStep(double raw);
 // The labels of an axis from low to high with `step`; `fromLow` starts at `low` itself, otherwise

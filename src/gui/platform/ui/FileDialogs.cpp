@@ -1,10 +1,20 @@
 // The open and save dialogs; see FileDialogs.h.
 #include "gui/platform/ui/FileDialogs.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QListView>
+#include <QLocale>
+#include <QSplitter>
 #include <QStringList>
+#include <QStyle>
+#include <QTreeView>
 
+#include "core/platform/text/SysUtils.h"
 #include "gui/platform/ui/Forms.h"
 
 namespace {
@@ -48,7 +58,42 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The dialog's list of files with its sizes and dates written as the program writes figures and
+// dates: the file model of the toolkit writes them in the system's language and format ("26.4 KiB",
+// "14 Dec 2024 10:35:00" on a system without Spanish), whatever language the program speaks, and
+// names a folder's kind with a word its Spanish translation lacks ("Folder"). The kinds of file
+// come from the system's catalogue of file types, in the toolkit's default language.
+class ListaDeFicheros : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (ficheros == nullptr || role != Qt::DisplayRole || index.column() < 1 || index.column() > 3)
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex fuente = mapToSource(index);
+    if (index.column() == 2)
+      return ficheros->isDir(fuente) ? QStringLiteral("Carpeta") : QIdentityProxyModel::data(index, role);
+    if (index.column() == 1)
+      return ficheros->isDir(fuente) ? QString()
+                                     : QString::fromStdString(TamanoDeFichero(ficheros->size(fuente)));
+    return QString::fromStdString(FechaDeFichero(ficheros->lastModified(fuente)));
+  }
+};
+
 }  // namespace
+
+std::string TamanoDeFichero(long long bytes) {
+  // The program's decimal separator: Spanish figures with a comma, plain ones with a point.
+  const QLocale cifras = DecimalSeparator() == ',' ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c();
+  return cifras.formattedDataSize(bytes, 1).toStdString();
+}
+
+std::string FechaDeFichero(const QDateTime& cuando) {
+  if (!cuando.isValid()) return std::string();
+  const QDate dia = cuando.date();
+  return DateToStr(TDate{dia.year(), dia.month(), dia.day()}) + " " +
+         cuando.time().toString(QStringLiteral("HH:mm")).toStdString();
+}
 
 std::vector<std::string> NameFilters(const std::string& filter) {
   std::vector<std::string> filters;
@@ -116,4 +161,23 @@ void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request) {
     dialog.setFileMode(request.Options & ofFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
   if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
+
+  // The detail view: sizes and dates as the program writes them, every column as wide as what it
+  // holds (the toolkit gives them fixed widths that cut "26,4 KiB" and the dates), and room
+  // enough for the columns side by side.
+  dialog.setProxyModel(new ListaDeFicheros(&dialog));
+  if (auto* detalle = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* cabecera = detalle->header();
+    cabecera->setStretchLastSection(false);
+    cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
+  dialog.resize(std::max(dialog.width(), 900), std::max(dialog.height(), 500));
+  // The places on the left ("Equipo", the home folder) whole beside the list.
+  auto* lugares = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* division = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  if (lugares != nullptr && division != nullptr && division->count() == 2) {
+    const int ancho = lugares->sizeHintForColumn(0) + 2 * lugares->frameWidth() +
+                      lugares->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lugares);
+    if (ancho > lugares->width()) division->setSizes({ancho, std::max(1, dialog.width() - ancho)});
+  }
 }

@@ -19,6 +19,7 @@
 
 #include "gui/platform/ui/Classes.h"
 
+class QDateTime;
 class QFileDialog;
 
 constexpr unsigned ofOverwritePrompt = 1u;
@@ -71,5 +72,12 @@ std::vector<std::string> NameFilters(const std::string& filter);
 
 // Sets up Qt's own file dialog (not the desktop's) as Execute shows it for `request`: its title
 // (when the request has none, "Abrir" or "Guardar", not Qt's English default), folder, filters,
-// mode and name.
+// mode and name; in its list of files, the sizes and dates as below and every column as wide as
+// what it holds.
 void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request);
+
+// A file's size in the dialog's list, with the program's decimal separator: "1019 bytes",
+// "40,1 KiB", "2,3 MiB".
+std::string TamanoDeFichero(long long bytes);
+// A file's time in the dialog's list: the program's short date and the time, "14/12/2024 10:35".
+std::string FechaDeFichero(const QDateTime& cuando);

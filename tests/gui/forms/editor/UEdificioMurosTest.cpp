@@ -1,8 +1,13 @@
 // The "Muros" page driven as a user drives it: areas with their parts outside the first plane,
 // the three views of a small tertiary building, the type counts, the U values and buried depths,
 // and a picture of each view.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+
 #include "EnvolventePrueba.h"
 #include "gui/forms/editor/UEdificioMuros.h"
+#include "gui/platform/ui/TextosCortados.h"
 
 namespace {
 
@@ -166,6 +171,48 @@ TEST_F(MurosTest, TheFramesStoreWritesWhatTheEditsHoldWithTheViewsRule) {
     f.StoreActivePage();
     EXPECT_EQ(Zona(1)->AMURON1, 12.0f);
     EXPECT_EQ(Zona(0)->AMURON1, 0.0f);
+  });
+}
+
+// The heads of the two area columns of every exterior type ("Area total (m2)" over the totals,
+// "fuera 1ºplano (m2)" over the parts outside the first plane): each as wide and as high as its
+// text needs, inside its box, and apart from the other head and from every other control of the
+// box (the solution's name above, the area edits below).
+TEST_F(MurosTest, TheAreaColumnsHeadsAreWholeAndApart) {
+  ScopedDecimalSeparator coma(',');
+  EnMuros([&](TDefEdificio& f, TPaginaMuros& p) {
+    TestDriver::Pick(p.CBMurosTipo, 4);  // the five exterior types
+    Captura(&f, "DefEdificio-Muros-CincoTipos");
+    for (int t = 1; t <= 5; ++t) {
+      TGroupBox* caja = p.Caja("GBMurosTipo" + std::to_string(t));
+      ASSERT_TRUE(caja->Widget()->isVisible()) << t;
+      SCOPED_TRACE(caja->Caption());
+      std::vector<const QLabel*> cabeceras;
+      for (const char* texto : {"Area total (m2)", "fuera 1ºplano (m2)"}) {
+        const QLabel* cabecera = nullptr;
+        for (const QLabel* l : caja->Widget()->findChildren<QLabel*>())
+          if (l->text() == QString::fromUtf8(texto)) cabecera = l;
+        ASSERT_NE(cabecera, nullptr) << texto;
+        cabeceras.push_back(cabecera);
+      }
+      for (const QLabel* cabecera : cabeceras) {
+        const std::string texto = cabecera->text().toStdString();
+        const QFontMetrics fm(cabecera->font());
+        const QRect donde = cabecera->geometry();
+        EXPECT_GE(donde.width(), fm.horizontalAdvance(cabecera->text())) << texto;
+        EXPECT_GE(donde.height(), fm.height()) << texto;
+        EXPECT_TRUE(caja->Widget()->contentsRect().contains(donde)) << texto << " runs out of its box";
+        for (const QObject* o : caja->Widget()->children()) {
+          const auto* otro = qobject_cast<const QWidget*>(o);
+          if (otro == nullptr || otro == cabecera || !otro->isVisible()) continue;
+          const auto* rotulo = qobject_cast<const QLabel*>(otro);
+          EXPECT_FALSE(otro->geometry().intersects(donde))
+              << texto << " (" << donde.top() << ".." << donde.bottom() << ") over "
+              << textos_cortados::Nombre(otro, rotulo != nullptr ? rotulo->text() : QString()) << " ("
+              << otro->geometry().top() << ".." << otro->geometry().bottom() << ")";
+        }
+      }
+    }
   });
 }
 

@@ -3,6 +3,10 @@
 // user adds to the materials and air-gap tables (new material, new air gap, new thickness).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "core/library/Catalogos.h"
 #include "core/library/Soluciones.h"
 #include "gui/forms/library/BibliotecaPrueba.h"
@@ -180,6 +184,54 @@ TEST_F(ConstructorTest, MuroExteriorCapaACapaConSusRechazos) {
         EXPECT_FALSE(f.DBNavigatorBaseDatosCerra->Enabled());
       });
   EXPECT_EQ(Registros("MuroExt.db"), 14);
+}
+
+// Keys typed as the window system hands them over: to the control that has the keyboard.
+void Teclea(QKeySequence::StandardKey atajo, const QString& texto) {
+  QWidget* destino = QApplication::focusWidget();
+  ASSERT_NE(destino, nullptr) << "no control has the keyboard";
+  const QKeyCombination combinacion = QKeySequence(atajo)[0];
+  QKeyEvent pulsa(QEvent::KeyPress, combinacion.key(), combinacion.keyboardModifiers());
+  QApplication::sendEvent(destino, &pulsa);
+  for (const QChar c : texto) {
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(QApplication::focusWidget(), &tecla);
+    QKeyEvent suelta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(QApplication::focusWidget(), &suelta);
+  }
+}
+
+// A layer deleted with "−" (and the deletion confirmed), then a click on the name and a new name
+// typed over the old one: the name field holds the typed name, and "Aceptar" stores it.
+TEST_F(ConstructorTest, ElNombreTecleadoTrasBorrarUnaCapaSeQueda) {
+  const QString nombre = QStringLiteral("Fachada de Núñez");
+  EnElConstructor(
+      "MuroExt1", 1,
+      [&](TFCrearMuro& b) {
+        ASSERT_TRUE(b.Showing());
+        QApplication::setActiveWindow(b.Widget());
+        const int capas = b.Composicion().Filas();
+        ASSERT_GT(capas, 2);
+        driver.ClearMessages();
+        driver.AnswerMessages({IDOK});
+        TestDriver::ClickGridRow(b.DBGrid2, 1);
+        TestDriver::ClickNavigator(b.DBNEliminarCapa, nbDelete);
+        EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"¿Borrar el registro?"}));
+        EXPECT_EQ(b.Composicion().Filas(), capas - 1);
+        TestDriver::Click(b.EditNombreMuro);
+        EXPECT_EQ(QApplication::focusWidget(), b.EditNombreMuro->Widget())
+            << "the click left the keyboard elsewhere";
+        Teclea(QKeySequence::SelectAll, nombre);
+        EXPECT_EQ(b.EditNombreMuro->Text(), nombre.toStdString());
+        Captura(b, "FCrearMuro-NombreTrasBorrar");
+        driver.ClearMessages();
+        TestDriver::Click(b.OKBtn);
+        EXPECT_TRUE(driver.MessageTexts().empty());
+        EXPECT_EQ(b.ModalResult(), mrOk);
+      },
+      [&](TFMuros& f) {
+        EXPECT_EQ(f.GroupBox3->Caption(), "Nuevo cerramiento elegido:  " + nombre.toStdString());
+      });
 }
 
 TEST_F(ConstructorTest, AzoteaAjardinadaConservaLaFilaDeTierra) {

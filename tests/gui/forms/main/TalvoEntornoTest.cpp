@@ -91,6 +91,7 @@ struct DialogoAbrir {
 TEST(TalvoEntorno, FileDialogsSpeakSpanish) {
   const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!QFile::exists(carpeta + "/qt_es.qm")) GTEST_SKIP() << "Qt's translations are not installed";
+  const QLocale antes;
   QTranslator* traductor = CargaTraduccionesQt();
   ASSERT_NE(traductor, nullptr);
   {
@@ -101,6 +102,7 @@ TEST(TalvoEntorno, FileDialogsSpeakSpanish) {
   }
   QCoreApplication::removeTranslator(traductor);
   delete traductor;
+  QLocale::setDefault(antes);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "ChartSamples.h"
 #include "core/platform/text/SysUtils.h"
 #include "gui/platform/chart/ChartFormat.h"
+#include "gui/platform/chart/ChartFrame.h"
+#include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/Capturas.h"
 #include "gui/platform/ui/UiTest.h"
 
@@ -298,6 +300,109 @@ TEST_F(ChartTest, PointsThatAreNotNumbersAreKeptButNeitherCountedNorDrawn) {
   ASSERT_TRUE(surface->ZRange(low, high));
   EXPECT_EQ(high, 3);
   EXPECT_FALSE(surface->ParentChart()->Image().isNull());
+}
+
+// The chart with every value of its series times `factor` plus `offset`.
+TChart* Escala(TChart* chart, double factor, double offset) {
+  for (int s = 0; s < chart->SeriesCount(); ++s) {
+    TChartSeries* series = chart->Series(s);
+    std::vector<double> x, y;
+    std::vector<std::string> labels;
+    std::vector<TColor> colors;
+    for (int i = 0; i < series->Count(); ++i) {
+      x.push_back(series->XValue(i));
+      y.push_back(series->YValue(i) * factor + offset);
+      labels.push_back(series->Label(i));
+      colors.push_back(series->ValueColor(i));
+    }
+    series->Clear();
+    for (size_t i = 0; i < x.size(); ++i) series->AddXY(x[i], y[i], labels[i], colors[i]);
+  }
+  return chart;
+}
+
+// The labels of the left axis in a list of texts and rows, for comparing two layouts.
+std::vector<std::pair<std::string, int>> LeftRows(const TChart* chart) {
+  std::vector<std::pair<std::string, int>> rows;
+  for (const TChartAxisLabel& l : chart->AxisLabels())
+    if (l.Axis == &chart->LeftAxis()) rows.emplace_back(l.Text, l.Place.center().y());
+  return rows;
+}
+
+// Every label of the axes stands whole inside the chart, the topmost one included. A pair of
+// buttons the chart carries in its top left corner, as the results windows put their copy and
+// print buttons, never covers a label of the left axis: the plot moves right, clear of them, and
+// the labels keep their texts and rows. A pair in the top right corner covers no label: the chart
+// is laid out as without it.
+TEST_F(ChartTest, AxisLabelsStandWholeInsideTheChartAndClearOfTheControlsItCarries) {
+  struct Case {
+    const char* name;
+    TChart* (*make)(TWinControl*);
+    bool right;    // the buttons in the top right corner, else in the top left one
+    bool covered;  // whether the buttons would cover a label of the chart as drawn without them
+  };
+  const Case cases[] = {
+      // Monthly figures in thousands: "2.500" at the top of the axis, by the print button.
+      {"Miles",
+       [](TWinControl* p) {
+         TChart* c = Escala(samples::Demanda(p), 150, 0);
+         for (int s = 0; s < c->SeriesCount(); ++s) c->Series(s)->Marks().SetVisible(true);
+         return c;
+       },
+       false, true},
+      {"Miles3D",
+       [](TWinControl* p) {
+         TChart* c = Escala(samples::Demanda(p), 150, -900);
+         c->SetView3D(true);
+         return c;
+       },
+       false, true},
+      {"Unidades", [](TWinControl* p) { return samples::Demanda(p); }, false, true},
+      {"Horaria", [](TWinControl* p) { return samples::Horaria(p); }, false, true},
+      {"Ahorro", [](TWinControl* p) { return samples::Ahorro(p); }, true, false},
+      {"Cumplimiento", [](TWinControl* p) { return samples::Cumplimiento(p); }, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TChart* chart = k.make(form);
+    const QRect whole(0, 0, chart->Width(), chart->Height());
+    chart->Image();
+    const std::vector<TChartAxisLabel> before = chart->AxisLabels();
+    const std::vector<std::pair<std::string, int>> rowsBefore = LeftRows(chart);
+    ASSERT_GE(rowsBefore.size(), 3u);
+    const int x = k.right ? chart->Width() - 37 : 4;
+    const QRect copiar(x, 4, 33, 25);
+    const QRect imprimir(x, 31, 33, 25);
+    bool covered = false;
+    for (const TChartAxisLabel& l : before) {
+      EXPECT_TRUE(whole.contains(l.Place)) << l.Text << " runs out of the chart";
+      if (l.Axis == &chart->LeftAxis() && (l.Place.intersects(copiar) || l.Place.intersects(imprimir)))
+        covered = true;
+    }
+    EXPECT_EQ(covered, k.covered) << "the case does not test what it says";
+
+    Create<TBitBtn>(chart, "Copiar", {copiar.x(), copiar.y(), copiar.width(), copiar.height()});
+    Create<TBitBtn>(chart, "Imprimir", {imprimir.x(), imprimir.y(), imprimir.width(), imprimir.height()});
+    chart->Image();
+    // The chart with its buttons, as the window shows it.
+    EXPECT_TRUE(SaveCapture(chart, std::string("TChart-EtiquetasConBotones-") + k.name));
+    EXPECT_EQ(LeftRows(chart), rowsBefore);
+    for (const TChartAxisLabel& l : chart->AxisLabels()) {
+      EXPECT_TRUE(whole.contains(l.Place)) << l.Text << " runs out of the chart";
+      if (l.Axis != &chart->LeftAxis()) continue;
+      const int width = QFontMetrics(chartdraw::QtFont(chart->LeftAxis().LabelsFont()))
+                            .horizontalAdvance(QString::fromStdString(l.Text));
+      EXPECT_GE(l.Place.width(), width) << l.Text;
+      EXPECT_FALSE(l.Place.intersects(copiar)) << l.Text << " under the copy button";
+      EXPECT_FALSE(l.Place.intersects(imprimir)) << l.Text << " under the print button";
+    }
+    if (!k.covered) {
+      // The same picture as without the buttons, under them.
+      ASSERT_EQ(chart->AxisLabels().size(), before.size());
+      for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(chart->AxisLabels()[i].Place, before[i].Place);
+    }
+    delete chart;
+  }
 }
 
 // ---- every kind against its control image, and the gallery ---------------------------------
