@@ -9,9 +9,13 @@
 // beyond 1,2 per unit of the fuel, from electricity beyond what the use's electric equipment
 // reaches); a seasonal efficiency the panel shows outside that domain is a finding too, and so is
 // a unit of known seasonal efficiency between 1,2 and 2 on a gaseous or liquid fuel that stops the
-// rating (such machines exist: gas absorption heat pumps). Besides any number, a mutation sets an
-// equipment figure (an efficiency, a power) to a small plausible one, to a fraction or to a count
-// of 0, and another changes the energy of an equipment record to another of the list or to none.
+// rating (such machines exist: gas absorption heat pumps). A rated run has no generator that
+// delivers less than a tenth of the energy it draws, by its own figures (PrincipioEnergia.h): a
+// heat pump, air conditioner or electric heater, a boiler, a unit of known seasonal efficiency.
+// Besides any number, a mutation sets an equipment figure (an efficiency, a power) to a small
+// plausible one, to a fraction, to a thousand times its value (a power typed in W where the field
+// takes kW) or to a count of 0, and another changes the energy of an equipment record to another of
+// the list or to none.
 //
 // The records the calculation leaves out (DominioEquipos.h, EquiposSinCobertura): every record
 // that was given demand of a use and met none of it must be named on the results panel (or lie
@@ -119,12 +123,19 @@ std::string Muta(const std::vector<std::string>& lineas, std::mt19937& azar) {
       if (equipos.empty()) continue;
       const size_t i = equipos[azar() % equipos.size()];
       // Mostly 0 to 20; else one of a fuel-driven machine's (1,2 to 2), a fraction written for a
-      // percentage, or nothing at all.
-      const unsigned forma = azar() % 4;
+      // percentage, nothing at all, or the figure as written in a unit a thousand times smaller.
+      const unsigned forma = azar() % 5;
       std::uniform_real_distribution<double> d(forma == 1 ? 1.2 : 0, forma == 1   ? 2.0
                                                                      : forma == 2 ? 1.0
                                                                                   : 20);
-      const std::string v = forma == 3 ? "0" : FloatToStrF(d(azar), ffFixed, 4, 3);
+      std::string v = forma == 3 ? "0" : FloatToStrF(d(azar), ffFixed, 4, 3);
+      if (forma == 4) {
+        const bool comillas = l[i][0] == '"';
+        const std::string escrito = l[i].substr(comillas ? 1 : 0, l[i].size() - (comillas ? 2 : 0));
+        double x = 0;
+        if (!TryStrToFloat(SwapDecimalSeparators(escrito), x) && !TryStrToFloat(escrito, x)) continue;
+        v = FloatToStrF(1000 * x, ffGeneral, 6, 0);
+      }
       l[i] = l[i][0] == '"' ? "\"" + v + "\"" : v;
     } else if (tipo == 9 && azar() % 2 == 0) {
       // A record's unit count set to 0: it covers nothing, whatever its figures.
@@ -581,6 +592,9 @@ int main(int argc, char** argv) {
                   ? "demanda abastecida sin energía final"
                   : "demanda abastecida fuera del dominio de sus equipos",
               f);
+    // No rated run has a generator far below any machine.
+    for (const std::string& f : principio_energia::GeneradoresBajoDominio(e, b))
+      h.Anota("un equipo que da menos de una décima de lo que consume se califica", f);
     // The results window: the rating panel, the emissions breakdown of every view, the detail.
     const resultados::PanelCalificacion panel = resultados::CalculaPanel(e, b);
     MiraEficiencias(h, vistos, e, panel.Lineas);

@@ -8,8 +8,8 @@
 // its volume one of at least 1 m3 (below that the figures per m2 are a demand divided by almost
 // nothing, or overflow), when its mean storey height (volume / floor area) exceeds the slab
 // thickness that the calculation takes off it, when it has a hot-water service that serves some
-// floor, when no equipment record promises more than its kind of generator can deliver
-// (DominioEquipos.h), and when the run's six indicators came out finite and not negative. The
+// floor, when no equipment record promises more (or far less) than its kind of generator can
+// deliver (DominioEquipos.h), and when the run's six indicators came out finite and not negative. The
 // answer is one Spanish sentence that names what is missing or wrong, or an empty text when the
 // building can be rated.
 //

@@ -273,6 +273,26 @@ std::string RendimientoCalderaBajo(const GeneradorEquipo& g) {
   return texto;
 }
 
+// After a pair below its domain whose power drawn, read as W, would put it within: "(una potencia
+// eléctrica de 1250 W es de 1,25 kW)"; empty otherwise. `consumo` names the power drawn.
+std::string ConsumoEnVatios(const GeneradorEquipo& g, const char* consumo, float maximo) {
+  const float kw = g.Consumida / 1000;
+  if (ParFueraDeDominio(g.Salida, kw, maximo)) return {};
+  return std::string(" (") + consumo + " de " + Cifra(g.Consumida) + " W es de " + Cifra(kw) + " kW)";
+}
+
+// "su potencia calorífica (5 kW) entre su potencia eléctrica (1,5 kW) da un COP de 3,3333" with
+// the bound its kind passes or does not reach: a heat pump's or an air conditioner's pair beyond
+// its domain.
+std::string RazonPar(const GeneradorEquipo& g, const char* salida, const char* razon, const char* equipo,
+                     float maximo) {
+  const std::string texto = std::string("su ") + salida + " (" + Cifra(g.Salida) +
+                            " kW) entre su potencia eléctrica (" + Cifra(g.Consumida) + " kW) da un " +
+                            razon + " de " + Cifra(g.Salida / g.Consumida) + ", y " + equipo;
+  if (!ParBajoDominio(g.Salida, g.Consumida)) return texto + " pasa de 15";
+  return texto + " baja de 0,1" + ConsumoEnVatios(g, "una potencia eléctrica", maximo);
+}
+
 }  // namespace
 
 std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
@@ -293,21 +313,23 @@ std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
       if (RendimientoCalderaFueraDeDominio(g.Rendimiento, maximo)) return RendimientoCalderaBajo(g);
       break;
     case ClaseGenerador::Resistencias:
+      if (ParBajoDominio(g.Salida, g.Consumida))
+        return "su potencia (" + Cifra(g.Salida) + " kW) es menos de una décima de su consumo (" +
+               Cifra(g.Consumida) +
+               " kW), y ninguna resistencia eléctrica da menos de una décima de la electricidad que consume" +
+               ConsumoEnVatios(g, "un consumo", maximo);
       if (ParFueraDeDominio(g.Salida, g.Consumida, maximo))
         return "su potencia (" + Cifra(g.Salida) + " kW) supera su consumo (" + Cifra(g.Consumida) +
                " kW), y una resistencia eléctrica no da más calor que la electricidad que consume";
       break;
     case ClaseGenerador::BombaCalor:
       if (ParFueraDeDominio(g.Salida, g.Consumida, maximo))
-        return "su potencia calorífica (" + Cifra(g.Salida) + " kW) entre su potencia eléctrica (" +
-               Cifra(g.Consumida) + " kW) da un COP de " + Cifra(g.Salida / g.Consumida) +
-               ", y ninguna bomba de calor pasa de 15";
+        return RazonPar(g, "potencia calorífica", "COP", "ninguna bomba de calor", maximo);
       break;
     case ClaseGenerador::Frio:
       if (ParFueraDeDominio(g.Salida, g.Consumida, maximo))
-        return "su potencia sensible de refrigeración (" + Cifra(g.Salida) +
-               " kW) entre su potencia eléctrica (" + Cifra(g.Consumida) + " kW) da un EER de " +
-               Cifra(g.Salida / g.Consumida) + ", y ningún equipo de refrigeración pasa de 15";
+        return RazonPar(g, "potencia sensible de refrigeración", "EER", "ningún equipo de refrigeración",
+                        maximo);
       break;
     case ClaseGenerador::Estacional: {
       // One without an energy is no impossible record: it covers nothing (EquiposSinCobertura).
@@ -389,6 +411,10 @@ std::string MotivoSinCobertura(const GeneradorEquipo& g) {
       break;
   }
   return {};
+}
+
+bool PuedeCubrir(const GeneradorEquipo& g) {
+  return MotivoSinCobertura(g).empty() && MotivoGeneradorImposible(g).empty();
 }
 
 namespace {
@@ -526,10 +552,8 @@ std::vector<std::string> QueCubren(const SistemaResidencial& servicio, int desde
   for (int j = desde; j < hasta; ++j) {
     const Instalaciones& r = *servicio.GetInstalaciones(j);
     bool cubre = false;
-    RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
-      cubre =
-          cubre || (Sirve(g, uso) && MotivoSinCobertura(g).empty() && MotivoGeneradorImposible(g).empty());
-    });
+    RecorreGeneradores(servicio.GetTipo(), r,
+                       [&](const GeneradorEquipo& g) { cubre = cubre || (Sirve(g, uso) && PuedeCubrir(g)); });
     if (cubre) nombres.push_back(NombreDeEquipo(r, j));
   }
   return nombres;

@@ -16,8 +16,11 @@
 // a heat pump: at most 15.
 //
 // Below the domain: no boiler has a nominal efficiency under 10 % nor any unit a seasonal
-// efficiency under 0,1; a figure above 0 and below those (a fraction 0,955 written where the
-// page takes 95,5 %, a 1E-30) would book tens or thousands of times the energy the demand needs.
+// efficiency under 0,1, and no heat pump, air conditioner or electric heater delivers less than a
+// tenth of the electricity it draws (a heater gives all of it as heat, the poorest air conditioner
+// about one unit of cold per unit); a figure above 0 and below those (a fraction 0,955 written
+// where the page takes 95,5 %, a 1E-30, a power drawn typed in W where the field takes kW: 1250
+// for 1,25) would book tens or thousands of times the energy the demand needs.
 // Such a record, like one above its domain, cannot be calculated as what it claims: it covers
 // nothing, and the building is not rated until it is corrected (Calificable.h), with a reason
 // that names its service and the record. A record of no units is never beyond its domain: it
@@ -51,9 +54,11 @@ inline constexpr float kRendimientoMaximoResistencia = 1.0f;  // heat / electric
 inline constexpr float kRendimientoMaximoBombaCalor = 15.0f;  // COP, EER, seasonal efficiency
 // Heat or cold per unit of a gaseous or liquid fuel of a unit of known seasonal efficiency.
 inline constexpr float kRendimientoMaximoCombustibleFluido = 2.0f;
-// The least a boiler's nominal efficiency (per unit: 10 %) and a seasonal efficiency can be.
+// The least a boiler's nominal efficiency (per unit: 10 %), a seasonal efficiency and the output
+// of a heat pump, air conditioner or electric heater per unit of power drawn can be.
 inline constexpr float kRendimientoMinimoCaldera = 0.1f;
 inline constexpr float kRendimientoMinimoEstacional = 0.1f;
+inline constexpr float kRendimientoMinimoPar = 0.1f;
 
 // The kinds of generator, each with its domain.
 enum class ClaseGenerador { Caldera, CalderaElectrica, Resistencias, BombaCalor, Frio, Estacional };
@@ -108,10 +113,15 @@ float RendimientoMaximo(const GeneradorEquipo& g);
 void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
                         const std::function<void(const GeneradorEquipo&)>& visita);
 
-// Whether a power pair promises more than `maximo` units of heat or cold per unit drawn; a pair
-// that draws nothing promises nothing (the record covers nothing).
+// Whether a power pair promises more than `maximo` units of heat or cold per unit drawn, or
+// delivers some but less than a tenth of it (ParBajoDominio); a pair that draws nothing or
+// delivers nothing promises nothing (the record covers nothing). The one rule of the open, the
+// calculation, the rating and the "Equipos" page.
+inline bool ParBajoDominio(float salida, float consumida) {
+  return consumida > 0 && salida > 0 && salida < kRendimientoMinimoPar * consumida;
+}
 inline bool ParFueraDeDominio(float salida, float consumida, float maximo) {
-  return consumida > 0 && salida > maximo * consumida;
+  return (consumida > 0 && salida > maximo * consumida) || ParBajoDominio(salida, consumida);
 }
 // Whether a boiler's nominal efficiency (%) lies beyond the domain of a boiler whose most is
 // `maximo` per unit: above it, or above 0 and below 10 %.
@@ -129,6 +139,9 @@ std::string MotivoGeneradorImposible(const GeneradorEquipo& g);
 // Why a generator covers nothing whatever its demand (MotivoGeneradorImposible's records apart),
 // in Spanish ("no indica su combustible"); empty when it may cover some.
 std::string MotivoSinCobertura(const GeneradorEquipo& g);
+// Whether the calculation may meet some demand with a generator and book its energy: neither
+// beyond its domain nor left out.
+bool PuedeCubrir(const GeneradorEquipo& g);
 
 // A record of the building whose figures lie beyond its domain.
 struct EquipoImposible {

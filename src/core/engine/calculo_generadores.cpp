@@ -25,9 +25,10 @@
 //
 // Nor does a record whose rated figures lie beyond what its kind of generator can deliver per unit
 // of energy (DominioEquipos.h: a COP or EER above 15, heaters or an electric boiler giving more
-// heat than the electricity they draw, a boiler above 120 % or below 10 %, a seasonal efficiency
-// above 15 on electricity, above 2 on a gaseous or liquid fuel, above 1,2 on a solid one, or below
-// 0,1); the building is then not rated until it is corrected. DominioEquipos.h lists the records
+// heat than the electricity they draw, a heat pump, air conditioner or heaters delivering less
+// than a tenth of it, a boiler above 120 % or below 10 %, a seasonal efficiency above 15 on
+// electricity, above 2 on a gaseous or liquid fuel, above 1,2 on a solid one, or below 0,1); the
+// building is then not rated until it is corrected. DominioEquipos.h lists the records
 // that cover nothing by their own figures (EquiposSinCobertura) from the same rules: the fuels a
 // boiler burns (IndiceEnergiaCaldera) and the energies of the list are decided there.
 // Within its domain a generator still works at no more than that domain in any hour: the hour's

@@ -364,13 +364,17 @@ void ParesSustituidos::Cierra(Instalaciones& r, AcotaValores& acota) {
   };
   for (const Par& p : kPares) {
     if (!ParFueraDeDominio(r.*p.Salida, r.*p.Consumida, p.Maximo)) continue;
+    // Beyond the top of the domain, or below its floor (less than a tenth of what it draws).
+    const bool bajo = ParBajoDominio(r.*p.Salida, r.*p.Consumida);
     for (const auto& [campo, indice] : m_sustituidos) {
       if (campo != p.Salida && campo != p.Consumida) continue;
       const std::string otra = FloatToStrF(r.*(campo == p.Salida ? p.Consumida : p.Salida), ffFixed, 5, 2);
+      const char* porque = campo == p.Salida ? (bajo ? " daría menos de una décima de su potencia consumida, "
+                                                     : " daría más de lo que permite su potencia consumida, ")
+                                             : (bajo ? " consumiría más de diez veces su potencia, "
+                                                     : " consumiría menos de lo que necesita su potencia, ");
       acota.Retoma(indice, FloatToStrF(0.0, ffFixed, 5, 2) + " (con " + acota.Sustituidos()[indice].Tomado +
-                               (campo == p.Salida ? " daría más de lo que permite su potencia consumida, "
-                                                  : " consumiría menos de lo que necesita su potencia, ") +
-                               otra + " kW; el equipo no cubre demanda hasta que se corrija)");
+                               porque + otra + " kW; el equipo no cubre demanda hasta que se corrija)");
       r.*campo = 0;
       r.TomadasCero.Anota(campo);
       break;

@@ -120,12 +120,13 @@ class AcotaValores {
 // The powers of one equipment record that the open replaced, so that a replacement never makes
 // the record impossible. A power is replaced by its page's default (a heater's 2 kW, a heat pump's
 // 10 kW for 4 kW drawn), which knows nothing of the record's other power: an electric heater
-// whose output cannot be read would get 2 kW for the 1,5 kW it draws, more heat than electricity,
-// and the building would not be rated for a value nobody wrote. When the replacement puts its
-// pair beyond what the kind of generator can deliver (DominioEquipos.h), the replaced power is
-// taken as 0 instead: the record then covers nothing (its demand goes to the default system, as
-// for any record of no power) and the message says so. A pair whose values were both read as
-// written is not touched: the open lists it as impossible.
+// whose output cannot be read would get 2 kW for the 1,5 kW it draws, more heat than electricity
+// (or for the 1500 kW it draws, less than a tenth of it), and the building would not be rated for
+// a value nobody wrote. When the replacement puts its pair beyond what the kind of generator can
+// deliver, above or below (DominioEquipos.h), the replaced power is taken as 0 instead: the
+// record then covers nothing (its demand goes to the default system, as for any record of no
+// power) and the message says so. A pair whose values were both read as written is not touched:
+// the open lists it as impossible.
 //
 // The reader reads every power of the record through Lee and calls Cierra once the record is
 // complete, before it is stored.

@@ -165,11 +165,12 @@ void Anade(std::string& servicio, const std::string& combustible) {
 // generator the calculation uses of it (DominioEquipos.h, RecorreGeneradores), for the uses whose
 // floor the service serves (the calculation gives it none of the others' demand), but for a
 // generator the calculation leaves out (no units, no energy of the list, no power, a fuel its kind
-// does not burn), which uses no energy.
+// does not burn) or one beyond its domain (a gas cooler at 2,65, a split drawing 1250 kW), which
+// uses no energy: the lines name the fuels the run can have booked, rated or not.
 void AnadeRegistro(const SistemaResidencial& s, const Instalaciones& r, CombustiblesServicios& c) {
   std::string* const porUso[3] = {&c.Refrigeracion, &c.Calefaccion, &c.ACS};  // by UsoServicio
   RecorreGeneradores(s.GetTipo(), r, [&](const GeneradorEquipo& g) {
-    if (g.IndiceEnergia < 0 || !MotivoSinCobertura(g).empty()) return;
+    if (g.IndiceEnergia < 0 || !PuedeCubrir(g)) return;
     const bool usos[3] = {g.Refrigeracion, g.Calefaccion, g.ACS};
     for (int uso = 0; uso < 3; ++uso)
       if (usos[uso] && SueloServido(s, static_cast<UsoServicio>(uso)) > 0)
@@ -289,7 +290,8 @@ namespace {
 
 // A building that cannot be rated shows the sentence that says why and no figure of its run: no
 // scale, letter or class colour, no gross hot-water demand and no unserved demand. The fuels and
-// seasonal efficiencies of its services stay: they describe its equipment.
+// seasonal efficiencies of its services stay: they describe the equipment that met its demand (a
+// record beyond its domain meets none and names no fuel: CalculaCombustibles).
 void SinCifras(PanelCalificacion& p, const std::string& motivo) {
   p.SinCalificar = motivo;
   for (EscalaCalificacion& e : p.Escalas) {

@@ -76,9 +76,10 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float limites[6],
 std::optional<unsigned> ColorLetraMaxima(const std::string& letra);
 
 // The fuel of each use over the equipment of the services that serve some floor of it (ServiciosACS.h,
-// the services the calculation shares its demand over): "" when none names one, the fuel when all
-// agree, "Varios" when they differ; and the largest seasonal efficiency that equipment can reach
-// (DominioEquipos.h; 0 when not known, which bounds nothing).
+// the services the calculation shares its demand over) that may meet some of it (DominioEquipos.h,
+// PuedeCubrir: a record left out or beyond its domain books no fuel): "" when none names one, the
+// fuel when all agree, "Varios" when they differ; and the largest seasonal efficiency the
+// equipment of those services can reach (DominioEquipos.h; 0 when not known, which bounds nothing).
 struct CombustiblesServicios {
   std::string ACS, Calefaccion, Refrigeracion;
   float MaximoACS = 0, MaximoCalefaccion = 0, MaximoRefrigeracion = 0;
@@ -98,8 +99,8 @@ LineasServicio CalculaLineasServicio(const BaseCalculo& b, const CombustiblesSer
 
 // The whole panel. A building that cannot be rated (Calificable.h) has no scale rated, no letter,
 // no class colour and no figure of its run (gross hot-water demand, unserved demand; its services'
-// fuels, and the seasonal efficiencies that lie in their domain, stay): SinCalificar holds the
-// sentence that says why, empty otherwise.
+// fuels as the run can have booked them, and the seasonal efficiencies that lie in their domain,
+// stay): SinCalificar holds the sentence that says why, empty otherwise.
 struct PanelCalificacion {
   std::string SinCalificar;
   // The records the calculation leaves out (EquiposSinCobertura), one line each naming the record

@@ -241,12 +241,17 @@ bool RechazaAreaCero(const EstadoEquipos& e, bool creando);
 // A single-zone known-efficiency unit of the heating-and-cooling panel that neither heats nor
 // cools: the message, and true.
 bool RechazaUnizona(const EstadoEquipos& e);
-// A unit of known seasonal efficiency on the panel whose efficiency its energy cannot give (above
-// 2 on a gaseous or liquid fuel, above 1,2 on a solid one, above 15 on electricity;
-// DominioEquipos.h): the message, and true (the record is not made nor changed: `creando` says
-// which, and a record being changed stays as it was). The efficiency's own check (0,6 to 6) runs
-// as it is typed, when the energy beside it may not be chosen yet (the box starts at
-// "GasNatural"): the pair is held when the record is made or changed.
+// A record on the panel whose rated figures lie beyond what its kind of generator can deliver
+// (DominioEquipos.h, MotivoGeneradorImposible): a unit of known seasonal efficiency its energy
+// cannot give (above 2 on a gaseous or liquid fuel, above 1,2 on a solid one, above 15 on
+// electricity), a heat pump, air conditioner or electric heater whose output is less than a tenth
+// of its power drawn (a power typed in W: 1250 for 1,25 kW) or more than its kind gives, a boiler
+// holding a project's efficiency beyond its kind's: the message, with what is wrong and what to
+// correct, and true (the record is not made nor changed: `creando` says which, and a record being
+// changed stays as it was). Each figure's own check (an efficiency of 0,6 to 6, a power of 0,1 or
+// 1 to 99 999 kW) runs as it is typed, when the other figure or the energy beside it may not be
+// typed or chosen yet (the energy box starts at "GasNatural"): the pair is held when the record is
+// made or changed.
 bool RechazaEquipoImposible(const EstadoEquipos& e, bool creando);
 // The area checks of a new service against the habitable area H (m2), with the totals shown on
 // the page; one message per failed check. `raizElegida` is false when a service or record is

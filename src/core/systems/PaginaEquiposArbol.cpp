@@ -207,16 +207,30 @@ bool RechazaUnizona(const EstadoEquipos& e) {
 bool RechazaEquipoImposible(const EstadoEquipos& e, bool creando) {
   const TipoServicio* tipo = TipoDeItem(e.Item("RGTipoServicio"));
   if (tipo == nullptr) return false;
-  std::string motivo;
+  std::string motivo, corrija;
   RecorreGeneradores(tipo->Tipo, BuildInstalacionesFromForm(e), [&](const GeneradorEquipo& g) {
-    if (motivo.empty() && g.Clase == ClaseGenerador::Estacional) motivo = MotivoGeneradorImposible(g);
+    if (!motivo.empty()) return;
+    motivo = MotivoGeneradorImposible(g);
+    switch (g.Clase) {
+      case ClaseGenerador::Estacional:
+        corrija = "su rendimiento estacional o su combustible";
+        break;
+      case ClaseGenerador::Caldera:
+      case ClaseGenerador::CalderaElectrica:
+        corrija = "su rendimiento nominal";
+        break;
+      case ClaseGenerador::Resistencias:
+      case ClaseGenerador::BombaCalor:
+      case ClaseGenerador::Frio:
+        corrija = "sus potencias";
+        break;
+    }
   });
   if (motivo.empty()) return false;
-  MessageBox(
-      creando ? "No se incluye el equipo: " + motivo + ". Corrija su rendimiento estacional o su combustible."
-              : "No se modifica el equipo: " + motivo +
-                    ". El equipo se queda como estaba; corrija su rendimiento estacional o su combustible.",
-      "Valor fuera de límites", MB_OK);
+  MessageBox(creando ? "No se incluye el equipo: " + motivo + ". Corrija " + corrija + "."
+                     : "No se modifica el equipo: " + motivo + ". El equipo se queda como estaba; corrija " +
+                           corrija + ".",
+             "Valor fuera de límites", MB_OK);
   return true;
 }
 

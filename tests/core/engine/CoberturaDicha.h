@@ -70,10 +70,26 @@ inline std::vector<ClausulaLeida> LeeClausulas(const std::string& destino) {
   return clausulas;
 }
 
-// Whether record `k` of service `s` is one that should meet use `uso` (it has a generator of the
-// use, or is of no kind at all and so should meet every use of its service) and none of its
-// generators of the use is beyond its domain. A heating unit in a service of heating and cooling
-// passes the cooling on, as it should.
+// Whether use `uso` (UsoServicio) is one of the uses of the kind of service `s`: hot water of the
+// hot-water kinds, heating of the heating kinds, cooling of the cooling kinds; a service of no
+// known kind (a file that lost its kind) has the heating and cooling of the floors it serves.
+inline bool UsoDelTipo(const SistemaResidencial& s, int uso) {
+  const std::string& tipo = s.GetTipo();
+  const bool acs = uso == static_cast<int>(UsoServicio::ACS);
+  const bool calefaccion = uso == static_cast<int>(UsoServicio::Calefaccion);
+  if (tipo == "ACS") return acs;
+  if (tipo == "ACS+Calefaccion") return acs || calefaccion;
+  if (tipo == "Calefaccion") return calefaccion;
+  if (tipo == "Refrigeracion") return uso == static_cast<int>(UsoServicio::Refrigeracion);
+  if (tipo == "Calefaccion+Refrigeracion") return !acs;
+  return !acs && SueloServido(s, static_cast<UsoServicio>(uso)) > 0;
+}
+
+// Whether record `k` of service `s` is one that should meet use `uso`: it has a generator of the
+// use and none of its generators of the use is beyond its domain, or it has no generator at all
+// and the use is one of its service's kind. A heating unit in a service of heating and cooling
+// passes the cooling on, as it should; so does a record of no generator in a hot-water service
+// with the heating of the floor that service also serves, as its water heaters do.
 inline bool DebeCubrir(const SistemaResidencial& s, int k, int uso) {
   bool generadores = false, sirve = false, imposible = false;
   RecorreGeneradores(s.GetTipo(), *s.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
@@ -82,7 +98,8 @@ inline bool DebeCubrir(const SistemaResidencial& s, int k, int uso) {
     sirve = sirve || delUso;
     imposible = imposible || (delUso && !MotivoGeneradorImposible(g).empty());
   });
-  return (sirve || !generadores) && !imposible;
+  if (!generadores) return UsoDelTipo(s, uso);
+  return sirve && !imposible;
 }
 
 // A finding: its kind and what shows it.

@@ -301,3 +301,32 @@ TEST_F(EquiposSinCobertura, AnEfficiencyFarBelowAnyMachinesIsBeyondTheDomain) {
     EXPECT_EQ(b.LetraEmisionesTotales, "-");
   }
 }
+
+// A record that makes no generator of its service's kind is left out of that kind's uses: in a
+// hot-water service, of hot water. A hot-water service may serve a heated floor too, and its
+// records then get heating to meet, which none of them makes: a record with no hot-water
+// generator passes it on as a hot-water heater does. The block of the older line format with its
+// towel rails' service read as a hot-water one (the kind is a number there: "0" for "2"): the
+// towel rail of 54 m2 of heating makes no hot water (its hot-water flag is "No"); it is named for
+// hot water, gets heating and meets none, and what the panel says is what the run booked.
+TEST_F(EquiposSinCobertura, ARecordOfNoGeneratorIsLeftOutOfTheUsesOfItsServicesKind) {
+  constexpr int kToalleros = 2;  // the service's place in the file
+  ProyectoCalculado p("reales/bloque_lineas_v21.txt", {{"*Tipo sistema", "0", kToalleros}});
+  ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+  ASSERT_EQ(p.CambiosHechos(), 1);
+  const SistemaResidencial& servicio = *p.Edif().GetSistemaResidencial(kToalleros);
+  ASSERT_EQ(servicio.GetTipo(), "ACS");
+  ASSERT_GT(servicio.GetSupCalefaccion(), 0.0f);
+  ASSERT_EQ(servicio.GetInstalaciones(0)->ACS, "No");
+  const std::vector<EquipoSinCobertura> lista = ::EquiposSinCobertura(p.Edif());
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0].IndiceServicio, kToalleros);
+  EXPECT_EQ(UsosEnPalabras(lista[0]), "ACS");
+  const CoberturaRegistro* cob = p.Calculo().Cobertura(kToalleros, 0);
+  ASSERT_NE(cob, nullptr);
+  const int calefaccion = static_cast<int>(UsoServicio::Calefaccion);
+  EXPECT_TRUE(CuentaComoDemanda(cob->Recibida[calefaccion], 0)) << "the record gets no heating";
+  EXPECT_EQ(cob->Cubierta[calefaccion], 0.0);
+  EXPECT_EQ(MotivoSinCalificacion(p.Edif(), p.Base()), "");
+  RevisaDicho(p);
+}

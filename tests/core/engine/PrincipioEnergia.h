@@ -5,8 +5,9 @@
 // that the fuel drives), from a solid fuel at most 1,2, from electricity at most what the use's
 // electric equipment reaches (1 for electric heaters and boilers, 15 for heat pumps, coolers and
 // electric units of known seasonal efficiency). So the demand met is at most the sum of each kind
-// of energy times its bound. The principle the tests check over the fixtures and the calculation fuzz
-// checks over its mutated projects.
+// of energy times its bound. Nor does a building whose equipment is far below any machine get a
+// rating: no generator delivers less than a tenth of the energy it draws. The principle the tests
+// check over the fixtures and the calculation fuzz checks over its mutated projects.
 #pragma once
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "core/engine/DominioEquipos.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Edificio.h"
+#include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace principio_energia {
@@ -88,6 +90,50 @@ inline std::vector<std::string> Incumplimientos(const Edificio& e, const BaseCal
                        FloatToStr(maximoSolidos) + " como mucho, y " + FloatToStr(porTipo.Electricidad) +
                        " kWh de electricidad, a " + FloatToStr(maximoElectrico) + " como mucho, dan " +
                        FloatToStr(tope) + " kWh)");
+    }
+  }
+  return fallos;
+}
+
+// The generators of a building the program rates that deliver less than a tenth of what they draw,
+// one sentence each; empty when none does (or the building is not rated). Read from each record's
+// own rated figures, as the calculation takes them (RecorreGeneradores): a heat pump's, air
+// conditioner's or electric heater's output over its power drawn, a boiler's nominal efficiency, a
+// seasonal efficiency. A record of no units covers nothing, and so does a unit of known seasonal
+// efficiency that names no energy; a figure of 0 is a record not filled in, which covers nothing
+// too. A ratio within a millionth of the floor is forgiven (the program compares in single
+// precision).
+inline std::vector<std::string> GeneradoresBajoDominio(const Edificio& e, const BaseCalculo& b) {
+  std::vector<std::string> fallos;
+  if (!MotivoSinCalificacion(e, b).empty()) return fallos;
+  constexpr double kSuelo = 0.1 * (1 - 1e-6);
+  for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& servicio = *e.GetSistemaResidencial(s);
+    for (int k = 0; k < servicio.GetNumInstalaciones(); ++k) {
+      RecorreGeneradores(servicio.GetTipo(), *servicio.GetInstalaciones(k), [&](const GeneradorEquipo& g) {
+        if (g.Unidades <= 0) return;
+        double razon = 0;
+        switch (g.Clase) {
+          case ClaseGenerador::Caldera:
+          case ClaseGenerador::CalderaElectrica:
+            razon = 0.01 * g.Rendimiento;
+            break;
+          case ClaseGenerador::Estacional:
+            if (g.Energia == EnergiaGenerador::Ninguna) return;
+            razon = g.Rendimiento;
+            break;
+          case ClaseGenerador::Resistencias:
+          case ClaseGenerador::BombaCalor:
+          case ClaseGenerador::Frio:
+            if (!(g.Consumida > 0) || !(g.Salida > 0)) return;
+            razon = static_cast<double>(g.Salida) / g.Consumida;
+            break;
+        }
+        if (razon > 0 && razon < kSuelo)
+          fallos.push_back("servicio \"" + servicio.GetNombre() + "\", equipo " + std::to_string(k + 1) +
+                           ": da " + FloatToStr(static_cast<float>(razon)) +
+                           " por unidad de energía consumida y el edificio se califica");
+      });
     }
   }
   return fallos;

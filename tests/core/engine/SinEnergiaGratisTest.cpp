@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -529,8 +530,9 @@ TEST_F(SinEnergiaGratis, AUnitWithNoEnergyIsNamedAtTheOpenAndOnThePanel) {
 // the record's other power: an electric heater whose output read "nan" got 2,00 kW for the 1,5 kW
 // it draws, and the building was then not rated "because a resistance cannot give more heat than
 // it draws", while the message said the values were kept as read. A replacement never makes a
-// record impossible: where the default would, the power is taken as 0, the record covers nothing
-// and the message says what was taken and why; where the default fits, it is taken as before.
+// record impossible, above its domain or below it (2,00 kW for 1500 kW drawn): where the default
+// would, the power is taken as 0, the record covers nothing and the message says what was taken
+// and why; where the default fits, it is taken as before.
 TEST_F(SinEnergiaGratis, AReplacedPowerNeverMakesARecordImpossible) {
   const char* const kSalidaJoule = "Pot. calorifica radiadores electricos";
   const char* const kConsumoJoule = "Pot. consumida radiadores electricos";
@@ -566,6 +568,18 @@ TEST_F(SinEnergiaGratis, AReplacedPowerNeverMakesARecordImpossible) {
        {sinCaldera, {kSalidaJoule, "3"}, {kConsumoJoule, "0"}},
        "se ha leído \"nan\" y se toma 0,00 (con 2,00 consumiría menos de lo que necesita su potencia, 3,00 "
        "kW"},
+      // Below the domain too: less than a tenth of what the record draws, or draws.
+      {"a heater's output \"nan\" for 1500 kW drawn",
+       kResidencial,
+       {sinCaldera, {kSalidaJoule, "nan"}, {kConsumoJoule, "1500"}},
+       {sinCaldera, {kSalidaJoule, "0"}, {kConsumoJoule, "1500"}},
+       "se ha leído \"nan\" y se toma 0,00 (con 2,00 daría menos de una décima de su potencia consumida, "
+       "1500,00 kW; el equipo no cubre demanda hasta que se corrija)."},
+      {"a heater's power drawn \"nan\" for 0,1 kW of output",
+       kResidencial,
+       {sinCaldera, {kSalidaJoule, "0,1"}, {kConsumoJoule, "nan"}},
+       {sinCaldera, {kSalidaJoule, "0,1"}, {kConsumoJoule, "0"}},
+       "se ha leído \"nan\" y se toma 0,00 (con 2,00 consumiría más de diez veces su potencia, 0,10 kW"},
       {"a heat pump's output \"nan\" for 0,1 kW drawn",
        kOficina,
        {{"*[F] Potencia total calefaccion BC kW.", "nan"},
@@ -597,5 +611,72 @@ TEST_F(SinEnergiaGratis, AReplacedPowerNeverMakesARecordImpossible) {
     EXPECT_TRUE(p.Apertura().Imposibles.empty());
     EXPECT_EQ(MotivoSinCalificacion(p.Edif(), p.Base()), "");
     EXPECT_TRUE(Figuras(p) == Figuras(cero)) << Figuras(p).Diferencia(Figuras(cero));
+  }
+}
+
+namespace {
+
+// The fuels whose final-energy row of `uso` the run booked some energy to (the defined services').
+std::set<std::string> CombustiblesAnotados(const BaseCalculo& b, UsoServicio uso) {
+  std::set<std::string> anotados;
+  for (int k = 0; k < 7; ++k)
+    for (int m = 1; m <= 12; ++m)
+      if (b.Mensual(9 + 3 * k + static_cast<int>(uso))[m] > 0) anotados.insert(kEnergias[k]);
+  return anotados;
+}
+
+// The office with its ducted heat pump, and a cooling service "Frio" of 100 m2 added after its
+// services: one unit of known seasonal efficiency `rendimiento` on natural gas.
+std::vector<Cambio> OficinaConFrioDeGas(const std::string& rendimiento) {
+  const std::string servicio =
+      "*[I] Numero sistemas/servicios.\n3\n*[S] Tipo sistema.\nRefrigeracion\n*[S] Nombre sistema.\nFrio\n"
+      "*[F] Sup ACS.\n0\n*[F] Sup Calefaccion.\n0\n*[F] Sup Refrigeracion.\n100\n"
+      "*[I] N instalaciones.\n1\n*[I] N instalacion.\n1\n*[I] N equipos.\n1\n*[S] nombre "
+      "equipo.\nEnfriadora\n"
+      "*[S] tipo de equipos: Unizona Solo Frio/Multizona Conductos Solo Frio/Multizona Exp.Directa Solo "
+      "Frio/Unizona Rendimiento estacional.\nUnizona Rendimiento estacional\n"
+      "*[F] Rendimiento en refrigeracion -tanto por uno.\n" +
+      rendimiento + "\n" + kCombRefrig + "\nGasNatural\n";
+  return {{"*[I] Numero de sistemas/servicios.", "3"}, {"*[S] Final.", servicio, -1, true}};
+}
+
+}  // namespace
+
+// The fuel lines of the panel name what the run can have booked, rated or not: a record beyond its
+// domain meets nothing and books no fuel. The office with a gas cooling unit at 2,65 (no machine
+// on gas reaches 2), not rated, read "Combust.Sist. definido = Varios" for cooling while the run
+// booked electricity alone, its ducted heat pump's. A double-effect absorption chiller at 1,3 is
+// rated and meets part of the cooling on gas: both fuels are booked and named.
+TEST_F(SinEnergiaGratis, AnUnratedPanelsFuelLinesNameWhatTheRunBooked) {
+  struct Caso {
+    const char* que;
+    std::string rendimiento;
+    bool calificado;
+    const char* linea;
+  };
+  const Caso casos[] = {
+      {"a gas cooling unit at 2,65", "2,65", false, "Combust.Sist. definido = Electricidad"},
+      {"a double-effect absorption chiller at 1,3", "1,3", true, "Combust.Sist. definido = Varios"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ProyectoCalculado p(kOficina, OficinaConFrioDeGas(c.rendimiento));
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_EQ(p.CambiosHechos(), 2);
+    const BaseCalculo b = p.Base();
+    EXPECT_EQ(MotivoSinCalificacion(p.Edif(), b).empty(), c.calificado) << MotivoSinCalificacion(p.Edif(), b);
+    const resultados::PanelCalificacion panel = Panel(p);
+    EXPECT_EQ(panel.SinCalificar.empty(), c.calificado);
+    ASSERT_TRUE(panel.Lineas.CombRefri.has_value());
+    EXPECT_EQ(*panel.Lineas.CombRefri, c.linea);
+    const std::set<std::string> anotados = CombustiblesAnotados(b, UsoServicio::Refrigeracion);
+    if (c.calificado) {
+      EXPECT_EQ(anotados, (std::set<std::string>{"Electricidad", "GasNatural"}));
+    } else {
+      EXPECT_EQ(anotados, std::set<std::string>{"Electricidad"});
+    }
+    // The seasonal efficiency is the booked energy's, within what the equipment can reach.
+    ASSERT_TRUE(panel.Lineas.RendRefri.has_value());
+    for (const std::string& f : principio_energia::Incumplimientos(p.Edif(), b)) ADD_FAILURE() << f;
   }
 }

@@ -368,12 +368,16 @@ TEST(ValoresLeidos, EveryLabelledNumberReadsAtBothEndsOfItsPagesRange) {
 // The values real buildings hold beyond what the pages type, and the program's own bridge values:
 // opened as the program opens a project, they raise no message and a save writes them back as they
 // were read (a condensing boiler of 104,5 % reopened at 90 %, a 0,44 kW heat pump at 4 kW, the
-// bridges' -0,05 and 100 were listed as replaced).
+// bridges' -0,05 and 100 were listed as replaced). A value is changed alone, or with the other
+// power of its pair where the record's own would make no real machine (a towel rail of 0,05 kW
+// draws 0,05 kW, not the 1,5 kW of the emitters it replaces).
 TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
   const ScopedDecimalSeparator coma(',');
   struct Caso {
     Et Etiqueta;
     const char* Valor;
+    Et Otra = Et::Ninguna;  // the other power of its pair, changed with it
+    const char* OtroValor = nullptr;
   };
   const Caso casos[] = {
       {Et::RendNominalACS, "100,5"},         // condensing hot-water boiler
@@ -382,7 +386,7 @@ TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
       {Et::RendNominalCalefaccion, "108"},   // condensing heating boiler
       {Et::PotCalderaACS, "0,5"},            // a small water heater
       {Et::PotElectricaBCACS, "0,44"},       // a small hot-water heat pump
-      {Et::PotRadiadoresJoule, "0,05"},      // a towel rail
+      {Et::PotRadiadoresJoule, "0,05", Et::PotConsumidaJoule, "0,05"},  // a towel rail
       {Et::RendRefrigeracion, "8,5"},        // an air-conditioner's seasonal EER
       {Et::TempConsignaBaja, "45"},          // a heat pump's tank
       {Et::TempImpulsionCalefaccion, "30"},  // underfloor heating
@@ -403,6 +407,12 @@ TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
     ASSERT_LT(i + 1, residencial.Lineas.size());
     std::vector<std::string> lineas = residencial.Lineas;
     lineas[i + 1] = c.Valor;
+    size_t otra = 0;
+    if (c.Otra != Et::Ninguna) {
+      while (otra < residencial.Etiquetas.size() && residencial.Etiquetas[otra] != c.Otra) ++otra;
+      ASSERT_LT(otra + 1, residencial.Lineas.size());
+      lineas[otra + 1] = c.OtroValor;
+    }
     pruebas::CarpetaTemporal carpeta;
     EscribeLineas(carpeta / "casa.txt", lineas);
     GestorEdifActivo gestor;
@@ -416,6 +426,10 @@ TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
     ASSERT_LT(i + 1, guardadas.size());
     EXPECT_EQ(guardadas[i], lineas[i]);
     EXPECT_EQ(TFunBas::ParseReal(guardadas[i + 1]), TFunBas::ParseReal(c.Valor)) << guardadas[i + 1];
+    if (c.Otra != Et::Ninguna) {
+      ASSERT_LT(otra + 1, guardadas.size());
+      EXPECT_EQ(TFunBas::ParseReal(guardadas[otra + 1]), TFunBas::ParseReal(c.OtroValor)) << guardadas[otra + 1];
+    }
   }
 }
 

@@ -130,6 +130,7 @@ TEST_F(EquiposTest, ServicesAndRecordsAreCreatedModifiedAndDeleted) {
     EXPECT_TRUE(Visible(f, "PRadiadoresElecPotCale"));
     EXPECT_FALSE(Visible(f, "RGRadTipoCale"));
     Escribe(f, "EditQcalorRadiadElecCale", "1,5");
+    Escribe(f, "EditWeRadiadElecCale", "1,5");
     TestDriver::Click(f.BBCrearEquipo);
     EXPECT_EQ(Arbol(f), (Textos{"Edificio", "  Calefacción --/60,00/--",
                                 "    1 Cal.condensa.24 kW Gasoleo 90%", "    1 Resist.eléctr.1,5 kW"}));
@@ -448,6 +449,75 @@ TEST_F(EquiposTest, AStoveTypedAtAHeatPumpsEfficiencyIsRefused) {
     EXPECT_EQ(s->GetInstalaciones(1)->CombustibleRendCteCalef, "Electricidad");
     EXPECT_EQ(s->GetInstalaciones(1)->RendCalefaccion, 6.0f);
     Captura(f, "TEquipos-EstufaRechazada");
+  });
+}
+
+// A split whose power drawn is typed in W (1250 for 1,25 kW) delivers a five-hundredth of what it
+// draws, which no air conditioner does: refused with what is wrong, as a new service and as the
+// change of a record (which stays as it was), as a stove at 6 is; at 1,25 kW, and at a poor but real
+// sensible EER of 1,1, it is made. Electric heaters drawing 1500 kW for 1,5 kW likewise.
+TEST_F(EquiposTest, APowerDrawnTypedInWattsIsRefused) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  const std::string kSplit =
+      "su potencia sensible de refrigeración (2,75 kW) entre su potencia eléctrica (1250 kW) da un EER de "
+      "0,0022, y ningún equipo de refrigeración baja de 0,1 (una potencia eléctrica de 1250 W es de 1,25 kW)";
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::ClickItem(f.RGTipoServicio, 1);
+    Escribe(f, "EAcondSistemaRefrig", "50");
+    EXPECT_TRUE(C<TRadioButton>(f, "CBUnizonaRefri")->Checked());
+    Escribe(f, "EditQTRefSFRefri", "3,5");
+    Escribe(f, "EditQSRefSFRefri", "2,75");
+    Escribe(f, "EditWeRefSFRefri", "1250");
+    driver.ClearMessages();
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(driver.MessageTexts(),
+              Textos{"No se incluye el equipo: " + kSplit + ". Corrija sus potencias."});
+    ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 0);
+    EXPECT_EQ(driver.Messages().back().caption, "Valor fuera de límites");
+    Captura(f, "TEquipos-SplitEnVatios");
+
+    driver.ClearMessages();
+    Escribe(f, "EditWeRefSFRefri", "1,25");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
+    ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 1);
+    const SistemaResidencial* s = Activo()->GetSistemaResidencial(0);
+    ASSERT_EQ(s->GetNumInstalaciones(), 1);
+    EXPECT_EQ(s->GetInstalaciones(0)->PotConsumidaFrio, 1.25f);
+
+    // The record shown, changed to 1250: refused, the record as it was; a sensible EER of 1,1 is made.
+    Escribe(f, "EditWeRefSFRefri", "1250");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(driver.MessageTexts(), Textos{"No se modifica el equipo: " + kSplit +
+                                            ". El equipo se queda como estaba; corrija sus potencias."});
+    EXPECT_EQ(s->GetInstalaciones(0)->PotConsumidaFrio, 1.25f);
+    driver.ClearMessages();
+    Escribe(f, "EditWeRefSFRefri", "2,5");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
+    EXPECT_EQ(s->GetInstalaciones(0)->PotConsumidaFrio, 2.5f);
+  });
+  EnEquipos([&](TTEquipos& f) {
+    PulsaNodo(f, 0);
+    TestDriver::ClickItem(f.RGTipoServicio, 2);
+    Escribe(f, "EAcondSistemaCalef", "50");
+    TestDriver::Click(C<TRadioButton>(f, "CBUnizonaElectricoCale"));
+    Escribe(f, "EditQcalorRadiadElecCale", "1,5");
+    Escribe(f, "EditWeRadiadElecCale", "1500");
+    driver.ClearMessages();
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_EQ(
+        driver.MessageTexts(),
+        Textos{"No se incluye el equipo: su potencia (1,5 kW) es menos de una décima de su consumo (1500 "
+               "kW), y ninguna resistencia eléctrica da menos de una décima de la electricidad que "
+               "consume (un consumo de 1500 W es de 1,5 kW). Corrija sus potencias."});
+    ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 1);
+    driver.ClearMessages();
+    Escribe(f, "EditWeRadiadElecCale", "1,6");
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
+    EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 2);
   });
 }
 
