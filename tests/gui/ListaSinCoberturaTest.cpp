@@ -1,7 +1,8 @@
 // The list of the records the calculation leaves out on "Resultados", as the certifier meets it
 // after the real open and the window's own "Todo" run: under the title it covers no other control
 // (the title, the demand block's heading and captions, the scales), what lies below moves down and
-// stays on the page whole, the scale picture's bars with their labels; the list shows whole lines,
+// stays on the page whole, the scale picture's bars with their labels (the other pages keep their
+// height); the list shows whole lines,
 // every line when the window has room for them, else as many as it has room for with a scroll bar.
 // With one, three and seven records, in the dwelling and the tertiary modes, and thirteen. Pictures of the
 // window are saved under $TALVO_CAPTURAS (Resultados-SinCobertura-N, Resultados-SinCobertura-Terciario-N).
@@ -96,6 +97,13 @@ class ListaSinCoberturaTest : public RecorridoPrueba {
             }
           }
           Captura(&r, captura);
+          // Only "Resultados" grows: "Análisis" keeps the tab row's design height, no empty band
+          // under its controls, and "Resultados" grows again when shown again.
+          const int crecida = r.PageControl1->Height();
+          TestDriver::ClickTab(r.PageControl1, r.TSAnalisis);
+          EXPECT_LT(r.PageControl1->Height(), crecida);
+          TestDriver::ClickTab(r.PageControl1, r.TSResultados);
+          EXPECT_EQ(r.PageControl1->Height(), crecida);
           TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });

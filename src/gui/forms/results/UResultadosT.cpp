@@ -620,6 +620,8 @@ void TResultadosT::BindEvents() {
   OnActivate = Bind(this, &TResultadosT::FormActivate);
   OnClose = Bind(this, &TResultadosT::FormClose);
   TSResultados->OnShow = Bind(this, &TResultadosT::TSResultadosShow);
+  // The other pages keep the tab row's design height (AltoPaginas).
+  TSResultados->OnHide = [this](TObject*) { AltoPaginas(); };
   TSTemp->OnShow = Bind(this, &TResultadosT::TSTempShow);
   TSAnalisis->OnShow = Bind(this, &TResultadosT::TSAnalisisShow);
   TabSheet18->OnShow = Bind(this, &TResultadosT::TabSheet18Show);
@@ -735,6 +737,13 @@ void TResultadosT::PaginaPropiaElegida(const std::string& pagina) {
 void TResultadosT::TSResultadosShow(TObject*) {
   PanelDetalle->Hide();
   CalificacionDelActivo();
+  AltoPaginas();
+}
+
+void TResultadosT::AltoPaginas() {
+  if (altoPaginas_ == 0) return;  // never grown
+  PageControl1->SetHeight(altoPaginas_ +
+                          (PageControl1->ActivePage() == TSResultados ? bajadaSinCobertura_ : 0));
 }
 
 void TResultadosT::CalificacionDelActivo() {
@@ -932,7 +941,8 @@ int TResultadosT::ColocaSinCobertura(const std::vector<std::string>& lineas) {
   }
   Image12->SetHeight(kAltoPanelResultados + bajada);
   PResultados->SetHeight(kAltoPanelResultados + bajada);
-  PageControl1->SetHeight(altoPaginas_ + bajada);
+  bajadaSinCobertura_ = bajada;
+  AltoPaginas();
   return bajada;
 }
 

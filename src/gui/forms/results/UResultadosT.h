@@ -313,6 +313,10 @@ class TResultadosT : public TVentanaPagina {
   std::vector<std::pair<TControl*, int>> bajoTitulo_;  // the panel's controls below the title, design row
   QImage imagenEscalas_;                               // the scale picture as loaded
   int altoPaginas_ = 0;                                // the tab row's design height
+  int bajadaSinCobertura_ = 0;                         // how far ColocaSinCobertura moved the panel
+  // The tab row's height for the page shown: grown by the records left out on "Resultados" only,
+  // so that the other pages show no empty band under their controls.
+  void AltoPaginas();
   // The zones of the active building in LVRecintos, the picked one kept when the building has it.
   void LlenaRecintos();
   void CreateBotonesCopiar();
