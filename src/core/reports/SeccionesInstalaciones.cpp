@@ -91,8 +91,13 @@ class Equipo {
 
   // A record of no units gets its unit line too ("0 Equipos rendimiento estacional de Biomasa"):
   // the calculation leaves it out, and the line beside it that says so needs the paper to say
-  // what it is.
+  // what it is. A file's negative count is no number of units: the line says what the record is
+  // and that its count is not valid, without printing it ("-455 Equipos" would read as a figure).
   void Unidades(const Frase& f, const std::string& combustible = "") {
+    if (c_ < 0) {
+      w_.WriteParagraph(k16 + std::string("Número de equipos no válido:") + f.Varios + combustible);
+      return;
+    }
     w_.WriteParagraph(k16 + std::to_string(c_) + (c_ == 1 ? f.Uno : f.Varios) + combustible);
   }
   void Valor(const char* rotulo, float v) { w_.WriteParagraph(std::string(k16) + rotulo + General(v)); }

@@ -175,6 +175,13 @@ TEST_F(CertificadoEquiposNombrados, TheRecordsTheLinesNameAreOnThePaper) {
        3,
        "0 Equipos rendimiento estacional de Biomasa",
        {}},
+      // A file's negative count is no number of units: the line says what the record is without it.
+      {"a split of -455 units",
+       {{"*[I] N equipos.", "-455", 6}},
+       "Refrigeración",
+       1,
+       "Número de equipos no válido: Equipos unizona sólo frio",
+       {"Conductos", "Expansión directa"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.que) + ", entry " + std::to_string(c.numero));
