@@ -20,6 +20,7 @@
 #include "core/engine/FigurasCalculo.h"
 #include "core/engine/PrincipioEnergia.h"
 #include "core/engine/ProyectoCalculado.h"
+#include "core/project/ProyectoPruebas.h"
 #include "core/results/PanelCalificacion.h"
 
 using proyecto_calculado::Cambio;
@@ -225,19 +226,13 @@ TEST_F(EquiposSinCobertura, WhatMetTheDemandIsWhatTheRunBooked) {
 // what its run booked, and no record that meets demand is named.
 TEST_F(EquiposSinCobertura, EveryFixtureSaysWhatMetTheDemandOfItsRecordsLeftOut) {
   int vistos = 0, conLineas = 0;
-  for (const char* carpeta : {"", "antiguos", "reales"}) {
-    const std::filesystem::path dir =
-        std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / carpeta;
-    for (const auto& f : std::filesystem::directory_iterator(dir)) {
-      if (f.path().extension() != ".txt" || f.path().stem().string().ends_with("_M")) continue;
-      const std::string nombre = (std::filesystem::path(carpeta) / f.path().filename()).string();
-      SCOPED_TRACE(nombre);
-      ProyectoCalculado p(nombre);
-      if (!p.Abierto()) continue;  // the damaged fixtures
-      ++vistos;
-      conLineas += !Lineas(p).empty();
-      RevisaDicho(p);
-    }
+  for (const std::string& nombre : pruebas::FixturesDeProyecto()) {
+    SCOPED_TRACE(nombre);
+    ProyectoCalculado p(nombre);
+    if (!p.Abierto()) continue;  // the damaged fixtures
+    ++vistos;
+    conLineas += !Lineas(p).empty();
+    RevisaDicho(p);
   }
   EXPECT_GT(vistos, 50);
   EXPECT_GT(conLineas, 0);

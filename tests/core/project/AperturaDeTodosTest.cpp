@@ -26,15 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The fixtures of the three folders, without the improved buildings' "_M" files (the open reads
-// them beside their base file).
+// The fixtures of the three folders as paths.
 std::vector<fs::path> Fixtures() {
   std::vector<fs::path> lista;
-  for (const char* carpeta : {"", "antiguos", "reales"})
-    for (const auto& e : fs::directory_iterator(pruebas::Fixture(carpeta)))
-      if (e.path().extension() == ".txt" && !e.path().stem().string().ends_with("_M"))
-        lista.push_back(e.path());
-  std::sort(lista.begin(), lista.end());
+  for (const std::string& nombre : pruebas::FixturesDeProyecto()) lista.push_back(pruebas::Fixture(nombre));
   return lista;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -683,6 +684,16 @@ void EscribeBytes(const std::string& ruta, const std::string& bytes) {
 
 std::string Fixture(const std::string& nombre) {
   return std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/proyectos/" + nombre;
+}
+
+std::vector<std::string> FixturesDeProyecto() {
+  std::vector<std::string> lista;
+  for (const char* carpeta : {"", "antiguos", "reales"})
+    for (const auto& e : std::filesystem::directory_iterator(Fixture(carpeta)))
+      if (e.path().extension() == ".txt" && !e.path().stem().string().ends_with("_M"))
+        lista.push_back((std::filesystem::path(carpeta) / e.path().filename()).string());
+  std::sort(lista.begin(), lista.end());
+  return lista;
 }
 
 }  // namespace pruebas

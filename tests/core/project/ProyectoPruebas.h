@@ -53,5 +53,9 @@ std::string LeeBytes(const std::string& ruta);
 void EscribeBytes(const std::string& ruta, const std::string& bytes);
 // Path of a fixture under tests/fixtures/proyectos/.
 std::string Fixture(const std::string& nombre);
+// The project fixtures of every generation (the folder's own, "antiguos/", "reales/"), by their
+// names under tests/fixtures/proyectos/ ("antiguos/v21.txt"), sorted, without the improved
+// buildings' "_M" files (the open reads those beside their base file).
+std::vector<std::string> FixturesDeProyecto();
 
 }  // namespace pruebas

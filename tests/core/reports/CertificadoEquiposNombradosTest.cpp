@@ -18,6 +18,7 @@
 #include "core/engine/ConBaseDatos.h"
 #include "core/engine/DominioEquipos.h"
 #include "core/engine/ProyectoCalculado.h"
+#include "core/project/ProyectoPruebas.h"
 
 using proyecto_calculado::Cambio;
 using proyecto_calculado::ProyectoCalculado;
@@ -205,25 +206,19 @@ TEST_F(CertificadoEquiposNombrados, TheRecordsTheLinesNameAreOnThePaper) {
 // show every record their lines name, and the others name none and show no names.
 TEST_F(CertificadoEquiposNombrados, EveryFixturesCertificateShowsTheRecordsItsLinesName) {
   int vistos = 0, conNombres = 0;
-  for (const char* carpeta : {"", "antiguos", "reales"}) {
-    const std::filesystem::path dir =
-        std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / carpeta;
-    for (const auto& f : std::filesystem::directory_iterator(dir)) {
-      if (f.path().extension() != ".txt" || f.path().stem().string().ends_with("_M")) continue;
-      const std::string nombre = (std::filesystem::path(carpeta) / f.path().filename()).string();
-      SCOPED_TRACE(nombre);
-      ProyectoCalculado p(nombre);
-      if (!p.Abierto()) continue;  // the damaged fixtures
-      std::string fallo;
-      const auto textos = certificado_sin_ventanas::Textos(
-          p.Gestor(), p.Registro(), std::filesystem::temp_directory_path().string(), fallo);
-      if (!textos) continue;  // a building not rated gets no certificate
-      ++vistos;
-      const std::vector<Entrada> entradas = Entradas(*textos);
-      conNombres +=
-          std::any_of(entradas.begin(), entradas.end(), [](const Entrada& e) { return !e.Nombre().empty(); });
-      RevisaEntradas(p, entradas);
-    }
+  for (const std::string& nombre : pruebas::FixturesDeProyecto()) {
+    SCOPED_TRACE(nombre);
+    ProyectoCalculado p(nombre);
+    if (!p.Abierto()) continue;  // the damaged fixtures
+    std::string fallo;
+    const auto textos = certificado_sin_ventanas::Textos(
+        p.Gestor(), p.Registro(), std::filesystem::temp_directory_path().string(), fallo);
+    if (!textos) continue;  // a building not rated gets no certificate
+    ++vistos;
+    const std::vector<Entrada> entradas = Entradas(*textos);
+    conNombres +=
+        std::any_of(entradas.begin(), entradas.end(), [](const Entrada& e) { return !e.Nombre().empty(); });
+    RevisaEntradas(p, entradas);
   }
   EXPECT_GT(vistos, 40);
   EXPECT_GT(conNombres, 0);
