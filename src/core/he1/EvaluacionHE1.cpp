@@ -262,6 +262,9 @@ class Evaluacion {
         // A pillar of no width spreads its bridge over no area: its U is the cap.
         float u = ancho > 0 ? s_.Obra.ULPilares / ancho + p.UMedio : 3.0f;
         if (u > 3.0f) u = 3.0f;
+        // A bridge below 0 (down to -0,05 W/mK) on a well-insulated facade would give a pillar
+        // that gains heat from the cold and lowers the facade's mean U: none loses less than nothing.
+        if (u < 0.0f) u = 0.0f;
         Elemento(b, kSangria + "Pilares(*)", p.AreaPilares, u);
       }
       for (int k = 0; k < 2; ++k) {

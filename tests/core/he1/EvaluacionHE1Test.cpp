@@ -360,6 +360,24 @@ TEST_F(HE1, FacadeBridgeRowsWhenCounted) {
   EXPECT_EQ(Campo(r2, Ficha::Ficha2, 3, "AREA"), FloatToStrF(contorno * 0.25f, ffFixed, 5, 2));
 }
 
+// A pillar's bridge below 0 (the program's tables go down to -0,05 W/mK) on a well-insulated
+// facade: its row's U would be below 0, a pillar that gains heat from the cold and lowers the
+// facade's mean U; it shows 0, as the cap keeps it at 3 above.
+TEST_F(HE1, APillarsUNeverFallsBelowZero) {
+  s.ContabilizarPuentesIntegrados = true;
+  s.Areas.MuroExt[0][0] = 100;
+  s.U.MuroExt[0] = 0.1f;
+  s.Base.LongitudPilares[0] = 10;
+  s.Obra.AnchuraPilar = 0.3f;
+  s.Obra.ULPilares = -0.05f;  // -0,05 / 0,3 + 0,1 would be -0,07
+  const ResultadoHE1 r = EvaluaHE1(s);
+  const auto tipos = Columna(r, Ficha::Ficha2, "TIPO");
+  ASSERT_GE(tipos.size(), 2u);
+  EXPECT_EQ(tipos[1], "        Pilares(*)");
+  EXPECT_EQ(Campo(r, Ficha::Ficha2, 1, "U"), "0,00");
+  EXPECT_EQ(Campo(r, Ficha::Ficha2, 1, "UA"), "0,00");
+}
+
 TEST_F(HE1, EmptyOpaqueFormsHoldPlaceholders) {
   const ResultadoHE1 r = EvaluaHE1(s);
   ASSERT_EQ(r.De(Ficha::Ficha2).size(), 2u);  // after the walls and after the roofs
