@@ -150,8 +150,9 @@ Instalaciones BuildInstalacionesFromForm(const EstadoEquipos& e);
 Instalaciones InstalacionesDePagina();
 // How an edit shows a record's value: fixed, with the decimals of its field ("92", "24,50"); a
 // value those decimals would show as another number (a file's 95,5 % on a field of none reads
-// "96", its 0,955 "1", which the messages about the record cite as "0,955") with the fewest
-// significant digits that read back as the value held ("95,5", "0,955", "1,5E-30").
+// "96", its 0,955 "1", which the messages about the record cite as "0,955") as a field shows a
+// figure, with the fewest decimals that read back as the value held (TextoRealCorto: "95,5",
+// "0,955", "1,5E-30").
 std::string TextoDeValor(float valor, int decimales);
 // Writes the record into the panel of `tipo` (a kind text); any other text changes nothing. Its
 // values are shown as TextoDeValor writes them. The count is shown as a value of the project

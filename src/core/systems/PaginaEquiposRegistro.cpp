@@ -9,6 +9,7 @@
 
 #include "core/funbas/FunBas.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EscritorProyecto.h"
 #include "core/systems/PaginaEquipos.h"
 
 namespace {
@@ -379,19 +380,10 @@ void MuestraCompresionCR(const Instalaciones& r, const char* boton, const std::s
 }  // namespace
 
 std::string TextoDeValor(float valor, int decimales) {
-  const auto leeIgual = [valor](const std::string& texto) {
-    bool leido = false;
-    const float v = TFunBas::ParseReal(texto, leido);
-    return leido && v == valor;
-  };
-  std::string texto = FloatToStrF(valor, ffFixed, 5, decimales);
-  if (leeIgual(texto)) return texto;
-  // Nine significant digits tell every single-precision value apart.
-  for (int cifras = 1; cifras <= 9; ++cifras) {
-    std::string general = FloatToStrF(valor, ffGeneral, cifras, 0);
-    if (leeIgual(general)) return general;
-  }
-  return texto;
+  const std::string texto = FloatToStrF(valor, ffFixed, 5, decimales);
+  bool leido = false;
+  const float leidoComo = TFunBas::ParseReal(texto, leido);
+  return !std::isfinite(valor) || (leido && leidoComo == valor) ? texto : TextoRealCorto(valor);
 }
 
 // ---- panels -------------------------------------------------------------------------------------
