@@ -100,6 +100,10 @@ std::string LineaProyectoNoEncontrado(const std::string& ruta) {
   return "No se encuentra el proyecto. Fichero: " + ruta;
 }
 
+std::string LineaProyectoNoAbierto(const std::string& ruta) {
+  return "No se ha podido abrir el proyecto. Fichero: " + ruta;
+}
+
 std::string LineaDemandasBateria(float demandaCalef, float demandaRefrig, float emisionesCalef,
                                  float emisionesRefrig, float emisionesACS) {
   return "Demanda Calef=" + TextoFlujo(demandaCalef) + " ; Demanda Refri=" + TextoFlujo(demandaRefrig) +

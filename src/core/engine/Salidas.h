@@ -75,8 +75,10 @@ ListaBateria LeeListaBateria(const std::string& bytes);
 
 // The summary lines of one project (UTF-8; the file is written in Windows-1252).
 std::string LineaTituloBateria(const std::string& prefijo, const std::string& nombre);
-// The reason written below the title of a project whose file does not exist.
+// The reason written below the title of a project whose file does not exist, and of one that
+// exists but cannot be opened (when the reader said nothing).
 std::string LineaProyectoNoEncontrado(const std::string& ruta);
+std::string LineaProyectoNoAbierto(const std::string& ruta);
 std::string LineaDemandasBateria(float demandaCalef, float demandaRefrig, float emisionesCalef,
                                  float emisionesRefrig, float emisionesACS);
 std::string LineaCalificacionBateria(float emisionesTotales);

@@ -211,7 +211,7 @@ void TForm1::Button2Click(TObject*) {
         } else {
           ++noAbiertos;
           std::vector<std::string> motivo = avisos.Lineas();
-          if (motivo.empty()) motivo.push_back("No se ha podido abrir el proyecto. Fichero: " + ruta);
+          if (motivo.empty()) motivo.push_back(LineaProyectoNoAbierto(ruta));
           for (const std::string& linea : motivo) resumen.Linea(linea);
         }
       } else {
@@ -221,7 +221,7 @@ void TForm1::Button2Click(TObject*) {
         std::error_code error;
         if (std::filesystem::exists(ruta, error)) {
           ++noAbiertos;
-          resumen.Linea("No se ha podido abrir el proyecto. Fichero: " + ruta);
+          resumen.Linea(LineaProyectoNoAbierto(ruta));
         } else {
           ++noEncontrados;
           resumen.Linea(LineaProyectoNoEncontrado(ruta));

@@ -922,8 +922,8 @@ int TResultadosT::ColocaSinCobertura(const std::vector<std::string>& lineas) {
     MSinCobertura->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, alto);
   }
   MSinCobertura->SetVisible(!texto.empty() && !cabe);
-  if (texto.empty()) alto = 0;
-  const int bajada = alto > 0 ? std::max(0, kTopSinCobertura + alto + kHuecoSinCobertura - kPrimeraFila) : 0;
+  const int bajada =
+      texto.empty() ? 0 : std::max(0, kTopSinCobertura + alto + kHuecoSinCobertura - kPrimeraFila);
 
   for (const auto& [control, top] : bajoTitulo_) control->SetTop(top + bajada);
   // The scale picture: blank rows under the title, its bars moved with their labels.
