@@ -58,6 +58,22 @@ void LimitaTotal(EstadoEquipos& e, const char* edit, float habitable) {
   e.Textos[edit] = FloatToStrF(habitable, ffFixed, 5, 1);
 }
 
+// What the user corrects on the page when a record of kind `clase` lies beyond its domain.
+const char* QueCorregir(ClaseGenerador clase) {
+  switch (clase) {
+    case ClaseGenerador::Estacional:
+      return "su rendimiento estacional o su combustible";
+    case ClaseGenerador::Caldera:
+    case ClaseGenerador::CalderaElectrica:
+      return "su rendimiento nominal";
+    case ClaseGenerador::Resistencias:
+    case ClaseGenerador::BombaCalor:
+    case ClaseGenerador::Frio:
+      break;
+  }
+  return "sus potencias";
+}
+
 }  // namespace
 
 // ---- entry checks and hot-water data ------------------------------------------------------------
@@ -207,24 +223,12 @@ bool RechazaUnizona(const EstadoEquipos& e) {
 bool RechazaEquipoImposible(const EstadoEquipos& e, bool creando) {
   const TipoServicio* tipo = TipoDeItem(e.Item("RGTipoServicio"));
   if (tipo == nullptr) return false;
-  std::string motivo, corrija;
+  std::string motivo;
+  const char* corrija = "";
   RecorreGeneradores(tipo->Tipo, BuildInstalacionesFromForm(e), [&](const GeneradorEquipo& g) {
     if (!motivo.empty()) return;
     motivo = MotivoGeneradorImposible(g);
-    switch (g.Clase) {
-      case ClaseGenerador::Estacional:
-        corrija = "su rendimiento estacional o su combustible";
-        break;
-      case ClaseGenerador::Caldera:
-      case ClaseGenerador::CalderaElectrica:
-        corrija = "su rendimiento nominal";
-        break;
-      case ClaseGenerador::Resistencias:
-      case ClaseGenerador::BombaCalor:
-      case ClaseGenerador::Frio:
-        corrija = "sus potencias";
-        break;
-    }
+    corrija = QueCorregir(g.Clase);
   });
   if (motivo.empty()) return false;
   MessageBox(creando ? "No se incluye el equipo: " + motivo + ". Corrija " + corrija + "."
