@@ -11,6 +11,9 @@
 // a block that differs names the file, the mode and what changed.
 //
 //   huella_proyectos <base de datos> <carpeta de proyectos>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
