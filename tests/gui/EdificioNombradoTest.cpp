@@ -439,8 +439,12 @@ TEST_F(EdificioNombradoTest, TheBatchRatesEachFileAsTheBuildingItHoldsWhateverLi
   const std::vector<Textos> bloques =
       bateria(lote, "vivienda_lineas21.txt\r\nvivienda_lineas21_M.txt\r\noficinas.txt\r\noficinas_M.txt\r\n");
   ASSERT_EQ(bloques.size(), 4u);
-  const std::vector<Textos> aparte = bateria(solo, "vivienda_lineas21.txt\r\n");
+  std::vector<Textos> aparte = bateria(solo, "vivienda_lineas21.txt\r\n");
   ASSERT_EQ(aparte.size(), 1u);
+  // The block names the file in what the open of this older house supposed: its folder aside.
+  for (std::string& linea : aparte[0])
+    for (size_t p = linea.find(solo.string()); p != std::string::npos; p = linea.find(solo.string()))
+      linea.replace(p, solo.string().size(), lote.string());
   EXPECT_EQ(Textos(aparte[0].begin() + 1, aparte[0].end()), Textos(bloques[0].begin() + 1, bloques[0].end()))
       << "the same file, alone in its folder, gives the same block";
   EXPECT_EQ(Lee(solo / "Hvivienda_lineas21.txt"), Lee(lote / "Hvivienda_lineas21.txt"));
@@ -495,7 +499,10 @@ TEST_F(EdificioNombradoTest, TheBatchRatesEachFileAsTheBuildingItHoldsWhateverLi
   }
   EXPECT_NE(bloques[0][2], bloques[1][2]) << "the base and the improved house differ";
   EXPECT_NE(bloques[2][2], bloques[3][2]) << "the base and the improved office differ";
-  EXPECT_EQ(Mensajes(), "");
+  // The one box: what the conversion of the older house and of its improved building supposed.
+  ASSERT_EQ(driver.Messages().size(), 1u) << Mensajes();
+  EXPECT_TRUE(driver.Messages()[0].text.starts_with("Algunos valores del proyecto se han supuesto"))
+      << Mensajes();
 }
 
 }  // namespace

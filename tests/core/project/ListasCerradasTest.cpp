@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -448,11 +449,12 @@ std::vector<CasoAntiguo> CasosAntiguos(bool layoutA) {
       {"TipoSistema", "7", ""},
       {"Clase", "Bomba", "Clase de equipo"},
       {"Variante", "Calor", "Clase de equipo"},
-      // The conversion of the old installation record has a rule for every value.
-      {"Instalacion7", "9", n(Et::TipoCalderaACS), "\"Convencional\""},
-      {"Instalacion8", "Hidrogeno", n(Et::CombustibleACS), "ninguno"},
-      {"Instalacion21", "Caldera", n(Et::TipoCalderaCalefaccion), "ninguno"},
-      {"Instalacion22", "7", n(Et::CombustibleCalefaccion), "ninguno"},
+      // The conversion of the old installation record has a rule for every value, named by the field
+      // and the service whose record holds it.
+      {"Instalacion7", "9", n(Et::TipoCalderaACS) + " del servicio \"ACS\"", "\"Convencional\""},
+      {"Instalacion8", "Hidrogeno", n(Et::CombustibleACS) + " del servicio \"ACS\"", "ninguno"},
+      {"Instalacion21", "Caldera", n(Et::TipoCalderaMixta) + " del servicio \"Mixto\"", "ninguno"},
+      {"Instalacion22", "7", n(Et::CombustibleMixta) + " del servicio \"Mixto\"", "ninguno"},
   };
   if (layoutA) {
     // The coded flags and insulation: "1" yes (the storage tank the other way round), "0"
@@ -534,8 +536,26 @@ TEST_F(Apertura, OlderCodesBecomeTheWordsTheyName) {
   EXPECT_EQ(EscribeProyecto(*gestor_.m_viejo, pruebas::Fecha()), guardado);
 }
 
+// What the conversion of every older file lists whatever its values (SupuestosAperturaTest checks
+// it): a code of the older numbering read as the word it names, the services made from the old
+// installation record, the floor perimeters and the bridges' temperature factors supposed, the
+// pillars of a file that gives no pillar code.
+bool DeLaConversion(const ValorSustituido& v) {
+  const std::string digito = v.Leido.size() == 3 ? v.Leido.substr(1, 1) : "";
+  if (v.Clase == ClaseValor::Regla)
+    return digito.size() == 1 && std::isdigit(static_cast<unsigned char>(digito[0])) &&
+           v.Tomado.starts_with('"');
+  if (v.Clase != ClaseValor::Supuesto || !v.Leido.empty()) return false;
+  for (const char* texto :
+       {"el servicio \"", ", el de un cuadrado de ", ", el valor por defecto de la zona climática ",
+        ", el valor de un edificio sin pilares", "\"Sin pilares\" (el fichero no da"})
+    if (v.Tomado.find(texto) != std::string::npos) return true;
+  return false;
+}
+
 // Every fixture of every generation holds only words and codes its fields know: none is refused
-// for one, and the open lists none but those of the files made to hold them, each where expected.
+// for one, and the open lists none but those of the files made to hold them, each where expected,
+// and what the conversion of an older file lists of every such file.
 TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
   const ScopedDecimalSeparator coma(',');
   struct Esperado {
@@ -585,11 +605,12 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
       for (const ValorSustituido& v : f.Valores) {
         if (EsNumero(v.Tomado) || (v.Linea == 0 && v.Etiqueta == "Tipo de edificio")) continue;
         const std::string visto = nombre + ":" + IntToStr(v.Linea) + " " + v.Leido + " -> " + v.Tomado;
-        vistos.push_back(visto);
         bool previsto = false;
         for (const Esperado& e : esperados)
           previsto |= nombre == e.Fichero && v.Linea == e.Linea &&
                       v.Leido == (e.Leido != nullptr ? CitaValor(e.Leido) : "") && v.Tomado == e.Tomado;
+        if (!previsto && DeLaConversion(v)) continue;
+        vistos.push_back(visto);
         EXPECT_TRUE(previsto) << visto;
       }
     }

@@ -4,7 +4,10 @@
 // with its line under its own heading; a file the program writes opens with no message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/model/Edificio.h"
@@ -16,6 +19,7 @@
 #include "core/platform/text/SysUtils.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/EsquemaProyecto.h"
 #include "core/project/ListasCerradas.h"
 #include "core/project/ProyectoPruebas.h"
 #include "core/project/legacy/ProyectosLineas.h"
@@ -320,18 +324,18 @@ TEST_F(Supuestos, TheOldRecordsUnknownConstantEfficiencyFuelsAreSupposed) {
   const auto linea = [&c](const char* nombre) {
     return ConstructorAntiguo::LineaConComentarios(c.Posicion(nombre));
   };
-  const ValorSustituido* calor =
-      Entrada(r, ClaseValor::Supuesto, NombreDato(Et::CombustibleRendCalefaccion), linea("Instalacion39"));
-  const ValorSustituido* frio =
-      Entrada(r, ClaseValor::Supuesto, NombreDato(Et::CombustibleRendRefrigeracion), linea("Instalacion40"));
+  // Named by the field and the service whose record holds it.
+  const std::string datoCalor = NombreDato(Et::CombustibleRendCalefaccion) + " del servicio \"Rend.Cte.\"";
+  const std::string datoFrio = NombreDato(Et::CombustibleRendRefrigeracion) + " del servicio \"Rend.Cte.\"";
+  const ValorSustituido* calor = Entrada(r, ClaseValor::Supuesto, datoCalor, linea("Instalacion39"));
+  const ValorSustituido* frio = Entrada(r, ClaseValor::Supuesto, datoFrio, linea("Instalacion40"));
   ASSERT_NE(calor, nullptr) << Mensaje();
   ASSERT_NE(frio, nullptr) << Mensaje();
   ExpectBajo(Mensaje(), kTituloSupuestos,
-             "Línea " + IntToStr(linea("Instalacion39")) + ", " + NombreDato(Et::CombustibleRendCalefaccion) +
+             "Línea " + IntToStr(linea("Instalacion39")) + ", " + datoCalor +
                  ": se ha leído \"9\" y se ha supuesto \"GasNatural\".");
   ExpectBajo(Mensaje(), kTituloSupuestos,
-             "Línea " + IntToStr(linea("Instalacion40")) + ", " +
-                 NombreDato(Et::CombustibleRendRefrigeracion) +
+             "Línea " + IntToStr(linea("Instalacion40")) + ", " + datoFrio +
                  ": se ha leído \"\" y se ha supuesto \"Electricidad\".");
   ExpectBajo(
       Mensaje(), kTituloReglas,
@@ -341,7 +345,8 @@ TEST_F(Supuestos, TheOldRecordsUnknownConstantEfficiencyFuelsAreSupposed) {
 // The services converted from the old record of a tertiary line-format file serve the zones' floor
 // as heated area (the zone list gives none), and of a "vpQMV 1.0" file the dwelling's floor as
 // heated and cooled area: supposed, told at the line of the zone count or of the floor. A
-// residential line-format file gives both areas: nothing supposed.
+// residential line-format file gives both areas: no area supposed (its services are, as every
+// converted service).
 TEST_F(Supuestos, TheFloorTheConvertedServicesServeIsToldWhereTheFileGivesNone) {
   pruebas::OpcionesLineas terciario;
   terciario.Tipo = "2";
@@ -379,7 +384,339 @@ TEST_F(Supuestos, TheFloorTheConvertedServicesServeIsToldWhereTheFileGivesNone) 
   r = Abre(pruebas::ProyectoLineas(pruebas::OpcionesLineas{}).Lineas("TALVO_v2.1"));
   ASSERT_TRUE(r.Abierto) << r.Mensaje;
   for (const SustitucionesFichero& f : r.Sustituidos)
-    for (const ValorSustituido& s : f.Valores) EXPECT_NE(s.Clase, ClaseValor::Supuesto) << s.Etiqueta;
+    for (const ValorSustituido& s : f.Valores) {
+      EXPECT_NE(s.Etiqueta, calefaccion);
+      EXPECT_NE(s.Etiqueta, refrigeracion);
+    }
+}
+
+// ---- The conversion of an old installation record --------------------------------------------------
+
+// The old installation record of "TALVO v1.0" and "TALVO v1.3" files (which opened with no message)
+// becomes services: each is listed as supposed at the line of the flag that declared it, with its
+// kind and the floors it serves; each generator kind and fuel of the older numbering is listed once
+// as the word it stands for ("4" as "Carbon"), named by the field and the service that hold it.
+TEST_F(Supuestos, TheConversionOfAnOldRecordListsItsServicesAndTheCodesItRead) {
+  for (const bool v13 : {false, true}) {
+    pruebas::OpcionesTabla11 o;
+    o.V11 = false;
+    o.V13 = v13;
+    o.Instalacion[1] = "Si";  // the combined boiler beside the hot-water one
+    ConstructorAntiguo c = pruebas::ProyectoTabla11(o);
+    SCOPED_TRACE(pruebas::MarcaTabla11(o));
+    c.Cambia("Instalacion8", "5");
+    c.Cambia("Instalacion22", "4");
+    const ResultadoApertura r = Abre(c.RegistrosConComentarios(pruebas::MarcaTabla11(o)));
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    const auto linea = [&c](const char* nombre) {
+      return ConstructorAntiguo::LineaConComentarios(c.Posicion(nombre));
+    };
+    ASSERT_EQ(gestor_.m_viejo->GetNumSistemasResidenciales(), 2);
+    const SistemaResidencial& acs = *gestor_.m_viejo->GetSistemaResidencial(0);
+    const SistemaResidencial& mixto = *gestor_.m_viejo->GetSistemaResidencial(1);
+    const auto m2 = [](float v) { return FloatToStrF(v, ffFixed, 5, 2) + " m2"; };
+    const struct {
+      const char* Flag;
+      const char* Dato;
+      std::string Tomado;
+    } servicios[] = {
+        {"Instalacion2", "Existe equipo de ACS",
+         "el servicio \"ACS\" (ACS), que sirve " + m2(acs.GetSupACS()) + " de ACS"},
+        {"Instalacion16", "Existe caldera mixta",
+         "el servicio \"Mixto\" (ACS+Calefaccion), que sirve " + m2(mixto.GetSupACS()) + " de ACS y " +
+             m2(mixto.GetSupCalefaccion()) + " de calefacción"},
+    };
+    for (const auto& s : servicios) {
+      const ValorSustituido* v = Entrada(r, ClaseValor::Supuesto, s.Dato, linea(s.Flag));
+      ASSERT_NE(v, nullptr) << s.Dato << "\n" << Mensaje();
+      EXPECT_EQ(v->Tomado, s.Tomado);
+      ExpectBajo(Mensaje(), kTituloSupuestos,
+                 "Línea " + IntToStr(linea(s.Flag)) + ", " + s.Dato + ": se ha supuesto " + s.Tomado + ".");
+    }
+    const struct {
+      const char* Valor;
+      std::string Dato;
+      const char* Leido;
+      const char* Palabra;
+    } codigos[] = {
+        {"Instalacion7", NombreDato(Et::TipoCalderaACS) + " del servicio \"ACS\"", "0", "Convencional"},
+        {"Instalacion8", NombreDato(Et::CombustibleACS) + " del servicio \"ACS\"", "5", "Biomasa"},
+        {"Instalacion21", NombreDato(Et::TipoCalderaMixta) + " del servicio \"Mixto\"", "3", "Convencional"},
+        {"Instalacion22", NombreDato(Et::CombustibleMixta) + " del servicio \"Mixto\"", "4", "Carbon"},
+    };
+    for (const auto& k : codigos) {
+      SCOPED_TRACE(k.Valor);
+      int enLaLinea = 0;  // listed once
+      for (const SustitucionesFichero& f : r.Sustituidos)
+        for (const ValorSustituido& v : f.Valores) enLaLinea += v.Linea == linea(k.Valor);
+      EXPECT_EQ(enLaLinea, 1) << Mensaje();
+      const ValorSustituido* v = Entrada(r, ClaseValor::Regla, k.Dato, linea(k.Valor));
+      ASSERT_NE(v, nullptr) << Mensaje();
+      EXPECT_EQ(v->Leido, CitaValor(k.Leido));
+      EXPECT_EQ(v->Tomado, CitaValor(k.Palabra));
+      ExpectBajo(Mensaje(), kTituloReglas,
+                 "Línea " + IntToStr(linea(k.Valor)) + ", " + k.Dato + ": se ha leído \"" + k.Leido +
+                     "\" como \"" + k.Palabra + "\".");
+    }
+    EXPECT_EQ(Registro(0).CombustibleACS, "Biomasa");
+    EXPECT_EQ(Registro(1).CombustibleCaldera, "Carbon");
+    ExpectGuardaYReabre();
+  }
+}
+
+// A value of the old record that names no entry is named by the field and the service of each
+// record that holds it: "Biomasa", which is no heating fuel, of the boiler that both the combined
+// service and the water radiators take. A fuel that no service burns (that of a biomass or electric
+// boiler) is not listed at all: there is nothing to review. The constant-efficiency heating fuel "6"
+// is "Biomasa", listed as such; its cooling fuel, which no service uses, is not.
+TEST_F(Supuestos, AnOldRecordsValueIsNamedByTheFieldAndTheServiceThatHoldIt) {
+  const auto abre = [this](const std::vector<std::pair<const char*, const char*>>& cambios,
+                           ConstructorAntiguo& c) {
+    c = pruebas::ProyectoTabla11(pruebas::OpcionesTabla11{});
+    for (const auto& [nombre, valor] : cambios) c.Cambia(nombre, valor);
+    return Abre(c.RegistrosConComentarios("TALVO v1.1"));
+  };
+  ConstructorAntiguo c;
+  const auto linea = [&c](const char* nombre) {
+    return ConstructorAntiguo::LineaConComentarios(c.Posicion(nombre));
+  };
+  const auto enLaLinea = [](const ResultadoApertura& r, int l) {
+    std::vector<std::string> datos;
+    for (const SustitucionesFichero& f : r.Sustituidos)
+      for (const ValorSustituido& v : f.Valores)
+        if (v.Linea == l) datos.push_back(v.Etiqueta);
+    return datos;
+  };
+
+  ResultadoApertura r =
+      abre({{"Instalacion16", "Si"}, {"Instalacion23", "Si"}, {"Instalacion22", "Biomasa"}}, c);
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  const std::string ambos = NombreDato(Et::CombustibleMixta) + " del servicio \"Mixto\" y " +
+                            NombreDato(Et::CombustibleCalefaccion) + " del servicio \"Radiadores agua\"";
+  EXPECT_EQ(enLaLinea(r, linea("Instalacion22")), std::vector<std::string>{ambos}) << Mensaje();
+  ExpectBajo(
+      Mensaje(), kTituloReglas,
+      "Línea " + IntToStr(linea("Instalacion22")) + ", " + ambos + ": se ha leído \"Biomasa\" como ninguno.");
+
+  for (const char* caldera : {"2", "5"}) {  // a biomass boiler, an electric one
+    SCOPED_TRACE(caldera);
+    r = abre({{"Instalacion16", "Si"}, {"Instalacion21", caldera}, {"Instalacion22", "Biomasa"}}, c);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    EXPECT_TRUE(enLaLinea(r, linea("Instalacion22")).empty()) << Mensaje();
+    EXPECT_EQ(Mensaje().find("\"Biomasa\" como ninguno"), std::string::npos) << Mensaje();
+    EXPECT_EQ(enLaLinea(r, linea("Instalacion21")),
+              std::vector<std::string>{NombreDato(Et::TipoCalderaMixta) + " del servicio \"Mixto\""});
+  }
+
+  r = abre({{"Instalacion28", "Si"},
+            {"Instalacion32", "Si"},
+            {"Instalacion35", "Si"},
+            {"Instalacion39", "6"},
+            {"Instalacion40", "9"}},
+           c);
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  const std::string rendimiento = NombreDato(Et::CombustibleRendCalefaccion) + " del servicio \"Rend.Cte.\"";
+  ExpectBajo(Mensaje(), kTituloReglas,
+             "Línea " + IntToStr(linea("Instalacion39")) + ", " + rendimiento +
+                 ": se ha leído \"6\" como \"Biomasa\".");
+  EXPECT_TRUE(enLaLinea(r, linea("Instalacion40")).empty()) << Mensaje();
+  EXPECT_EQ(Registro(1).CombustibleRendCteCalef, "Biomasa");
+}
+
+// ---- What the older formats do not hold ------------------------------------------------------------
+
+// Counts beyond the format's range are taken as its nearest end and listed with the value taken:
+// nine typologies are six, five horizontal roof types three, seven exterior-wall types five, an
+// inclined-roof count of 0 one.
+TEST_F(Supuestos, CountsBeyondTheFormatsRangeAreListedWithTheValueTaken) {
+  pruebas::OpcionesLineas o;
+  o.Tipologias = 9;
+  o.Tipos[0] = 5;
+  o.Tipos[1] = 0;
+  o.Tipos[3] = 7;
+  const std::vector<std::string> lineas = pruebas::LineasAntiguas(o);
+  const ResultadoApertura r = Abre(lineas);
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  const Construccion obra = gestor_.m_viejo->GetConstruccion();
+  EXPECT_EQ(gestor_.m_viejo->GetVentilacion().UltimaTipologia, 5);
+  EXPECT_EQ(obra.*kGruposCubiertas[0].NumTipos, 2);
+  EXPECT_EQ(obra.*kGruposCubiertas[1].NumTipos, 0);
+  EXPECT_EQ(obra.*kGruposMuros[0].NumTipos, 4);
+  const struct {
+    Et Etiqueta;
+    const char* Leido;
+    const char* Tomado;
+  } casos[] = {{Et::NumTipologiasTotales, "9", "6"},
+               {kGruposCubiertas[0].EtiquetaTotal, "5", "3"},
+               {kGruposCubiertas[1].EtiquetaTotal, "0", "1"},
+               {kGruposMuros[0].EtiquetaTotal, "7", "5"}};
+  for (const auto& c : casos) {
+    const std::string dato = NombreEtiqueta(c.Etiqueta);
+    SCOPED_TRACE(dato);
+    const ValorSustituido* hallado = nullptr;
+    for (const SustitucionesFichero& f : r.Sustituidos)
+      for (const ValorSustituido& v : f.Valores)
+        if (v.Etiqueta == dato) hallado = &v;
+    ASSERT_NE(hallado, nullptr) << Mensaje();
+    ASSERT_GT(hallado->Linea, 0);
+    EXPECT_EQ(lineas.at(static_cast<size_t>(hallado->Linea - 1)), c.Leido);
+    ExpectBajo(Mensaje(), kTituloSustituidos,
+               "Línea " + IntToStr(hallado->Linea) + ", " + dato + ": se ha leído \"" + c.Leido +
+                   "\" y se toma " + c.Tomado + ".");
+  }
+}
+
+// The table generations up to "TALVO v1.2" carry no floor perimeters: each of a floor that exists is
+// that of a square of its area, listed at the line of the area; a file that carries them ("TALVO
+// v1.3") lists none.
+TEST_F(Supuestos, DerivedFloorPerimetersAreListedAtTheLineOfTheirArea) {
+  pruebas::OpcionesTabla11 v11, v13;
+  v13.V13 = true;
+  pruebas::OpcionesPrevias previo;
+  for (pruebas::OpcionesTabla11* o : {&v11, &v13}) {
+    o->SueloTerreno = "49";
+    o->VacioSanitario = "16";
+  }
+  previo.SueloTerreno = "49";
+  previo.VacioSanitario = "16";
+  const struct {
+    const char* Nombre;
+    std::vector<std::string> Lineas;
+    bool Derivados;
+  } casos[] = {
+      {"TALVO v1.1", pruebas::RegistrosTabla11(v11), true},
+      {"TALVO_1.0", pruebas::RegistrosPrevios(previo), true},
+      {"TALVO v1.3", pruebas::RegistrosTabla11(v13), false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    const ResultadoApertura r = Abre(c.Lineas);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    for (const auto& [et, area, tomado] :
+         {std::tuple{Et::PerimetroSueloTerreno, "\"49\"", "28,00 m, el de un cuadrado de 49,00 m2"},
+          std::tuple{Et::PerimetroVacioSanitario, "\"16\"", "16,00 m, el de un cuadrado de 16,00 m2"}}) {
+      const std::string dato = NombreEtiqueta(et);
+      const int linea =
+          static_cast<int>(std::find(c.Lineas.begin(), c.Lineas.end(), area) - c.Lineas.begin()) + 1;
+      const ValorSustituido* v = Entrada(r, ClaseValor::Supuesto, dato, linea);
+      if (!c.Derivados) {
+        for (const SustitucionesFichero& f : r.Sustituidos)
+          for (const ValorSustituido& s : f.Valores) EXPECT_NE(s.Etiqueta, dato);
+        continue;
+      }
+      ASSERT_NE(v, nullptr) << dato << "\n" << Mensaje();
+      EXPECT_EQ(v->Tomado, tomado);
+      ExpectBajo(Mensaje(), kTituloSupuestos,
+                 "Línea " + IntToStr(linea) + ", " + dato + ": se ha supuesto " + tomado + ".");
+    }
+  }
+}
+
+// ---- The thermal bridges' temperature factors ---------------------------------------------------------
+
+// The table generations carry each bridge's linear transmittance but no temperature factor (fRsi).
+// In the mode "Dar valores" (old code 3, and the only mode of "TALVO v1.0" and "TALVO v1.1") the
+// seven factors are those the program gives the building's climate zone (its "Lider" defaults), the
+// pillars' of a building without pillars the 100 the program gives such a building; each is listed
+// as supposed with the value taken, and the saved project opens again with no message. They stayed
+// 0, a surface as cold as the street, and failed every condensation check.
+TEST_F(Supuestos, AnOlderFileInDarValoresTakesTheBridgeFactorsOfItsZone) {
+  using Factores = std::array<const char*, 7>;  // slab fronts, roofs, floors to the exterior, outer
+                                                // corners, window contours, pillars, ground floors
+  const Factores zonaA = {"0,70", "0,68", "0,68", "0,76", "0,63", "0,56", "0,72"};
+  const Factores zonaD = {"0,76", "0,74", "0,74", "0,81", "0,64", "0,64", "0,75"};
+  const Factores zonaE = {"0,79", "0,76", "0,76", "0,83", "0,64", "0,67", "0,76"};
+  const auto sinPilares = [](Factores f) {
+    f[5] = "100,00";
+    return f;
+  };
+  const auto tabla11 = [](pruebas::OpcionesTabla11 o, const char* modo, const char* existencia) {
+    ConstructorAntiguo c = pruebas::ProyectoTabla11(o);
+    if (modo != nullptr) c.Cambia("ModoPuentes", modo);
+    if (existencia != nullptr) c.Cambia("Existencia", existencia);
+    return c.RegistrosConComentarios(pruebas::MarcaTabla11(o));
+  };
+  pruebas::OpcionesTabla11 v10, v11, v12;
+  v10.V11 = false;  // no pillar code: a building without pillars
+  v11.Zona = "A3";  // pillar code 0: pillars
+  v12.V12 = true;
+  pruebas::OpcionesTabla11 v12E = v12;
+  v12E.Zona = "E1";
+  pruebas::OpcionesLineas t21;
+  t21.Tabla21 = true;
+  ConstructorAntiguo tabla21 = pruebas::ProyectoLineas(t21);
+  tabla21.Cambia("ModoPuentes", "4");  // the current numbering; existence 0: pillars
+  const struct {
+    const char* Nombre;
+    std::vector<std::string> Lineas;
+    const char* Zona;
+    Factores Fi;
+  } casos[] = {
+      {"TALVO v1.0", tabla11(v10, nullptr, nullptr), "D3", sinPilares(zonaD)},
+      {"TALVO v1.1", tabla11(v11, nullptr, nullptr), "A3", zonaA},
+      {"TALVO v1.2", tabla11(v12E, "3", nullptr), "E1", zonaE},
+      {"TALVO v1.2 sin pilares", tabla11(v12, "3", "0"), "D3", sinPilares(zonaD)},
+      {"TALVO_1.0", pruebas::RegistrosPrevios(pruebas::OpcionesPrevias{}), "D3", sinPilares(zonaD)},
+      {"TALVO v2.1", tabla21.RegistrosConComentarios("TALVO v2.1"), "D3", zonaD},
+  };
+  const Et etiquetas[7] = {Et::FiForjados, Et::FiCubiertas, Et::FiSueloExterior, Et::FiEsquinaSaliente,
+                           Et::FiVentanas, Et::FiPilares,   Et::FiSueloTerreno};
+  float Construccion::*const campos[7] = {&Construccion::FiForjados,      &Construccion::FiCubiertas,
+                                          &Construccion::FiSueloExterior, &Construccion::FiEsquinaSaliente,
+                                          &Construccion::FiVentanas,      &Construccion::FiPilares,
+                                          &Construccion::FiSueloTerreno};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    const ResultadoApertura r = Abre(c.Lineas);
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    const Construccion obra = gestor_.m_viejo->GetConstruccion();
+    ASSERT_EQ(obra.ModoPuentes, 4);
+    for (int k = 0; k < 7; ++k) {
+      const std::string dato = NombreEtiqueta(etiquetas[k]);
+      SCOPED_TRACE(dato);
+      EXPECT_EQ(FloatToStrF(obra.*campos[k], ffFixed, 5, 2), c.Fi[k]);
+      const std::string tomado =
+          std::string(c.Fi[k]) + (std::string(c.Fi[k]) == "100,00"
+                                      ? ", el valor de un edificio sin pilares"
+                                      : ", el valor por defecto de la zona climática " + std::string(c.Zona));
+      const ValorSustituido* v = Entrada(r, ClaseValor::Supuesto, dato, 0);
+      ASSERT_NE(v, nullptr) << Mensaje();
+      EXPECT_EQ(v->Tomado, tomado);
+      ExpectBajo(Mensaje(), kTituloSupuestos, dato + ": se ha supuesto " + tomado + ".");
+    }
+    ExpectGuardaYReabre();
+  }
+}
+
+// A file that carries the factors keeps them, in "Dar valores" too, and lists none as supposed: a
+// house of the line format "TALVO_v2.1" and of the table "TALVO_v2.1", and of the current format. A
+// table file in another mode gets them from its mode at the open, as before, and lists none either.
+TEST_F(Supuestos, BridgeFactorsThatAFileCarriesOrItsModeGivesAreNotSupposed) {
+  const auto ningunoSupuesto = [](const ResultadoApertura& r) {
+    for (const SustitucionesFichero& f : r.Sustituidos)
+      for (const ValorSustituido& v : f.Valores)
+        EXPECT_FALSE(v.Etiqueta.starts_with("fi Puentes")) << v.Etiqueta;
+  };
+  for (const char* fixture :
+       {"reales/vivienda_lineas21.txt", "reales/vivienda_tabla21.txt", "reales/vivienda_etiquetas.txt"}) {
+    SCOPED_TRACE(fixture);
+    const ResultadoApertura r = Abre(pruebas::LeeBytes(pruebas::Fixture(fixture)));
+    ASSERT_TRUE(r.Abierto) << r.Mensaje;
+    const Construccion obra = gestor_.m_viejo->GetConstruccion();
+    EXPECT_EQ(obra.ModoPuentes, 4);
+    EXPECT_FLOAT_EQ(obra.FiForjados, 0.74f);
+    EXPECT_FLOAT_EQ(obra.FiVentanas, 0.63f);
+    ningunoSupuesto(r);
+  }
+  pruebas::OpcionesTabla11 v12;
+  v12.V12 = true;
+  ConstructorAntiguo c = pruebas::ProyectoTabla11(v12);
+  c.Cambia("ModoPuentes", "1");  // "Aislado"
+  const ResultadoApertura r = Abre(c.RegistrosConComentarios("TALVO v1.2"));
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  EXPECT_EQ(gestor_.m_viejo->GetConstruccion().ModoPuentes, 1);
+  EXPECT_FLOAT_EQ(gestor_.m_viejo->GetConstruccion().FiForjados, 0.82f);  // zone D3, slab fronts insulated
+  ningunoSupuesto(r);
 }
 
 // ---- Files the program writes --------------------------------------------------------------------

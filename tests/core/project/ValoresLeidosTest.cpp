@@ -703,11 +703,15 @@ TEST(ValoresLeidosAntiguos, NonFiniteValuesAreReplacedAndExtremeCountsRefused) {
     Edificio e;
     const ResultadoLectura r = LeeTablaPrevia(pruebas::RegistrosPrevios(o), o.Marca, e);
     ASSERT_TRUE(r.Correcto) << r.Motivo;
-    ASSERT_EQ(r.Sustituidos.size(), 3u);
-    for (const ValorSustituido& v : r.Sustituidos) EXPECT_GT(v.Linea, 2);
-    EXPECT_EQ(r.Sustituidos[0].Leido, "\"NAN\"");
-    EXPECT_EQ(r.Sustituidos[1].Leido, "\"INF\"");
-    EXPECT_EQ(r.Sustituidos[2].Leido, "\"1e39\"");
+    // Replaced; what the conversion of the file supposes or reads by its rules is listed apart.
+    std::vector<ValorSustituido> sustituidos;
+    for (const ValorSustituido& v : r.Sustituidos)
+      if (v.Clase == ClaseValor::Sustituido) sustituidos.push_back(v);
+    ASSERT_EQ(sustituidos.size(), 3u);
+    for (const ValorSustituido& v : sustituidos) EXPECT_GT(v.Linea, 2);
+    EXPECT_EQ(sustituidos[0].Leido, "\"NAN\"");
+    EXPECT_EQ(sustituidos[1].Leido, "\"INF\"");
+    EXPECT_EQ(sustituidos[2].Leido, "\"1e39\"");
   }
   // The file `a` with the value that differs from `b` first (the count the options set) replaced.
   const auto conValor = [](std::vector<std::string> a, const std::vector<std::string>& b,
@@ -854,8 +858,16 @@ TEST(ValoresLeidos, ANegativeOpeningCountIsReadAsNoneAndListed) {
     const std::string negativo = abre(c.cambio.Valor, caja);
     const std::string cero = abre(c.cambio.Valor[0] == '"' ? "\"0\"" : "0", ninguna);
     EXPECT_NE(caja.find(c.dice), std::string::npos) << caja;
-    EXPECT_EQ(caja.find("se ha leído", caja.find("se ha leído") + 1), std::string::npos) << caja;
-    EXPECT_EQ(ninguna.find("se ha leído"), std::string::npos) << ninguna;
+    // Nothing else differs: the conversion of an older file lists what it read the same with a
+    // count of 0 there.
+    const auto leidos = [](const std::string& texto) {
+      int n = 0;
+      for (size_t p = texto.find("se ha leído"); p != std::string::npos; p = texto.find("se ha leído", p + 1))
+        ++n;
+      return n;
+    };
+    EXPECT_EQ(leidos(caja), leidos(ninguna) + 1) << caja;
+    EXPECT_EQ(ninguna.find("y se toma"), std::string::npos) << ninguna;
     EXPECT_EQ(negativo, cero);  // the building read is the one with no skylight there
   }
 }

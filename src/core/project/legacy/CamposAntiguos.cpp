@@ -2,9 +2,12 @@
 #include "core/project/legacy/CamposAntiguos.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
+#include <vector>
 
 #include "core/funbas/FunBas.h"
+#include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/LectorEtiquetas.h"
@@ -141,6 +144,27 @@ float PerimetroCuadrado(float area) {
   return area > 0 ? static_cast<float>(4.0 * std::pow(area, 0.5)) : 0.0f;
 }
 
+void SuponePerimetros(FuenteValores& f, Recinto& z, int lineaTerreno, int lineaVacio) {
+  const struct {
+    float DatosRecinto::*Perimetro;
+    float DatosRecinto::*Area;
+    Et Etiqueta;
+    int Linea;
+  } kSuelos[] = {
+      {&DatosRecinto::PerimetroSueloTerreno, &DatosRecinto::ASUELOTE1, Et::PerimetroSueloTerreno,
+       lineaTerreno},
+      {&DatosRecinto::PerimetroVacioSani, &DatosRecinto::ASUELOOL2, Et::PerimetroVacioSanitario, lineaVacio}};
+  for (const auto& s : kSuelos) {
+    const float area = z.*s.Area;
+    z.*s.Perimetro = PerimetroCuadrado(area);
+    if (area > 0)
+      f.Supone(NombreEtiqueta(s.Etiqueta),
+               FloatToStrF(z.*s.Perimetro, ffFixed, 5, 2) + " m, el de un cuadrado de " +
+                   FloatToStrF(area, ffFixed, 5, 2) + " m2",
+               s.Linea);
+  }
+}
+
 void SinCajaPersiana(Huecos& g) {
   g.UCaja = 0;
   g.AlturaCaja = 0.25f;
@@ -216,6 +240,15 @@ constexpr BanderaAntigua kBanderas[] = {
 std::string& CampoTexto(Instalaciones& r, int posicion) {
   return r.*kCamposInstalacionAntigua[posicion - 2].Texto;
 }
+const std::string& CampoTexto(const Instalaciones& r, int posicion) {
+  return r.*kCamposInstalacionAntigua[posicion - 2].Texto;
+}
+
+// The bridge mode "Dar valores", the pillar existence "Sin pilares", and the pillars' temperature
+// factor the program gives a building without pillars (no condensation check fails it).
+constexpr int kModoDarValores = 4;
+constexpr int kSinPilares = 1;
+constexpr float kFactorSinPilares = 100;
 
 }  // namespace
 
@@ -225,14 +258,8 @@ void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const Linea
   // Whether the conversion reads the value at `posicion`.
   auto usada = [&](int posicion) {
     switch (posicion) {
-      case 7:
-      case 8:
-        return si(2);
       case 11:
         return si(2) || si(16);
-      case 21:
-      case 22:
-        return si(16) || si(23);
       case 29:
       case 30:
       case 31:
@@ -240,8 +267,6 @@ void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const Linea
         return si(28);
       case 35:
       case 36:
-      case 39:
-      case 40:
         return si(28) && si(32);
       case 42:
         return si(41);
@@ -257,30 +282,6 @@ void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const Linea
     f.Anota(ClaseValor::Regla, b.Nombre, valor, CitaValor("No"), lineas[b.Posicion]);
     valor = "No";
   }
-  // A code of no entry: the hot-water and heating lists give their own value for it; the
-  // constant-efficiency fuel keeps the code the record starts from, a fuel the program supposes.
-  struct CodigoAntiguo {
-    int Posicion;
-    Et Etiqueta;
-    ListaCodigos Lista;
-    const char* Tomado;  // what the conversion takes for a value of no entry, as the message says it
-    ClaseValor Clase;
-  };
-  const CodigoAntiguo codigos[] = {
-      {7, Et::TipoCalderaACS, ListaCodigos::GeneradorACS, "\"Convencional\"", ClaseValor::Regla},
-      {8, Et::CombustibleACS, ListaCodigos::CombustibleACS, "ninguno", ClaseValor::Regla},
-      {21, Et::TipoCalderaCalefaccion, ListaCodigos::GeneradorCalefaccion, "ninguno", ClaseValor::Regla},
-      {22, Et::CombustibleCalefaccion, ListaCodigos::CombustibleCalefaccion, "ninguno", ClaseValor::Regla},
-      {39, Et::CombustibleRendCalefaccion, ListaCodigos::CombustibleRendCte, "\"GasNatural\"",
-       ClaseValor::Supuesto},
-      {40, Et::CombustibleRendRefrigeracion, ListaCodigos::CombustibleRendCte, "\"Electricidad\"",
-       ClaseValor::Supuesto},
-  };
-  for (const CodigoAntiguo& c : codigos) {
-    const std::string& valor = CampoTexto(a, c.Posicion);
-    if (usada(c.Posicion) && TextoCodigo(c.Lista, valor) == nullptr)
-      f.Anota(c.Clase, NombreDato(c.Etiqueta), valor, c.Tomado, lineas[c.Posicion]);
-  }
   for (const auto& [posicion, nombre] :
        {std::pair{42, "Modo de los conductos"}, {47, "Modo de la expansión directa"}}) {
     const std::string& valor = CampoTexto(a, posicion);
@@ -289,11 +290,136 @@ void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& a, const Linea
   }
 }
 
-void SuponeAreasServidas(FuenteValores& f, const AreasServidas& areas, float suelo, const char* deDonde,
-                         int linea) {
+namespace {
+
+// The flag at `posicion` as the messages name it.
+std::string NombreBandera(int posicion) {
+  for (const BanderaAntigua& b : kBanderas)
+    if (b.Posicion == posicion) return b.Nombre;
+  return "Código de la instalación nº " + IntToStr(posicion);
+}
+
+// The floors a converted service serves, as a message says them: "120,00 m2 de ACS y 120,00 m2
+// de calefacción".
+std::string SuelosServidos(const ServicioMigrado& s) {
+  std::vector<std::string> partes;
+  const auto m2 = [](float v) { return FloatToStrF(v, ffFixed, 5, 2) + " m2"; };
+  if (s.Tipo.starts_with(kServicioACS)) partes.push_back(m2(s.SupACS) + " de ACS");
+  if (s.Tipo.find("Calefaccion") != std::string::npos)
+    partes.push_back(m2(s.SupCalefaccion) + " de calefacción");
+  if (s.Tipo.find("Refrigeracion") != std::string::npos)
+    partes.push_back(m2(s.SupRefrigeracion) + " de refrigeración");
+  std::string texto;
+  for (size_t i = 0; i < partes.size(); ++i)
+    texto += (i == 0 ? "" : i + 1 == partes.size() ? " y " : ", ") + partes[i];
+  return texto;
+}
+
+// Whether a boiler of that generator kind burns the fuel its record names: an electric boiler and a
+// heat pump use electricity, a biomass boiler biomass, whatever the record says.
+bool QuemaCombustible(const std::string& generador) {
+  return generador != "Electrica" && generador != "Bomba de calor" && generador != "Biomasa";
+}
+
+// The field of the converted service `s` whose value the record took from the old record's value at
+// `posicion` and the calculation uses; Et::Ninguna when it has none.
+Et CampoConvertido(int posicion, const ServicioMigrado& s) {
+  const Instalaciones& w = s.Equipo;
+  const bool acs = s.Bandera == 2, mixta = s.Bandera == 16, radiadores = s.Bandera == 23;
+  switch (posicion) {
+    case 7:
+      return acs ? Et::TipoCalderaACS : Et::Ninguna;
+    case 8:
+      return acs && w.TipoACS == "Convencional" ? Et::CombustibleACS : Et::Ninguna;
+    case 21:
+      return mixta ? Et::TipoCalderaMixta : radiadores ? Et::TipoCalderaCalefaccion : Et::Ninguna;
+    case 22:
+      if (!QuemaCombustible(w.TipoCaldera)) return Et::Ninguna;
+      return mixta ? Et::CombustibleMixta : radiadores ? Et::CombustibleCalefaccion : Et::Ninguna;
+    case 39:
+      return s.Bandera == 32 && w.RendCteCalefaccion == "Si" ? Et::CombustibleRendCalefaccion : Et::Ninguna;
+    case 40:
+      return s.Bandera == 32 && w.RendCteRefrigeracion == "Si" ? Et::CombustibleRendRefrigeracion
+                                                               : Et::Ninguna;
+    default:
+      return Et::Ninguna;
+  }
+}
+
+}  // namespace
+
+void AnotaInstalacionConvertida(FuenteValores& f, const Instalaciones& a, const ServiciosConvertidos& hechos,
+                                const LineasInstalacionAntigua& lineas) {
+  for (const ServicioMigrado& s : hechos.Servicios)
+    f.Supone(NombreBandera(s.Bandera),
+             "el servicio \"" + s.Nombre + "\" (" + s.Tipo + "), que sirve " + SuelosServidos(s),
+             lineas[s.Bandera]);
+  // The old record's generator kinds and fuels in the older numbering. A code of no entry: the
+  // hot-water and heating lists give their own value for it; the constant-efficiency fuel keeps the
+  // code the record starts from, a fuel the program supposes.
+  struct CodigoAntiguo {
+    int Posicion;
+    ListaCodigos Lista;
+    const char* Tomado;  // what the conversion takes for a value of no entry, as the message says it
+    ClaseValor Clase;
+  };
+  static constexpr CodigoAntiguo kCodigos[] = {
+      {7, ListaCodigos::GeneradorACS, "\"Convencional\"", ClaseValor::Regla},
+      {8, ListaCodigos::CombustibleACS, "ninguno", ClaseValor::Regla},
+      {21, ListaCodigos::GeneradorCalefaccion, "ninguno", ClaseValor::Regla},
+      {22, ListaCodigos::CombustibleCalefaccion, "ninguno", ClaseValor::Regla},
+      {39, ListaCodigos::CombustibleRendCte, "\"GasNatural\"", ClaseValor::Supuesto},
+      {40, ListaCodigos::CombustibleRendCte, "\"Electricidad\"", ClaseValor::Supuesto},
+  };
+  for (const CodigoAntiguo& c : kCodigos) {
+    // The field and service of every record that holds the value: "Tipo combustible Caldera mixta
+    // del servicio "Mixto"".
+    std::string dato;
+    for (const ServicioMigrado& s : hechos.Servicios) {
+      const Et campo = CampoConvertido(c.Posicion, s);
+      if (campo == Et::Ninguna) continue;
+      dato += (dato.empty() ? "" : " y ") + NombreDato(campo) + " del servicio \"" + s.Nombre + "\"";
+    }
+    if (dato.empty()) continue;
+    const std::string& valor = CampoTexto(a, c.Posicion);
+    const char* palabra = TextoCodigo(c.Lista, valor);
+    if (palabra == nullptr)
+      f.Anota(c.Clase, dato, valor, c.Tomado, lineas[c.Posicion]);
+    else if (valor != palabra)
+      f.Anota(ClaseValor::Regla, dato, valor, CitaValor(palabra), lineas[c.Posicion]);
+  }
+}
+
+void SuponeAreasServidas(FuenteValores& f, const ServiciosConvertidos& hechos, float suelo,
+                         const char* deDonde, int linea) {
   const std::string tomado = FloatToStrF(suelo, ffFixed, 5, 2) + " m2, " + deDonde;
-  if (areas.Calefaccion) f.Supone(NombreEtiqueta(Et::SueloCalefaccion), tomado, linea);
-  if (areas.Refrigeracion) f.Supone(NombreEtiqueta(Et::SueloRefrigeracion), tomado, linea);
+  if (hechos.Calefaccion) f.Supone(NombreEtiqueta(Et::SueloCalefaccion), tomado, linea);
+  if (hechos.Refrigeracion) f.Supone(NombreEtiqueta(Et::SueloRefrigeracion), tomado, linea);
+}
+
+void SuponeFactoresPuentes(FuenteValores& f, Edificio& e) {
+  Construccion c = e.GetConstruccion();
+  if (c.ModoPuentes != kModoDarValores) return;
+  // The zone's set, in a record of its own: linear transmittances are not touched.
+  Construccion zona;
+  zona.FiForjados = std::numeric_limits<float>::quiet_NaN();
+  float ul = 0;
+  TFunBas::GetPuentesTermicosZona(&e, ul, ul, ul, ul, ul, ul, ul, zona.FiVentanas, zona.FiForjados,
+                                  zona.FiCubiertas, zona.FiSueloExterior, zona.FiEsquinaSaliente,
+                                  zona.FiPilares, zona.FiSueloTerreno);
+  if (std::isnan(zona.FiForjados)) return;  // a zone outside the twelve has no defaults
+  const std::string deZona = "el valor por defecto de la zona climática " + e.GetLocalizacion().ZonaClimatica;
+  // In the order of the format's labels: the seven factors follow the seven transmittances.
+  for (const CampoPuente& p : std::span(kCoeficientesPuentes).subspan(7)) {
+    const bool sinPilares = p.Campo == &Construccion::FiPilares && c.ExistenPilares == kSinPilares;
+    const float valor = sinPilares ? kFactorSinPilares : zona.*p.Campo;
+    c.*p.Campo = valor;
+    f.Supone(NombreEtiqueta(p.Etiqueta),
+             FloatToStrF(valor, ffFixed, 5, 2) + ", " +
+                 (sinPilares ? "el valor de un edificio sin pilares" : deZona),
+             0);
+  }
+  e.SetConstruccion(c);
 }
 
 std::string AislamientoLeido(FuenteValores& f) {

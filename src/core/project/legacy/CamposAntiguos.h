@@ -8,9 +8,10 @@
 #include "core/model/Recinto.h"
 #include "core/model/Registros.h"
 
+class Edificio;
 class FuenteValores;
 class Huecos;
-struct AreasServidas;
+struct ServiciosConvertidos;
 
 // One field of the building's old installation record, by its position in the files: a text or
 // a real.
@@ -26,22 +27,41 @@ extern const CampoInstalacionAntigua kCamposInstalacionAntigua[51];
 // one not read.
 using LineasInstalacionAntigua = std::array<int, 53>;
 
-// Looks at the values of the old installation record that its conversion into services uses
-// (Migraciones.h) before it runs, and lists the ones outside their lists with what the conversion
-// takes for them: a flag other than "Si" or "No" counts as "No" (and is stored so, as the storage
-// tank's flag is copied into the services); a fuel or generator kind that names no entry of its
-// code list gives what that list gives for it; a ducted or direct-expansion mode other than "0" or
-// "1" gives no service. The values of equipment the record does not declare are not looked at.
+// Looks at the flags and modes of the old installation record that its conversion into services
+// uses (Migraciones.h) before it runs, and lists the ones outside their lists with what the
+// conversion takes for them: a flag other than "Si" or "No" counts as "No" (and is stored so, as the
+// storage tank's flag is copied into the services); a ducted or direct-expansion mode other than "0"
+// or "1" gives no service. The values of equipment the record does not declare are not looked at.
 // First, a power replaced at the open that would make its pair impossible is taken as 0
 // (ParesSustituidos, ValoresLeidos.h).
 void CompruebaInstalacionAntigua(FuenteValores& f, Instalaciones& antiguo,
                                  const LineasInstalacionAntigua& lineas);
 
+// What the conversion of the old record `antiguo` made, listed at the lines of the values it came
+// from: each service it supposed, at the line of the flag that declared its equipment, with its kind
+// and the floors it serves; and each generator kind or fuel that a service's record took from the
+// record's older numbering, named by the field and the service that hold it: a code ("4") as the
+// word it stands for ("Carbon"), a value of no entry as what the conversion takes for it. A value
+// that no service's record uses (the fuel of an electric or biomass boiler or of a heat pump, the
+// values of equipment the record does not declare) is not listed: there is nothing to review.
+void AnotaInstalacionConvertida(FuenteValores& f, const Instalaciones& antiguo,
+                                const ServiciosConvertidos& hechos, const LineasInstalacionAntigua& lineas);
+
 // The heated and cooled areas that the services converted from the old record serve, where the
 // file does not give them and the reader took the zones' floor `suelo` (`deDonde` says whose, as
 // the message reads it: "el suelo de los recintos"): told at `linea`, for the areas a service took.
-void SuponeAreasServidas(FuenteValores& f, const AreasServidas& areas, float suelo, const char* deDonde,
-                         int linea);
+void SuponeAreasServidas(FuenteValores& f, const ServiciosConvertidos& hechos, float suelo,
+                         const char* deDonde, int linea);
+
+// The temperature factors (fRsi) of the seven thermal bridges, which the table generations do not
+// carry, for the building just read (its bridge codes renumbered). In the mode "Dar valores" nothing
+// else sets them and the 0 a record starts with would fail every condensation check: they are those
+// the program gives the building's climate zone (the defaults of the option "Lider",
+// TFunBas::GetPuentesTermicosZona), the pillars' one of a building without pillars the 100 the
+// program gives such a building, which no check fails; each is listed as supposed. In every other
+// mode the open sets all fourteen values from the mode (TFunBas::AplicaPuentesTermicosDefecto) and
+// nothing is supposed here.
+void SuponeFactoresPuentes(FuenteValores& f, Edificio& edificio);
 
 // The dwelling typologies of a table file, which carries the first one alone and no count: the
 // building has that one typology, and the other five are not in use (kTipologiaSinUso). The open's
@@ -79,6 +99,10 @@ void LeeColumnasOesteEste(FuenteValores& f, Huecos& g);
 // The perimeter of a square of that area (m, from m2); 0 for a negative area. The table files
 // carry no floor perimeters and get them so.
 float PerimetroCuadrado(float area);
+// The perimeters of zone `z`'s ground floor and crawl space, which the older table files do not
+// carry, as those of a square of their area (PerimetroCuadrado); each of a floor that exists is
+// listed as supposed at the line of its area (`lineaTerreno`, `lineaVacio`).
+void SuponePerimetros(FuenteValores& f, Recinto& z, int lineaTerreno, int lineaVacio);
 // The shutter box and opening kind of a group read from a table file that carries none: no box
 // ("No existe", U given as 0, tight), 0.25 m high, a window.
 void SinCajaPersiana(Huecos& g);

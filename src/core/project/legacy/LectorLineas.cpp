@@ -86,8 +86,8 @@ class LectorLineas {
     const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
+    LineasInstalacionAntigua lineas{};
     if (m_generacion != GeneracionLineas::V21) {
-      LineasInstalacionAntigua lineas{};
       for (size_t i = 0; i < std::size(kCamposInstalacionAntigua); ++i) {
         const CampoInstalacionAntigua& c = kCamposInstalacionAntigua[i];
         if (c.Texto != nullptr)
@@ -109,11 +109,13 @@ class LectorLineas {
     m_e.SetObstaculosRemotos(m_obstaculos);
     m_e.SetInstalaciones(m_instalaciones);
     if (m_generacion != GeneracionLineas::V21) {
-      const AreasServidas areas = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+      const ServiciosConvertidos hechos = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
       // The zones' floor the services serve, which the file does not give, is told.
       if (m_lineaRecintos > 0)
-        SuponeAreasServidas(m_f, areas, m_generales.Reservado1, "el suelo de los recintos", m_lineaRecintos);
+        SuponeAreasServidas(m_f, hechos, m_generales.Reservado1, "el suelo de los recintos", m_lineaRecintos);
+      AnotaInstalacionConvertida(m_f, m_instalaciones, hechos, lineas);
     }
+    if (!m_v.PuentesCompletos) SuponeFactoresPuentes(m_f, m_e);
 
     r.Correcto = true;
     r.Sustituidos = m_f.Sustituidos();
@@ -192,7 +194,7 @@ class LectorLineas {
   }
 
   void Tipologias() {
-    const int n = m_f.Entero();
+    const int n = CuentaAcotada(Et::NumTipologiasTotales, kMaxTipologias);
     m_ventilacion.UltimaTipologia = Acota(MenosUno(n), 0, kMaxTipologias - 1);
     LeeTipologia(m_ventilacion.Tipologia(1));
     for (int t = 2; t <= kMaxTipologias; ++t) {
@@ -244,10 +246,19 @@ class LectorLineas {
     m_lineaRecintos = lineaRecintos;
   }
 
+  // A count of the label `et` (typologies or element types), as read. The building holds 1 to
+  // `maximo` of them, the first always: a count outside is taken as the nearest end, and listed.
+  int CuentaAcotada(Et et, int maximo) {
+    const int n = m_f.Entero();
+    const int tomado = Acota(n, 1, maximo);
+    if (tomado != n) m_f.Anota(ClaseValor::Sustituido, NombreEtiqueta(et), IntToStr(n), IntToStr(tomado));
+    return n;
+  }
+
   // ---- Roofs, walls, floors ------------------------------------------------------------------
   void Envolvente(std::span<const GrupoEnvolvente> grupos) {
     for (const GrupoEnvolvente& g : grupos) {
-      const int n = m_f.Entero();
+      const int n = CuentaAcotada(g.EtiquetaTotal, g.MaxTipos);
       m_construccion.*g.NumTipos = Acota(MenosUno(n), 0, g.MaxTipos - 1);
       for (int t = 0; t < g.MaxTipos; ++t) {
         if (t == 0 || n >= t + 1)

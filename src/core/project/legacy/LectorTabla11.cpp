@@ -10,6 +10,7 @@
 #include "core/model/Recinto.h"
 #include "core/model/composicion.h"
 #include "core/project/EsquemaProyecto.h"
+#include "core/project/ListasCerradas.h"
 #include "core/project/legacy/CamposAntiguos.h"
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/Migraciones.h"
@@ -78,8 +79,10 @@ class LectorTabla11 {
     m_e.SetVentilacion(m_ventilacion);
     m_e.SetLocalizacion(m_localizacion);
     m_e.SetInstalaciones(m_instalaciones);
-    ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    const ServiciosConvertidos hechos = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    AnotaInstalacionConvertida(m_f, m_instalaciones, hechos, lineas);
     ConvertPuentesAntiguos(m_marca, m_segundaUTecho, m_e);
+    SuponeFactoresPuentes(m_f, m_e);
 
     ResultadoLectura r;
     r.Correcto = true;
@@ -176,25 +179,44 @@ class LectorTabla11 {
         c.*campo = RealCampo(m_f, campo);
       return;
     }
-    // Each code picks a row of the transmittance tables.
+    // Each code picks a row of the transmittance tables; each transmittance is listed as read from
+    // its code.
     const int codigo = m_f.Codigo("Código de puentes térmicos", 0, 2);
-    const int pilares = m_marca == "TALVO v1.1" ? m_f.Codigo("Código de pilares", 0, 2) : 2;
+    const std::string textoCodigo = IntToStr(codigo);
+    const int lineaCodigo = m_f.Linea();
+    const bool conCodigoPilares = m_marca == "TALVO v1.1";
+    const int pilares = conCodigoPilares ? m_f.Codigo("Código de pilares", 0, 2) : 2;
     c.ModoPuentes = codigo;
     c.PuentesPilares = pilares;
     c.PuentesVentanas = 0;
-    if (codigo >= 0 && codigo <= 2) {
-      const Transmitancias& t = kPorCodigo[codigo];
-      c.ULVentanas = t.Ventanas;
-      c.ULForjados = t.Forjados;
-      c.ULCubiertas = t.Cubiertas;
-      c.ULSueloExterior = t.SueloExterior;
-      c.ULEsquinaSaliente = t.Esquinas;
-      c.ULSueloTerreno = t.SueloTerreno;
+    const Transmitancias& t = kPorCodigo[codigo];
+    const struct {
+      float Construccion::*Campo;
+      float Valor;
+      Et Etiqueta;
+    } kDelCodigo[] = {{&Construccion::ULForjados, t.Forjados, Et::ULForjados},
+                      {&Construccion::ULCubiertas, t.Cubiertas, Et::ULCubiertas},
+                      {&Construccion::ULSueloExterior, t.SueloExterior, Et::ULSueloExterior},
+                      {&Construccion::ULEsquinaSaliente, t.Esquinas, Et::ULEsquinaSaliente},
+                      {&Construccion::ULVentanas, t.Ventanas, Et::ULVentanas},
+                      {&Construccion::ULSueloTerreno, t.SueloTerreno, Et::ULSueloTerreno}};
+    for (const auto& d : kDelCodigo) {
+      c.*d.Campo = d.Valor;
+      m_f.Anota(ClaseValor::Regla, NombreEtiqueta(d.Etiqueta) + " (del código de puentes térmicos)",
+                textoCodigo, FloatToStrF(d.Valor, ffFixed, 5, 2), lineaCodigo);
     }
-    if (pilares >= 0 && pilares <= 2) c.ULPilares = kPilaresPorCodigo[pilares];
+    c.ULPilares = kPilaresPorCodigo[pilares];
     // Pillar code 2 is a building without pillars: old existence code 0 ("Sin pilares" once
     // renumbered); any other code has pillars (old 1, "Con pilares" once renumbered).
     c.ExistenPilares = pilares == 2 ? 0 : 1;
+    if (conCodigoPilares) {
+      m_f.Anota(ClaseValor::Regla, NombreEtiqueta(Et::ULPilares) + " (del código de pilares)",
+                IntToStr(pilares), FloatToStrF(c.ULPilares, ffFixed, 5, 2));
+    } else {
+      // "TALVO v1.0" carries no pillar code: the building is taken as one without pillars.
+      m_f.Supone(NombreDato(Et::ExistenciaPilares),
+                 CitaValor("Sin pilares") + " (el fichero no da el código de pilares)", 0);
+    }
     c.ModoPuentes = 4;
   }
 
@@ -256,14 +278,15 @@ class LectorTabla11 {
     z.ASUELOOL1 = m_f.Real(kLimiteArea, "Superficie");
     z.ASUELOOL3 = m_f.Real(kLimiteArea, "Superficie");
     z.ASUELOOL2 = m_f.Real(kLimiteArea, "Superficie");
+    const int lineaVacio = m_f.Linea();
     z.ASUELOTE1 = m_f.Real(kLimiteArea, "Superficie");
+    const int lineaTerreno = m_f.Linea();
     z.ASUELOADI = m_f.Real(kLimiteArea, "Superficie");
     if (m_v13) {
       z.PerimetroVacioSani = RealCampo(m_f, &DatosRecinto::PerimetroVacioSani);
       z.PerimetroSueloTerreno = RealCampo(m_f, &DatosRecinto::PerimetroSueloTerreno);
     } else {
-      z.PerimetroSueloTerreno = PerimetroCuadrado(z.ASUELOTE1);
-      z.PerimetroVacioSani = PerimetroCuadrado(z.ASUELOOL2);
+      SuponePerimetros(m_f, z, lineaTerreno, lineaVacio);
     }
     U(34);
     U(36);

@@ -12,7 +12,10 @@
 // files carry (UnaSolaTipologia). The north part of each exterior wall shaded by the building is added
 // to its north area. The opening groups stand in 17 fixed places of 60 values, used up to the
 // group count; groups beyond the 17th keep their defaults. The old installation record becomes
-// residential services and the old bridge codes are renumbered at the end (Migraciones.h).
+// residential services and the old bridge codes are renumbered at the end (Migraciones.h). The open
+// lists what is derived or supposed so: the transmittances read from the codes, the perimeters, the
+// services and the older codes they took, and the bridges' temperature factors, which no file of
+// these generations carries (CamposAntiguos.h).
 //
 // "TALVO v1.2" has the same sequence but carries the four thermal-bridge codes and the seven
 // linear transmittances where the older files carry one or two codes, and 67 values per opening

@@ -82,11 +82,13 @@ class LectorTablaPrevia {
     m_e.SetVentilacion(m_ventilacion);
     m_e.SetLocalizacion(m_localizacion);
     m_e.SetInstalaciones(m_instalaciones);
-    const AreasServidas areas = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
+    const ServiciosConvertidos hechos = ConvertInstalacionesAntiguas(m_generales, m_instalaciones, m_e);
     // "vpQMV 1.0" gives no conditioned area: the zone's floor the services serve is told.
     if (m_v10)
-      SuponeAreasServidas(m_f, areas, m_generales.Reservado1, "el suelo total acondicionado", m_lineaSuelo);
+      SuponeAreasServidas(m_f, hechos, m_generales.Reservado1, "el suelo total acondicionado", m_lineaSuelo);
+    AnotaInstalacionConvertida(m_f, m_instalaciones, hechos, m_lineasInstalacion);
     ConvertPuentesAntiguos(m_marca, m_segundaUTecho, m_e);
+    SuponeFactoresPuentes(m_f, m_e);
 
     ResultadoLectura r;
     r.Correcto = true;
@@ -102,7 +104,11 @@ class LectorTablaPrevia {
     m_e.GetComposicion(slot)->U = m_f.Real(kLimiteU, "U " + TFunBas::GetCodigoCerramiento(slot));
   }
   void SetU(int slot, float u) { m_e.GetComposicion(slot)->U = u; }
-  void Area(float R::*campo) { Zona().*campo = m_f.Real(kLimiteArea, "Superficie"); }
+  void Area(float R::*campo) {
+    Zona().*campo = m_f.Real(kLimiteArea, "Superficie");
+    if (campo == &R::ASUELOTE1) m_lineaSueloTerreno = m_f.Linea();
+    if (campo == &R::ASUELOOL2) m_lineaVacioSanitario = m_f.Linea();
+  }
   // The largest of six values (an equal one changes nothing).
   float MayorDeSeis() {
     float mayor = m_f.Real(kLimiteU, "U");
@@ -187,11 +193,7 @@ class LectorTablaPrevia {
     m_construccion.ProfundidadMuroTerreno1 = m_f.Real(Et::ProfundidadMuro);  // 0 or less: 1 m
   }
 
-  void Perimetros() {
-    Recinto& z = Zona();
-    z.PerimetroSueloTerreno = PerimetroCuadrado(z.ASUELOTE1);
-    z.PerimetroVacioSani = PerimetroCuadrado(z.ASUELOOL2);
-  }
+  void Perimetros() { SuponePerimetros(m_f, Zona(), m_lineaSueloTerreno, m_lineaVacioSanitario); }
 
   void EnvolventeA() {
     U(15);
@@ -482,6 +484,8 @@ class LectorTablaPrevia {
   int m_totalHuecos = 0;
   LineasInstalacionAntigua m_lineasInstalacion{};
   int m_lineaSuelo = 0;  // record of the zone's floor
+  int m_lineaSueloTerreno = 0;    // record of the ground floor's area
+  int m_lineaVacioSanitario = 0;  // record of the crawl space's area
   TDate m_fecha;
 };
 

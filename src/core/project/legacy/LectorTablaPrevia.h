@@ -21,7 +21,9 @@
 // heated and cooled areas of a "vpQMV 1.0" file (which has none) as the zone's floor, one dwelling
 // typology, the first, the only one the files carry (UnaSolaTipologia). The
 // old installation record becomes residential services and the old bridge codes are renumbered
-// at the end (Migraciones.h).
+// at the end (Migraciones.h). The open lists the perimeters, the services and the older codes they
+// took, and the bridges' temperature factors, which no file of these generations carries
+// (CamposAntiguos.h).
 //
 // Damaged files stop the reading with the record and the reason, as the other readers of older
 // files (FuenteValores.h), and so does a word or option code that its field does not know

@@ -66,10 +66,11 @@ void CopiaAcumulador(Instalaciones& w, const Instalaciones& a) {
   w.TempConsignaAlta = a.TempConsignaAlta;
 }
 
-// A multi-zone unit (ducted or direct expansion): cooling only for mode "0", heat pump for "1".
+// A multi-zone unit (ducted or direct expansion, declared by the flag at `bandera`): cooling only for
+// mode "0", heat pump for "1".
 void Multizona(std::vector<ServicioMigrado>& out, const Instalaciones& a, const std::string& modo,
                std::string Instalaciones::*flag, std::string Instalaciones::*tipo, const char* prefijo,
-               const char* servicio, float supCal, float supRef) {
+               const char* servicio, int bandera, float supCal, float supRef) {
   Instalaciones w = InstalacionMigradaInicial();
   w.*flag = "Si";
   w.*tipo = modo;
@@ -78,11 +79,11 @@ void Multizona(std::vector<ServicioMigrado>& out, const Instalaciones& a, const 
   if (modo == "0") {
     w.NombreEquipo = std::string(prefijo) + "Solo Frio " + P(a.PotTotalFrio) + " kW";
     w.NumEquiposRefrigeracion = 1;
-    out.push_back({servicio, "Refrigeracion", 0, 0, supRef, w});
+    out.push_back({servicio, "Refrigeracion", 0, 0, supRef, w, bandera});
   } else if (modo == "1") {
     w.NombreEquipo = std::string(prefijo) + "Bomba Calor " + P(a.PotTotalFrioBC) + "/" + P(a.PotTotalCalorBC) + " kW";
     w.NumEquiposCalefRefrig = 1;
-    out.push_back({servicio, "Calefaccion+Refrigeracion", 0, supCal, supRef, w});
+    out.push_back({servicio, "Calefaccion+Refrigeracion", 0, supCal, supRef, w, bandera});
   }
 }
 
@@ -161,7 +162,7 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
       else
         w.NombreEquipo = "1 Caldera eléctr." + P(a.PotCalorNACS) + " kW";
     }
-    out.push_back({"ACS", "ACS", supZona0, 0, 0, w});
+    out.push_back({"ACS", "ACS", supZona0, 0, 0, w, 2});
   }
 
   if (Si(a.Mixto)) {
@@ -176,7 +177,7 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
     w.CombustibleCaldera = CodigoOVacio(ListaCodigos::CombustibleCalefaccion, a.CombustibleCaldera);
     w.TipoCaldera = CodigoOVacio(ListaCodigos::GeneradorCalefaccion, a.TipoCaldera);
     w.NombreEquipo = NombreCaldera(w.TipoCaldera, a.PotCalorNMixto, a.CalorMixto, w.CombustibleCaldera);
-    out.push_back({"Mixto", "ACS+Calefaccion", supZona0, supCal, 0, w});
+    out.push_back({"Mixto", "ACS+Calefaccion", supZona0, supCal, 0, w, 16});
   }
 
   if (Si(a.Radiadores)) {
@@ -190,7 +191,7 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
     w.CombustibleCaldera = CodigoOVacio(ListaCodigos::CombustibleCalefaccion, a.CombustibleCaldera);
     w.TipoCaldera = CodigoOVacio(ListaCodigos::GeneradorCalefaccion, a.TipoCaldera);
     w.NombreEquipo = NombreCaldera(w.TipoCaldera, a.PotCalorNRadiad, a.CalorRadiaBC, w.CombustibleCaldera);
-    out.push_back({"Radiadores agua", "Calefaccion", 0, supCal, 0, w});
+    out.push_back({"Radiadores agua", "Calefaccion", 0, supCal, 0, w, 23});
   }
 
   if (Si(a.Unizona)) {
@@ -206,7 +207,7 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
       w.PotCalorJoule = a.PotCalorJoule;
       w.WeJoule = a.WeJoule;
       w.NombreEquipo = "1 Resist.eléctr." + P(a.PotCalorJoule) + " kW";
-      out.push_back({"Unizona", "Calefaccion", 0, supCal, 0, w});
+      out.push_back({"Unizona", "Calefaccion", 0, supCal, 0, w, 29});
     }
     if (Si(a.SF)) {
       Instalaciones w = unizona();
@@ -214,7 +215,7 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
       w.SF = "Si";
       CopiaSF(w, a);
       w.NombreEquipo = "1 Solo Frio " + P(a.PotTotalFrio) + " kW";
-      out.push_back({"Unizona", "Refrigeracion", 0, 0, supRef, w});
+      out.push_back({"Unizona", "Refrigeracion", 0, 0, supRef, w, 30});
     }
     if (Si(a.BC)) {
       Instalaciones w = unizona();
@@ -222,7 +223,7 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
       w.BC = "Si";
       CopiaBC(w, a);
       w.NombreEquipo = "1 Bomba Calor " + P(a.PotTotalFrioBC) + "/" + P(a.PotTotalCalorBC) + " kW";
-      out.push_back({"Unizona", "Calefaccion+Refrigeracion", 0, supCal, supRef, w});
+      out.push_back({"Unizona", "Calefaccion+Refrigeracion", 0, supCal, supRef, w, 31});
     }
     if (Si(a.RendCte)) {
       Instalaciones w = unizona();
@@ -244,36 +245,37 @@ std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& a, float su
       if (calor && frio) {
         w.NombreEquipo = "1 Rend.Cte.Frio/Calor " + P(a.RendRefrigeracion) + "/" + P(a.RendCalefaccion);
         w.NumEquiposCalefRefrig = 1;
-        out.push_back({"Rend.Cte.", "Calefaccion+Refrigeracion", 0, supCal, supRef, w});
+        out.push_back({"Rend.Cte.", "Calefaccion+Refrigeracion", 0, supCal, supRef, w, 32});
       } else if (calor) {
         w.NombreEquipo = "1 Rend.Cte.Calor. " + P(a.RendCalefaccion);
         w.NumEquiposCalefaccion = 1;
-        out.push_back({"Rend.Cte.", "Calefaccion", 0, supCal, 0, w});
+        out.push_back({"Rend.Cte.", "Calefaccion", 0, supCal, 0, w, 32});
       } else if (frio) {
         w.NombreEquipo = "1 Rend.Cte.Frio. " + P(a.RendRefrigeracion);
         w.NumEquiposRefrigeracion = 1;
-        out.push_back({"Rend.Cte.", "Refrigeracion", 0, 0, supRef, w});
+        out.push_back({"Rend.Cte.", "Refrigeracion", 0, 0, supRef, w, 32});
       }
     }
   }
 
   if (Si(a.Conductos))
-    Multizona(out, a, a.ConductosTipo, &Instalaciones::Conductos, &Instalaciones::ConductosTipo, "1 Conductos ",
-              "Conductos", supCal, supRef);
+    Multizona(out, a, a.ConductosTipo, &Instalaciones::Conductos, &Instalaciones::ConductosTipo,
+              "1 Conductos ", "Conductos", 41, supCal, supRef);
   if (Si(a.ExpDirecta))
-    Multizona(out, a, a.ExpDirectaTipo, &Instalaciones::ExpDirecta, &Instalaciones::ExpDirectaTipo, "1 Exp.Dir. ",
-              "Exp.Directa", supCal, supRef);
+    Multizona(out, a, a.ExpDirectaTipo, &Instalaciones::ExpDirecta, &Instalaciones::ExpDirectaTipo,
+              "1 Exp.Dir. ", "Exp.Directa", 46, supCal, supRef);
   return out;
 }
 
-AreasServidas ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo,
-                                           Edificio& edificio) {
+ServiciosConvertidos ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo,
+                                                  Edificio& edificio) {
   const float supZona0 = edificio.GetNumRecintos() > 0 ? edificio.GetRecinto(0)->Superficie : 0.0f;
-  AreasServidas areas;
-  for (const ServicioMigrado& s : MigraInstalaciones(antiguo, datos.Reservado1, datos.Reservado2, supZona0)) {
-    areas.Calefaccion |=
+  ServiciosConvertidos hechos;
+  hechos.Servicios = MigraInstalaciones(antiguo, datos.Reservado1, datos.Reservado2, supZona0);
+  for (const ServicioMigrado& s : hechos.Servicios) {
+    hechos.Calefaccion |=
         s.Tipo == kServicioACSCalefaccion || s.Tipo == kServicioCalefaccion || s.Tipo == kServicioCalefRefrig;
-    areas.Refrigeracion |= s.Tipo == kServicioRefrigeracion || s.Tipo == kServicioCalefRefrig;
+    hechos.Refrigeracion |= s.Tipo == kServicioRefrigeracion || s.Tipo == kServicioCalefRefrig;
     auto* sistema = new SistemaResidencial(s.Nombre, s.SupACS, s.SupCalefaccion, s.SupRefrigeracion, s.Tipo);
     sistema->AddInstalaciones(s.Equipo);
     edificio.AddSistemaResidencial(sistema);
@@ -292,5 +294,5 @@ AreasServidas ConvertInstalacionesAntiguas(const DatosGenerales& datos, const In
   d.Reservado2 = refrigeracion;
   d.Reservado3 = acs;
   edificio.SetDatosGenerales(d);
-  return areas;
+  return hechos;
 }

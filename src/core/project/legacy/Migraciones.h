@@ -51,6 +51,7 @@ struct ServicioMigrado {
   float SupCalefaccion = 0;
   float SupRefrigeracion = 0;
   Instalaciones Equipo;
+  int Bandera = 0;  // position (2 to 52) of the old record's flag that declares its equipment
 };
 
 // The equipment record every migrated service starts from.
@@ -63,9 +64,11 @@ Instalaciones InstalacionMigradaInicial();
 std::vector<ServicioMigrado> MigraInstalaciones(const Instalaciones& antiguo, float supCalefaccion,
                                                 float supRefrigeracion, float supZona0);
 
-// Whether the services made serve the building's heated area and its cooled area (a reader that
-// had to suppose those areas tells it only when a service took them).
-struct AreasServidas {
+// What the conversion made: the services, in order, and whether they serve the building's heated
+// area and its cooled area (a reader that had to suppose those areas tells it only when a service
+// took them).
+struct ServiciosConvertidos {
+  std::vector<ServicioMigrado> Servicios;
   bool Calefaccion = false;
   bool Refrigeracion = false;
 };
@@ -73,5 +76,5 @@ struct AreasServidas {
 // Appends the services of the old record to `edificio` (heated and cooled areas from `datos`,
 // the hot-water area from zone 0, or 0 when the building has no zone), then sets the heated,
 // cooled and hot-water areas of its general data to the totals over all its services.
-AreasServidas ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo,
-                                           Edificio& edificio);
+ServiciosConvertidos ConvertInstalacionesAntiguas(const DatosGenerales& datos, const Instalaciones& antiguo,
+                                                  Edificio& edificio);

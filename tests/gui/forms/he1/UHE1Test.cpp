@@ -2,6 +2,7 @@
 // shows, the calculations it starts, the forms it writes into the tables, the verdict colours,
 // the building switch, the integrated-bridge choice, the tab protocol and the picture overlay.
 // Pictures of every tab of both methods are saved under $TALVO_CAPTURAS.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -316,6 +317,51 @@ TEST_F(HE1Test, WithTheProgramsOwnCalculation) {
     f.PageControl4->SetActivePage(f.TGeneral);
     f.PageControl5->SetActivePage(f.TCumlimientoG);
     Captura(&f, "HE1-General-Calculado");
+    TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+  });
+}
+
+// An older table-format house in "Dar valores" carries its bridges' linear transmittances but no
+// temperature factor: the open takes those of its climate zone and lists them, and the condensation
+// forms of both methods print them and pass (they printed 0,00 and "No Cumple" on all seven rows).
+TEST_F(HE1Test, AnOlderProjectInDarValoresPassesTheBridgesCondensationCheckInBothMethods) {
+  TForm1* form = ArrancaYEntra();
+  form->RGHE1->SetItemIndex(3);
+  Vecinos().Calcula = VecinosDelPrograma().Calcula;
+  const std::string ruta = (carpeta_ / "vivienda_tabla_v13.txt").string();
+  std::filesystem::copy_file(
+      std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/proyectos/reales/vivienda_tabla_v13.txt", ruta);
+  driver.AnswerFile(ruta);
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_NE(driver.Messages()[0].text.find(
+                "fi Puentes forjados: se ha supuesto 0,76, el valor por defecto de la zona climática D3."),
+            std::string::npos)
+      << driver.Messages()[0].text;
+  driver.ClearMessages();
+  // Slab fronts, roofs, floors to the exterior, outer corners, window contours, pillars, ground.
+  const std::vector<std::string> factores = {"0,76", "0,74", "0,74", "0,81", "0,64", "0,64", "0,75"};
+  EnHE1([&](THE1& f) {
+    // The form's fields: kind, name, fRsi, the minimum, the verdict.
+    EXPECT_EQ(LeeFicha(f, Ficha::Ficha3PTermicos, 2), factores);
+    for (const std::string& cumple : LeeFicha(f, Ficha::Ficha3PTermicos, 4)) EXPECT_EQ(cumple, "Cumple");
+    for (TDBGrid* rejilla : {f.DBGrid13, f.DBGrid16}) {
+      SCOPED_TRACE(rejilla->Name());
+      ASSERT_EQ(rejilla->RowCount(), 7);
+      for (int fila = 0; fila < 7; ++fila) {
+        const std::vector<std::string> textos = rejilla->RowTexts(fila);
+        EXPECT_NE(std::find(textos.begin(), textos.end(), factores[static_cast<size_t>(fila)]), textos.end());
+        EXPECT_EQ(std::find(textos.begin(), textos.end(), "No Cumple"), textos.end());
+      }
+    }
+    EXPECT_EQ(f.LabelPT->Caption(), "Cumple condensaciones puentes térmicos");
+    EXPECT_EQ(f.LabelPTG->Caption(), "Cumple condensaciones puentes térmicos");
+    f.PageControl4->SetActivePage(f.TSimplificado);
+    f.PageControl6->SetActivePage(f.TCondensacionesS);
+    Captura(&f, "HE1-Simplificado-DarValoresAntiguo");
+    f.PageControl4->SetActivePage(f.TGeneral);
+    f.PageControl5->SetActivePage(f.TCondensacionesG);
+    Captura(&f, "HE1-General-DarValoresAntiguo");
     TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
   });
 }
