@@ -113,24 +113,50 @@ float RendimientoMaximo(const GeneradorEquipo& g);
 void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
                         const std::function<void(const GeneradorEquipo&)>& visita);
 
+// Ratios at a bound. A figure is held in single precision, within one part in 2^24 (6E-8) of the
+// figure typed, so that a ratio of two figures may lie a little off the ratio of the figures typed:
+// a split of 0,11 kW sensible drawing 1,1 kW holds 0,1099999994 / 1,1000000238, a ratio of
+// 0,0999999976, and the single-precision product 0,1 x 1,1 rounds above 0,11. A ratio counts as
+// beyond a bound only by more than kHolguraRazon (2^-21, about 4,8E-7: four times the most two
+// roundings can move it), compared in double so that no product rounds or overflows: a pair typed
+// exactly at a bound (0,11 / 1,1; a COP of 15 as 4,8 / 0,32) is within, and one whose figures of up
+// to five significant digits lie one unit of the last digit beyond is not. A bound is the
+// constant's single-precision value, as the calculation uses it (1,2 is 1,2000000477: within the
+// margin). The one comparison of the open, the calculation, the rating, the results panel and the
+// "Equipos" page: every domain check below is made of these two.
+inline constexpr double kHolguraRazon = 0x1p-21;
+// Whether `salida` per unit of `consumida` falls below `cota` / passes `cota` beyond the margin.
+inline bool RazonBajaDe(double salida, double consumida, double cota) {
+  return salida < cota * consumida * (1 - kHolguraRazon);
+}
+inline bool RazonPasaDe(double salida, double consumida, double cota) {
+  return salida > cota * consumida * (1 + kHolguraRazon);
+}
+
 // Whether a power pair promises more than `maximo` units of heat or cold per unit drawn, or
 // delivers some but less than a tenth of it (ParBajoDominio); a pair that draws nothing or
 // delivers nothing promises nothing (the record covers nothing). The one rule of the open, the
 // calculation, the rating and the "Equipos" page.
 inline bool ParBajoDominio(float salida, float consumida) {
-  return consumida > 0 && salida > 0 && salida < kRendimientoMinimoPar * consumida;
+  return consumida > 0 && salida > 0 && RazonBajaDe(salida, consumida, kRendimientoMinimoPar);
 }
 inline bool ParFueraDeDominio(float salida, float consumida, float maximo) {
-  return (consumida > 0 && salida > maximo * consumida) || ParBajoDominio(salida, consumida);
+  return (consumida > 0 && RazonPasaDe(salida, consumida, maximo)) || ParBajoDominio(salida, consumida);
 }
 // Whether a boiler's nominal efficiency (%) lies beyond the domain of a boiler whose most is
-// `maximo` per unit: above it, or above 0 and below 10 %.
+// `maximo` per unit: above it, or above 0 and below 10 % (RendimientoCalderaBajoDominio).
+inline bool RendimientoCalderaBajoDominio(float rendimiento) {
+  return rendimiento > 0 && RazonBajaDe(rendimiento, 100, kRendimientoMinimoCaldera);
+}
 inline bool RendimientoCalderaFueraDeDominio(float rendimiento, float maximo) {
-  return rendimiento > 100 * maximo || (rendimiento > 0 && rendimiento < 100 * kRendimientoMinimoCaldera);
+  return RazonPasaDe(rendimiento, 100, maximo) || RendimientoCalderaBajoDominio(rendimiento);
 }
 // The same for a seasonal efficiency (per unit): above `maximo`, or above 0 and below 0,1.
+inline bool RendimientoEstacionalBajoDominio(float rendimiento) {
+  return rendimiento > 0 && RazonBajaDe(rendimiento, 1, kRendimientoMinimoEstacional);
+}
 inline bool RendimientoEstacionalFueraDeDominio(float rendimiento, float maximo) {
-  return rendimiento > maximo || (rendimiento > 0 && rendimiento < kRendimientoMinimoEstacional);
+  return RazonPasaDe(rendimiento, 1, maximo) || RendimientoEstacionalBajoDominio(rendimiento);
 }
 
 // What is wrong with a generator's rated figures, in Spanish; empty when they lie in its domain
