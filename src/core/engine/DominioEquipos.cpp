@@ -427,7 +427,7 @@ std::string MotivoSinCobertura(const GeneradorEquipo& g) {
     case ClaseGenerador::Estacional:
       if (g.Energia == EnergiaGenerador::Ninguna) return "no indica su combustible";
       if (!(g.Rendimiento > 0))
-        return "su rendimiento estacional " + DeUso(g) + " es " + Cifra(g.Rendimiento);
+        return "su rendimiento estacional " + DeUso(g) + " es " + Figura(g.Rendimiento);
       break;
   }
   return {};
@@ -447,9 +447,20 @@ std::string Enumera(const std::vector<std::string>& partes) {
   return texto;
 }
 
-// A record as the messages name it: its label, or its number in the service ("n.º 2").
-std::string NombreDeEquipo(const Instalaciones& r, int k) {
-  return !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
+// A record's number in its service as the texts cite it: "n.º 2".
+std::string NumeroDeEquipo(int k) { return "n.º " + IntToStr(k + 1); }
+
+// A name as the paper shows it, without the blanks around it (spaces, tabs, line ends, no-break
+// spaces), which print as nothing.
+std::string_view NombreVisible(std::string_view nombre) {
+  for (bool cambia = true; cambia;) {
+    cambia = false;
+    for (const std::string_view blanco : {" ", "\t", "\r", "\n", "\xC2\xA0"}) {
+      for (; nombre.starts_with(blanco); cambia = true) nombre.remove_prefix(blanco.size());
+      for (; nombre.ends_with(blanco); cambia = true) nombre.remove_suffix(blanco.size());
+    }
+  }
+  return nombre;
 }
 
 bool Sirve(const GeneradorEquipo& g, int uso) {
@@ -505,6 +516,21 @@ UsosDeRegistro AnalizaRegistro(const SistemaResidencial& servicio, const Instala
 
 }  // namespace
 
+bool CitadoPorNombre(const SistemaResidencial& servicio, int k) {
+  const std::string_view propio = NombreVisible(servicio.GetInstalaciones(k)->NombreEquipo);
+  if (propio.empty()) return false;
+  for (int j = 0; j < servicio.GetNumInstalaciones(); ++j) {
+    if (j != k &&
+        (NombreVisible(servicio.GetInstalaciones(j)->NombreEquipo) == propio || propio == NumeroDeEquipo(j)))
+      return false;
+  }
+  return true;
+}
+
+std::string CitaEquipo(const SistemaResidencial& servicio, int k) {
+  return CitadoPorNombre(servicio, k) ? servicio.GetInstalaciones(k)->NombreEquipo : NumeroDeEquipo(k);
+}
+
 std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
   std::vector<EquipoImposible> lista;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
@@ -514,7 +540,7 @@ std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
       RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
         std::string motivo = MotivoGeneradorImposible(g);
         if (motivo.empty()) return;
-        lista.push_back({servicio.GetNombre(), NombreDeEquipo(r, k), std::move(motivo)});
+        lista.push_back({servicio.GetNombre(), CitaEquipo(servicio, k), std::move(motivo)});
       });
     }
   }
@@ -543,7 +569,7 @@ std::vector<EquipoSinCobertura> EquiposSinCobertura(const Edificio& e) {
           nuevo.IndiceServicio = s;
           nuevo.IndiceEquipo = k;
           nuevo.Servicio = servicio.GetNombre();
-          nuevo.Equipo = NombreDeEquipo(r, k);
+          nuevo.Equipo = CitaEquipo(servicio, k);
           nuevo.Motivo = u.Motivo[uso];
           lista.push_back(std::move(nuevo));
           igual = lista.end() - 1;
@@ -574,7 +600,7 @@ std::vector<std::string> QueCubren(const SistemaResidencial& servicio, int desde
     bool cubre = false;
     RecorreGeneradores(servicio.GetTipo(), r,
                        [&](const GeneradorEquipo& g) { cubre = cubre || (Sirve(g, uso) && PuedeCubrir(g)); });
-    if (cubre) nombres.push_back(NombreDeEquipo(r, j));
+    if (cubre) nombres.push_back(CitaEquipo(servicio, j));
   }
   return nombres;
 }
@@ -662,7 +688,7 @@ Destino DestinoDeUso(const Edificio& e, int s, int k, int uso, const CoberturaDe
     for (int j = k + 1; j < servicio.GetNumInstalaciones(); ++j)
       if (const CoberturaRegistro* despues = cobertura(s, j);
           despues != nullptr && despues->Cubierta[uso] > 0)
-        d.Nombres.push_back(NombreDeEquipo(*servicio.GetInstalaciones(j), j));
+        d.Nombres.push_back(CitaEquipo(servicio, j));
   }
   if (!d.Nombres.empty())
     d.Clase =

@@ -169,10 +169,20 @@ std::string MotivoSinCobertura(const GeneradorEquipo& g);
 // beyond its domain nor left out.
 bool PuedeCubrir(const GeneradorEquipo& g);
 
+// How every text cites record `k` of a service (the open's box, "Resultados", the certificate, the
+// batch summary, the reason of a building not rated): by its name when a reader can tell the record
+// by it, else by its number in the service, "n.º 3" (the certificate's "Equipo numero: 3"). A record
+// without a name is cited by its number, and so is one named only with blanks, one whose name
+// (blanks around it aside) another record of its service has too, and one named as another record's
+// number reads ("n.º 1" on the third).
+std::string CitaEquipo(const SistemaResidencial& servicio, int k);
+// Whether CitaEquipo cites record `k` of a service by its name.
+bool CitadoPorNombre(const SistemaResidencial& servicio, int k);
+
 // A record of the building whose figures lie beyond its domain.
 struct EquipoImposible {
   std::string Servicio;  // the service's name
-  std::string Equipo;    // the record's name, or its number in the service ("n.º 2")
+  std::string Equipo;    // how it is cited (CitaEquipo): its name, or its number ("n.º 2")
   std::string Motivo;    // MotivoGeneradorImposible
 };
 std::vector<EquipoImposible> EquiposImposibles(const Edificio& e);
@@ -202,7 +212,7 @@ enum class UsoServicio { Refrigeracion = 0, Calefaccion = 1, ACS = 2 };
 struct EquipoSinCobertura {
   int IndiceServicio = 0, IndiceEquipo = 0;  // the service's and the record's positions
   std::string Servicio;                      // the service's name
-  std::string Equipo;                        // the record's name, or "n.º 2"
+  std::string Equipo;                        // how it is cited (CitaEquipo)
   bool Usos[3] = {};                         // by UsoServicio: the uses it leaves
   std::string Motivo;                        // MotivoSinCobertura
 };
