@@ -11,6 +11,7 @@
 #include "core/model/Registros.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EscritorProyecto.h"
 
 namespace {
 
@@ -23,8 +24,25 @@ bool EsTipoCaldera(std::string_view tipo) {
          tipo == "Convencional" || tipo == "Electrica";
 }
 
-// A figure as the messages write it: up to five significant digits, the user's decimal separator.
+// A derived figure as the messages write it: up to five significant digits, the user's decimal
+// separator.
 std::string Cifra(double x) { return FloatToStrF(x, ffGeneral, 5, 0); }
+// A record's own figure as the messages write it: the text that reads back as the figure held
+// (TextoRealCorto), as the "Equipos" page shows it; so that a figure beyond a bound never reads as
+// the bound (an efficiency of 120,0001 % is not "120 %").
+std::string Figura(float x) { return TextoRealCorto(x); }
+// A ratio beside the bound `cota` it lies beyond: five significant digits, or as many more as it
+// takes for the text to read beyond the bound as the message writes it (a ratio of 0,09999991 is
+// not "0,1").
+std::string CifraRazon(double razon, float cota) {
+  const double escrita = DecimalDeReal(cota);  // 0,1, not the float's 0,100000001
+  for (int digitos = 5; digitos < 17; ++digitos) {
+    const std::string texto = FloatToStrF(razon, ffGeneral, digitos, 0);
+    double leido = 0;
+    if (TryStrToFloat(texto, leido) && (razon < escrita ? leido < escrita : leido > escrita)) return texto;
+  }
+  return FloatToStr(razon);
+}
 
 // The uses a generator serves.
 struct Usos {
@@ -266,9 +284,9 @@ std::string DeUso(const GeneradorEquipo& g) {
 // Why a boiler's efficiency below 10 % cannot be, with the reading that was probably meant.
 std::string RendimientoCalderaBajo(const GeneradorEquipo& g) {
   std::string texto =
-      "su rendimiento nominal es del " + Cifra(g.Rendimiento) + " %, y ninguna caldera baja del 10 %";
+      "su rendimiento nominal es del " + Figura(g.Rendimiento) + " %, y ninguna caldera baja del 10 %";
   if (g.Rendimiento <= kRendimientoMaximoCaldera)
-    texto += " (un rendimiento de " + Cifra(g.Rendimiento) + " en tanto por uno es del " +
+    texto += " (un rendimiento de " + Figura(g.Rendimiento) + " en tanto por uno es del " +
              Cifra(100.0 * g.Rendimiento) + " %)";
   return texto;
 }
@@ -278,18 +296,21 @@ std::string RendimientoCalderaBajo(const GeneradorEquipo& g) {
 std::string ConsumoEnVatios(const GeneradorEquipo& g, const char* consumo, float maximo) {
   const float kw = g.Consumida / 1000;
   if (ParFueraDeDominio(g.Salida, kw, maximo)) return {};
-  return std::string(" (") + consumo + " de " + Cifra(g.Consumida) + " W es de " + Cifra(kw) + " kW)";
+  return std::string(" (") + consumo + " de " + Figura(g.Consumida) + " W es de " + Figura(kw) + " kW)";
 }
 
-// "su potencia calorífica (5 kW) entre su potencia eléctrica (1,5 kW) da un COP de 3,3333" with
+// "su potencia calorífica (50 kW) entre su potencia eléctrica (1,5 kW) da un COP de 33,333" with
 // the bound its kind passes or does not reach: a heat pump's or an air conditioner's pair beyond
 // its domain.
 std::string RazonPar(const GeneradorEquipo& g, const char* salida, const char* razon, const char* equipo,
                      float maximo) {
-  const std::string texto = std::string("su ") + salida + " (" + Cifra(g.Salida) +
-                            " kW) entre su potencia eléctrica (" + Cifra(g.Consumida) + " kW) da un " +
-                            razon + " de " + Cifra(g.Salida / g.Consumida) + ", y " + equipo;
-  if (!ParBajoDominio(g.Salida, g.Consumida)) return texto + " pasa de 15";
+  const bool bajo = ParBajoDominio(g.Salida, g.Consumida);
+  const std::string texto =
+      std::string("su ") + salida + " (" + Figura(g.Salida) + " kW) entre su potencia eléctrica (" +
+      Figura(g.Consumida) + " kW) da un " + razon + " de " +
+      CifraRazon(static_cast<double>(g.Salida) / g.Consumida, bajo ? kRendimientoMinimoPar : maximo) +
+      ", y " + equipo;
+  if (!bajo) return texto + " pasa de 15";
   return texto + " baja de 0,1" + ConsumoEnVatios(g, "una potencia eléctrica", maximo);
 }
 
@@ -301,25 +322,25 @@ std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
   const float maximo = RendimientoMaximo(g);
   switch (g.Clase) {
     case ClaseGenerador::Caldera:
-      if (g.Rendimiento > 100 * maximo)
-        return "su rendimiento nominal es del " + Cifra(g.Rendimiento) +
+      if (RendimientoCalderaBajoDominio(g.Rendimiento)) return RendimientoCalderaBajo(g);
+      if (RendimientoCalderaFueraDeDominio(g.Rendimiento, maximo))
+        return "su rendimiento nominal es del " + Figura(g.Rendimiento) +
                " %, y ninguna caldera pasa del 120 %";
-      if (RendimientoCalderaFueraDeDominio(g.Rendimiento, maximo)) return RendimientoCalderaBajo(g);
       break;
     case ClaseGenerador::CalderaElectrica:
-      if (g.Rendimiento > 100 * maximo)
-        return "su rendimiento nominal es del " + Cifra(g.Rendimiento) +
+      if (RendimientoCalderaBajoDominio(g.Rendimiento)) return RendimientoCalderaBajo(g);
+      if (RendimientoCalderaFueraDeDominio(g.Rendimiento, maximo))
+        return "su rendimiento nominal es del " + Figura(g.Rendimiento) +
                " %, y una caldera eléctrica no da más calor que la electricidad que consume (100 %)";
-      if (RendimientoCalderaFueraDeDominio(g.Rendimiento, maximo)) return RendimientoCalderaBajo(g);
       break;
     case ClaseGenerador::Resistencias:
       if (ParBajoDominio(g.Salida, g.Consumida))
-        return "su potencia (" + Cifra(g.Salida) + " kW) es menos de una décima de su consumo (" +
-               Cifra(g.Consumida) +
+        return "su potencia (" + Figura(g.Salida) + " kW) es menos de una décima de su consumo (" +
+               Figura(g.Consumida) +
                " kW), y ninguna resistencia eléctrica da menos de una décima de la electricidad que consume" +
                ConsumoEnVatios(g, "un consumo", maximo);
       if (ParFueraDeDominio(g.Salida, g.Consumida, maximo))
-        return "su potencia (" + Cifra(g.Salida) + " kW) supera su consumo (" + Cifra(g.Consumida) +
+        return "su potencia (" + Figura(g.Salida) + " kW) supera su consumo (" + Figura(g.Consumida) +
                " kW), y una resistencia eléctrica no da más calor que la electricidad que consume";
       break;
     case ClaseGenerador::BombaCalor:
@@ -334,10 +355,9 @@ std::string MotivoGeneradorImposible(const GeneradorEquipo& g) {
     case ClaseGenerador::Estacional: {
       // One without an energy is no impossible record: it covers nothing (EquiposSinCobertura).
       if (g.Energia == EnergiaGenerador::Ninguna) break;
-      const std::string es = "su rendimiento estacional " + DeUso(g) + " es " + Cifra(g.Rendimiento);
-      if (g.Rendimiento > 0 && g.Rendimiento < kRendimientoMinimoEstacional)
-        return es + ", y ningún equipo baja de 0,1";
-      if (!(g.Rendimiento > maximo)) break;
+      const std::string es = "su rendimiento estacional " + DeUso(g) + " es " + Figura(g.Rendimiento);
+      if (RendimientoEstacionalBajoDominio(g.Rendimiento)) return es + ", y ningún equipo baja de 0,1";
+      if (!RendimientoEstacionalFueraDeDominio(g.Rendimiento, maximo)) break;
       const std::string consumiendo = es + " consumiendo " + g.TextoEnergia;
       switch (g.Energia) {
         case EnergiaGenerador::CombustibleFluido:
@@ -360,7 +380,7 @@ namespace {
 
 // "su potencia calorífica es 0 kW", and when the open took it as 0, that it did.
 std::string PotenciaNula(const char* que, float valor, bool tomadaCero) {
-  std::string texto = std::string("su ") + que + " es " + Cifra(valor) + " kW";
+  std::string texto = std::string("su ") + que + " es " + Figura(valor) + " kW";
   if (tomadaCero) texto += " (el valor del fichero no era válido y se tomó 0 al abrirlo)";
   return texto;
 }
@@ -390,7 +410,7 @@ std::string MotivoSinCobertura(const GeneradorEquipo& g) {
       [[fallthrough]];
     case ClaseGenerador::CalderaElectrica:
       if (!(g.Salida > 0)) return PotenciaNula("potencia calorífica", g.Salida, g.SalidaTomadaCero);
-      if (!(g.Rendimiento > 0)) return "su rendimiento nominal es del " + Cifra(g.Rendimiento) + " %";
+      if (!(g.Rendimiento > 0)) return "su rendimiento nominal es del " + Figura(g.Rendimiento) + " %";
       break;
     case ClaseGenerador::Resistencias:
     case ClaseGenerador::BombaCalor:
@@ -407,7 +427,7 @@ std::string MotivoSinCobertura(const GeneradorEquipo& g) {
     case ClaseGenerador::Estacional:
       if (g.Energia == EnergiaGenerador::Ninguna) return "no indica su combustible";
       if (!(g.Rendimiento > 0))
-        return "su rendimiento estacional " + DeUso(g) + " es " + Cifra(g.Rendimiento);
+        return "su rendimiento estacional " + DeUso(g) + " es " + Figura(g.Rendimiento);
       break;
   }
   return {};
@@ -427,9 +447,20 @@ std::string Enumera(const std::vector<std::string>& partes) {
   return texto;
 }
 
-// A record as the messages name it: its label, or its number in the service ("n.º 2").
-std::string NombreDeEquipo(const Instalaciones& r, int k) {
-  return !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + IntToStr(k + 1);
+// A record's number in its service as the texts cite it: "n.º 2".
+std::string NumeroDeEquipo(int k) { return "n.º " + IntToStr(k + 1); }
+
+// A name as the paper shows it, without the blanks around it (spaces, tabs, line ends, no-break
+// spaces), which print as nothing.
+std::string_view NombreVisible(std::string_view nombre) {
+  for (bool cambia = true; cambia;) {
+    cambia = false;
+    for (const std::string_view blanco : {" ", "\t", "\r", "\n", "\xC2\xA0"}) {
+      for (; nombre.starts_with(blanco); cambia = true) nombre.remove_prefix(blanco.size());
+      for (; nombre.ends_with(blanco); cambia = true) nombre.remove_suffix(blanco.size());
+    }
+  }
+  return nombre;
 }
 
 bool Sirve(const GeneradorEquipo& g, int uso) {
@@ -485,6 +516,21 @@ UsosDeRegistro AnalizaRegistro(const SistemaResidencial& servicio, const Instala
 
 }  // namespace
 
+bool CitadoPorNombre(const SistemaResidencial& servicio, int k) {
+  const std::string_view propio = NombreVisible(servicio.GetInstalaciones(k)->NombreEquipo);
+  if (propio.empty()) return false;
+  for (int j = 0; j < servicio.GetNumInstalaciones(); ++j) {
+    if (j != k &&
+        (NombreVisible(servicio.GetInstalaciones(j)->NombreEquipo) == propio || propio == NumeroDeEquipo(j)))
+      return false;
+  }
+  return true;
+}
+
+std::string CitaEquipo(const SistemaResidencial& servicio, int k) {
+  return CitadoPorNombre(servicio, k) ? servicio.GetInstalaciones(k)->NombreEquipo : NumeroDeEquipo(k);
+}
+
 std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
   std::vector<EquipoImposible> lista;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {
@@ -494,7 +540,7 @@ std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
       RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
         std::string motivo = MotivoGeneradorImposible(g);
         if (motivo.empty()) return;
-        lista.push_back({servicio.GetNombre(), NombreDeEquipo(r, k), std::move(motivo)});
+        lista.push_back({servicio.GetNombre(), CitaEquipo(servicio, k), std::move(motivo)});
       });
     }
   }
@@ -523,7 +569,7 @@ std::vector<EquipoSinCobertura> EquiposSinCobertura(const Edificio& e) {
           nuevo.IndiceServicio = s;
           nuevo.IndiceEquipo = k;
           nuevo.Servicio = servicio.GetNombre();
-          nuevo.Equipo = NombreDeEquipo(r, k);
+          nuevo.Equipo = CitaEquipo(servicio, k);
           nuevo.Motivo = u.Motivo[uso];
           lista.push_back(std::move(nuevo));
           igual = lista.end() - 1;
@@ -554,7 +600,7 @@ std::vector<std::string> QueCubren(const SistemaResidencial& servicio, int desde
     bool cubre = false;
     RecorreGeneradores(servicio.GetTipo(), r,
                        [&](const GeneradorEquipo& g) { cubre = cubre || (Sirve(g, uso) && PuedeCubrir(g)); });
-    if (cubre) nombres.push_back(NombreDeEquipo(r, j));
+    if (cubre) nombres.push_back(CitaEquipo(servicio, j));
   }
   return nombres;
 }
@@ -642,7 +688,7 @@ Destino DestinoDeUso(const Edificio& e, int s, int k, int uso, const CoberturaDe
     for (int j = k + 1; j < servicio.GetNumInstalaciones(); ++j)
       if (const CoberturaRegistro* despues = cobertura(s, j);
           despues != nullptr && despues->Cubierta[uso] > 0)
-        d.Nombres.push_back(NombreDeEquipo(*servicio.GetInstalaciones(j), j));
+        d.Nombres.push_back(CitaEquipo(servicio, j));
   }
   if (!d.Nombres.empty())
     d.Clase =

@@ -113,24 +113,50 @@ float RendimientoMaximo(const GeneradorEquipo& g);
 void RecorreGeneradores(const std::string& tipoServicio, const Instalaciones& r,
                         const std::function<void(const GeneradorEquipo&)>& visita);
 
+// Ratios at a bound. A figure is held in single precision, within one part in 2^24 (6E-8) of the
+// figure typed, so that a ratio of two figures may lie a little off the ratio of the figures typed:
+// a split of 0,11 kW sensible drawing 1,1 kW holds 0,1099999994 / 1,1000000238, a ratio of
+// 0,0999999976, and the single-precision product 0,1 x 1,1 rounds above 0,11. A ratio counts as
+// beyond a bound only by more than kHolguraRazon (2^-21, about 4,8E-7: four times the most two
+// roundings can move it), compared in double so that no product rounds or overflows: a pair typed
+// exactly at a bound (0,11 / 1,1; a COP of 15 as 4,8 / 0,32) is within, and one whose figures of up
+// to five significant digits lie one unit of the last digit beyond is not. A bound is the
+// constant's single-precision value, as the calculation uses it (1,2 is 1,2000000477: within the
+// margin). The one comparison of the open, the calculation, the rating, the results panel and the
+// "Equipos" page: every domain check below is made of these two.
+inline constexpr double kHolguraRazon = 0x1p-21;
+// Whether `salida` per unit of `consumida` falls below `cota` / passes `cota` beyond the margin.
+inline bool RazonBajaDe(double salida, double consumida, double cota) {
+  return salida < cota * consumida * (1 - kHolguraRazon);
+}
+inline bool RazonPasaDe(double salida, double consumida, double cota) {
+  return salida > cota * consumida * (1 + kHolguraRazon);
+}
+
 // Whether a power pair promises more than `maximo` units of heat or cold per unit drawn, or
 // delivers some but less than a tenth of it (ParBajoDominio); a pair that draws nothing or
 // delivers nothing promises nothing (the record covers nothing). The one rule of the open, the
 // calculation, the rating and the "Equipos" page.
 inline bool ParBajoDominio(float salida, float consumida) {
-  return consumida > 0 && salida > 0 && salida < kRendimientoMinimoPar * consumida;
+  return consumida > 0 && salida > 0 && RazonBajaDe(salida, consumida, kRendimientoMinimoPar);
 }
 inline bool ParFueraDeDominio(float salida, float consumida, float maximo) {
-  return (consumida > 0 && salida > maximo * consumida) || ParBajoDominio(salida, consumida);
+  return (consumida > 0 && RazonPasaDe(salida, consumida, maximo)) || ParBajoDominio(salida, consumida);
 }
 // Whether a boiler's nominal efficiency (%) lies beyond the domain of a boiler whose most is
-// `maximo` per unit: above it, or above 0 and below 10 %.
+// `maximo` per unit: above it, or above 0 and below 10 % (RendimientoCalderaBajoDominio).
+inline bool RendimientoCalderaBajoDominio(float rendimiento) {
+  return rendimiento > 0 && RazonBajaDe(rendimiento, 100, kRendimientoMinimoCaldera);
+}
 inline bool RendimientoCalderaFueraDeDominio(float rendimiento, float maximo) {
-  return rendimiento > 100 * maximo || (rendimiento > 0 && rendimiento < 100 * kRendimientoMinimoCaldera);
+  return RazonPasaDe(rendimiento, 100, maximo) || RendimientoCalderaBajoDominio(rendimiento);
 }
 // The same for a seasonal efficiency (per unit): above `maximo`, or above 0 and below 0,1.
+inline bool RendimientoEstacionalBajoDominio(float rendimiento) {
+  return rendimiento > 0 && RazonBajaDe(rendimiento, 1, kRendimientoMinimoEstacional);
+}
 inline bool RendimientoEstacionalFueraDeDominio(float rendimiento, float maximo) {
-  return rendimiento > maximo || (rendimiento > 0 && rendimiento < kRendimientoMinimoEstacional);
+  return RazonPasaDe(rendimiento, 1, maximo) || RendimientoEstacionalBajoDominio(rendimiento);
 }
 
 // What is wrong with a generator's rated figures, in Spanish; empty when they lie in its domain
@@ -143,10 +169,20 @@ std::string MotivoSinCobertura(const GeneradorEquipo& g);
 // beyond its domain nor left out.
 bool PuedeCubrir(const GeneradorEquipo& g);
 
+// How every text cites record `k` of a service (the open's box, "Resultados", the certificate, the
+// batch summary, the reason of a building not rated): by its name when a reader can tell the record
+// by it, else by its number in the service, "n.º 3" (the certificate's "Equipo numero: 3"). A record
+// without a name is cited by its number, and so is one named only with blanks, one whose name
+// (blanks around it aside) another record of its service has too, and one named as another record's
+// number reads ("n.º 1" on the third).
+std::string CitaEquipo(const SistemaResidencial& servicio, int k);
+// Whether CitaEquipo cites record `k` of a service by its name.
+bool CitadoPorNombre(const SistemaResidencial& servicio, int k);
+
 // A record of the building whose figures lie beyond its domain.
 struct EquipoImposible {
   std::string Servicio;  // the service's name
-  std::string Equipo;    // the record's name, or its number in the service ("n.º 2")
+  std::string Equipo;    // how it is cited (CitaEquipo): its name, or its number ("n.º 2")
   std::string Motivo;    // MotivoGeneradorImposible
 };
 std::vector<EquipoImposible> EquiposImposibles(const Edificio& e);
@@ -176,7 +212,7 @@ enum class UsoServicio { Refrigeracion = 0, Calefaccion = 1, ACS = 2 };
 struct EquipoSinCobertura {
   int IndiceServicio = 0, IndiceEquipo = 0;  // the service's and the record's positions
   std::string Servicio;                      // the service's name
-  std::string Equipo;                        // the record's name, or "n.º 2"
+  std::string Equipo;                        // how it is cited (CitaEquipo)
   bool Usos[3] = {};                         // by UsoServicio: the uses it leaves
   std::string Motivo;                        // MotivoSinCobertura
 };

@@ -3,10 +3,11 @@
 // of which kind) and its value lines. Paragraphs only.
 //
 // A building with records the calculation leaves out gets a line in each such record's entry that
-// says so and where its demand went, naming the records that met it by their names, as the open's
-// box and the results page name them; so every entry of such a certificate shows its record's
-// name under its number (a record without a name is named by that number). Certificates of
-// buildings without records left out name no record and show no names.
+// says so and where its demand went, citing the records that met it as the open's box and the
+// results page cite them (CitaEquipo); so every entry of such a certificate cited by its name shows
+// that name under its number, and one cited by its number (a record without a name, one named
+// only with blanks, one whose name another record of its service shares) is found by that number.
+// Certificates of buildings without records left out name no record and show no names.
 #include <string>
 
 #include "core/engine/DominioEquipos.h"
@@ -339,10 +340,10 @@ int TImpresor::WriteInstalaciones() {
     for (int j = 0; j < s.GetNumInstalaciones(); ++j) {
       WriteParagraph(std::string(k16) + "Equipo numero: " + std::to_string(j + 1));
       const Instalaciones& r = *s.GetInstalaciones(j);
-      // The lines about records left out name records as the results page does, by their names:
-      // each entry then shows its record's name (a record of none is named by its number).
-      if (conNombres && !r.NombreEquipo.empty())
-        WriteParagraph(std::string(k16) + "Nombre: " + r.NombreEquipo);
+      // The lines about records left out cite records as the results page does: an entry shows the
+      // name it is cited by (one cited by its number shows none).
+      if (conNombres && CitadoPorNombre(s, j))
+        WriteParagraph(std::string(k16) + "Nombre: " + CitaEquipo(s, j));
       // A record the calculation leaves out says so first, with what met its demand in the run.
       for (const EquipoSinCobertura& f : fuera) {
         if (f.IndiceServicio != i || f.IndiceEquipo != j) continue;

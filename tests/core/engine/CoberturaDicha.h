@@ -102,6 +102,23 @@ inline bool DebeCubrir(const SistemaResidencial& s, int k, int uso) {
   return sirve && !imposible;
 }
 
+// The records of service `s` a cited text points at, as a reader of the paper finds them: "n.º 3"
+// is the third, and a record whose name reads as the text, blanks around it aside, is one too. A
+// text that points at none or at more than one names no record a reader can tell apart.
+inline std::vector<int> RegistrosCitados(const SistemaResidencial& s, const std::string& cita) {
+  const auto visible = [](std::string t) {
+    static const std::regex blancos("^(?:\\s|\xC2\xA0)+|(?:\\s|\xC2\xA0)+$");
+    return std::regex_replace(t, blancos, "");
+  };
+  std::vector<int> registros;
+  for (int j = 0; j < s.GetNumInstalaciones(); ++j) {
+    const std::string nombre = visible(s.GetInstalaciones(j)->NombreEquipo);
+    if (cita == "n.º " + std::to_string(j + 1) || (!nombre.empty() && nombre == visible(cita)))
+      registros.push_back(j);
+  }
+  return registros;
+}
+
 // A finding: its kind and what shows it.
 using Incoherencia = std::pair<std::string, std::string>;
 
@@ -182,15 +199,15 @@ inline std::vector<Incoherencia> Incoherencias(const Edificio& e, const BaseCalc
           fallos.emplace_back(
               "la línea nombra el sistema por defecto y el uso no tiene demanda no abastecida", que);
         for (const std::string& n : cl.Nombres) {
-          bool cubre = false;
-          for (int j = x.IndiceEquipo + 1; j < servicio.GetNumInstalaciones(); ++j) {
-            const Instalaciones& r = *servicio.GetInstalaciones(j);
-            const std::string nombre =
-                !r.NombreEquipo.empty() ? r.NombreEquipo : "n.º " + std::to_string(j + 1);
-            const CoberturaRegistro* otro = c.Cobertura(x.IndiceServicio, j);
-            cubre = cubre || (nombre == n && otro != nullptr && otro->Cubierta[uso] > 0);
+          const std::vector<int> citados = RegistrosCitados(servicio, n);
+          if (citados.size() != 1) {
+            fallos.emplace_back("la línea nombra un equipo que no se distingue de otro",
+                                que + " (" + n + ")");
+            continue;
           }
-          if (!cubre)
+          const int j = citados.front();
+          const CoberturaRegistro* otro = c.Cobertura(x.IndiceServicio, j);
+          if (j <= x.IndiceEquipo || otro == nullptr || !(otro->Cubierta[uso] > 0))
             fallos.emplace_back("la línea nombra un equipo que no cubre esa demanda", que + " (" + n + ")");
         }
         if (cl.Nombres.empty() && !cl.Defecto)

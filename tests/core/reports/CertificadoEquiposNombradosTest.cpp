@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/CertificadoSinVentanas.h"
 #include "core/engine/ConBaseDatos.h"
 #include "core/engine/DominioEquipos.h"
@@ -119,14 +120,21 @@ void RevisaEntradas(ProyectoCalculado& p, const std::vector<Entrada>& entradas) 
     if (linea.empty()) continue;
     const std::vector<std::string> citados = NombresCitados(linea);
     for (const std::string& n : citados) {
+      // The entries of its service the reader finds by the text: the one of that number showing
+      // no name, or those showing that name. Exactly one, after the record's own: the records
+      // after it meet what it leaves.
       const bool n_o = n.starts_with("n.º ");
-      const bool hallado = std::any_of(entradas.begin(), entradas.end(), [&](const Entrada& otra) {
-        return otra.Servicio == e.Servicio &&
-               (n_o ? "n.º " + std::to_string(otra.Numero) == n && otra.Nombre().empty()
-                    : otra.Nombre() == n);
-      });
-      EXPECT_TRUE(hallado) << "the line names \"" << n
-                           << "\", which no entry of its service shows: " << linea;
+      std::vector<int> halladas;
+      for (const Entrada& otra : entradas) {
+        if (otra.Servicio == e.Servicio &&
+            (n_o ? "n.º " + std::to_string(otra.Numero) == n && otra.Nombre().empty() : otra.Nombre() == n))
+          halladas.push_back(otra.Numero);
+      }
+      EXPECT_EQ(halladas.size(), 1u) << "the line names \"" << n << "\", which " << halladas.size()
+                                     << " entries of its service show: " << linea;
+      for (const int numero : halladas)
+        EXPECT_GT(numero, e.Numero) << "the line names \"" << n
+                                    << "\", a record before it or itself: " << linea;
     }
     const auto propio = std::find_if(fuera.begin(), fuera.end(), [&](const EquipoSinCobertura& f) {
       return f.Servicio == e.Servicio && f.IndiceEquipo + 1 == e.Numero;
@@ -222,4 +230,105 @@ TEST_F(CertificadoEquiposNombrados, EveryFixturesCertificateShowsTheRecordsItsLi
   }
   EXPECT_GT(vistos, 40);
   EXPECT_GT(conNombres, 0);
+}
+
+// Names a reader cannot tell a record by. In "Refrigeración", the split of no units, whose demand
+// the ducted and the direct-expansion units after it meet: the ducted unit named only with blanks,
+// the direct-expansion one named "Split" as the split itself. In "Clima", the gas and LPG units of
+// no units before the heat pump "Equipo 4", renamed "Equipo 1" as the first of them (whose entry
+// said its demand was met by "Equipo 1", itself). Each is cited by its number, on the certificate,
+// in the open's box and on "Resultados" alike, and its entry shows no name; a record cited by a
+// name no other record of its service has keeps it.
+TEST_F(CertificadoEquiposNombrados, ABlankOrSharedNameIsCitedByTheRecordsNumber) {
+  const std::vector<Cambio> cambios = {
+      {"*[I] N equipos.", "0", 6},         {"*[S] nombre equipo.", "   ", 7},
+      {"*[S] nombre equipo.", "Split", 8}, {"*[I] N equipos.", "0", 10},
+      {"*[I] N equipos.", "0", 12},        {"*[S] nombre equipo.", "Equipo 1", 13}};
+  ProyectoCalculado p("completo_residencial.txt", cambios);
+  ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+  ASSERT_EQ(p.CambiosHechos(), static_cast<int>(cambios.size()));
+  const std::vector<Entrada> entradas = Entradas(Certificado(p));
+  const auto entrada = [&](const std::string& servicio, int numero) -> const Entrada& {
+    const auto e = std::find_if(entradas.begin(), entradas.end(), [&](const Entrada& x) {
+      return x.Servicio == servicio && x.Numero == numero;
+    });
+    EXPECT_NE(e, entradas.end()) << servicio << " " << numero;
+    static const Entrada kNinguna;
+    return e == entradas.end() ? kNinguna : *e;
+  };
+  EXPECT_EQ(NombresCitados(entrada("Refrigeración", 1).SinCobertura()),
+            (std::vector<std::string>{"n.º 2", "n.º 3"}))
+      << entrada("Refrigeración", 1).SinCobertura();
+  for (const int n : {1, 2, 3}) EXPECT_EQ(entrada("Refrigeración", n).Nombre(), "") << n;
+  EXPECT_EQ(entrada("Refrigeración", 4).Nombre(), "Rendimiento");
+  for (const int n : {1, 3}) {
+    const std::vector<std::string> citados = NombresCitados(entrada("Clima", n).SinCobertura());
+    EXPECT_NE(std::find(citados.begin(), citados.end(), "n.º 4"), citados.end()) << n;
+  }
+  EXPECT_EQ(entrada("Clima", 1).Nombre(), "");
+  EXPECT_EQ(entrada("Clima", 2).Nombre(), "Equipo 2");
+  EXPECT_EQ(entrada("Clima", 4).Nombre(), "");
+  RevisaEntradas(p, entradas);
+
+  // The open's box and the list of "Resultados" cite them as the paper does.
+  std::string cajas;
+  for (const ShownMessage& m : p.Mensajes()) cajas += m.text;
+  EXPECT_NE(cajas.find("Servicio \"Refrigeración\", equipo \"n.º 1\" (refrigeración): no cubre demanda: su "
+                       "número de equipos es 0; su demanda de refrigeración pasa a los equipos \"n.º 2\", "
+                       "\"n.º 3\" y \"Rendimiento\" de su servicio y, lo que estos no cubran, al sistema por "
+                       "defecto."),
+            std::string::npos)
+      << cajas;
+  const std::vector<std::string> lineas = LineasSinCobertura(p.Edif());
+  ASSERT_FALSE(lineas.empty());
+  EXPECT_EQ(
+      lineas.front().rfind("Equipo \"n.º 1\" (Refrigeración): no cubre demanda: su número de equipos es 0; "
+                           "su demanda de refrigeración la cubre",
+                           0),
+      0u)
+      << lineas.front();
+  for (const std::string& texto : [&] {
+         std::vector<std::string> t = lineas;
+         t.push_back(cajas);
+         return t;
+       }()) {
+    for (const char* ambiguo : {"\"   \"", "\"Split\"", "\"Equipo 1\""})
+      EXPECT_EQ(texto.find(ambiguo), std::string::npos) << ambiguo << " in " << texto;
+  }
+}
+
+// A record beyond its domain named only with blanks, or with the name of another record of its
+// service: the reason the building is not rated, which the results panel and the batch summary
+// give, and the open's box cite it by its number.
+TEST_F(CertificadoEquiposNombrados, ARecordBeyondItsDomainWithoutATellingNameIsCitedByItsNumber) {
+  const std::vector<Cambio> fuera = {{"*[F] Potencia sensible refrigeracion SF kW.", "0,1099", 0},
+                                     {"*[F] Potencia consumida refrigeracion SF kW.", "1,1", 0}};
+  struct Caso {
+    const char* que;
+    Cambio nombre;
+  };
+  const Caso casos[] = {
+      {"the split named with blanks", {"*[S] nombre equipo.", "    ", 6}},
+      {"the split and the ducted unit after it both named \"Split\"", {"*[S] nombre equipo.", "Split", 7}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::vector<Cambio> cambios = fuera;
+    cambios.push_back(c.nombre);
+    ProyectoCalculado p("completo_residencial.txt", cambios);
+    ASSERT_TRUE(p.Abierto()) << p.Apertura().Mensaje;
+    ASSERT_EQ(p.CambiosHechos(), 3);
+    const std::string registro =
+        "su potencia sensible de refrigeración (0,1099 kW) entre su potencia eléctrica (1,1 kW) da un EER de "
+        "0,099909, y ningún equipo de refrigeración baja de 0,1";
+    EXPECT_EQ(MotivoSinCalificacion(p.Edif(), p.Base()),
+              "No se puede calificar el edificio: el equipo \"n.º 1\" del servicio \"Refrigeración\" no es "
+              "posible: " +
+                  registro + " (corríjalo en la página \"Equipos\").");
+    std::string cajas;
+    for (const ShownMessage& m : p.Mensajes()) cajas += m.text;
+    EXPECT_NE(cajas.find("Servicio \"Refrigeración\", equipo \"n.º 1\": " + registro + ".\n"),
+              std::string::npos)
+        << cajas;
+  }
 }

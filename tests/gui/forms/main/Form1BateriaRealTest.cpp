@@ -2,9 +2,11 @@
 // calculation on the shipped tables: three projects saved by the program, one list, one run.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "Form1Prueba.h"
+#include "core/engine/ProyectoCalculado.h"
 #include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
 #include "core/model/Recinto.h"
@@ -182,6 +184,51 @@ TEST_F(BateriaRealTest, AProjectWithoutServicesGetsTheReasonAndNoClass) {
   EXPECT_TRUE(std::isfinite(calificacion)) << resumen[5];
   EXPECT_GT(calificacion, 0) << resumen[5];
   EXPECT_EQ(resumen[7], std::string(36, '-'));
+}
+
+// A project whose split delivers less than a tenth of what it draws and is named only with blanks:
+// its block in the summary gives the reason, and the lines of the open's box after it, citing the
+// split by its number ("n.º 1"), never by its blanks.
+TEST_F(BateriaRealTest, ARecordNamedOnlyWithBlanksIsCitedByItsNumberInTheSummary) {
+  Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+  TForm1* form = ArrancaYEntra();
+  const std::filesystem::path lote = carpeta_ / "lote";
+  std::filesystem::create_directories(lote);
+  std::ifstream leido(
+      std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/completo_residencial.txt",
+      std::ios::binary);
+  std::ostringstream bytes;
+  bytes << leido.rdbuf();
+  int hechos = 0;
+  std::ofstream(lote / "split.txt", std::ios::binary)
+      << proyecto_calculado::Cambia(bytes.str(),
+                                    {{"*[F] Potencia sensible refrigeracion SF kW.", "0,1099", 0},
+                                     {"*[F] Potencia consumida refrigeracion SF kW.", "1,1", 0},
+                                     {"*[S] nombre equipo.", "   ", 6}},
+                                    hechos);
+  ASSERT_EQ(hechos, 3);
+
+  const std::string prefijo = lote.string() + "/";
+  Escribe(carpeta_ / "bateria.txt", prefijo + "\r\nsplit.txt\r\n");
+  TestDriver::Click(form->Button2);
+
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+  ASSERT_GE(resumen.size(), 4u);
+  EXPECT_EQ(resumen[0], "# " + prefijo + "split.txt :");
+  const std::string registro =
+      "su potencia sensible de refrigeración (0,1099 kW) entre su potencia eléctrica (1,1 kW) da un EER de "
+      "0,099909, y ningún equipo de refrigeración baja de 0,1";
+  EXPECT_EQ(Cp1252ToUtf8(resumen[1]),
+            "No se puede calificar el edificio: el equipo \"n.º 1\" del servicio \"Refrigeración\" no es "
+            "posible: " +
+                registro + " (corríjalo en la página \"Equipos\").");
+  std::string avisos;
+  for (size_t i = 2; i + 1 < resumen.size(); ++i) avisos += Cp1252ToUtf8(resumen[i]) + "\n";
+  EXPECT_NE(avisos.find("Servicio \"Refrigeración\", equipo \"n.º 1\": " + registro), std::string::npos)
+      << avisos;
+  EXPECT_EQ(avisos.find("\"   \""), std::string::npos) << avisos;
+  EXPECT_EQ(resumen.back(), std::string(36, '-'));
 }
 
 // An unattended run: among two good projects one the reader refuses (a damaged number on line 10);

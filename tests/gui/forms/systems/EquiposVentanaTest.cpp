@@ -5,6 +5,7 @@
 #include "EquiposPrueba.h"
 
 #include "core/engine/calculo.h"
+#include "core/funbas/FunBas.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/SistemaResidencial.h"
 
@@ -518,6 +519,50 @@ TEST_F(EquiposTest, APowerDrawnTypedInWattsIsRefused) {
     TestDriver::Click(f.BBNuevoServicioEquipo);
     EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
     EXPECT_EQ(Activo()->GetNumSistemasResidenciales(), 2);
+  });
+}
+
+// A split delivering exactly a tenth of what it draws as typed (0,11 kW sensible drawing 1,1 kW) is
+// made, and changed to the other pairs at a tenth that single-precision products refused; 0,1099
+// drawing 1,1 is refused with a ratio that reads below a tenth, the record as it was.
+TEST_F(EquiposTest, ASplitAtATenthIsMadeAndOneJustBelowIsRefused) {
+  ScopedDecimalSeparator coma(',');
+  Principal();
+  EnEquipos([&](TTEquipos& f) {
+    TestDriver::ClickItem(f.RGTipoServicio, 1);
+    Escribe(f, "EAcondSistemaRefrig", "50");
+    EXPECT_TRUE(C<TRadioButton>(f, "CBUnizonaRefri")->Checked());
+    Escribe(f, "EditQTRefSFRefri", "3,5");
+    Escribe(f, "EditQSRefSFRefri", "0,11");
+    Escribe(f, "EditWeRefSFRefri", "1,1");
+    driver.ClearMessages();
+    TestDriver::Click(f.BBNuevoServicioEquipo);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
+    ASSERT_EQ(Activo()->GetNumSistemasResidenciales(), 1);
+    const SistemaResidencial* s = Activo()->GetSistemaResidencial(0);
+    ASSERT_EQ(s->GetNumInstalaciones(), 1);
+    EXPECT_EQ(s->GetInstalaciones(0)->PotSensibleFrio, 0.11f);
+    EXPECT_EQ(s->GetInstalaciones(0)->PotConsumidaFrio, 1.1f);
+    Captura(f, "TEquipos-SplitUnaDecima");
+    for (const auto& [sensible, consumida] : std::vector<std::pair<const char*, const char*>>{
+             {"0,1125", "1,125"}, {"0,885", "8,85"}, {"0,325", "3,25"}, {"2,85", "28,5"}, {"3,1", "31"}}) {
+      SCOPED_TRACE(std::string(sensible) + " / " + consumida);
+      Escribe(f, "EditQSRefSFRefri", sensible);
+      Escribe(f, "EditWeRefSFRefri", consumida);
+      TestDriver::Click(f.BBModificarEquipo);
+      EXPECT_TRUE(driver.Messages().empty()) << driver.MessageTexts()[0];
+      driver.ClearMessages();
+      EXPECT_EQ(s->GetInstalaciones(0)->PotSensibleFrio, TFunBas::ParseReal(sensible));
+      EXPECT_EQ(s->GetInstalaciones(0)->PotConsumidaFrio, TFunBas::ParseReal(consumida));
+    }
+    Escribe(f, "EditQSRefSFRefri", "0,1099");
+    Escribe(f, "EditWeRefSFRefri", "1,1");
+    TestDriver::Click(f.BBModificarEquipo);
+    EXPECT_EQ(driver.MessageTexts(),
+              Textos{"No se modifica el equipo: su potencia sensible de refrigeración (0,1099 kW) entre su "
+                     "potencia eléctrica (1,1 kW) da un EER de 0,099909, y ningún equipo de refrigeración "
+                     "baja de 0,1. El equipo se queda como estaba; corrija sus potencias."});
+    EXPECT_EQ(s->GetInstalaciones(0)->PotSensibleFrio, 3.1f);
   });
 }
 
