@@ -15,6 +15,7 @@
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/ViviendasLeidas.h"
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/LectorLineas.h"
 #include "core/project/legacy/LectorTabla11.h"
@@ -193,7 +194,10 @@ ResultadoLectura LeeSegunGeneracion(const std::vector<std::string>& lineas, cons
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio) {
   ResultadoLectura r = LeeSegunGeneracion(lineas, marca, edificio);
-  if (r.Correcto) CuentaTiposConArea(edificio);
+  if (!r.Correcto) return r;
+  CuentaTiposConArea(edificio);
+  // A single-family building is one dwelling, as the "Global" page shows it (ViviendasLeidas.h).
+  UnaViviendaUnifamiliar(edificio, r.Viviendas, r.Sustituidos);
   return r;
 }
 

@@ -56,7 +56,8 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas);
 // Whether this program reads the generation.
 bool GeneracionLegible(GeneracionProyecto generacion);
 // Reads the lines of one file of a readable generation into `edificio`, after the reset of
-// ReiniciaRegistrosLectura, with the reader of that generation.
+// ReiniciaRegistrosLectura, with the reader of that generation; a single-family building then
+// holds one dwelling (UnaViviendaUnifamiliar), the values replaced listed with the others.
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio);
 // Whether a project of this generation may have a companion (the improved building): the labelled
