@@ -463,7 +463,8 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(texto, "Atención", MB_OK | MB_ICONWARNING);
   }
   contexto.EditVersion = r.Version;
-  if (r.HayFecha) contexto.Fecha = r.Fecha;
+  // A file without a date is dated as a project begun now: never with the date of the one before.
+  contexto.Fecha = r.HayFecha ? r.Fecha : Date();
   if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != modos.RGTipoEdificioRT) {
     modos.RGTipoEdificioRT = r.ItemTipoEdificio;
     modos.AplicarSelectores(contexto.ModoIntegrado);

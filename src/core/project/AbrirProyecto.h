@@ -137,7 +137,7 @@ struct ContextoApertura {
   ModosTrabajo& Modos;       // the existing-buildings mode is read; the project's building kind is set
   bool ModoIntegrado;        // the linked run, which forces its modes when the kind changes
   std::string& EditVersion;  // takes the version text of the project read
-  TDate& Fecha;              // takes the project's date, when it has one
+  TDate& Fecha;              // takes the project's date; today's for a file that has none
   ContextoCalculo Calculo;   // what the read buildings' calculation objects are made with
 };
 
