@@ -19,10 +19,18 @@ void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
     if (linea > 0) sustituidos.push_back({dato, linea, CitaValor(texto(leido)), tomado});
   };
 
-  if (v.UltimaTipologia != 0) {
+  // In the order of the file: the count, the first typology's dwellings, the typologies left out.
+  const bool variasTipologias = v.UltimaTipologia != 0;
+  if (variasTipologias)
     anota(NombreEtiqueta(Et::NumTipologiasTotales), lineas.Tipologias, lineas.TipologiasLeidas,
           "1 (un edificio de viviendas unifamiliares tiene una sola tipología)");
-    // The typologies left out, each at the line of its dwellings.
+  if (v.Tipologia1.NumViviendas != 1) {
+    anota(viviendas, lineas.Viviendas[0], v.Tipologia1.NumViviendas,
+          "1 (un edificio de viviendas unifamiliares es una sola vivienda)");
+    v.Tipologia1.NumViviendas = 1;
+  }
+  if (variasTipologias) {
+    // Each typology left out at the line of its dwellings.
     for (int t = 2; t <= std::min(v.UltimaTipologia + 1, 6); ++t) {
       TipologiaVivienda& tipologia = v.Tipologia(t);
       anota(viviendas + " (tipología " + texto(t) + ")", lineas.Viviendas[static_cast<size_t>(t - 1)],
@@ -32,11 +40,6 @@ void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
       tipologia = kTipologiaSinUso;
     }
     v.UltimaTipologia = 0;
-  }
-  if (v.Tipologia1.NumViviendas != 1) {
-    anota(viviendas, lineas.Viviendas[0], v.Tipologia1.NumViviendas,
-          "1 (un edificio de viviendas unifamiliares es una sola vivienda)");
-    v.Tipologia1.NumViviendas = 1;
   }
   edificio.SetVentilacion(v);
 }

@@ -84,8 +84,9 @@ std::string Fuera(int t) {
 // 14 dwellings) and real projects made single-family (blocks of two typologies and of 12 dwellings in
 // one, a house of 3 dwellings), in the labelled generations, the line format and the table formats
 // "TALVO v2.1" and "TALVO v2.0". Each opens as one dwelling of one typology, every value replaced is
-// listed at its line with what the file said, the saved project opens again with no message and
-// saves to the same bytes. The same files as blocks (unchanged) keep every typology, unlisted.
+// listed at its line with what the file said (in the order of the file), the saved project opens
+// again with no message and saves to the same bytes. The same files as blocks (unchanged) keep every
+// typology, unlisted.
 TEST_F(ViviendasLeidas, ASingleFamilyFileOfSeveralTypologiesOrDwellingsOpensAsOneDwelling) {
   const struct Caso {
     const char* Fixture;
@@ -101,16 +102,16 @@ TEST_F(ViviendasLeidas, ASingleFamilyFileOfSeveralTypologiesOrDwellingsOpensAsOn
       {"reales/bloque_etiquetas.txt",
        {{6, "Unifamiliar"}},
        {{"Numero tipologias totales", 200, "2", kUnaTipologia},
-        {"Numero viviendas (tipología 2)", 218, "4", ""},
-        {"Numero viviendas", 204, "8", kUnaVivienda}},
+        {"Numero viviendas", 204, "8", kUnaVivienda},
+        {"Numero viviendas (tipología 2)", 218, "4", ""}},
        2},
       {"reales/vivienda_etiquetas22.txt", {{204, "3"}}, {{"Numero viviendas", 204, "3", kUnaVivienda}}, 0},
       {"tipologias_7.txt", {}, {{"Numero tipologias totales", 10, "7", kUnaTipologia}}, 0},
       {"reales/bloque_lineas_v21.txt",
        {{4, "0"}},
        {{"Numero tipologias totales", 194, "2", kUnaTipologia},
-        {"Numero viviendas (tipología 2)", 208, "4", ""},
-        {"Numero viviendas", 196, "8", kUnaVivienda}},
+        {"Numero viviendas", 196, "8", kUnaVivienda},
+        {"Numero viviendas (tipología 2)", 208, "4", ""}},
        2},
       {"reales/vivienda_tabla21.txt", {{196, "\"3\""}}, {{"Numero viviendas", 196, "3", kUnaVivienda}}, 0},
       {"reales/bloque_tabla_v20.txt",
