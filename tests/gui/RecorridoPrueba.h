@@ -77,23 +77,31 @@ class RecorridoPrueba : public Form1Test {
   // from its toolbar (`fixture` below tests/fixtures/proyectos). `terciario`: the window in its
   // tertiary mode (one of its hidden selectors), whose systems are those of the "Sistemas" window.
   // The test fails, with the messages shown, when the project did not open: a walk would otherwise
-  // go through the new project the window started with.
+  // go through the new project the window started with. What the open showed is kept in
+  // mensajesApertura, and the list of messages emptied.
   TForm1* AbreProyectoDePrueba(const std::string& fixture, bool terciario = false) {
     const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
     std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
                                copia, std::filesystem::copy_options::overwrite_existing);
     return AbreArchivo(copia, terciario);
   }
-  // The same with a project file of the test's own (a fixture the test changed).
-  TForm1* AbreArchivo(const std::filesystem::path& ruta, bool terciario = false) {
+  // The same with a project file of the test's own (a fixture the test changed). `exigido` false: a
+  // file that does not open is no failure, and gives a null window (the windows are destroyed).
+  TForm1* AbreArchivo(const std::filesystem::path& ruta, bool terciario = false, bool exigido = true) {
     TForm1* form = ArrancaYEntra();
     Application->CreateForm(&FunBas);  // the program makes it right after the main window
     if (terciario) form->RGTipoEdificioRT->SetItemIndex(1);
     form->ApplyFormaTrabajo();
     driver.AnswerFile(ruta.string());
     TestDriver::Click(form->SBAbrir);
+    if (!exigido && form->GestorEdif->RutaProyecto != ruta.string()) {
+      driver.ClearMessages();
+      Application->DestroyForms();
+      FunBas = nullptr;
+      return nullptr;
+    }
     EXPECT_EQ(form->GestorEdif->RutaProyecto, ruta.string()) << ruta << " did not open:\n" << Mensajes();
-    driver.ClearMessages();
+    mensajesApertura = Mensajes();
     return form;
   }
 
@@ -187,6 +195,7 @@ class RecorridoPrueba : public Form1Test {
   }
 
   std::vector<std::string> documentos;
+  std::string mensajesApertura;  // what the last open of AbreArchivo showed
 
  private:
   std::function<bool(const std::string&)> abre_;

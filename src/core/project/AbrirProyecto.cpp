@@ -15,6 +15,7 @@
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/ViviendasLeidas.h"
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/LectorLineas.h"
 #include "core/project/legacy/LectorTabla11.h"
@@ -193,7 +194,10 @@ ResultadoLectura LeeSegunGeneracion(const std::vector<std::string>& lineas, cons
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio) {
   ResultadoLectura r = LeeSegunGeneracion(lineas, marca, edificio);
-  if (r.Correcto) CuentaTiposConArea(edificio);
+  if (!r.Correcto) return r;
+  CuentaTiposConArea(edificio);
+  // A single-family building is one dwelling, as the "Global" page shows it (ViviendasLeidas.h).
+  UnaViviendaUnifamiliar(edificio, r.Viviendas, r.Sustituidos);
   return r;
 }
 
@@ -459,7 +463,8 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(texto, "Atención", MB_OK | MB_ICONWARNING);
   }
   contexto.EditVersion = r.Version;
-  if (r.HayFecha) contexto.Fecha = r.Fecha;
+  // A file without a date is dated as a project begun now: never with the date of the one before.
+  contexto.Fecha = r.HayFecha ? r.Fecha : Date();
   if (r.ItemTipoEdificio >= 0 && r.ItemTipoEdificio != modos.RGTipoEdificioRT) {
     modos.RGTipoEdificioRT = r.ItemTipoEdificio;
     modos.AplicarSelectores(contexto.ModoIntegrado);

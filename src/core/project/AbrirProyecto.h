@@ -56,7 +56,8 @@ MarcaProyecto ReconoceGeneracion(const std::vector<std::string>& lineas);
 // Whether this program reads the generation.
 bool GeneracionLegible(GeneracionProyecto generacion);
 // Reads the lines of one file of a readable generation into `edificio`, after the reset of
-// ReiniciaRegistrosLectura, with the reader of that generation.
+// ReiniciaRegistrosLectura, with the reader of that generation; a single-family building then
+// holds one dwelling (UnaViviendaUnifamiliar), the values replaced listed with the others.
 ResultadoLectura LeeGeneracion(const std::vector<std::string>& lineas, const MarcaProyecto& marca,
                                Edificio& edificio);
 // Whether a project of this generation may have a companion (the improved building): the labelled
@@ -136,7 +137,7 @@ struct ContextoApertura {
   ModosTrabajo& Modos;       // the existing-buildings mode is read; the project's building kind is set
   bool ModoIntegrado;        // the linked run, which forces its modes when the kind changes
   std::string& EditVersion;  // takes the version text of the project read
-  TDate& Fecha;              // takes the project's date, when it has one
+  TDate& Fecha;              // takes the project's date; today's for a file that has none
   ContextoCalculo Calculo;   // what the read buildings' calculation objects are made with
 };
 

@@ -65,6 +65,7 @@ class Lector {
       resultado.Fecha = m_fecha;
       resultado.ItemTipoEdificio = m_itemTipoEdificio;
       resultado.Sustituidos = m_acota.Sustituidos();
+      resultado.Viviendas = m_lineasViviendas;
     } catch (const ErrorLectura& e) {
       resultado.Linea = e.Linea;
       resultado.Motivo = e.Motivo;
@@ -375,6 +376,8 @@ class Lector {
       const int n = Entero();
       m_tipologia = n;
       m_ventilacion.UltimaTipologia = MenosUno(n);
+      m_lineasViviendas.Tipologias = m_lineaValor;
+      m_lineasViviendas.TipologiasLeidas = n;
       return;
     }
     if (et == Et::NumTipologia) {
@@ -415,6 +418,8 @@ class Lector {
       } else {
         tipologia.*c.Real = Real();
       }
+      if (et == Et::NumViviendas)
+        m_lineasViviendas.Viviendas[static_cast<size_t>(m_tipologia - 1)] = m_lineaValor;
       return;
     }
   }
@@ -950,6 +955,7 @@ class Lector {
 
   DatosGenerales m_generales;
   Ventilacion m_ventilacion;
+  LineasViviendas m_lineasViviendas;
   Construccion m_construccion;
   ObstaculosRemotos m_obstaculos;
   Localizacion m_localizacion;

@@ -55,6 +55,7 @@
 #include "core/platform/text/SysUtils.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/ValoresLeidos.h"
+#include "core/project/ViviendasLeidas.h"
 
 class Edificio;
 
@@ -77,6 +78,8 @@ struct ResultadoLectura {
   int ItemTipoEdificio = -1;  // RGTipoEdificioRT item (0 residential, 1 tertiary), -1 for no change
   // The values not taken as written: not finite or outside their domains (ValoresLeidos.h).
   std::vector<ValorSustituido> Sustituidos;
+  // Where the file gave its dwellings, for the open's rule of a single-family building.
+  LineasViviendas Viviendas;
 };
 
 // Reads `lineas` (the whole file, the two version lines included, as UTF-8 texts) into

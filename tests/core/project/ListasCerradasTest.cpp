@@ -589,6 +589,12 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
       {"terciario_lineas21.txt", 194, nullptr, "679,30 m2, el suelo de los recintos"},
       {"terciario_tabla21.txt", 194, nullptr, "679,30 m2, el suelo de los recintos"},
       {"terciario_tabla21.txt", 194, nullptr, "679,30 m2, el suelo de los recintos"},
+      // Houses whose file gives more than one typology: one, and the typology left out.
+      {"tipologias_7.txt", 10, "7", "1 (un edificio de viviendas unifamiliares tiene una sola tipología)"},
+      {"unifamiliar_tipologias.txt", 30, "2",
+       "1 (un edificio de viviendas unifamiliares tiene una sola tipología)"},
+      {"unifamiliar_tipologias.txt", 48, "14",
+       "0 (la tipología 2 se deja fuera: un edificio de viviendas unifamiliares solo tiene la 1)"},
   };
   std::vector<std::string> vistos;
   int leidos = 0;

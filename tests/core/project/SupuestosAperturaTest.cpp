@@ -566,6 +566,26 @@ TEST_F(Supuestos, CountsBeyondTheFormatsRangeAreListedWithTheValueTaken) {
   }
 }
 
+// A single-family file whose typology count is beyond the format's range as well: the count is
+// listed once, with what is finally taken (one typology), not once bounded and once again replaced.
+TEST_F(Supuestos, ACountBoundedAndThenReplacedIsListedOnceWithWhatIsTaken) {
+  pruebas::OpcionesLineas o;
+  o.Tipo = "0";
+  o.Tipologias = 9;
+  const std::vector<std::string> lineas = pruebas::LineasAntiguas(o);
+  const ResultadoApertura r = Abre(lineas);
+  ASSERT_TRUE(r.Abierto) << r.Mensaje;
+  EXPECT_EQ(gestor_.m_viejo->GetVentilacion().UltimaTipologia, 0);
+  const std::string dato = NombreEtiqueta(Et::NumTipologiasTotales);
+  std::vector<const ValorSustituido*> hallados;
+  for (const SustitucionesFichero& f : r.Sustituidos)
+    for (const ValorSustituido& v : f.Valores)
+      if (v.Etiqueta == dato) hallados.push_back(&v);
+  ASSERT_EQ(hallados.size(), 1u) << Mensaje();
+  EXPECT_EQ(lineas.at(static_cast<size_t>(hallados[0]->Linea - 1)), "9");
+  EXPECT_TRUE(hallados[0]->Tomado.starts_with("1 ")) << hallados[0]->Tomado;
+}
+
 // The table generations up to "TALVO v1.2" carry no floor perimeters: each of a floor that exists is
 // that of a square of its area, listed at the line of the area; a file that carries them ("TALVO
 // v1.3") lists none.

@@ -119,6 +119,7 @@ class LectorLineas {
 
     r.Correcto = true;
     r.Sustituidos = m_f.Sustituidos();
+    r.Viviendas = m_lineasViviendas;
     r.HayFecha = true;
     r.Fecha = m_fecha;
     return r;
@@ -184,23 +185,28 @@ class LectorLineas {
     m_f.Falla(MotivoPalabra(NombreDato(Et::ModoLongitudPilares), t, palabras::kModosPilares));
   }
 
-  void LeeTipologia(TipologiaVivienda& t) {
+  void LeeTipologia(int numero) {
+    TipologiaVivienda& t = m_ventilacion.Tipologia(numero);
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Entero != nullptr)
         t.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         t.*c.Real = m_f.Real(c.Etiqueta);
+      if (c.Etiqueta == Et::NumViviendas)
+        m_lineasViviendas.Viviendas[static_cast<size_t>(numero - 1)] = m_f.Linea();
     }
   }
 
   void Tipologias() {
     const int n = CuentaAcotada(Et::NumTipologiasTotales, kMaxTipologias);
+    m_lineasViviendas.Tipologias = m_f.Linea();
+    m_lineasViviendas.TipologiasLeidas = n;
     m_ventilacion.UltimaTipologia = Acota(MenosUno(n), 0, kMaxTipologias - 1);
-    LeeTipologia(m_ventilacion.Tipologia(1));
+    LeeTipologia(1);
     for (int t = 2; t <= kMaxTipologias; ++t) {
       TipologiaVivienda& tipo = m_ventilacion.Tipologia(t);
       if (n >= t) {
-        LeeTipologia(tipo);
+        LeeTipologia(t);
       } else {
         tipo = kTipologiaSinUso;
       }
@@ -663,6 +669,7 @@ class LectorLineas {
 
   DatosGenerales m_generales;
   Ventilacion m_ventilacion;
+  LineasViviendas m_lineasViviendas;  // where the file gave its dwellings
   Localizacion m_localizacion;
   Construccion m_construccion;
   Instalaciones m_instalaciones;

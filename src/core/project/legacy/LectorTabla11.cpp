@@ -87,6 +87,7 @@ class LectorTabla11 {
     ResultadoLectura r;
     r.Correcto = true;
     r.Sustituidos = m_f.Sustituidos();
+    r.Viviendas = m_lineasViviendas;
     r.HayFecha = true;
     r.Fecha = m_fecha;
     return r;
@@ -150,6 +151,7 @@ class LectorTabla11 {
         m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
+      if (c.Etiqueta == Et::NumViviendas) m_lineasViviendas.Viviendas[0] = m_f.Linea();
     }
     m_ventilacion.CalcularRenovHS3 = m_f.Palabra(Et::CalcularRenovHS3);
     m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
@@ -387,6 +389,7 @@ class LectorTabla11 {
 
   DatosGenerales m_generales;
   Ventilacion m_ventilacion;
+  LineasViviendas m_lineasViviendas;  // where the file gave its dwellings
   Localizacion m_localizacion;
   Construccion m_construccion;
   Instalaciones m_instalaciones;

@@ -14,6 +14,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Registros.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/EtiquetasProyecto.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -158,10 +159,9 @@ bool TForm1::OpenProyecto() {
   if (abierto.Abierto) {
     ficheroTitulo_ = abierto.Titulo;
     EditVersion->SetText(abierto.Version);
-    if (abierto.HayFecha) {
-      DateTimePicker1->SetDate(abierto.Fecha);
-      Programa::Actual().Fecha = DateTimePicker1->Date();
-    }
+    // A file without a date shows today's, as a project begun now, not the date of the one left.
+    DateTimePicker1->SetDate(abierto.HayFecha ? abierto.Fecha : Date());
+    Programa::Actual().Fecha = DateTimePicker1->Date();
     if (abierto.ItemTipoEdificio >= 0) RGTipoEdificioRT->SetItemIndex(abierto.ItemTipoEdificio);
     // The HE1-only mode offers neither duplicate nor delete nor the comparison.
     ControlesEdificios(abierto.TieneMejorado, ModoSoloHE1 != 1);
@@ -282,7 +282,11 @@ void TForm1::NewProyecto() {
   edificioTitulo_ = nullptr;
   GestorEdif->NewEdificioKeepLocalizacion();
   // The same defaults as at start-up (but the location, which the new project keeps), so that
-  // the same input gives the same results whichever way the building was begun.
+  // the same input gives the same results whichever way the building was begun: today's date and
+  // this program's version, not those of the project left.
+  DateTimePicker1->SetDate(Date());
+  Programa::Actual().Fecha = DateTimePicker1->Date();
+  EditVersion->SetText(marcas::kVersionActual);
   AplicaDefectosEdificio(false);
   TFunBas::SetPuentesTermicosDefecto(GestorEdif->m_activo);
   Vecinos().CreaCalculo(GestorEdif->m_activo);

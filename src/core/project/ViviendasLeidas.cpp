@@ -1,0 +1,54 @@
+// The dwellings of a single-family building as the open takes them; see ViviendasLeidas.h.
+#include "core/project/ViviendasLeidas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/model/Edificio.h"
+#include "core/model/Registros.h"
+#include "core/platform/text/SysUtils.h"
+
+void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
+                            std::vector<ValorSustituido>& sustituidos) {
+  if (edificio.GetDatosGenerales().Tipologia != "0") return;
+  Ventilacion v = edificio.GetVentilacion();
+  const std::string viviendas = NombreEtiqueta(Et::NumViviendas);
+  auto texto = [](long long n) { return IntToStr(n); };
+  // A value the file does not give is the kind's own and replaces nothing: it is not listed. A
+  // value the reader already replaced (a typology count beyond the format's range) is listed
+  // once, with what is finally taken.
+  auto anota = [&](const std::string& dato, int linea, long long leido, const std::string& tomado) {
+    if (linea <= 0) return;
+    for (ValorSustituido& anterior : sustituidos)
+      if (anterior.Linea == linea && anterior.Etiqueta == dato) {
+        anterior.Tomado = tomado;
+        anterior.Clase = ClaseValor::Sustituido;
+        return;
+      }
+    sustituidos.push_back({dato, linea, CitaValor(texto(leido)), tomado});
+  };
+
+  // In the order of the file: the count, the first typology's dwellings, the typologies left out.
+  const bool variasTipologias = v.UltimaTipologia != 0;
+  if (variasTipologias)
+    anota(NombreEtiqueta(Et::NumTipologiasTotales), lineas.Tipologias, lineas.TipologiasLeidas,
+          "1 (un edificio de viviendas unifamiliares tiene una sola tipología)");
+  if (v.Tipologia1.NumViviendas != 1) {
+    anota(viviendas, lineas.Viviendas[0], v.Tipologia1.NumViviendas,
+          "1 (un edificio de viviendas unifamiliares es una sola vivienda)");
+    v.Tipologia1.NumViviendas = 1;
+  }
+  if (variasTipologias) {
+    // Each typology left out at the line of its dwellings.
+    for (int t = 2; t <= std::min(v.UltimaTipologia + 1, 6); ++t) {
+      TipologiaVivienda& tipologia = v.Tipologia(t);
+      anota(viviendas + " (tipología " + texto(t) + ")", lineas.Viviendas[static_cast<size_t>(t - 1)],
+            tipologia.NumViviendas,
+            "0 (la tipología " + texto(t) +
+                " se deja fuera: un edificio de viviendas unifamiliares solo tiene la 1)");
+      tipologia = kTipologiaSinUso;
+    }
+    v.UltimaTipologia = 0;
+  }
+  edificio.SetVentilacion(v);
+}
