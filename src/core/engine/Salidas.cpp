@@ -1,7 +1,9 @@
 // The texts and figures of the batch and linked result files; see Salidas.h.
 #include "Salidas.h"
 
-#include <cctype>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <locale>
 #include <sstream>
 #include <string_view>
@@ -12,6 +14,8 @@
 #include "core/model/EstudioModificaciones.h"
 #include "core/model/Registrador.h"
 #include "core/platform/text/Cp1252.h"
+#include "core/platform/text/ErroresSistema.h"
+#include "core/platform/text/Files.h"
 #include "core/platform/text/SysUtils.h"
 
 bool FicheroSalida::Abre(const std::string& ruta) {
@@ -43,15 +47,6 @@ bool FicheroSalida::Cierra() {
   return correcto_;
 }
 
-void FicheroSalida::Descarta() {
-  if (fichero_ != nullptr) {
-    std::fclose(fichero_);
-    fichero_ = nullptr;
-    std::remove(ruta_.c_str());
-  }
-  correcto_ = true;
-}
-
 const char* const kLineaGuiones = "------------------------------------";
 
 std::string TextoFlujo(float valor) {
@@ -61,35 +56,204 @@ std::string TextoFlujo(float valor) {
   return texto.str();
 }
 
-ListaBateria LeeListaBateria(const std::string& bytes) {
-  ListaBateria lista;
-  std::string palabra;
-  bool primera = true;
-  auto termina = [&] {
-    if (palabra.empty()) return;
-    // One word at a time, so that a list mixing both encodings still reads every name.
-    std::string texto = FileTextToUtf8(palabra);
-    if (primera) {
-      lista.Prefijo = std::move(texto);
-      primera = false;
-    } else {
-      lista.Nombres.push_back(std::move(texto));
-    }
-    palabra.clear();
+namespace {
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view SinBlancos(std::string_view texto) {
+  while (!texto.empty() && EsBlanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && EsBlanco(texto.back())) texto.remove_suffix(1);
+  return texto;
+}
+
+std::vector<std::string_view> Palabras(std::string_view linea) {
+  std::vector<std::string_view> palabras;
+  size_t i = 0;
+  while (i < linea.size()) {
+    while (i < linea.size() && EsBlanco(linea[i])) ++i;
+    const size_t inicio = i;
+    while (i < linea.size() && !EsBlanco(linea[i])) ++i;
+    if (i > inicio) palabras.push_back(linea.substr(inicio, i - inicio));
+  }
+  return palabras;
+}
+
+// One way to spell a listed folder or name on disk, and the text it reads as.
+struct Grafia {
+  std::string Bytes;
+  std::string Texto;
+};
+
+// The spellings to look for, in the order they are tried (see Salidas.h).
+std::vector<Grafia> Grafias(std::string_view bytes) {
+  std::vector<Grafia> grafias{{std::string(bytes), FileTextToUtf8(bytes)}};
+  const auto anade = [&](std::string otra, std::string texto) {
+    for (const Grafia& g : grafias)
+      if (g.Bytes == otra) return;
+    grafias.push_back({std::move(otra), std::move(texto)});
   };
+  if (FitsCp1252(bytes)) anade(Utf8ToCp1252(bytes), std::string(bytes));  // valid UTF-8 only
+  const std::string utf8 = Cp1252ToUtf8(bytes);
+  anade(utf8, utf8);
+  return grafias;
+}
+
+bool ExisteEntrada(const std::string& ruta) {
+  struct stat datos {};
+  return ::lstat(ruta.c_str(), &datos) == 0;
+}
+
+bool EsCarpeta(const std::string& ruta) {
+  struct stat datos {};
+  return !ruta.empty() && ::stat(ruta.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode);
+}
+
+std::string ConBarra(std::string ruta) {
+  if (!ruta.ends_with('/')) ruta += '/';
+  return ruta;
+}
+
+// The spelling of `bytes` under which `carpeta` holds an entry that `vale` accepts.
+const Grafia* Encuentra(const std::vector<Grafia>& grafias, const std::string& carpeta,
+                        bool (*vale)(const std::string&)) {
+  for (const Grafia& g : grafias)
+    if (vale(carpeta + g.Bytes)) return &g;
+  return nullptr;
+}
+
+bool EsEntradaNoCarpeta(const std::string& ruta) { return ExisteEntrada(ruta) && !EsCarpeta(ruta); }
+
+}  // namespace
+
+ListaBateria LeeListaBateria(const std::string& bytes) {
   constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";  // the byte-order mark of some editors
-  const std::string_view contenido = std::string_view(bytes).starts_with(kMarcaUtf8)
-                                         ? std::string_view(bytes).substr(kMarcaUtf8.size())
-                                         : std::string_view(bytes);
-  for (const char c : contenido) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      termina();
+  std::string_view contenido(bytes);
+  if (contenido.starts_with(kMarcaUtf8)) contenido.remove_prefix(kMarcaUtf8.size());
+  std::vector<std::string_view> lineas;
+  for (size_t inicio = 0; inicio < contenido.size();) {
+    size_t fin = contenido.find('\n', inicio);
+    if (fin == std::string_view::npos) fin = contenido.size();
+    std::string_view linea = contenido.substr(inicio, fin - inicio);
+    if (linea.ends_with('\r')) linea.remove_suffix(1);
+    lineas.push_back(linea);
+    inicio = fin + 1;
+  }
+  // Blank lines before the folder are skipped, as blanks always were.
+  size_t primera = 0;
+  while (primera < lineas.size() && SinBlancos(lineas[primera]).empty()) ++primera;
+
+  ListaBateria lista;
+  if (primera == lineas.size()) {
+    lista.Error = "La lista bateria.txt está vacía: su primera línea debe ser la carpeta de los proyectos.";
+    return lista;
+  }
+  const auto anade = [&](const Grafia& g) { lista.Nombres.push_back({g.Texto, lista.Carpeta + g.Bytes}); };
+  const auto anadePalabras = [&](const std::vector<std::string_view>& palabras, size_t desde) {
+    for (size_t p = desde; p < palabras.size(); ++p) {
+      const std::vector<Grafia> grafias = Grafias(palabras[p]);
+      const Grafia* g = Encuentra(grafias, lista.Carpeta, ExisteEntrada);
+      anade(g != nullptr ? *g : grafias.front());  // not there: its bytes as written
+    }
+  };
+
+  // The folder: the whole line, the line without its outer blanks, or its first word, whose line's
+  // further words are then names.
+  const std::string_view linea = lineas[primera];
+  const std::vector<std::string_view> palabras = Palabras(linea);
+  const std::string_view candidatas[] = {linea, SinBlancos(linea), palabras.front()};
+  for (size_t c = 0; c < std::size(candidatas) && lista.Carpeta.empty(); ++c) {
+    const std::vector<Grafia> grafias = Grafias(candidatas[c]);
+    const Grafia* g = Encuentra(grafias, "", EsCarpeta);
+    if (g == nullptr) continue;
+    lista.Carpeta = ConBarra(g->Bytes);
+    lista.Prefijo = ConBarra(g->Texto);
+    if (c == 2) anadePalabras(palabras, 1);
+  }
+  if (lista.Carpeta.empty()) {
+    lista.Error = "La primera línea de la lista bateria.txt debe ser la carpeta de los proyectos, y \"" +
+                  FileTextToUtf8(SinBlancos(linea)) + "\" no es ninguna carpeta. No se ha calculado nada.";
+    return lista;
+  }
+
+  for (size_t l = primera + 1; l < lineas.size(); ++l) {
+    const Grafia* g = nullptr;
+    std::vector<Grafia> grafias;
+    for (const std::string_view entera : {lineas[l], SinBlancos(lineas[l])}) {
+      if (entera.empty()) break;
+      grafias = Grafias(entera);
+      g = Encuentra(grafias, lista.Carpeta, EsEntradaNoCarpeta);
+      if (g != nullptr) break;
+    }
+    if (g != nullptr) {
+      anade(*g);
     } else {
-      palabra += c;
+      anadePalabras(Palabras(lineas[l]), 0);
     }
   }
-  termina();
   return lista;
+}
+
+namespace {
+
+constexpr size_t kInicioLeido = 4096;  // enough for a title line of a long path
+
+// What lies at `ruta`, and whether the batch wrote it: `propio` tells by its first bytes.
+SitioBateria Sitio(const std::string& ruta, const std::string& que, bool (*propio)(std::string_view)) {
+  SitioBateria sitio;
+  struct stat datos {};
+  if (::lstat(ruta.c_str(), &datos) != 0) {
+    const int numero = errno;
+    if (numero == ENOENT) return sitio;
+    sitio.Ocupante = OcupanteBateria::Ajeno;
+    sitio.Motivo = "no se puede ver qué hay con ese nombre: " + TextoErrorSistema(numero);
+    return sitio;
+  }
+  sitio.Ocupante = OcupanteBateria::Ajeno;
+  std::string inicio;
+  if (S_ISLNK(datos.st_mode)) {
+    sitio.Motivo = "con ese nombre hay un enlace simbólico";
+  } else if (S_ISDIR(datos.st_mode)) {
+    sitio.Motivo = "con ese nombre hay una carpeta";
+  } else if (!S_ISREG(datos.st_mode)) {
+    sitio.Motivo = "con ese nombre hay algo que no es un fichero";
+  } else if (!ReadFileStart(ruta, kInicioLeido, inicio)) {
+    sitio.Motivo = "con ese nombre hay un fichero que no se puede leer";
+  } else if (propio(inicio)) {
+    sitio.Ocupante = OcupanteBateria::DeLaBateria;
+  } else {
+    sitio.Motivo = "con ese nombre hay un fichero que no es " + que + " escrito por la batería";
+  }
+  return sitio;
+}
+
+bool EsInicioHorario(std::string_view inicio) {
+  const std::string firma = LineaRecintoHorasBateria(0) + "\r\n" + kCabeceraHorasBateria + "\r\n";
+  return inicio.size() <= firma.size() ? std::string_view(firma).starts_with(inicio)
+                                       : inicio.starts_with(firma);
+}
+
+bool EsInicioResumen(std::string_view inicio) {
+  const size_t fin = inicio.find('\n');
+  std::string_view linea = inicio.substr(0, fin);
+  if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+  if (linea.empty()) return inicio.empty();
+  if (linea == kLineaGuiones) return true;
+  // A title, whole or (a run cut short, a line longer than what was read) begun.
+  return linea.starts_with("# ") && (fin == std::string_view::npos || linea.ends_with(" :"));
+}
+
+}  // namespace
+
+const char* const kCabeceraHorasBateria = "DemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH";
+
+std::string LineaRecintoHorasBateria(int indice) { return "Recinto= " + std::to_string(indice); }
+
+SitioBateria SitioHorarioBateria(const std::string& ruta) {
+  return Sitio(ruta, "un fichero horario", EsInicioHorario);
+}
+
+SitioBateria SitioResumenBateria(const std::string& ruta) {
+  return Sitio(ruta, "un resumen", EsInicioResumen);
 }
 
 std::string LineaTituloBateria(const std::string& prefijo, const std::string& nombre) {

@@ -46,9 +46,6 @@ class FicheroSalida {
   void LineaBytes(const std::string& bytes);
   // Closes the file; false when some line could not be written (or the file was never created).
   bool Cierra();
-  // Closes and deletes the file this object created: nothing belongs in it. A file that could not
-  // be created is no fault then (Cierra gives true afterwards).
-  void Descarta();
   // Whether every write so far reached the file (false after a failed Abre too).
   bool Correcto() const { return correcto_; }
   const std::string& Ruta() const { return ruta_; }
@@ -61,17 +58,51 @@ class FicheroSalida {
 
 // ---- batch calculation ----------------------------------------------------------------------
 
-// The batch list: the first word is the folder prefix, every further word a project file name.
-// Words are separated by blanks, tabs and line ends. The list may be written in UTF-8 (what a
-// Linux editor writes, with or without a byte-order mark) or in Windows-1252 (the program's own
-// files, an editor on Windows): each word is read as UTF-8 when its bytes are valid UTF-8 and as
-// Windows-1252 otherwise, so "Núñez" reads the same both ways. Prefix and names are UTF-8 texts,
-// which is how the file system names files ("/p/" + "Núñez.txt" is the path to open).
+// The batch list. Its first line is the folder of the projects, whole (blanks kept), with or
+// without its final "/"; when the whole line names no folder, its first word does (a list written
+// for earlier releases: "/p/lote/ casa1.txt casa2.txt"), and the line's further words are names.
+// Each later line that names, whole, an entry of that folder other than a folder is that entry,
+// blanks and all ("Casa Peña v2.txt"); any other line is read as words separated by blanks and
+// tabs, each a name. Nothing but the folder tells where the batch writes: the summary and the
+// hourly files go into it whatever a name holds ("sub/x.txt", "../x.txt").
+//
+// The list may be written in UTF-8 (what a Linux editor writes, with or without a byte-order mark)
+// or in Windows-1252 (the program's own files, an editor on Windows), and a file name on disk may
+// be in either (a Linux save gives UTF-8, a copy from a Windows archive keeps Windows-1252 bytes).
+// A folder or name is looked for under its bytes as written, then read as UTF-8 and spelt in
+// Windows-1252, then read as Windows-1252 and spelt in UTF-8; the first spelling the folder holds
+// wins, so where two files answer, the one that the list's bytes name as written is taken. A name
+// found nowhere keeps its bytes; its text is read as UTF-8 when valid and as Windows-1252 otherwise.
+struct ProyectoBateria {
+  std::string Nombre;  // the name as the summary writes it (UTF-8 text)
+  std::string Ruta;    // the path to open: the folder + the name as the folder holds it
+};
 struct ListaBateria {
-  std::string Prefijo;
-  std::vector<std::string> Nombres;
+  std::string Carpeta;  // the folder's path as the file system holds it, ending in "/"
+  std::string Prefijo;  // the folder as text (UTF-8), ending in "/": the title lines begin with it
+  std::vector<ProyectoBateria> Nombres;
+  // Why the list cannot be run (its first line names no folder), naming that line; empty when it can.
+  std::string Error;
 };
 ListaBateria LeeListaBateria(const std::string& bytes);
+
+// What lies where the batch is about to write one of its files: nothing, a file that a batch run
+// wrote, which the batch may replace or remove, or anything else, which it leaves as it is (with
+// the reason, in lower case). A batch's file is recognised by its first bytes: an hourly file
+// begins "Recinto= 0" and the header line; a summary, with a title line ("# " ... " :") or, from
+// releases that gave a missing project no title, with the hyphens. A file that holds only a
+// beginning of those bytes, an empty one included, is what a run cut short left, and the batch's
+// too. A symbolic link is never the batch's: replacing it would drop the link.
+enum class OcupanteBateria { Nada, DeLaBateria, Ajeno };
+struct SitioBateria {
+  OcupanteBateria Ocupante = OcupanteBateria::Nada;
+  std::string Motivo;  // why the batch leaves it (Ajeno)
+};
+SitioBateria SitioHorarioBateria(const std::string& ruta);
+SitioBateria SitioResumenBateria(const std::string& ruta);
+// The first two lines of every zone's block of an hourly file.
+std::string LineaRecintoHorasBateria(int indice);
+extern const char* const kCabeceraHorasBateria;
 
 // The summary lines of one project (UTF-8; the file is written in Windows-1252).
 std::string LineaTituloBateria(const std::string& prefijo, const std::string& nombre);

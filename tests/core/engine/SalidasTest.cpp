@@ -1,6 +1,9 @@
 // The texts and figures of the batch and linked result files: the stream number form, the batch
-// list, the summary lines, the split of the emissions over their causes, the study texts.
+// list, what the batch may replace, the summary lines, the split of the emissions over their causes, the
+// study texts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -37,30 +40,125 @@ TEST(Salidas, NumbersTakeTheStreamsDefaultFormWhateverTheDecimalSeparator) {
   for (const Caso& caso : casos) EXPECT_EQ(TextoFlujo(caso.valor), caso.texto) << caso.valor;
 }
 
-TEST(Salidas, TheBatchListIsAPrefixAndNamesSeparatedByAnyBlank) {
+// A folder of the test's own for the batch lists, whose entries the lists name.
+class ListaBateriaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    carpeta_ = std::filesystem::temp_directory_path() /
+               ("talvo-lista-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(carpeta_);
+    std::filesystem::create_directories(carpeta_);
+  }
+  void TearDown() override { std::filesystem::remove_all(carpeta_); }
+  // The folder + `bytes` (a relative path, created as a folder, or as a file holding `texto`).
+  std::string Carpeta(const std::string& bytes) {
+    std::filesystem::create_directories(carpeta_ / bytes);
+    return carpeta_.string() + "/" + bytes;
+  }
+  void Fichero(const std::string& bytes, const std::string& texto = "x") {
+    std::ofstream(carpeta_ / bytes, std::ios::binary) << texto;
+  }
+  static std::vector<std::string> Textos(const ListaBateria& lista) {
+    std::vector<std::string> textos;
+    for (const ProyectoBateria& p : lista.Nombres) textos.push_back(p.Nombre);
+    return textos;
+  }
+  std::filesystem::path carpeta_;
+};
+
+// Lists written for earlier releases read as they did: the folder first, names separated by any
+// blank (on the folder's line too); a name found nowhere is looked for under its own bytes.
+TEST_F(ListaBateriaTest, TheBatchListIsAFolderAndNamesSeparatedByAnyBlank) {
+  const std::string lote = Carpeta("datos/lote/");
+  const std::string p = Carpeta("p/");
+  const std::string solo = Carpeta("solo/prefijo/");
   struct Caso {
-    const char* bytes;
-    const char* prefijo;
+    std::string bytes;
+    std::string prefijo;
     std::vector<std::string> nombres;
   };
   const Caso casos[] = {
-      {"/datos/lote/\r\ncasa1.txt\r\nbloque.txt\r\n", "/datos/lote/", {"casa1.txt", "bloque.txt"}},
-      {"  /p/ \t a.txt\tb.txt\n\n c.txt", "/p/", {"a.txt", "b.txt", "c.txt"}},
-      {"/solo/prefijo/\r\n", "/solo/prefijo/", {}},
-      {"", "", {}},
-      {"/p/\na.txt\na.txt\n", "/p/", {"a.txt", "a.txt"}},
+      {lote + "\r\ncasa1.txt\r\nbloque.txt\r\n", lote, {"casa1.txt", "bloque.txt"}},
+      {"  " + p + " \t a.txt\tb.txt\n\n c.txt", p, {"a.txt", "b.txt", "c.txt"}},
+      {solo + "\r\n", solo, {}},
+      {p + "\na.txt\na.txt\n", p, {"a.txt", "a.txt"}},
+      {"\r\n\r\n" + p + "\r\na.txt", p, {"a.txt"}},
   };
   for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.bytes);
     const ListaBateria lista = LeeListaBateria(caso.bytes);
+    EXPECT_EQ(lista.Error, "");
     EXPECT_EQ(lista.Prefijo, caso.prefijo);
-    EXPECT_EQ(lista.Nombres, caso.nombres);
+    EXPECT_EQ(lista.Carpeta, caso.prefijo);
+    EXPECT_EQ(Textos(lista), caso.nombres);
+    for (const ProyectoBateria& proyecto : lista.Nombres)
+      EXPECT_EQ(proyecto.Ruta, caso.prefijo + proyecto.Nombre);
   }
 }
 
-// The names are the file system's (UTF-8) whichever encoding the list was saved in: UTF-8 as a
-// Linux editor writes it, with the byte-order mark some editors put first, or Windows-1252; word
-// by word, so that a list that mixes both still reads every name.
-TEST(Salidas, TheBatchListsNamesReadTheSameInUtf8AndInWindows1252) {
+// The first line is the folder whole, blanks kept, with or without its final "/"; a later line
+// that names an entry of that folder whole is that entry; any other line is words, as before. A
+// first line that names no folder is refused, naming it.
+TEST_F(ListaBateriaTest, TheFirstLineIsTheFolderAndALineThatNamesAFileWholeIsThatFile) {
+  const std::string mis = Carpeta("Mis proyectos/");
+  Fichero("Mis proyectos/Casa Peña v2.txt");
+  Fichero("Mis proyectos/casa1.txt");
+  Carpeta("Mis proyectos/Una carpeta/");
+  struct Caso {
+    const char* como;
+    std::string bytes;
+    std::vector<std::string> nombres;
+  };
+  const Caso casos[] = {
+      {"una línea por nombre",
+       mis + "\r\nCasa Peña v2.txt\r\ncasa1.txt\r\n",
+       {"Casa Peña v2.txt", "casa1.txt"}},
+      {"sin la barra final", mis.substr(0, mis.size() - 1) + "\nCasa Peña v2.txt\n", {"Casa Peña v2.txt"}},
+      {"blancos alrededor", mis + "   \n  Casa Peña v2.txt \t\n", {"Casa Peña v2.txt"}},
+      {"palabras que no nombran un fichero entero",
+       mis + "\ncasa1.txt falta.txt\n",
+       {"casa1.txt", "falta.txt"}},
+      {"una carpeta no es un nombre entero", mis + "\nUna carpeta\n", {"Una", "carpeta"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    const ListaBateria lista = LeeListaBateria(caso.bytes);
+    EXPECT_EQ(lista.Error, "");
+    EXPECT_EQ(lista.Prefijo, mis);
+    EXPECT_EQ(Textos(lista), caso.nombres);
+    if (!lista.Nombres.empty()) {
+      EXPECT_EQ(lista.Nombres[0].Ruta, mis + caso.nombres[0]);
+    }
+  }
+
+  // A folder of one word whose line also holds names: an earlier release's list.
+  const std::string lote = Carpeta("lote");
+  const ListaBateria antigua = LeeListaBateria(lote + " casa1.txt  casa2.txt\r\ncasa3.txt");
+  EXPECT_EQ(antigua.Prefijo, lote + "/");
+  EXPECT_EQ(Textos(antigua), (std::vector<std::string>{"casa1.txt", "casa2.txt", "casa3.txt"}));
+
+  for (const std::string& primera :
+       {carpeta_.string() + "/Mis", carpeta_.string() + "/Mis proyectos/casa1.txt"}) {
+    const ListaBateria lista = LeeListaBateria(primera + "\r\ncasa1.txt\r\n");
+    EXPECT_EQ(lista.Error,
+              "La primera línea de la lista bateria.txt debe ser la carpeta de los proyectos, y \"" +
+                  primera + "\" no es ninguna carpeta. No se ha calculado nada.");
+    EXPECT_TRUE(lista.Nombres.empty());
+  }
+  EXPECT_EQ(LeeListaBateria(" \r\n\r\n").Error,
+            "La lista bateria.txt está vacía: su primera línea debe ser la carpeta de los proyectos.");
+  EXPECT_FALSE(LeeListaBateria("").Error.empty());
+}
+
+// The names are the file system's whichever encoding the list was saved in: UTF-8 as a Linux
+// editor writes it, with the byte-order mark some editors put first, or Windows-1252; word by word,
+// so that a list that mixes both still reads every name. Names found nowhere keep that text.
+TEST_F(ListaBateriaTest, TheBatchListsNamesReadTheSameInUtf8AndInWindows1252) {
+  const std::string p = Carpeta("p/");
+  const std::string anio = carpeta_.string() + "/datos/Año2024/";
+  Carpeta("datos/Año2024/");
+  const std::string datos = carpeta_.string() + "/datos/";
   struct Caso {
     const char* como;
     std::string bytes;
@@ -69,51 +167,153 @@ TEST(Salidas, TheBatchListsNamesReadTheSameInUtf8AndInWindows1252) {
   };
   const Caso casos[] = {
       {"UTF-8",
-       "/p/\nCasaN\xC3\xBA\xC3\xB1"
-       "ez.txt\n",
-       "/p/",
+       p + "\nCasaN\xC3\xBA\xC3\xB1"
+           "ez.txt\n",
+       p,
        {"CasaNúñez.txt"}},
       {"Windows-1252",
-       "/p/\nCasaN\xFA\xF1"
-       "ez.txt\n",
-       "/p/",
+       p + "\nCasaN\xFA\xF1"
+           "ez.txt\n",
+       p,
        {"CasaNúñez.txt"}},
       {"UTF-8 con marca",
-       "\xEF\xBB\xBF/p/\r\nPe\xC3\xB1"
-       "a.txt\r\n",
-       "/p/",
+       "\xEF\xBB\xBF" + p +
+           "\r\nPe\xC3\xB1"
+           "a.txt\r\n",
+       p,
        {"Peña.txt"}},
       {"carpeta UTF-8",
-       "/datos/A\xC3\xB1o2024/ Bego\xC3\xB1"
-       "a.txt",
-       "/datos/Año2024/",
+       datos + "A\xC3\xB1o2024/ Bego\xC3\xB1"
+               "a.txt",
+       anio,
        {"Begoña.txt"}},
       {"carpeta Windows-1252",
-       "/datos/A\xF1o2024/ Bego\xF1"
-       "a.txt",
-       "/datos/Año2024/",
+       datos + "A\xF1o2024/ Bego\xF1"
+               "a.txt",
+       anio,
        {"Begoña.txt"}},
       {"mezcla",
-       "/p/ Pe\xF1"
-       "a.txt N\xC3\xBA\xC3\xB1"
-       "ez.txt",
-       "/p/",
+       p + " Pe\xF1"
+           "a.txt N\xC3\xBA\xC3\xB1"
+           "ez.txt",
+       p,
        {"Peña.txt", "Núñez.txt"}},
       {"fuera de Windows-1252",
-       "/p/ \xC5\x81\xC3\xB3"
-       "d\xC5\xBA.txt",
-       "/p/",
+       p + " \xC5\x81\xC3\xB3"
+           "d\xC5\xBA.txt",
+       p,
        {"Łódź.txt"}},
       {"el euro de Windows-1252",
-       "/p/ obra\x80"
-       ".txt",
-       "/p/",
+       p + " obra\x80"
+           ".txt",
+       p,
        {"obra€.txt"}},
   };
   for (const Caso& caso : casos) {
     const ListaBateria lista = LeeListaBateria(caso.bytes);
     EXPECT_EQ(lista.Prefijo, caso.prefijo) << caso.como;
-    EXPECT_EQ(lista.Nombres, caso.nombres) << caso.como;
+    EXPECT_EQ(Textos(lista), caso.nombres) << caso.como;
+  }
+}
+
+// A name on disk in Windows-1252 bytes (a copy from a Windows archive) or in UTF-8 (a Linux save)
+// is found from a list in either; where both spellings are on disk, the one the list's bytes
+// name as written wins. "JOSÉ–1.txt" in Windows-1252 bytes happens to be valid UTF-8.
+TEST_F(ListaBateriaTest, ANameIsFoundWhicheverEncodingTheFolderHoldsItIn) {
+  const std::string p = Carpeta("p/");
+  const std::string penaCp = std::string("Pe\xF1") + "a.txt";
+  const std::string penaUtf8 = std::string("Pe\xC3\xB1") + "a.txt";
+  const std::string joseCp = std::string("JOS\xC9\x96") + "1.txt";
+  const std::string joseUtf8 = std::string("JOS\xC3\x89\xE2\x80\x93") + "1.txt";
+  const std::string nunezCp = std::string("N\xFA\xF1") + "ez.txt";
+  const std::string nunezUtf8 = std::string("N\xC3\xBA\xC3\xB1") + "ez.txt";
+  Fichero("p/" + penaCp);
+  Fichero("p/" + joseCp);
+  Fichero("p/" + nunezCp);
+  Fichero("p/" + nunezUtf8);
+  struct Caso {
+    const char* como;
+    std::string listado;  // the name's bytes in the list
+    std::string enDisco;  // the bytes of the file it opens
+    std::string texto;    // the name as the summary writes it
+  };
+  const Caso casos[] = {
+      {"Windows-1252 en disco y en la lista", penaCp, penaCp, "Peña.txt"},
+      {"Windows-1252 en disco, UTF-8 en la lista", penaUtf8, penaCp, "Peña.txt"},
+      {"Windows-1252 que parece UTF-8, en la lista igual", joseCp, joseCp, joseCp},
+      {"Windows-1252 que parece UTF-8, UTF-8 en la lista", joseUtf8, joseCp, "JOSÉ–1.txt"},
+      {"las dos en disco, lista UTF-8", nunezUtf8, nunezUtf8, "Núñez.txt"},
+      {"las dos en disco, lista Windows-1252", nunezCp, nunezCp, "Núñez.txt"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    for (const std::string& separador : {std::string("\r\n"), std::string(" ")}) {
+      const ListaBateria lista = LeeListaBateria(p + separador + caso.listado + "\r\n");
+      ASSERT_EQ(lista.Nombres.size(), 1u);
+      EXPECT_EQ(lista.Nombres[0].Ruta, p + caso.enDisco);
+      EXPECT_EQ(lista.Nombres[0].Nombre, caso.texto);
+    }
+  }
+  // A folder held in Windows-1252 bytes, listed in UTF-8.
+  Carpeta("A\xF1o/");
+  const ListaBateria lista = LeeListaBateria(carpeta_.string() + "/A\xC3\xB1o\r\nx.txt");
+  EXPECT_EQ(lista.Carpeta, carpeta_.string() + "/A\xF1o/");
+  EXPECT_EQ(lista.Prefijo, carpeta_.string() + "/Año/");
+}
+
+// What the batch may replace or remove: nothing there, or what a batch wrote (its first bytes, or
+// a beginning of them that a run cut short left); anything else is left, with the reason.
+TEST_F(ListaBateriaTest, TheBatchTellsItsOwnFilesByTheirFirstBytes) {
+  const std::string horario =
+      "Recinto= 0\r\nDemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH\r\n-500 ; 0 ; \r\n";
+  struct Caso {
+    const char* como;
+    std::string bytes;
+    bool horarioPropio;
+    bool resumenPropio;
+  };
+  const Caso casos[] = {
+      {"vacío", "", true, true},
+      {"horario entero", horario, true, false},
+      {"horario cortado", "Recinto= 0\r\nDemandCal", true, false},
+      {"horario sin cabecera", "Recinto= 0\r\nOtra cosa\r\n", false, false},
+      {"otra zona primero", "Recinto= 1\r\n", false, false},
+      {"proyecto", "*Version\r\nTALVO v2.2\r\n", false, false},
+      {"resumen", "# /p/casa.txt :\r\nDemanda Calef=1\r\n", false, true},
+      {"resumen cortado", "# /p/ca", false, true},
+      {"resumen de un proyecto que faltaba", std::string(36, '-') + "\r\n# /p/b.txt :\r\n", false, true},
+      {"notas con almohadilla", "# Notas\r\nalgo\r\n", false, false},
+      {"texto", "Hola\r\n", false, false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    Fichero("f.txt", caso.bytes);
+    const std::string ruta = carpeta_.string() + "/f.txt";
+    const SitioBateria h = SitioHorarioBateria(ruta), r = SitioResumenBateria(ruta);
+    EXPECT_EQ(h.Ocupante, caso.horarioPropio ? OcupanteBateria::DeLaBateria : OcupanteBateria::Ajeno);
+    EXPECT_EQ(r.Ocupante, caso.resumenPropio ? OcupanteBateria::DeLaBateria : OcupanteBateria::Ajeno);
+    if (!caso.horarioPropio) {
+      EXPECT_EQ(h.Motivo,
+                "con ese nombre hay un fichero que no es un fichero horario escrito por la batería");
+    }
+  }
+  const std::string nada = carpeta_.string() + "/nada.txt";
+  EXPECT_EQ(SitioHorarioBateria(nada).Ocupante, OcupanteBateria::Nada);
+  // A folder, a link (even to a batch's own file) and a pipe are never the batch's.
+  Fichero("propio.txt", horario);
+  std::filesystem::create_symlink(carpeta_ / "propio.txt", carpeta_ / "enlace.txt");
+  ASSERT_EQ(::mkfifo((carpeta_ / "tuberia.txt").c_str(), 0644), 0);
+  const struct {
+    const char* nombre;
+    const char* motivo;
+  } ajenos[] = {{"p", "con ese nombre hay una carpeta"},
+                {"enlace.txt", "con ese nombre hay un enlace simbólico"},
+                {"tuberia.txt", "con ese nombre hay algo que no es un fichero"}};
+  Carpeta("p");
+  for (const auto& ajeno : ajenos) {
+    const SitioBateria sitio = SitioHorarioBateria(carpeta_.string() + "/" + ajeno.nombre);
+    EXPECT_EQ(sitio.Ocupante, OcupanteBateria::Ajeno) << ajeno.nombre;
+    EXPECT_EQ(sitio.Motivo, ajeno.motivo) << ajeno.nombre;
   }
 }
 

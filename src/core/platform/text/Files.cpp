@@ -6,13 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "core/platform/text/Cp1252.h"
@@ -37,22 +36,104 @@ std::vector<std::string> SplitTextLines(const std::string& bytes) {
   return lines;
 }
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
-  // The reason of a failure, from the system's error number when the call left one.
-  const auto motivo = [](int numero) { return numero != 0 ? ": " + TextoErrorSistema(numero) : std::string(); };
+namespace {
+
+// What a path names when it is not a regular file, as the refusal says it.
+std::string QueNoEsFichero(mode_t mode) {
+  if (S_ISDIR(mode)) return "es una carpeta, no un fichero";
+  if (S_ISFIFO(mode)) return "es una tubería con nombre (FIFO), no un fichero";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "es un dispositivo, no un fichero";
+  if (S_ISSOCK(mode)) return "es un socket, no un fichero";
+  return "no es un fichero normal";
+}
+
+std::string MegasDe(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMega = std::uintmax_t{1} << 20;
+  return std::to_string((bytes + kMega - 1) / kMega) + " MB";
+}
+
+// Closes the descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads up to `limit` bytes and one more, to tell a file that goes past the limit; false on a
+// read error (errno set).
+bool ReadUpTo(int fd, std::uintmax_t limit, std::string& bytes) {
+  char buffer[1 << 16];
+  while (bytes.size() <= limit) {
+    const std::uintmax_t wanted = std::min<std::uintmax_t>(sizeof buffer, limit + 1 - bytes.size());
+    const ssize_t n = ::read(fd, buffer, static_cast<size_t>(wanted));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, std::uintmax_t limit) {
+  bytes.clear();
+  const auto falla = [&](const std::string& motivo) {
+    if (error != nullptr) *error = "No se pudo abrir el fichero " + path + ": " + motivo;
+    bytes.clear();
+    return false;
+  };
+  // A look before the open: a folder, a pipe or a device is not even opened.
+  struct stat antes {};
+  if (::stat(path.c_str(), &antes) != 0) return falla(TextoErrorSistema(errno));
+  if (!S_ISREG(antes.st_mode)) return falla(QueNoEsFichero(antes.st_mode));
+  // Without waiting: whatever was put at the path since the look is looked at again once open.
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return falla(TextoErrorSistema(errno));
+  struct stat abierto {};
+  if (::fstat(fd.get(), &abierto) != 0) return falla(TextoErrorSistema(errno));
+  if (!S_ISREG(abierto.st_mode)) return falla(QueNoEsFichero(abierto.st_mode));
+  const std::uintmax_t tamano = static_cast<std::uintmax_t>(abierto.st_size);
+  const std::string demasiado = ", más de los " + MegasDe(limit) + " que puede ocupar un proyecto";
+  if (tamano > limit) return falla("ocupa " + MegasDe(tamano) + demasiado);
+  bytes.reserve(static_cast<size_t>(tamano));
   errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = "No se pudo abrir el fichero " + path + motivo(errno);
+  if (!ReadUpTo(fd.get(), limit, bytes)) {
+    const int numero = errno;
+    bytes.clear();
+    if (error != nullptr) *error = "No se pudo leer el fichero " + path + ": " + TextoErrorSistema(numero);
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    if (error != nullptr) *error = "No se pudo leer el fichero " + path + motivo(errno);
+  // A file still growing (one being copied) is read no further than the limit.
+  if (bytes.size() > limit) return falla("ha crecido mientras se leía" + demasiado);
+  return true;
+}
+
+bool ReadFileStart(const std::string& path, size_t count, std::string& bytes) {
+  bytes.clear();
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat datos {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &datos) != 0 || !S_ISREG(datos.st_mode)) return false;
+  if (count == 0) return true;
+  if (!ReadUpTo(fd.get(), count - 1, bytes)) {
+    bytes.clear();
     return false;
   }
-  lines = SplitTextLines(buffer.str());
+  return true;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  lines = SplitTextLines(bytes);
   return true;
 }
 
@@ -196,12 +277,9 @@ std::string BytesFingerprint(const std::string& bytes) {
 }
 
 std::string FileFingerprint(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return "";
-  return BytesFingerprint(buffer.str());
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return "";
+  return BytesFingerprint(bytes);
 }
 
 namespace {

@@ -4,6 +4,11 @@
 //   by the program and by earlier releases end their lines with CR LF; files edited elsewhere may have LF
 //   only). The bytes are decoded once for the whole file (FileTextToUtf8, Cp1252.h): Windows-1252,
 //   or UTF-8 when another editor saved the file so; the lines come back as UTF-8.
+// - Only a regular file is read, and only one of at most kMaxTextFileBytes: a folder, a named pipe,
+//   a device (a link to /dev/zero) or a file larger than any project (a video renamed ".txt") is
+//   refused at once, with the reason, before any byte of it is read. The file is opened without
+//   waiting (a named pipe with no writer would wait for ever) and looked at once open, so that
+//   nothing put in its place between the look and the open is read either.
 // - A file the program writes for a user is written whole or not at all: AtomicTextFile writes
 //   into a temporary file in the same folder, and only Commit() flushes it to the disk and
 //   renames it over the target. A writer destroyed without Commit() removes its temporary file
@@ -17,11 +22,24 @@
 //   the path without regard to case.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// Reads the whole file as lines of UTF-8 text. Returns false, with a message
+// The largest file read as text: 32 MB. The largest project the reader takes (200 zones, 1,000
+// opening groups, 100,000 openings) takes about 7 MB; a real one, well under 100 KB.
+constexpr std::uintmax_t kMaxTextFileBytes = std::uintmax_t{32} << 20;
+
+// Reads the bytes of the regular file at `path` (a symbolic link is followed) of at most `limit`
+// bytes. Returns false, with a message that names the file in `error`, when it cannot be read or is
+// refused (see above).
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr,
+                   std::uintmax_t limit = kMaxTextFileBytes);
+// Up to `count` first bytes of the regular file at `path`, which must not be a symbolic link; false
+// when there is no such file or it cannot be read. Never waits and never reads more than `count`.
+bool ReadFileStart(const std::string& path, size_t count, std::string& bytes);
+// Reads the whole file as lines of UTF-8 text, with ReadFileBytes. Returns false, with a message
 // in `error`, when the file cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 // The same for bytes already in memory.
@@ -61,7 +79,7 @@ class AtomicTextFile {
 int RemoveStaleTemporaries(const std::string& path);
 
 // A fingerprint of the file's bytes (their length and a 64-bit hash), to tell whether a file
-// changed; empty when the file cannot be read.
+// changed; empty when the file cannot be read (ReadFileBytes).
 std::string FileFingerprint(const std::string& path);
 std::string BytesFingerprint(const std::string& bytes);
 

@@ -1,24 +1,31 @@
 // The batch calculation: a list of projects calculated one after the other without a person at
 // the screen (work modes "Bateria (todo) Nuevo" and "Bateria (todo) Existente", button "Bateria").
 //
-// The list "bateria.txt" is read from the current folder (the program folder): its first word is
-// a folder prefix, each further word a project file name, in UTF-8 or Windows-1252 word by word
-// (LeeListaBateria): the names are UTF-8 texts from then on, the names the file system gives the
-// files, so "Núñez.txt" opens the same file whichever way the list was saved. Each file is read
+// The list "bateria.txt" is read from the current folder (the program folder), no larger than a
+// project and never from a pipe (ReadFileBytes): its first line is the folder of the projects,
+// each later line a project file of it, or names separated by blanks (LeeListaBateria, which also
+// finds a name whichever of UTF-8 and Windows-1252 the list and the file name are in). A first
+// line that names no folder stops the run before anything is written. Each file is read
 // alone and rated as the one building it holds, whatever lies beside it: a base file gives its
 // base building even when the project's improved building ("_M" file) lies beside it, and the
 // improved building is rated when its own "_M" file is listed, under that name. For each project
-// the summary prefix + "bateria.out" gets five lines (title, demands and emissions, rating, the
+// the folder's "bateria.out" gets five lines (title, demands and emissions, rating, the
 // reference building's demands, 36 hyphens; the title, the reason and the hyphens for a project
 // file that does not exist or cannot be read, or a building that cannot be rated) and the hourly
-// file prefix + "H" + name one block per zone (zone index, header, 8760 rows of heating and
-// cooling demand in W). The summary is Windows-1252 like the program's other files, names
-// included (a character the code page lacks is written "?"); the hourly file is named as the
-// project file, in the file system's UTF-8. The hours are the run's: a project that was not
+// file, the folder's "H" + the project file's own name, one block per zone (zone index, header,
+// 8760 rows of heating and cooling demand in W). The summary is Windows-1252 like the program's
+// other files, names included (a character the code page lacks is written "?"); the hourly file is
+// named as the project file is on disk. The hours are the run's: a project that was not
 // calculated (a file that does not exist or cannot be read, a building without its measures or
 // hot-water service) leaves no hourly file, nor one whose run gave no valid demand. A building
 // calculated but refused by its rating alone (no reference values, a service's CO2 not valid)
 // keeps its hours: they need no rating (Calificable.h, MotivoSinSeriesHorarias).
+//
+// The batch writes, replaces and removes only its own files (SitioHorarioBateria,
+// SitioResumenBateria): an hourly file's name held by anything else (a project, a folder, a link)
+// is left as it is and the project's block says that its hours were not written and why; a
+// "bateria.out" that is not a batch summary stops the run before it starts. An hourly file is
+// written whole into a temporary file and then put in place, so a run cut short leaves the old one.
 //
 // Nobody answers a box during the run: what the program would tell the user while it opens and
 // calculates a project goes into the summary instead, one line per message before the project's
@@ -31,7 +38,7 @@
 // written are listed before the final "Bateria Terminada", which also says how many projects
 // were not found or could not be read, so that a run that lost some does not pass for a whole one.
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/engine/Calificable.h"
@@ -42,6 +49,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Recinto.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/text/Files.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
 
@@ -108,15 +116,82 @@ class AvisosDeLaBateria {
 
 // The hourly block of one zone: heating and cooling demand of each hour in W (the series hold
 // kWh per hour after a run).
-void EscribeHorasRecinto(FicheroSalida& horas, int indice, const Recinto& zona) {
-  horas.Linea("Recinto= " + std::to_string(indice));
-  horas.Linea("DemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH");
+void EscribeHorasRecinto(AtomicTextFile& horas, int indice, const Recinto& zona) {
+  std::string bloque = LineaRecintoHorasBateria(indice) + "\r\n" + kCabeceraHorasBateria + "\r\n";
+  bloque.reserve(8760 * 24);
   for (int h = 1; h <= 8760; ++h) {
     const float calor = zona.DemandaCalefaccion[h] * 1000.0f;
     const float frio = zona.DemandaRefrigeracion[h] * 1000.0f;
-    horas.Linea(TextoFlujo(calor) + " ; " + TextoFlujo(frio) + " ; ");
+    bloque += TextoFlujo(calor) + " ; " + TextoFlujo(frio) + " ; \r\n";
   }
+  horas.WriteRaw(bloque);
 }
+
+// The hourly files of one run. A project's hourly file is "H" + the project file's own name, in
+// the list's folder whatever folder the name reaches into; the run writes it only where nothing
+// stands or a batch's own file does (SitioHorarioBateria), whole or not at all, and never over one
+// it wrote for another project file of the same name.
+class HorariosBateria {
+ public:
+  explicit HorariosBateria(const ListaBateria& lista) : lista_(lista) {}
+
+  // Writes the hours of `edificio`, read from the project's file; the reason (a line of the summary)
+  // when they were not written, with the file added to `sinEscribir`.
+  std::string Escribe(const ProyectoBateria& proyecto, const Edificio& edificio,
+                      std::vector<std::string>& sinEscribir) {
+    const Destino destino = DestinoDe(proyecto);
+    if (destino.Ruta.empty()) return "";
+    const auto noEscrito = [&](const std::string& motivo) {
+      sinEscribir.push_back(destino.Texto);
+      return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + ".";
+    };
+    const auto escrito = escritos_.find(destino.Ruta);
+    if (escrito != escritos_.end() && escrito->second != Clave(proyecto.Ruta))
+      return noEscrito("esta misma batería ha escrito en él las horas de otro proyecto del mismo nombre");
+    const SitioBateria sitio = SitioHorarioBateria(destino.Ruta);
+    if (sitio.Ocupante == OcupanteBateria::Ajeno) return noEscrito(sitio.Motivo + "; se deja como está");
+    RemoveStaleTemporaries(destino.Ruta);
+    AtomicTextFile horas;
+    if (horas.Open(destino.Ruta)) {
+      for (int i = 0; i < edificio.GetNumRecintos(); ++i)
+        EscribeHorasRecinto(horas, i, *edificio.GetRecinto(i));
+      if (horas.Commit()) {
+        escritos_[destino.Ruta] = Clave(proyecto.Ruta);
+        return "";
+      }
+    }
+    return noEscrito(horas.Error());
+  }
+
+  // A project without hours keeps no hourly file of an earlier run: removed when it is a batch's
+  // own and this run did not write it.
+  void Quita(const ProyectoBateria& proyecto) {
+    const Destino destino = DestinoDe(proyecto);
+    if (destino.Ruta.empty() || escritos_.contains(destino.Ruta)) return;
+    if (SitioHorarioBateria(destino.Ruta).Ocupante == OcupanteBateria::DeLaBateria) DeleteFile(destino.Ruta);
+  }
+
+ private:
+  struct Destino {
+    std::string Ruta;   // the path, as the file system holds it
+    std::string Texto;  // the same as text, for the messages
+  };
+  Destino DestinoDe(const ProyectoBateria& proyecto) const {
+    const std::string propio = std::filesystem::path(proyecto.Ruta).filename().string();
+    if (propio.empty() || propio == "." || propio == "..") return {};
+    return {lista_.Carpeta + "H" + propio,
+            lista_.Prefijo + "H" + std::filesystem::path(proyecto.Nombre).filename().string()};
+  }
+  // One key for one project file however the list wrote its path.
+  static std::string Clave(const std::string& ruta) {
+    std::error_code error;
+    const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, error);
+    return error ? ruta : canonica.string();
+  }
+
+  const ListaBateria& lista_;
+  std::map<std::string, std::string> escritos_;  // hourly file -> the project file it holds
+};
 
 // The closing message: "Bateria Terminada" and, when some project was not rated for want of its
 // file, how many were not found and how many could not be read, and where the summary says which.
@@ -134,39 +209,65 @@ std::string MensajeFinal(int noEncontrados, int noAbiertos, const std::string& r
   return texto;
 }
 
+bool ExisteEntrada(const std::string& ruta) {
+  std::error_code error;
+  return std::filesystem::symlink_status(ruta, error).type() != std::filesystem::file_type::not_found;
+}
+
 }  // namespace
 
 void TForm1::Button2Click(TObject*) {
   const FlagsBateria flags(*this);
 
-  std::ifstream fichero("bateria.txt", std::ios::binary);
-  if (!fichero) {
-    Application->MessageBox("No se pudo abrir Bateria.txt", kTituloBateria, MB_OK);
+  // The list is read like a project file: a pipe or a huge file named so is refused at once.
+  std::string bytes;
+  std::string error;
+  if (!ReadFileBytes("bateria.txt", bytes, &error)) {
+    std::string texto = "No se pudo abrir Bateria.txt";
+    if (ExisteEntrada("bateria.txt")) texto += "\n\n" + error;
+    Application->MessageBox(texto, kTituloBateria, MB_OK);
     return;
   }
-  std::ostringstream bytes;
-  bytes << fichero.rdbuf();
-  fichero.close();
-  const ListaBateria lista = LeeListaBateria(bytes.str());
+  const ListaBateria lista = LeeListaBateria(bytes);
+  if (!lista.Error.empty()) {
+    Application->MessageBox(lista.Error, kTituloBateria, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  // A file of the summary's name that a batch did not write stops the run before it writes
+  // anything; a folder of that name is no file to lose, and is listed at the end as a summary
+  // that could not be written.
+  const std::string rutaResumen = lista.Carpeta + "bateria.out";
+  const std::string textoResumen = lista.Prefijo + "bateria.out";
+  if (!lista.Nombres.empty()) {
+    const SitioBateria sitio = SitioResumenBateria(rutaResumen);
+    if (sitio.Ocupante == OcupanteBateria::Ajeno && !DirectoryExists(rutaResumen)) {
+      Application->MessageBox(
+          "La batería escribe su resumen en " + textoResumen + ", y " + sitio.Motivo +
+              ". La batería no lo sobrescribe: cámbielo de nombre o de carpeta y vuelva a "
+              "lanzarla. No se ha calculado nada.",
+          kTituloBateria, MB_OK | MB_ICONWARNING);
+      return;
+    }
+  }
 
   std::vector<std::string> sinEscribir;
   int noEncontrados = 0;
   int noAbiertos = 0;
   FicheroSalida resumen;
-  if (!lista.Nombres.empty()) resumen.Abre(lista.Prefijo + "bateria.out");
+  if (!lista.Nombres.empty()) resumen.Abre(rutaResumen);
+  HorariosBateria horarios(lista);
   try {
     AvisosDeLaBateria avisos;
-    for (const std::string& nombre : lista.Nombres) {
-      FicheroSalida horas;
-      horas.Abre(lista.Prefijo + "H" + nombre);
-      const std::string ruta = lista.Prefijo + nombre;
-      if (std::ifstream(ruta, std::ios::binary)) {
+    for (const ProyectoBateria& proyecto : lista.Nombres) {
+      const std::string& ruta = proyecto.Ruta;
+      // The title before the project is read: a run cut short says which project it was on.
+      resumen.Linea(LineaTituloBateria(lista.Prefijo, proyecto.Nombre));
+      if (ExisteEntrada(ruta)) {
         // The reader replaces the open project only when the new one reads: a project that
         // cannot be read leaves the last one read, with its calculation object.
         FicheroProyecto = ruta;
         edificioTitulo_ = nullptr;
         const bool abierto = OpenProyecto();
-        resumen.Linea(LineaTituloBateria(lista.Prefijo, nombre));
         Edificio* edificio = GestorEdif->m_activo;
         // A building that cannot be rated gets, below its title, the sentence that says why in
         // place of its figures, rating and reference: no number of it is written.
@@ -181,14 +282,13 @@ void TForm1::Button2Click(TObject*) {
             sinCalificar = MotivoSinCalificacion(*edificio, edificio->GetCalculo()->GetBaseCalculo());
           }
         }
+        std::string sinHoras;
         if (calculado &&
             MotivoSinSeriesHorarias(*edificio, edificio->GetCalculo()->GetBaseCalculo()).empty()) {
-          for (int i = 0; i < edificio->GetNumRecintos(); ++i)
-            EscribeHorasRecinto(horas, i, *edificio->GetRecinto(i));
+          sinHoras = horarios.Escribe(proyecto, *edificio, sinEscribir);
         } else {
-          // No run, or none whose hours mean something: no hourly file stays for the project,
-          // neither an empty one nor one of an earlier run.
-          horas.Descarta();
+          // No run, or none whose hours mean something: no hourly file of an earlier run stays.
+          horarios.Quita(proyecto);
         }
         if (calculable && sinCalificar.empty()) {
           const BaseCalculo base = edificio->GetCalculo()->GetBaseCalculo();
@@ -214,27 +314,21 @@ void TForm1::Button2Click(TObject*) {
           if (motivo.empty()) motivo.push_back(LineaProyectoNoAbierto(ruta));
           for (const std::string& linea : motivo) resumen.Linea(linea);
         }
+        if (!sinHoras.empty()) resumen.Linea(sinHoras);
       } else {
-        // Named and explained like any other project, so that a lost row is seen in the summary.
-        horas.Descarta();  // a project file that is not there or cannot be read has no hours either
-        resumen.Linea(LineaTituloBateria(lista.Prefijo, nombre));
-        std::error_code error;
-        if (std::filesystem::exists(ruta, error)) {
-          ++noAbiertos;
-          resumen.Linea(LineaProyectoNoAbierto(ruta));
-        } else {
-          ++noEncontrados;
-          resumen.Linea(LineaProyectoNoEncontrado(ruta));
-        }
+        // Named and explained like any other project, so that a lost row is seen in the summary;
+        // a project file that is not there has no hours either.
+        horarios.Quita(proyecto);
+        ++noEncontrados;
+        resumen.Linea(LineaProyectoNoEncontrado(lista.Prefijo + proyecto.Nombre));
       }
       resumen.Linea(kLineaGuiones);
-      if (!horas.Cierra()) sinEscribir.push_back(horas.Ruta());
     }
   } catch (...) {
     MuestraEdificioBase();
     throw;
   }
-  if (!lista.Nombres.empty() && !resumen.Cierra()) sinEscribir.insert(sinEscribir.begin(), resumen.Ruta());
+  if (!lista.Nombres.empty() && !resumen.Cierra()) sinEscribir.insert(sinEscribir.begin(), textoResumen);
   MuestraEdificioBase();
 
   if (!sinEscribir.empty()) {
@@ -244,7 +338,7 @@ void TForm1::Button2Click(TObject*) {
   }
   const bool perdidos = noEncontrados > 0 || noAbiertos > 0;
   const bool conResumen = !lista.Nombres.empty() && resumen.Correcto();
-  Application->MessageBox(MensajeFinal(noEncontrados, noAbiertos, conResumen ? resumen.Ruta() : ""),
+  Application->MessageBox(MensajeFinal(noEncontrados, noAbiertos, conResumen ? textoResumen : ""),
                           kTituloBateria, perdidos ? MB_OK | MB_ICONWARNING : MB_OK);
 }
 

@@ -1,8 +1,11 @@
-// Windows-1252 files, CR LF and LF lines, whole-or-nothing writes, case-blind paths.
+// Windows-1252 files, CR LF and LF lines, what is refused before it is read, whole-or-nothing
+// writes, case-blind paths.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include <fstream>
 
@@ -84,6 +87,73 @@ TEST(TextLines, ReadsCrLfAndLfAlike) {
   std::string error;
   EXPECT_FALSE(ReadTextLines("/nonexistent/x.txt", lines, &error));
   EXPECT_FALSE(error.empty());
+}
+
+// What never ends or is not a file is refused at once, by a reason that names it, before any
+// byte is read: a named pipe (no writer: an open that waited would wait for ever), a device and
+// a link to one, a folder, a file larger than the limit (a sparse one, no disk spent). Every reader
+// of project files goes through the same door.
+TEST(TextLines, RefusesAtOnceWhatIsNotARegularFileOrIsTooLarge) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "tuberia.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder / "cero.txt");
+  fs::create_directories(folder / "carpeta.txt");
+  std::ofstream(folder / "grande.txt").close();
+  fs::resize_file(folder / "grande.txt", kMaxTextFileBytes + 1);
+  std::ofstream(folder / "limite.txt").close();
+  fs::resize_file(folder / "limite.txt", kMaxTextFileBytes);
+  struct Caso {
+    std::string ruta;
+    std::string motivo;
+  };
+  const Caso casos[] = {
+      {folder / "tuberia.txt", "es una tubería con nombre (FIFO), no un fichero"},
+      {folder / "cero.txt", "es un dispositivo, no un fichero"},
+      {"/dev/zero", "es un dispositivo, no un fichero"},
+      {folder / "carpeta.txt", "es una carpeta, no un fichero"},
+      {folder / "grande.txt", "ocupa 33 MB, más de los 32 MB que puede ocupar un proyecto"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ruta);
+    std::string bytes = "antes", error;
+    EXPECT_FALSE(ReadFileBytes(caso.ruta, bytes, &error));
+    EXPECT_EQ(error, "No se pudo abrir el fichero " + caso.ruta + ": " + caso.motivo);
+    EXPECT_TRUE(bytes.empty());
+    std::vector<std::string> lines;
+    error.clear();
+    EXPECT_FALSE(ReadTextLines(caso.ruta, lines, &error));
+    EXPECT_EQ(error, "No se pudo abrir el fichero " + caso.ruta + ": " + caso.motivo);
+    EXPECT_EQ(FileFingerprint(caso.ruta), "");
+  }
+  // Up to the limit a file reads; a smaller limit refuses a smaller file.
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(folder / "limite.txt", bytes));
+  EXPECT_EQ(bytes.size(), kMaxTextFileBytes);
+  std::ofstream(folder / "p.txt", std::ios::binary) << "*Version\r\nTALVO\r\n";
+  EXPECT_TRUE(ReadFileBytes(folder / "p.txt", bytes, nullptr, 17));
+  EXPECT_EQ(bytes, "*Version\r\nTALVO\r\n");
+  std::string error;
+  EXPECT_FALSE(ReadFileBytes(folder / "p.txt", bytes, &error, 16));
+  EXPECT_TRUE(error.ends_with("que puede ocupar un proyecto")) << error;
+  EXPECT_FALSE(ReadFileBytes(folder / "falta.txt", bytes, &error));
+  EXPECT_TRUE(error.starts_with("No se pudo abrir el fichero " + (folder / "falta.txt") + ": ")) << error;
+}
+
+// The first bytes of a file, never through a link and never from what is not a file.
+TEST(TextLines, ReadsTheStartOfARegularFileOnly) {
+  TempFolder folder;
+  std::ofstream(folder / "p.txt", std::ios::binary) << "Recinto= 0\r\nDemand";
+  fs::create_symlink(folder / "p.txt", folder / "enlace.txt");
+  ASSERT_EQ(::mkfifo((folder / "tuberia.txt").c_str(), 0644), 0);
+  std::string bytes;
+  EXPECT_TRUE(ReadFileStart(folder / "p.txt", 7, bytes));
+  EXPECT_EQ(bytes, "Recinto");
+  EXPECT_TRUE(ReadFileStart(folder / "p.txt", 100, bytes));
+  EXPECT_EQ(bytes, "Recinto= 0\r\nDemand");
+  EXPECT_FALSE(ReadFileStart(folder / "enlace.txt", 7, bytes));
+  EXPECT_FALSE(ReadFileStart(folder / "tuberia.txt", 7, bytes));
+  EXPECT_FALSE(ReadFileStart("/dev/zero", 7, bytes));
+  EXPECT_FALSE(ReadFileStart(folder / "falta.txt", 7, bytes));
 }
 
 TEST(AtomicTextFile, ReplacesTheFileOnlyOnCommit) {

@@ -1,0 +1,325 @@
+// The batch and the files around it, with the program's own reader and calculation: it writes,
+// replaces and removes only its own files, refuses at once what never ends, takes the folder and
+// the names a save gives (blanks, accents, either encoding) and writes nothing outside the folder.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+
+#include "Form1Prueba.h"
+#include "core/model/Recinto.h"
+#include "core/platform/text/Cp1252.h"
+#include "core/project/EscritorProyecto.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BateriaFicherosTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+    form_ = ArrancaYEntra();
+    AnadeServicio(Activo(), "Si", "No", "ACS");
+  }
+  // A sound project, saved by the program's writer.
+  void Guarda(const fs::path& ruta) {
+    fs::create_directories(ruta.parent_path());
+    std::string error;
+    ASSERT_TRUE(WriteProyecto(*Activo(), ruta.string(), TDate{2026, 12, 12}, error)) << error;
+  }
+  void Lanza(const std::string& lista) {
+    driver.ClearMessages();
+    Escribe(carpeta_ / "bateria.txt", lista);
+    TestDriver::Click(form_->Button2);
+  }
+  // Every entry under `carpeta` with its bytes (what is not a file by its kind), to see what a run
+  // changed.
+  static std::map<std::string, std::string> Contenido(const fs::path& carpeta) {
+    std::map<std::string, std::string> contenido;
+    for (const auto& entrada : fs::recursive_directory_iterator(carpeta)) {
+      const std::string nombre = fs::relative(entrada.path(), carpeta).string();
+      if (entrada.is_symlink()) {
+        contenido[nombre] = "<enlace> " + fs::read_symlink(entrada.path()).string();
+      } else if (entrada.is_regular_file()) {
+        contenido[nombre] = Lee(entrada.path());
+      } else {
+        contenido[nombre] = "<" + std::to_string(static_cast<int>(entrada.status().type())) + ">";
+      }
+    }
+    return contenido;
+  }
+  // The summary's block of the project whose title names `nombre`: its lines up to the hyphens.
+  static std::vector<std::string> Bloque(const std::vector<std::string>& resumen, const std::string& nombre) {
+    for (size_t i = 0; i < resumen.size(); ++i) {
+      if (resumen[i].starts_with("# ") && resumen[i].ends_with(nombre + " :")) {
+        std::vector<std::string> bloque;
+        for (size_t j = i; j < resumen.size() && resumen[j] != std::string(36, '-'); ++j)
+          bloque.push_back(resumen[j]);
+        return bloque;
+      }
+    }
+    return {};
+  }
+  static bool Calificado(const std::vector<std::string>& bloque) {
+    return bloque.size() == 4 && bloque[2].starts_with("Calificaci\xF3n=");
+  }
+  TForm1* form_ = nullptr;
+};
+
+// A folder holding "Hfalta.txt" (a text of the certifier's) and a project "Hcasa1.txt", while the
+// list names a missing "falta.txt" and a sound "casa1.txt": both files stay byte for byte, the
+// project's block says its hours were not written and why, the closing boxes list it; the hourly
+// file of an earlier run is replaced, and one of a project now missing removed.
+TEST_F(BateriaFicherosTest, TheBatchLeavesEveryFileItDidNotWrite) {
+  const fs::path lote = carpeta_ / "lote";
+  Guarda(lote / "casa1.txt");
+  Guarda(lote / "casa2.txt");
+  Guarda(lote / "Hcasa1.txt");  // a certifier's project whose name the hours of casa1.txt would take
+  Escribe(lote / "Hfalta.txt", "Notas de la obra: no borrar.\r\n");
+  const std::string antiguo = "Recinto= 0\r\nDemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH\r\n1 ; 2 ; \r\n";
+  Escribe(lote / "Hcasa2.txt", antiguo);  // the hours of an earlier run
+  Escribe(lote / "Hperdido.txt", antiguo);
+  const std::string proyecto = Lee(lote / "Hcasa1.txt");
+  const std::string prefijo = lote.string() + "/";
+
+  Lanza(prefijo + "\r\nfalta.txt\r\ncasa1.txt\r\ncasa2.txt\r\nperdido.txt\r\n");
+
+  EXPECT_EQ(Lee(lote / "Hfalta.txt"), "Notas de la obra: no borrar.\r\n");
+  EXPECT_EQ(Lee(lote / "Hcasa1.txt"), proyecto);
+  const std::vector<std::string> casa1 = Bloque(Lineas(lote / "bateria.out"), "casa1.txt");
+  ASSERT_EQ(casa1.size(), 5u);
+  EXPECT_TRUE(casa1[2].starts_with("Calificaci\xF3n=")) << "the project is rated all the same";
+  EXPECT_EQ(casa1[4],
+            "No se ha escrito el fichero horario " + prefijo +
+                "Hcasa1.txt: con ese nombre hay un fichero que no es un fichero horario escrito por la "
+                "bater\xED"
+                "a; se deja como est\xE1.");
+  EXPECT_EQ(Bloque(Lineas(lote / "bateria.out"), "falta.txt"),
+            (std::vector<std::string>{"# " + prefijo + "falta.txt :",
+                                      "No se encuentra el proyecto. Fichero: " + prefijo + "falta.txt"}));
+  const std::vector<std::string> horas = Lineas(lote / "Hcasa2.txt");
+  ASSERT_EQ(horas.size(), 8762u) << "the earlier run's hours replaced";
+  EXPECT_EQ(horas[1], "DemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH");
+  EXPECT_FALSE(fs::exists(lote / "Hperdido.txt")) << "an earlier run's hours of a project now missing";
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{
+                "No se pudieron escribir estos ficheros de resultados:\n" + prefijo + "Hcasa1.txt",
+                "Bateria Terminada\n\nNo se encuentran 2 proyectos de la lista.\nEl resumen " + prefijo +
+                    "bateria.out dice cuáles y por qué."}));
+  for (const auto& entrada : fs::directory_iterator(lote))
+    EXPECT_EQ(entrada.path().string().find(".tmp-"), std::string::npos) << "no temporary file left";
+}
+
+// A "bateria.out" that no batch wrote (a certifier's notes, a link) stops the run before it
+// writes anything; one of an earlier run is replaced.
+TEST_F(BateriaFicherosTest, ASummaryNameHeldByAnotherFileStopsTheRunBeforeItWritesAnything) {
+  const fs::path lote = carpeta_ / "lote";
+  Guarda(lote / "casa1.txt");
+  const std::string prefijo = lote.string() + "/";
+  struct Caso {
+    const char* como;
+    std::function<void()> prepara;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"notas", [&] { Escribe(lote / "bateria.out", "Notas\r\n"); },
+       "con ese nombre hay un fichero que no es un resumen escrito por la batería"},
+      {"enlace", [&] { fs::create_symlink(lote / "casa1.txt", lote / "bateria.out"); },
+       "con ese nombre hay un enlace simbólico"},
+      {"tubería", [&] { ASSERT_EQ(::mkfifo((lote / "bateria.out").c_str(), 0644), 0); },
+       "con ese nombre hay algo que no es un fichero"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    fs::remove(lote / "bateria.out");
+    caso.prepara();
+    const auto antes = Contenido(carpeta_ / "lote");
+    Lanza(prefijo + "\r\ncasa1.txt\r\n");
+    EXPECT_EQ(driver.MessageTexts(),
+              (std::vector<std::string>{"La batería escribe su resumen en " + prefijo + "bateria.out, y " +
+                                        caso.motivo +
+                                        ". La batería no lo sobrescribe: cámbielo de nombre o de carpeta y "
+                                        "vuelva a lanzarla. No se ha calculado nada."}));
+    EXPECT_EQ(Contenido(carpeta_ / "lote"), antes);
+    EXPECT_EQ(form_->ModoBateriaExistente, 0);
+  }
+  fs::remove(lote / "bateria.out");
+  Escribe(lote / "bateria.out", "# " + prefijo + "viejo.txt :\r\n");  // an earlier run's
+  Lanza(prefijo + "\r\ncasa1.txt\r\n");
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  EXPECT_EQ(Lineas(lote / "bateria.out")[0], "# " + prefijo + "casa1.txt :");
+}
+
+// "/dev/zero" under a listed name, a named pipe, a huge file that is no project and a folder,
+// listed before a sound project: each is refused at once, named with its reason; the run ends
+// and rates the sound project.
+TEST_F(BateriaFicherosTest, AFileThatNeverEndsIsRefusedAtOnceAndTheRunGoesOn) {
+  const fs::path lote = carpeta_ / "lote";
+  Guarda(lote / "casa1.txt");
+  fs::create_symlink("/dev/zero", lote / "cero.txt");
+  ASSERT_EQ(::mkfifo((lote / "tuberia.txt").c_str(), 0644), 0);
+  std::ofstream(lote / "video.txt").close();
+  fs::resize_file(lote / "video.txt", std::uintmax_t{4} << 30);  // 4 GB, sparse
+  fs::create_directories(lote / "carpeta.txt");
+  const std::string prefijo = lote.string() + "/";
+
+  const auto inicio = std::chrono::steady_clock::now();
+  Lanza(prefijo + "\r\ncero.txt\r\ntuberia.txt\r\nvideo.txt\r\ncarpeta.txt\r\ncasa1.txt\r\n");
+  const auto segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_LT(segundos, 60) << "a safety net against a hang, not a speed target";
+
+  const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+  const struct {
+    const char* nombre;
+    const char* motivo;
+  } refusados[] = {{"cero.txt", "es un dispositivo, no un fichero"},
+                   {"tuberia.txt",
+                    "es una tuber\xED"
+                    "a con nombre (FIFO), no un fichero"},
+                   {"video.txt", "ocupa 4096 MB, m\xE1s de los 32 MB que puede ocupar un proyecto"},
+                   {"carpeta.txt", "es una carpeta, no un fichero"}};
+  for (const auto& refusado : refusados) {
+    const std::string ruta = prefijo + refusado.nombre;
+    EXPECT_EQ(Bloque(resumen, refusado.nombre),
+              (std::vector<std::string>{"# " + ruta + " :", "No se ha podido abrir el proyecto. Fichero: " +
+                                                                ruta + ". No se pudo abrir el fichero " +
+                                                                ruta + ": " + refusado.motivo + "."}));
+    EXPECT_FALSE(fs::exists(lote / ("H" + std::string(refusado.nombre))));
+  }
+  EXPECT_TRUE(Calificado(Bloque(resumen, "casa1.txt"))) << resumen.back();
+  EXPECT_EQ(Lineas(lote / "Hcasa1.txt").size(), 8762u);
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{"Bateria Terminada\n\nNo se han podido abrir 4 proyectos de la lista.\n"
+                                      "El resumen " +
+                                      prefijo + "bateria.out dice cuáles y por qué."}));
+}
+
+// A list that is itself a pipe or a huge file is refused at once, naming it.
+TEST_F(BateriaFicherosTest, AListThatNeverEndsIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((carpeta_ / "bateria.txt").c_str(), 0644), 0);
+  TestDriver::Click(form_->Button2);
+  EXPECT_EQ(
+      driver.MessageTexts(),
+      (std::vector<std::string>{"No se pudo abrir Bateria.txt\n\nNo se pudo abrir el fichero bateria.txt: es "
+                                "una tubería con nombre (FIFO), no un fichero"}));
+  EXPECT_EQ(form_->ModoBateriaExistente, 0);
+}
+
+// The names "Guardar" gives: a folder "Mis proyectos/" holding "Casa Peña v2.txt", listed one name
+// a line, the folder with or without its final "/": rated, its summary and hours in that folder,
+// nothing written beside it. A first line that names no folder is refused and nothing is written.
+TEST_F(BateriaFicherosTest, AFolderAndNamesWithBlanksAreTakenWhole) {
+  const fs::path obra = carpeta_ / "obra";
+  const fs::path mis = obra / "Mis proyectos";
+  Guarda(mis / "Casa Peña v2.txt");
+  Guarda(mis / "casa1.txt");
+  const std::string carpeta = mis.string();
+  const struct {
+    const char* como;
+    std::string lista;
+  } casos[] = {
+      {"con la barra final", carpeta + "/\r\nCasa Pe\xC3\xB1"
+                                       "a v2.txt\r\ncasa1.txt\r\n"},
+      {"sin la barra final", carpeta + "\r\nCasa Pe\xC3\xB1"
+                                       "a v2.txt\r\ncasa1.txt\r\n"},
+      {"Windows-1252, blancos al final", carpeta + "  \r\nCasa Pe\xF1"
+                                                   "a v2.txt \r\ncasa1.txt\r\n"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    fs::remove(mis / "bateria.out");
+    Lanza(caso.lista);
+    EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+    const std::vector<std::string> resumen = Lineas(mis / "bateria.out");
+    const std::vector<std::string> pena = Bloque(resumen,
+                                                 "Casa Pe\xF1"
+                                                 "a v2.txt");
+    EXPECT_TRUE(Calificado(pena)) << (resumen.empty() ? "" : resumen[0]);
+    if (!pena.empty()) {
+      EXPECT_EQ(pena[0], "# " + Utf8ToCp1252(carpeta) +
+                             "/Casa Pe\xF1"
+                             "a v2.txt :");
+    }
+    EXPECT_TRUE(Calificado(Bloque(resumen, "casa1.txt")));
+    EXPECT_EQ(Lineas(mis / "HCasa Peña v2.txt").size(), 8762u);
+    std::vector<std::string> beside;
+    for (const auto& entrada : fs::directory_iterator(obra))
+      beside.push_back(entrada.path().filename().string());
+    EXPECT_EQ(beside, (std::vector<std::string>{"Mis proyectos"})) << "nothing written beside the folder";
+  }
+
+  const auto antes = Contenido(carpeta_);
+  for (const std::string& primera : {obra.string() + "/Mis", obra.string() + "/Mis proyectos/casa1.txt"}) {
+    Lanza(primera + "\r\ncasa1.txt\r\n");
+    EXPECT_EQ(driver.MessageTexts(),
+              (std::vector<std::string>{"La primera línea de la lista bateria.txt debe ser la carpeta de los "
+                                        "proyectos, y \"" +
+                                        primera + "\" no es ninguna carpeta. No se ha calculado nada."}));
+  }
+  auto despues = Contenido(carpeta_);
+  despues["bateria.txt"] = antes.at("bateria.txt");
+  EXPECT_EQ(despues, antes) << "nothing written";
+}
+
+// A name that reaches out of the folder ("/../x.txt" beside a folder "H", "sub/x.txt") is read
+// where it points, and its hours go to "H" + the file's own name in the list's folder: no file of
+// the folder is overwritten and nothing is written outside it; a second project of the same name
+// does not take the first one's hours.
+TEST_F(BateriaFicherosTest, NoNameLetsTheHourlyFileLandOutsideTheFolderOrOnAnotherFile) {
+  const fs::path obra = carpeta_ / "obra";
+  const fs::path lote = obra / "lote";
+  Guarda(obra / "x.txt");
+  Guarda(lote / "x.txt");
+  fs::create_directories(lote / "H");
+  Activo()->GetRecinto(0)->AMUROS1 = 40;  // another building
+  Guarda(lote / "sub" / "x.txt");
+  const std::string proyecto = Lee(lote / "x.txt");
+  const std::string prefijo = lote.string() + "/";
+
+  Lanza(prefijo + "\r\n/../x.txt\r\nsub/x.txt\r\n");
+
+  EXPECT_EQ(Lee(lote / "x.txt"), proyecto);
+  const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+  EXPECT_TRUE(Calificado(Bloque(resumen, "/../x.txt")));
+  const std::vector<std::string> sub = Bloque(resumen, "sub/x.txt");
+  ASSERT_EQ(sub.size(), 5u);
+  EXPECT_EQ(sub[4], "No se ha escrito el fichero horario " + prefijo +
+                        "Hx.txt: esta misma bater\xED"
+                        "a ha escrito en \xE9l las horas de otro proyecto del mismo "
+                        "nombre.");
+  EXPECT_EQ(Lineas(lote / "Hx.txt").size(), 8762u);
+  std::vector<std::string> enObra;
+  for (const auto& entrada : fs::directory_iterator(obra))
+    enObra.push_back(entrada.path().filename().string());
+  std::sort(enObra.begin(), enObra.end());
+  EXPECT_EQ(enObra, (std::vector<std::string>{"lote", "x.txt"}));
+  EXPECT_TRUE(fs::is_empty(lote / "H"));
+  EXPECT_FALSE(fs::exists(lote / "sub" / "Hx.txt"));
+}
+
+// A project copied from a Windows archive keeps its name in Windows-1252 bytes: listed in
+// Windows-1252 (as written), and in UTF-8, it is rated, and its hours are named as it is.
+TEST_F(BateriaFicherosTest, AFileNamedInWindows1252BytesIsRated) {
+  const fs::path lote = carpeta_ / "lote";
+  const std::string nombre =
+      "Casa Pe\xF1"
+      "a.txt";  // Windows-1252 bytes on disk
+  Guarda(lote / nombre);
+  const std::string prefijo = lote.string() + "/";
+  for (const std::string& listado : {nombre, std::string("Casa Pe\xC3\xB1"
+                                                         "a.txt")}) {
+    SCOPED_TRACE(listado);
+    fs::remove(lote / "bateria.out");
+    fs::remove(lote / ("H" + nombre));
+    Lanza(prefijo + "\r\n" + listado + "\r\n");
+    EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+    const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
+    EXPECT_TRUE(Calificado(Bloque(resumen, nombre)));
+    EXPECT_EQ(Lineas(lote / ("H" + nombre)).size(), 8762u);
+  }
+}
+
+}  // namespace
