@@ -8,7 +8,8 @@
 // and the tertiary modes; alone and with a list of records left out under it (the layout the
 // window gives both), of a few lines and of more than the room holds. Pictures of the window are
 // saved under $TALVO_CAPTURAS (Resultados-Motivo-N, Resultados-Motivo-Terciario-N, with
-// "-Lista-M" for a reason laid out with a list of M lines).
+// "-Lista-M" for a reason laid out with a list of M lines, and "-Analisis" for the "Análisis" page,
+// which says the same reason whole in place of its charts).
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLabel>
@@ -204,6 +205,13 @@ TEST_F(MotivoSinCalificarTest, TheReasonStandsUnderTheTitleWholeAndCoversNothing
           TestDriver::ClickTab(r.PageControl1, r.TSResultados);
           EXPECT_EQ(r.PageControl1->Height(), crecida);
           RevisaBajoTitulo(r, 0);
+          // "Análisis" says the same in place of its charts, every line of it.
+          TestDriver::ClickTab(r.PageControl1, r.TSAnalisis);
+          ASSERT_TRUE(r.LSinCalificarAnalisis->Visible());
+          EXPECT_EQ(r.LSinCalificarAnalisis->Caption(), motivo);
+          auto* analisis = qobject_cast<QLabel*>(r.LSinCalificarAnalisis->Widget());
+          EXPECT_GE(analisis->height(), analisis->heightForWidth(analisis->width()));
+          Captura(&r, c.captura + "-Analisis");
           TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });

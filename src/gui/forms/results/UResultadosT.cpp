@@ -48,7 +48,8 @@ TLabel* RotuloSinCalificar(TWinControl* padre, const char* nombre, TBounds donde
   l->Font().SetSize(10);
   l->Font().SetStyle(fsBold);
   l->Font().SetColor(clRed);
-  l->SetAutoSize(false);
+  // As wide as given and as high as its text: a reason that names a record runs onto three or four
+  // lines, all shown.
   l->SetWordWrap(true);
   l->SetBounds(donde.Left, donde.Top, donde.Width, donde.Height);
   l->Hide();
