@@ -179,6 +179,8 @@ TEST_F(InformeMejorasEdificio, TheReportPrintsAStudyOfTheBuildingAsItIsOnly) {
       {"the dwelling studied as it is", kVivienda, {}, "TodoTodo", {}, 0},
       {"the office studied as it is, tertiary mode", kOficina, ModoTerciario(), "TodoTodo", {}, 0},
       {"never studied", kVivienda, {}, "", {}, 1},
+      {"an older project studied as it is", "antiguos/tabla_v20.txt", {}, "TodoTodo", {}, 0},
+      {"an older project never studied", "antiguos/tabla_v20.txt", {}, "", {}, 1},
       {"studied in part", kVivienda, {}, "TodoDemanda", {}, 1},
       {"studied before a boiler's efficiency changed",
        kVivienda,
