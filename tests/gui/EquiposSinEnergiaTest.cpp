@@ -101,9 +101,13 @@ class EquiposSinEnergiaTest : public RecorridoPrueba {
           ASSERT_TRUE(r.LSinCalificar->Visible());
           EXPECT_NE(r.LSinCalificar->Caption().find(dice), std::string::npos) << r.LSinCalificar->Caption();
           for (const TResultadosT::Escala& s : r.Escalas) EXPECT_FALSE(s.Panel->Visible());
-          // Within the demand block, above its scales, and nowhere cut.
-          EXPECT_LE(r.LSinCalificar->Left() + r.LSinCalificar->Width(), 709);
-          EXPECT_LE(r.LSinCalificar->Top() + r.LSinCalificar->Height(), 100);
+          // Under the title, above the demand block's heading, and nowhere cut.
+          const auto* titulo = dynamic_cast<const TControl*>(r.FindComponent("Label113"));
+          const auto* demanda = dynamic_cast<const TControl*>(r.FindComponent("Label97"));
+          ASSERT_NE(titulo, nullptr);
+          ASSERT_NE(demanda, nullptr);
+          EXPECT_GE(r.LSinCalificar->Top(), titulo->Top() + titulo->Height());
+          EXPECT_LE(r.LSinCalificar->Top() + r.LSinCalificar->Height(), demanda->Top());
           for (const std::string& corte : TextosCortados(r.Widget()))
             if (corte.rfind("LSinCalificar", 0) == 0) ADD_FAILURE() << corte;
           Captura(&r, captura);

@@ -470,6 +470,7 @@ void Edificio::SetEstudioModificaciones(const EstudioModificaciones& r) {
   std::copy(std::begin(r.Valores4), std::end(r.Valores4), std::begin(e.Valores4));
   std::copy(std::begin(r.Textos1), std::end(r.Textos1), std::begin(e.Textos1));
   std::copy(std::begin(r.Textos2), std::end(r.Textos2), std::begin(e.Textos2));
+  std::copy(std::begin(r.Huellas), std::end(r.Huellas), std::begin(e.Huellas));
 }
 
 void Edificio::SetCalculo(calculo* c) {

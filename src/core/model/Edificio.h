@@ -125,7 +125,8 @@ class Edificio {
   Instalaciones GetInstalaciones() const { return m_instalaciones; }
   void SetInstalaciones(const Instalaciones& r) { m_instalaciones = r; }
   EstudioModificaciones GetEstudioModificaciones() const { return m_estudioModificaciones; }
-  // Stores the six per-case arrays; the building's Resumen stays as it is.
+  // Stores the six per-case arrays and the marks of the parts studied; the building's Resumen stays as
+  // it is.
   void SetEstudioModificaciones(const EstudioModificaciones& r);
 
   // The calculation object, or null before one registers itself.

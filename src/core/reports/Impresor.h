@@ -46,6 +46,7 @@
 #include "core/model/Registros.h"
 #include "core/reports/Documento.h"
 #include "core/reports/Etiqueta.h"
+#include "core/study/EstudioMejoras.h"
 
 class Edificio;
 class GestorEdifActivo;
@@ -107,7 +108,13 @@ class TImpresor {
   bool WriteInformeCertificado();
 
   // The improvement report of the active building's study for the result kind
-  // TipoResultadoMejora. True when the document was written and shown.
+  // TipoResultadoMejora. True when the document was written and shown. A building that cannot be
+  // rated (Calificable.h) gets no report, the reason said in a message box as for the certificate.
+  // The report joins the study's cases to the building's last run: when the study record is not a
+  // whole study of the building as it is now (a part never run, or run before the building
+  // changed: estudio::EstudioAlDia), or its starting case is not that run, the whole study runs
+  // again first (EstudiaMejoras); a study that does not complete gives no report (its message
+  // said when it failed).
   bool WriteInformeMejoras();
   // Fills the value texts of the active building's study record for a result kind's key text
   // ("Demanda", "PorDemanda", ... "Calificacion") and stores the record back in the building.
@@ -179,6 +186,10 @@ class TImpresor {
   std::function<void(Edificio* edificio, const std::string& modo)> Calcula;
   // The six savings charts of the results window, in the order of the comparison report.
   std::vector<GraficoAhorro> Graficos;
+  // Runs the whole improvement study ("TodoTodo") on the building for a report that needs it.
+  // Default: the building's calculation object with the context's registry, its progress on the
+  // gauge; an error result when the building has no calculation object or there is no registry.
+  std::function<estudio::ResultadoEstudio(Edificio& edificio)> EstudiaMejoras;
 
   // The gauge's value as last set (after clamping), and whether it is shown.
   int Progreso() const { return progreso_; }

@@ -26,6 +26,20 @@ TImpresor::TImpresor() {
       edificio->GetCalculo()->Run(*registro, modo);
     }
   };
+  EstudiaMejoras = [this](Edificio& edificio) {
+    if (edificio.GetCalculo() == nullptr || Contexto.Registro == nullptr) {
+      estudio::ResultadoEstudio sinCalculo;
+      sinCalculo.Fin = estudio::FinEstudio::Error;
+      sinCalculo.Mensaje = "No se puede hacer el análisis de mejoras: el edificio no se puede calcular.";
+      return sinCalculo;
+    }
+    estudio::MotorCalculo motor(*edificio.GetCalculo(), *Contexto.Registro);
+    estudio::OpcionesEstudio opciones;
+    opciones.Progreso = [this](const estudio::AvanceEstudio& a) {
+      if (a.Gauge >= 0) SetGauge(a.Gauge * 16);
+    };
+    return estudio::RunEstudioMejoras(edificio, motor, "TodoTodo", opciones);
+  };
 }
 
 TImpresor::~TImpresor() = default;

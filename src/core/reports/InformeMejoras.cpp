@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
+#include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/reports/Impresor.h"
 #include "core/reports/InformeMejoras.h"
@@ -443,10 +445,35 @@ int TImpresor::WriteTablaMejora(int k, const EstudioModificaciones& r) {
 }
 
 bool TImpresor::WriteInformeMejoras() {
+  Edificio* e = Activo();
+  auto ultimaCorrida = [e] {
+    return e->GetCalculo() != nullptr ? e->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
+  };
+  // The report prints the building's class and its figures per m2: none of a building that cannot
+  // be rated, the reason said as the certificate says it.
+  auto rechaza = [e](const BaseCalculo& corrida) {
+    const std::string motivo = MotivoSinCalificacion(*e, corrida);
+    if (!motivo.empty()) ::MessageBox(motivo, "Impresor", MB_OK | MB_ICONWARNING);
+    return !motivo.empty();
+  };
+  BaseCalculo b = ultimaCorrida();
+  if (rechaza(b)) return false;
+  // The starting situation prints the last run beside the study's case 1, and the tables the
+  // study's cases: all of them of the building as it is now, or the study runs again.
+  const EstudioModificaciones estudiado = e->GetEstudioModificaciones();
+  if (!estudio::EstudioAlDia(*e, estudiado) || !estudio::CasoDeCorrida(estudiado, 1, b)) {
+    const estudio::ResultadoEstudio hecho = EstudiaMejoras(*e);
+    if (hecho.Fin != estudio::FinEstudio::Completo) {
+      // A study stopped by the user's close needs no word.
+      if (hecho.Fin == estudio::FinEstudio::Error)
+        ::MessageBox(hecho.Mensaje, "Análisis de mejoras", MB_OK | MB_ICONWARNING);
+      return false;
+    }
+    b = ultimaCorrida();  // the study leaves the building calculated without measures
+    if (rechaza(b)) return false;
+  }
   return EscribeInforme(
-      [this] {
-        Edificio* e = Activo();
-        const BaseCalculo b = e->GetCalculo() != nullptr ? e->GetCalculo()->GetBaseCalculo() : BaseCalculo{};
+      [this, e, &b] {
         const std::string& impreso = e->GetDatosGenerales().TipoImpreso;
         const std::string edificio = impreso == "Existente"      ? "Edificio existente"
                                      : impreso == "Rehabilitado" ? "Edificio rehabilitado"

@@ -2,7 +2,9 @@
 #include "core/study/EstudioMejoras.h"
 
 #include <chrono>
+#include <cstddef>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "core/engine/Calificable.h"
@@ -10,6 +12,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EscritorProyecto.h"
 #include "core/study/CatalogoEstudio.h"
 
 namespace estudio {
@@ -72,6 +75,70 @@ void GuardaCasoCalculado(int caso, const BaseCalculo& base, EstudioModificacione
   registro.Valores3[caso] = suma(3);
   registro.Valores4[caso] = base.EmisionesTotales;
   registro.Textos1[caso] = base.LetraEmisionesTotales;
+}
+
+namespace {
+
+// FNV-1a over bytes, 64 bits.
+constexpr std::uint64_t kBaseFNV = 14695981039346656037ull;
+std::uint64_t Mezcla(std::uint64_t h, const void* datos, std::size_t n) {
+  const auto* b = static_cast<const unsigned char*>(datos);
+  for (std::size_t i = 0; i < n; ++i) {
+    h ^= b[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+constexpr Bloque kPartes[EstudioModificaciones::kNumPartes] = {
+    Bloque::Base,    Bloque::Demanda,    Bloque::CombDemanda, Bloque::CombDemandaSistema,
+    Bloque::Sistema, Bloque::CombSistema};
+
+// Marks the parts the mode runs with `huella` (0: of no building).
+void MarcaPartes(EstudioModificaciones& r, const std::string& modo, std::uint64_t huella) {
+  for (Bloque b : kPartes)
+    if (ModoIncluye(modo, b)) r.Huellas[static_cast<int>(b)] = huella;
+}
+
+}  // namespace
+
+std::uint64_t HuellaEstudio(const Edificio& edificio) {
+  std::string texto;
+  try {
+    // One date for every digest: the project's date is no figure of the study.
+    texto = EscribeProyecto(edificio, TDate{2000, 1, 1});
+  } catch (const std::exception&) {
+    texto.clear();  // a building the file cannot hold (no zone) is studied by nobody
+  }
+  std::uint64_t h = Mezcla(kBaseFNV, texto.data(), texto.size());
+  if (const calculo* c = edificio.GetCalculo()) {
+    const ModosTrabajo& m = c->Modos();
+    const int selectores[] = {m.RTipoCalculos, m.RGTipoEdificioRT, m.RGHE1,
+                              m.RGModoTrabajo, m.RGVision,         m.RGPenalizacion};
+    const unsigned char banderas[] = {m.EsResidencial,        m.EsTerciario,         m.ModoOficial,
+                                      m.ModoRehabilitacion,   m.ModoExistentes,      m.ModoBateriaNuevo,
+                                      m.ModoBateriaExistente, m.ModoHE1Simplificado, m.ModoHE1General,
+                                      m.ModoSoloHE1};
+    h = Mezcla(h, selectores, sizeof selectores);
+    h = Mezcla(h, banderas, sizeof banderas);
+  }
+  return h != 0 ? h : 1;
+}
+
+bool EstudioAlDia(const Edificio& edificio, const EstudioModificaciones& registro) {
+  const std::uint64_t huella = HuellaEstudio(edificio);
+  for (std::uint64_t marca : registro.Huellas)
+    if (marca != huella) return false;
+  return true;
+}
+
+bool CasoDeCorrida(const EstudioModificaciones& registro, int caso, const BaseCalculo& base) {
+  EstudioModificaciones corrida;
+  GuardaCasoCalculado(caso, base, corrida);
+  return registro.Valores1[caso] == corrida.Valores1[caso] &&
+         registro.Valores2[caso] == corrida.Valores2[caso] &&
+         registro.Valores3[caso] == corrida.Valores3[caso] &&
+         registro.Valores4[caso] == corrida.Valores4[caso] && registro.Textos1[caso] == corrida.Textos1[caso];
 }
 
 void RecalculaCaso(int caso, const BaseCalculo& base, EstudioModificaciones& registro, MotorEstudio& motor) {
@@ -219,8 +286,11 @@ std::string Estudio::Restaura() {
 }
 
 ResultadoEstudio Estudio::Run() {
+  const std::uint64_t huella = HuellaEstudio(edificio_);
   inicio_ = reloj_();
   trabajo_ = edificio_.GetEstudioModificaciones();
+  // The parts this mode rewrites are of no building until it completes.
+  MarcaPartes(trabajo_, modo_, 0);
   caso_ = motor_.GetBaseCalculo();
   int i = kPrimerCaso;
   try {
@@ -245,6 +315,7 @@ ResultadoEstudio Estudio::Run() {
                          ". El edificio queda sin ninguna medida aplicada." + Restaura();
     return resultado_;
   }
+  MarcaPartes(trabajo_, modo_, huella);
   edificio_.SetEstudioModificaciones(trabajo_);
   return resultado_;
 }

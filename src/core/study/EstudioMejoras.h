@@ -17,10 +17,17 @@
 // case 286; the building keeps the write-backs made so far (not the final one). The result says
 // how the study ended, with a Spanish message for the user.
 //
+// Which building a study is of: each part of the catalogue (Bloque) that a study mode runs is
+// marked in the record with the building's digest (HuellaEstudio) once the study completes, and
+// unmarked when it starts, so that a part a stopped or failed study left half done is marked as
+// none. A part studied before the building changed keeps the digest of the building it ran on;
+// EstudioAlDia tells whether every part is of the building as it is now.
+//
 // Progress: OpcionesEstudio::Progreso is called whenever the gauge value or the remaining-time
 // caption changes; the clock is a monotonic clock in seconds, injectable for tests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -124,6 +131,17 @@ struct ResultadoEstudio {
   float SegundosPorCaso = 0;  // the measured duration of case 1
   int Calculos = 0;           // runs of the calculation made by the study's cases
 };
+
+// The digest of what the study's figures of `edificio` depend on: the project text the building
+// would be saved as (every value of the building the calculation reads; the date left out) and
+// the work modes its calculation object reads. Never 0, which marks a part never studied.
+std::uint64_t HuellaEstudio(const Edificio& edificio);
+// Whether `registro` holds every case of the study (1 to 286) for the building as it is now:
+// every part marked with its digest.
+bool EstudioAlDia(const Edificio& edificio, const EstudioModificaciones& registro);
+// Whether case `caso` of the record holds what a run whose summary is `base` stores for it
+// (GuardaCasoCalculado), to the bit: the study's starting case against the building's last run.
+bool CasoDeCorrida(const EstudioModificaciones& registro, int caso, const BaseCalculo& base);
 
 // Runs the study mode `modo` ("TodoDemanda", "CombDemanda", "CombDemandaSistema", "TodoSistema",
 // "CombSistema", "TodoTodo"; any other text runs cases 1 and 286 only) on `edificio`, whose

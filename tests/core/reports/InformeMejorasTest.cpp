@@ -6,6 +6,7 @@
 #include "ImpresorPrueba.h"
 #include "core/project/EscritorProyecto.h"
 #include "core/reports/InformeMejoras.h"
+#include "core/study/EstudioMejoras.h"
 
 namespace {
 
@@ -94,11 +95,31 @@ TEST(TextosValorMejora, TheStartingCaseShowsItsOwnValueOrNoChange) {
 
 class InformeMejorasTest : public InformeTest {
  protected:
+  void SetUp() override {
+    InformeTest::SetUp();
+    // A building that can be rated: with a hot-water service, and a summary of valid figures.
+    termo_prueba::AnadeTermo(*gestor.m_activo, 100);
+    Resume(gestor.m_activo, BaseCalculo{});
+  }
   // Value texts "c<i>" so that each cell names its case.
   EstudioModificaciones Casos() {
     EstudioModificaciones r;
     for (int i = 0; i < EstudioModificaciones::kNumCasos; ++i) r.Textos2[i] = "c" + std::to_string(i);
     return r;
+  }
+  // `r` as the study of the active building as it is, whose last run `b` is: every part marked
+  // with the building's digest, and the run's totals those of case 1 (its demand, final and
+  // primary energy each in one use's row). Stores both.
+  void Estudiado(EstudioModificaciones r, BaseCalculo b = {}) {
+    Edificio& e = *gestor.m_activo;
+    for (std::uint64_t& h : r.Huellas) h = estudio::HuellaEstudio(e);
+    b.Mensual(32)[0] = r.Valores1[1];
+    b.Mensual(6)[0] = r.Valores2[1];
+    b.Mensual(3)[0] = r.Valores3[1];
+    b.EmisionesTotales = r.Valores4[1];
+    b.LetraEmisionesTotales = r.Textos1[1];
+    e.SetEstudioModificaciones(r);
+    Resume(&e, b);
   }
 };
 
@@ -192,13 +213,12 @@ TEST_F(InformeMejorasTest, ReportOfARatedStudyWithItsGaugeAndStartingSituation) 
   r.Textos1[1] = "E";
   r.Valores4[1] = 41.25f;
   r.Valores4[7] = 50;
-  gestor.m_activo->SetEstudioModificaciones(r);
   Tipo("Existente");
   BaseCalculo b;
   b.Mensual(2)[0] = 5.5f;
   b.Mensual(1)[0] = 30;
   b.Mensual(0)[0] = 6;
-  Resume(gestor.m_activo, b);
+  Estudiado(r, b);
   impresor.TipoResultadoMejora = 8;
   ASSERT_TRUE(impresor.WriteInformeMejoras());
   EXPECT_EQ(mostrados, 1);
@@ -223,7 +243,7 @@ TEST_F(InformeMejorasTest, ReportOfARatedStudyWithItsGaugeAndStartingSituation) 
 }
 
 TEST_F(InformeMejorasTest, EveryResultKindTypesItsTitle) {
-  gestor.m_activo->SetEstudioModificaciones(Estudio());
+  Estudiado(Estudio());
   for (int tipo = 0; tipo < 9; ++tipo) {
     impresor.TipoResultadoMejora = tipo;
     ASSERT_TRUE(impresor.WriteInformeMejoras());
@@ -239,14 +259,14 @@ TEST_F(InformeMejorasTest, EveryResultKindTypesItsTitle) {
 }
 
 TEST_F(InformeMejorasTest, PrintingLeavesTheSavedProjectAsItWas) {
-  gestor.m_activo->SetEstudioModificaciones(Estudio());
+  Estudiado(Estudio());
   const std::string antes = EscribeProyecto(*gestor.m_activo, TDate{2026, 12, 12});
   ASSERT_TRUE(impresor.WriteInformeMejoras());
   EXPECT_EQ(EscribeProyecto(*gestor.m_activo, TDate{2026, 12, 12}), antes);
 }
 
 TEST_F(InformeMejorasTest, BuildingLineByReportType) {
-  gestor.m_activo->SetEstudioModificaciones(Estudio());
+  Estudiado(Estudio());
   struct Caso {
     const char* Tipo;
     const char* Linea;
@@ -265,26 +285,74 @@ TEST_F(InformeMejorasTest, BuildingLineByReportType) {
   }
 }
 
-TEST_F(InformeMejorasTest, AStudyThatNeverRanGivesEmptyCellsAndAZeroStart) {
-  impresor.TipoResultadoMejora = 8;
-  ASSERT_TRUE(impresor.WriteInformeMejoras());
-  const std::vector<std::string> textos = impresor.Documento()->Textos();
-  EXPECT_NE(std::find(textos.begin(), textos.end(), "Calificación energética:  0,0"), textos.end());
-  int tablas = 0;
-  for (const auto& b : impresor.Documento()->Bloques()) {
-    const auto* t = std::get_if<documento::Tabla>(&b);
-    if (t == nullptr) continue;
-    ++tablas;
-    for (int f = 1; f < t->Filas; ++f) {
-      for (size_t c = 1; c < t->Celdas[f].size(); ++c) {
-        // Only the label columns of the six-column tables hold text.
-        if (!t->Celdas[f][c].Valor.empty()) {
-          EXPECT_EQ(t->Celdas[f][c].Alinea, documento::kIzquierda) << tablas;
-        }
-      }
+// A study never run, or run before the building changed, is run again before the report, which
+// then prints what it stored; a study that fails gives its message and no report, one the user
+// stopped no report and no word.
+TEST_F(InformeMejorasTest, AStudyNotOfTheBuildingAsItIsRunsAgainFirst) {
+  EstudioModificaciones hecho = Estudio();
+  hecho.Textos1[1] = "C";
+  hecho.Valores4[1] = 33;
+  int estudios = 0;
+  estudio::FinEstudio fin = estudio::FinEstudio::Completo;
+  impresor.EstudiaMejoras = [&](Edificio& e) {
+    ++estudios;
+    estudio::ResultadoEstudio r;
+    r.Fin = fin;
+    if (fin == estudio::FinEstudio::Error)
+      r.Mensaje = "El análisis de mejoras no ha podido calcular el caso 7.";
+    if (fin == estudio::FinEstudio::Completo) {
+      // What the study leaves: the record of the building as it is, its run that of case 1.
+      Estudiado(hecho);
+      EXPECT_EQ(&e, gestor.m_activo);
     }
-  }
-  EXPECT_EQ(tablas, 27);
+    return r;
+  };
+  impresor.TipoResultadoMejora = 8;
+  auto tiene = [&](const std::string& s) {
+    const std::vector<std::string> textos = impresor.Documento()->Textos();
+    return std::find(textos.begin(), textos.end(), s) != textos.end();
+  };
+  // Never run: the building holds zeros and no mark.
+  ASSERT_TRUE(impresor.WriteInformeMejoras());
+  EXPECT_EQ(estudios, 1);
+  EXPECT_TRUE(tiene("Calificación energética: C 33,0"));
+  EXPECT_TRUE(tiene("D 40,0(*)"));  // a case of the tables, worse than the start
+  // Of the building as it is: printed as it stands.
+  ASSERT_TRUE(impresor.WriteInformeMejoras());
+  EXPECT_EQ(estudios, 1);
+  // The building changed since (a wall more): run again.
+  gestor.m_activo->GetRecinto(0)->AMUROS1 += 1;
+  ASSERT_TRUE(impresor.WriteInformeMejoras());
+  EXPECT_EQ(estudios, 2);
+  // A last run other than the study's starting case: run again.
+  BaseCalculo otra = gestor.m_activo->GetCalculo()->GetBaseCalculo();
+  otra.EmisionesTotales = 34;
+  Resume(gestor.m_activo, otra);
+  ASSERT_TRUE(impresor.WriteInformeMejoras())
+      << (mensajes.Messages().empty() ? "" : mensajes.Messages()[0].text);
+  EXPECT_EQ(estudios, 3);
+  EXPECT_TRUE(mensajes.Messages().empty());
+
+  gestor.m_activo->GetRecinto(0)->AMUROS1 += 1;
+  const int antes = mostrados;
+  fin = estudio::FinEstudio::Error;
+  EXPECT_FALSE(impresor.WriteInformeMejoras());
+  ASSERT_EQ(mensajes.Messages().size(), 1u);
+  EXPECT_EQ(mensajes.Messages()[0].text, "El análisis de mejoras no ha podido calcular el caso 7.");
+  EXPECT_EQ(mensajes.Messages()[0].caption, "Análisis de mejoras");
+  fin = estudio::FinEstudio::Parado;
+  EXPECT_FALSE(impresor.WriteInformeMejoras());
+  EXPECT_EQ(mensajes.Messages().size(), 1u);
+  EXPECT_EQ(mostrados, antes);
+}
+
+// Without a registry to run the study on, the report is refused with the reason.
+TEST_F(InformeMejorasTest, WithNothingToStudyOnTheReportSaysSo) {
+  ASSERT_FALSE(impresor.WriteInformeMejoras());
+  ASSERT_EQ(mensajes.Messages().size(), 1u);
+  EXPECT_EQ(mensajes.Messages()[0].text,
+            "No se puede hacer el análisis de mejoras: el edificio no se puede calcular.");
+  EXPECT_EQ(mostrados, 0);
 }
 
 }  // namespace

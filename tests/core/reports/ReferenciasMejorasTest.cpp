@@ -1,8 +1,11 @@
-// Golden transcripts of the improvement report of an existing house whose study ran except for
-// its last cases: the whole document in the result kinds "Calificacion" and "PorDemanda", with
-// the marks of the cases worse than the starting situation and the texts of uncomputed cases.
+// Golden transcripts of the improvement report of an existing house: the whole document in the
+// result kinds "Calificacion" and "PorDemanda", with the marks of the cases worse than the starting
+// situation and the texts of cases of no value. The report runs the study of the house first (its
+// record is of no building yet): the study is stood in for by one that leaves the record below,
+// whose last two cases hold zeros.
 #include "ImpresorPrueba.h"
 #include "core/reports/InformeMejoras.h"
+#include "core/study/EstudioMejoras.h"
 
 namespace {
 
@@ -13,6 +16,7 @@ class ReferenciasMejorasTest : public InformeTest {
   void SetUp() override {
     InformeTest::SetUp();
     Tipo("Existente");
+    termo_prueba::AnadeTermo(*gestor.m_activo, 100);  // rated: it has a hot-water service
     BaseCalculo b;
     const float anuales[] = {4.2f,  18.65f, 3.1f,     // emissions: cooling, heating, hot water
                              16.8f, 75.32f, 12.4f,    // primary energy
@@ -23,10 +27,16 @@ class ReferenciasMejorasTest : public InformeTest {
     b.Mensual(34)[0] = 21.96f;
     Resume(gestor.m_activo, b);
     gestor.m_activo->SetEstudioModificaciones(Estudio());
+    impresor.EstudiaMejoras = [](Edificio& e) {
+      EstudioModificaciones r = Estudio();
+      for (std::uint64_t& h : r.Huellas) h = estudio::HuellaEstudio(e);
+      e.SetEstudioModificaciones(r);
+      return estudio::ResultadoEstudio{};
+    };
   }
 
   // Case 1 has demand 100 and emissions 26; the others scatter around them, some above (marked),
-  // some equal (not marked). Cases 284 and 285 were never computed.
+  // some equal (not marked). Cases 284 and 285 hold zeros.
   static EstudioModificaciones Estudio() {
     EstudioModificaciones r;
     for (int i = 1; i < EstudioModificaciones::kNumCasos; ++i) {

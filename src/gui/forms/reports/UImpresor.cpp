@@ -1,5 +1,6 @@
 #include "gui/forms/reports/UImpresor.h"
 
+#include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/reports/DestinoInforme.h"
@@ -177,6 +178,37 @@ void TFormImpresor::BindEvents() {
   Calcula = [](Edificio* edificio, const std::string& modo) {
     Vecinos().Calcula(edificio, *Programa::Actual().Registro, modo);
   };
+  EstudiaMejoras = [this](Edificio& edificio) { return EstudiaParaInforme(edificio); };
+}
+
+estudio::ResultadoEstudio TFormImpresor::EstudiaParaInforme(Edificio& edificio) {
+  Registrador* registro = Programa::Actual().Registro;
+  if (edificio.GetCalculo() == nullptr || registro == nullptr) {
+    estudio::ResultadoEstudio sinCalculo;
+    sinCalculo.Fin = estudio::FinEstudio::Error;
+    sinCalculo.Mensaje = "No se puede hacer el análisis de mejoras: el edificio no se puede calcular.";
+    return sinCalculo;
+  }
+  // As on the study's tabs: the gauge and the time left repaint, the user's input waits, and a
+  // close asked for stops the study after the running case and closes the dialog.
+  const std::string titulo = Caption();
+  bool cierrePedido = false;
+  estudio::OpcionesEstudio opciones;
+  opciones.Progreso = [this, &cierrePedido](const estudio::AvanceEstudio& a) {
+    if (a.Gauge >= 0) SetGauge(a.Gauge * 16);
+    if (!a.Texto.empty()) SetCaption(a.Texto);
+    Application->ProcessPaintMessages(&cierrePedido);
+  };
+  opciones.Parar = [&cierrePedido] {
+    Application->ProcessPaintMessages(&cierrePedido);
+    return cierrePedido;
+  };
+  estudio::MotorCalculo motor(*edificio.GetCalculo(), *registro);
+  const estudio::ResultadoEstudio r = estudio::RunEstudioMejoras(edificio, motor, "TodoTodo", opciones);
+  SetCaption(titulo);
+  if (r.Fin != estudio::FinEstudio::Completo) OcultaGauge();
+  if (r.Fin == estudio::FinEstudio::Parado) Close();
+  return r;
 }
 
 void TFormImpresor::GuardaTipo(const std::string& tipo) {

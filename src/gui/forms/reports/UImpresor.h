@@ -22,7 +22,10 @@
 // be written the projects folder takes it. The dialog shows the document's full path, selectable
 // for a copy, and the caption becomes "Documento escrito". The document is then opened with the
 // desktop's application for it (AbreDocumento); when none can open it the user is told so, with the
-// path, and the document stays written. The comparison needs the six savings charts of the results
+// path, and the document stays written. The improvement report of a study that is not of the
+// building as it is now runs the whole study first, its progress on the dialog's gauge and the
+// time left in the caption; a close asked for meanwhile stops it and closes the dialog, with no
+// report. The comparison needs the six savings charts of the results
 // window (GraficosAhorro); without them it is refused with a message.
 //
 // Both HE1 reports print the HE1 window's last check, so they are refused with a message unless
@@ -94,6 +97,9 @@ class TFormImpresor : public TForm, public TImpresor {
   // Both HE1 reports are printed from the HE1 window's last check of the active building: its forms
   // (and, with `conGrafico`, its chart) handed to `escribe`; refused with a message otherwise.
   void ImprimeHE1(bool conGrafico, const std::function<bool()>& escribe);
+  // The improvement study the improvement report asks for (TImpresor::EstudiaMejoras), run on the
+  // main window's registry with its progress on the dialog's gauge and caption.
+  estudio::ResultadoEstudio EstudiaParaInforme(Edificio& edificio);
   // Writes the document under the destination of the report kind `clase_`; its path, or empty
   // (the user told why) when it could not be written anywhere.
   std::string Escribe(const documento::Documento& documento);

@@ -13,7 +13,8 @@ TLabel* Rotulo(TWinControl* padre, const char* nombre, TBounds donde, const std:
                bool negrita = true, const char* fuente = "Verdana");
 
 // The red, bold, wrapped label of a page that says why the building is not rated (or its hours
-// mean nothing), in place of the page's charts; hidden until there is a reason.
+// mean nothing), in place of the page's charts; hidden until there is a reason. Its width is the
+// one given, its height that of its whole text.
 TLabel* RotuloSinCalificar(TWinControl* padre, const char* nombre, TBounds donde);
 
 }  // namespace ventana_resultados

@@ -48,7 +48,8 @@ TLabel* RotuloSinCalificar(TWinControl* padre, const char* nombre, TBounds donde
   l->Font().SetSize(10);
   l->Font().SetStyle(fsBold);
   l->Font().SetColor(clRed);
-  l->SetAutoSize(false);
+  // As wide as given and as high as its text: a reason that names a record runs onto three or four
+  // lines, all shown.
   l->SetWordWrap(true);
   l->SetBounds(donde.Left, donde.Top, donde.Width, donde.Height);
   l->Hide();
@@ -61,19 +62,19 @@ namespace {
 
 using ventana_resultados::Rotulo;
 
-// The reason a building is not rated: as wide as the demand block, lines of about 16 pixels.
-constexpr int kAnchoSinCalificar = 693;
-constexpr int kAltoLineaSinCalificar = 20;
-// The records left out: under the title, across the panel; what lies from kCorteTitulo down (the
-// two blocks, the total scale and its captions, the service lines) moves down to make room for
-// them, kHuecoSinCobertura below their last line, and the page grows as much into the window's
-// room under its tab row, kMargenVentana short of the window's bottom.
+// What stands under the title (the reason a building is not rated, then the records left out):
+// across the panel, from kTopSinCobertura down; what lies from kCorteTitulo down (the two blocks,
+// the total scale and its captions, the service lines) moves down to make room for it,
+// kHuecoSinCobertura below its last line, and the page grows as much into the window's room under
+// its tab row, kMargenVentana short of the window's bottom. The list stands kHuecoMotivo below
+// the reason.
 constexpr int kAltoPanelResultados = 625;
 constexpr int kTopSinCobertura = 34;
 constexpr int kAnchoSinCobertura = 977;
 constexpr int kCorteTitulo = 40;
 constexpr int kPrimeraFila = 44;  // the top of the first row below the title (the total's caption)
 constexpr int kHuecoSinCobertura = 6;
+constexpr int kHuecoMotivo = 4;
 constexpr int kMargenVentana = 4;
 
 // A letter with a long figure ("D 106,0", "G 1250,4") in the design's size would run past its
@@ -320,19 +321,18 @@ void TResultadosT::CreatePanelCalificacion() {
     // panel lies over it, so that the arrow runs into the panel and the letter reads whole.
     s.Panel->BringToFront();
   }
-  // The reason a building is not rated, over the demand block (the total's column stays clear): a
-  // long one (a record and its service named, with what is wrong with its powers) runs onto more
-  // lines below the title, and then covers the block's captions down to its scales, on the panel's
-  // own colour, so that it reads whole.
-  LSinCalificar = Rotulo(PResultados, "LSinCalificar", {8, 28, -1, -1}, "", 13, true, "MS Sans Serif");
+  // The reason a building is not rated, under the title across the panel, all its lines (a record
+  // and its service named, with what is wrong with its powers, runs onto three or four), everything
+  // below moving down to make room, as for the records left out (ColocaBajoTitulo).
+  LSinCalificar =
+      Rotulo(PResultados, "LSinCalificar", {8, kTopSinCobertura, -1, -1}, "", 13, true, "MS Sans Serif");
   LSinCalificar->Font().SetColor(clRed);
   LSinCalificar->SetWordWrap(true);
-  LSinCalificar->SetTransparent(false);
   LSinCalificar->SetColor(PResultados->Color());
-  LSinCalificar->SetBounds(8, 28, kAnchoSinCalificar, 16);
+  LSinCalificar->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, 16);
   LSinCalificar->Hide();
   // The records the calculation leaves out, each with why and what met its demand: under the
-  // title, everything below moving down to make room (ColocaSinCobertura). As many lines as the
+  // title, everything below moving down to make room (ColocaBajoTitulo). As many lines as the
   // window has room for are shown whole in a label; more, in a box of the same text without a
   // frame, whole lines high, that scrolls, so that no record is left unsaid and nothing is covered.
   LSinCobertura =
@@ -830,17 +830,11 @@ void TResultadosT::ShowCalificacion() {
   calificacionDe_ = e;
   const resultados::PanelCalificacion p = resultados::CalculaPanel(*e, e->GetCalculo()->GetBaseCalculo());
   LabelBrutaACS->SetCaption(p.BrutaACS);
-  // A building that cannot be rated shows why in place of its scales.
+  // A building that cannot be rated shows why in place of its scales; a building not rated has no
+  // figures of its records to tell.
   const bool calificado = p.SinCalificar.empty();
-  LSinCalificar->SetBounds(8, 28, kAnchoSinCalificar, 16);
-  LSinCalificar->SetCaption(p.SinCalificar);
-  const bool largo = LSinCalificar->Height() > kAltoLineaSinCalificar;
-  LSinCalificar->SetTransparent(!largo);
-  if (largo) LSinCalificar->SetBounds(8, 32, kAnchoSinCalificar, std::max(LSinCalificar->Height(), 96 - 32));
-  LSinCalificar->SetVisible(!calificado);
-  if (!calificado) LSinCalificar->BringToFront();
-  // A building not rated has no figures of its records to tell.
-  const int bajada = ColocaSinCobertura(calificado ? p.SinCobertura : std::vector<std::string>{});
+  const int bajada =
+      ColocaBajoTitulo(p.SinCalificar, calificado ? p.SinCobertura : std::vector<std::string>{});
   for (int i = 0; i < resultados::kNumEscalas; ++i) {
     const resultados::EscalaCalificacion& r = p.Escalas[i];
     Escala& s = Escalas[i];
@@ -899,16 +893,25 @@ void TResultadosT::ShowCalificacion() {
   }
 }
 
-int TResultadosT::ColocaSinCobertura(const std::vector<std::string>& lineas) {
-  std::string texto;
-  for (const std::string& linea : lineas) texto += (texto.empty() ? "" : "\n") + linea;
+int TResultadosT::ColocaBajoTitulo(const std::string& motivo, const std::vector<std::string>& lineas) {
   // The room the window has under its tab row, which the page may grow into (at the window's
   // design size: on a smaller screen the window scrolls over it).
   if (altoPaginas_ == 0) altoPaginas_ = PageControl1->Height();
   const int holgura =
       std::max(0, ClientWidget()->height() - PageControl1->Top() - altoPaginas_ - kMargenVentana);
-  const int altoMaximo = kPrimeraFila + holgura - kHuecoSinCobertura - kTopSinCobertura;
-  LSinCobertura->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, 14);
+  const int fondoMaximo = kPrimeraFila + holgura - kHuecoSinCobertura;  // the lowest row it may take
+  int fondo = kTopSinCobertura;  // the row under what stands there so far
+  // The reason, whole: a few lines at most, it always has the room.
+  LSinCalificar->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, 16);
+  LSinCalificar->SetCaption(motivo);
+  LSinCalificar->SetVisible(!motivo.empty());
+  if (!motivo.empty()) fondo += LSinCalificar->Height();
+  // The records left out under it: as many whole lines as the room left holds.
+  std::string texto;
+  for (const std::string& linea : lineas) texto += (texto.empty() ? "" : "\n") + linea;
+  const int top = motivo.empty() ? kTopSinCobertura : fondo + kHuecoMotivo;
+  const int altoMaximo = fondoMaximo - top;
+  LSinCobertura->SetBounds(8, top, kAnchoSinCobertura, 14);
   LSinCobertura->SetCaption(texto);
   const bool cabe = LSinCobertura->Height() <= altoMaximo;
   LSinCobertura->SetVisible(!texto.empty() && cabe);
@@ -919,11 +922,11 @@ int TResultadosT::ColocaSinCobertura(const std::vector<std::string>& lineas) {
     const double linea = AltoLineaTexto(*MSinCobertura);
     const int filas = std::max(2, static_cast<int>(altoMaximo / linea));
     alto = static_cast<int>(std::ceil(filas * linea));
-    MSinCobertura->SetBounds(8, kTopSinCobertura, kAnchoSinCobertura, alto);
+    MSinCobertura->SetBounds(8, top, kAnchoSinCobertura, alto);
   }
   MSinCobertura->SetVisible(!texto.empty() && !cabe);
-  const int bajada =
-      texto.empty() ? 0 : std::max(0, kTopSinCobertura + alto + kHuecoSinCobertura - kPrimeraFila);
+  if (!texto.empty()) fondo = top + alto;
+  const int bajada = fondo == kTopSinCobertura ? 0 : std::max(0, fondo + kHuecoSinCobertura - kPrimeraFila);
 
   for (const auto& [control, top] : bajoTitulo_) control->SetTop(top + bajada);
   // The scale picture: blank rows under the title, its bars moved with their labels.

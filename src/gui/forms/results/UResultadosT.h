@@ -10,9 +10,10 @@
 // zone's hourly temperature or power as a line over the year or as a surface over day and hour).
 // A building that cannot be rated shows why in place of its figures and classes on "Resultados",
 // "Análisis" and "Ahorros"; "Temp" shows the simulation's hours unless the building has no real
-// measures or the run no valid demand (core/engine/Calificable.h). The records the calculation
-// leaves out are named under the rating panel's title, the panel below them moved down and the
-// tab row grown into the window's room under it, so that they cover nothing. The tertiary zone
+// measures or the run no valid demand (core/engine/Calificable.h). On "Resultados" the reason and
+// the records the calculation leaves out are named under the rating panel's title, the panel below
+// them moved down and the tab row grown into the window's room under it, so that they cover
+// nothing. The tertiary zone
 // list and the building/zones choice lie over the pages. Every chart carries a copy button (the
 // chart as drawn, on the clipboard) and a print button (ChartPreviewer1).
 //
@@ -230,6 +231,12 @@ class TResultadosT : public TVentanaPagina {
 
   // ---- pages
   void ShowCalificacion();
+  // Shows `motivo` (why the building is not rated; empty: it is), whole, and under it `lineas` (the
+  // records left out) under the rating panel's title, and moves what lies below the title down by
+  // as much as they need, the panel and the tab row growing by as much into the window's room below
+  // the tab row; the list shows as many whole lines as the room left holds, then scrolls. Returns
+  // how far (0 with neither).
+  int ColocaBajoTitulo(const std::string& motivo, const std::vector<std::string>& lineas);
   void BBVerdetalleClick(TObject* Sender);
   void BBOcultarDetalleClick(TObject* Sender);
   void ShowDetalleMensual();
@@ -306,14 +313,10 @@ class TResultadosT : public TVentanaPagina {
   bool RegistroDelActivo();
   // The rating panel of the active building: calculated and drawn again when it shows another's.
   void CalificacionDelActivo();
-  // Shows `lineas` (the records left out) under the rating panel's title and moves what lies below
-  // the title down by as much as they need, the panel and the tab row growing by as much into the
-  // window's room below the tab row; returns how far (0 with no line).
-  int ColocaSinCobertura(const std::vector<std::string>& lineas);
   std::vector<std::pair<TControl*, int>> bajoTitulo_;  // the panel's controls below the title, design row
   QImage imagenEscalas_;                               // the scale picture as loaded
   int altoPaginas_ = 0;                                // the tab row's design height
-  int bajadaSinCobertura_ = 0;                         // how far ColocaSinCobertura moved the panel
+  int bajadaSinCobertura_ = 0;                         // how far ColocaBajoTitulo moved the panel
   // The tab row's height for the page shown: grown by the records left out on "Resultados" only,
   // so that the other pages show no empty band under their controls.
   void AltoPaginas();

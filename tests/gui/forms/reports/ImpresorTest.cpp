@@ -5,17 +5,20 @@
 // written are saved under TALVO_CAPTURAS.
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "core/engine/calculo.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/project/GuardarProyecto.h"
 #include "core/reports/InformeMejoras.h"
 #include "gui/forms/main/Form1Prueba.h"
+#include "gui/forms/main/UForm1Vecinos.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/platform/ui/Capturas.h"
 
@@ -225,6 +228,55 @@ TEST_F(ImpresorTest, ImprovementReportOfEachResultKindPrintsItsTitle) {
     EXPECT_EQ(d->CGauge5->Progress(), 100);
   }
   EXPECT_TRUE(driver.MessageTexts().empty());
+}
+
+// The improvement report of a building whose study is not of it as it is (never run, or run
+// before the building changed) runs the whole study first, its progress on the dialog's gauge and
+// the time left in its caption, then prints the class of the run it starts from; a study of the
+// building as it is prints without running again.
+TEST_F(ImpresorTest, TheImprovementReportRunsAStudyNotOfTheBuildingAsItIsAgain) {
+  Form1->PaginaSiguiente = "Analisis";
+  Vecinos().Calcula(Activo(), Form1->Registro, "Todo");
+  TFormImpresor* d = Dialogo();
+  d->Show();
+  int estudios = 0;
+  std::vector<std::string> rotulos;
+  std::vector<int> avance;
+  const auto propio = d->EstudiaMejoras;
+  d->EstudiaMejoras = [&](Edificio& e) {
+    ++estudios;
+    return propio(e);
+  };
+  d->Gauge = [&](bool visible, int valor) {
+    if (visible) avance.push_back(valor);
+    d->CGauge5->SetProgress(valor);
+    if (d->Caption().rfind("Quedan", 0) == 0) rotulos.push_back(d->Caption());
+  };
+  auto clase = [&] {
+    const BaseCalculo b = Activo()->GetCalculo()->GetBaseCalculo();
+    return "Calificación energética: " + b.LetraEmisionesTotales + " " +
+           FloatToStrF(b.EmisionesTotales, ffFixed, 5, 1);
+  };
+  auto imprime = [&] {
+    const size_t antes = abiertos.size();
+    TestDriver::Click(d->BitBtn3);
+    EXPECT_EQ(abiertos.size(), antes + 1);
+    const std::vector<std::string> t = d->Documento()->Textos();
+    return std::find(t.begin(), t.end(), clase()) != t.end();
+  };
+  EXPECT_TRUE(imprime());
+  EXPECT_EQ(estudios, 1);
+  EXPECT_FALSE(rotulos.empty()) << "the time left in the caption";
+  EXPECT_EQ(d->Caption(), "Documento escrito");
+  EXPECT_TRUE(imprime());
+  EXPECT_EQ(estudios, 1);
+  // A wall more, and the results window's run.
+  Activo()->GetRecinto(0)->AMUROS1 += 10;
+  Vecinos().Calcula(Activo(), Form1->Registro, "Todo");
+  EXPECT_TRUE(imprime());
+  EXPECT_EQ(estudios, 2);
+  EXPECT_TRUE(driver.MessageTexts().empty());
+  SaveCapture(d, "Impresor-MejorasEstudiadas");
 }
 
 TEST_F(ImpresorTest, PrintingTheCertificateOrTheImprovementReportLeavesTheSavedProjectByteForByte) {

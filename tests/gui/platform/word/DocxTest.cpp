@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -289,6 +290,9 @@ TEST_F(DocxTest, ImprovementReportOpensInLibreOffice) {
     r.Valores4[i] = 40.0f + static_cast<float>(i % 7) - 3.0f;
     r.Textos1[i] = i % 7 > 3 ? "E" : "D";
   }
+  // The study of the building as it is: its starting case is the building's last run.
+  estudio::GuardaCasoCalculado(1, gestor.m_activo->GetCalculo()->GetBaseCalculo(), r);
+  for (std::uint64_t& h : r.Huellas) h = estudio::HuellaEstudio(*gestor.m_activo);
   gestor.m_activo->SetEstudioModificaciones(r);
   impresor.TipoResultadoMejora = 8;
   CompruebaDocumento("Existente", "mejoras", [this] { return impresor.WriteInformeMejoras(); });
