@@ -10,11 +10,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QWidget>
@@ -98,6 +100,51 @@ void AnchoParaElTitulo(QMessageBox& box) {
                    rejilla->columnCount());
 }
 
+// A message box whose text would make it taller than the screen (the open's list of what it
+// replaced and supposed in an older project runs to dozens of lines) would reach past the screen's
+// bottom, its buttons out of reach and its last lines unread. Such a text is shown in a box of its
+// own inside the message box, in the text's place, as wide as Qt words a long message and as high
+// as the screen's free height leaves beside the icon, buttons and title bar: the text scrolls,
+// the box stays on the screen. A text that fits is left to Qt.
+void AltoParaLaPantalla(QMessageBox& box, const QString& texto) {
+  auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
+  auto* etiqueta = box.findChild<QLabel*>("qt_msgbox_label");
+  const QScreen* pantalla = box.screen();
+  if (rejilla == nullptr || etiqueta == nullptr || pantalla == nullptr) return;
+  const QRect libre = pantalla->availableGeometry();
+  const QFontMetrics medidas(etiqueta->font());
+  const int linea = medidas.lineSpacing();
+  const int ancho = std::min(std::max(libre.width() / 2, 300), 500);
+  // Qt words a long text within about that width less the icon's column and the margins: the
+  // height is measured there, so that a text which Qt's box would make too tall is never missed.
+  const int alto =
+      medidas.boundingRect(QRect(0, 0, ancho - 12 * linea, 1 << 20), Qt::TextWordWrap, texto).height();
+  // The title bar, the box's margins and its row of buttons, generously.
+  const int resto = std::max(24, linea + 10) + 8 * linea;
+  if (alto + resto <= libre.height()) return;
+  const int indice = rejilla->indexOf(etiqueta);
+  if (indice < 0) return;
+  int fila = 0, columna = 0, filas = 0, columnas = 0;
+  rejilla->getItemPosition(indice, &fila, &columna, &filas, &columnas);
+  auto* lineas = new QLabel(texto);
+  lineas->setObjectName("talvo_msgbox_texto");
+  lineas->setWordWrap(true);
+  lineas->setTextInteractionFlags(etiqueta->textInteractionFlags());
+  lineas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* desplazable = new QScrollArea(&box);
+  desplazable->setObjectName("talvo_msgbox_desplazable");
+  desplazable->setFrameShape(QFrame::NoFrame);
+  desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  desplazable->setWidgetResizable(true);
+  desplazable->setWidget(lineas);
+  const int barra = desplazable->verticalScrollBar()->sizeHint().width();
+  desplazable->setFixedSize(ancho + barra + 4, std::max(4 * linea, libre.height() - resto));
+  box.setText(QString());
+  etiqueta->hide();
+  rejilla->addWidget(desplazable, fila, columna, filas, columnas);
+}
+
 }  // namespace
 
 int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags) {
@@ -113,6 +160,7 @@ int MessageBoxOnScreen(const std::string& text, const std::string& caption, int 
   box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
   box.setEscapeButton(answers.back().first);
   AnchoParaElTitulo(box);
+  AltoParaLaPantalla(box, QString::fromStdString(text));
   box.exec();
   for (const auto& [button, answer] : answers) {
     if (box.clickedButton() == button) return answer;

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "Capturas.h"
@@ -115,6 +118,49 @@ TEST_F(MessageBoxTitle, EveryBoxIsWideEnoughForItsTitleAndABoxThatFitsKeepsItsWi
       EXPECT_EQ(vista.ancho, AnchoDeQt(caso.texto, caso.titulo, caso.icono));
     }
     EXPECT_TRUE(SaveCapture(ConBarraDeTitulo(vista.imagen, titulo), caso.captura));
+  }
+}
+
+// A text taller than the screen (the open's list of what an older project supposed) scrolls inside
+// a box that keeps to the screen, its button on it; a short text is shown as Qt shows it.
+TEST_F(MessageBoxTitle, ATextTallerThanTheScreenScrollsInABoxThatFitsIt) {
+  for (const int lineas : {3, 40, 200}) {
+    SCOPED_TRACE(lineas);
+    std::string texto = "Algunos valores del proyecto se han supuesto:\n";
+    for (int i = 1; i <= lineas; ++i)
+      texto += "Línea " + std::to_string(i) + ", U MuroExt1: se ha leído \"89,5\" y se toma 0,00.\n";
+    texto += "Revise estos datos antes de calcular.";
+    struct {
+      QRect caja, boton, pantalla;
+      QString mostrado;
+      bool desplaza = false;
+      QImage imagen;
+    } visto;
+    QTimer::singleShot(20, [&] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (caja == nullptr) return;
+      visto.caja = caja->frameGeometry();
+      visto.pantalla = caja->screen()->availableGeometry();
+      QAbstractButton* boton = caja->buttons().front();
+      visto.boton = QRect(boton->mapTo(caja, QPoint(0, 0)), boton->size());
+      if (auto* desplazable = caja->findChild<QScrollArea*>("talvo_msgbox_desplazable")) {
+        visto.desplaza = true;
+        if (auto* etiqueta = qobject_cast<QLabel*>(desplazable->widget())) visto.mostrado = etiqueta->text();
+      } else {
+        visto.mostrado = caja->text();
+      }
+      visto.imagen = caja->grab().toImage();
+      caja->reject();
+    });
+    MessageBoxOnScreen(texto, "Atención", MB_OK | MB_ICONWARNING);
+    ASSERT_FALSE(visto.caja.isEmpty()) << "the box was shown";
+    EXPECT_EQ(visto.mostrado.toStdString(), texto) << "the whole text, in the box";
+    EXPECT_LE(visto.caja.height(), visto.pantalla.height());
+    EXPECT_TRUE(QRect(QPoint(0, 0), visto.caja.size()).contains(visto.boton)) << "its button on it";
+    EXPECT_EQ(visto.desplaza, lineas > 3);
+    if (lineas == 200) {
+      EXPECT_TRUE(SaveCapture(visto.imagen, "MessageBox-ListaLarga"));
+    }
   }
 }
 
