@@ -136,6 +136,13 @@ int main(int argc, char** argv) {
   fs::copy_file(argv[1], trabajo / "talvo.sqlite", fs::copy_options::overwrite_existing);
   SetDatabaseAlias("TALVO", (trabajo / "talvo.sqlite").string());
 
+  // The tables of the program's database, as the main window hands them to every calculation.
+  TTable clima, usos, zonas;
+  for (TTable* t : {&clima, &usos, &zonas}) t->SetDatabaseName("TALVO");
+  clima.SetTableName("VALENCIAM.DBF");
+  usos.SetTableName("NuevoUsoControlM.DBF");
+  zonas.SetTableName("zonaclimaticaM.DBF");
+
   std::vector<fs::path> ficheros;
   for (const auto& f : fs::recursive_directory_iterator(argv[2]))
     if (f.is_regular_file() && f.path().extension() == ".txt" && !f.path().stem().string().ends_with("_M"))
@@ -153,7 +160,9 @@ int main(int argc, char** argv) {
       gestor.NewEdificio();
       std::string version;
       TDate fecha{2000, 1, 1};
-      ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+      ContextoApertura contexto{
+          modos, false, version, fecha,
+          ContextoCalculo{.Modos = &modos, .TablaClima = &clima, .TablaUsos = &usos, .TablaZonas = &zonas}};
       bool abierto = false;
       std::string mensajes;
       {
