@@ -3,6 +3,9 @@
 // UEdificioGlobal.h.
 #include "gui/forms/editor/UEdificioGlobal.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 #include "core/editor/RecintosEdificio.h"
 #include "core/funbas/FunBas.h"
 #include "core/funbas/RenovacionesHS3.h"
@@ -267,13 +270,25 @@ void TPaginaGlobal::CreateOverlays() {
       "transferencia de calor puente térmico",
   };
   int y = 8;
+  TLabel* primera = nullptr;
   for (const char* t : textos) {
-    Rotulo(PanelPuentes, 12, y, t);
+    TLabel* rotulo = Rotulo(PanelPuentes, 12, y, t);
+    if (primera == nullptr) primera = rotulo;
     y += 18;
   }
-  // The Greek letter psi in the gap that the first caption leaves for it.
-  TLabel* psi = Rotulo(PanelPuentes, 305, 7, "ψ");
+  // The Greek letter psi in the middle of the gap that the first caption leaves for it between
+  // "(" and "W/m2K)", wherever the caption's font puts that gap.
+  TLabel* psi = Rotulo(PanelPuentes, 0, 7, "ψ");
   psi->Font().SetStyle(fsBold);
+  const std::string texto = primera->Caption();
+  const size_t abre = texto.find("(") + 1;
+  const size_t cierra = texto.find_first_not_of(' ', abre);
+  const QFontMetrics medida(primera->Widget()->font());
+  const auto ancho = [&](size_t n) {
+    return medida.horizontalAdvance(QString::fromStdString(texto.substr(0, n)));
+  };
+  const int anchoPsi = QFontMetrics(psi->Widget()->font()).horizontalAdvance(QString::fromUtf8("ψ"));
+  psi->SetLeft(primera->Left() + (ancho(abre) + ancho(cierra) - anchoPsi) / 2);
   ImageFachada = Create<TImage>(PanelPuentes, "ImageFachada", {12, 120, 230, 230});
   ImageVentana = Create<TImage>(PanelPuentes, "ImageVentana", {256, 120, 230, 230});
   ImagePilar = Create<TImage>(PanelPuentes, "ImagePilar", {500, 120, 230, 230});

@@ -1,5 +1,8 @@
 // The "Global" page driven as a user drives it: the HS3 proposal and the final rate, the use and
 // the typology count, the thermal-bridge options and their panel, pillars, slab and hygrometry.
+#include <QFontMetrics>
+#include <QWidget>
+
 #include "EditorPrueba.h"
 
 #include "core/model/Registros.h"
@@ -172,6 +175,28 @@ TEST_F(GlobalTest, FixedValuesOpenTheEditablePanelAndOtherModesOverwriteTheTyped
     EXPECT_EQ(g.RGPuentesVentanas->Top(), 136);
     EXPECT_EQ(g.BitBtn20->Top(), 152);
     Captura(&f, "DefEdificio-PanelPuentes");
+    {
+      // The letter psi stands in the gap its caption leaves for it, clear of the "(" before it and
+      // of the "W/m2K)" after it, in whatever font the caption is drawn.
+      TLabel* psi = nullptr;
+      TLabel* primera = nullptr;
+      for (int i = 0; i < g.PanelPuentes->ControlCount(); ++i)
+        if (auto* rotulo = dynamic_cast<TLabel*>(g.PanelPuentes->Controls(i))) {
+          if (rotulo->Caption() == "ψ") psi = rotulo;
+          if (primera == nullptr && rotulo->Caption().starts_with("El valor de la pérdida lineal"))
+            primera = rotulo;
+        }
+      ASSERT_NE(psi, nullptr);
+      ASSERT_NE(primera, nullptr);
+      const QFontMetrics medida(primera->Widget()->font());
+      const std::string texto = primera->Caption();
+      const auto hasta = [&](const std::string& parte) {
+        return primera->Left() +
+               medida.horizontalAdvance(QString::fromStdString(texto.substr(0, texto.find(parte))));
+      };
+      EXPECT_GE(psi->Left(), hasta("(") + medida.horizontalAdvance("("));
+      EXPECT_LE(psi->Left() + psi->Width(), hasta("W/m2K)"));
+    }
     Escribe(g.EPsi[0], "0,75", g.EFi[0]);
     Escribe(g.EFi[0], "2", g.EPsi[1]);  // above the limit of 1
     EXPECT_EQ(Cons().ULForjados, 0.75f);
