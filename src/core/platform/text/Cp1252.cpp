@@ -6,10 +6,10 @@
 namespace {
 
 // Code points of the bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t ByteToCodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0 && kHigh[byte - 0x80] != 0) return kHigh[byte - 0x80];
@@ -127,8 +127,10 @@ bool IsUtf8WithHighBytes(std::string_view text) {
   return high;
 }
 
-// UTF-8 with a byte-order mark but some invalid sequence: the valid sequences as they are, every
-// other byte as its Windows-1252 character, so that nothing of the file is dropped.
+}  // namespace
+
+// UTF-8 with some invalid sequence: the valid sequences as they are, every other byte as its
+// Windows-1252 character, so that nothing is dropped.
 std::string LenientUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -146,8 +148,6 @@ std::string LenientUtf8(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string FileTextToUtf8(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

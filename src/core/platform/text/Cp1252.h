@@ -16,6 +16,11 @@ std::string Utf8ToCp1252(std::string_view text);
 
 // The bytes of a whole file as UTF-8 text, by the rule above.
 std::string FileTextToUtf8(std::string_view bytes);
+// A text meant to be UTF-8 that may hold bytes of another encoding (a file name copied from a
+// Windows archive keeps its Windows-1252 bytes, and a message or caption that names it carries
+// them): its valid UTF-8 sequences as they are and every other byte as its Windows-1252
+// character, so that "Bego\xF1a.txt" shows as "Begoña.txt" and nothing is dropped.
+std::string LenientUtf8(std::string_view text);
 // Whether every character of the UTF-8 text has a Windows-1252 byte (so that writing it loses
 // nothing).
 bool FitsCp1252(std::string_view text);

@@ -1,6 +1,7 @@
 // Forms, the application object, the exception box and the on-screen message box; see Forms.h.
 #include "gui/platform/ui/Forms.h"
 
+#include "core/platform/text/Cp1252.h"
 #include "gui/platform/ui/Canvas.h"
 
 #include <QAbstractButton>
@@ -149,8 +150,10 @@ void AltoParaLaPantalla(QMessageBox& box, const QString& texto) {
 
 int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags) {
   TForm* owner = Application->ActiveForm();
-  QMessageBox box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::NoButton, owner && owner->Showing() ? owner->Widget() : nullptr);
+  // A message may name a file whose name holds Windows-1252 bytes.
+  const QString texto = QString::fromStdString(LenientUtf8(text));
+  QMessageBox box(IconOf(flags), QString::fromStdString(LenientUtf8(caption)), texto, QMessageBox::NoButton,
+                  owner && owner->Showing() ? owner->Widget() : nullptr);
   const std::vector<BoxButton> buttons = ButtonsOf(flags);
   std::vector<std::pair<QAbstractButton*, int>> answers;
   for (const BoxButton& button : buttons) {
@@ -160,7 +163,7 @@ int MessageBoxOnScreen(const std::string& text, const std::string& caption, int 
   box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
   box.setEscapeButton(answers.back().first);
   AnchoParaElTitulo(box);
-  AltoParaLaPantalla(box, QString::fromStdString(text));
+  AltoParaLaPantalla(box, texto);
   box.exec();
   for (const auto& [button, answer] : answers) {
     if (box.clickedButton() == button) return answer;
@@ -324,7 +327,8 @@ void TForm::BeforeDestruction() {
 }
 
 void TForm::ApplyCaption() {
-  if (Widget()) Widget()->setWindowTitle(QString::fromStdString(Caption()));
+  // A caption names the project's file, whose name may hold Windows-1252 bytes.
+  if (Widget()) Widget()->setWindowTitle(QString::fromStdString(LenientUtf8(Caption())));
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

@@ -68,6 +68,23 @@ TEST(Cp1252, AFileIsReadAsUtf8OnlyWithItsMarkOrWhenItIsValidUtf8) {
   for (const Caso& c : casos) EXPECT_EQ(FileTextToUtf8(c.bytes), c.texto) << c.bytes;
 }
 
+// A text that names a file whose name keeps its Windows-1252 bytes is shown with each such byte
+// as its character, the UTF-8 around it as it is.
+TEST(Cp1252, ATextWithStrayBytesShowsEachAsItsCharacter) {
+  struct Caso {
+    const char* bytes;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"Copia Bego\xF1" "a.txt", "Copia Begoña.txt"},                  // a Windows-1252 name
+      {"A\xC3\xB1o2024/Bego\xF1" "a.txt", "Año2024/Begoña.txt"},      // in a UTF-8 folder
+      {"Abri\xC3\xB3 Pe\xC3\xB1" "a", "Abrió Peña"},                 // valid UTF-8: unchanged
+      {"\xE2\x82", "â‚"},                                            // a sequence cut short
+      {"", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(LenientUtf8(c.bytes), c.texto) << c.bytes;
+}
+
 TEST(Cp1252, TellsWhichTextsWindows1252CanHold) {
   EXPECT_TRUE(FitsCp1252("Calle Mayor nº 3, 25 € ‰ œ"));
   EXPECT_TRUE(FitsCp1252(""));

@@ -261,6 +261,10 @@ TEST_F(Controls, AWindowCanBeSavedAsAPicture) {
   QImage saved(QString::fromStdString(path));
   EXPECT_EQ(saved.size(), QSize(400, 300));
   EXPECT_EQ(form->Widget()->windowTitle().toStdString(), "Nuevo.txt");
+  // A caption that names a file whose name keeps its Windows-1252 bytes shows that name.
+  form->SetCaption("/p/Copia Bego\xF1" "a.txt");
+  EXPECT_EQ(form->Widget()->windowTitle().toStdString(), "/p/Copia Begoña.txt");
+  form->SetCaption("Nuevo.txt");
   // Some pixel of the caption is dark.
   bool dark = false;
   for (int y = 20; y < 20 + label->Height() && !dark; ++y) {
