@@ -11,24 +11,11 @@
 
 #include "../tests/core/engine/EdificiosGrandes.h"
 #include "../tests/core/model/TermoPrueba.h"
+#include "Huella.h"
 #include "core/engine/calculo.h"
 #include "core/model/Registrador.h"
 
 namespace {
-
-// FNV-1a over bytes.
-struct Huella {
-  unsigned long long valor = 1469598103934665603ull;
-  void Bytes(const void* p, std::size_t n) {
-    const auto* c = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) {
-      valor ^= c[i];
-      valor *= 1099511628211ull;
-    }
-  }
-  void Numero(float x) { Bytes(&x, sizeof x); }
-  void Texto(const std::string& t) { Bytes(t.data(), t.size()); }
-};
 
 void Resumen(Huella& h, const BaseCalculo& b) {
   for (float x : {b.DemandaCalef[0], b.DemandaRefrig[0], b.EmisionesCalef[0], b.EmisionesRefrig[0],
@@ -60,25 +47,32 @@ int main() {
         Tablas tablas;
         Edificio e;
         switch (caso) {
-          case 0: PreparaBloque(e); break;
-          case 1: PreparaSeisZonas(e); break;
-          case 2: PreparaTerciario(e); break;
+          case 0:
+            PreparaBloque(e);
+            break;
+          case 1:
+            PreparaSeisZonas(e);
+            break;
+          case 2:
+            PreparaTerciario(e);
+            break;
           default:
             PreparaVivienda(e, kValencia);
             termo_prueba::AnadeTermo(e, SuperficieEdificio(e));  // rated: its hot water is met
             break;
         }
         calculo* c = new calculo(&e, ContextoCalculo{.Modos = &modos,
-                                                      .TablaClima = &tablas.clima,
-                                                      .TablaUsos = &tablas.usos,
-                                                      .TablaZonas = &tablas.zonas});  // owned by the building
+                                                     .TablaClima = &tablas.clima,
+                                                     .TablaUsos = &tablas.usos,
+                                                     .TablaZonas = &tablas.zonas});  // owned by the building
         Registrador registro;
         Huella h;
         for (int corrida = 0; corrida < 2; ++corrida) {
           c->Run(registro, "Todo");
           for (int z = 0; z < e.GetNumRecintos(); ++z) {
             const Recinto& r = *e.GetRecinto(z);
-            for (const float* serie : {r.Tf, r.Tx, r.DemandaCalefaccion, r.DemandaRefrigeracion, r.DemandaACS})
+            for (const float* serie :
+                 {r.Tf, r.Tx, r.DemandaCalefaccion, r.DemandaRefrigeracion, r.DemandaACS})
               h.Bytes(serie, sizeof(float) * DatosRecinto::kNumHoras);
             h.Bytes(r.DemandaCalefaccionMes, sizeof r.DemandaCalefaccionMes);
           }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Huella.h"
 #include "core/engine/Calificable.h"
 #include "core/engine/calculo.h"
 #include "core/he1/EvaluacionHE1.h"
@@ -40,20 +41,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// FNV-1a over bytes.
-struct Huella {
-  unsigned long long valor = 1469598103934665603ull;
-  void Bytes(const void* p, std::size_t n) {
-    const auto* c = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) {
-      valor ^= c[i];
-      valor *= 1099511628211ull;
-    }
-  }
-  void Numero(float x) { Bytes(&x, sizeof x); }
-  void Texto(const std::string& t) { Bytes(t.data(), t.size() + 1); }
-};
 
 struct Modo {
   const char* Nombre;
@@ -109,7 +96,10 @@ void Calculo(Edificio& e) {
   Huella hHE1;
   for (const auto& filas : he1.Filas)
     for (const FilaFicha& fila : filas)
-      for (const std::string& celda : fila) hHE1.Texto(celda);
+      for (const std::string& celda : fila) {
+        hHE1.Texto(celda);
+        hHE1.Bytes("", 1);
+      }
   for (const bool c : he1.Cumple) hHE1.Numero(c ? 1.0f : 0.0f);
   std::printf("  he1: huella=%016llx condensaciones=%d puentes=%d\n", hHE1.valor,
               he1.Flag(Veredicto::Condensaciones), he1.Flag(Veredicto::PuentesTermicos));
@@ -184,7 +174,10 @@ int main(int argc, char** argv) {
         std::string bytes;
         std::vector<std::string> lineas;
         if (ReadTextLines(destino.string(), lineas))
-          for (const std::string& l : lineas) h.Texto(l);
+          for (const std::string& l : lineas) {
+            h.Texto(l);
+            h.Bytes("", 1);  // each line ended, so that lines moved across a line end differ
+          }
         std::printf("  guardado: %016llx\n", h.valor);
         fs::remove(destino);
         fs::remove(trabajo / "p_M.txt");
