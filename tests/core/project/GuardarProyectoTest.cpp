@@ -3,6 +3,8 @@
 #include "core/project/GuardarProyecto.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -226,25 +228,48 @@ TEST(GuardarProyecto, ASaveOverAFileChangedOnTheDiskAsksFirst) {
   EXPECT_TRUE(mensajes.Messages().empty());
 }
 
-// Saves cut short (the program killed while writing) leave "<file>.tmp-XXXXXX" beside the
-// project; the next save or open of that project removes them, and nothing else: not the files of
-// other projects, not names that only look alike, not the temporary file of a save under way.
+// Saves cut short (the program killed while writing) leave their hidden, marked temporary file
+// (".casa.txt.talvo-XXXXXX") beside the project; the next save or open of that project removes
+// them, and nothing else: not a certifier's copies named like a temporary ("casa.txt.tmp-backup"),
+// not the files of other projects, not names that only look like the mark, not a folder or a link
+// of that name, not the temporary file of a save under way.
 TEST(GuardarProyecto, StaleTemporaryFilesOfTheProjectAreRemovedAtTheNextSaveOrOpen) {
   CarpetaTemporal carpeta;
   GestorEdifActivo gestor;
   pruebas::ConMejorado(gestor);
   ASSERT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
   const std::vector<std::string> ajenos = {
-      "casa.txt.tmp-abc12", "casa.txt.tmp-abc1234", "casa.txt.tmp-ab_123", "otra.txt.tmp-abc123",
-      "casa.txt.bak",       "xcasa.txt.tmp-abc123", "casa.TXT.tmp-abc123"};
+      // copies a certifier made by hand
+      "casa.txt.tmp-backup", "casa.txt.tmp-viejo1", "casa.txt.tmp-2024v1", "casa_M.txt.tmp-viejo1",
+      "casa.txt.tmp-Q1w2E3", "casa_M.txt.tmp-000000", "casa.txt.bak",
+      // names that only look like the program's mark
+      "casa.txt.talvo-abc123", ".casa.txt.talvo-abc12", ".casa.txt.talvo-abc1234", ".casa.txt.talvo-ab_123",
+      ".otra.txt.talvo-abc123", ".xcasa.txt.talvo-abc123", ".casa.TXT.talvo-abc123", "..casa.txt.talvo-abc123",
+      ".casa.txt.tmp-abc123"};
   for (const std::string& f : ajenos) pruebas::EscribeBytes(carpeta / f, "ajeno");
+  fs::create_directory(carpeta / ".casa.txt.talvo-carpet");
+  pruebas::EscribeBytes(carpeta / "destino", "apuntado");
+  fs::create_symlink(carpeta / "destino", carpeta / ".casa.txt.talvo-enlace");
   AtomicTextFile enCurso;  // a save under way holds its temporary file
   ASSERT_TRUE(enCurso.Open(carpeta / "casa.txt"));
   std::vector<std::string> esperados = Ficheros(carpeta.Ruta());  // the live one among them
-  ASSERT_EQ(esperados.size(), ajenos.size() + 3);
+  ASSERT_EQ(esperados.size(), ajenos.size() + 6);
+  // A save killed while it writes, of each file of the project.
   auto restos = [&] {
-    for (const char* f : {"casa.txt.tmp-Q1w2E3", "casa_M.txt.tmp-000000"})
-      pruebas::EscribeBytes(carpeta / f, "resto");
+    for (const char* f : {"casa.txt", "casa_M.txt"}) {
+      const pid_t hijo = fork();
+      ASSERT_GE(hijo, 0);
+      if (hijo == 0) {
+        AtomicTextFile cortado;
+        if (!cortado.Open(carpeta / f)) _exit(1);
+        cortado.WriteRaw("medio proyecto");
+        _exit(0);  // no destructor runs: its temporary file stays
+      }
+      int estado = 0;
+      ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+      ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    ASSERT_EQ(Ficheros(carpeta.Ruta()).size(), esperados.size() + 2);
   };
 
   restos();
@@ -262,7 +287,9 @@ TEST(GuardarProyecto, StaleTemporaryFilesOfTheProjectAreRemovedAtTheNextSaveOrOp
   ASSERT_TRUE(AbreProyecto(carpeta / "casa.txt", abierto, contexto).Abierto);
   EXPECT_EQ(Ficheros(carpeta.Ruta()), esperados);
   for (const std::string& f : ajenos) EXPECT_EQ(pruebas::LeeBytes(carpeta / f), "ajeno") << f;
+  EXPECT_EQ(pruebas::LeeBytes(carpeta / "destino"), "apuntado");
   enCurso.Abandon();
+  EXPECT_EQ(Ficheros(carpeta.Ruta()).size(), esperados.size() - 1);
 }
 
 }  // namespace

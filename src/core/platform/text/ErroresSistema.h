@@ -8,8 +8,8 @@
 #include <system_error>
 
 // The reason for an errno value, lower case and without a final stop ("el disco es de solo
-// lectura"). A value without a text of its own gives "error del sistema nº N" followed by the C
-// library's text in parentheses, so that nothing is lost.
+// lectura"). Every value a file operation can give has a text of its own; any other gives "error
+// del sistema nº N", in Spanish too (never the C library's English text).
 std::string TextoErrorSistema(int numero);
 // The same for an error code of the standard library: a code of the generic or system category
 // is an errno value; any other category gives its own message.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "core/platform/text/Cp1252.h"
@@ -137,6 +138,23 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
   return true;
 }
 
+namespace {
+
+// The mark of the program's temporary files: "." + the target's own name + ".talvo-" + six
+// letters or digits (the "XXXXXX" of mkstemp). The leading dot hides the file from listings and
+// open dialogs; the whole name is one no person gives a copy, so a clean-up that goes by it never
+// takes a certifier's "casa.txt.tmp-backup" or "casa.txt.bak".
+constexpr std::string_view kTemporaryMark = ".talvo-";
+constexpr size_t kTemporaryLetters = 6;
+
+std::string TemporaryPattern(const std::string& path) {
+  const fs::path target(path);
+  const std::string name = "." + target.filename().string() + std::string(kTemporaryMark) + "XXXXXX";
+  return target.has_parent_path() ? (target.parent_path() / name).string() : name;
+}
+
+}  // namespace
+
 AtomicTextFile::~AtomicTextFile() { Abandon(); }
 
 bool AtomicTextFile::Open(const std::string& path) {
@@ -144,7 +162,7 @@ bool AtomicTextFile::Open(const std::string& path) {
   path_ = path;
   failed_ = false;
   error_.clear();
-  std::string pattern = path + ".tmp-XXXXXX";
+  std::string pattern = TemporaryPattern(path);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());
@@ -224,12 +242,11 @@ void AtomicTextFile::Abandon() {
 
 namespace {
 
-constexpr std::string_view kTemporaryMark = ".tmp-";
-constexpr size_t kTemporaryLetters = 6;  // the "XXXXXX" of mkstemp
-
+// Whether `name` is the mark of a temporary file of `target` (see TemporaryPattern).
 bool IsTemporaryOf(const std::string& name, const std::string& target) {
-  if (name.size() != target.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
-  if (!name.starts_with(target) || name.compare(target.size(), kTemporaryMark.size(), kTemporaryMark) != 0)
+  if (name.size() != 1 + target.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
+  if (name[0] != '.' || name.compare(1, target.size(), target) != 0 ||
+      name.compare(1 + target.size(), kTemporaryMark.size(), kTemporaryMark) != 0)
     return false;
   for (size_t i = name.size() - kTemporaryLetters; i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -238,10 +255,16 @@ bool IsTemporaryOf(const std::string& name, const std::string& target) {
   return true;
 }
 
-// Whether no writer holds the file: its lock can be taken.
-bool IsUnlocked(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// Whether the file is a leftover of this user's writes: a regular file (not a link) that the
+// user owns and that no writer holds (its lock can be taken).
+bool IsStaleTemporary(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat datos {};
+  if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_uid != ::geteuid()) {
+    ::close(fd);
+    return false;
+  }
   const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
   ::close(fd);  // releases the lock taken here
   return free;
@@ -259,7 +282,7 @@ int RemoveStaleTemporaries(const std::string& path) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string candidate = it->path().filename().string();
     if (!IsTemporaryOf(candidate, name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-    if (IsUnlocked(it->path().string())) stale.push_back(it->path().string());
+    if (IsStaleTemporary(it->path().string())) stale.push_back(it->path().string());
   }
   int removed = 0;
   for (const std::string& file : stale)

@@ -13,10 +13,12 @@
 //   into a temporary file in the same folder, and only Commit() flushes it to the disk and
 //   renames it over the target. A writer destroyed without Commit() removes its temporary file
 //   and leaves the old file as it was.
-// - The temporary file of a write is named after its target: "<target>.tmp-" and six letters or
-//   digits. The writer holds a lock on it while it lives; a write that was cut short (the
+// - The temporary file of a write is hidden and carries the program's mark: "." + the target's
+//   own name + ".talvo-" + six letters or digits (".casa.txt.talvo-a1B2c3"), a name no person
+//   gives a copy. The writer holds a lock on it while it lives; a write that was cut short (the
 //   program killed, the machine off) leaves it unlocked, and RemoveStaleTemporaries removes such
-//   files of one target, never one that a live writer (of this or another program) holds.
+//   files of one target, never one that a live writer (of this or another program) holds, nor
+//   anything without that mark: a certifier's "casa.txt.tmp-backup" stays.
 // - Paths the program forms as folder + "\bmp\X.bmp" name files whose case differs from one
 //   caller to the next ("\Bmp\", ".BMP"); NativePath turns "\" into "/" and finds each part of
 //   the path without regard to case.
@@ -75,7 +77,8 @@ class AtomicTextFile {
 };
 
 // Removes the temporary files left beside `path` by writes of it that were cut short (see
-// above); returns how many were removed.
+// above): only regular files with the program's mark, owned by the user and held by no writer;
+// returns how many were removed.
 int RemoveStaleTemporaries(const std::string& path);
 
 // A fingerprint of the file's bytes (their length and a 64-bit hash), to tell whether a file

@@ -34,9 +34,12 @@
 //
 // Whatever happens the two batch flags are cleared at the end, so later opens and saves ask for
 // their file again; the base building of the last project read is left active and shown (its
-// reference building is dropped), always with its calculation object; files that could not be
-// written are listed before the final "Bateria Terminada", which also says how many projects
-// were not found or could not be read, so that a run that lost some does not pass for a whole one.
+// reference building is dropped), always with its calculation object. Before the final "Bateria
+// Terminada" one box lists the files that could not be written and, apart, the files the run left
+// as they were on purpose (a certifier's file under an hourly file's name), each with why, as the
+// summary says it: those are no failure. "Bateria Terminada" also says how many projects were
+// not found or could not be read, so that a run that lost some does not pass for a whole one; when
+// the summary, which says which, could not be written, it names them itself.
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -114,6 +117,13 @@ class AvisosDeLaBateria {
   std::vector<std::string> textos_;
 };
 
+// The result files a run did not write: those it could not write, and those it left as they were
+// on purpose, each with why.
+struct FicherosNoEscritos {
+  std::vector<std::string> Fallidos;
+  std::vector<std::string> Dejados;
+};
+
 // The hourly block of one zone: heating and cooling demand of each hour in W (the series hold
 // kWh per hour after a run).
 void EscribeHorasRecinto(AtomicTextFile& horas, int indice, const Recinto& zona) {
@@ -136,21 +146,26 @@ class HorariosBateria {
   explicit HorariosBateria(const ListaBateria& lista) : lista_(lista) {}
 
   // Writes the hours of `edificio`, read from the project's file; the reason (a line of the summary)
-  // when they were not written, with the file added to `sinEscribir`.
-  std::string Escribe(const ProyectoBateria& proyecto, const Edificio& edificio,
-                      std::vector<std::string>& sinEscribir) {
+  // when they were not written, with the file added to `noEscritos`: to its files left on purpose,
+  // with the reason, or to those that could not be written.
+  std::string Escribe(const ProyectoBateria& proyecto, const Edificio& edificio, FicherosNoEscritos& noEscritos) {
     const Destino destino = DestinoDe(proyecto);
     if (destino.Ruta.empty()) return "";
+    // A run cut short while it wrote this file left its hidden temporary file behind.
+    RemoveStaleTemporaries(destino.Ruta);
     const auto noEscrito = [&](const std::string& motivo) {
-      sinEscribir.push_back(destino.Texto);
+      noEscritos.Fallidos.push_back(destino.Texto);
       return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + ".";
+    };
+    const auto dejado = [&](const std::string& motivo) {
+      noEscritos.Dejados.push_back(destino.Texto + ": " + motivo + ".");
+      return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + "; se deja como está.";
     };
     const auto escrito = escritos_.find(destino.Ruta);
     if (escrito != escritos_.end() && escrito->second != Clave(proyecto.Ruta))
-      return noEscrito("esta misma batería ha escrito en él las horas de otro proyecto del mismo nombre");
+      return dejado("esta misma batería ha escrito en él las horas de otro proyecto del mismo nombre");
     const SitioBateria sitio = SitioHorarioBateria(destino.Ruta);
-    if (sitio.Ocupante == OcupanteBateria::Ajeno) return noEscrito(sitio.Motivo + "; se deja como está");
-    RemoveStaleTemporaries(destino.Ruta);
+    if (sitio.Ocupante == OcupanteBateria::Ajeno) return dejado(sitio.Motivo);
     AtomicTextFile horas;
     if (horas.Open(destino.Ruta)) {
       for (int i = 0; i < edificio.GetNumRecintos(); ++i)
@@ -193,18 +208,44 @@ class HorariosBateria {
   std::map<std::string, std::string> escritos_;  // hourly file -> the project file it holds
 };
 
+// The box before the closing message, when some result file was not written: those that could
+// not be written, then those left as they were on purpose, with why. Empty when there are none.
+std::string MensajeNoEscritos(const FicherosNoEscritos& noEscritos) {
+  std::string texto;
+  if (!noEscritos.Fallidos.empty()) {
+    texto = "No se pudieron escribir estos ficheros de resultados:";
+    for (const std::string& ruta : noEscritos.Fallidos) texto += "\n" + ruta;
+  }
+  if (!noEscritos.Dejados.empty()) {
+    if (!texto.empty()) texto += "\n\n";
+    texto += "La batería ha dejado como estaban estos ficheros, sin escribir en ellos las horas de sus proyectos:";
+    for (const std::string& linea : noEscritos.Dejados) texto += "\n" + linea;
+  }
+  return texto;
+}
+
 // The closing message: "Bateria Terminada" and, when some project was not rated for want of its
-// file, how many were not found and how many could not be read, and where the summary says which.
-std::string MensajeFinal(int noEncontrados, int noAbiertos, const std::string& resumen) {
+// file, how many were not found and how many could not be read, and where the summary says which;
+// without a summary (`resumen` empty), their names follow each count.
+std::string MensajeFinal(const std::vector<std::string>& noEncontrados, const std::vector<std::string>& noAbiertos,
+                         const std::string& resumen) {
   std::string texto = "Bateria Terminada";
-  if (noEncontrados == 0 && noAbiertos == 0) return texto;
+  if (noEncontrados.empty() && noAbiertos.empty()) return texto;
   texto += "\n";
-  if (noEncontrados == 1) texto += "\nNo se encuentra 1 proyecto de la lista.";
-  if (noEncontrados > 1)
-    texto += "\nNo se encuentran " + std::to_string(noEncontrados) + " proyectos de la lista.";
-  if (noAbiertos == 1) texto += "\nNo se ha podido abrir 1 proyecto de la lista.";
-  if (noAbiertos > 1)
-    texto += "\nNo se han podido abrir " + std::to_string(noAbiertos) + " proyectos de la lista.";
+  const auto nombres = [&](const std::vector<std::string>& proyectos) {
+    if (!resumen.empty()) return std::string(".");
+    std::string lista = ":";
+    for (const std::string& nombre : proyectos) lista += "\n" + nombre;
+    return lista;
+  };
+  const size_t encontrados = noEncontrados.size();
+  if (encontrados == 1) texto += "\nNo se encuentra 1 proyecto de la lista" + nombres(noEncontrados);
+  if (encontrados > 1)
+    texto += "\nNo se encuentran " + std::to_string(encontrados) + " proyectos de la lista" + nombres(noEncontrados);
+  const size_t abiertos = noAbiertos.size();
+  if (abiertos == 1) texto += "\nNo se ha podido abrir 1 proyecto de la lista" + nombres(noAbiertos);
+  if (abiertos > 1)
+    texto += "\nNo se han podido abrir " + std::to_string(abiertos) + " proyectos de la lista" + nombres(noAbiertos);
   if (!resumen.empty()) texto += "\nEl resumen " + resumen + " dice cuáles y por qué.";
   return texto;
 }
@@ -250,9 +291,9 @@ void TForm1::Button2Click(TObject*) {
     }
   }
 
-  std::vector<std::string> sinEscribir;
-  int noEncontrados = 0;
-  int noAbiertos = 0;
+  FicherosNoEscritos noEscritos;
+  std::vector<std::string> noEncontrados;
+  std::vector<std::string> noAbiertos;
   FicheroSalida resumen;
   if (!lista.Nombres.empty()) resumen.Abre(rutaResumen);
   HorariosBateria horarios(lista);
@@ -285,7 +326,7 @@ void TForm1::Button2Click(TObject*) {
         std::string sinHoras;
         if (calculado &&
             MotivoSinSeriesHorarias(*edificio, edificio->GetCalculo()->GetBaseCalculo()).empty()) {
-          sinHoras = horarios.Escribe(proyecto, *edificio, sinEscribir);
+          sinHoras = horarios.Escribe(proyecto, *edificio, noEscritos);
         } else {
           // No run, or none whose hours mean something: no hourly file of an earlier run stays.
           horarios.Quita(proyecto);
@@ -309,7 +350,7 @@ void TForm1::Button2Click(TObject*) {
           resumen.Linea(sinCalificar);
           for (const std::string& aviso : avisos.Lineas()) resumen.Linea(aviso);
         } else {
-          ++noAbiertos;
+          noAbiertos.push_back(lista.Prefijo + proyecto.Nombre);
           std::vector<std::string> motivo = avisos.Lineas();
           if (motivo.empty()) motivo.push_back(LineaProyectoNoAbierto(ruta));
           for (const std::string& linea : motivo) resumen.Linea(linea);
@@ -319,7 +360,7 @@ void TForm1::Button2Click(TObject*) {
         // Named and explained like any other project, so that a lost row is seen in the summary;
         // a project file that is not there has no hours either.
         horarios.Quita(proyecto);
-        ++noEncontrados;
+        noEncontrados.push_back(lista.Prefijo + proyecto.Nombre);
         resumen.Linea(LineaProyectoNoEncontrado(lista.Prefijo + proyecto.Nombre));
       }
       resumen.Linea(kLineaGuiones);
@@ -328,15 +369,14 @@ void TForm1::Button2Click(TObject*) {
     MuestraEdificioBase();
     throw;
   }
-  if (!lista.Nombres.empty() && !resumen.Cierra()) sinEscribir.insert(sinEscribir.begin(), textoResumen);
+  if (!lista.Nombres.empty() && !resumen.Cierra())
+    noEscritos.Fallidos.insert(noEscritos.Fallidos.begin(), textoResumen);
   MuestraEdificioBase();
 
-  if (!sinEscribir.empty()) {
-    std::string texto = "No se pudieron escribir estos ficheros de resultados:";
-    for (const std::string& ruta : sinEscribir) texto += "\n" + ruta;
-    Application->MessageBox(texto, kTituloBateria, MB_OK | MB_ICONWARNING);
-  }
-  const bool perdidos = noEncontrados > 0 || noAbiertos > 0;
+  if (const std::string texto = MensajeNoEscritos(noEscritos); !texto.empty())
+    Application->MessageBox(texto, kTituloBateria,
+                            MB_OK | (noEscritos.Fallidos.empty() ? MB_ICONINFORMATION : MB_ICONWARNING));
+  const bool perdidos = !noEncontrados.empty() || !noAbiertos.empty();
   const bool conResumen = !lista.Nombres.empty() && resumen.Correcto();
   Application->MessageBox(MensajeFinal(noEncontrados, noAbiertos, conResumen ? textoResumen : ""),
                           kTituloBateria, perdidos ? MB_OK | MB_ICONWARNING : MB_OK);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,9 +38,33 @@ TEST(ErroresSistemaTest, TheCommonFailuresReadInSpanish) {
     EXPECT_EQ(TextoErrorSistema(std::error_code(c.Numero, std::generic_category())), c.Texto);
     EXPECT_EQ(TextoErrorSistema(std::error_code(c.Numero, std::system_category())), c.Texto);
   }
-  // A rare value keeps its number and the library's text, so that nothing is lost.
-  const std::string raro = TextoErrorSistema(EPROTO);
-  EXPECT_EQ(raro.rfind("error del sistema nº " + std::to_string(EPROTO) + " (", 0), 0u) << raro;
+  // A value no file operation gives keeps its number, in Spanish.
+  EXPECT_EQ(TextoErrorSistema(ECHILD), "error del sistema nº " + std::to_string(ECHILD));
+  EXPECT_EQ(TextoErrorSistema(9999), "error del sistema nº 9999");
+}
+
+// Every value a file operation (open, read, write, lock, rename, remove, a folder's listing, on a
+// local disk or a network folder) can give has a Spanish text of its own, and no value at all
+// brings the C library's English text into a reason.
+TEST(ErroresSistemaTest, EveryFailureOfAFileOperationReadsInSpanish) {
+  const int deFicheros[] = {
+      EAGAIN,   EWOULDBLOCK, EINTR,        ENOLCK,      EDEADLK,   EBADF,      ECANCELED,  ENOTTY,
+      ESPIPE,   EPIPE,       EOVERFLOW,    EMLINK,      ENOTSUP,   EOPNOTSUPP, ENOSYS,     EILSEQ,
+      ERANGE,   ENOMEDIUM,   EMEDIUMTYPE,  EUCLEAN,     EBADMSG,   ENODATA,    ESHUTDOWN,  ENOKEY,
+      ENOBUFS,  EFAULT,      ENOTCONN,     ECONNRESET,  ENOLINK,   ECOMM,      EPROTO,     EREMOTEIO,
+      EHOSTDOWN, ENETDOWN,   ENETUNREACH,  EROFS,       EACCES,    EPERM,      ENOSPC,     EDQUOT,
+      ENOENT,   EISDIR,      ENOTDIR,      EEXIST,      ENOTEMPTY, ENAMETOOLONG, ELOOP,   EMFILE,
+      ENFILE,   EIO,         EBUSY,        ETXTBSY,     EXDEV,     EFBIG,      ENOMEM,     EINVAL,
+      ENXIO,    ENODEV,      ESTALE,       ETIMEDOUT};
+  for (const int numero : deFicheros) {
+    const std::string texto = TextoErrorSistema(numero);
+    EXPECT_FALSE(texto.starts_with("error del sistema")) << numero << ": " << texto;
+  }
+  EXPECT_EQ(TextoErrorSistema(EAGAIN), "el fichero está ocupado por otro programa en este momento; vuelva a intentarlo");
+  for (int numero = 1; numero < 256; ++numero) {
+    const std::string ingles = std::strerror(numero);
+    EXPECT_EQ(TextoErrorSistema(numero).find(ingles), std::string::npos) << numero << ": " << ingles;
+  }
 }
 
 TEST(ErroresSistemaTest, TheCommonDatabaseFailuresReadInSpanish) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fstream>
@@ -190,6 +191,13 @@ TEST(AtomicTextFile, ReplacesTheFileOnlyOnCommit) {
 
   AtomicTextFile file;
   ASSERT_TRUE(file.Open(target));
+  // While it writes, the temporary file is hidden and carries the program's mark.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.str())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].size(), std::string(".p.txt.talvo-XXXXXX").size()) << names[0];
+  EXPECT_TRUE(names[0].starts_with(".p.txt.talvo-")) << names[0];
   file.WriteLine("nuevo ó");
   file.WriteLine("");
   ASSERT_TRUE(file.Commit()) << file.Error();

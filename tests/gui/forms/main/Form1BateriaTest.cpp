@@ -239,18 +239,43 @@ TEST_F(BateriaTest, AMissingListIsReportedAndTheFlagsCleared) {
   EXPECT_EQ(form->ModoBateriaExistente, 0);
 }
 
+// A summary that cannot be written (a folder of its name) is listed as a failure; an hourly file's
+// name held by a folder is listed apart, as left on purpose with why. Without a summary to say
+// which, the closing box names the projects not found and those that could not be read.
 TEST_F(BateriaTest, FilesThatCouldNotBeWrittenAreListedBeforeTheEnd) {
   TForm1* form = ArrancaBateria();
   Escribe(lote_ / "casa1.txt", "1 54.5");
+  Escribe(lote_ / "roto.txt", "esto no es un proyecto");
+  Escribe(lote_ / "roto2.txt", "tampoco");
   std::filesystem::create_directories(lote_ / "bateria.out");  // a folder where the file should be
   std::filesystem::create_directories(lote_ / "Hcasa1.txt");
-  Escribe(carpeta_ / "bateria.txt", lote_.string() + "/ casa1.txt");
+  const std::string l = lote_.string();
+  Escribe(carpeta_ / "bateria.txt", l + "/ casa1.txt roto.txt falta.txt roto2.txt");
   TestDriver::Click(form->Button2);
-  const auto textos = driver.MessageTexts();
-  ASSERT_EQ(textos.size(), 2u);
-  EXPECT_EQ(textos[0], "No se pudieron escribir estos ficheros de resultados:\n" + lote_.string() +
-                           "/bateria.out\n" + lote_.string() + "/Hcasa1.txt");
-  EXPECT_EQ(textos[1], "Bateria Terminada");
+  ASSERT_EQ(driver.Messages().size(), 2u);
+  EXPECT_EQ(driver.Messages()[0].text, "No se pudieron escribir estos ficheros de resultados:\n" + l +
+                                           "/bateria.out\n\n"
+                                           "La batería ha dejado como estaban estos ficheros, sin escribir en "
+                                           "ellos las horas de sus proyectos:\n" +
+                                           l + "/Hcasa1.txt: con ese nombre hay una carpeta.");
+  EXPECT_EQ(driver.Messages()[0].flags, MB_OK | MB_ICONWARNING);
+  EXPECT_EQ(driver.Messages()[1].text, "Bateria Terminada\n\nNo se encuentra 1 proyecto de la lista:\n" + l +
+                                           "/falta.txt\nNo se han podido abrir 2 proyectos de la lista:\n" + l +
+                                           "/roto.txt\n" + l + "/roto2.txt");
+  EXPECT_EQ(driver.Messages()[1].flags, MB_OK | MB_ICONWARNING);
+
+  // Only files left on purpose: no failure, the box says so.
+  std::filesystem::remove(lote_ / "bateria.out");
+  Escribe(carpeta_ / "bateria.txt", l + "/ casa1.txt");
+  driver.ClearMessages();
+  TestDriver::Click(form->Button2);
+  ASSERT_EQ(driver.Messages().size(), 2u);
+  EXPECT_EQ(driver.Messages()[0].text,
+            "La batería ha dejado como estaban estos ficheros, sin escribir en ellos las horas de sus "
+            "proyectos:\n" +
+                l + "/Hcasa1.txt: con ese nombre hay una carpeta.");
+  EXPECT_EQ(driver.Messages()[0].flags, MB_OK | MB_ICONINFORMATION);
+  EXPECT_EQ(driver.Messages()[1].text, "Bateria Terminada");
 }
 
 TEST_F(BateriaTest, AFailedCalculationStillClearsTheFlagsAndShowsTheBaseBuilding) {

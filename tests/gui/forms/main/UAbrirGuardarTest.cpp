@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -110,6 +111,54 @@ TEST_F(AbrirGuardarTest, CancelledOrFailedOpensChangeNothing) {
     EXPECT_EQ(Programa::Actual().CarpetaProyectos, "/carpeta/anterior");
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_NE(driver.Messages()[0].text.find("Línea 6"), std::string::npos) << driver.Messages()[0].text;
+  }
+}
+
+// A certifier's copies beside the project, named like a temporary file, stay through "Abrir" and
+// "Guardar" of it byte for byte; the hidden, marked leftovers of a save cut short are removed.
+TEST_F(AbrirGuardarTest, OpenAndSaveLeaveTheCertifiersCopiesNamedLikeATemporary) {
+  Proyecto("casa");
+  const std::vector<std::string> copias = {"casa.txt.tmp-backup", "casa.txt.tmp-viejo1", "casa.txt.tmp-2024v1",
+                                           "casa_M.txt.tmp-viejo1"};
+  for (const std::string& copia : copias) {
+    AtomicTextFile f;
+    ASSERT_TRUE(f.Open(Ruta(copia)));
+    f.WriteLine("Copia de " + copia);
+    ASSERT_TRUE(f.Commit());
+  }
+  const auto restos = [&] {
+    for (const char* resto : {".casa.txt.talvo-Ab12Cd", ".casa_M.txt.talvo-000000"}) {
+      AtomicTextFile f;
+      ASSERT_TRUE(f.Open(Ruta(resto)));
+      f.WriteLine("medio proyecto");
+      ASSERT_TRUE(f.Commit());
+    }
+  };
+  const auto entradas = [&] {
+    std::vector<std::string> nombres;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta_)) nombres.push_back(e.path().filename());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+  };
+  std::vector<std::string> esperadas = copias;
+  esperadas.insert(esperadas.end(), {"casa.txt", "casa_M.txt"});
+  std::sort(esperadas.begin(), esperadas.end());
+
+  restos();
+  driver.AnswerFile(Ruta("casa.txt"));
+  Application->CreateForm(&Abrir);
+  EXPECT_TRUE(Abrir->Abierto);
+  EXPECT_EQ(entradas(), esperadas);
+
+  restos();
+  driver.AnswerFile(Ruta("casa"));
+  Application->CreateForm(&Guardar);
+  EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
+  EXPECT_EQ(entradas(), esperadas);
+  for (const std::string& copia : copias) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(Ruta(copia), bytes));
+    EXPECT_EQ(bytes, "Copia de " + copia + "\r\n");
   }
 }
 
