@@ -157,15 +157,15 @@ class HorariosBateria {
       noEscritos.Fallidos.push_back(destino.Texto);
       return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + ".";
     };
-    const auto dejado = [&](const std::string& motivo) {
+    const auto dejado = [&](const std::string& motivo, const std::string& enElResumen) {
       noEscritos.Dejados.push_back(destino.Texto + ": " + motivo + ".");
-      return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + "; se deja como está.";
+      return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + enElResumen + ".";
     };
     const auto escrito = escritos_.find(destino.Ruta);
     if (escrito != escritos_.end() && escrito->second != Clave(proyecto.Ruta))
-      return dejado("esta misma batería ha escrito en él las horas de otro proyecto del mismo nombre");
+      return dejado("esta misma batería ha escrito en él las horas de otro proyecto del mismo nombre", "");
     const SitioBateria sitio = SitioHorarioBateria(destino.Ruta);
-    if (sitio.Ocupante == OcupanteBateria::Ajeno) return dejado(sitio.Motivo);
+    if (sitio.Ocupante == OcupanteBateria::Ajeno) return dejado(sitio.Motivo, "; se deja como está");
     AtomicTextFile horas;
     if (horas.Open(destino.Ruta)) {
       for (int i = 0; i < edificio.GetNumRecintos(); ++i)

@@ -340,6 +340,13 @@ TEST_F(BateriaFicherosTest, NoNameLetsTheHourlyFileLandOutsideTheFolderOrOnAnoth
                         "a ha escrito en \xE9l las horas de otro proyecto del mismo "
                         "nombre.");
   EXPECT_EQ(Lineas(lote / "Hx.txt").size(), 8762u);
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{"La batería ha dejado como estaban estos ficheros, sin escribir en ellos las "
+                                      "horas de sus proyectos:\n" +
+                                          prefijo +
+                                          "Hx.txt: esta misma batería ha escrito en él las horas de otro proyecto "
+                                          "del mismo nombre.",
+                                      "Bateria Terminada"}));
   std::vector<std::string> enObra;
   for (const auto& entrada : fs::directory_iterator(obra))
     enObra.push_back(entrada.path().filename().string());
