@@ -236,8 +236,16 @@ TEST_F(MotivoSinCalificarTest, TheStudyTabsOfABuildingNotRatedShowTheReasonAndEm
     std::vector<Cambio> cambios;
     std::string captura;
   };
+  // The longest reason: a split drawing a power typed in W, under a long name.
+  const std::string largo =
+      "del dormitorio principal de la planta primera, junto a la escalera y orientado al sur";
   const Caso casos[] = {
       {"completo_residencial.txt", false, {{"*[F] Volumen total acondicionado m3.", "0"}}, "Analisis-SinCalificar"},
+      {"completo_residencial.txt",
+       false,
+       {{"*[F] Potencia consumida refrigeracion SF kW.", "1250", 0},
+        {"*[S] nombre equipo.", "Split " + largo + ", " + largo + ", " + largo + ", " + largo, 6}},
+       "Analisis-SinCalificar-Largo"},
       {"reales/terciario_etiquetas.txt", true, {{"*[F] Volumen total m3.", "0"}}, "Analisis-SinCalificar-Terciario"},
   };
   const auto celdasVacias = [](const TResultadosT& r, const std::string& cuando) {

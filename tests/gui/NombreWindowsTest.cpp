@@ -102,7 +102,7 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
     SCOPED_TRACE(detalle ? "detalle" : "lista");
     QFileDialog dialogo;
     SetUpFileDialog(dialogo, pedido);
-    if (detalle) dialogo.setViewMode(QFileDialog::Detail);
+    dialogo.setViewMode(detalle ? QFileDialog::Detail : QFileDialog::List);
     dialogo.show();
     QAbstractItemView* vista = detalle ? static_cast<QAbstractItemView*>(dialogo.findChild<QTreeView*>("treeView"))
                                        : dialogo.findChild<QListView*>("listView");
@@ -131,9 +131,16 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
       QApplication::sendEvent(vista->viewport(), &pulsa);
     } else {
       // A click puts its name in the name box; "Abrir" confirms it.
-      vista->setCurrentIndex(begonaFila);
+      const QPoint centro = vista->visualRect(begonaFila).center();
+      vista->setFocus(Qt::MouseFocusReason);  // what a click gives the list
+      for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent clic(tipo, centro, vista->viewport()->mapToGlobal(centro), Qt::LeftButton,
+                         tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista->viewport(), &clic);
+      }
       auto* caja = dialogo.findChild<QLineEdit*>("fileNameEdit");
       ASSERT_NE(caja, nullptr);
+      EXPECT_TRUE(vista->selectionModel()->isSelected(begonaFila));
       EXPECT_EQ(caja->text().toStdString(), "Copia Begoña.txt");
       static_cast<QDialog&>(dialogo).accept();  // "Abrir"
     }
