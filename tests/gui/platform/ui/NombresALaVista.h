@@ -1,6 +1,6 @@
 // The controls on view that show their own name where a text of theirs belongs: a label reading
 // "LL25" or "Label376", a button, a group's title or an edit holding the control's name. A
-// control's name is the program's, never a text for the user. A window test calls NombresALaVista
+// control's name ("LL25", "TSAnalisis") is the program's, never a text for the user. A window test calls NombresALaVista
 // on what it shows and expects nothing back.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ inline QString TextoDe(const QWidget* w) {
   return {};
 }
 
+// Whether a name reads as a control's name rather than a word: it holds a digit ("LL25",
+// "Label376") or a capital after its first letter ("TSAnalisis", "BBPuentes"). A control may well
+// be named after the word it shows ("Ventiladores").
+inline bool EsNombreInterno(const std::string& nombre) {
+  for (size_t i = 0; i < nombre.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(nombre[i]);
+    if (std::isdigit(c) || (i > 0 && std::isupper(c))) return true;
+  }
+  return false;
+}
+
 }  // namespace nombres_a_la_vista
 
 // Each control on view under `raiz` (itself included) whose text is its own name, as
@@ -36,7 +48,7 @@ inline std::vector<std::string> NombresALaVista(const QWidget* raiz) {
   for (const QWidget* w : widgets) {
     if (!w->isVisible()) continue;
     const TControl* c = TControl::FromWidget(w);
-    if (c == nullptr || c->Name().empty()) continue;
+    if (c == nullptr || !nombres_a_la_vista::EsNombreInterno(c->Name())) continue;
     QString texto = nombres_a_la_vista::TextoDe(w);
     texto.remove('&');
     if (texto.trimmed().toStdString() == c->Name() || c->Caption() == c->Name())
