@@ -27,9 +27,11 @@
 #include <vector>
 
 #include "RecorridoPrueba.h"
+#include "core/engine/Calificable.h"
 #include "core/engine/ProyectoCalculado.h"
 #include "core/results/PanelCalificacion.h"
 #include "gui/forms/results/UResultadosT.h"
+#include "gui/platform/ui/NombresALaVista.h"
 
 namespace {
 
@@ -215,6 +217,102 @@ TEST_F(MotivoSinCalificarTest, TheReasonStandsUnderTheTitleWholeAndCoversNothing
           TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+    Application->DestroyForms();
+    FunBas = nullptr;
+  }
+}
+
+// The improvement study of a building that cannot be rated: each study tab says why (the box, then
+// the reason beside its tables, whole and covering nothing) and its cells stay empty before the
+// box, after it, whatever data type is chosen and after "Análisis de todas las posibles mejoras":
+// no cell shows the name it has inside the program ("LL2" .. "LL285"), nor does any other control of
+// the window show its own name. In the dwelling and the tertiary modes; pictures of each tab are
+// saved as Analisis-SinCalificar[-Terciario]-<tab>.
+TEST_F(MotivoSinCalificarTest, TheStudyTabsOfABuildingNotRatedShowTheReasonAndEmptyCells) {
+  ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* fixture;
+    bool terciario;
+    std::vector<Cambio> cambios;
+    std::string captura;
+  };
+  // The longest reason: a split drawing a power typed in W, under a long name.
+  const std::string largo =
+      "del dormitorio principal de la planta primera, junto a la escalera y orientado al sur";
+  const Caso casos[] = {
+      {"completo_residencial.txt", false, {{"*[F] Volumen total acondicionado m3.", "0"}}, "Analisis-SinCalificar"},
+      {"completo_residencial.txt",
+       false,
+       {{"*[F] Potencia consumida refrigeracion SF kW.", "1250", 0},
+        {"*[S] nombre equipo.", "Split " + largo + ", " + largo + ", " + largo + ", " + largo, 6}},
+       "Analisis-SinCalificar-Largo"},
+      {"reales/terciario_etiquetas.txt", true, {{"*[F] Volumen total m3.", "0"}}, "Analisis-SinCalificar-Terciario"},
+  };
+  const auto celdasVacias = [](const TResultadosT& r, const std::string& cuando) {
+    for (int n = 2; n <= 285; ++n) {
+      ASSERT_NE(r.LL[n], nullptr) << n;
+      EXPECT_EQ(r.LL[n]->Caption(), "") << "case " << n << ", " << cuando;
+    }
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.captura);
+    TForm1* form = AbreCambiado(c.fixture, c.cambios, c.terciario);
+    const std::string motivo = MotivoSinCalificacion(*form->GestorEdif->m_activo);
+    ASSERT_FALSE(motivo.empty());
+    En<TResultadosT>(
+        "Análisis",
+        [&](TResultadosT& r) {
+          celdasVacias(r, "on opening");
+          const struct {
+            TTabSheet* hoja;
+            TRadioGroup* tipo;
+          } pestanas[] = {{r.TabSheet19, r.RGTipoDatosMejoraDemanda},
+                          {r.TabSheet20, r.RGTipoDatosMejoraSistema},
+                          {r.TabSheet6, r.RGTipoDatosMejoraDemandaComb},
+                          {r.TabSheet7, r.RGTipoDatosMejoraSistemaComb},
+                          {r.TabSheet8, r.RGTipoDatosMejoraDemandaSistemaCombi}};
+          for (size_t i = 0; i < std::size(pestanas); ++i) {
+            TTabSheet* hoja = pestanas[i].hoja;
+            SCOPED_TRACE(hoja->Caption());
+            driver.ClearMessages();
+            TestDriver::ClickTab(r.PageControl2, hoja);
+            EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{motivo}) << "the box";
+            celdasVacias(r, "after the box");
+            // The reason beside the tables, whole, on the page and over nothing else.
+            const TLabel* l = r.LSinCalificarEstudio[i];
+            ASSERT_TRUE(l->Widget()->isVisible());
+            EXPECT_EQ(l->Caption(), motivo);
+            auto* q = qobject_cast<QLabel*>(l->Widget());
+            EXPECT_GE(q->height(), q->heightForWidth(q->width()));
+            const TWinControl* panel = l->Parent();
+            const QRect zona(l->Left(), l->Top(), l->Width(), l->Height());
+            EXPECT_TRUE(QRect(0, 0, panel->Width(), panel->Height()).contains(zona));
+            EXPECT_TRUE(QRect(QPoint(0, 0), hoja->Widget()->size())
+                            .contains(q->mapTo(hoja->Widget(), QPoint(q->width() - 1, q->height() - 1))));
+            for (int k = 0; k < panel->ControlCount(); ++k) {
+              const TControl* otro = panel->Controls(k);
+              if (otro == l || !otro->Widget()->isVisible()) continue;
+              EXPECT_FALSE(zona.intersects(QRect(otro->Left(), otro->Top(), otro->Width(), otro->Height())))
+                  << otro->Name();
+            }
+            const QRect clase(q->mapTo(r.Widget(), QPoint(0, 0)), q->size());
+            const QRect panel20(r.Panel20->Widget()->mapTo(r.Widget(), QPoint(0, 0)), r.Panel20->Widget()->size());
+            EXPECT_FALSE(clase.intersects(panel20)) << "under the class of the building";
+            for (const std::string& nombre : NombresALaVista(r.Widget())) ADD_FAILURE() << nombre;
+            Captura(&r, c.captura + "-" + hoja->Name());
+            for (int d = 0; d < pestanas[i].tipo->Items().Count(); ++d) {
+              TestDriver::ClickItem(pestanas[i].tipo, d);
+              celdasVacias(r, pestanas[i].tipo->Items()[d]);
+            }
+          }
+          driver.ClearMessages();
+          TestDriver::ClickTab(r.PageControl2, r.TabSheet18);
+          TestDriver::Click(r.BBAnalisisTotal);
+          EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{motivo}) << "the box";
+          celdasVacias(r, "after the whole analysis");
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSAnalisis); });
     Application->DestroyForms();
     FunBas = nullptr;
   }

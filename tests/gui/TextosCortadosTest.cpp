@@ -2,7 +2,8 @@
 // check box, group title or button text wider than its control, out of the box that holds it or
 // under the control beside it, and no drop-down list narrower than its longest item. The pages
 // are reached as a user reaches them, with every type of the envelope pages in use so that every
-// box shows; each page is saved under $TALVO_CAPTURAS, named after its window and page.
+// box shows; each page is saved under $TALVO_CAPTURAS, named after its window and page. No control
+// shows its own name in place of a text.
 #include <QAbstractButton>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "gui/forms/tertiary/USistemas.h"
 #include "gui/platform/chart/Chart.h"
 #include "gui/platform/chart/ChartFrame.h"
+#include "gui/platform/ui/NombresALaVista.h"
 #include "gui/platform/ui/TextosCortados.h"
 
 namespace {
@@ -49,6 +51,8 @@ class TextosCortadosTest : public RecorridoPrueba {
     if (captura) Captura(&ventana, nombre);
     for (const std::string& corte : TextosCortados(ventana.Widget()))
       ADD_FAILURE() << nombre << ": " << corte;
+    for (const std::string& propio : NombresALaVista(ventana.Widget()))
+      ADD_FAILURE() << nombre << ": shows its own name: " << propio;
   }
 
   void RevisaElEditor(TForm1* form, const std::string& prefijo) {

@@ -16,6 +16,7 @@
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/Files.h"
+#include "core/platform/text/NombresEnDisco.h"
 #include "core/platform/text/SysUtils.h"
 
 bool FicheroSalida::Abre(const std::string& ruta) {
@@ -76,26 +77,6 @@ std::vector<std::string_view> Palabras(std::string_view linea) {
     if (i > inicio) palabras.push_back(linea.substr(inicio, i - inicio));
   }
   return palabras;
-}
-
-// One way to spell a listed folder or name on disk, and the text it reads as.
-struct Grafia {
-  std::string Bytes;
-  std::string Texto;
-};
-
-// The spellings to look for, in the order they are tried (see Salidas.h).
-std::vector<Grafia> Grafias(std::string_view bytes) {
-  std::vector<Grafia> grafias{{std::string(bytes), FileTextToUtf8(bytes)}};
-  const auto anade = [&](std::string otra, std::string texto) {
-    for (const Grafia& g : grafias)
-      if (g.Bytes == otra) return;
-    grafias.push_back({std::move(otra), std::move(texto)});
-  };
-  if (FitsCp1252(bytes)) anade(Utf8ToCp1252(bytes), std::string(bytes));  // valid UTF-8 only
-  const std::string utf8 = Cp1252ToUtf8(bytes);
-  anade(utf8, utf8);
-  return grafias;
 }
 
 bool ExisteEntrada(const std::string& ruta) {

@@ -16,6 +16,7 @@
 #include "core/model/EstudioModificaciones.h"
 #include "core/model/Recinto.h"
 #include "core/model/Registrador.h"
+#include "core/platform/text/NombresEnDisco.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -253,6 +254,8 @@ TEST_F(ListaBateriaTest, ANameIsFoundWhicheverEncodingTheFolderHoldsItIn) {
       EXPECT_EQ(lista.Nombres[0].Ruta, p + caso.enDisco);
       EXPECT_EQ(lista.Nombres[0].Nombre, caso.texto);
     }
+    // The open looks for a typed name as the batch looks for a listed one.
+    EXPECT_EQ(RutaEnDisco(p + caso.listado), p + caso.enDisco);
   }
   // A folder held in Windows-1252 bytes, listed in UTF-8.
   Carpeta("A\xF1o/");

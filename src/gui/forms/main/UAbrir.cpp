@@ -2,6 +2,7 @@
 #include "gui/forms/main/UAbrir.h"
 
 #include "core/model/GestorEdifActivo.h"
+#include "core/platform/text/NombresEnDisco.h"
 #include "core/project/GuardarProyecto.h"
 #include "gui/forms/main/Programa.h"
 
@@ -31,7 +32,9 @@ void TAbrir::FormCreate(TObject* /*Sender*/) {
       OpenDialog1->SetFileName("");
       if (OpenDialog1->Execute()) {
         Confirmado = true;
-        const std::string ruta = OpenDialog1->FileName();
+        // The dialog gives the name in UTF-8; a project copied from a Windows archive keeps a name
+        // in Windows-1252 bytes, which is looked for too.
+        const std::string ruta = RutaEnDisco(OpenDialog1->FileName());
         ContextoApertura contexto = programa.Apertura();
         Resultado = AbreProyecto(ruta, *gestor, contexto);
         Abierto = Resultado.Abierto;

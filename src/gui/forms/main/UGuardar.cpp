@@ -7,6 +7,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
+#include "core/platform/text/NombresEnDisco.h"
 #include "core/project/AbrirProyecto.h"
 #include "gui/forms/main/Programa.h"
 
@@ -90,7 +91,11 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
   SaveDialog1->SetFileName("");
   SaveDialog1->SetInitialDir(programa.CarpetaProyectos);
   if (SaveDialog1->Execute()) {
-    const std::string nombre = SaveDialog1->FileName();
+    std::string nombre = SaveDialog1->FileName();
+    // A project whose file keeps a name in Windows-1252 bytes (copied from a Windows archive),
+    // chosen under its name in UTF-8, is saved over that file, not beside it under a second name.
+    const std::string base = RaizProyecto(nombre) + ".txt";
+    if (const std::string enDisco = RutaEnDisco(base); enDisco != base) nombre = enDisco;
     if (!AceptaReemplazarOtroProyecto(*gestor, nombre, gestor->RutaProyecto)) {
       // "No": nothing written, the shown building as the save would leave it.
       Estado = EstadoGuardado::Cancelado;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/Calificable.h"
 #include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
@@ -23,6 +24,7 @@
 #include "core/study/PresentacionEstudio.h"
 #include "gui/forms/main/UForm1.h"
 #include "gui/forms/main/UForm1Vecinos.h"
+#include "gui/forms/results/ControlesResultados.h"
 #include "gui/forms/results/UResultadosT.h"
 
 namespace {
@@ -315,7 +317,7 @@ void TResultadosT::CreateEstudio() {
        "RGTipoDatosMejoraDemandaSistemaCombi", false, nullptr, &TResultadosT::TabSheet8Show,
        &TResultadosT::RGTipoDatosMejoraDemandaSistemaCombiClick},
   };
-  int numeroGrupo = 0, numeroTexto = 0;
+  int numeroGrupo = 0, numeroTexto = 0, numeroHoja = 0;
   for (const Hoja& h : hojas) {
     h.Sheet->SetTabVisible(true);
     h.Sheet->OnShow = Bind(this, h.AlMostrar);
@@ -335,6 +337,11 @@ void TResultadosT::CreateEstudio() {
     eleccion->SetItemIndex(eleccion->Items().Count() - 1);
     eleccion->OnClick = Bind(this, h.AlElegir);
     this->*h.Eleccion = eleccion;
+    // The column right of the tables, under the class of the building without measures.
+    const std::string nombreMotivo = "LSinCalificarEstudio" + std::to_string(numeroHoja + 1);
+    LSinCalificarEstudio[numeroHoja] =
+        ventana_resultados::RotuloSinCalificar(panel, nombreMotivo.c_str(), {808, 84, 170, 40});
+    ++numeroHoja;
 
     const int x0 = 8 + h.Diseno.AnchoRotulo;
     int y = 56;
@@ -380,7 +387,7 @@ void TResultadosT::CreateEstudio() {
             TLabel* l = Create<TLabel>(caja, "LL" + std::to_string(caso));
             l->SetAutoSize(false);
             l->SetBounds(x0 + c * h.Diseno.AnchoColumna, yg + 1, h.Diseno.AnchoColumna - 6, kAltoFila - 2);
-            l->SetCaption("LL" + std::to_string(caso));
+            l->SetCaption("");  // empty until the study of the building on view fills it
             l->Font().SetName("MS Sans Serif");
             l->Font().SetSize(10);  // 13 px
             l->Font().SetStyle(fsBold);
@@ -441,6 +448,7 @@ bool TResultadosT::RunEstudioMejoras(const std::string& modo) {
       return true;
     case estudio::FinEstudio::Error:
       Application->MessageBox(r.Mensaje, "Análisis de mejoras", MB_OK | MB_ICONWARNING);
+      MuestraEstudioSinCalificar();
       return false;
     case estudio::FinEstudio::Parado:
       Close();
@@ -449,9 +457,26 @@ bool TResultadosT::RunEstudioMejoras(const std::string& modo) {
   return false;
 }
 
+bool TResultadosT::MuestraEstudioSinCalificar() {
+  const Edificio* edificio = Activo();
+  const std::string motivo = edificio != nullptr ? MotivoSinCalificacion(*edificio) : std::string();
+  for (TLabel* l : LSinCalificarEstudio) {
+    l->SetCaption(motivo);
+    l->SetVisible(!motivo.empty());
+  }
+  if (motivo.empty()) return false;
+  // No figure of another building, nor of an earlier state of this one, stands beside the reason.
+  for (TLabel* l : LL) {
+    if (l == nullptr) continue;
+    l->SetCaption("");
+    l->SetColor(clWhite);
+  }
+  return true;
+}
+
 void TResultadosT::ShowEstudioMejoras(const std::string& modo) {
   Edificio* edificio = Activo();
-  if (edificio == nullptr) return;
+  if (edificio == nullptr || MuestraEstudioSinCalificar()) return;
   // The data type of the mode's tab; the whole study and any other text use "Mejoras demanda"'s.
   int item = RGTipoDatosMejoraDemanda->ItemIndex();
   if (modo == "TodoSistema") item = RGTipoDatosMejoraSistema->ItemIndex() + estudio::kDesfaseListaSistemas;

@@ -266,6 +266,9 @@ class TResultadosT : public TVentanaPagina {
   TRadioGroup* RGTipoDatosMejoraSistemaComb = nullptr;
   TRadioGroup* RGTipoDatosMejoraDemandaSistemaCombi = nullptr;
   TLabel* LL[287] = {};  // case labels LL2..LL285 (case 1 is Label376)
+  // On each study tab, beside its tables: why the building on view cannot be rated (hidden when
+  // it can), its cells then empty.
+  TLabel* LSinCalificarEstudio[5] = {};
   // Set once a tab's part of the study ran in this window.
   unsigned char HechoTodoDemanda = 0, HechoTodoSistema = 0, HechoCombDemanda = 0, HechoCombSistema = 0,
                 HechoCombDemandaSistema = 0;
@@ -298,6 +301,9 @@ class TResultadosT : public TVentanaPagina {
  private:
   void CreateEstudio();
   void MuestraPestanaEstudio(unsigned char& hecho, const char* modo);
+  // Shows on the study tabs why the building on view cannot be rated, and empties their cells;
+  // hides the reason when it can be. Whether it cannot.
+  bool MuestraEstudioSinCalificar();
   // After a building switch on "Análisis": the study tab on show runs its part again.
   void ReEstudiaPestana();
   bool estudioEnCurso_ = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -189,6 +190,50 @@ TEST_F(AbrirGuardarTest, SaveWritesBothFilesUnderTheChosenName) {
   EXPECT_EQ(gestor_.m_activo, gestor_.m_nuevo);  // it was shown before the save
   EXPECT_EQ(Programa::Actual().CarpetaProyectos, carpeta_);
   EXPECT_TRUE(driver.Messages().empty());
+}
+
+// A project copied from a Windows archive keeps its files' names in Windows-1252 bytes ("Copia
+// Bego\xF1a.txt" and its "_M.txt"). Answered with the name in UTF-8, as the user types it ("Copia
+// Begoña.txt"), the open opens those files, and the save writes them again: no second file beside
+// them under the other spelling, and no question about replacing another project. A name given in
+// Windows-1252 bytes is taken as it is.
+TEST_F(AbrirGuardarTest, ANameInWindows1252OnDiskOpensAndSavesUnderItsUtf8Spelling) {
+  const std::string cp = "Copia Bego\xF1" "a", utf8 = "Copia Bego\xC3\xB1" "a";
+  Proyecto(cp);
+  const struct {
+    const char* como;
+    std::string abre;
+    std::string guarda;
+  } casos[] = {
+      {"UTF-8", utf8 + ".txt", utf8 + ".txt"},
+      {"UTF-8, guardado sin .txt", utf8 + ".txt", utf8},
+      {"Windows-1252", cp + ".txt", cp + ".txt"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.como);
+    driver.ClearMessages();
+    driver.AnswerFile(Ruta(c.abre));
+    Application->CreateForm(&Abrir);
+    EXPECT_TRUE(Abrir->Abierto);
+    EXPECT_TRUE(Abrir->Resultado.TieneMejorado);
+    EXPECT_EQ(gestor_.RutaProyecto, Ruta(cp + ".txt"));
+    ASSERT_NE(gestor_.m_nuevo, nullptr);
+    DatosGenerales d = gestor_.m_nuevo->GetDatosGenerales();
+    d.EdifTitulo = std::string("Guardado ") + c.como;
+    gestor_.m_nuevo->SetDatosGenerales(d);
+
+    driver.AnswerFile(Ruta(c.guarda));
+    Application->CreateForm(&Guardar);
+    EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.Messages().front().text;
+    std::vector<std::string> ficheros;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta_)) ficheros.push_back(f.path().filename());
+    std::sort(ficheros.begin(), ficheros.end());
+    EXPECT_EQ(ficheros, (std::vector<std::string>{cp + ".txt", cp + "_M.txt"}));
+    std::vector<std::string> lineas;
+    ASSERT_TRUE(ReadTextLines(Ruta(cp + "_M.txt"), lineas));
+    EXPECT_NE(std::find(lineas.begin(), lineas.end(), d.EdifTitulo), lineas.end()) << "the save went there";
+  }
 }
 
 TEST_F(AbrirGuardarTest, CancelledAndFailedSavesAreReported) {
