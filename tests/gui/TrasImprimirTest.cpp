@@ -142,7 +142,13 @@ TEST_F(TrasImprimirTest, AfterThePrintDialogTheTitlePageShowsTheActiveProjectAnd
         ImprimeYSale(w);
         TestDriver::Click(w.BotonDeBarra(a.Boton));
       });
-      EXPECT_EQ(Mensajes(), "");
+      // The project opened tells what its open replaced; nothing else is said.
+      const std::string mensajes = Mensajes();
+      if (a.Boton == AccionBarra::Abrir) {
+        EXPECT_EQ(mensajes.rfind("Atención: Algunos valores del proyecto", 0), 0u) << mensajes;
+      } else {
+        EXPECT_EQ(mensajes, "");
+      }
       EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
       EXPECT_EQ(TituloMostrado(form), esperado);
       for (const auto& [edit, miembro] : form->EditsDeTitulo())
@@ -175,9 +181,13 @@ TEST_F(TrasImprimirTest, AfterThePrintDialogTheTitlePageShowsTheActiveProjectAnd
       driver.AnswerFile(ruta);
       TestDriver::Click(form->SBGuardar);
       EXPECT_EQ(Mensajes(), "");
-      EXPECT_NE(Lee(ruta + ".txt").find("*[S] Edificio Titulo.\r\n" + titulo + "\r\n"), std::string::npos);
+      const std::string guardadoEn = form->GestorEdif->RutaProyecto;
+      // The improved building goes into "X_M.txt" beside "X.txt".
+      const std::string mejorado = guardadoEn.substr(0, guardadoEn.size() - 4) + "_M.txt";
+      EXPECT_NE((Lee(guardadoEn) + Lee(mejorado)).find("*[S] Edificio Titulo.\r\n" + titulo + "\r\n"), std::string::npos)
+          << guardadoEn;
       TestDriver::Click(form->SBNuevo);
-      driver.AnswerFile(ruta + ".txt");
+      driver.AnswerFile(guardadoEn);
       TestDriver::Click(form->SBAbrir);
       EXPECT_EQ(Mensajes(), "");
       EXPECT_EQ(form->EEdifTitulo->Text(), titulo);
@@ -222,13 +232,17 @@ TEST_F(TrasImprimirTest, ACloseWhileTheReportRunsTheStudyStopsItAndWritesNothing
       driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
         ASSERT_TRUE(d.BitBtn3->Visible());
         ASSERT_NE(d.Widget()->windowHandle(), nullptr);
-        bool enCurso = false;
-        QTimer::singleShot(0, [&] {
-          enCurso = d.CGauge5->Visible();  // the study is under way
+        // The request is made once the dialog has begun the study; the study's first step that
+        // lets the window system's events in meets it.
+        int estudios = 0;
+        const auto estudia = d.EstudiaMejoras;
+        d.EstudiaMejoras = [&](Edificio& e) {
+          ++estudios;
           c.pide(d);
-        });
+          return estudia(e);
+        };
         TestDriver::Click(d.BitBtn3);
-        EXPECT_TRUE(enCurso);
+        EXPECT_EQ(estudios, 1);
         EXPECT_EQ(d.ModalResult(), mrCancel) << "the dialog closes";
         EXPECT_EQ(d.Caption(), "Impresor");
         EXPECT_FALSE(d.CGauge5->Visible());
@@ -257,7 +271,7 @@ TEST_F(TrasImprimirTest, TheCloseBoxDuringTheStudyOnAnalisisStopsIt) {
       "Analisis",
       [&](TResultadosT& r) {
         ASSERT_NE(r.Widget()->windowHandle(), nullptr);
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, r.Widget(), [&] {
           enCurso = r.CGauge5->Visible();
           QCoreApplication::postEvent(r.Widget()->windowHandle(), new QCloseEvent);
         });
