@@ -462,6 +462,18 @@ bool TImpresor::WriteInformeMejoras() {
   // study's cases: all of them of the building as it is now, or the study runs again.
   const EstudioModificaciones estudiado = e->GetEstudioModificaciones();
   if (!estudio::EstudioAlDia(*e, estudiado) || !estudio::CasoDeCorrida(estudiado, 1, b)) {
+    // The study runs on the climate of the building's location as it is now, as the results
+    // window runs the building: the calculation object keeps the series it loaded last, which
+    // after a change of location would be another place's.
+    if (e->GetCalculo() != nullptr) {
+      try {
+        e->GetCalculo()->ReloadLocalizacion();
+      } catch (const std::exception& error) {
+        ::MessageBox(std::string("No se puede hacer el análisis de mejoras: ") + error.what(),
+                     "Análisis de mejoras", MB_OK | MB_ICONWARNING);
+        return false;
+      }
+    }
     const estudio::ResultadoEstudio hecho = EstudiaMejoras(*e);
     if (hecho.Fin != estudio::FinEstudio::Completo) {
       // A study stopped by the user's close needs no word.

@@ -274,3 +274,29 @@ TEST_F(InformeMejorasEdificio, EachBuildingIsReportedWithItsOwnStudy) {
   EXPECT_EQ(Linea("Calificación energética: "), Clase(p.Base()));
   EXPECT_NE(Linea("Calificación energética: "), Clase(g.m_nuevo->GetCalculo()->GetBaseCalculo()));
 }
+
+// The dwelling in Valencia moved to Burgos after its last run, its calculation object still
+// holding Valencia's climate (no window has reloaded the location since): the study the report
+// runs again is of the building where it is now, its starting situation the one of the same
+// dwelling opened in Burgos, not a mix of the two climates.
+TEST_F(InformeMejorasEdificio, TheStudyTheReportRunsIsOnTheClimateOfTheBuildingsLocation) {
+  const std::vector<Cambio> aBurgos = {{"*[I] Indice Provincia datos clim", "9"},
+                                       {"*[I] Indice Ciudad datos clim", "1"},
+                                       {"*[S] Localidad datos clim", "Burgos"},
+                                       {"*[I] Altura sobre nivel mar.", "856"},
+                                       {"*[F] Latitud.", "42,34"},
+                                       {"*[S] Zona climatica HE1.", "E1"}};
+  ProyectoCalculado enBurgos(kVivienda, aBurgos);
+  ASSERT_TRUE(enBurgos.Abierto());
+  ASSERT_EQ(enBurgos.CambiosHechos(), static_cast<int>(aBurgos.size()));
+  ProyectoCalculado p(kVivienda);
+  ASSERT_TRUE(p.Abierto());
+  ASSERT_NE(Clase(p.Base()), Clase(enBurgos.Base())) << "the two climates tell";
+  p.Edif().SetLocalizacion(enBurgos.Edif().GetLocalizacion());
+  Prepara(p);
+  ASSERT_TRUE(impresor.WriteInformeMejoras());
+  EXPECT_EQ(estudios, 1);
+  EXPECT_EQ(Linea("Calificación energética: "), Clase(enBurgos.Base()));
+  EXPECT_EQ(Linea("Emisiones: "), Emisiones(enBurgos.Base()));
+  EXPECT_EQ(Clase(p.Base()), Clase(enBurgos.Base())) << "the building is left calculated where it is";
+}

@@ -283,7 +283,13 @@ void TForm1::ShowPagina(const std::string& pagina) {
       siguiente = PaginaSiguiente;
       continue;
     }
+    // The title page shows the project now active, whatever the page windows did meanwhile (a
+    // new or opened project, a building duplicated or deleted). Its sheet may be the active one
+    // already (the print action shows its dialog over it), and then setting it shows nothing anew:
+    // the page is filled here, so that it never keeps the parties of a project left, nor stores
+    // what is typed over them into a building it was not filled from.
     PageControl1->SetActivePage(TSTituloAutor);
+    ShowTituloAutor();
     ApplyColourScheme(EsquemaColor);
     return;
   }

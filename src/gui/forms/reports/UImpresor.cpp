@@ -190,17 +190,18 @@ estudio::ResultadoEstudio TFormImpresor::EstudiaParaInforme(Edificio& edificio) 
     return sinCalculo;
   }
   // As on the study's tabs: the gauge and the time left repaint, the user's input waits, and a
-  // close asked for stops the study after the running case and closes the dialog.
+  // close asked for (the window's close box, or a click on "Salir") stops the study after the
+  // running case and closes the dialog.
   const std::string titulo = Caption();
   bool cierrePedido = false;
   estudio::OpcionesEstudio opciones;
   opciones.Progreso = [this, &cierrePedido](const estudio::AvanceEstudio& a) {
     if (a.Gauge >= 0) SetGauge(a.Gauge * 16);
     if (!a.Texto.empty()) SetCaption(a.Texto);
-    Application->ProcessPaintMessages(&cierrePedido);
+    Application->ProcessPaintMessages(&cierrePedido, BitBtn1);
   };
-  opciones.Parar = [&cierrePedido] {
-    Application->ProcessPaintMessages(&cierrePedido);
+  opciones.Parar = [this, &cierrePedido] {
+    Application->ProcessPaintMessages(&cierrePedido, BitBtn1);
     return cierrePedido;
   };
   estudio::MotorCalculo motor(*edificio.GetCalculo(), *registro);

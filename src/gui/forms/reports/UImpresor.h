@@ -24,8 +24,8 @@
 // desktop's application for it (AbreDocumento); when none can open it the user is told so, with the
 // path, and the document stays written. The improvement report of a study that is not of the
 // building as it is now runs the whole study first, its progress on the dialog's gauge and the
-// time left in the caption; a close asked for meanwhile stops it and closes the dialog, with no
-// report. The comparison needs the six savings charts of the results
+// time left in the caption; a close asked for meanwhile (the window's close box, or "Salir") stops
+// it after the case in hand and closes the dialog, with no report. The comparison needs the six savings charts of the results
 // window (GraficosAhorro); without them it is refused with a message.
 //
 // Both HE1 reports print the HE1 window's last check, so they are refused with a message unless

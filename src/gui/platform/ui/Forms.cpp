@@ -13,6 +13,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -688,12 +691,22 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 namespace {
 
 // Drops the user's input and close requests while it is installed; notes a dropped close request.
+// The window system sends the close box's request to the window (a QWindow), which hands it on to
+// its widget only when it is let through; a close sent to a widget is noted too. A left click on
+// the exit button is a close request as well: a click the window system delivers reaches the
+// window first (and its button only from there), one sent to the button's widget reaches that.
 class InputDropper : public QObject {
  public:
-  explicit InputDropper(bool* cierrePedido) : cierrePedido_(cierrePedido) {}
+  InputDropper(bool* cierrePedido, const TControl* salida)
+      : cierrePedido_(cierrePedido), salida_(salida != nullptr ? salida->Widget() : nullptr) {}
   bool eventFilter(QObject* objeto, QEvent* event) override {
-    if (event->type() == QEvent::Close && cierrePedido_ != nullptr && objeto->isWidgetType())
-      *cierrePedido_ = true;
+    if (cierrePedido_ != nullptr) {
+      if (event->type() == QEvent::Close && (objeto->isWidgetType() || objeto->isWindowType()))
+        *cierrePedido_ = true;
+      if (event->type() == QEvent::MouseButtonRelease &&
+          EsClicEnSalida(objeto, *static_cast<QMouseEvent*>(event)))
+        *cierrePedido_ = true;
+    }
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -716,13 +729,30 @@ class InputDropper : public QObject {
   }
 
  private:
+  // Whether the release of the left button over `objeto` lands on the exit button, shown and
+  // enabled: its widget (or one inside it) received it, or its window did at a point of the button.
+  bool EsClicEnSalida(QObject* objeto, const QMouseEvent& raton) const {
+    if (salida_.isNull() || raton.button() != Qt::LeftButton) return false;
+    if (!salida_->isVisible() || !salida_->isEnabled()) return false;
+    QWidget* destino = nullptr;
+    if (objeto->isWidgetType()) {
+      destino = static_cast<QWidget*>(objeto);
+    } else if (objeto->isWindowType()) {
+      QWidget* ventana = salida_->window();
+      if (static_cast<QObject*>(ventana->windowHandle()) != objeto) return false;
+      destino = ventana->childAt(raton.position().toPoint());  // the window's point is its widget's
+    }
+    return destino != nullptr && (destino == salida_ || salida_->isAncestorOf(destino));
+  }
+
   bool* cierrePedido_;
+  QPointer<QWidget> salida_;
 };
 
 }  // namespace
 
-void TApplication::ProcessPaintMessages(bool* cierrePedido) {
-  InputDropper dropper(cierrePedido);
+void TApplication::ProcessPaintMessages(bool* cierrePedido, const TControl* salida) {
+  InputDropper dropper(cierrePedido, salida);
   QCoreApplication::instance()->installEventFilter(&dropper);
   QCoreApplication::processEvents();
   QCoreApplication::instance()->removeEventFilter(&dropper);

@@ -202,8 +202,12 @@ class TApplication : public TComponent {
   // handled, but keyboard and mouse input and requests to close a window are dropped, so no
   // handler runs and no window goes while a calculation that calls this is under way (its
   // progress gauge and caption still repaint). A request to close a window that was dropped sets
-  // *cierrePedido when given, so that the calculation can stop and close it afterwards.
-  void ProcessPaintMessages(bool* cierrePedido = nullptr);
+  // *cierrePedido when given, so that the calculation can stop and close it afterwards: the close
+  // box, which the window system sends to the window (the widget's QWindow), as well as a close
+  // sent to the form's widget. A click of the left mouse button on `salida` (the window's own
+  // exit button, such as "Salir"), when given, is such a request too: the click is dropped
+  // like any other, and *cierrePedido set.
+  void ProcessPaintMessages(bool* cierrePedido = nullptr, const TControl* salida = nullptr);
   // Frees every form, the last created first, and starts afresh: no main form, not terminated.
   void DestroyForms();
 

@@ -1,7 +1,11 @@
 // The mouse at a pixel (down, up, move with and without a button, double click), an edit's click
 // apart from its focus, panel and group-box colours, the clipboard, the paint-only event step and
 // the print preview.
+#include <QCloseEvent>
 #include <QFile>
+#include <QWindow>
+#include <functional>
+#include <vector>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -151,6 +155,69 @@ TEST_F(MouseAndMore, ThePaintOnlyStepRepaintsButLetsNoInputThrough) {
   // Outside the step the same input goes through.
   TestDriver::Click(button);
   EXPECT_EQ(log.Take(), std::vector<std::string>{"click BCalcular"});
+}
+
+// A close the user asks for during a calculation is noted, never carried out: the close box,
+// which the window system sends to the form's window (its QWindow), a close sent to the form's
+// widget, and a left click on the exit button given, whether the window system hands it to the
+// window (at the button's place) or it is sent to the button. Other clicks, a right click on the
+// button, a click on a button not named as the exit, and a close while nothing is noted, are
+// dropped and note nothing. Nothing that was dropped arrives afterwards.
+TEST_F(MouseAndMore, ThePaintOnlyStepNotesACloseAskedForByTheCloseBoxOrTheExitButton) {
+  auto* salir = Create<TButton>(form, "BSalir", {200, 200, 100, 25}, "Salir");
+  auto* otro = Create<TButton>(form, "BOtro", {8, 8, 100, 25}, "Otro");
+  salir->OnClick = log.Note("click");
+  otro->OnClick = log.Note("click");
+  form->OnClose = [this](TObject*, TCloseAction&) { log.Add("close"); };
+  QWindow* ventana = form->Widget()->windowHandle();
+  ASSERT_NE(ventana, nullptr);
+  auto clic = [](QObject* destino, QPointF en, Qt::MouseButton boton) {
+    const QPointF global = en;
+    QCoreApplication::postEvent(
+        destino, new QMouseEvent(QEvent::MouseButtonPress, en, global, boton, boton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        destino, new QMouseEvent(QEvent::MouseButtonRelease, en, global, boton, Qt::NoButton, Qt::NoModifier));
+  };
+  const QPointF centroSalir(250, 212);  // in the form's (and its window's) pixels
+  struct Caso {
+    const char* que;
+    std::function<void()> pide;
+    bool conSalida;  // the exit button given to the step
+    bool notado;
+  };
+  const std::vector<Caso> casos = {
+      {"the close box, sent to the window",
+       [&] { QCoreApplication::postEvent(ventana, new QCloseEvent); }, true, true},
+      {"the close box, no exit button given",
+       [&] { QCoreApplication::postEvent(ventana, new QCloseEvent); }, false, true},
+      {"a close sent to the form's widget",
+       [&] { QCoreApplication::postEvent(form->Widget(), new QCloseEvent); }, true, true},
+      {"a click on the exit button, sent to the window at its place",
+       [&] { clic(ventana, centroSalir, Qt::LeftButton); }, true, true},
+      {"a click sent to the exit button",
+       [&] { clic(salir->Widget(), QPointF(5, 5), Qt::LeftButton); }, true, true},
+      {"a right click on the exit button",
+       [&] { clic(ventana, centroSalir, Qt::RightButton); }, true, false},
+      {"a click on another button, sent to the window at its place",
+       [&] { clic(ventana, QPointF(20, 15), Qt::LeftButton); }, true, false},
+      {"a click sent to another button", [&] { clic(otro->Widget(), QPointF(5, 5), Qt::LeftButton); }, true, false},
+      {"a click on the button, not named as the exit", [&] { clic(ventana, centroSalir, Qt::LeftButton); }, false,
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.pide();
+    bool cierrePedido = false;
+    Application->ProcessPaintMessages(&cierrePedido, c.conSalida ? salir : nullptr);
+    EXPECT_EQ(cierrePedido, c.notado);
+    Application->ProcessMessages();
+    EXPECT_TRUE(log.Take().empty()) << "nothing dropped arrives afterwards";
+    EXPECT_TRUE(form->Visible()) << "the form stays until the calculation closes it";
+  }
+  // Outside the step the close box closes the form.
+  QCoreApplication::postEvent(ventana, new QCloseEvent);
+  Application->ProcessMessages();
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"close"});
 }
 
 TEST_F(MouseAndMore, ThePrintPreviewShowsPrintsAndSavesThePage) {
