@@ -335,7 +335,8 @@ TEST_F(HE1Test, AnOlderProjectInDarValoresPassesTheBridgesCondensationCheckInBot
   TestDriver::Click(form->SBAbrir);
   ASSERT_EQ(driver.Messages().size(), 1u);
   EXPECT_NE(driver.Messages()[0].text.find(
-                "fi Puentes forjados: se ha supuesto 0,76, el valor por defecto de la zona climática D3."),
+                "Factor de temperatura fRsi del puente \"Frente de forjado\": se ha supuesto 0,76, el valor por "
+                "defecto de la zona climática D3."),
             std::string::npos)
       << driver.Messages()[0].text;
   driver.ClearMessages();
