@@ -332,7 +332,8 @@ float AcotaValores::Real(float valor, const std::string& texto, const LimiteEtiq
     // A 0 is how a file says the rule's value; a negative one lies outside the quantity's domain,
     // and the message says what the rule took for it.
     if (valor < 0)
-      m_sustituidos.push_back({etiqueta, linea, CitaValor(texto), FloatToStrF(limite.NoPositivo, ffFixed, 5, 2)});
+      m_sustituidos.push_back(
+          {etiqueta, linea, CitaValor(texto), FloatToStrF(limite.NoPositivo, ffFixed, 5, 2)});
     valor = limite.NoPositivo;
   }
   if (Dentro(valor, limite, m_limites)) return valor;

@@ -698,10 +698,10 @@ TEST_F(Supuestos, AnOlderFileInDarValoresTakesTheBridgeFactorsOfItsZone) {
       SCOPED_TRACE(dato);
       EXPECT_EQ(FloatToStrF(obra.*campos[k], ffFixed, 5, 2), c.Fi[k]);
       // A building without pillars is told so, not by the factor no check fails.
-      const std::string tomado = std::string(c.Fi[k]) == "100,00"
-                                     ? "sin pilares (el edificio no los tiene)"
-                                     : std::string(c.Fi[k]) + ", el valor por defecto de la zona climática " +
-                                           std::string(c.Zona);
+      const std::string tomado =
+          std::string(c.Fi[k]) == "100,00"
+              ? "sin pilares (el edificio no los tiene)"
+              : std::string(c.Fi[k]) + ", el valor por defecto de la zona climática " + std::string(c.Zona);
       const ValorSustituido* v = Entrada(r, ClaseValor::Supuesto, dato, 0);
       ASSERT_NE(v, nullptr) << Mensaje();
       EXPECT_EQ(v->Tomado, tomado);

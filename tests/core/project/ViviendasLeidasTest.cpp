@@ -152,7 +152,8 @@ TEST_F(ViviendasLeidas, ASingleFamilyFileOfSeveralTypologiesOrDwellingsOpensAsOn
       EXPECT_NE(donde, std::string::npos) << linea << "\n" << mensaje;
       EXPECT_LT(titulo, donde) << mensaje;
       // No other heading between this one and the line.
-      EXPECT_EQ(mensaje.substr(titulo + 1, donde - titulo).find("Algunos valores"), std::string::npos) << mensaje;
+      EXPECT_EQ(mensaje.substr(titulo + 1, donde - titulo).find("Algunos valores"), std::string::npos)
+          << mensaje;
     }
     // A lead that says why: neither a number that was not one nor one beyond its limits.
     EXPECT_EQ(mensaje.find("no eran números válidos"), std::string::npos) << mensaje;

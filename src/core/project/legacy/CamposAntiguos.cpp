@@ -436,7 +436,8 @@ void SuponeFactoresPuentes(FuenteValores& f, Edificio& e) {
     const float valor = sinPilares ? kFactorSinPilares : zona.*p.Campo;
     c.*p.Campo = valor;
     f.Supone("Factor de temperatura fRsi del puente \"" + std::string(p.Puente) + "\"",
-             sinPilares ? "sin pilares (el edificio no los tiene)" : FloatToStrF(valor, ffFixed, 5, 2) + ", " + deZona,
+             sinPilares ? "sin pilares (el edificio no los tiene)"
+                        : FloatToStrF(valor, ffFixed, 5, 2) + ", " + deZona,
              0);
   }
   e.SetConstruccion(c);

@@ -111,8 +111,8 @@ void SinCajaPersiana(Huecos& g);
 // the message that refuses a negative one (FuenteValores::Cuenta): every project has a group.
 inline constexpr const char* kCuentaGrupos = "el número de grupos de huecos menos uno";
 // Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF); a count
-// that is no number (a word, nothing, a NaN) or beyond the program's limits stops the reading. `total` adds up the
-// openings of the whole building.
+// that is no number (a word, nothing, a NaN) or beyond the program's limits stops the reading.
+// `total` adds up the openings of the whole building.
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total);
 // The same for a count already read as `valor` (`texto` names it in a message). A negative count
 // (down to -INF) is read as none and listed with the values replaced.

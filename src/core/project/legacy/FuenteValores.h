@@ -52,9 +52,9 @@ class FuenteValores {
   int Cuenta(const std::string& que);
   // The same for the value of the current format's label `et`, held to its domain.
   int Entero(Et et);
-  // ParseReal: comma or point. A value that is no number (a word, nothing), is not finite or lies
-  // outside the domain of its label (`et`, the general ones without) is replaced and recorded
-  // (ValoresLeidos.h).
+  // ParseReal: comma or point. A value that is no number (a word, nothing, as a NaN), is not
+  // finite or lies outside the domain of its label (`et`, the general ones without) is replaced
+  // and recorded (ValoresLeidos.h).
   float Real();
   float Real(Et et);
   float Real(const LimiteEtiqueta& limite, const std::string& nombre);

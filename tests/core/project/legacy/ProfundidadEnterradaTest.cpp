@@ -99,8 +99,8 @@ TEST(ProfundidadEnterrada, ADepthOfZeroOrLessOpensAsOneMetreInEveryGenerationAnd
     float Esperada;
     bool Listada;  // the open lists the value as replaced
   };
-  const Caso casos[] = {{"-2", 1.0f, true}, {"0", 1.0f, false}, {"2,5", 2.5f, false}, {"NAN", 1.0f, true},
-                        {"abc", 1.0f, true}};
+  const Caso casos[] = {
+      {"-2", 1.0f, true}, {"0", 1.0f, false}, {"2,5", 2.5f, false}, {"NAN", 1.0f, true}, {"abc", 1.0f, true}};
   int generaciones = 0;
   for (const Generacion& g : Generaciones()) {
     ++generaciones;

@@ -54,19 +54,31 @@ struct Generacion {
 };
 
 const Generacion kGeneraciones[] = {
-    {"vivienda_lineas21.txt"},    {"vivienda_lineas_v21.txt"}, {"vivienda_tabla21.txt"},
-    {"vivienda_tabla_v21.txt"},   {"vivienda_tabla_v10.txt"},  {"vivienda_tabla_v11.txt"},
-    {"vivienda_tabla_v12.txt"},   {"vivienda_tabla_v13.txt"},  {"vivienda_tabla_v20.txt"},
-    {"vivienda_talvo10.txt"},     {"vivienda_talvo10sub.txt"}, {"vivienda_vpqmv20.txt"},
-    {"vivienda_vpqmv21.txt"},     {"vivienda_vpqmv22.txt"},    {"vivienda_vpqmv10.txt", 51, 97, 79},
-    {"vivienda_vpqmv11.txt", 51, 97, 79}, {"vivienda_vpqmv12.txt", 51, 97, 79},
+    {"vivienda_lineas21.txt"},
+    {"vivienda_lineas_v21.txt"},
+    {"vivienda_tabla21.txt"},
+    {"vivienda_tabla_v21.txt"},
+    {"vivienda_tabla_v10.txt"},
+    {"vivienda_tabla_v11.txt"},
+    {"vivienda_tabla_v12.txt"},
+    {"vivienda_tabla_v13.txt"},
+    {"vivienda_tabla_v20.txt"},
+    {"vivienda_talvo10.txt"},
+    {"vivienda_talvo10sub.txt"},
+    {"vivienda_vpqmv20.txt"},
+    {"vivienda_vpqmv21.txt"},
+    {"vivienda_vpqmv22.txt"},
+    {"vivienda_vpqmv10.txt", 51, 97, 79},
+    {"vivienda_vpqmv11.txt", 51, 97, 79},
+    {"vivienda_vpqmv12.txt", 51, 97, 79},
 };
 
 class ValoresDanados : public ::testing::Test {
  protected:
   // The open of the fixture with line `linea` holding `texto` (quoted in a table file).
   ResultadoApertura Abre(const Generacion& g, int linea, const std::string& texto) {
-    std::vector<std::string> lineas = Lineas(pruebas::LeeBytes(pruebas::Fixture(std::string("reales/") + g.Fixture)));
+    std::vector<std::string> lineas =
+        Lineas(pruebas::LeeBytes(pruebas::Fixture(std::string("reales/") + g.Fixture)));
     std::string& l = lineas.at(static_cast<size_t>(linea - 1));
     l = l.starts_with('"') ? "\"" + texto + "\"" : texto;
     pruebas::EscribeBytes(carpeta_ / "casa.txt", Bytes(lineas));
@@ -94,9 +106,11 @@ TEST_F(ValoresDanados, EveryOlderGenerationNamesTheLineOfAWordNothingANegativeCo
     const std::vector<std::string> lineas =
         Lineas(pruebas::LeeBytes(pruebas::Fixture(std::string("reales/") + g.Fixture)));
     const int area = g.Area > 0 ? g.Area
-                                : std::max(LineaTras(lineas, "*Muro ext. oeste m2"), LineaTras(lineas, "*Muro 1 oeste m2"));
+                                : std::max(LineaTras(lineas, "*Muro ext. oeste m2"),
+                                           LineaTras(lineas, "*Muro 1 oeste m2"));
     const int grupos = g.Grupos > 0 ? g.Grupos : LineaTras(lineas, "*Numero grupos huecos - 1");
-    const int profundidad = g.Profundidad > 0 ? g.Profundidad : LineaTras(lineas, "*Profundidad muro enterrado m");
+    const int profundidad =
+        g.Profundidad > 0 ? g.Profundidad : LineaTras(lineas, "*Profundidad muro enterrado m");
     ASSERT_GT(area, 0);
     ASSERT_GT(grupos, 0);
     ASSERT_GT(profundidad, 0);
@@ -123,8 +137,10 @@ TEST_F(ValoresDanados, EveryOlderGenerationNamesTheLineOfAWordNothingANegativeCo
       if (c.Tomado == nullptr) {
         EXPECT_FALSE(r.Abierto);
         EXPECT_EQ(r.Linea, c.Linea) << r.Mensaje;
-        EXPECT_NE(r.Mensaje.find("Línea " + IntToStr(c.Linea) + ": se esperaba el número de grupos de huecos "
-                                 "menos uno, de 0 en adelante, y se ha encontrado \"" + std::string(c.Texto) + "\""),
+        EXPECT_NE(r.Mensaje.find("Línea " + IntToStr(c.Linea) +
+                                 ": se esperaba el número de grupos de huecos "
+                                 "menos uno, de 0 en adelante, y se ha encontrado \"" +
+                                 std::string(c.Texto) + "\""),
                   std::string::npos)
             << r.Mensaje;
         continue;
@@ -137,10 +153,11 @@ TEST_F(ValoresDanados, EveryOlderGenerationNamesTheLineOfAWordNothingANegativeCo
       EXPECT_EQ(v.Clase, ClaseValor::Sustituido);
       EXPECT_EQ(v.Leido, "\"" + std::string(c.Texto) + "\"");
       EXPECT_EQ(v.Tomado, c.Tomado);
-      const std::string linea = "Línea " + IntToStr(c.Linea) + ", " + v.Etiqueta + ": se ha leído \"" + c.Texto +
-                                "\" y se toma " + c.Tomado + ".";
+      const std::string linea = "Línea " + IntToStr(c.Linea) + ", " + v.Etiqueta + ": se ha leído \"" +
+                                c.Texto + "\" y se toma " + c.Tomado + ".";
       EXPECT_NE(MensajeSustituciones(r.Sustituidos).find(linea), std::string::npos)
-          << linea << "\n" << MensajeSustituciones(r.Sustituidos);
+          << linea << "\n"
+          << MensajeSustituciones(r.Sustituidos);
     }
   }
 }
@@ -168,10 +185,10 @@ TEST_F(ValoresDanados, ANegativeCountOfRecordsIsRefusedAtItsLine) {
       const ResultadoApertura r = Abre(g, linea, texto);
       EXPECT_FALSE(r.Abierto);
       EXPECT_EQ(r.Linea, linea) << r.Mensaje;
-      const std::string motivo = std::string(texto) == "x"
-                                     ? "se esperaba un número entero y se ha encontrado \"x\""
-                                     : "se esperaba " + std::string(c.Cuenta) +
-                                           ", de 0 en adelante, y se ha encontrado \"-1\"";
+      const std::string motivo =
+          std::string(texto) == "x"
+              ? "se esperaba un número entero y se ha encontrado \"x\""
+              : "se esperaba " + std::string(c.Cuenta) + ", de 0 en adelante, y se ha encontrado \"-1\"";
       EXPECT_NE(r.Mensaje.find("Línea " + IntToStr(linea) + ": " + motivo), std::string::npos) << r.Mensaje;
     }
   }
