@@ -328,7 +328,14 @@ float AcotaValores::Real(float valor, const std::string& texto, const LimiteEtiq
   // "-0" is read as 0: a negative zero would divide into -infinity where 0 gives +infinity, and a
   // save writes it as 0 anyway.
   if (valor == 0) valor = 0.0f;
-  if (!std::isnan(limite.NoPositivo) && std::isfinite(valor) && valor <= 0) valor = limite.NoPositivo;
+  if (!std::isnan(limite.NoPositivo) && std::isfinite(valor) && valor <= 0) {
+    // A 0 is how a file says the rule's value; a negative one lies outside the quantity's domain,
+    // and the message says what the rule took for it.
+    if (valor < 0)
+      m_sustituidos.push_back(
+          {etiqueta, linea, CitaValor(texto), FloatToStrF(limite.NoPositivo, ffFixed, 5, 2)});
+    valor = limite.NoPositivo;
+  }
   if (Dentro(valor, limite, m_limites)) return valor;
   const std::string tomado = Sustituto(limite);
   m_sustituidos.push_back({etiqueta, linea, CitaValor(texto), tomado});
@@ -391,6 +398,7 @@ std::string LineaMensaje(const ValorSustituido& v) {
       (v.Linea > 0 ? "Línea " + IntToStr(v.Linea) + ", " : std::string()) + v.Etiqueta + ": ";
   switch (v.Clase) {
     case ClaseValor::Sustituido:
+    case ClaseValor::TipoEdificio:
       if (v.Linea > 0) return donde + "se ha leído " + v.Leido + " y se toma " + v.Tomado + ".";
       return donde + "el fichero no lo da y se toma " + v.Tomado + ".";
     case ClaseValor::Regla:
@@ -416,6 +424,8 @@ std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficher
       {ClaseValor::Sustituido,
        "Algunos valores del proyecto no eran números válidos, estaban fuera de sus límites o no eran "
        "ninguna de las opciones de su dato, y se han sustituido:\n"},
+      {ClaseValor::TipoEdificio,
+       "Algunos valores del proyecto no corresponden a su tipo de edificio y se han ajustado a él:\n"},
       {ClaseValor::Regla, "Algunos valores del proyecto se han leído según las reglas de su formato:\n"},
       {ClaseValor::Supuesto,
        "Algunos valores del proyecto se han supuesto, porque el fichero no los da o no dice qué son:\n"},

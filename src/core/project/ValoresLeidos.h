@@ -33,6 +33,9 @@ enum class ClaseValor : unsigned char {
   // Replaced: no building can hold what the file says (a number that is not one or lies outside
   // its domain, a word that names none of its field's options).
   Sustituido,
+  // Taken as the building's kind requires: a number the file may hold, but not for a building of
+  // its kind (a single-family building is one dwelling of one typology).
+  TipoEdificio,
   // Read by a rule of the format that gives it another form (an old flag that is not "Si" is
   // "No", an older code is the word it stands for).
   Regla,
@@ -149,6 +152,7 @@ class ParesSustituidos {
 // The message the open shows when values of its files were not taken as written: under one
 // heading per kind of value, one line per value under the name of its file:
 //   replaced  "Línea 12, Latitud: se ha leído "NAN" y se toma 40,00."
+//   by kind   "Línea 40, Numero viviendas: se ha leído "4" y se toma 1 (...)."
 //   by rule   "Línea 80, Tipo caldera Calefaccion: se ha leído "3" como "Convencional"."
 //   supposed  "Línea 90, N equipos: se ha supuesto 1."
 // Empty when there is none.

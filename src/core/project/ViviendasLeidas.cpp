@@ -22,10 +22,10 @@ void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
     for (ValorSustituido& anterior : sustituidos)
       if (anterior.Linea == linea && anterior.Etiqueta == dato) {
         anterior.Tomado = tomado;
-        anterior.Clase = ClaseValor::Sustituido;
+        anterior.Clase = ClaseValor::TipoEdificio;
         return;
       }
-    sustituidos.push_back({dato, linea, CitaValor(texto(leido)), tomado});
+    sustituidos.push_back({dato, linea, CitaValor(texto(leido)), tomado, ClaseValor::TipoEdificio});
   };
 
   // In the order of the file: the count, the first typology's dwellings, the typologies left out.

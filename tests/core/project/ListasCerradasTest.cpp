@@ -548,7 +548,7 @@ bool DeLaConversion(const ValorSustituido& v) {
   if (v.Clase != ClaseValor::Supuesto || !v.Leido.empty()) return false;
   for (const char* texto :
        {"el servicio \"", ", el de un cuadrado de ", ", el valor por defecto de la zona climática ",
-        ", el valor de un edificio sin pilares", "\"Sin pilares\" (el fichero no da"})
+        "sin pilares (el edificio no los tiene)", "\"Sin pilares\" (el fichero no da"})
     if (v.Tomado.find(texto) != std::string::npos) return true;
   return false;
 }

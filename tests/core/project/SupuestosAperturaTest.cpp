@@ -638,7 +638,8 @@ TEST_F(Supuestos, DerivedFloorPerimetersAreListedAtTheLineOfTheirArea) {
 // In the mode "Dar valores" (old code 3, and the only mode of "TALVO v1.0" and "TALVO v1.1") the
 // seven factors are those the program gives the building's climate zone (its "Lider" defaults), the
 // pillars' of a building without pillars the 100 the program gives such a building; each is listed
-// as supposed with the value taken, and the saved project opens again with no message. They stayed
+// as supposed with the value taken (named by its bridge as the "Global" page names it, the pillars of
+// a building without them as "sin pilares"), and the saved project opens again with no message. They stayed
 // 0, a surface as cold as the street, and failed every condensation check.
 TEST_F(Supuestos, AnOlderFileInDarValoresTakesTheBridgeFactorsOfItsZone) {
   using Factores = std::array<const char*, 7>;  // slab fronts, roofs, floors to the exterior, outer
@@ -679,8 +680,9 @@ TEST_F(Supuestos, AnOlderFileInDarValoresTakesTheBridgeFactorsOfItsZone) {
       {"TALVO_1.0", pruebas::RegistrosPrevios(pruebas::OpcionesPrevias{}), "D3", sinPilares(zonaD)},
       {"TALVO v2.1", tabla21.RegistrosConComentarios("TALVO v2.1"), "D3", zonaD},
   };
-  const Et etiquetas[7] = {Et::FiForjados, Et::FiCubiertas, Et::FiSueloExterior, Et::FiEsquinaSaliente,
-                           Et::FiVentanas, Et::FiPilares,   Et::FiSueloTerreno};
+  // Named as the "Global" page names the bridges, not by the files' labels ("fi Puentes forjados").
+  const char* const puentes[7] = {"Frente de forjado",  "Cubiertas", "Suelo exterior", "Esquina saliente",
+                                  "Contorno de huecos", "Pilares",   "Suelo terreno"};
   float Construccion::*const campos[7] = {&Construccion::FiForjados,      &Construccion::FiCubiertas,
                                           &Construccion::FiSueloExterior, &Construccion::FiEsquinaSaliente,
                                           &Construccion::FiVentanas,      &Construccion::FiPilares,
@@ -692,13 +694,14 @@ TEST_F(Supuestos, AnOlderFileInDarValoresTakesTheBridgeFactorsOfItsZone) {
     const Construccion obra = gestor_.m_viejo->GetConstruccion();
     ASSERT_EQ(obra.ModoPuentes, 4);
     for (int k = 0; k < 7; ++k) {
-      const std::string dato = NombreEtiqueta(etiquetas[k]);
+      const std::string dato = "Factor de temperatura fRsi del puente \"" + std::string(puentes[k]) + "\"";
       SCOPED_TRACE(dato);
       EXPECT_EQ(FloatToStrF(obra.*campos[k], ffFixed, 5, 2), c.Fi[k]);
+      // A building without pillars is told so, not by the factor no check fails.
       const std::string tomado =
-          std::string(c.Fi[k]) + (std::string(c.Fi[k]) == "100,00"
-                                      ? ", el valor de un edificio sin pilares"
-                                      : ", el valor por defecto de la zona climática " + std::string(c.Zona));
+          std::string(c.Fi[k]) == "100,00"
+              ? "sin pilares (el edificio no los tiene)"
+              : std::string(c.Fi[k]) + ", el valor por defecto de la zona climática " + std::string(c.Zona);
       const ValorSustituido* v = Entrada(r, ClaseValor::Supuesto, dato, 0);
       ASSERT_NE(v, nullptr) << Mensaje();
       EXPECT_EQ(v->Tomado, tomado);
@@ -715,7 +718,8 @@ TEST_F(Supuestos, BridgeFactorsThatAFileCarriesOrItsModeGivesAreNotSupposed) {
   const auto ningunoSupuesto = [](const ResultadoApertura& r) {
     for (const SustitucionesFichero& f : r.Sustituidos)
       for (const ValorSustituido& v : f.Valores)
-        EXPECT_FALSE(v.Etiqueta.starts_with("fi Puentes")) << v.Etiqueta;
+        EXPECT_FALSE(v.Etiqueta.starts_with("fi Puentes") || v.Etiqueta.starts_with("Factor de temperatura"))
+            << v.Etiqueta;
   };
   for (const char* fixture :
        {"reales/vivienda_lineas21.txt", "reales/vivienda_tabla21.txt", "reales/vivienda_etiquetas.txt"}) {

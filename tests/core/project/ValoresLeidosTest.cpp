@@ -653,7 +653,8 @@ TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
             std::string::npos);
 }
 
-// Each kind of value under its own heading, in the order replaced, read by a rule, supposed; the
+// Each kind of value under its own heading, in the order replaced, taken as the building's kind
+// requires, read by a rule, supposed; the
 // files under each; a heading only for a kind that has values, and no message for none.
 TEST(ValoresLeidos, TheMessageListsEachKindOfValueUnderItsOwnHeading) {
   EXPECT_EQ(MensajeSustituciones({}), "");
@@ -663,6 +664,8 @@ TEST(ValoresLeidos, TheMessageListsEachKindOfValueUnderItsOwnHeading) {
       {{"N equipos", 90, "", "1", ClaseValor::Supuesto},
        {"Tipo caldera Calefaccion", 80, "\"3\"", "\"Convencional\"", ClaseValor::Regla},
        {"Latitud", 12, "\"NAN\"", "40,00"},
+       {"Numero viviendas", 40, "\"4\"", "1 (un edificio de viviendas unifamiliares es una sola vivienda)",
+        ClaseValor::TipoEdificio},
        {"Tipo combustible Rend.Cte. Calefaccion", 70, "\"9\"", "\"GasNatural\"", ClaseValor::Supuesto},
        {"Suelo acondicionado con equipos de calefacción m2", 0, "", "120,00 m2, el suelo de los recintos",
         ClaseValor::Supuesto}}};
@@ -673,6 +676,10 @@ TEST(ValoresLeidos, TheMessageListsEachKindOfValueUnderItsOwnHeading) {
             "ninguna de las opciones de su dato, y se han sustituido:\n"
             "\nFichero: /p/casa.txt\n"
             "Línea 12, Latitud: se ha leído \"NAN\" y se toma 40,00.\n"
+            "\nAlgunos valores del proyecto no corresponden a su tipo de edificio y se han ajustado a él:\n"
+            "\nFichero: /p/casa.txt\n"
+            "Línea 40, Numero viviendas: se ha leído \"4\" y se toma 1 (un edificio de viviendas unifamiliares "
+            "es una sola vivienda).\n"
             "\nAlgunos valores del proyecto se han leído según las reglas de su formato:\n"
             "\nFichero: /p/casa.txt\n"
             "Línea 80, Tipo caldera Calefaccion: se ha leído \"3\" como \"Convencional\".\n"

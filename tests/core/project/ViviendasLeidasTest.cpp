@@ -73,6 +73,8 @@ struct Esperada {
   const char* Leido;
   const char* Tomado;
 };
+const char kTituloTipo[] =
+    "Algunos valores del proyecto no corresponden a su tipo de edificio y se han ajustado a él:\n";
 const char kUnaTipologia[] = "1 (un edificio de viviendas unifamiliares tiene una sola tipología)";
 const char kUnaVivienda[] = "1 (un edificio de viviendas unifamiliares es una sola vivienda)";
 std::string Fuera(int t) {
@@ -141,13 +143,20 @@ TEST_F(ViviendasLeidas, ASingleFamilyFileOfSeveralTypologiesOrDwellingsOpensAsOn
       EXPECT_EQ(entradas[i].Linea, e.Linea);
       EXPECT_EQ(entradas[i].Leido, "\"" + std::string(e.Leido) + "\"");
       EXPECT_EQ(entradas[i].Tomado, tomado);
-      EXPECT_EQ(entradas[i].Clase, ClaseValor::Sustituido);
-      // Under the heading of the values replaced, in words the message prints.
+      EXPECT_EQ(entradas[i].Clase, ClaseValor::TipoEdificio);
+      // Under the heading of the values the building's kind changed, in words the message prints.
       const std::string linea = "Línea " + std::to_string(e.Linea) + ", " + e.Etiqueta + ": se ha leído \"" +
                                 e.Leido + "\" y se toma " + tomado + ".";
-      EXPECT_NE(mensaje.find(linea), std::string::npos) << linea << "\n" << mensaje;
+      const size_t titulo = mensaje.find(kTituloTipo);
+      const size_t donde = mensaje.find(linea);
+      EXPECT_NE(donde, std::string::npos) << linea << "\n" << mensaje;
+      EXPECT_LT(titulo, donde) << mensaje;
+      // No other heading between this one and the line.
+      EXPECT_EQ(mensaje.substr(titulo + 1, donde - titulo).find("Algunos valores"), std::string::npos)
+          << mensaje;
     }
-    EXPECT_TRUE(mensaje.starts_with("Algunos valores del proyecto no eran números válidos")) << mensaje;
+    // A lead that says why: neither a number that was not one nor one beyond its limits.
+    EXPECT_EQ(mensaje.find("no eran números válidos"), std::string::npos) << mensaje;
     // The typology left out holds what one not in use holds, as the page leaves it.
     if (entradas.front().Etiqueta == "Numero tipologias totales") {
       EXPECT_EQ(v.Tipologia(2), kTipologiaSinUso);

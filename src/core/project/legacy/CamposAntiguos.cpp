@@ -186,17 +186,26 @@ void AnotaCuentaNegativa(FuenteValores& f, const std::string& texto) {
   f.Anota(ClaseValor::Sustituido, dato.empty() ? "Número de huecos" : dato, texto, "0");
 }
 
+// The count `texto` as a real: one that is no number (a word, nothing) stops the reading, as a NaN
+// does, instead of reading as 0 openings.
+float ValorCuentaHuecos(FuenteValores& f, const std::string& texto) {
+  bool leido = false;
+  const float v = TFunBas::ParseReal(texto, leido);
+  if (!leido || std::isnan(v)) f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
+  return v;
+}
+
 }  // namespace
 
 std::string ParteCuentaHuecos(FuenteValores& f) {
   const std::string texto = f.Texto();
-  if (!(TFunBas::ParseReal(texto) < 0)) return texto;
+  if (!(ValorCuentaHuecos(f, texto) < 0)) return texto;
   AnotaCuentaNegativa(f, texto);
   return "0";
 }
 
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total) {
-  return NumeroHuecos(f, TFunBas::ParseReal(texto), texto, total);
+  return NumeroHuecos(f, ValorCuentaHuecos(f, texto), texto, total);
 }
 
 int NumeroHuecos(FuenteValores& f, float v, const std::string& texto, int& total) {
@@ -409,14 +418,26 @@ void SuponeFactoresPuentes(FuenteValores& f, Edificio& e) {
                                   zona.FiPilares, zona.FiSueloTerreno);
   if (std::isnan(zona.FiForjados)) return;  // a zone outside the twelve has no defaults
   const std::string deZona = "el valor por defecto de la zona climática " + e.GetLocalizacion().ZonaClimatica;
-  // In the order of the format's labels: the seven factors follow the seven transmittances.
-  for (const CampoPuente& p : std::span(kCoeficientesPuentes).subspan(7)) {
+  // In the order of the format's labels: the seven factors follow the seven transmittances. The
+  // message names each as the "Global" page shows it, not by the file's label.
+  const struct {
+    float Construccion::*Campo;
+    const char* Puente;
+  } kPuentes[] = {{&Construccion::FiForjados, "Frente de forjado"},
+                  {&Construccion::FiCubiertas, "Cubiertas"},
+                  {&Construccion::FiSueloExterior, "Suelo exterior"},
+                  {&Construccion::FiEsquinaSaliente, "Esquina saliente"},
+                  {&Construccion::FiVentanas, "Contorno de huecos"},
+                  {&Construccion::FiPilares, "Pilares"},
+                  {&Construccion::FiSueloTerreno, "Suelo terreno"}};
+  for (const auto& p : kPuentes) {
     const bool sinPilares = p.Campo == &Construccion::FiPilares && c.ExistenPilares == kSinPilares;
+    // A building without pillars has no such junction: its factor is one no check fails.
     const float valor = sinPilares ? kFactorSinPilares : zona.*p.Campo;
     c.*p.Campo = valor;
-    f.Supone(NombreEtiqueta(p.Etiqueta),
-             FloatToStrF(valor, ffFixed, 5, 2) + ", " +
-                 (sinPilares ? "el valor de un edificio sin pilares" : deZona),
+    f.Supone("Factor de temperatura fRsi del puente \"" + std::string(p.Puente) + "\"",
+             sinPilares ? "sin pilares (el edificio no los tiene)"
+                        : FloatToStrF(valor, ffFixed, 5, 2) + ", " + deZona,
              0);
   }
   e.SetConstruccion(c);

@@ -58,7 +58,8 @@ void SuponeAreasServidas(FuenteValores& f, const ServiciosConvertidos& hechos, f
 // else sets them and the 0 a record starts with would fail every condensation check: they are those
 // the program gives the building's climate zone (the defaults of the option "Lider",
 // TFunBas::GetPuentesTermicosZona), the pillars' one of a building without pillars the 100 the
-// program gives such a building, which no check fails; each is listed as supposed. In every other
+// program gives such a building, which no check fails; each is listed as supposed, named as the
+// "Global" page names its bridge (the pillars' of a building without pillars as such). In every other
 // mode the open sets all fourteen values from the mode (TFunBas::AplicaPuentesTermicosDefecto) and
 // nothing is supposed here.
 void SuponeFactoresPuentes(FuenteValores& f, Edificio& edificio);
@@ -106,14 +107,17 @@ void SuponePerimetros(FuenteValores& f, Recinto& z, int lineaTerreno, int lineaV
 // The shutter box and opening kind of a group read from a table file that carries none: no box
 // ("No existe", U given as 0, tight), 0.25 m high, a window.
 void SinCajaPersiana(Huecos& g);
+// The opening-group count as the older files give it, the number of groups less one, named so in
+// the message that refuses a negative one (FuenteValores::Cuenta): every project has a group.
+inline constexpr const char* kCuentaGrupos = "el número de grupos de huecos menos uno";
 // Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF); a count
-// that is no number or beyond the program's limits stops the reading. `total` adds up the
-// openings of the whole building.
+// that is no number (a word, nothing, a NaN) or beyond the program's limits stops the reading.
+// `total` adds up the openings of the whole building.
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total);
 // The same for a count already read as `valor` (`texto` names it in a message). A negative count
 // (down to -INF) is read as none and listed with the values replaced.
 int NumeroHuecos(FuenteValores& f, float valor, const std::string& texto, int& total);
 // The next value, one of the two parts of a count that is their sum (the north column of the table
 // formats): as read, or "0" for a negative one, listed with the values replaced, so that no part
-// takes openings from the other.
+// takes openings from the other. A part that is no number stops the reading, as a count does.
 std::string ParteCuentaHuecos(FuenteValores& f);

@@ -1,6 +1,8 @@
 // The value source of the older project files; see FuenteValores.h.
 #include "core/project/legacy/FuenteValores.h"
 
+#include <limits>
+
 #include "core/funbas/FunBas.h"
 #include "core/project/ListasCerradas.h"
 
@@ -44,20 +46,36 @@ int FuenteValores::Entero() {
   return v;
 }
 
+int FuenteValores::Cuenta(const std::string& que) {
+  const int v = Entero();
+  // A negative count reads nothing where the file holds records, and every value after it would
+  // be read as another field.
+  if (v < 0) Falla("se esperaba " + que + ", de 0 en adelante, y se ha encontrado " + Cita(m_valor));
+  return v;
+}
+
 int FuenteValores::Entero(Et et) {
   const int v = Entero();
   return m_acota.Entero(v, m_valor, et, m_linea);
 }
 
+float FuenteValores::Numero() {
+  bool leido = false;
+  const float v = TFunBas::ParseReal(Texto(), leido);
+  // A word or nothing is no number: it is held to the domain as a NaN is, and so replaced and
+  // listed, where the format's conversion would give a 0 that most domains hold without a word.
+  return leido ? v : std::numeric_limits<float>::quiet_NaN();
+}
+
 float FuenteValores::Real() {
-  const float v = TFunBas::ParseReal(Texto());
+  const float v = Numero();
   // The older files' comments are mostly placeholders ("999"): the value is named by its place.
   std::string nombre = "Valor nº " + IntToStr(EsTabla() && m_paso == 1 ? m_linea - 1 : (m_linea - 2) / 2);
   return m_acota.Real(v, m_valor, LimiteDe(Et::Ninguna), nombre, m_linea);
 }
 
 float FuenteValores::Real(Et et) {
-  const float v = TFunBas::ParseReal(Texto());
+  const float v = Numero();
   return m_acota.Real(v, m_valor, et, m_linea);
 }
 
@@ -93,7 +111,7 @@ std::string FuenteValores::TipoEdificio(const std::string& leido) {
 }
 
 float FuenteValores::Real(const LimiteEtiqueta& limite, const std::string& nombre) {
-  const float v = TFunBas::ParseReal(Texto());
+  const float v = Numero();
   return m_acota.Real(v, m_valor, limite, nombre, m_linea);
 }
 

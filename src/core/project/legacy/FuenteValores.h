@@ -47,11 +47,14 @@ class FuenteValores {
   // The next value as text; its comment is kept for Comentario().
   const std::string& Texto();
   int Entero();  // a whole number in decimal, optional sign
+  // A count of the records that follow (`que` names it in the message: "el número de
+  // materiales"): a whole number of 0 or more; a negative one stops the reading.
+  int Cuenta(const std::string& que);
   // The same for the value of the current format's label `et`, held to its domain.
   int Entero(Et et);
-  // ParseReal: comma or point; a text that is no number gives 0. A value that is not finite or
-  // lies outside the domain of its label (`et`, the general ones without) is replaced and
-  // recorded (ValoresLeidos.h).
+  // ParseReal: comma or point. A value that is no number (a word, nothing, as a NaN), is not
+  // finite or lies outside the domain of its label (`et`, the general ones without) is replaced
+  // and recorded (ValoresLeidos.h).
   float Real();
   float Real(Et et);
   float Real(const LimiteEtiqueta& limite, const std::string& nombre);
@@ -101,6 +104,8 @@ class FuenteValores {
 
  private:
   std::string Campo(int indice) const;
+  // The next value as a real; NaN for a text that is no number.
+  float Numero();
 
   const std::vector<std::string>& m_lineas;
   FormaFichero m_forma;

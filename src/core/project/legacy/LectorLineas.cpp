@@ -363,7 +363,7 @@ class LectorLineas {
   }
 
   void Huecos_() {
-    const int valor = m_f.Entero();
+    const int valor = m_f.Cuenta(kCuentaGrupos);
     if (valor >= kMaxGruposHuecosProyecto)
       m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(valor) + 1) + " pasa de " +
                 IntToStr(kMaxGruposHuecosProyecto));
@@ -402,7 +402,7 @@ class LectorLineas {
 
   // ---- Materials and compositions ------------------------------------------------------------
   void Materiales() {
-    const int n = m_f.Entero();
+    const int n = m_f.Cuenta("el número de materiales");
     // The materials of this file in the order the layers count them: a repeated material is
     // the one already listed.
     std::vector<material*> leidos;
@@ -437,7 +437,7 @@ class LectorLineas {
       c.Nombre = m_f.Texto();
       // The block gives the whole composition: layers it had before (a copy's) go.
       c.ClearMateriales();
-      const int capas = m_f.Entero();
+      const int capas = m_f.Cuenta("el número de capas");
       for (int l = 0; l < capas; ++l) {
         const int k = m_f.Entero();
         if (k < 0 || k >= static_cast<int>(leidos.size()))
@@ -643,7 +643,7 @@ class LectorLineas {
   }
 
   void Sistemas() {
-    const int n = m_f.Entero();
+    const int n = m_f.Cuenta("el número de sistemas");
     for (int s = 0; s < n; ++s) {
       const std::string nombre = m_f.Texto();
       const float acs = m_f.Real(Et::SupACS);
@@ -651,7 +651,7 @@ class LectorLineas {
       const float refrigeracion = m_f.Real(Et::SupRefrigeracion);
       const std::string tipo = TipoSistema();
       auto sistema = std::make_unique<SistemaResidencial>(nombre, acs, calefaccion, refrigeracion, tipo);
-      const int equipos = m_f.Entero();
+      const int equipos = m_f.Cuenta("el número de equipos del sistema");
       for (int e = 0; e < equipos; ++e) {
         Instalaciones equipo = Equipo();
         m_f.CierraEquipo(equipo);

@@ -33,7 +33,9 @@
 // (CompruebaInstalacionAntigua). An empty closing value is an empty text.
 // Type counts beyond the model's types are stored as the largest (a typology count of 9 keeps six
 // typologies, an exterior-wall count of 7 five types; 0 or less keeps one), as the writer loops
-// over them. Reals that are no number read as 0.
+// over them. A real that is no number (a word, nothing) is replaced and listed as a NaN is; a
+// count of the records that follow (groups, materials, layers, services, equipment) below 0 stops
+// the reading, as the records after it would be read as other fields.
 //
 // The general data, ventilation, location, construction, installation and obstacle records are
 // gathered in working copies and stored whole at the end; zones, compositions, groups, materials

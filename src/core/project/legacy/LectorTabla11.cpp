@@ -346,7 +346,7 @@ class LectorTabla11 {
   }
 
   void Grupos() {
-    const int k = m_f.Entero();
+    const int k = m_f.Cuenta(kCuentaGrupos);
     if (k >= kMaxGruposHuecosProyecto)
       m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
                 IntToStr(kMaxGruposHuecosProyecto));

@@ -378,7 +378,7 @@ class LectorTablaPrevia {
 
   // The groups of the file replace the building's; returns their number.
   int Grupos() {
-    const int k = m_f.Entero();
+    const int k = m_f.Cuenta(kCuentaGrupos);
     if (k >= kMaxGruposHuecosProyecto)
       m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
                 IntToStr(kMaxGruposHuecosProyecto));

@@ -26,8 +26,10 @@
 // (CamposAntiguos.h).
 //
 // Damaged files stop the reading with the record and the reason, as the other readers of older
-// files (FuenteValores.h), and so does a word or option code that its field does not know
-// (ListasCerradas.h); the caller reads into a building of its own, so nothing is half-replaced.
+// files (FuenteValores.h), and so does a negative group count (the places it would pass over hold
+// the file's groups, and in layout A a used place is longer than one passed over), and so does a
+// word or option code that its field does not know (ListasCerradas.h); the caller reads into a
+// building of its own, so nothing is half-replaced.
 // Layout A's coded flags and insulation kind take every value by their rule ("1" yes, "0"
 // continuous): a text that is neither code is taken so and listed.
 #pragma once

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/funbas/FunBas.h"
 #include "core/project/legacy/ConstructorAntiguo.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(FuenteValores, ConversionsThatFailNameTheTextAndTheLine) {
   const Caso casos[] = {
       {"12", 0, false}, {"-3", 0, false}, {"x", 0, true},  {"", 0, true},     {"2,5", 0, true},
       {"$1F", 0, true}, {"", 1, true},    {"31/02/2004", 1, true}, {"1/2/2004", 1, false},
-      {"abc", 2, false}, {"", 2, false},
+      {"abc", 2, false}, {"", 2, false}, {"nan", 2, false},
   };
   for (const Caso& k : casos) {
     ConstructorAntiguo c;
@@ -77,7 +78,13 @@ TEST(FuenteValores, ConversionsThatFailNameTheTextAndTheLine) {
       if (k.tipo == 0) f.Entero();
       if (k.tipo == 1) f.Fecha();
       if (k.tipo == 2) {
-        EXPECT_EQ(f.Real(), 0.0f) << k.valor;  // no number reads as 0
+        // A word or nothing is no number: replaced as a NaN is, listed at its line with its text
+        // (it read as 0 without a word).
+        const float v = f.Real();
+        ASSERT_EQ(f.Sustituidos().size(), 1u) << k.valor;
+        EXPECT_EQ(f.Sustituidos()[0].Linea, 6);
+        EXPECT_EQ(f.Sustituidos()[0].Leido, "\"" + std::string(k.valor) + "\"");
+        EXPECT_EQ(v, TFunBas::ParseReal(f.Sustituidos()[0].Tomado)) << k.valor;
       }
       EXPECT_FALSE(k.falla) << k.valor;
     } catch (const ErrorLecturaAntigua& e) {

@@ -1,6 +1,8 @@
 // A buried wall's depth through the open, in every generation that carries it: the readers' rule
-// (0 or less is 1 m) comes before the check of the value, so a depth of -2 opens as 1 m and is not
-// listed, where the check used to put its default 50 m first and the rule then kept it.
+// (0 or less is 1 m) comes before the check of the value, so a depth of -2 opens as 1 m, where the
+// check used to put its default 50 m first and the rule then kept it. A 0 is how a file gives the
+// rule's value; a negative depth, which no wall has, is listed with what the rule took for it, as
+// a "NAN" is, and so is a word, which read as 0 without a word (the labelled formats refuse it).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,14 +92,15 @@ std::vector<Generacion> Generaciones() {
   return g;
 }
 
-TEST(ProfundidadEnterrada, ADepthOfZeroOrLessOpensAsOneMetreInEveryGeneration) {
+TEST(ProfundidadEnterrada, ADepthOfZeroOrLessOpensAsOneMetreInEveryGenerationAndANegativeOneIsListed) {
   const ScopedDecimalSeparator coma(',');
   struct Caso {
     const char* Valor;
     float Esperada;
     bool Listada;  // the open lists the value as replaced
   };
-  const Caso casos[] = {{"-2", 1.0f, false}, {"0", 1.0f, false}, {"2,5", 2.5f, false}, {"NAN", 1.0f, true}};
+  const Caso casos[] = {
+      {"-2", 1.0f, true}, {"0", 1.0f, false}, {"2,5", 2.5f, false}, {"NAN", 1.0f, true}, {"abc", 1.0f, true}};
   int generaciones = 0;
   for (const Generacion& g : Generaciones()) {
     ++generaciones;
@@ -107,6 +110,13 @@ TEST(ProfundidadEnterrada, ADepthOfZeroOrLessOpensAsOneMetreInEveryGeneration) {
       pruebas::EscribeBytes(carpeta / "casa.txt", ConstructorAntiguo::Bytes(g.Fichero(c.Valor)));
       GestorEdifActivo gestor;
       const ResultadoApertura r = LeeProyecto(carpeta / "casa.txt", gestor, ContextoCalculo{});
+      // The labelled formats refuse a value that is no number, naming it.
+      const bool etiquetado = std::string(g.Nombre).starts_with("TALVO v");
+      if (etiquetado && std::string(c.Valor) == "abc") {
+        EXPECT_FALSE(r.Abierto);
+        EXPECT_NE(r.Mensaje.find("se esperaba un número"), std::string::npos) << r.Mensaje;
+        continue;
+      }
       ASSERT_TRUE(r.Abierto) << r.Mensaje;
       EXPECT_EQ(gestor.m_viejo->GetConstruccion().ProfundidadMuroTerreno1, c.Esperada);
       // The files of the older generations are made of the values' positions, and list many of
@@ -117,6 +127,8 @@ TEST(ProfundidadEnterrada, ADepthOfZeroOrLessOpensAsOneMetreInEveryGeneration) {
           if (v.Etiqueta != "Profundidad muro enterrado m") continue;
           ++listadas;
           EXPECT_EQ(v.Tomado, "1,00");
+          EXPECT_EQ(v.Leido, "\"" + std::string(c.Valor) + "\"");
+          EXPECT_GT(v.Linea, 0);
         }
       }
       EXPECT_EQ(listadas, c.Listada ? 1 : 0);

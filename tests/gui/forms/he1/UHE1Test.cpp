@@ -334,9 +334,11 @@ TEST_F(HE1Test, AnOlderProjectInDarValoresPassesTheBridgesCondensationCheckInBot
   driver.AnswerFile(ruta);
   TestDriver::Click(form->SBAbrir);
   ASSERT_EQ(driver.Messages().size(), 1u);
-  EXPECT_NE(driver.Messages()[0].text.find(
-                "fi Puentes forjados: se ha supuesto 0,76, el valor por defecto de la zona climática D3."),
-            std::string::npos)
+  EXPECT_NE(
+      driver.Messages()[0].text.find(
+          "Factor de temperatura fRsi del puente \"Frente de forjado\": se ha supuesto 0,76, el valor por "
+          "defecto de la zona climática D3."),
+      std::string::npos)
       << driver.Messages()[0].text;
   driver.ClearMessages();
   // Slab fronts, roofs, floors to the exterior, outer corners, window contours, pillars, ground.
