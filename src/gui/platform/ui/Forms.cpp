@@ -369,7 +369,10 @@ void TForm::SetVisible(bool visible) {
   }
   if (!Widget()) return;
   TControl::SetVisible(true);
-  if (windowState_ == wsNormal && Application->Interactive()) {
+  // A maximised window is as big as the screen's free area, not as its design: on a screen
+  // smaller than the design it would cut the controls beyond the screen's edge (the report
+  // dialog's "Salir" at a 1024 x 768 screen), so its client area scrolls as a normal window's.
+  if (windowState_ != wsMinimized && Application->Interactive()) {
     if (const QScreen* screen = Widget()->screen() ? Widget()->screen() : QGuiApplication::primaryScreen())
       FitToScreen(screen->availableGeometry());
   }
