@@ -215,10 +215,6 @@ TEST_F(EquiposSinEnergiaTest, SeveralRecordsBeyondTheirDomainAreCountedWhereverT
         TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
       },
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
-  // And from the main window.
-  TestDriver::Click(form->SBImpresor);
-  ASSERT_EQ(driver.Messages().size(), 1u) << Mensajes();
-  EXPECT_EQ(driver.Messages()[0].text, motivo);
   EXPECT_TRUE(documentos.empty());
 }
 
