@@ -3,6 +3,7 @@
 
 #include "core/platform/text/Cp1252.h"
 #include "gui/platform/ui/Canvas.h"
+#include "gui/platform/ui/TextoPartido.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
-#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -102,13 +102,9 @@ void AnchoParaElTitulo(QMessageBox& box) {
                    rejilla->columnCount());
 }
 
-// Qt words a message at its blanks only: a run of text without one (a record's name of hundreds
-// of letters, a path) is laid on one line, and one wider than the screen widens the box to the
-// screen's edge and is cut there, its end unread. A run wider than the box can ever be (the width
-// Qt allows a message box on its screen, less the icon's column and the margins) is given a
-// break opportunity between each two of its characters (a zero-width space, which shows nothing):
-// Qt then words it as any long text, at the usual width, each line as full as it goes. A run that
-// fits is left whole, as Qt lays it.
+// A run of a message wider than the box can ever be (the width Qt allows a message box on its
+// screen, less the icon's column and the margins) would widen the box to the screen's edge and be
+// cut there, its end unread: it is worded across lines within the box (TextoPartido.h).
 QString PartidoParaLaPantalla(const QMessageBox& box, const QString& texto) {
   const auto* etiqueta = box.findChild<QLabel*>("qt_msgbox_label");
   const QScreen* pantalla = box.screen();
@@ -116,34 +112,7 @@ QString PartidoParaLaPantalla(const QMessageBox& box, const QString& texto) {
   const QFontMetrics medidas(etiqueta->font());
   const int disponible = pantalla->availableGeometry().width();
   const int caja = disponible <= 1024 ? disponible : std::min(disponible - 480, 1000);
-  const int cabe = std::max(100, caja - 12 * medidas.lineSpacing());
-  constexpr QChar kEspacioSinAncho(u'\u200B');
-  QString partido;
-  partido.reserve(texto.size());
-  qsizetype desde = 0;
-  while (desde < texto.size()) {
-    qsizetype hasta = desde;
-    while (hasta < texto.size() && !texto[hasta].isSpace()) ++hasta;
-    const QString tira = texto.mid(desde, hasta - desde);
-    if (medidas.horizontalAdvance(tira) <= cabe) {
-      partido += tira;
-    } else {
-      // Between graphemes, so that no letter with its accent, nor a pair of surrogates, is split.
-      QTextBoundaryFinder letras(QTextBoundaryFinder::Grapheme, tira);
-      qsizetype anterior = 0;
-      for (qsizetype k = letras.toNextBoundary(); k > 0; k = letras.toNextBoundary()) {
-        if (anterior > 0) partido += kEspacioSinAncho;
-        partido += tira.mid(anterior, k - anterior);
-        anterior = k;
-      }
-    }
-    // The blanks after it, as they are.
-    desde = hasta;
-    while (hasta < texto.size() && texto[hasta].isSpace()) ++hasta;
-    partido += texto.mid(desde, hasta - desde);
-    desde = hasta;
-  }
-  return partido;
+  return PartidoEnTiras(texto, medidas, std::max(100, caja - 12 * medidas.lineSpacing()));
 }
 
 // A message box whose text would make it taller than the screen (the open's list of what it
