@@ -10,6 +10,8 @@
 #include <string>
 
 #include "RecorridoPrueba.h"
+#include "core/engine/Calificable.h"
+#include "core/engine/DominioEquipos.h"
 #include "core/engine/ProyectoCalculado.h"
 #include "core/results/PanelCalificacion.h"
 #include "gui/forms/results/UResultadosT.h"
@@ -137,6 +139,83 @@ TEST_F(EquiposSinEnergiaTest, HotWaterServicesThatServeNoFloorLeaveTheBuildingUn
   EXPECT_EQ(Mensajes(), "");
   RevisaSinCalificar(form, "ningún servicio de ACS con un equipo de ACS abastece superficie",
                      "ResultadosT-Resultados-ACSSinSuperficie");
+}
+
+// Four records of the dwelling beyond their domain (a boiler of 5 %, and the split, the electric
+// emitters and the hot-water heat pump with their power drawn typed in W): "Resultados", the
+// "Análisis" pages, the improvement study and the print refusal give the one reason, which names
+// the first record with what is wrong, two more by name and how many more, and sends to
+// "Resultados", which lists every one with its reason under it; nothing printed.
+TEST_F(EquiposSinEnergiaTest, SeveralRecordsBeyondTheirDomainAreCountedWhereverTheBuildingIsRefused) {
+  ScopedDecimalSeparator coma(',');
+  TForm1* form = AbreCambiado("completo_residencial.txt",
+                              {{"*[F] Rendimiento nominal caldera calefaccion %.", "5", 0},
+                               {"*[F] Potencia consumida refrigeracion SF kW.", "1250", 0},
+                               {"*[F] Pot. consumida radiadores electricos (Joule) kW.", "1500", 0},
+                               {"*[F] Potencia electrica consumida BC ACS kW.", "1125", 1}},
+                              false);
+  const std::vector<EquipoImposible> imposibles = EquiposImposibles(*Activo());
+  ASSERT_EQ(imposibles.size(), 4u);
+  const std::string motivo = MotivoSinCalificacion(*Activo());
+  EXPECT_EQ(motivo, MotivoEquiposImposibles(imposibles));
+  EXPECT_NE(motivo.find("no es posible: " + imposibles[0].Motivo + "; tampoco lo son " +
+                        NombraEquipo(imposibles[1]) + ", " + NombraEquipo(imposibles[2]) + " y otro equipo"),
+            std::string::npos)
+      << motivo;
+  EXPECT_NE(motivo.find("la página \"Resultados\" los lista todos con sus motivos"), std::string::npos)
+      << motivo;
+  // The open's box lists the four.
+  const std::string caja = Mensajes();
+  for (const EquipoImposible& e : imposibles) EXPECT_NE(caja.find(e.Motivo), std::string::npos) << caja;
+
+  const std::vector<std::string> lista = LineasEquiposImposibles(imposibles);
+  En<TResultadosT>(
+      "Resultados",
+      [&](TResultadosT& r) {
+        ASSERT_TRUE(r.LSinCalificar->Visible());
+        EXPECT_EQ(r.LSinCalificar->Caption(), motivo);
+        // The list under the reason, whole: in the label, or in the box that scrolls.
+        ASSERT_NE(r.LSinCobertura->Visible(), r.MSinCobertura->Visible());
+        if (r.LSinCobertura->Visible()) {
+          std::string texto;
+          for (const std::string& l : lista) texto += (texto.empty() ? "" : "\n") + l;
+          EXPECT_EQ(r.LSinCobertura->Caption(), texto);
+          EXPECT_GE(r.LSinCobertura->Top(), r.LSinCalificar->Top() + r.LSinCalificar->Height());
+        } else {
+          ASSERT_EQ(r.MSinCobertura->Lines().Count(), static_cast<int>(lista.size()));
+          for (int i = 0; i < r.MSinCobertura->Lines().Count(); ++i)
+            EXPECT_EQ(r.MSinCobertura->Lines()[i], lista[static_cast<size_t>(i)]);
+          EXPECT_GE(r.MSinCobertura->Top(), r.LSinCalificar->Top() + r.LSinCalificar->Height());
+        }
+        for (const std::string& corte : TextosCortados(r.Widget()))
+          if (corte.rfind("LSin", 0) == 0) ADD_FAILURE() << corte;
+        for (const TResultadosT::Escala& s : r.Escalas) EXPECT_FALSE(s.Panel->Visible());
+        Captura(&r, "ResultadosT-Resultados-VariosImposibles");
+
+        // "Análisis": its pages say the same, and the improvement study is refused with it.
+        driver.ClearMessages();
+        TestDriver::ClickTab(r.PageControl1, r.TSAnalisis);
+        EXPECT_TRUE(r.LSinCalificarAnalisis->Visible());
+        EXPECT_EQ(r.LSinCalificarAnalisis->Caption(), motivo);
+        for (const std::string& corte : TextosCortados(r.Widget()))
+          if (corte.rfind("LSinCalificar", 0) == 0) ADD_FAILURE() << corte;
+        Captura(&r, "ResultadosT-Analisis-VariosImposibles");
+        TestDriver::ClickTab(r.PageControl2, r.TabSheet19);
+        ASSERT_EQ(driver.Messages().size(), 1u) << Mensajes();
+        EXPECT_EQ(driver.Messages()[0].caption, "Análisis de mejoras");
+        EXPECT_EQ(driver.Messages()[0].text, motivo);
+        driver.ClearMessages();
+
+        // Printing from the window: refused with the same reason, no dialog.
+        TestDriver::Click(r.SBImpresor);
+        ASSERT_EQ(driver.Messages().size(), 1u) << Mensajes();
+        EXPECT_EQ(driver.Messages()[0].caption, "Impresor");
+        EXPECT_EQ(driver.Messages()[0].text, motivo);
+        driver.ClearMessages();
+        TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+  EXPECT_TRUE(documentos.empty());
 }
 
 // The office as it is: its hot-water heat pump does not meet every hour's hot water, and the rest

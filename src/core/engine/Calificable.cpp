@@ -1,5 +1,6 @@
 #include "core/engine/Calificable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -121,12 +122,41 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
            "ningún servicio de ACS con un equipo de ACS abastece superficie (su \"Suelo acondicionado por "
            "servicio\" es 0 en la página \"Equipos\"), así que ningún equipo produce su ACS.";
   }
-  const std::vector<EquipoImposible> imposibles = EquiposImposibles(edificio);
-  if (!imposibles.empty()) {
-    return std::string(kPrefijo) + NombraEquipo(imposibles.front()) +
-           " no es posible: " + imposibles.front().Motivo + " (corríjalo en la página \"Equipos\").";
+  return MotivoEquiposImposibles(EquiposImposibles(edificio));
+}
+
+std::string MotivoEquiposImposibles(const std::vector<EquipoImposible>& imposibles) {
+  if (imposibles.empty()) return {};
+  // The records, each once (a record may have two generators beyond their domain), in order.
+  std::vector<const EquipoImposible*> registros;
+  for (const EquipoImposible& e : imposibles) {
+    const bool visto = std::any_of(registros.begin(), registros.end(), [&](const EquipoImposible* r) {
+      return r->Servicio == e.Servicio && r->Equipo == e.Equipo;
+    });
+    if (!visto) registros.push_back(&e);
   }
-  return {};
+  // The first record with every reason it has.
+  const EquipoImposible& primero = *registros.front();
+  std::string texto = std::string(kPrefijo) + NombraEquipo(primero) + " no es posible: ";
+  bool otro = false;
+  for (const EquipoImposible& e : imposibles) {
+    if (e.Servicio != primero.Servicio || e.Equipo != primero.Equipo) continue;
+    texto += (otro ? "; y " : "") + e.Motivo;
+    otro = true;
+  }
+  if (registros.size() == 1) return texto + " (corríjalo en la página \"Equipos\").";
+  // The others by name, up to kEquiposNombrados in all, then how many more: the "Resultados" page
+  // lists every one with its reason (LineasEquiposImposibles).
+  const size_t nombrados = std::min(registros.size(), kEquiposNombrados);
+  texto += registros.size() == 2 ? "; tampoco lo es " : "; tampoco lo son ";
+  for (size_t k = 1; k < nombrados; ++k) {
+    if (k > 1) texto += k + 1 == nombrados && nombrados == registros.size() ? " y " : ", ";
+    texto += NombraEquipo(*registros[k]);
+  }
+  if (const size_t mas = registros.size() - nombrados; mas > 0)
+    texto += mas == 1 ? " y otro equipo" : " y " + std::to_string(mas) + " equipos más";
+  return texto +
+         " (corríjalos en la página \"Equipos\"; la página \"Resultados\" los lista todos con sus motivos).";
 }
 
 namespace {

@@ -21,10 +21,13 @@
 // windows still let it be saved and show its results, with that reason).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class Edificio;
 struct BaseCalculo;
+struct EquipoImposible;
 
 // Whether some equipment record of the building's services makes hot water (its "ACS" or its
 // "Mixto" flag is "Si").
@@ -41,6 +44,16 @@ std::string MotivoSinMedidas(const Edificio& edificio);
 // Before a run: the building's own data (its measures, then a hot-water service that serves some
 // floor, then its equipment records' rated figures).
 std::string MotivoSinCalificacion(const Edificio& edificio);
+
+// The reason of a building some of whose equipment records lie beyond their domain
+// (EquiposImposibles, DominioEquipos.h); empty when none does. The one text "Resultados", the
+// "Análisis" pages, the improvement study and the print refusal give, so that the certifier learns
+// at once how many records to correct: the first record with its reason, the others by name up to
+// kEquiposNombrados records in all, then how many more, and where each is listed with its reason
+// (the "Resultados" page, LineasEquiposImposibles). One sentence, on one line: the batch's summary
+// writes it as one.
+inline constexpr size_t kEquiposNombrados = 3;
+std::string MotivoEquiposImposibles(const std::vector<EquipoImposible>& imposibles);
 
 // After a run whose summary is `base`: the building's own reason, else the indicators of the run
 // (each finite and not negative), else the reason the rating itself stored (no reference values,

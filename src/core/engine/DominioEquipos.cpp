@@ -551,6 +551,13 @@ std::string NombraEquipo(const EquipoImposible& e) {
   return "el equipo \"" + e.Equipo + "\" del servicio \"" + e.Servicio + "\"";
 }
 
+std::vector<std::string> LineasEquiposImposibles(const std::vector<EquipoImposible>& imposibles) {
+  std::vector<std::string> lineas;
+  for (const EquipoImposible& e : imposibles)
+    lineas.push_back("Equipo \"" + e.Equipo + "\" (" + e.Servicio + "): no es posible: " + e.Motivo + ".");
+  return lineas;
+}
+
 std::vector<EquipoSinCobertura> EquiposSinCobertura(const Edificio& e) {
   std::vector<EquipoSinCobertura> lista;
   for (int s = 0; s < e.GetNumSistemasResidenciales(); ++s) {

@@ -188,6 +188,10 @@ struct EquipoImposible {
 std::vector<EquipoImposible> EquiposImposibles(const Edificio& e);
 // "el equipo "Split" del servicio "Refrigeración"": how the messages name a record.
 std::string NombraEquipo(const EquipoImposible& e);
+// "Equipo "Split" (Refrigeración): no es posible: su potencia sensible ...": a record beyond its
+// domain as the "Resultados" page lists it under the reason the building is not rated, one line
+// per reason (MotivoEquiposImposibles, Calificable.h, names the first and counts the rest).
+std::vector<std::string> LineasEquiposImposibles(const std::vector<EquipoImposible>& imposibles);
 
 // How the reports write the energy of a seasonal-efficiency record that names none of the list,
 // after "combustible ".

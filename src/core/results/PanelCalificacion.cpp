@@ -349,7 +349,16 @@ PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
   PanelCalificacion p = CalculaPanel(b, dg.Tipologia, dg.TipoCertificacion, CalculaCombustibles(edificio),
                                      superficie, EscalaSieteClases(dg, modos));
   // The building's own data decide first: they may have changed since the summary was made.
-  if (const std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) SinCifras(p, motivo);
+  const std::string motivo = MotivoSinCalificacion(edificio);
+  if (!motivo.empty()) SinCifras(p, motivo);
+  // The records beyond their domain, when the reason is theirs and names more than one.
+  if (const std::vector<EquipoImposible> imposibles = EquiposImposibles(edificio);
+      !imposibles.empty() && motivo == MotivoEquiposImposibles(imposibles)) {
+    const bool varios = std::any_of(imposibles.begin(), imposibles.end(), [&](const EquipoImposible& e) {
+      return e.Servicio != imposibles.front().Servicio || e.Equipo != imposibles.front().Equipo;
+    });
+    if (varios) p.Imposibles = LineasEquiposImposibles(imposibles);
+  }
   p.SinCobertura = LineasSinCobertura(edificio);
   // Without a building's measures its demand and energy are figures of no building.
   if (!MotivoSinMedidas(edificio).empty()) {

@@ -108,6 +108,9 @@ struct PanelCalificacion {
   // "Equipo "Estufa" (Calefacción): no cubre demanda: no indica su combustible; su demanda de
   // calefacción la cubre el equipo "Caldera" de su servicio."
   std::vector<std::string> SinCobertura;
+  // When the reason names more than one record beyond its domain (MotivoEquiposImposibles): every
+  // one, a line per reason (LineasEquiposImposibles), which the reason says this page lists.
+  std::vector<std::string> Imposibles;
   EscalaCalificacion Escalas[kNumEscalas];
   std::string BrutaACS;  // gross hot-water demand, one decimal
   std::optional<unsigned> ColorMaxima;

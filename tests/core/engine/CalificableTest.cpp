@@ -6,8 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/engine/Calificable.h"
+#include "core/engine/DominioEquipos.h"
 #include "core/engine/SistemasPrueba.h"
 #include "core/model/Registrador.h"
 
@@ -318,4 +320,68 @@ TEST(Calificable, TheHE1CheckNeedsTheMeasuresAndFiguresOfTheRun) {
   EXPECT_EQ(MotivoSinComprobacionHE1(casa.e, b), "");
   casa.Zona().Volumen = 0;
   EXPECT_TRUE(Contiene(MotivoSinComprobacionHE1(casa.e, b), "volumen"));
+}
+
+// Several records beyond their domain: the reason names the first with every reason it has, the
+// others by name up to three records in all, then how many more, and says that "Resultados" lists
+// them all, so that the certifier learns at once how many there are to correct; the list gives
+// one line per reason. A record with two generators beyond their domain is one record.
+TEST(Calificable, SeveralRecordsBeyondTheirDomainAreNamedAndCountedInOneReason) {
+  const EquipoImposible caldera{"Calefacción", "Caldera",
+                                "su rendimiento nominal es del 150 %, y ninguna caldera pasa del 120 %"};
+  const EquipoImposible frio{"Clima", "Split", "su potencia sensible ... baja de 0,1"};
+  const EquipoImposible calor{"Clima", "Split", "su potencia calorífica ... pasa de 15"};
+  const EquipoImposible acs{"Agua caliente", "n.º 2", "su potencia ... baja de 0,1"};
+  const EquipoImposible joule{"Calefacción", "Emisores", "su potencia (1,5 kW) supera su consumo"};
+  const EquipoImposible estufa{"Calefacción", "Estufa", "su rendimiento estacional ..."};
+  const std::string kPrimero =
+      "No se puede calificar el edificio: el equipo \"Caldera\" del servicio \"Calefacción\" no es posible: "
+      "su "
+      "rendimiento nominal es del 150 %, y ninguna caldera pasa del 120 %";
+  const std::string kLista =
+      " (corríjalos en la página \"Equipos\"; la página \"Resultados\" los lista todos con sus motivos).";
+  const struct {
+    std::vector<EquipoImposible> equipos;
+    std::string dice;
+  } casos[] = {
+      {{}, ""},
+      {{caldera}, kPrimero + " (corríjalo en la página \"Equipos\")."},
+      {{frio, calor},
+       "No se puede calificar el edificio: el equipo \"Split\" del servicio \"Clima\" no es posible: su "
+       "potencia "
+       "sensible ... baja de 0,1; y su potencia calorífica ... pasa de 15 (corríjalo en la página "
+       "\"Equipos\")."},
+      {{caldera, acs},
+       kPrimero + "; tampoco lo es el equipo \"n.º 2\" del servicio \"Agua caliente\"" + kLista},
+      {{caldera, frio, calor, acs},
+       kPrimero +
+           "; tampoco lo son el equipo \"Split\" del servicio \"Clima\" y el equipo \"n.º 2\" del servicio "
+           "\"Agua "
+           "caliente\"" +
+           kLista},
+      {{caldera, frio, acs, joule},
+       kPrimero +
+           "; tampoco lo son el equipo \"Split\" del servicio \"Clima\", el equipo \"n.º 2\" del servicio "
+           "\"Agua "
+           "caliente\" y otro equipo" +
+           kLista},
+      {{caldera, frio, calor, acs, joule, estufa},
+       kPrimero +
+           "; tampoco lo son el equipo \"Split\" del servicio \"Clima\", el equipo \"n.º 2\" del servicio "
+           "\"Agua "
+           "caliente\" y 2 equipos más" +
+           kLista},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.equipos.size());
+    const std::string motivo = MotivoEquiposImposibles(c.equipos);
+    EXPECT_EQ(motivo, c.dice);
+    EXPECT_EQ(motivo.find('\n'), std::string::npos) << "one line, as the batch's summary writes it";
+    // The list: a line per reason, in order.
+    const std::vector<std::string> lineas = LineasEquiposImposibles(c.equipos);
+    ASSERT_EQ(lineas.size(), c.equipos.size());
+    for (size_t k = 0; k < lineas.size(); ++k)
+      EXPECT_EQ(lineas[k], "Equipo \"" + c.equipos[k].Equipo + "\" (" + c.equipos[k].Servicio +
+                               "): no es posible: " + c.equipos[k].Motivo + ".");
+  }
 }

@@ -116,6 +116,8 @@ TEST_F(ParesBajoDominio, APowerDrawnTypedInWattsIsListedAtTheOpenAndLeavesTheBui
     EXPECT_TRUE(Contiene(motivo, "corríjalo en la página \"Equipos\"")) << motivo;
     EXPECT_EQ(b.LetraEmisionesTotales, "-");
     EXPECT_EQ(resultados::CalculaPanel(p.Edif(), b).SinCalificar, motivo);
+    // One record: the reason says all of it, "Resultados" lists nothing more.
+    EXPECT_TRUE(resultados::CalculaPanel(p.Edif(), b).Imposibles.empty());
     // The open's box lists it, in the words of the reason.
     const std::string cajas = Cajas(p);
     const std::string motivoRegistro = c.dice.substr(c.dice.find("no es posible: ") + 15);

@@ -62,7 +62,8 @@ namespace {
 
 using ventana_resultados::Rotulo;
 
-// What stands under the title (the reason a building is not rated, then the records left out):
+// What stands under the title (the reason a building is not rated, then the records left out or
+// the records beyond their domain):
 // across the panel, from kTopSinCobertura down; what lies from kCorteTitulo down (the two blocks,
 // the total scale and its captions, the service lines) moves down to make room for it,
 // kHuecoSinCobertura below its last line, and the page grows as much into the window's room under
@@ -831,10 +832,10 @@ void TResultadosT::ShowCalificacion() {
   const resultados::PanelCalificacion p = resultados::CalculaPanel(*e, e->GetCalculo()->GetBaseCalculo());
   LabelBrutaACS->SetCaption(p.BrutaACS);
   // A building that cannot be rated shows why in place of its scales; a building not rated has no
-  // figures of its records to tell.
+  // figures of its records to tell, but when the reason names several records beyond their domain
+  // each is listed under it with its own reason.
   const bool calificado = p.SinCalificar.empty();
-  const int bajada =
-      ColocaBajoTitulo(p.SinCalificar, calificado ? p.SinCobertura : std::vector<std::string>{});
+  const int bajada = ColocaBajoTitulo(p.SinCalificar, calificado ? p.SinCobertura : p.Imposibles);
   for (int i = 0; i < resultados::kNumEscalas; ++i) {
     const resultados::EscalaCalificacion& r = p.Escalas[i];
     Escala& s = Escalas[i];

@@ -232,10 +232,10 @@ class TResultadosT : public TVentanaPagina {
   // ---- pages
   void ShowCalificacion();
   // Shows `motivo` (why the building is not rated; empty: it is), whole, and under it `lineas` (the
-  // records left out) under the rating panel's title, and moves what lies below the title down by
-  // as much as they need, the panel and the tab row growing by as much into the window's room below
-  // the tab row; the list shows as many whole lines as the room left holds, then scrolls. Returns
-  // how far (0 with neither).
+  // records left out; of a building not rated, the records beyond their domain) under the rating
+  // panel's title, and moves what lies below the title down by as much as they need, the panel and
+  // the tab row growing by as much into the window's room below the tab row; the list shows as
+  // many whole lines as the room left holds, then scrolls. Returns how far (0 with neither).
   int ColocaBajoTitulo(const std::string& motivo, const std::vector<std::string>& lineas);
   void BBVerdetalleClick(TObject* Sender);
   void BBOcultarDetalleClick(TObject* Sender);

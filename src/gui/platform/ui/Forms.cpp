@@ -3,6 +3,7 @@
 
 #include "core/platform/text/Cp1252.h"
 #include "gui/platform/ui/Canvas.h"
+#include "gui/platform/ui/TextoPartido.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,6 +105,19 @@ void AnchoParaElTitulo(QMessageBox& box) {
                    rejilla->columnCount());
 }
 
+// A run of a message wider than the box can ever be (the width Qt allows a message box on its
+// screen, less the icon's column and the margins) would widen the box to the screen's edge and be
+// cut there, its end unread: it is worded across lines within the box (TextoPartido.h).
+QString PartidoParaLaPantalla(const QMessageBox& box, const QString& texto) {
+  const auto* etiqueta = box.findChild<QLabel*>("qt_msgbox_label");
+  const QScreen* pantalla = box.screen();
+  if (etiqueta == nullptr || pantalla == nullptr) return texto;
+  const QFontMetrics medidas(etiqueta->font());
+  const int disponible = pantalla->availableGeometry().width();
+  const int caja = disponible <= 1024 ? disponible : std::min(disponible - 480, 1000);
+  return PartidoEnTiras(texto, medidas, std::max(100, caja - 12 * medidas.lineSpacing()));
+}
+
 // A message box whose text would make it taller than the screen (the open's list of what it
 // replaced and supposed in an older project runs to dozens of lines) would reach past the screen's
 // bottom, its buttons out of reach and its last lines unread. Such a text is shown in a box of its
@@ -166,7 +180,9 @@ int MessageBoxOnScreen(const std::string& text, const std::string& caption, int 
   box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
   box.setEscapeButton(answers.back().first);
   AnchoParaElTitulo(box);
-  AltoParaLaPantalla(box, texto);
+  const QString partido = PartidoParaLaPantalla(box, texto);
+  if (partido != texto) box.setText(partido);
+  AltoParaLaPantalla(box, partido);
   box.exec();
   for (const auto& [button, answer] : answers) {
     if (box.clickedButton() == button) return answer;

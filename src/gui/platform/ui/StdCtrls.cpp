@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "gui/platform/ui/Forms.h"
+#include "gui/platform/ui/TextoPartido.h"
 
 namespace {
 
@@ -44,12 +45,42 @@ class RadioWidget : public QRadioButton {
   }
 };
 
+// A label that words its text would cut a run wider than itself at its edge: the run is worded
+// across lines (TextoPartido.h) for the width the label has, and again when its width changes.
+// The caption is kept on the label (kPropiedadTexto) to word it anew; kPropiedadAncho holds the
+// width it was worded for.
+constexpr const char* kPropiedadTexto = "talvo_texto";
+constexpr const char* kPropiedadAncho = "talvo_ancho_partido";
+
+void MuestraTexto(QLabel* label) {
+  const QString texto = label->property(kPropiedadTexto).toString();
+  const int ancho = label->wordWrap() ? label->width() : -1;
+  label->setProperty(kPropiedadAncho, ancho);
+  label->setText(ancho < 0 ? texto : PartidoEnTiras(texto, label->fontMetrics(), std::max(1, ancho)));
+}
+
+// Words the text of its label anew when the label's width changes.
+class AnchoNuevo : public QObject {
+ public:
+  explicit AnchoNuevo(QLabel* label) : QObject(label), label_(label) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && label_->wordWrap() &&
+        label_->property(kPropiedadAncho).toInt() != label_->width())
+      MuestraTexto(label_);
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+};
+
 }  // namespace
 
 // ---- TLabel --------------------------------------------------------------------------------
 
 TLabel::TLabel(TComponent* Owner) : TGraphicControl(Owner, new QLabel) {
   Label()->setTextFormat(Qt::PlainText);
+  Label()->installEventFilter(new AnchoNuevo(Label()));
   Label()->setAlignment((ToQt(alignment_) & ~Qt::AlignVCenter) | Qt::AlignTop);
   ClickOnMouseRelease();
 }
@@ -58,7 +89,8 @@ QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 
 void TLabel::ApplyCaption() {
   if (!Label()) return;
-  Label()->setText(Q(Caption()));
+  Label()->setProperty(kPropiedadTexto, Q(Caption()));
+  MuestraTexto(Label());
   FitText();
 }
 
@@ -79,7 +111,10 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetWordWrap(bool wordWrap) {
   wordWrap_ = wordWrap;
-  if (Label()) Label()->setWordWrap(wordWrap);
+  if (Label()) {
+    Label()->setWordWrap(wordWrap);
+    MuestraTexto(Label());
+  }
   FitText();
 }
 
@@ -103,6 +138,7 @@ void TLabel::ApplyColor() {
 
 void TLabel::ApplyFont() {
   TControl::ApplyFont();
+  if (Label() && wordWrap_) MuestraTexto(Label());
   FitText();
 }
 

@@ -1,6 +1,7 @@
 // Controls apart from their events: declaring them, ownership, layout, pictures, the gauge, the
 // memo, colours, string lists, file-dialog filters, the message box on the screen and grabs.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "Capturas.h"
 #include "UiTest.h"
 #include "gui/platform/ui/Buttons.h"
 #include "gui/platform/ui/CGauges.h"
@@ -180,6 +182,41 @@ TEST_F(Controls, ColourAndFontReachTheWidget) {
   EXPECT_EQ(label->Widget()->font().pixelSize(), 16);
   EXPECT_TRUE(label->Widget()->font().bold());
   EXPECT_EQ(label->Widget()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// A label that words its text (the reason a building is not rated, on "Resultados") and holds a
+// run without a blank wider than itself (a record's name of 700 letters) words the run across
+// lines within its width, and again when it is made narrower; its caption stays as given. A word
+// that fits, and a label that does not word its text, are left as they are.
+TEST_F(Controls, AWordWrappedLabelWordsARunWiderThanItselfWithinItsWidth) {
+  const std::string nombre(700, 'N');
+  const std::string motivo = "No se puede calificar el edificio: el equipo \"" + nombre + "\" no es posible.";
+  auto* label = Create<TLabel>(form, "LSinCalificar", {8, 8, 380, 16}, "");
+  label->SetWordWrap(true);
+  label->SetCaption(motivo);
+  auto* qlabel = static_cast<QLabel*>(label->Widget());
+  const auto lineas = [&] {
+    return QFontMetrics(qlabel->font())
+        .boundingRect(QRect(0, 0, qlabel->width(), 1 << 20), Qt::TextWordWrap, qlabel->text());
+  };
+  for (const int ancho : {380, 200}) {
+    SCOPED_TRACE(ancho);
+    label->SetBounds(8, 8, ancho, label->Height());
+    QApplication::processEvents();
+    EXPECT_LE(lineas().width(), qlabel->width()) << "no line wider than the label";
+    label->SetCaption(motivo);  // sizes itself to its lines
+    EXPECT_GE(qlabel->height(), lineas().height()) << "every line within the label";
+    EXPECT_EQ(label->Caption(), motivo);
+    QString leido = qlabel->text();
+    leido.remove(QChar(0x200B));
+    EXPECT_EQ(leido.toStdString(), motivo);
+  }
+  EXPECT_TRUE(SaveCapture(label->Grab(), "TLabel-NombreLargo"));
+  // Words that fit, and a label that does not word, keep their text as given.
+  label->SetCaption("No se puede calificar el edificio: no tiene ningún sistema de ACS.");
+  EXPECT_EQ(qlabel->text().toStdString(), label->Caption());
+  auto* corto = Create<TLabel>(form, "Label5", {8, 8, 40, 13}, nombre);
+  EXPECT_EQ(static_cast<QLabel*>(corto->Widget())->text().toStdString(), nombre);
 }
 
 TEST(Strings, ListsIndexWithoutRegardToCaseAndJoinWithCrLf) {

@@ -164,4 +164,82 @@ TEST_F(MessageBoxTitle, ATextTallerThanTheScreenScrollsInABoxThatFitsIt) {
   }
 }
 
+// A message that names a record of a 700-letter name without a blank (and, in a text taller than
+// the screen, the same in the box that scrolls) keeps to the screen, and every line of it lies
+// within the width of the text's place: the name is worded across lines, none cut at the screen's
+// edge; the text shown is the message's, letter for letter. A path that fits the box is left whole
+// on its line.
+TEST_F(MessageBoxTitle, AnUnbrokenRunWiderThanTheScreenIsWordedWithinTheBox) {
+  const std::string nombre(700, 'N');
+  const std::string ruta = "/home/certificador/proyectos/2026/Bloque_de_viviendas_Calle_Mayor.txt";
+  std::string largo = "Algunos valores del proyecto se han supuesto:\n";
+  for (int i = 1; i <= 200; ++i) largo += "Línea " + std::to_string(i) + ", U MuroExt1: se toma 0,00.\n";
+  const struct {
+    const char* captura;
+    std::string texto;
+    bool desplaza;  // taller than the screen: shown in the box that scrolls
+  } casos[] = {
+      {"MessageBox-NombreLargo",
+       "No se puede calificar el edificio: el equipo \"" + nombre +
+           "\" del servicio \"Calefacción\" no es posible: su rendimiento nominal es del 150 %, y ninguna "
+           "caldera pasa del 120 % (corríjalo en la página \"Equipos\").",
+       false},
+      {"MessageBox-NombreLargoDesplazable", largo + "Equipo \"" + nombre + "\": revise sus datos.", true},
+      {"", "No existe el fichero " + ruta + ".", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto.substr(0, 40));
+    struct {
+      QRect caja, pantalla, texto;
+      QString mostrado;
+      int anchoLineas = 0, altoLineas = 0;
+      bool desplaza = false;
+      QImage imagen;
+    } visto;
+    QTimer::singleShot(20, [&] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (caja == nullptr) return;
+      visto.caja = caja->frameGeometry();
+      visto.pantalla = caja->screen()->availableGeometry();
+      QLabel* etiqueta = caja->findChild<QLabel*>("qt_msgbox_label");
+      QWidget* sitio = etiqueta;
+      if (auto* desplazable = caja->findChild<QScrollArea*>("talvo_msgbox_desplazable")) {
+        visto.desplaza = true;
+        etiqueta = qobject_cast<QLabel*>(desplazable->widget());
+        sitio = desplazable->viewport();
+      }
+      if (etiqueta == nullptr) return;
+      visto.mostrado = etiqueta->text();
+      visto.texto = QRect(sitio->mapTo(caja, QPoint(0, 0)), sitio->size());
+      // The lines as the label words them in its own width.
+      const QRect lineas =
+          QFontMetrics(etiqueta->font())
+              .boundingRect(QRect(0, 0, etiqueta->width(), 1 << 20), Qt::TextWordWrap, etiqueta->text());
+      visto.anchoLineas = lineas.width();
+      visto.altoLineas = lineas.height();
+      EXPECT_LE(visto.anchoLineas, etiqueta->width()) << "no line wider than the label";
+      EXPECT_GE(etiqueta->height(), visto.altoLineas) << "every line within the label";
+      EXPECT_LE(etiqueta->width(), sitio->width()) << "the label within the text's place";
+      visto.imagen = caja->grab().toImage();
+      caja->reject();
+    });
+    MessageBoxOnScreen(caso.texto, "Atención", MB_OK | MB_ICONWARNING);
+    ASSERT_FALSE(visto.caja.isEmpty()) << "the box was shown";
+    EXPECT_LE(visto.caja.width(), std::min(visto.pantalla.width(), 1024));
+    EXPECT_LE(visto.caja.height(), std::min(visto.pantalla.height(), 768));
+    EXPECT_TRUE(QRect(QPoint(0, 0), visto.caja.size()).contains(visto.texto))
+        << "the text's place on the box";
+    EXPECT_EQ(visto.desplaza, caso.desplaza);
+    QString leido = visto.mostrado;
+    leido.remove(QChar(0x200B));
+    EXPECT_EQ(leido.toStdString(), caso.texto) << "the whole text, letter for letter";
+    if (caso.texto.find(ruta) != std::string::npos) {
+      EXPECT_EQ(visto.mostrado.toStdString(), caso.texto) << "a path that fits is left whole";
+    }
+    if (*caso.captura != '\0') {
+      EXPECT_TRUE(SaveCapture(visto.imagen, caso.captura));
+    }
+  }
+}
+
 }  // namespace
