@@ -78,7 +78,7 @@ void TPaginaCubiertas::CreateControls() {
       const size_t fila = 21 + 4 * static_cast<size_t>(t - 1) + k;
       const int y = 34 + 26 * static_cast<int>(k);
       Rotulo(otra, 6, y + 3, filas[fila].Rotulo);
-      NuevaEditArea(otra, fila, false, 128, y, 54);
+      NuevaEditArea(otra, fila, false, 128, y, 56);
       NuevaFilaComposicion(otra, ranuras[k], 186, y, 140);
     }
     Rotulo(otra, 6, 140, "Particiones interiores (Viv.) con zonas comunes no calefactadas");

@@ -190,7 +190,7 @@ void TPaginaGlobal::CreateControls() {
   for (const char* c : {"3 (55%)", "4 (62%)", "5 (70%)"}) RGClaseHigro->Items().Add(c);
   BitBtn7 = BotonAyuda(h, "BitBtn7", 968, 20);
 
-  GBLongPilares = Create<TGroupBox>(h, "GBLongPilares", {750, 56, 240, 140}, "Pilares (m)");
+  GBLongPilares = Create<TGroupBox>(h, "GBLongPilares", {750, 56, 240, 180}, "Pilares (m)");
   RBEstimados = Create<TRadioButton>(GBLongPilares, "RBEstimados", {8, 18, 85, 17}, "Estimados");
   RBFacilitados = Create<TRadioButton>(GBLongPilares, "RBFacilitados", {95, 18, 85, 17}, "Facilitados");
   RBEstimados->SetChecked(true);
@@ -198,16 +198,18 @@ void TPaginaGlobal::CreateControls() {
   SpeedButton1->SetHint("Información");
   BitBtn6 = BotonAyuda(GBLongPilares, "BitBtn6", 210, 15);
   Rotulo(GBLongPilares, 8, 42, "Longitud (m)");
+  // The six orientations in two rows of three, each edit wide enough for the longest length the
+  // checker lets through as the page shows it ("12346,00"), not only for a small building's.
   for (int k = 0; k < 6; ++k) {
-    LabelPilar[k] = Create<TLabel>(GBLongPilares, std::string("Label") + kOrientaciones[k], {10 + 37 * k, 60},
-                                   kOrientaciones[k]);
-    ELP[k] =
-        Create<TEdit>(GBLongPilares, std::string("ELP") + kOrientaciones[k], {8 + 37 * k, 76, 34, 20}, "0");
+    const int x = 8 + 76 * (k % 3), y = 58 + 40 * (k / 3);
+    LabelPilar[k] =
+        Create<TLabel>(GBLongPilares, std::string("Label") + kOrientaciones[k], {x + 2, y}, kOrientaciones[k]);
+    ELP[k] = Create<TEdit>(GBLongPilares, std::string("ELP") + kOrientaciones[k], {x, y + 16, 70, 21}, "0");
     LabelPilar[k]->Hide();
     ELP[k]->Hide();
   }
-  Rotulo(GBLongPilares, 8, 110, "Anchura           (m)");
-  EAnchuraPilar = Create<TEdit>(GBLongPilares, "EAnchuraPilar", {130, 106, 60, 21}, "0,3");
+  Rotulo(GBLongPilares, 8, 150, "Anchura           (m)");
+  EAnchuraPilar = Create<TEdit>(GBLongPilares, "EAnchuraPilar", {130, 146, 60, 21}, "0,3");
 
   // Thermal bridges, across the bottom of the page.
   GBPuentesTermicos = Create<TGroupBox>(h, "GBPuentesTermicos", {185, 400, 810, 220}, "Puentes térmicos");

@@ -156,7 +156,7 @@ void TPaginaHuecos::CreateGroupControls() {
   TEdit** medidas[5] = {&EOB, &EOD, &EAlto, &EAncho, &ERetranqueo};
   for (int k = 0; k < 5; ++k) {
     const EditMedida& m = kMedidas[k];
-    *medidas[k] = Create<TEdit>(Panel7, m.Nombre, {m.X, m.Y, 48, 21}, "0,00");
+    *medidas[k] = Create<TEdit>(Panel7, m.Nombre, {m.X, m.Y, 56, 21}, "0,00");
     (*medidas[k])->SetHint(m.Pista);
   }
   Label308 = Rotulo(Panel7, 150, 4, "Hueco ", "Label308");

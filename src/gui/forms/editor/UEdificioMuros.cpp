@@ -100,7 +100,7 @@ TGroupBox* TPaginaMuros::CajaOtros(int tipo, int x) {
     const int y = 34 + 26 * static_cast<int>(k);
     const size_t fila = FilaOtros(tipo) + k;
     Rotulo(caja, 6, y + 3, filas[fila].Rotulo);
-    NuevaEditArea(caja, fila, false, 168, y, 48);
+    NuevaEditArea(caja, fila, false, 162, y, 56);
     NuevaFilaComposicion(caja, ranuras[k], 220, y, 106);
   }
   Rotulo(caja, 6, 140, "Particiones interiores (Viv.) con zonas comunes no calefactadas");
@@ -111,7 +111,7 @@ TGroupBox* TPaginaMuros::CajaOtros(int tipo, int x) {
   for (const char* o : kOrientaciones) ori->Items().Add(o);
   ori->SetItemIndex(0);
   Rotulo(caja, 200, 190, "Profundidad............  m");
-  Create<TEdit>(caja, "ProfundidadMuro1" + s, {340, 186, 54, 21}, "1")
+  Create<TEdit>(caja, "ProfundidadMuro1" + s, {340, 186, 56, 21}, "1")
       ->SetHint("Profundidad del muro, distancia entre la cota 0 y la parte inferior del muro enterrado");
   NuevoGrupoEstanquidad(caja, tipo == 1 ? "RGLNAMuro" : "RGLNAMuro2", {6, 216, 390, 72});
   if (tipo == 1) {

@@ -91,7 +91,7 @@ void TPaginaSuelos::CreateControls() {
     for (size_t k = 0; k < 6; ++k) {
       const int y = filasY[k];
       Rotulo(otro, 6, y + 3, filas[primera + k].Rotulo);
-      NuevaEditArea(otro, primera + k, false, 128, y, 54);
+      NuevaEditArea(otro, primera + k, false, 128, y, 56);
       if (composicion[k] < 5) NuevaFilaComposicion(otro, ranuras[composicion[k]], 186, y, 140);
     }
     Rotulo(otro, 6, 192, "Particiones interiores (Viv.) con zonas comunes no calefactadas");

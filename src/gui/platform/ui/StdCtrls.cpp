@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QValidator>
 #include <algorithm>
 
@@ -174,6 +177,39 @@ class TEdit::EscapeKey : public QObject {
   TEdit* edit_;
 };
 
+// A text a few pixels wider than the room between the edit's inner margins (2 pixels a side) is
+// drawn over them, up to the frame, rather than scrolled: a number such as 1,2346E5 or 12346,00
+// in an edit laid out for shorter ones keeps its first figures, where scrolled it would read as
+// another number. A text that fits between the margins keeps them, so most edits look as they
+// always did.
+class TEdit::WholeText : public QObject {
+ public:
+  explicit WholeText(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Before each paint too: a text set with the edit's signals held is measured when drawn.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange || event->type() == QEvent::Paint)
+      Fit();
+    return false;
+  }
+  void Fit() {
+    QStyleOptionFrame opcion;
+    opcion.initFrom(edit_);
+    opcion.rect = edit_->rect();
+    opcion.lineWidth = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, edit_) : 0;
+    const int contenido = edit_->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, edit_).width();
+    // As the line edit measures it: the text and the cursor's pixel, within its margins.
+    const int texto = qRound(QFontMetricsF(edit_->font()).horizontalAdvance(edit_->text())) + 1;
+    const int falta = texto - (contenido - 2 * kMargen);
+    // A text too long even without them (a long name) scrolls as ever, margins kept.
+    const int margen = falta > 0 && falta <= 2 * kMargen ? -(falta + 1) / 2 : 0;
+    if (edit_->textMargins().left() != margen) edit_->setTextMargins(margen, 0, margen, 0);
+  }
+
+ private:
+  static constexpr int kMargen = 2;  // the line edit's own inner margin, each side
+  QLineEdit* edit_;
+};
+
 TEdit::TEdit(TComponent* Owner) : TWinControl(Owner, new QLineEdit) {
   SetDefaultColor(clWindow);
   ClickOnMouseRelease();
@@ -181,7 +217,10 @@ TEdit::TEdit(TComponent* Owner) : TWinControl(Owner, new QLineEdit) {
   edit->resize(121, 21);
   edit->setValidator(new LengthLimit(this, edit));
   edit->installEventFilter(new EscapeKey(this, edit));
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) {
+  auto* entero = new WholeText(edit);
+  edit->installEventFilter(entero);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this, entero](const QString& text) {
+    entero->Fit();
     shownLength_ = static_cast<int>(text.size());
     if (!FromCode()) Fire(OnChange, true, this);
   });

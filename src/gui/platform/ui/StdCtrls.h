@@ -105,6 +105,7 @@ class TEdit : public TWinControl {
  private:
   class LengthLimit;
   class EscapeKey;
+  class WholeText;
   // Escape: the text before the typing back; false when there is nothing to give back.
   bool UndoTyping();
   QLineEdit* Edit() const;

@@ -2,8 +2,12 @@
 // or button whose text is wider than its control, runs out of the control that holds it, or lies
 // under a control beside it; a radio button or check box of a group box drawn over the box's
 // caption or frame line; a drop-down list narrower than its longest item; the head of a grid's
-// or list's column narrower than its text; a tab narrower than its caption or out of its row. A
-// window test calls TextosCortados on what it shows and expects nothing back.
+// or list's column narrower than its text; a tab narrower than its caption or out of its row; a
+// number in an edit wider than the edit's text area (the edit then scrolls it, and 133,65 reads
+// as 33,65). A window test calls TextosCortados on what it shows and expects nothing back. A name
+// wider than its edit (NombresCortados) is listed apart: the user reads it whole by scrolling it,
+// and the window tests look at them without failing. EditsCortadas fills each number edit with
+// the widest value it can hold and lists those the edit cuts.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,17 +15,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,8 +136,64 @@ inline void RevisaMarco(const QWidget* w, std::vector<std::string>& cortes) {
                      std::to_string(dentro.bottom()) + ")");
 }
 
+// An edit the user types in: a line edit of its own, not the one inside a drop-down list or a
+// spin box, which the list's check covers.
+inline const QLineEdit* EditPropia(const QWidget* w) {
+  auto* e = qobject_cast<const QLineEdit*>(w);
+  if (e == nullptr || w->parentWidget() == nullptr) return e;
+  const QWidget* padre = w->parentWidget();
+  if (padre->inherits("QComboBox") || padre->inherits("QAbstractSpinBox")) return nullptr;
+  return e;
+}
+
+// Whether a text is a number as a page shows one: digits with a decimal comma or point, a sign,
+// a thousands separator, an exponent.
+inline bool EsNumero(const QString& texto) {
+  static const QRegularExpression numero(QStringLiteral("^\\s*[-+]?[0-9][0-9.,]*([eE][-+]?[0-9]+)?\\s*$"));
+  return numero.match(texto).hasMatch();
+}
+
+// The width `texto` takes in the edit and the width of the edit's text area, as the line edit
+// measures them when it decides whether to scroll its text: the text and the cursor's pixel,
+// within the edit's contents less its text margins and its fixed margin of 2 pixels a side.
+inline void AnchosDeEdit(const QLineEdit* e, const QString& texto, int& necesario, int& disponible) {
+  necesario = qRound(QFontMetricsF(e->font()).horizontalAdvance(texto)) + 1;
+  QStyleOptionFrame opcion;
+  opcion.initFrom(e);
+  opcion.rect = e->rect();
+  opcion.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, e) : 0;
+  opcion.midLineWidth = 0;
+  opcion.state |= QStyle::State_Sunken;
+  const QRect contenido =
+      e->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, e).marginsRemoved(e->textMargins());
+  disponible = contenido.width() - 2 * 2;
+}
+
+// The report of `texto` cut in the edit `e`; empty when it fits.
+inline std::string EditCorta(const QLineEdit* e, const QString& texto) {
+  int necesario = 0, disponible = 0;
+  AnchosDeEdit(e, texto, necesario, disponible);
+  if (necesario <= disponible) return {};
+  return Nombre(e, texto) + ": edit's text needs " + std::to_string(necesario) + " px, its text area has " +
+         std::to_string(disponible) + " (edit " + std::to_string(e->width()) + " px)";
+}
+
+// The edits under `w` that are shown, in the order they were made.
+inline void EditsVisibles(const QWidget* w, std::vector<const QLineEdit*>& edits) {
+  for (const QObject* o : w->children()) {
+    auto* h = qobject_cast<const QWidget*>(o);
+    if (h == nullptr || !h->isVisible()) continue;
+    if (const QLineEdit* e = EditPropia(h)) edits.push_back(e);
+    EditsVisibles(h, edits);
+  }
+}
+
 inline void Revisa(const QWidget* raiz, const QWidget* w, std::vector<std::string>& cortes) {
   if (!w->isVisible()) return;
+  if (const QLineEdit* e = EditPropia(w); e != nullptr && EsNumero(e->text())) {
+    const std::string corte = EditCorta(e, e->text());
+    if (!corte.empty()) cortes.push_back(corte);
+  }
   QString texto;
   int necesario = 0;
   const QRect zona = ZonaDelTexto(w, texto, necesario);
@@ -231,5 +298,66 @@ inline std::vector<std::string> TextosCortados(const QWidget* raiz) {
   std::vector<std::string> cortes;
   for (const QObject* o : raiz->children())
     if (auto* h = qobject_cast<const QWidget*>(o)) textos_cortados::Revisa(raiz, h, cortes);
+  return cortes;
+}
+
+// The numbers that the edits `raiz` shows cannot show whole (what TextosCortados checks of them).
+inline std::vector<std::string> NumerosCortados(const QWidget* raiz) {
+  std::vector<const QLineEdit*> edits;
+  textos_cortados::EditsVisibles(raiz, edits);
+  std::vector<std::string> cortes;
+  for (const QLineEdit* e : edits) {
+    if (!textos_cortados::EsNumero(e->text())) continue;
+    const std::string corte = textos_cortados::EditCorta(e, e->text());
+    if (!corte.empty()) cortes.push_back(corte);
+  }
+  return cortes;
+}
+
+// The texts other than numbers (names) that the edits `raiz` shows cannot show whole.
+inline std::vector<std::string> NombresCortados(const QWidget* raiz) {
+  std::vector<const QLineEdit*> edits;
+  textos_cortados::EditsVisibles(raiz, edits);
+  std::vector<std::string> cortes;
+  for (const QLineEdit* e : edits) {
+    if (e->text().trimmed().isEmpty() || textos_cortados::EsNumero(e->text())) continue;
+    const std::string corte = textos_cortados::EditCorta(e, e->text());
+    if (!corte.empty()) cortes.push_back(corte);
+  }
+  return cortes;
+}
+
+// Each edit `raiz` shows that holds a number, filled in turn with the widest value it can hold as
+// `masAncho` gives it, and given back its text untouched (no change reaches the window: nothing is
+// typed, stored or told). Lists each such value the edit cuts, and each number edit for which
+// `masAncho` knows no value (nullopt), so that no new number edit goes unchecked.
+inline std::vector<std::string> EditsCortadas(
+    const QWidget* raiz, const std::function<std::optional<QString>(const QLineEdit*)>& masAncho) {
+  std::vector<const QLineEdit*> edits;
+  textos_cortados::EditsVisibles(raiz, edits);
+  std::vector<std::string> cortes;
+  for (const QLineEdit* e : edits) {
+    const std::optional<QString> valor = masAncho(e);
+    if (!valor.has_value()) {
+      if (textos_cortados::EsNumero(e->text()))
+        cortes.push_back(textos_cortados::Nombre(e, e->text()) + ": no widest value known for this number edit");
+      continue;
+    }
+    if (valor->isEmpty()) continue;  // an edit known to hold no number
+    auto* editable = const_cast<QLineEdit*>(e);
+    const QString antes = e->text();
+    {
+      const QSignalBlocker callado(editable);
+      editable->setText(*valor);
+    }
+    editable->grab();  // drawn as the user sees it, with whatever room the edit makes for it
+    const std::string corte = textos_cortados::EditCorta(e, *valor);
+    {
+      const QSignalBlocker callado(editable);
+      editable->setText(antes);
+    }
+    editable->grab();
+    if (!corte.empty()) cortes.push_back(corte);
+  }
   return cortes;
 }
