@@ -5,6 +5,7 @@
 // written are saved under TALVO_CAPTURAS.
 #include <QFile>
 #include <QImage>
+#include <QScrollArea>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,27 @@ TEST_F(ImpresorTest, ReportTypeByCertificationKindPageAndBuildingShown) {
     delete d;
     Impresor = nullptr;
   }
+}
+
+// The dialog is shown maximised. On a screen smaller than its design (1024 x 768 under 1288 x 772)
+// its client area scrolls as a normal window's does, and keeps filling the window once maximised:
+// "Salir", at the design's bottom right, scrolls into view instead of lying past the screen's edge.
+TEST_F(ImpresorTest, OnAScreenSmallerThanItsDesignTheMaximisedDialogScrollsToSalir) {
+  Form1->PaginaSiguiente = "Resultados";
+  TFormImpresor* d = Dialogo();
+  ASSERT_TRUE(d->FitToScreen(QRect(0, 0, 1024, 768)));
+  QWidget* ventana = d->Widget();
+  ventana->showMaximized();
+  auto* area = ventana->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->geometry(), ventana->rect());
+  QWidget* salir = d->BitBtn1->Widget();
+  area->ensureWidgetVisible(salir);
+  const QRect sitio(salir->mapTo(area->viewport(), QPoint(0, 0)), salir->size());
+  EXPECT_TRUE(area->viewport()->rect().contains(sitio)) << sitio.x() << "," << sitio.y();
+  SaveCapture(d, "Impresor-1024x768");
+  delete d;
+  Impresor = nullptr;
 }
 
 TEST_F(ImpresorTest, OtherCertificationKindOrNoItemKeepsTheStoredType) {
