@@ -260,6 +260,76 @@ TEST_F(TrasImprimirTest, ACloseWhileTheReportRunsTheStudyStopsItAndWritesNothing
   }
 }
 
+// Counts the passes of the event loop that reach it: each delivery posts the next.
+class Pasadas : public QObject {
+ public:
+  std::function<void(int)> En;
+  bool Activo = false;
+  int N = 0;
+  void Empieza() {
+    Activo = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+  }
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    if (!Activo) return true;
+    ++N;
+    if (En) En(N);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    return true;
+  }
+};
+
+// A close during the study's last steps, after the last point where it stops between cases: the
+// study ends complete, and the close is honoured before the document is written. The passes the
+// study lets the window system's events in are counted on a first run; on a second the close is
+// posted so that the last of them meets it.
+TEST_F(TrasImprimirTest, ACloseDuringTheStudysLastCaseIsHonouredBeforeTheDocument) {
+  ScopedDecimalSeparator coma(',');
+  int total = 0;
+  for (const bool cierra : {false, true}) {
+    SCOPED_TRACE(cierra ? "close at the last pass" : "counting the passes");
+    TForm1* form = AbreProyectoDePrueba(kImpreso);
+    Edificio* casa = Activo();
+    ASSERT_FALSE(estudio::EstudioAlDia(*casa, casa->GetEstudioModificaciones()));
+    documentos.clear();
+    EnVentana(form, "Analisis", [&](TVentanaPagina& w) {
+      driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+        Pasadas pasadas;
+        pasadas.En = [&](int n) {
+          if (cierra && n == total - 1)
+            QCoreApplication::postEvent(d.Widget()->windowHandle(), new QCloseEvent);
+        };
+        const auto estudia = d.EstudiaMejoras;
+        d.EstudiaMejoras = [&](Edificio& e) {
+          pasadas.Empieza();
+          const estudio::ResultadoEstudio r = estudia(e);
+          pasadas.Activo = false;
+          return r;
+        };
+        TestDriver::Click(d.BitBtn3);
+        if (!cierra) {
+          total = pasadas.N;
+          EXPECT_NE(d.UltimoDocumento(), "");
+          d.SetModalResult(mrCancel);
+          return;
+        }
+        EXPECT_EQ(pasadas.N, total);
+        EXPECT_EQ(d.ModalResult(), mrCancel) << "the dialog closes";
+        EXPECT_EQ(d.UltimoDocumento(), "");
+      });
+      TestDriver::Click(w.BotonDeBarra(AccionBarra::Imprimir));
+      TestDriver::ClickTab(w.PageControl1, w.TSTituloAutor);
+    });
+    ASSERT_GT(total, 2);
+    EXPECT_EQ(Mensajes(), "");
+    EXPECT_EQ(documentos.empty(), cierra);
+    EXPECT_TRUE(estudio::EstudioAlDia(*casa, casa->GetEstudioModificaciones())) << "the study is complete";
+    Application->DestroyForms();
+    FunBas = nullptr;
+  }
+}
+
 // The close box of the results window while its "Análisis" page runs the whole study: the study
 // stops after the case in hand, unrecorded, and the window closes.
 TEST_F(TrasImprimirTest, TheCloseBoxDuringTheStudyOnAnalisisStopsIt) {
@@ -281,6 +351,43 @@ TEST_F(TrasImprimirTest, TheCloseBoxDuringTheStudyOnAnalisisStopsIt) {
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSAnalisis); });
   EXPECT_TRUE(enCurso);
   EXPECT_FALSE(estudio::EstudioAlDia(*casa, casa->GetEstudioModificaciones())) << "the study was stopped";
+}
+
+
+// The same close on "Análisis", met by the study's last pass: the study ends complete and kept,
+// and the window closes as asked.
+TEST_F(TrasImprimirTest, ACloseDuringTheLastCaseOnAnalisisClosesTheWindow) {
+  ScopedDecimalSeparator coma(',');
+  int total = 0;
+  for (const bool cierra : {false, true}) {
+    SCOPED_TRACE(cierra ? "close at the last pass" : "counting the passes");
+    TForm1* form = AbreProyectoDePrueba(kImpreso);
+    Edificio* casa = Activo();
+    En<TResultadosT>(
+        "Analisis",
+        [&](TResultadosT& r) {
+          Pasadas pasadas;
+          pasadas.En = [&](int n) {
+            if (cierra && n == total - 1)
+              QCoreApplication::postEvent(r.Widget()->windowHandle(), new QCloseEvent);
+          };
+          pasadas.Empieza();
+          TestDriver::Click(r.BBAnalisisTotal);
+          pasadas.Activo = false;
+          if (!cierra) {
+            total = pasadas.N;
+            EXPECT_NE(r.ModalResult(), mrCancel);
+            return;
+          }
+          EXPECT_EQ(pasadas.N, total);
+          EXPECT_EQ(r.ModalResult(), mrCancel) << "the window closes";
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSAnalisis); });
+    ASSERT_GT(total, 2);
+    EXPECT_TRUE(estudio::EstudioAlDia(*casa, casa->GetEstudioModificaciones())) << "the study is complete";
+    Application->DestroyForms();
+    FunBas = nullptr;
+  }
 }
 
 }  // namespace

@@ -205,7 +205,10 @@ estudio::ResultadoEstudio TFormImpresor::EstudiaParaInforme(Edificio& edificio) 
     return cierrePedido;
   };
   estudio::MotorCalculo motor(*edificio.GetCalculo(), *registro);
-  const estudio::ResultadoEstudio r = estudio::RunEstudioMejoras(edificio, motor, "TodoTodo", opciones);
+  estudio::ResultadoEstudio r = estudio::RunEstudioMejoras(edificio, motor, "TodoTodo", opciones);
+  // A close asked for during the last case finds no case after it to stop before: the study is
+  // complete (and kept), but the close is honoured all the same, before any document is written.
+  if (cierrePedido && r.Fin == estudio::FinEstudio::Completo) r.Fin = estudio::FinEstudio::Parado;
   SetCaption(titulo);
   if (r.Fin != estudio::FinEstudio::Completo) OcultaGauge();
   if (r.Fin == estudio::FinEstudio::Parado) Close();

@@ -445,6 +445,12 @@ bool TResultadosT::RunEstudioMejoras(const std::string& modo) {
       for (int i = 0; i < 5; ++i)
         if (modo == "TodoTodo" || modo == kModosPestanas[i]) estudioDe_[i] = edificio;
       ShowEstudioMejoras(modo);
+      // A close asked for during the last case had no case after it to stop before: the study
+      // is complete and kept, and the window closes as asked, its callers showing nothing more.
+      if (cierrePedido) {
+        Close();
+        return false;
+      }
       return true;
     case estudio::FinEstudio::Error:
       Application->MessageBox(r.Mensaje, "Análisis de mejoras", MB_OK | MB_ICONWARNING);
