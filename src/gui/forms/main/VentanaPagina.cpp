@@ -266,13 +266,12 @@ void TVentanaPagina::RGEdificioClick(TObject*) {
 
 // What the page shows goes into the building before the project is left or written: a value
 // typed last (the toolbar does not take the focus from its edit) is in the save and makes the
-// save question come. As on the main window's toolbar, the title page is filled from the project
-// then active (the new one, the one opened, or the one kept when the open was cancelled).
+// save question come. The return to the title page fills it from the project then active
+// (TForm1::ShowPagina).
 void TVentanaPagina::SBNuevoClick(TObject*) {
   GuardaPagina();
   SueltaProyecto();
   Form1->NewProyecto();
-  Form1->ShowTituloAutor();
   CierraHacia("TituloAutor");
 }
 
@@ -280,7 +279,6 @@ void TVentanaPagina::SBAbrirClick(TObject*) {
   GuardaPagina();
   SueltaProyecto();
   Form1->OpenProyecto();
-  Form1->ShowTituloAutor();
   CierraHacia("TituloAutor");
 }
 
