@@ -127,12 +127,12 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
 
 std::string MotivoEquiposImposibles(const std::vector<EquipoImposible>& imposibles) {
   if (imposibles.empty()) return {};
-  // The records, each once (a record may have two generators beyond their domain), in order.
+  // The records, each once (a record may have two generators beyond their domain), in order; two
+  // records are two whatever their names (two services "Vivienda", each with its "Caldera").
   std::vector<const EquipoImposible*> registros;
   for (const EquipoImposible& e : imposibles) {
-    const bool visto = std::any_of(registros.begin(), registros.end(), [&](const EquipoImposible* r) {
-      return r->Servicio == e.Servicio && r->Equipo == e.Equipo;
-    });
+    const bool visto = std::any_of(registros.begin(), registros.end(),
+                                   [&](const EquipoImposible* r) { return r->MismoEquipo(e); });
     if (!visto) registros.push_back(&e);
   }
   // The first record with every reason it has.
@@ -140,7 +140,7 @@ std::string MotivoEquiposImposibles(const std::vector<EquipoImposible>& imposibl
   std::string texto = std::string(kPrefijo) + NombraEquipo(primero) + " no es posible: ";
   bool otro = false;
   for (const EquipoImposible& e : imposibles) {
-    if (e.Servicio != primero.Servicio || e.Equipo != primero.Equipo) continue;
+    if (!e.MismoEquipo(primero)) continue;
     texto += (otro ? "; y " : "") + e.Motivo;
     otro = true;
   }

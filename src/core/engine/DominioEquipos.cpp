@@ -540,7 +540,7 @@ std::vector<EquipoImposible> EquiposImposibles(const Edificio& e) {
       RecorreGeneradores(servicio.GetTipo(), r, [&](const GeneradorEquipo& g) {
         std::string motivo = MotivoGeneradorImposible(g);
         if (motivo.empty()) return;
-        lista.push_back({servicio.GetNombre(), CitaEquipo(servicio, k), std::move(motivo)});
+        lista.push_back({s, k, servicio.GetNombre(), CitaEquipo(servicio, k), std::move(motivo)});
       });
     }
   }

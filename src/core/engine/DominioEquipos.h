@@ -179,11 +179,17 @@ std::string CitaEquipo(const SistemaResidencial& servicio, int k);
 // Whether CitaEquipo cites record `k` of a service by its name.
 bool CitadoPorNombre(const SistemaResidencial& servicio, int k);
 
-// A record of the building whose figures lie beyond its domain.
+// A record of the building whose figures lie beyond its domain. A record is told apart by its
+// place, never by its names: two services may share a name, and so may their records.
 struct EquipoImposible {
-  std::string Servicio;  // the service's name
-  std::string Equipo;    // how it is cited (CitaEquipo): its name, or its number ("n.º 2")
-  std::string Motivo;    // MotivoGeneradorImposible
+  int IndiceServicio = 0, IndiceEquipo = 0;  // the service's and the record's positions
+  std::string Servicio;                      // the service's name
+  std::string Equipo;  // how it is cited (CitaEquipo): its name, or its number ("n.º 2")
+  std::string Motivo;  // MotivoGeneradorImposible
+  // Whether `otro` is a reason of the same record.
+  bool MismoEquipo(const EquipoImposible& otro) const {
+    return IndiceServicio == otro.IndiceServicio && IndiceEquipo == otro.IndiceEquipo;
+  }
 };
 std::vector<EquipoImposible> EquiposImposibles(const Edificio& e);
 // "el equipo "Split" del servicio "Refrigeración"": how the messages name a record.

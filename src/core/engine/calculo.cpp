@@ -76,20 +76,42 @@ void calculo::CargaTablas() {
     throw ECalculoError(
         "No se puede preparar el cálculo: faltan las tablas de clima, de usos o de zonas climáticas.");
   }
+  const LugarCargado lugar = LugarDe(Edif->GetLocalizacion());
   LoadClima(GetNombreClima());
   LoadUsos();
   LoadDatosProvincia(GetNombreProvincia());
   LoadDemandasReferencia(GetNombreClima());
+  m_lugarCargado = lugar;
+}
+
+calculo::LugarCargado calculo::LugarDe(const Localizacion& l) {
+  return {l.IndiceProvincia, l.IndiceCiudad, l.Altitud, l.ZonaClimatica};
 }
 
 void calculo::ReloadLocalizacion() {
   if (TablaClima == nullptr || TablaZonas == nullptr) return;  // an object without tables keeps its series
+  const LugarCargado lugar = LugarDe(Edif->GetLocalizacion());
+  m_lugarCargado.reset();
   LoadClima(GetNombreClima());
   LoadDatosProvincia(GetNombreProvincia());
   LoadDemandasReferencia(GetNombreClima());
+  m_lugarCargado = lugar;
+}
+
+// The location's data live in this object (climate series, reference demands) and in the building
+// (its climate summary), while the run reads the zone and the altitude from the building as it is
+// now: a building moved on "Localidad" since they were loaded would be run on its new zone with the
+// old place's climate. Only the object knows what place its data are of, so it is the object that
+// reloads, whoever asks for the run. The comparison is of four values: the improvement study's
+// hundreds of runs of an unchanged building pay nothing for it, and reload nothing.
+void calculo::LocalizacionAlDia() {
+  if (TablaClima == nullptr || TablaZonas == nullptr) return;  // an object without tables keeps its series
+  if (m_lugarCargado && *m_lugarCargado == LugarDe(Edif->GetLocalizacion())) return;
+  ReloadLocalizacion();
 }
 
 void calculo::Run(Registrador& registro, const std::string& modo) {
+  LocalizacionAlDia();
   if (modo == "Todo") {
     BaseCalculo base = GetBaseCalculo();
     base.SistemaACS = "Normales";

@@ -35,6 +35,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ class DatosCompartidos;
 class Edificio;
 class Huecos;
 struct Instalaciones;
+struct Localizacion;
 class Recinto;
 class Registrador;
 class TTable;
@@ -90,7 +92,8 @@ class calculo {
 
   // ---- location, climate, province, schedules (loaders) ------------------------------------------
   // Reloads the climate, the province data and the reference demands from the building's current
-  // Localizacion (not the schedules).
+  // Localizacion (not the schedules). Run does it by itself when the building stands at another
+  // place than the one they were loaded for (see Run); a caller need not.
   void ReloadLocalizacion();
   // Data set of the location: the capital's own, else the reference set of the climate zone;
   // empty for an unknown zone.
@@ -128,7 +131,11 @@ class calculo {
   // ---- driver and annual loop --------------------------------------------------------------------
   // Runs a calculation: "Todo" (service cases to "Normales", then the loop), "TodoDesdeBucle"
   // (the loop), "Referencia" (reference building, then the loop); any other text runs no loop.
-  // Then hot water, systems energy and rating, in every mode. A tertiary building is rated
+  // Then hot water, systems energy and rating, in every mode. Every run is on the climate of the
+  // place the building holds when it starts: a building moved since the location's data were
+  // loaded (its province, locality, climate zone or altitude changed) has them reloaded first
+  // (ReloadLocalizacion, whose failure throws before anything of the run is done); an unchanged
+  // place reloads nothing. A tertiary building is rated
   // against its reference building: "Todo" runs the reference building on a copy of the building
   // (the building itself is not touched) for the reference values; the other modes reuse those of
   // the object's last run when it has them (the improvement study's measures do not change the
@@ -479,7 +486,23 @@ class calculo {
     float factorZona = 1;
   };
 
-  void CargaTablas();             // construction steps 4 to 7
+  void CargaTablas();  // construction steps 4 to 7
+  // What of the building's Localizacion the location's data are loaded from (GetNombreClima,
+  // GetNombreProvincia, LoadCondicionesEnero read these four and nothing else of it).
+  struct LugarCargado {
+    int indiceProvincia = 0;
+    int indiceCiudad = 0;
+    int altitud = 0;
+    std::string zonaClimatica;
+    bool operator==(const LugarCargado&) const = default;
+  };
+  static LugarCargado LugarDe(const Localizacion& localizacion);
+  // Reloads the location's data when the building no longer stands where they were loaded for.
+  void LocalizacionAlDia();
+  // The place the climate series, the building's climate summary and the reference demands were
+  // last loaded for; none before the first load, or after a load that failed half-way (the data
+  // are then of no one place, and the next run loads them again).
+  std::optional<LugarCargado> m_lugarCargado;
   // The run's context, or read afresh outside a run.
   const ContextoRun& Contexto() { return m_cacheActiva ? m_contexto : LeeContextoRun(); }
   const ContextoRun& LeeContextoRun();

@@ -397,6 +397,8 @@ void calculo::CalcReferenciaTerciario(std::string& aviso) {
     referencia->TablaClima = TablaClima;
     referencia->TablaUsos = TablaUsos;
     referencia->TablaZonas = TablaZonas;
+    // The copy stands where the building stands, whose data this run loaded: its run loads nothing.
+    referencia->m_lugarCargado = m_lugarCargado;
     for (const SerieHoraria s : kSeriesReferencia) std::copy_n(this->*s, kNumHoras, referencia->*s);
     std::copy_n(DemandasReferencia, 12, referencia->DemandasReferencia);
     referencia->Run(*m_registroReferencia, "Referencia");

@@ -462,9 +462,9 @@ bool TImpresor::WriteInformeMejoras() {
   // study's cases: all of them of the building as it is now, or the study runs again.
   const EstudioModificaciones estudiado = e->GetEstudioModificaciones();
   if (!estudio::EstudioAlDia(*e, estudiado) || !estudio::CasoDeCorrida(estudiado, 1, b)) {
-    // The study runs on the climate of the building's location as it is now, as the results
-    // window runs the building: the calculation object keeps the series it loaded last, which
-    // after a change of location would be another place's.
+    // The study runs on the climate of the building's location as it is now (every run reloads a
+    // place changed since the last one); loaded here first, a place whose data cannot be read is
+    // said before the study starts rather than as the failure of its first case.
     if (e->GetCalculo() != nullptr) {
       try {
         e->GetCalculo()->ReloadLocalizacion();

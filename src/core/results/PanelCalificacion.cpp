@@ -355,7 +355,7 @@ PanelCalificacion CalculaPanel(const Edificio& edificio, const BaseCalculo& b) {
   if (const std::vector<EquipoImposible> imposibles = EquiposImposibles(edificio);
       !imposibles.empty() && motivo == MotivoEquiposImposibles(imposibles)) {
     const bool varios = std::any_of(imposibles.begin(), imposibles.end(), [&](const EquipoImposible& e) {
-      return e.Servicio != imposibles.front().Servicio || e.Equipo != imposibles.front().Equipo;
+      return !e.MismoEquipo(imposibles.front());
     });
     if (varios) p.Imposibles = LineasEquiposImposibles(imposibles);
   }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/engine/CalculoPrueba.h"
+#include "core/engine/DatosCompartidos.h"
 #include "core/engine/ConBaseDatos.h"
 #include "core/engine/ViviendaPrueba.h"
 #include "core/model/Registrador.h"
@@ -32,8 +33,10 @@ struct Corrida {
   calculo* calc = nullptr;  // owned by the building
   Registrador registro;
 
-  explicit Corrida(const Localidad& l) {
+  // `lugar`: the building stands there instead when its object is made (a project opened there).
+  explicit Corrida(const Localidad& l, const Localizacion* lugar = nullptr) {
     PreparaVivienda(edificio, l);
+    if (lugar != nullptr) edificio.SetLocalizacion(*lugar);
     calc = new calculo(&edificio, ContextoCalculo{.Modos = &modos,
                                                   .TablaClima = &tablas.clima,
                                                   .TablaUsos = &tablas.usos,
@@ -234,4 +237,129 @@ TEST_F(AnualReal, MovingTheBuildingToAnotherLocalityGivesTheNumbersOfANewObject)
   EXPECT_EQ(movida.calc->GetBaseCalculo().DemandaRefrig[0], burgos.calc->GetBaseCalculo().DemandaRefrig[0]);
   EXPECT_EQ(0, std::memcmp(movida.Zona().Tf, burgos.Zona().Tf, sizeof movida.Zona().Tf));
   EXPECT_TRUE(movida.edificio.GetDatosClimaticos() == burgos.edificio.GetDatosClimaticos());
+}
+
+namespace {
+
+// Everything a run leaves that a later window, report or check reads: the summary, the zone's
+// hours, every registry series, the building's climate summary and the reference demands.
+std::string Diferencias(Corrida& a, Corrida& b) {
+  std::string d;
+  if (!(a.calc->GetBaseCalculo() == b.calc->GetBaseCalculo())) d += "summary; ";
+  const Recinto &x = a.Zona(), &y = b.Zona();
+  if (std::memcmp(x.Tf, y.Tf, sizeof x.Tf) != 0) d += "zone temperature; ";
+  if (std::memcmp(x.DemandaCalefaccion, y.DemandaCalefaccion, sizeof x.DemandaCalefaccion) != 0)
+    d += "heating hours; ";
+  if (std::memcmp(x.DemandaRefrigeracion, y.DemandaRefrigeracion, sizeof x.DemandaRefrigeracion) != 0)
+    d += "cooling hours; ";
+  if (a.registro.Series.size() != b.registro.Series.size()) d += "registry size; ";
+  for (auto& [clave, v] : a.registro) {
+    const Valores* w = b.registro.Find(clave);
+    if (w == nullptr || std::memcmp(v.Valor, w->Valor, sizeof v.Valor) != 0) d += clave + "; ";
+  }
+  if (!(a.edificio.GetDatosClimaticos() == b.edificio.GetDatosClimaticos())) d += "climate summary; ";
+  if (std::memcmp(a.calc->DemandasReferencia, b.calc->DemandasReferencia,
+                  sizeof a.calc->DemandasReferencia) != 0)
+    d += "reference demands; ";
+  // Each object has a store of its own (no shared one in its context): the years are compared.
+  const ClimaAnual &ca = *a.calc->GetClima(), &cb = *b.calc->GetClima();
+  if (ca.nombre != cb.nombre || std::memcmp(ca.series, cb.series, sizeof ca.series) != 0) d += "climate year; ";
+  return d;
+}
+
+}  // namespace
+
+TEST_F(AnualReal, ARunIsOnTheClimateOfThePlaceTheBuildingHoldsWithNoReloadByItsCaller) {
+  // The building is moved as "Localidad" moves it and run at once, the caller reloading nothing:
+  // the run equals, bit for bit, that of the same building in an object made where it now stands
+  // (as a project opened afresh), whatever of its place changed.
+  const auto en = [](const Localidad& l) {
+    Edificio e;
+    PreparaVivienda(e, l);
+    return e.GetLocalizacion();
+  };
+  Localizacion ayora = en(kValencia);  // a locality of the same province, in another zone
+  ayora.IndiceCiudad = 13;
+  ayora.Localidad = "Ayora";
+  ayora.Altitud = 596;
+  ayora.Latitud = 39.06f;
+  ayora.ZonaClimatica = "D2";
+  Localizacion alto = en(kValencia);  // the same data set, the January conditions of 700 m
+  alto.Altitud = 700;
+  const struct {
+    const char* que;
+    Localizacion lugar;
+  } casos[] = {
+      {"another province, another zone", en(kBurgos)},
+      {"a locality of the same province in another zone", ayora},
+      {"the altitude alone", alto},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Corrida movida(kValencia);
+    movida.Run();
+    const BaseCalculo enValencia = movida.calc->GetBaseCalculo();
+    movida.edificio.SetLocalizacion(c.lugar);
+    movida.Run();
+    Corrida fresca(kValencia, &c.lugar);
+    fresca.Run();
+    EXPECT_EQ(Diferencias(movida, fresca), "");
+    EXPECT_FALSE(movida.calc->GetBaseCalculo() == enValencia) << "the move changes the figures";
+    // Moved back, it is the building of Valencia again.
+    movida.edificio.SetLocalizacion(en(kValencia));
+    movida.Run();
+    Corrida valencia(kValencia);
+    valencia.Run();
+    EXPECT_EQ(Diferencias(movida, valencia), "");
+  }
+}
+
+TEST_F(AnualReal, ARunAtAnUnchangedPlaceReloadsNothingAndRepeatsItsFiguresBitForBit) {
+  Corrida a(kValencia);
+  a.Run();
+  Corrida b(kValencia);
+  b.Run();
+  // A mark in the building's climate summary that a reload would overwrite: the place is the same
+  // (its name and latitude are not what the location's data are loaded from), so it stays.
+  Localizacion otroNombre = a.edificio.GetLocalizacion();
+  otroNombre.Localidad = "València";
+  a.edificio.SetLocalizacion(otroNombre);
+  b.edificio.SetLocalizacion(otroNombre);
+  DatosClimaticos marcado = a.edificio.GetDatosClimaticos();
+  marcado.AltitudCapital = -12345;
+  a.edificio.SetDatosClimaticos(marcado);
+  a.Run();
+  EXPECT_EQ(a.edificio.GetDatosClimaticos().AltitudCapital, -12345);
+  a.edificio.SetDatosClimaticos(b.edificio.GetDatosClimaticos());
+  b.Run();
+  EXPECT_EQ(Diferencias(a, b), "");
+}
+
+TEST_F(AnualReal, APlaceWhoseDataCannotBeLoadedStopsTheRunAndTheNextRunLoadsAgain) {
+  Corrida c(kValencia);
+  c.Run();
+  const BaseCalculo antes = c.calc->GetBaseCalculo();
+  // A locality that is no capital, of a zone the program has no climate for.
+  Localizacion sinDatos = c.edificio.GetLocalizacion();
+  sinDatos.IndiceCiudad = 0;
+  sinDatos.ZonaClimatica = "F9";
+  c.edificio.SetLocalizacion(sinDatos);
+  try {
+    c.Run();
+    ADD_FAILURE() << "a run without the place's climate";
+  } catch (const ECalculoError& e) {
+    EXPECT_NE(std::string(e.what()).find("F9"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(c.calc->GetBaseCalculo() == antes) << "nothing of the refused run is stored";
+  Localizacion burgos;
+  {
+    Edificio e;
+    PreparaVivienda(e, kBurgos);
+    burgos = e.GetLocalizacion();
+  }
+  c.edificio.SetLocalizacion(burgos);
+  c.Run();
+  Corrida fresca(kValencia, &burgos);
+  fresca.Run();
+  EXPECT_EQ(Diferencias(c, fresca), "");
 }

@@ -12,6 +12,8 @@
 #include "core/engine/DominioEquipos.h"
 #include "core/engine/SistemasPrueba.h"
 #include "core/model/Registrador.h"
+#include "core/model/SistemaResidencial.h"
+#include "core/results/PanelCalificacion.h"
 
 using sistemas_prueba::Prueba;
 using sistemas_prueba::RegistroVacio;
@@ -327,13 +329,14 @@ TEST(Calificable, TheHE1CheckNeedsTheMeasuresAndFiguresOfTheRun) {
 // them all, so that the certifier learns at once how many there are to correct; the list gives
 // one line per reason. A record with two generators beyond their domain is one record.
 TEST(Calificable, SeveralRecordsBeyondTheirDomainAreNamedAndCountedInOneReason) {
-  const EquipoImposible caldera{"Calefacción", "Caldera",
+  // Service and record positions, then names: the split's two reasons are of one record.
+  const EquipoImposible caldera{0, 0, "Calefacción", "Caldera",
                                 "su rendimiento nominal es del 150 %, y ninguna caldera pasa del 120 %"};
-  const EquipoImposible frio{"Clima", "Split", "su potencia sensible ... baja de 0,1"};
-  const EquipoImposible calor{"Clima", "Split", "su potencia calorífica ... pasa de 15"};
-  const EquipoImposible acs{"Agua caliente", "n.º 2", "su potencia ... baja de 0,1"};
-  const EquipoImposible joule{"Calefacción", "Emisores", "su potencia (1,5 kW) supera su consumo"};
-  const EquipoImposible estufa{"Calefacción", "Estufa", "su rendimiento estacional ..."};
+  const EquipoImposible frio{1, 0, "Clima", "Split", "su potencia sensible ... baja de 0,1"};
+  const EquipoImposible calor{1, 0, "Clima", "Split", "su potencia calorífica ... pasa de 15"};
+  const EquipoImposible acs{2, 1, "Agua caliente", "n.º 2", "su potencia ... baja de 0,1"};
+  const EquipoImposible joule{0, 1, "Calefacción", "Emisores", "su potencia (1,5 kW) supera su consumo"};
+  const EquipoImposible estufa{0, 2, "Calefacción", "Estufa", "su rendimiento estacional ..."};
   const std::string kPrimero =
       "No se puede calificar el edificio: el equipo \"Caldera\" del servicio \"Calefacción\" no es posible: "
       "su "
@@ -383,5 +386,152 @@ TEST(Calificable, SeveralRecordsBeyondTheirDomainAreNamedAndCountedInOneReason) 
     for (size_t k = 0; k < lineas.size(); ++k)
       EXPECT_EQ(lineas[k], "Equipo \"" + c.equipos[k].Equipo + "\" (" + c.equipos[k].Servicio +
                                "): no es posible: " + c.equipos[k].Motivo + ".");
+  }
+}
+
+namespace {
+
+// A combined boiler on natural gas at `rendimiento` % (below 10 %: beyond any boiler).
+Instalaciones CalderaMixta(const std::string& nombre, float rendimiento) {
+  Instalaciones r = RegistroVacio();
+  r.Mixto = "Si";
+  r.TipoCaldera = "Convencional";
+  r.CombustibleCaldera = "GasNatural";
+  r.PotCalorNMixto = 24;
+  r.RendNMixto = rendimiento;
+  r.NumEquiposMixto = 1;
+  r.NombreEquipo = nombre;
+  return r;
+}
+
+// A split heat pump whose cooling and heating are both beyond any machine (COP and EER of 20).
+Instalaciones BombaImposible(const std::string& nombre) {
+  Instalaciones r = RegistroVacio();
+  r.Unizona = "Si";
+  r.BC = "Si";
+  r.PotTotalFrioBC = 4;
+  r.PotSensibleFrioBC = 4;
+  r.PotConsumidaFrioBC = 0.2f;
+  r.PotTotalCalorBC = 4;
+  r.PotConsumidaCalorBC = 0.2f;
+  r.NumEquiposCalefRefrig = 1;
+  r.NombreEquipo = nombre;
+  return r;
+}
+
+}  // namespace
+
+// A record is told apart by its place (its service and its position there), not by its names:
+// two services "Vivienda", each with its "Caldera" at 5 %, are two records beyond their domain,
+// counted as two in the one reason that "Resultados", "Análisis", the print refusal, the
+// certificate and the batch give, and each listed with its reason on "Resultados". They were one
+// record with the other's fault added to its own, and the list under the reason was empty.
+TEST(Calificable, RecordsThatShareTheirNamesAreCountedAsTheRecordsTheyAre) {
+  struct Servicio {
+    const char* nombre;
+    const char* tipo;
+    std::vector<Instalaciones> registros;
+  };
+  const std::string kCinco = "su rendimiento nominal es del 5 %, y ninguna caldera baja del 10 %";
+  const std::string kUno = " (corríjalo en la página \"Equipos\").";
+  const std::string kVarios =
+      " (corríjalos en la página \"Equipos\"; la página \"Resultados\" los lista todos con sus motivos).";
+  const std::string kCaldera = "el equipo \"Caldera\" del servicio \"Vivienda\"";
+  const std::string kPrimera = "No se puede calificar el edificio: " + kCaldera + " no es posible: " + kCinco;
+  struct Caso {
+    const char* que;
+    std::vector<Servicio> servicios;
+    size_t registros;  // records beyond their domain
+    size_t lineas;     // reasons listed on "Resultados" (none for one record)
+    std::string dice;  // the reason, whole; empty: only its start and end are checked
+  };
+  const Caso casos[] = {
+      {"one service, one record",
+       {{"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}}},
+       1,
+       0,
+       kPrimera + kUno},
+      {"two services of one name, each with a record of one name",
+       {{"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}},
+        {"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}}},
+       2,
+       2,
+       kPrimera + "; tampoco lo es " + kCaldera + kVarios},
+      {"two services of one name, each with a record without a name (\"n.º 1\" both)",
+       {{"Vivienda", "ACS+Calefaccion", {CalderaMixta("", 5)}},
+        {"Vivienda", "ACS+Calefaccion", {CalderaMixta("", 5)}}},
+       2,
+       2,
+       "No se puede calificar el edificio: el equipo \"n.º 1\" del servicio \"Vivienda\" no es posible: " +
+           kCinco + "; tampoco lo es el equipo \"n.º 1\" del servicio \"Vivienda\"" + kVarios},
+      {"one record name in two services of different names",
+       {{"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}},
+        {"Local", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}}},
+       2,
+       2,
+       kPrimera + "; tampoco lo es el equipo \"Caldera\" del servicio \"Local\"" + kVarios},
+      {"two records of one name in one service (cited by their numbers)",
+       {{"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5), CalderaMixta("Caldera", 5)}}},
+       2,
+       2,
+       "No se puede calificar el edificio: el equipo \"n.º 1\" del servicio \"Vivienda\" no es posible: " +
+           kCinco + "; tampoco lo es el equipo \"n.º 2\" del servicio \"Vivienda\"" + kVarios},
+      {"one record with two generators beyond their domain",
+       {{"Clima", "Calefaccion+Refrigeracion", {BombaImposible("Split")}}},
+       1,
+       0,
+       ""},
+      {"two services of one name, each with such a record of one name",
+       {{"Clima", "Calefaccion+Refrigeracion", {BombaImposible("Split")}},
+        {"Clima", "Calefaccion+Refrigeracion", {BombaImposible("Split")}}},
+       2,
+       4,
+       ""},
+      {"four services of one name: the first, two more by name, and how many more",
+       {{"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}},
+        {"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}},
+        {"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}},
+        {"Vivienda", "ACS+Calefaccion", {CalderaMixta("Caldera", 5)}}},
+       4,
+       4,
+       kPrimera + "; tampoco lo son " + kCaldera + ", " + kCaldera + " y otro equipo" + kVarios},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Casa casa(100, 300);
+    for (const Servicio& s : c.servicios) {
+      auto* servicio = new SistemaResidencial(s.nombre, 100, 100, 0, s.tipo);
+      for (const Instalaciones& r : s.registros) servicio->AddInstalaciones(r);
+      casa.e.AddSistemaResidencial(servicio);
+    }
+    casa.Indicadores(10, 2, 3, 0.5f, 1);
+    const std::vector<EquipoImposible> imposibles = EquiposImposibles(casa.e);
+    size_t registros = 0;
+    for (size_t k = 0; k < imposibles.size(); ++k)
+      registros += k == 0 || !imposibles[k].MismoEquipo(imposibles[k - 1]);
+    EXPECT_EQ(registros, c.registros);
+    const std::string motivo = MotivoSinCalificacion(casa.e);
+    EXPECT_EQ(motivo, MotivoEquiposImposibles(imposibles));
+    if (!c.dice.empty()) {
+      EXPECT_EQ(motivo, c.dice);
+    }
+    // Each record's reasons after the first's are its own: a record with two gets "; y" once.
+    const std::string primero = motivo.substr(0, motivo.find("; tampoco"));
+    EXPECT_EQ(primero.find("; y ") != std::string::npos,
+              imposibles.size() > 1 && imposibles[1].MismoEquipo(imposibles[0]))
+        << motivo;
+    if (c.registros > 1) {
+      EXPECT_NE(motivo.find(kVarios), std::string::npos) << motivo;
+    } else {
+      EXPECT_EQ(motivo.find("tampoco"), std::string::npos) << motivo;
+    }
+    // "Resultados": the reason, and under it every reason of every record.
+    casa.c->CalcCalificacionResidencial();
+    const resultados::PanelCalificacion panel = resultados::CalculaPanel(casa.e, casa.Base());
+    EXPECT_EQ(panel.SinCalificar, motivo);
+    EXPECT_EQ(panel.Imposibles.size(), c.lineas);
+    if (c.lineas > 0) {
+      EXPECT_EQ(panel.Imposibles, LineasEquiposImposibles(imposibles));
+    }
   }
 }

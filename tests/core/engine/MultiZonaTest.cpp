@@ -384,23 +384,22 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
   // building or a setting it was not made for. Some changes are invisible in the project file,
   // which does not hold the work modes: the file's text cannot tell these settings apart. (A
   // change of two parts in a million is in the file: it writes every number so that it reads
-  // back the same.)
+  // back the same.) Nobody reloads the location after a move: the run itself does.
   struct Caso {
     const char* nombre;
     std::function<void(Edificio&, ModosTrabajo&)> cambia;
     bool invisibleEnFichero;  // the project file's text stays the same
-    bool recargaLugar;        // the object reloads its location before the second run
     bool cambiaResultado;     // the building rates otherwise after the change
   };
   const Caso casos[] = {
-      {"nothing", [](Edificio&, ModosTrabajo&) {}, true, false, false},
+      {"nothing", [](Edificio&, ModosTrabajo&) {}, true, false},
       {"a wall area, by two parts in a million",
-       [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 *= 1.000002f; }, false, false, true},
+       [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 *= 1.000002f; }, false, true},
       {"a wall composition's U, by two parts in a million",
-       [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.000002f; }, false, false, true},
-      {"a wall area", [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 += 15; }, false, false, true},
+       [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.000002f; }, false, true},
+      {"a wall area", [](Edificio& e, ModosTrabajo&) { e.GetRecinto(1)->AMURON1 += 15; }, false, true},
       {"a wall composition's U", [](Edificio& e, ModosTrabajo&) { e.GetComposicion(0)->U *= 1.5f; }, false,
-       false, true},
+       true},
       {"one zone more",
        [](Edificio& e, ModosTrabajo&) {
          auto* nueva = new Recinto();
@@ -411,15 +410,15 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
          nueva->ASUELOTE1 = 40;
          e.AddRecinto(nueva);
        },
-       false, false, true},
+       false, true},
       {"an opening moved to another zone",
        [](Edificio& e, ModosTrabajo&) { e.GetHuecos(0)->GetColumna(3)->SetRecinto(0, e.GetRecinto(2)); },
-       false, false, true},
+       false, true},
       {"a window group's frame U, by two parts in a million",
-       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(1)->UMarco *= 1.000002f; }, false, false, true},
-      {"the calculation mode", [](Edificio&, ModosTrabajo& m) { m.RGModoTrabajo = 3; }, true, false, true},
+       [](Edificio& e, ModosTrabajo&) { e.GetHuecos(1)->UMarco *= 1.000002f; }, false, true},
+      {"the calculation mode", [](Edificio&, ModosTrabajo& m) { m.RGModoTrabajo = 3; }, true, true},
       // The penalty applies to residential buildings only.
-      {"the penalty", [](Edificio&, ModosTrabajo& m) { m.RGPenalizacion = 1; }, true, false, false},
+      {"the penalty", [](Edificio&, ModosTrabajo& m) { m.RGPenalizacion = 1; }, true, false},
       {"the location",
        [](Edificio& e, ModosTrabajo&) {
          Localizacion loc = e.GetLocalizacion();
@@ -431,7 +430,7 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
          loc.ZonaClimatica = kValencia.zona;
          e.SetLocalizacion(loc);
        },
-       false, true, true},
+       false, true},
   };
   Tablas tablas;
   for (const Caso& caso : casos) {
@@ -441,7 +440,6 @@ TEST_F(MultiZona, TertiaryReferenceIsNeverStale) {
     const std::string textoAntes = EscribeProyecto(t.edificio, TDate());
     caso.cambia(t.edificio, t.modos);
     EXPECT_EQ(EscribeProyecto(t.edificio, TDate()) == textoAntes, caso.invisibleEnFichero);
-    if (caso.recargaLugar) t.calc->ReloadLocalizacion();
     t.calc->Run(t.registro, "Todo");
     const BaseCalculo despues = t.calc->GetBaseCalculo();
     EXPECT_EQ(!(despues == antes), caso.cambiaResultado);

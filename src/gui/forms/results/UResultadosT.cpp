@@ -841,11 +841,13 @@ void TResultadosT::ShowCalificacion() {
     Escala& s = Escalas[i];
     // Each call shows what this building's scale has: an unrated cooling scale hides its limits
     // up to E, its letter panel and its arrow, a rated one shows them again. A building without
-    // rating also empties its F and G limits, which the seven-class pictures keep on view.
+    // rating, or this scale unrated, also empties its F and G limits, which the seven-class
+    // pictures keep on view: the other building of the pair, shown before through the switch,
+    // may have left its own there.
     for (int k = 0; k < 5; ++k) s.Limites[k]->SetVisible(r.Calificada);
     s.Panel->SetVisible(r.Calificada);
     s.Flecha->SetVisible(r.Calificada);
-    if (!calificado) {
+    if (!calificado || !r.Calificada) {
       for (TLabel* l : s.Limites) l->SetCaption("");
       s.Letra->SetCaption("");
     }

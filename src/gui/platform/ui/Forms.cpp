@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -15,8 +16,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,6 +28,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -163,6 +165,41 @@ void AltoParaLaPantalla(QMessageBox& box, const QString& texto) {
   rejilla->addWidget(desplazable, fila, columna, filas, columnas);
 }
 
+// The label of a message box lets the user select its text (the style makes it selectable by
+// mouse), and Ctrl+C, its menu's "Copiar" and, on X11, the selection itself then copy what the
+// label holds: the break opportunities PartidoParaLaPantalla added travel with it, invisible, and a
+// copied path or name no longer is the one written. While the box is up, a copy of the selected
+// text of its label is replaced with the message's own text of that selection (EscritoDe).
+void CopiaComoSeEscribio(QMessageBox& box, const QString& escrito, const QString& partido) {
+  if (partido == escrito) return;
+  QClipboard* portapapeles = QGuiApplication::clipboard();
+  // What Qt puts on the clipboard for a selection: its plain text, paragraph and line separators
+  // as line ends, no-break spaces as blanks.
+  const auto comoTexto = [](QString t) {
+    for (QChar& c : t) {
+      if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+      if (c == QChar::Nbsp) c = u' ';
+    }
+    return t;
+  };
+  auto cambiando = std::make_shared<bool>(false);
+  QObject::connect(portapapeles, &QClipboard::changed, &box, [=, &box](QClipboard::Mode modo) {
+    if (*cambiando || (modo != QClipboard::Clipboard && modo != QClipboard::Selection)) return;
+    const QString copiado = portapapeles->text(modo);
+    if (!copiado.contains(kEspacioSinAncho)) return;
+    for (QLabel* etiqueta : box.findChildren<QLabel*>()) {
+      if (!etiqueta->hasSelectedText() || etiqueta->text() != partido) continue;
+      const QString seleccion = etiqueta->selectedText();
+      // Only the label's own copy: nothing else the clipboard may have got meanwhile.
+      if (comoTexto(seleccion) != comoTexto(copiado)) continue;
+      *cambiando = true;
+      portapapeles->setText(EscritoDe(escrito, partido, etiqueta->selectionStart(), seleccion.size()), modo);
+      *cambiando = false;
+      return;
+    }
+  });
+}
+
 }  // namespace
 
 int MessageBoxOnScreen(const std::string& text, const std::string& caption, int flags) {
@@ -183,6 +220,7 @@ int MessageBoxOnScreen(const std::string& text, const std::string& caption, int 
   const QString partido = PartidoParaLaPantalla(box, texto);
   if (partido != texto) box.setText(partido);
   AltoParaLaPantalla(box, partido);
+  CopiaComoSeEscribio(box, texto, partido);
   box.exec();
   for (const auto& [button, answer] : answers) {
     if (box.clickedButton() == button) return answer;

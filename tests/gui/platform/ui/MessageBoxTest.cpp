@@ -4,8 +4,10 @@
 // (minimise, maximise, close) on the right, each as wide as the bar is high, with a small gap on
 // either side of the text; a title that does not fit there is cut in the middle ("Ba… ulo").
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -239,6 +241,75 @@ TEST_F(MessageBoxTitle, AnUnbrokenRunWiderThanTheScreenIsWordedWithinTheBox) {
     if (*caso.captura != '\0') {
       EXPECT_TRUE(SaveCapture(visto.imagen, caso.captura));
     }
+  }
+}
+
+// The break opportunities the box adds to a run wider than the screen are for the layout alone: a
+// copy from the box (Ctrl+C on a selection of its text) gives the message as written, every
+// character of the selection and no other, in the box that scrolls too; a zero-width space the
+// message holds of its own is kept. A message without such a run is copied as Qt copies it.
+TEST_F(MessageBoxTitle, ACopyFromTheBoxIsTheTextAsWrittenWithoutTheAddedBreaks) {
+  const std::string nombre = std::string(350, 'N') + "\xC3\x91" + std::string(349, 'O');  // an Ñ inside
+  const std::string propio =
+      "Caldera\xE2\x80\x8B"
+      "sala";  // a zero-width space of the user's own
+  std::string largo = "Algunos valores del proyecto se han supuesto:\n";
+  for (int i = 1; i <= 200; ++i) largo += "Línea " + std::to_string(i) + ", U MuroExt1: se toma 0,00.\n";
+  const std::string corto = "No se puede calificar el edificio: el equipo \"" + nombre +
+                            "\" del servicio \"" + propio +
+                            "\" no es posible (corríjalo en la página \"Equipos\").";
+  const struct {
+    const char* que;
+    std::string texto;
+  } casos[] = {
+      {"a box", corto},
+      {"the box that scrolls", largo + corto},
+      {"a message that needs no break", "No existe el fichero /home/ana/" + propio + ".txt."},
+  };
+  // Selects `cuantos` characters of the text shown from `desde` and presses Ctrl+C.
+  const auto copia = [](QLabel* etiqueta, qsizetype desde, qsizetype cuantos) {
+    QGuiApplication::clipboard()->setText("nada");
+    etiqueta->setSelection(static_cast<int>(desde), static_cast<int>(cuantos));
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+    QApplication::sendEvent(etiqueta, &tecla);
+    return QGuiApplication::clipboard()->text();
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const QString texto = QString::fromStdString(caso.texto);
+    struct {
+      bool visto = false;
+      QString mostrado, todo, parte, esperado;
+    } r;
+    QTimer::singleShot(20, [&] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (caja == nullptr) return;
+      QLabel* etiqueta = caja->findChild<QLabel*>("qt_msgbox_label");
+      if (auto* desplazable = caja->findChild<QScrollArea*>("talvo_msgbox_desplazable"))
+        etiqueta = qobject_cast<QLabel*>(desplazable->widget());
+      if (etiqueta != nullptr) {
+        r.visto = true;
+        r.mostrado = etiqueta->text();
+        r.todo = copia(etiqueta, 0, r.mostrado.size());
+        // From the service's name to the middle of the record's, which runs across lines.
+        const qsizetype desde = std::max<qsizetype>(0, r.mostrado.indexOf("equipo \""));
+        const qsizetype cuantos = std::min<qsizetype>(400, r.mostrado.size() - desde);
+        r.parte = copia(etiqueta, desde, cuantos);
+        r.esperado = r.mostrado.mid(desde, cuantos);
+      }
+      caja->reject();
+    });
+    MessageBoxOnScreen(caso.texto, "Atención", MB_OK | MB_ICONWARNING);
+    ASSERT_TRUE(r.visto) << "the box was shown";
+    EXPECT_EQ(r.mostrado.count(QChar(0x200B)) > 1, caso.texto.find(nombre) != std::string::npos)
+        << "breaks in the long name only";
+    EXPECT_EQ(r.todo.toStdString(), caso.texto) << "the whole message, as written";
+    // The selection's characters less the breaks the box added (in a box that added some, the
+    // message's own zero-width space lies outside the selection).
+    if (r.mostrado != texto) r.esperado.remove(QChar(0x200B));
+    EXPECT_FALSE(r.parte.isEmpty());
+    EXPECT_EQ(r.parte.toStdString(), r.esperado.toStdString());
+    EXPECT_TRUE(texto.contains(r.parte));
   }
 }
 
