@@ -178,7 +178,9 @@ namespace {
 
 constexpr size_t kInicioLeido = 4096;  // enough for a title line of a long path
 
-// What lies at `ruta`, and whether the batch wrote it: `propio` tells by its first bytes.
+// What lies at `ruta`, and whether the batch wrote it: `propio` tells by its first bytes. A
+// symbolic link is looked through: what counts is the file it leads to, which the batch writes in
+// its place (the link stays a link).
 SitioBateria Sitio(const std::string& ruta, const std::string& que, bool (*propio)(std::string_view)) {
   SitioBateria sitio;
   struct stat datos {};
@@ -189,20 +191,38 @@ SitioBateria Sitio(const std::string& ruta, const std::string& que, bool (*propi
     sitio.Motivo = "no se puede ver qué hay con ese nombre: " + TextoErrorSistema(numero);
     return sitio;
   }
+  std::string destino = ruta;
+  std::string hay = "con ese nombre hay ";
+  if (S_ISLNK(datos.st_mode)) {
+    int numero = 0;
+    if (!FileBehindLinks(ruta, destino, &numero)) {
+      sitio.Ocupante = OcupanteBateria::Ajeno;
+      sitio.Motivo =
+          "con ese nombre hay un enlace simbólico que no se puede seguir: " + TextoErrorSistema(numero);
+      return sitio;
+    }
+    hay = "con ese nombre hay un enlace simbólico que lleva a ";
+    // A link to nothing yet: the file it names is written, as where nothing stands.
+    if (::lstat(destino.c_str(), &datos) != 0) {
+      numero = errno;
+      if (numero == ENOENT) return sitio;
+      sitio.Ocupante = OcupanteBateria::Ajeno;
+      sitio.Motivo = hay + destino + ", y no se puede ver qué hay allí: " + TextoErrorSistema(numero);
+      return sitio;
+    }
+  }
   sitio.Ocupante = OcupanteBateria::Ajeno;
   std::string inicio;
-  if (S_ISLNK(datos.st_mode)) {
-    sitio.Motivo = "con ese nombre hay un enlace simbólico";
-  } else if (S_ISDIR(datos.st_mode)) {
-    sitio.Motivo = "con ese nombre hay una carpeta";
+  if (S_ISDIR(datos.st_mode)) {
+    sitio.Motivo = hay + "una carpeta";
   } else if (!S_ISREG(datos.st_mode)) {
-    sitio.Motivo = "con ese nombre hay algo que no es un fichero";
-  } else if (!ReadFileStart(ruta, kInicioLeido, inicio)) {
-    sitio.Motivo = "con ese nombre hay un fichero que no se puede leer";
+    sitio.Motivo = hay + "algo que no es un fichero";
+  } else if (!ReadFileStart(destino, kInicioLeido, inicio)) {
+    sitio.Motivo = hay + "un fichero que no se puede leer";
   } else if (propio(inicio)) {
     sitio.Ocupante = OcupanteBateria::DeLaBateria;
   } else {
-    sitio.Motivo = "con ese nombre hay un fichero que no es " + que + " escrito por la batería";
+    sitio.Motivo = hay + "un fichero que no es " + que + " escrito por la batería";
   }
   return sitio;
 }

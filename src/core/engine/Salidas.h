@@ -92,7 +92,9 @@ ListaBateria LeeListaBateria(const std::string& bytes);
 // begins "Recinto= 0" and the header line; a summary, with a title line ("# " ... " :") or, from
 // releases that gave a missing project no title, with the hyphens. A file that holds only a
 // beginning of those bytes, an empty one included, is what a run cut short left, and the batch's
-// too. A symbolic link is never the batch's: replacing it would drop the link.
+// too. A symbolic link is looked through: it is the batch's when the file it leads to is (the
+// batch then writes that file and the link stays), nothing when it leads to no file yet, and
+// anything else is left with the link named in the reason.
 enum class OcupanteBateria { Nada, DeLaBateria, Ajeno };
 struct SitioBateria {
   OcupanteBateria Ocupante = OcupanteBateria::Nada;

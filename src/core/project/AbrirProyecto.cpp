@@ -362,6 +362,13 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       destino.m_viejo->SetLocalizacion(localizacion);
       destino.m_viejo->SetDatosClimaticos(clima);
     }
+    // Both files are read while no save replaces either: they are of one save.
+    FolderLock proyecto;
+    std::string ocupado;
+    const std::string companero = RutaCompanero(ruta);
+    constexpr int kEsperaMs = 5000;  // a save holds them for a few milliseconds
+    // A save stuck for longer (its program stopped): the files are read as they are.
+    proyecto.Lock({ruta, companero.empty() ? ruta : companero}, FolderLock::Mode::Shared, ocupado, kEsperaMs);
     MarcaProyecto marca;
     const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo, marca);
     resultado.Titulo = ruta;
@@ -371,7 +378,6 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
     AnotaEquipos(ruta, *destino.m_viejo, resultado);
 
-    const std::string companero = RutaCompanero(ruta);
     if (conCompanero && TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
       destino.CreateNuevo();
       Edificio& mejorado = *destino.m_nuevo;
@@ -387,6 +393,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       }
       if (m.ItemTipoEdificio >= 0) resultado.ItemTipoEdificio = m.ItemTipoEdificio;
     }
+    proyecto.Unlock();
     // Each building's calculation object, on the location the building was read with.
     for (Edificio* e : {destino.m_viejo, destino.m_nuevo}) {
       if (e == nullptr) continue;

@@ -17,12 +17,31 @@ namespace {
 
 constexpr const char* kExtension = ".txt";
 
-ResultadoGuardado Falla(const std::string& fichero, const std::string& motivo) {
+ResultadoGuardado Falla(const std::string& fichero, const std::string& motivo,
+                        const char* titulo = "No se ha guardado el proyecto.") {
   ResultadoGuardado r;
   r.Estado = EstadoGuardado::Fallido;
-  r.Mensaje = "No se ha guardado el proyecto.\n\nFichero: " + fichero + "\n" + motivo;
+  r.Mensaje = std::string(titulo) + "\n\nFichero: " + fichero + "\n" + motivo;
   MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONERROR);
   return r;
+}
+
+// A failure before any file of the save replaced its old one.
+constexpr const char* kNadaCambiado = "\n\nLos ficheros del proyecto siguen como estaban antes de guardar.";
+
+// A failure once some files of the save have replaced their old ones: which file failed and why,
+// and which files on the disk are now from this save and which are still from an earlier one.
+ResultadoGuardado FallaAMedias(const std::string& fichero, const std::string& motivo,
+                               const std::vector<std::string>& guardados) {
+  if (guardados.empty()) return Falla(fichero, motivo + kNadaCambiado);
+  std::string nuevos;
+  for (const std::string& g : guardados) nuevos += "\n" + g;
+  return Falla(
+      fichero,
+      motivo + "\n\nEstos ficheros ya son de este guardado:" + nuevos + "\nEl fichero " + fichero +
+          " sigue siendo de un guardado anterior, así que el proyecto no se abrirá como está ahora en "
+          "pantalla. Vuelva a guardarlo cuando se haya resuelto el problema.",
+      "El proyecto se ha guardado solo a medias.");
 }
 
 // One file to write: its bytes made, its temporary file open.
@@ -129,24 +148,43 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   RemoveStaleTemporaries(base);
   RemoveStaleTemporaries(companero);
 
-  // Every file is written to its temporary file before any replaces its old one.
+  // Every file is written whole to its temporary file and synced to the disk before any replaces
+  // its old one: a save cut short before the renames leaves the project as the last save left it.
   for (auto& p : pendientes) {
-    if (!p->Fichero.Open(p->Ruta)) return Falla(p->Ruta, p->Fichero.Error());
+    if (!p->Fichero.Open(p->Ruta)) return Falla(p->Ruta, p->Fichero.Error() + kNadaCambiado);
     p->Fichero.WriteRaw(p->Bytes);
-    if (p->Fichero.Failed()) return Falla(p->Ruta, p->Fichero.Error());
+    if (!p->Fichero.Sync()) return Falla(p->Ruta, p->Fichero.Error() + kNadaCambiado);
   }
+  // The renames follow each other, with both names held against other saves and opens, so that no
+  // other save's rename comes between them and no open reads one file before them and one after.
+  FolderLock proyecto;
+  std::string ocupado;
+  if (!proyecto.Lock({base, companero}, FolderLock::Mode::Exclusive, ocupado))
+    return Falla(base, ocupado + kNadaCambiado);
   ResultadoGuardado r;
+  // The files on the disk that are this save's, as the program wrote them.
+  const auto recuerda = [&r, &pendientes] {
+    for (size_t i = 0; i < r.Ficheros.size(); ++i)
+      RecuerdaContenido(pendientes[i]->Ruta, BytesFingerprint(pendientes[i]->Bytes));
+  };
   for (auto& p : pendientes) {
-    if (!p->Fichero.Commit()) return Falla(p->Ruta, p->Fichero.Error());
-    RecuerdaContenido(p->Ruta, BytesFingerprint(p->Bytes));
+    if (!p->Fichero.Replace()) {
+      recuerda();
+      return FallaAMedias(p->Ruta, p->Fichero.Error(), r.Ficheros);
+    }
     r.Ficheros.push_back(p->Ruta);
   }
+  recuerda();
   // A companion of an earlier save would come back as an improved building that the project no
-  // longer has.
-  if (gestor.m_nuevo == nullptr && FileExists(companero) && !DeleteFile(companero))
-    return Falla(companero,
-                 "El proyecto ya no tiene edificio mejorado, pero no se ha podido borrar este fichero, que "
-                 "lo tenía; al abrir el proyecto volvería a aparecer.");
+  // longer has. Through a link, the file the link leads to goes, as a save would have replaced it.
+  if (gestor.m_nuevo == nullptr && FileExists(companero) && !DeleteFile(FileBehindLinks(companero)))
+    return FallaAMedias(
+        companero,
+        "El proyecto ya no tiene edificio mejorado, pero no se ha podido borrar este fichero, "
+        "que lo tenía; al abrir el proyecto volvería a aparecer.",
+        r.Ficheros);
+  proyecto.Unlock();
+  SyncFolders({base, companero});
   r.Estado = EstadoGuardado::Guardado;
   r.Carpeta = CarpetaDe(nombreElegido);
   gestor.RutaProyecto = base;

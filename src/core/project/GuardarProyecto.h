@@ -4,10 +4,16 @@
 // The stem is the chosen name without a final ".txt" (small letters, as the open looks for it);
 // any other name, "casa.TXT" or "a.txt.bak" among them, is the stem whole, so the file written is
 // never one the user did not choose. Each file is written whole or not at all (a temporary file
-// beside it, renamed over it once complete); both are made in memory before either is written.
+// beside it, renamed over it once complete); both are made in memory before either is written,
+// and both are written and synced to the disk before either replaces its old one. The renames
+// then follow each other while the save holds the project's folders (FolderLock), so another
+// save's renames never come between them and an open never reads one file before them and the
+// other after: the two files on the disk are always of one save. A name that is a symbolic link
+// is saved through it: the file the link leads to gets the project, the link stays.
 // A companion left by an earlier save is removed when the project has no improved building, so
 // that it is not read back as one. Every failure is reported to the user with the file and the
-// reason, and to the caller, which must not take a failed save for a saved project.
+// reason, and which files on the disk are now of this save and which of an earlier one; and to
+// the caller, which must not take a failed save for a saved project.
 //
 // Before anything is written the user is asked, and may cancel the save (Estado Cancelado),
 // when some text has characters that the file cannot hold (they would be written as "?"; each

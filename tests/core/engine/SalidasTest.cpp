@@ -302,21 +302,44 @@ TEST_F(ListaBateriaTest, TheBatchTellsItsOwnFilesByTheirFirstBytes) {
   }
   const std::string nada = carpeta_.string() + "/nada.txt";
   EXPECT_EQ(SitioHorarioBateria(nada).Ocupante, OcupanteBateria::Nada);
-  // A folder, a link (even to a batch's own file) and a pipe are never the batch's.
+  // A folder and a pipe are never the batch's. A link is looked through: to a batch's own file it
+  // is the batch's (the batch writes that file, the link stays), to nothing yet it is nothing, to
+  // anything else it is left, saying it is a link.
   Fichero("propio.txt", horario);
-  std::filesystem::create_symlink(carpeta_ / "propio.txt", carpeta_ / "enlace.txt");
+  Fichero("notas.txt", "Hola\r\n");
+  Carpeta("p");
+  const std::filesystem::path c = carpeta_;
+  std::filesystem::create_symlink(c / "propio.txt", c / "enlace.txt");
+  std::filesystem::create_symlink("enlace.txt", c / "enlace2.txt");
+  std::filesystem::create_symlink("nada/aun.txt", c / "vacio.txt");
+  std::filesystem::create_symlink(c / "notas.txt", c / "ajeno.txt");
+  std::filesystem::create_symlink("p", c / "carpeta.txt");
+  std::filesystem::create_symlink("bucle.txt", c / "bucle.txt");
   ASSERT_EQ(::mkfifo((carpeta_ / "tuberia.txt").c_str(), 0644), 0);
   const struct {
     const char* nombre;
+    OcupanteBateria ocupante;
     const char* motivo;
-  } ajenos[] = {{"p", "con ese nombre hay una carpeta"},
-                {"enlace.txt", "con ese nombre hay un enlace simbólico"},
-                {"tuberia.txt", "con ese nombre hay algo que no es un fichero"}};
-  Carpeta("p");
-  for (const auto& ajeno : ajenos) {
-    const SitioBateria sitio = SitioHorarioBateria(carpeta_.string() + "/" + ajeno.nombre);
-    EXPECT_EQ(sitio.Ocupante, OcupanteBateria::Ajeno) << ajeno.nombre;
-    EXPECT_EQ(sitio.Motivo, ajeno.motivo) << ajeno.nombre;
+  } sitios[] = {
+      {"p", OcupanteBateria::Ajeno, "con ese nombre hay una carpeta"},
+      {"tuberia.txt", OcupanteBateria::Ajeno, "con ese nombre hay algo que no es un fichero"},
+      {"enlace.txt", OcupanteBateria::DeLaBateria, ""},
+      {"enlace2.txt", OcupanteBateria::DeLaBateria, ""},
+      {"vacio.txt", OcupanteBateria::Nada, ""},
+      {"ajeno.txt", OcupanteBateria::Ajeno,
+       "con ese nombre hay un enlace simbólico que lleva a un fichero que no es un fichero horario escrito "
+       "por "
+       "la batería"},
+      {"carpeta.txt", OcupanteBateria::Ajeno,
+       "con ese nombre hay un enlace simbólico que lleva a una carpeta"},
+      {"bucle.txt", OcupanteBateria::Ajeno,
+       "con ese nombre hay un enlace simbólico que no se puede seguir: la ruta tiene demasiados enlaces "
+       "simbólicos"},
+  };
+  for (const auto& sitio : sitios) {
+    const SitioBateria visto = SitioHorarioBateria(carpeta_.string() + "/" + sitio.nombre);
+    EXPECT_EQ(visto.Ocupante, sitio.ocupante) << sitio.nombre;
+    EXPECT_EQ(visto.Motivo, sitio.motivo) << sitio.nombre;
   }
 }
 

@@ -89,9 +89,8 @@ TEST(GuardarProyecto, AFailedSaveIsReportedAndLeavesTheFilesThatWereThere) {
   GestorEdifActivo gestor;
   pruebas::ConMejorado(gestor);
   pruebas::EscribeBytes(carpeta / "casa.txt", "proyecto anterior\r\n");
-  // The companion's name is taken by a folder with something in it: both files are written
-  // whole to their temporary files, the base file takes its place, the companion cannot, and
-  // the save is reported as failed, naming the companion.
+  // The companion's name is taken by a folder with something in it: the save is reported as
+  // failed, naming the companion, before the base file is replaced.
   fs::create_directories(carpeta / "casa_M.txt/dentro");
 
   ScopedMessageRecorder mensajes;
@@ -100,6 +99,7 @@ TEST(GuardarProyecto, AFailedSaveIsReportedAndLeavesTheFilesThatWereThere) {
   ASSERT_EQ(mensajes.Messages().size(), 1u);
   EXPECT_NE(mensajes.Messages()[0].text.find("No se ha guardado el proyecto."), std::string::npos);
   EXPECT_NE(mensajes.Messages()[0].text.find(carpeta / "casa_M.txt"), std::string::npos);
+  EXPECT_EQ(pruebas::LeeBytes(carpeta / "casa.txt"), "proyecto anterior\r\n");
   // No temporary file is left behind.
   EXPECT_EQ(Ficheros(carpeta.Ruta()), (std::vector<std::string>{"casa.txt", "casa_M.txt"}));
 

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/ErroresSistema.h"
@@ -138,53 +140,158 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
   return true;
 }
 
+bool FileBehindLinks(const std::string& path, std::string& target, int* error) {
+  // As many links as the system itself follows in one path.
+  constexpr int kMaxLinks = 40;
+  target = path;
+  for (int followed = 0; followed <= kMaxLinks; ++followed) {
+    struct stat datos {};
+    if (::lstat(target.c_str(), &datos) != 0 || !S_ISLNK(datos.st_mode)) return true;
+    std::error_code ec;
+    fs::path next = fs::read_symlink(target, ec);
+    if (ec) {
+      if (error != nullptr) *error = ec.value();
+      return false;
+    }
+    if (next.is_relative()) next = fs::path(target).parent_path() / next;
+    target = next.string();
+  }
+  if (error != nullptr) *error = ELOOP;
+  return false;
+}
+
+std::string FileBehindLinks(const std::string& path) {
+  std::string target;
+  return FileBehindLinks(path, target) ? target : path;
+}
+
 namespace {
+
+WriteStepHook g_writeStepHook = nullptr;
+
+// The errno value a test's hook gives the step, 0 for none.
+int StepFault(WriteStep step, const std::string& target) {
+  return g_writeStepHook == nullptr ? 0 : g_writeStepHook(step, target);
+}
 
 // The mark of the program's temporary files: "." + the target's own name + ".talvo-" + six
 // letters or digits (the "XXXXXX" of mkstemp). The leading dot hides the file from listings and
 // open dialogs; the whole name is one no person gives a copy, so a clean-up that goes by it never
-// takes a certifier's "casa.txt.tmp-backup" or "casa.txt.bak".
+// takes a certifier's "casa.txt.tmp-backup" or "casa.txt.bak". A name too long for that gets the
+// short form: "." + its first bytes + "." + 16 hexadecimal digits of its hash + ".talvo~" + six
+// letters or digits, whose "~" keeps it apart from the long form of any other name.
 constexpr std::string_view kTemporaryMark = ".talvo-";
+constexpr std::string_view kShortTemporaryMark = ".talvo~";
 constexpr size_t kTemporaryLetters = 6;
+constexpr size_t kHashDigits = 16;
 
-std::string TemporaryPattern(const std::string& path) {
-  const fs::path target(path);
-  const std::string name = "." + target.filename().string() + std::string(kTemporaryMark) + "XXXXXX";
-  return target.has_parent_path() ? (target.parent_path() / name).string() : name;
+fs::path FolderOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The longest name the folder takes (255 bytes on the usual file systems).
+size_t NameMax(const fs::path& folder) {
+  const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return most > 0 ? static_cast<size_t>(most) : 255;
+}
+
+std::uint64_t NameHash(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// The name of a temporary file of `name` up to its six letters.
+std::string TemporaryStem(const std::string& name, size_t nameMax) {
+  if (1 + name.size() + kTemporaryMark.size() + kTemporaryLetters <= nameMax)
+    return "." + name + std::string(kTemporaryMark);
+  const size_t fixed = 2 + kHashDigits + kShortTemporaryMark.size() + kTemporaryLetters;
+  size_t kept = nameMax > fixed ? std::min(name.size(), nameMax - fixed) : 0;
+  // Not in the middle of a UTF-8 letter: the hidden name stays readable text.
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hash(kHashDigits, '0');
+  std::uint64_t value = NameHash(name);
+  for (size_t i = kHashDigits; i-- > 0; value >>= 4) hash[i] = kDigits[value & 0xF];
+  return "." + name.substr(0, kept) + "." + hash + std::string(kShortTemporaryMark);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `path` still names the file open as `fd`.
+bool StillNames(int fd, const std::string& path) {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(open, named);
 }
 
 }  // namespace
 
 AtomicTextFile::~AtomicTextFile() { Abandon(); }
 
+std::string AtomicTextFile::Named() const {
+  return target_.empty() || target_ == path_ ? path_ : path_ + " (enlace a " + target_ + ")";
+}
+
+bool AtomicTextFile::Fail(const char* what, int number) {
+  failed_ = true;
+  error_ = std::string("No se pudo ") + what + " el fichero " + Named() + ": " + TextoErrorSistema(number);
+  Abandon();
+  return false;
+}
+
 bool AtomicTextFile::Open(const std::string& path) {
   Abandon();
   path_ = path;
+  target_.clear();
   failed_ = false;
+  synced_ = false;
   error_.clear();
-  std::string pattern = TemporaryPattern(path);
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) {
-    failed_ = true;
-    error_ = "No se pudo crear el fichero " + path + ": " + TextoErrorSistema(errno);
-    return false;
+  int error = 0;
+  if (!FileBehindLinks(path, target_, &error)) return Fail("crear", error);
+  const fs::path target(target_);
+  const fs::path folder = FolderOf(target);
+  const std::string name = target.filename().string();
+  // What cannot take the new file's place is said now, before anything of a group is replaced.
+  struct stat datos {};
+  if (::stat(target_.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode)) return Fail("crear", EISDIR);
+  if (name.size() > NameMax(folder)) return Fail("crear", ENAMETOOLONG);
+  if (const int fault = StepFault(WriteStep::Create, target_); fault != 0) return Fail("crear", fault);
+
+  const std::string pattern = (folder / (TemporaryStem(name, NameMax(folder)) + "XXXXXX")).string();
+  // A clean-up of another program may take a temporary file between its creation and its lock;
+  // it then removes that file, and the write takes another name.
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::vector<char> created(pattern.begin(), pattern.end());
+    created.push_back('\0');
+    const int fd = ::mkstemp(created.data());
+    if (fd < 0) return Fail("crear", errno);
+    // Held from here to its rename. A file system without locks lets nobody take it either.
+    int locked = 0;
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if ((locked != 0 && errno == EWOULDBLOCK) || !StillNames(fd, created.data())) {
+      ::close(fd);  // a clean-up holds it or has removed it: it is that clean-up's to remove
+      continue;
+    }
+    ::fchmod(fd, 0644);
+    temporary_ = created.data();
+    file_ = ::fdopen(fd, "wb");
+    if (file_ == nullptr) {
+      const int number = errno;
+      ::close(fd);
+      return Fail("crear", number);
+    }
+    return true;
   }
-  fchmod(fd, 0644);
-  // Marks the file as a live write's (the lock goes with the process), so that a clean-up of
-  // stale temporary files leaves it alone.
-  flock(fd, LOCK_EX | LOCK_NB);
-  temporary_ = name.data();
-  file_ = fdopen(fd, "wb");
-  if (file_ == nullptr) {
-    ::close(fd);
-    failed_ = true;
-    error_ = "No se pudo crear el fichero " + path;
-    Abandon();
-    return false;
-  }
-  return true;
+  return Fail("crear", EEXIST);
 }
 
 void AtomicTextFile::WriteRaw(const std::string& bytes) {
@@ -192,111 +299,194 @@ void AtomicTextFile::WriteRaw(const std::string& bytes) {
     failed_ = true;
     return;
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    failed_ = true;
-    error_ = "No se pudo escribir el fichero " + path_ + ": " + TextoErrorSistema(errno);
+  if (const int fault = StepFault(WriteStep::Write, target_); fault != 0) {
+    Fail("escribir", fault);
+    return;
   }
+  synced_ = false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail("escribir", errno);
 }
 
 void AtomicTextFile::WriteLine(const std::string& text) { WriteRaw(Utf8ToCp1252(text) + "\r\n"); }
 
-bool AtomicTextFile::Commit() {
-  if (file_ == nullptr) {
-    if (error_.empty()) error_ = "No se pudo escribir el fichero " + path_;
-    return false;
-  }
-  if (!failed_ && (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)) {
+bool AtomicTextFile::Sync() {
+  if (file_ == nullptr || failed_) {
+    if (error_.empty()) error_ = "No se pudo escribir el fichero " + Named();
     failed_ = true;
-    error_ = "No se pudo escribir el fichero " + path_ + ": " + TextoErrorSistema(errno);
-  }
-  const int closed = std::fclose(file_);
-  file_ = nullptr;
-  if (closed != 0 && !failed_) {
-    failed_ = true;
-    error_ = "No se pudo escribir el fichero " + path_ + ": " + TextoErrorSistema(errno);
-  }
-  if (failed_) {
     Abandon();
     return false;
   }
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    failed_ = true;
-    error_ = "No se pudo guardar el fichero " + path_ + ": " + TextoErrorSistema(errno);
-    Abandon();
-    return false;
-  }
+  if (synced_) return true;
+  if (const int fault = StepFault(WriteStep::Sync, target_); fault != 0) return Fail("escribir", fault);
+  if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) return Fail("escribir", errno);
+  synced_ = true;
+  return true;
+}
+
+bool AtomicTextFile::Replace() {
+  if (!Sync()) return false;
+  if (const int fault = StepFault(WriteStep::Rename, target_); fault != 0) return Fail("guardar", fault);
+  // Renamed while still held: no clean-up can take it on the way.
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail("guardar", errno);
   temporary_.clear();
+  std::fclose(file_);  // its content is on the disk already
+  file_ = nullptr;
+  return true;
+}
+
+bool AtomicTextFile::Commit() {
+  if (!Replace()) return false;
+  SyncFolders({target_});
   return true;
 }
 
 void AtomicTextFile::Abandon() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  // Removed while still held, so the name goes before any other program could take the file.
   if (!temporary_.empty()) {
     std::remove(temporary_.c_str());
     temporary_.clear();
   }
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
 }
+
+void SetWriteStepHook(WriteStepHook hook) { g_writeStepHook = hook; }
 
 namespace {
 
-// Whether `name` is the mark of a temporary file of `target` (see TemporaryPattern).
-bool IsTemporaryOf(const std::string& name, const std::string& target) {
-  if (name.size() != 1 + target.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
-  if (name[0] != '.' || name.compare(1, target.size(), target) != 0 ||
-      name.compare(1 + target.size(), kTemporaryMark.size(), kTemporaryMark) != 0)
-    return false;
-  for (size_t i = name.size() - kTemporaryLetters; i < name.size(); ++i) {
+// Whether `name` is the mark of a temporary file of `target` in a folder that takes names of
+// `nameMax` bytes (see TemporaryStem).
+bool IsTemporaryOf(const std::string& name, const std::string& target, size_t nameMax) {
+  const std::string stem = TemporaryStem(target, nameMax);
+  if (name.size() != stem.size() + kTemporaryLetters || !name.starts_with(stem)) return false;
+  for (size_t i = stem.size(); i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
     if (!std::isalnum(c)) return false;
   }
   return true;
 }
 
-// Whether the file is a leftover of this user's writes: a regular file (not a link) that the
-// user owns and that no writer holds (its lock can be taken).
-bool IsStaleTemporary(const std::string& path) {
+// Removes the file when it is a leftover of this user's writes: a regular file (not a link) that
+// the user owns and that no writer holds. It is removed only while this holds its lock, and only
+// when the name still is the file it looked at: a write that created the name since then, or
+// holds it, keeps it.
+bool RemoveIfStale(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
+  const Descriptor held(fd);
   struct stat datos {};
-  if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_uid != ::geteuid()) {
-    ::close(fd);
-    return false;
+  if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_uid != ::geteuid()) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  if (!StillNames(fd, path)) return false;
+  return ::unlink(path.c_str()) == 0;  // the lock goes when `held` closes
+}
+
+int RemoveStaleTemporariesBeside(const fs::path& target) {
+  const std::string name = target.filename().string();
+  if (name.empty() || name == "." || name == "..") return 0;
+  const fs::path folder = FolderOf(target);
+  const size_t nameMax = NameMax(folder);
+  std::error_code ec;
+  std::vector<std::string> candidates;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (IsTemporaryOf(candidate, name, nameMax)) candidates.push_back(it->path().string());
   }
-  const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);  // releases the lock taken here
-  return free;
+  int removed = 0;
+  for (const std::string& file : candidates)
+    if (RemoveIfStale(file)) ++removed;
+  return removed;
 }
 
 }  // namespace
 
 int RemoveStaleTemporaries(const std::string& path) {
-  const fs::path target(path);
-  const std::string name = target.filename().string();
-  if (name.empty()) return 0;
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code ec;
-  std::vector<std::string> stale;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string candidate = it->path().filename().string();
-    if (!IsTemporaryOf(candidate, name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-    if (IsStaleTemporary(it->path().string())) stale.push_back(it->path().string());
-  }
-  int removed = 0;
-  for (const std::string& file : stale)
-    if (fs::remove(file, ec)) ++removed;
+  const std::string target = FileBehindLinks(path);
+  int removed = RemoveStaleTemporariesBeside(target);
+  // Releases before this one replaced a link with the file, writing their temporary file beside it.
+  if (target != path) removed += RemoveStaleTemporariesBeside(path);
   return removed;
 }
 
-std::string BytesFingerprint(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
+namespace {
+
+// A folder open for its lock, and its path for the messages.
+struct OpenFolder {
+  int Fd;
+  std::string Path;
+};
+
+// The folders of the files the names lead to, each once, in the order of their device and inode.
+std::vector<OpenFolder> OpenFolders(const std::vector<std::string>& files) {
+  std::vector<std::pair<std::pair<dev_t, ino_t>, OpenFolder>> open;
+  for (const std::string& file : files) {
+    const fs::path folder = FolderOf(fs::path(FileBehindLinks(file)));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;  // no folder: nothing in it to keep
+    struct stat datos {};
+    const bool known = ::fstat(fd, &datos) == 0;
+    const auto key = std::make_pair(datos.st_dev, datos.st_ino);
+    if (!known || std::any_of(open.begin(), open.end(), [&](const auto& o) { return o.first == key; })) {
+      ::close(fd);
+      continue;
+    }
+    open.push_back({key, {fd, folder.string()}});
   }
-  return std::to_string(bytes.size()) + ":" + std::to_string(hash);
+  std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<OpenFolder> folders;
+  for (auto& o : open) folders.push_back(std::move(o.second));
+  return folders;
+}
+
+}  // namespace
+
+bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::string& error, int waitMs) {
+  Unlock();
+  const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  std::vector<OpenFolder> folders = OpenFolders(files);
+  for (size_t i = 0; i < folders.size(); ++i) {
+    const int fd = folders[i].Fd;
+    for (;;) {
+      if (::flock(fd, operation) == 0) {
+        folders_.push_back(fd);
+        break;
+      }
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        ::close(fd);  // a folder that cannot be locked (a network share) keeps nobody out
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= until) {
+        error = "La carpeta " + folders[i].Path +
+                " la tiene ocupada otro programa (quizá otra ventana de TALVO) que guarda o abre un proyecto "
+                "en ella, desde hace más de " +
+                std::to_string(waitMs / 1000) + " segundos.";
+        for (size_t j = i; j < folders.size(); ++j) ::close(folders[j].Fd);
+        Unlock();
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  return true;
+}
+
+void FolderLock::Unlock() {
+  for (const int fd : folders_) ::close(fd);
+  folders_.clear();
+}
+
+void SyncFolders(const std::vector<std::string>& files) {
+  for (const OpenFolder& folder : OpenFolders(files)) {
+    ::fsync(folder.Fd);
+    ::close(folder.Fd);
+  }
+}
+
+std::string BytesFingerprint(const std::string& bytes) {
+  return std::to_string(bytes.size()) + ":" + std::to_string(NameHash(bytes));
 }
 
 std::string FileFingerprint(const std::string& path) {

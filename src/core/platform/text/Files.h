@@ -10,15 +10,29 @@
 //   waiting (a named pipe with no writer would wait for ever) and looked at once open, so that
 //   nothing put in its place between the look and the open is read either.
 // - A file the program writes for a user is written whole or not at all: AtomicTextFile writes
-//   into a temporary file in the same folder, and only Commit() flushes it to the disk and
-//   renames it over the target. A writer destroyed without Commit() removes its temporary file
-//   and leaves the old file as it was.
+//   into a temporary file beside it, syncs it to the disk, and only then renames it over the file.
+//   A writer destroyed before that removes its temporary file and leaves the old file as it was.
+//   Sync() and Replace() split the commit, so that the files of one save are all on the disk before
+//   the first of them replaces its old one.
+// - A name that is a symbolic link is written through: the file written is the one the link leads
+//   to (FileBehindLinks), its temporary file beside that file and renamed there; the link stays a
+//   link. A link to a file in a synced or shared folder keeps that file the project's.
 // - The temporary file of a write is hidden and carries the program's mark: "." + the target's
 //   own name + ".talvo-" + six letters or digits (".casa.txt.talvo-a1B2c3"), a name no person
-//   gives a copy. The writer holds a lock on it while it lives; a write that was cut short (the
-//   program killed, the machine off) leaves it unlocked, and RemoveStaleTemporaries removes such
-//   files of one target, never one that a live writer (of this or another program) holds, nor
-//   anything without that mark: a certifier's "casa.txt.tmp-backup" stays.
+//   gives a copy. When that name would be longer than the folder takes (a target of more than 241
+//   bytes), it is "." + the name's first bytes + "." + 16 hexadecimal digits of the whole name's
+//   hash + ".talvo~" + six letters or digits: as long as the folder takes, still the target's alone.
+// - The writer holds a lock on its temporary file from the moment it creates it (the lock is
+//   taken at once and the name checked to still be that file) to its rename. A write cut short
+//   (the program killed, the machine off) leaves it unlocked, and RemoveStaleTemporaries removes
+//   such files of one target, each only while it holds the file's lock itself and after checking
+//   that the name still is that file: never one that a live writer (of this or another program)
+//   holds, nor anything without the mark: a certifier's "casa.txt.tmp-backup" stays, and so do
+//   folders, links and other users' files named like a temporary.
+// - A group of files written together (a project and its improved building) is kept from other
+//   programs with FolderLock: a save holds the folders of its files from its first rename to its
+//   last, an open holds them shared while it reads them, so no two saves' renames interleave and
+//   no open reads half of each.
 // - Paths the program forms as folder + "\bmp\X.bmp" name files whose case differs from one
 //   caller to the next ("\Bmp\", ".BMP"); NativePath turns "\" into "/" and finds each part of
 //   the path without regard to case.
@@ -47,6 +61,14 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
 // The same for bytes already in memory.
 std::vector<std::string> SplitTextLines(const std::string& bytes);
 
+// Where `path` leads: `path` itself, or, when its last part is a symbolic link, the file that the
+// link (and any link it leads to) names, as a path (the folders on the way are left to the
+// system). A link that leads to nothing gives the path it names. False (and the errno value in
+// `error`) when a link cannot be read or the links go round in a loop.
+bool FileBehindLinks(const std::string& path, std::string& target, int* error = nullptr);
+// The same, `path` itself when a link cannot be followed.
+std::string FileBehindLinks(const std::string& path);
+
 class AtomicTextFile {
  public:
   AtomicTextFile() = default;
@@ -54,32 +76,83 @@ class AtomicTextFile {
   AtomicTextFile(const AtomicTextFile&) = delete;
   AtomicTextFile& operator=(const AtomicTextFile&) = delete;
 
-  // Creates the temporary file beside `path`. False (and a message in Error()) when the folder
-  // cannot be written.
+  // Creates the temporary file beside the file `path` leads to, and holds it. False (and a
+  // message in Error()) when the folder cannot be written, the name is a folder or too long for
+  // the folder, or a link cannot be followed.
   bool Open(const std::string& path);
   // Writes the UTF-8 text as Windows-1252 followed by CR LF.
   void WriteLine(const std::string& text);
   // Writes the bytes as they are.
   void WriteRaw(const std::string& bytes);
-  // Flushes, syncs and renames over the target; false (and Error()) when any write failed.
+  // Flushes the temporary file and syncs it to the disk: afterwards the whole new content is on
+  // the disk and only the rename is left. False (and Error()) when a write or the sync failed; the
+  // temporary file is then dropped.
+  bool Sync();
+  // Renames the synced temporary file over the file (syncing it first when Sync() was not called)
+  // and only then lets it go. False (and Error()) when it fails; the old file is then as it was.
+  bool Replace();
+  // The whole write: Sync(), Replace(), and a sync of the folder so that the rename lasts.
   bool Commit();
   // Drops the temporary file.
   void Abandon();
   const std::string& Error() const { return error_; }
   bool Failed() const { return failed_; }
+  // The file written: the path given, or the file its link leads to.
+  const std::string& Target() const { return target_; }
 
  private:
+  bool Fail(const char* what, int number);
+  std::string Named() const;
+
   std::string path_;
+  std::string target_;
   std::string temporary_;
   std::FILE* file_ = nullptr;
+  bool synced_ = false;
   bool failed_ = false;
   std::string error_;
 };
 
-// Removes the temporary files left beside `path` by writes of it that were cut short (see
-// above): only regular files with the program's mark, owned by the user and held by no writer;
-// returns how many were removed.
+// Removes the temporary files left beside the file `path` leads to (and beside `path` itself when
+// that is a link) by writes of it that were cut short (see above): only regular files with the
+// program's mark, owned by the user and held by no writer; returns how many were removed.
 int RemoveStaleTemporaries(const std::string& path);
+
+// Holds the folders of a group of files (the folders of the files their names lead to) against
+// other holders: shared by those that read the group, exclusive by one that replaces files of it.
+// The lock is the system's lock on the folder itself, opened for reading: it needs no right to
+// write in the folder, leaves no file behind, and goes when the process ends however it ends.
+// Folders are taken in a fixed order, so two holders never wait on each other. A file system
+// that has no such locks (some network shares) holds nothing and reports no failure: the holders
+// then work as they would alone.
+class FolderLock {
+ public:
+  enum class Mode { Shared, Exclusive };
+  FolderLock() = default;
+  ~FolderLock() { Unlock(); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // False, with the reason in `error`, when another holder keeps a folder longer than `waitMs`
+  // milliseconds; nothing is held then.
+  bool Lock(const std::vector<std::string>& files, Mode mode, std::string& error, int waitMs = 30000);
+  void Unlock();
+
+ private:
+  std::vector<int> folders_;
+};
+
+// Syncs the folders of the files their names lead to, so that renames in them last; errors are
+// ignored (some file systems cannot sync a folder, and the files themselves are already synced).
+void SyncFolders(const std::vector<std::string>& files);
+
+// For tests: each step of every AtomicTextFile (creating its temporary file, writing into it,
+// syncing it, renaming it) first calls the hook with the step and the file written (Target()); a
+// value other than 0 makes the step fail with that errno value, as the system would. A test that
+// ends a child process in the hook sees what a write cut short right before that step leaves.
+enum class WriteStep { Create, Write, Sync, Rename };
+using WriteStepHook = int (*)(WriteStep step, const std::string& target);
+void SetWriteStepHook(WriteStepHook hook);
 
 // A fingerprint of the file's bytes (their length and a 64-bit hash), to tell whether a file
 // changed; empty when the file cannot be read (ReadFileBytes).

@@ -22,10 +22,12 @@
 // keeps its hours: they need no rating (Calificable.h, MotivoSinSeriesHorarias).
 //
 // The batch writes, replaces and removes only its own files (SitioHorarioBateria,
-// SitioResumenBateria): an hourly file's name held by anything else (a project, a folder, a link)
-// is left as it is and the project's block says that its hours were not written and why; a
-// "bateria.out" that is not a batch summary stops the run before it starts. An hourly file is
-// written whole into a temporary file and then put in place, so a run cut short leaves the old one.
+// SitioResumenBateria): an hourly file's name held by anything else (a project, a folder, a link
+// to either) is left as it is and the project's block says that its hours were not written and
+// why; a "bateria.out" that is not a batch summary stops the run before it starts. A name that is
+// a link to a batch's file (or to no file yet) is written through: the file it leads to gets the
+// results, the link stays. An hourly file is written whole into a temporary file and then put in
+// place, so a run cut short leaves the old one.
 //
 // Nobody answers a box during the run: what the program would tell the user while it opens and
 // calculates a project goes into the summary instead, one line per message before the project's
@@ -183,7 +185,9 @@ class HorariosBateria {
   void Quita(const ProyectoBateria& proyecto) {
     const Destino destino = DestinoDe(proyecto);
     if (destino.Ruta.empty() || escritos_.contains(destino.Ruta)) return;
-    if (SitioHorarioBateria(destino.Ruta).Ocupante == OcupanteBateria::DeLaBateria) DeleteFile(destino.Ruta);
+    // Through a link, the file it leads to goes and the link stays, as a run would have written it.
+    if (SitioHorarioBateria(destino.Ruta).Ocupante == OcupanteBateria::DeLaBateria)
+      DeleteFile(FileBehindLinks(destino.Ruta));
   }
 
  private:

@@ -177,7 +177,8 @@ TEST_F(BateriaFicherosTest, ASummaryNameHeldByAnotherFileStopsTheRunBeforeItWrit
       {"notas", [&] { Escribe(lote / "bateria.out", "Notas\r\n"); },
        "con ese nombre hay un fichero que no es un resumen escrito por la batería"},
       {"enlace", [&] { fs::create_symlink(lote / "casa1.txt", lote / "bateria.out"); },
-       "con ese nombre hay un enlace simbólico"},
+       "con ese nombre hay un enlace simbólico que lleva a un fichero que no es un resumen escrito por la "
+       "batería"},
       {"tubería", [&] { ASSERT_EQ(::mkfifo((lote / "bateria.out").c_str(), 0644), 0); },
        "con ese nombre hay algo que no es un fichero"},
   };
@@ -200,6 +201,64 @@ TEST_F(BateriaFicherosTest, ASummaryNameHeldByAnotherFileStopsTheRunBeforeItWrit
   Lanza(prefijo + "\r\ncasa1.txt\r\n");
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
   EXPECT_EQ(Lineas(lote / "bateria.out")[0], "# " + prefijo + "casa1.txt :");
+}
+
+// The results kept in a synced folder behind links: the hourly files and the summary that links
+// lead to are written there (an earlier run's replaced, a new one made where a link leads to
+// nothing yet, one of a project now missing removed) and the links stay; a link to a project is
+// left as it is, saying why.
+TEST_F(BateriaFicherosTest, ResultsBehindLinksAreWrittenWhereTheLinksLeadAndTheLinksStay) {
+  const fs::path lote = carpeta_ / "lote", nube = carpeta_ / "nube";
+  for (const char* proyecto : {"casa1.txt", "casa2.txt", "casa3.txt"}) Guarda(lote / proyecto);
+  fs::create_directories(nube);
+  const std::string antiguo = "Recinto= 0\r\nDemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH\r\n1 ; 2 ; \r\n";
+  Escribe(nube / "Hcasa1.txt", antiguo);
+  Escribe(nube / "Hperdido.txt", antiguo);
+  Escribe(nube / "bateria.out", "# /p/viejo.txt :\r\n");
+  fs::create_symlink(nube / "Hcasa1.txt", lote / "Hcasa1.txt");
+  fs::create_symlink("../nube/Hcasa2.txt", lote / "Hcasa2.txt");
+  fs::create_symlink("casa1.txt", lote / "Hcasa3.txt");
+  fs::create_symlink(nube / "Hperdido.txt", lote / "Hperdido.txt");
+  fs::create_symlink(nube / "bateria.out", lote / "bateria.out");
+  const std::string proyecto = Lee(lote / "casa1.txt");
+  const auto enlaces = [&] {
+    std::map<std::string, std::string> e;
+    for (const auto& entrada : fs::directory_iterator(lote))
+      if (entrada.is_symlink()) e[entrada.path().filename()] = fs::read_symlink(entrada.path());
+    return e;
+  };
+  const auto antes = enlaces();
+  const std::string prefijo = lote.string() + "/";
+
+  Lanza(prefijo + "\r\ncasa1.txt\r\ncasa2.txt\r\ncasa3.txt\r\nperdido.txt\r\n");
+
+  EXPECT_EQ(enlaces(), antes);
+  EXPECT_EQ(Lineas(nube / "Hcasa1.txt").size(), 8762u);
+  EXPECT_EQ(Lineas(nube / "Hcasa2.txt").size(), 8762u);
+  EXPECT_FALSE(fs::exists(nube / "Hperdido.txt")) << "an earlier run's hours of a project now missing";
+  EXPECT_EQ(Lee(lote / "casa1.txt"), proyecto);
+  const std::vector<std::string> resumen = Lineas(nube / "bateria.out");
+  ASSERT_FALSE(resumen.empty());
+  EXPECT_EQ(resumen[0], "# " + prefijo + "casa1.txt :");
+  for (const char* rated : {"casa1.txt", "casa2.txt"})
+    EXPECT_TRUE(Calificado(Bloque(resumen, rated))) << rated;
+  const std::string dejado =
+      prefijo +
+      "Hcasa3.txt: con ese nombre hay un enlace simbólico que lleva a un fichero que no "
+      "es un fichero horario escrito por la batería";
+  const std::vector<std::string> casa3 = Bloque(resumen, "casa3.txt");
+  ASSERT_EQ(casa3.size(), 5u);
+  EXPECT_EQ(casa3[4], Utf8ToCp1252("No se ha escrito el fichero horario " + dejado + "; se deja como está."));
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{
+                "La batería ha dejado como estaban estos ficheros, sin escribir en ellos las horas de sus "
+                "proyectos:\n" +
+                    dejado + ".",
+                "Bateria Terminada\n\nNo se encuentra 1 proyecto de la lista.\nEl resumen " + prefijo +
+                    "bateria.out dice cuáles y por qué."}));
+  for (const fs::path& carpeta : {lote, nube})
+    for (const auto& entrada : fs::directory_iterator(carpeta))
+      EXPECT_FALSE(entrada.path().filename().string().starts_with(".")) << entrada.path();
 }
 
 // "/dev/zero" under a listed name, a named pipe, a huge file that is no project and a folder,
