@@ -49,11 +49,17 @@ class FicheroSalida {
   // Whether every write so far reached the file (false after a failed Abre too).
   bool Correcto() const { return correcto_; }
   const std::string& Ruta() const { return ruta_; }
+  // Why the first failure happened, as the user reads it ("el disco o la carpeta es de solo
+  // lectura", ErroresSistema.h); empty while every write reached the file.
+  const std::string& Motivo() const { return motivo_; }
 
  private:
+  void Falla(int numero);
+
   std::FILE* fichero_ = nullptr;
   std::string ruta_;
   bool correcto_ = true;
+  std::string motivo_;
 };
 
 // ---- batch calculation ----------------------------------------------------------------------

@@ -118,7 +118,7 @@ class AvisosDeLaBateria {
 };
 
 // The result files a run did not write: those it could not write, and those it left as they were
-// on purpose, each with why.
+// on purpose, each with why ("<file>: <reason>.").
 struct FicherosNoEscritos {
   std::vector<std::string> Fallidos;
   std::vector<std::string> Dejados;
@@ -137,6 +137,14 @@ void EscribeHorasRecinto(AtomicTextFile& horas, int indice, const Recinto& zona)
   horas.WriteRaw(bloque);
 }
 
+// The reason in a writer's message about the file at `ruta` ("No se pudo crear el fichero <ruta>:
+// <reason>"): what follows the file's name, or the whole message when it names no file.
+std::string MotivoDe(const std::string& error, const std::string& ruta) {
+  const std::string fichero = ruta + ": ";
+  const size_t i = error.find(fichero);
+  return i == std::string::npos ? error : error.substr(i + fichero.size());
+}
+
 // The hourly files of one run. A project's hourly file is "H" + the project file's own name, in
 // the list's folder whatever folder the name reaches into; the run writes it only where nothing
 // stands or a batch's own file does (SitioHorarioBateria), whole or not at all, and never over one
@@ -153,9 +161,9 @@ class HorariosBateria {
     if (destino.Ruta.empty()) return "";
     // A run cut short while it wrote this file left its hidden temporary file behind.
     RemoveStaleTemporaries(destino.Ruta);
-    const auto noEscrito = [&](const std::string& motivo) {
-      noEscritos.Fallidos.push_back(destino.Texto);
-      return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + ".";
+    const auto noEscrito = [&](const std::string& error) {
+      noEscritos.Fallidos.push_back(destino.Texto + ": " + MotivoDe(error, destino.Ruta) + ".");
+      return "No se ha escrito el fichero horario " + destino.Texto + ": " + error + ".";
     };
     const auto dejado = [&](const std::string& motivo, const std::string& enElResumen) {
       noEscritos.Dejados.push_back(destino.Texto + ": " + motivo + ".");
@@ -209,7 +217,7 @@ class HorariosBateria {
 };
 
 // The box before the closing message, when some result file was not written: those that could
-// not be written, then those left as they were on purpose, with why. Empty when there are none.
+// not be written, then those left as they were on purpose, each with why. Empty when there are none.
 std::string MensajeNoEscritos(const FicherosNoEscritos& noEscritos) {
   std::string texto;
   if (!noEscritos.Fallidos.empty()) {
@@ -370,7 +378,7 @@ void TForm1::Button2Click(TObject*) {
     throw;
   }
   if (!lista.Nombres.empty() && !resumen.Cierra())
-    noEscritos.Fallidos.insert(noEscritos.Fallidos.begin(), textoResumen);
+    noEscritos.Fallidos.insert(noEscritos.Fallidos.begin(), textoResumen + ": " + resumen.Motivo() + ".");
   MuestraEdificioBase();
 
   if (const std::string texto = MensajeNoEscritos(noEscritos); !texto.empty())
