@@ -152,11 +152,13 @@ ListaBateria LeeListaBateria(const std::string& bytes) {
   const std::vector<std::string_view> palabras = Palabras(linea);
   const std::string_view candidatas[] = {linea, SinBlancos(linea), palabras.front()};
   for (size_t c = 0; c < std::size(candidatas) && lista.Carpeta.empty(); ++c) {
-    const std::vector<Grafia> grafias = Grafias(candidatas[c]);
-    const Grafia* g = Encuentra(grafias, "", EsCarpeta);
-    if (g == nullptr) continue;
-    lista.Carpeta = ConBarra(g->Bytes);
-    lista.Prefijo = ConBarra(g->Texto);
+    // Each folder of the path in its own spelling: a folder copied from a Windows archive inside
+    // one named in UTF-8 is found whichever encoding the list is written in.
+    bool hallada = false;
+    const Grafia g = GrafiaEnDisco(std::string(candidatas[c]), EntradaEnDisco::Carpeta, &hallada);
+    if (!hallada) continue;
+    lista.Carpeta = ConBarra(g.Bytes);
+    lista.Prefijo = ConBarra(g.Texto);
     if (c == 2) anadePalabras(palabras, 1);
   }
   if (lista.Carpeta.empty()) {

@@ -262,6 +262,14 @@ TEST_F(ListaBateriaTest, ANameIsFoundWhicheverEncodingTheFolderHoldsItIn) {
   const ListaBateria lista = LeeListaBateria(carpeta_.string() + "/A\xC3\xB1o\r\nx.txt");
   EXPECT_EQ(lista.Carpeta, carpeta_.string() + "/A\xF1o/");
   EXPECT_EQ(lista.Prefijo, carpeta_.string() + "/Año/");
+  // A folder copied from a Windows archive into one named in UTF-8: the list, in either encoding,
+  // spells both alike; each folder is found in its own spelling.
+  Carpeta("Jos\xC3\xA9/A\xF1o/");
+  for (const std::string listada : {"Jos\xC3\xA9/A\xC3\xB1o/", "Jos\xE9/A\xF1o"}) {
+    const ListaBateria mezcla = LeeListaBateria(carpeta_.string() + "/" + listada + "\r\nx.txt");
+    EXPECT_EQ(mezcla.Carpeta, carpeta_.string() + "/Jos\xC3\xA9/A\xF1o/") << mezcla.Error;
+    EXPECT_EQ(mezcla.Prefijo, carpeta_.string() + "/José/Año/");
+  }
 }
 
 // What the batch may replace or remove: nothing there, or what a batch wrote (its first bytes, or
