@@ -7,14 +7,20 @@
 // dialog is saved under $TALVO_CAPTURAS as DialogoAbrir-NombreWindows.
 #include <sys/stat.h>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
@@ -167,6 +173,166 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
   EXPECT_GT(std::filesystem::last_write_time(begona), antes);
   EXPECT_FALSE(std::filesystem::exists(begonaUtf8));
   EXPECT_EQ(form->GestorEdif->RutaProyecto, begona);
+}
+
+// A folder copied from a Windows archive keeps its name in Windows-1252 bytes ("Bego\xF1a"), which
+// the toolkit can neither list nor enter. "Abrir": its dialog lists the folder under its name read
+// as Windows-1252 ("Begoña", a "Carpeta"); a double click enters it, the folder box names it, and
+// the list shows what it holds (a folder in it too, a file named in Windows-1252, no file the filter
+// leaves out); a sort of the toolkit's model keeps it on view; Backspace leaves it; a double click
+// on a project opens that very file, and a path typed in the name box ("Begoña/Peña.txt") opens the
+// file it names. "Guardar" then starts in that folder, and a new name confirmed there (Enter in the
+// name box) is saved into it, no second folder of the same name made beside it. The dialog inside
+// the folder is saved under $TALVO_CAPTURAS as DialogoAbrir-CarpetaWindows.
+TEST_F(NombreWindowsTest, AFolderNamedInWindows1252IsListedEnteredOpenedAndSavedInto) {
+  ScopedDecimalSeparator coma(',');
+  const std::filesystem::path fixtures = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
+  const std::string archivo = (carpeta_ / "archivo").string();
+  const std::string enie = "\xF1";                                  // "ñ" in Windows-1252
+  const std::string begona = archivo + "/Bego" + enie + "a";          // on disk
+  const std::string begonaTexto = archivo + "/Bego\xC3\xB1" + "a";  // as the dialog gives it
+  std::filesystem::create_directories(begona + "/Sub" + enie);
+  std::filesystem::copy_file(fixtures / "completo_residencial.txt", begona + "/casa.txt");
+  std::filesystem::copy_file(fixtures / "completo_residencial.txt", begona + "/Pe" + enie + "a.txt");
+  std::filesystem::copy_file(fixtures / "minimo.txt", begona + "/notas.doc");
+  std::filesystem::copy_file(fixtures / "minimo.txt", archivo + "/minimo.txt");
+
+  TForm1* form = ArrancaYEntra();
+  Application->CreateForm(&FunBas);
+  form->ApplyFormaTrabajo();
+  Programa::Actual().CarpetaProyectos = archivo;
+  driver.CancelFile();
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_FALSE(driver.FileDialogs().empty());
+  const TFileDialogRequest abrir = driver.FileDialogs().back();
+  driver.ClearMessages();
+
+  const auto nombres = [](const QAbstractItemView& vista) {
+    std::vector<std::string> n;
+    for (const auto& f : Filas(vista)) n.push_back(f.at(0));
+    return n;
+  };
+  const auto pulsa = [](QWidget& donde, int tecla) {
+    QKeyEvent tecleo(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(&donde, &tecleo);
+  };
+  const auto dobleClic = [](QAbstractItemView& vista, const QModelIndex& fila) {
+    const QPoint centro = vista.visualRect(fila).center();
+    QMouseEvent pulsa(QEvent::MouseButtonDblClick, centro, vista.viewport()->mapToGlobal(centro),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vista.viewport(), &pulsa);
+  };
+  std::vector<std::string> elegidos;
+  {
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, abrir);
+    dialogo.setViewMode(QFileDialog::Detail);
+    dialogo.show();
+    auto* vista = dialogo.findChild<QTreeView*>("treeView");
+    auto* carpeta = dialogo.findChild<QComboBox*>("lookInCombo");
+    ASSERT_NE(vista, nullptr);
+    ASSERT_NE(carpeta, nullptr);
+    Espera(*vista, {"minimo.txt", "Begoña"});
+    const QModelIndex begonaFila = Fila(*vista, "Begoña");
+    ASSERT_TRUE(begonaFila.isValid()) << "the folder is listed readable";
+    EXPECT_EQ(Filas(*vista).at(static_cast<size_t>(begonaFila.row())).at(2), "Carpeta");
+    const std::string fuera = carpeta->currentText().toStdString();
+
+    // In, out with Backspace, in again with Enter.
+    dobleClic(*vista, begonaFila);
+    EXPECT_EQ(nombres(*vista), (std::vector<std::string>{"Subñ", "casa.txt", "Peña.txt"}));
+    EXPECT_EQ(carpeta->currentText().toStdString(), archivo + "/Begoña");
+    // The toolkit's model sorts its rows again as it learns more of its files: the folder stays.
+    auto* ficheros = qobject_cast<QFileSystemModel*>(dialogo.proxyModel()->sourceModel());
+    ASSERT_NE(ficheros, nullptr);
+    ficheros->sort(1, Qt::DescendingOrder);
+    ficheros->sort(0, Qt::AscendingOrder);
+    QApplication::processEvents();
+    EXPECT_EQ(nombres(*vista), (std::vector<std::string>{"Subñ", "casa.txt", "Peña.txt"}));
+    EXPECT_EQ(carpeta->currentText().toStdString(), archivo + "/Begoña");
+    pulsa(*vista, Qt::Key_Backspace);
+    EXPECT_TRUE(Fila(*vista, "minimo.txt").isValid());
+    EXPECT_EQ(carpeta->currentText().toStdString(), fuera);
+    vista->setCurrentIndex(Fila(*vista, "Begoña"));
+    pulsa(*vista, Qt::Key_Return);
+    ASSERT_TRUE(Fila(*vista, "casa.txt").isValid());
+    // A folder inside it, and back.
+    dobleClic(*vista, Fila(*vista, "Subñ"));
+    EXPECT_TRUE(nombres(*vista).empty());
+    EXPECT_EQ(carpeta->currentText().toStdString(), archivo + "/Begoña/Subñ");
+    pulsa(*vista, Qt::Key_Backspace);
+    ASSERT_TRUE(Fila(*vista, "casa.txt").isValid());
+    QApplication::processEvents();
+    const std::string destino = Capturas() + "/DialogoAbrir-CarpetaWindows.png";
+    EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
+
+    dobleClic(*vista, Fila(*vista, "casa.txt"));
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    ASSERT_EQ(dialogo.selectedFiles().size(), 1);
+    elegidos.push_back(dialogo.selectedFiles().front().toStdString());
+  }
+  {
+    // A path typed in the name box, from the folder around it.
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, abrir);
+    dialogo.show();
+    auto* caja = dialogo.findChild<QLineEdit*>("fileNameEdit");
+    auto* botones = dialogo.findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(caja, nullptr);
+    ASSERT_NE(botones, nullptr);
+    caja->setText("Begoña/Peña.txt");
+    botones->button(QDialogButtonBox::Open)->click();
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    ASSERT_EQ(dialogo.selectedFiles().size(), 1);
+    elegidos.push_back(dialogo.selectedFiles().front().toStdString());
+  }
+  EXPECT_EQ(elegidos, (std::vector<std::string>{begonaTexto + "/casa.txt", begonaTexto + "/Peña.txt"}));
+
+  // What the dialog gave opens the files it listed.
+  driver.AnswerFile(elegidos.back());
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, begona + "/Pe" + enie + "a.txt") << Mensajes();
+  driver.ClearMessages();
+  driver.AnswerFile(elegidos.front());
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, begona + "/casa.txt") << Mensajes();
+  EXPECT_NE(form->Widget()->windowTitle().toStdString().find("Begoña/casa.txt"), std::string::npos)
+      << form->Widget()->windowTitle().toStdString();
+  driver.ClearMessages();
+
+  // "Guardar" starts in that folder; a new name confirmed there is saved into it.
+  driver.CancelFile();
+  TestDriver::Click(form->SBGuardar);
+  ASSERT_FALSE(driver.FileDialogs().empty());
+  const TFileDialogRequest guardar = driver.FileDialogs().back();
+  EXPECT_TRUE(guardar.Save);
+  EXPECT_EQ(guardar.InitialDir, begona);
+  driver.ClearMessages();
+  std::string guardado;
+  {
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, guardar);
+    dialogo.show();
+    auto* vista = dialogo.findChild<QListView*>("listView");
+    auto* carpeta = dialogo.findChild<QComboBox*>("lookInCombo");
+    auto* caja = dialogo.findChild<QLineEdit*>("fileNameEdit");
+    auto* botones = dialogo.findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_TRUE(vista && carpeta && caja && botones);
+    EXPECT_EQ(nombres(*vista), (std::vector<std::string>{"Subñ", "casa.txt", "Peña.txt"}));
+    EXPECT_EQ(carpeta->currentText().toStdString(), archivo + "/Begoña");
+    caja->setText("nuevo.txt");
+    pulsa(*caja, Qt::Key_Return);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    ASSERT_EQ(dialogo.selectedFiles().size(), 1);
+    guardado = dialogo.selectedFiles().front().toStdString();
+  }
+  EXPECT_EQ(guardado, begonaTexto + "/nuevo.txt");
+  driver.AnswerFile(guardado);
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_TRUE(driver.Messages().empty()) << Mensajes();
+  EXPECT_TRUE(std::filesystem::exists(begona + "/nuevo.txt"));
+  EXPECT_FALSE(std::filesystem::exists(begonaTexto)) << "no second folder";
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, begona + "/nuevo.txt");
 }
 
 }  // namespace

@@ -22,19 +22,27 @@
 bool FicheroSalida::Abre(const std::string& ruta) {
   Cierra();
   ruta_ = ruta;
+  correcto_ = true;
+  motivo_.clear();
   fichero_ = std::fopen(ruta.c_str(), "wb");
-  correcto_ = fichero_ != nullptr;
+  if (fichero_ == nullptr) Falla(errno);
   return correcto_;
+}
+
+void FicheroSalida::Falla(int numero) {
+  if (correcto_ || motivo_.empty()) motivo_ = TextoErrorSistema(numero);
+  correcto_ = false;
 }
 
 void FicheroSalida::LineaBytes(const std::string& bytes) {
   if (fichero_ == nullptr) {
-    correcto_ = false;
+    if (correcto_) Falla(EBADF);  // never opened
     return;
   }
   const std::string linea = bytes + "\r\n";
+  errno = 0;
   if (std::fwrite(linea.data(), 1, linea.size(), fichero_) != linea.size() || std::fflush(fichero_) != 0) {
-    correcto_ = false;
+    Falla(errno != 0 ? errno : EIO);
   }
 }
 
@@ -42,7 +50,8 @@ void FicheroSalida::Linea(const std::string& texto) { LineaBytes(Utf8ToCp1252(te
 
 bool FicheroSalida::Cierra() {
   if (fichero_ != nullptr) {
-    if (std::fclose(fichero_) != 0) correcto_ = false;
+    errno = 0;
+    if (std::fclose(fichero_) != 0) Falla(errno != 0 ? errno : EIO);
     fichero_ = nullptr;
   }
   return correcto_;
@@ -143,11 +152,13 @@ ListaBateria LeeListaBateria(const std::string& bytes) {
   const std::vector<std::string_view> palabras = Palabras(linea);
   const std::string_view candidatas[] = {linea, SinBlancos(linea), palabras.front()};
   for (size_t c = 0; c < std::size(candidatas) && lista.Carpeta.empty(); ++c) {
-    const std::vector<Grafia> grafias = Grafias(candidatas[c]);
-    const Grafia* g = Encuentra(grafias, "", EsCarpeta);
-    if (g == nullptr) continue;
-    lista.Carpeta = ConBarra(g->Bytes);
-    lista.Prefijo = ConBarra(g->Texto);
+    // Each folder of the path in its own spelling: a folder copied from a Windows archive inside
+    // one named in UTF-8 is found whichever encoding the list is written in.
+    bool hallada = false;
+    const Grafia g = GrafiaEnDisco(std::string(candidatas[c]), EntradaEnDisco::Carpeta, &hallada);
+    if (!hallada) continue;
+    lista.Carpeta = ConBarra(g.Bytes);
+    lista.Prefijo = ConBarra(g.Texto);
     if (c == 2) anadePalabras(palabras, 1);
   }
   if (lista.Carpeta.empty()) {

@@ -49,11 +49,17 @@ class FicheroSalida {
   // Whether every write so far reached the file (false after a failed Abre too).
   bool Correcto() const { return correcto_; }
   const std::string& Ruta() const { return ruta_; }
+  // Why the first failure happened, as the user reads it ("el disco o la carpeta es de solo
+  // lectura", ErroresSistema.h); empty while every write reached the file.
+  const std::string& Motivo() const { return motivo_; }
 
  private:
+  void Falla(int numero);
+
   std::FILE* fichero_ = nullptr;
   std::string ruta_;
   bool correcto_ = true;
+  std::string motivo_;
 };
 
 // ---- batch calculation ----------------------------------------------------------------------
@@ -71,7 +77,9 @@ class FicheroSalida {
 // be in either (a Linux save gives UTF-8, a copy from a Windows archive keeps Windows-1252 bytes).
 // A folder or name is looked for under its bytes as written, then read as UTF-8 and spelt in
 // Windows-1252, then read as Windows-1252 and spelt in UTF-8; the first spelling the folder holds
-// wins, so where two files answer, the one that the list's bytes name as written is taken. A name
+// wins, so where two files answer, the one that the list's bytes name as written is taken. Each
+// folder of the first line's path is looked for so in the one before it (GrafiaEnDisco), so a
+// folder copied from a Windows archive is found inside one named in UTF-8. A name
 // found nowhere keeps its bytes; its text is read as UTF-8 when valid and as Windows-1252 otherwise.
 struct ProyectoBateria {
   std::string Nombre;  // the name as the summary writes it (UTF-8 text)

@@ -262,6 +262,14 @@ TEST_F(ListaBateriaTest, ANameIsFoundWhicheverEncodingTheFolderHoldsItIn) {
   const ListaBateria lista = LeeListaBateria(carpeta_.string() + "/A\xC3\xB1o\r\nx.txt");
   EXPECT_EQ(lista.Carpeta, carpeta_.string() + "/A\xF1o/");
   EXPECT_EQ(lista.Prefijo, carpeta_.string() + "/Año/");
+  // A folder copied from a Windows archive into one named in UTF-8: the list, in either encoding,
+  // spells both alike; each folder is found in its own spelling.
+  Carpeta("Jos\xC3\xA9/A\xF1o/");
+  for (const std::string listada : {"Jos\xC3\xA9/A\xC3\xB1o/", "Jos\xE9/A\xF1o"}) {
+    const ListaBateria mezcla = LeeListaBateria(carpeta_.string() + "/" + listada + "\r\nx.txt");
+    EXPECT_EQ(mezcla.Carpeta, carpeta_.string() + "/Jos\xC3\xA9/A\xF1o/") << mezcla.Error;
+    EXPECT_EQ(mezcla.Prefijo, carpeta_.string() + "/José/Año/");
+  }
 }
 
 // What the batch may replace or remove: nothing there, or what a batch wrote (its first bytes, or
@@ -378,6 +386,40 @@ TEST(Salidas, AResultFileEndsEachLineWithCrLfInWindows1252) {
   EXPECT_FALSE(imposible.Abre("/no/existe/la/carpeta/bateria.out"));
   imposible.Linea("perdida");
   EXPECT_FALSE(imposible.Cierra());
+}
+
+// Why a result file was not written, in Spanish: a folder that does not exist, a folder where the
+// file should be, a disk that fills up on the first line (/dev/full); the first failure's reason is
+// kept, and a file written whole has none.
+TEST(Salidas, AResultFileThatCannotBeWrittenSaysWhy) {
+  const std::filesystem::path carpeta =
+      std::filesystem::temp_directory_path() / ("talvo-salida-motivo-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta / "bateria.out");
+  struct Caso {
+    std::string Ruta;
+    bool Abre;
+    const char* Motivo;
+  };
+  const Caso casos[] = {
+      {(carpeta / "no-existe" / "bateria.out").string(), false, "no existe el fichero o la carpeta"},
+      {(carpeta / "bateria.out").string(), false, "es una carpeta, no un fichero"},
+      {"/dev/full", true, "no queda espacio en el disco"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Ruta);
+    FicheroSalida fichero;
+    EXPECT_EQ(fichero.Abre(c.Ruta), c.Abre);
+    fichero.Linea("# /p/casa.txt :");
+    fichero.Linea(kLineaGuiones);
+    EXPECT_FALSE(fichero.Cierra());
+    EXPECT_EQ(fichero.Motivo(), c.Motivo);
+  }
+  FicheroSalida bien;
+  ASSERT_TRUE(bien.Abre((carpeta / "bien.out").string()));
+  bien.Linea("Calificación=1");
+  EXPECT_TRUE(bien.Cierra());
+  EXPECT_EQ(bien.Motivo(), "");
+  std::filesystem::remove_all(carpeta);
 }
 
 // A one-zone building of 100 m2 that needs heating in hour 1 (January) and cooling in hour 4000 (June),

@@ -32,8 +32,8 @@ void TAbrir::FormCreate(TObject* /*Sender*/) {
       OpenDialog1->SetFileName("");
       if (OpenDialog1->Execute()) {
         Confirmado = true;
-        // The dialog gives the name in UTF-8; a project copied from a Windows archive keeps a name
-        // in Windows-1252 bytes, which is looked for too.
+        // The dialog gives the path in UTF-8; a project copied from a Windows archive keeps its
+        // name, and its folder's, in Windows-1252 bytes, which are looked for too.
         const std::string ruta = RutaEnDisco(OpenDialog1->FileName());
         ContextoApertura contexto = programa.Apertura();
         Resultado = AbreProyecto(ruta, *gestor, contexto);

@@ -4,8 +4,10 @@
 // The main window's open action creates it with Application->CreateForm and deletes it right
 // after. Its creation handler runs the open dialog ("Abrir proyecto", filter "Ficheros de texto
 // (*.txt)|*.TXT", starting in Programa::CarpetaProyectos, no name), and on a confirmed file
-// (its name looked for in UTF-8 and in Windows-1252, as RutaEnDisco does: the dialog gives UTF-8,
-// a copy from a Windows archive keeps Windows-1252 bytes) opens the project with AbreProyecto: the base file and its companion read into buildings of their own, put in place of
+// (every part of its path looked for in UTF-8 and in Windows-1252, as RutaEnDisco does: the dialog
+// gives UTF-8, a copy from a Windows archive keeps Windows-1252 bytes, in a file's name and in its
+// folders' names) opens the project with AbreProyecto: the base file and its companion read into
+// buildings of their own, put in place of
 // the open project only when both read (the user is told the file, line and reason otherwise).
 // After a confirmed open the projects folder becomes the file's folder. Every open that reads
 // a project makes its file the project's own (GestorEdifActivo::RutaProyecto). The batch and linked

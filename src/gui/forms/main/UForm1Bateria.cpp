@@ -36,12 +36,13 @@
 //
 // Whatever happens the two batch flags are cleared at the end, so later opens and saves ask for
 // their file again; the base building of the last project read is left active and shown (its
-// reference building is dropped), always with its calculation object. Before the final "Bateria
-// Terminada" one box lists the files that could not be written and, apart, the files the run left
-// as they were on purpose (a certifier's file under an hourly file's name), each with why, as the
-// summary says it: those are no failure. "Bateria Terminada" also says how many projects were
-// not found or could not be read, so that a run that lost some does not pass for a whole one; when
-// the summary, which says which, could not be written, it names them itself.
+// reference building is dropped), always with its calculation object, and with the tabs of its
+// building kind as an open of that project would have left them (TipoDeEdificioBateria). Before
+// the final "Bateria Terminada" one box lists the files that could not be written and, apart, the
+// files the run left as they were on purpose (a certifier's file under an hourly file's name), each
+// with why, as the summary says it: those are no failure. "Bateria Terminada" also says how many
+// projects were not found or could not be read, so that a run that lost some does not pass for a
+// whole one; when the summary, which says which, could not be written, it names them itself.
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -65,16 +66,19 @@ const char* const kTituloBateria = "Bateria de calculo";
 // Clears the batch flags when the run ends, however it ends.
 class FlagsBateria {
  public:
-  explicit FlagsBateria(TForm1& form) : form_(form) {
-    form_.ModoBateriaNuevo = 1;
-    form_.ModoBateriaExistente = 1;
-  }
+  explicit FlagsBateria(TForm1& form) : form_(form) { Pon(); }
   ~FlagsBateria() {
     form_.ModoBateriaNuevo = 0;
     form_.ModoBateriaExistente = 0;
   }
   FlagsBateria(const FlagsBateria&) = delete;
   FlagsBateria& operator=(const FlagsBateria&) = delete;
+
+  // Sets them again: a change of the building kind derives every work-mode flag anew.
+  void Pon() {
+    form_.ModoBateriaNuevo = 1;
+    form_.ModoBateriaExistente = 1;
+  }
 
  private:
   TForm1& form_;
@@ -119,8 +123,35 @@ class AvisosDeLaBateria {
   std::vector<std::string> textos_;
 };
 
+// The building kind (residential or tertiary: the pages the window offers) of the project the
+// run leaves on screen. Opening a project that states its kind sets the selector; one that does not
+// (the table and line formats) keeps what the selector shows. In a run the selector would keep the
+// kind of whichever project of the list last stated one, so a residential project of an older format
+// rated after a tertiary one would be left with the tertiary pages and without "Equipos". Each
+// project is opened from the kind shown before the run, and the run ends on the kind of the project
+// it leaves: as an open of that project would have left the window.
+class TipoDeEdificioBateria {
+ public:
+  explicit TipoDeEdificioBateria(TRadioGroup& selector)
+      : selector_(selector), antes_(selector.ItemIndex()), delProyecto_(antes_) {}
+
+  void AntesDeAbrir() { selector_.SetItemIndex(antes_); }
+  // A project that did not open leaves the one before it on screen, and its kind.
+  void TrasAbrir(bool abierto) {
+    if (abierto) delProyecto_ = selector_.ItemIndex();
+  }
+  // At the end of the run, its last project's building on screen: a change of kind offers the tabs
+  // of that building (TForm1::ApplyFormaTrabajo).
+  void Termina() { selector_.SetItemIndex(delProyecto_); }
+
+ private:
+  TRadioGroup& selector_;
+  const int antes_;
+  int delProyecto_;
+};
+
 // The result files a run did not write: those it could not write, and those it left as they were
-// on purpose, each with why.
+// on purpose, each with why ("<file>: <reason>.").
 struct FicherosNoEscritos {
   std::vector<std::string> Fallidos;
   std::vector<std::string> Dejados;
@@ -139,6 +170,14 @@ void EscribeHorasRecinto(AtomicTextFile& horas, int indice, const Recinto& zona)
   horas.WriteRaw(bloque);
 }
 
+// The reason in a writer's message about the file at `ruta` ("No se pudo crear el fichero <ruta>:
+// <reason>"): what follows the file's name, or the whole message when it names no file.
+std::string MotivoDe(const std::string& error, const std::string& ruta) {
+  const std::string fichero = ruta + ": ";
+  const size_t i = error.find(fichero);
+  return i == std::string::npos ? error : error.substr(i + fichero.size());
+}
+
 // The hourly files of one run. A project's hourly file is "H" + the project file's own name, in
 // the list's folder whatever folder the name reaches into; the run writes it only where nothing
 // stands or a batch's own file does (SitioHorarioBateria), whole or not at all, and never over one
@@ -155,9 +194,9 @@ class HorariosBateria {
     if (destino.Ruta.empty()) return "";
     // A run cut short while it wrote this file left its hidden temporary file behind.
     RemoveStaleTemporaries(destino.Ruta);
-    const auto noEscrito = [&](const std::string& motivo) {
-      noEscritos.Fallidos.push_back(destino.Texto);
-      return "No se ha escrito el fichero horario " + destino.Texto + ": " + motivo + ".";
+    const auto noEscrito = [&](const std::string& error) {
+      noEscritos.Fallidos.push_back(destino.Texto + ": " + MotivoDe(error, destino.Ruta) + ".");
+      return "No se ha escrito el fichero horario " + destino.Texto + ": " + error + ".";
     };
     const auto dejado = [&](const std::string& motivo, const std::string& enElResumen) {
       noEscritos.Dejados.push_back(destino.Texto + ": " + motivo + ".");
@@ -213,7 +252,7 @@ class HorariosBateria {
 };
 
 // The box before the closing message, when some result file was not written: those that could
-// not be written, then those left as they were on purpose, with why. Empty when there are none.
+// not be written, then those left as they were on purpose, each with why. Empty when there are none.
 std::string MensajeNoEscritos(const FicherosNoEscritos& noEscritos) {
   std::string texto;
   if (!noEscritos.Fallidos.empty()) {
@@ -262,7 +301,7 @@ bool ExisteEntrada(const std::string& ruta) {
 }  // namespace
 
 void TForm1::Button2Click(TObject*) {
-  const FlagsBateria flags(*this);
+  FlagsBateria flags(*this);
 
   // The list is read like a project file: a pipe or a huge file named so is refused at once.
   std::string bytes;
@@ -301,6 +340,7 @@ void TForm1::Button2Click(TObject*) {
   FicheroSalida resumen;
   if (!lista.Nombres.empty()) resumen.Abre(rutaResumen);
   HorariosBateria horarios(lista);
+  TipoDeEdificioBateria tipo(*RGTipoEdificioRT);
   try {
     AvisosDeLaBateria avisos;
     for (const ProyectoBateria& proyecto : lista.Nombres) {
@@ -312,7 +352,10 @@ void TForm1::Button2Click(TObject*) {
         // cannot be read leaves the last one read, with its calculation object.
         FicheroProyecto = ruta;
         edificioTitulo_ = nullptr;
+        tipo.AntesDeAbrir();
+        flags.Pon();
         const bool abierto = OpenProyecto();
+        tipo.TrasAbrir(abierto);
         Edificio* edificio = GestorEdif->m_activo;
         // A building that cannot be rated gets, below its title, the sentence that says why in
         // place of its figures, rating and reference: no number of it is written.
@@ -371,11 +414,13 @@ void TForm1::Button2Click(TObject*) {
     }
   } catch (...) {
     MuestraEdificioBase();
+    tipo.Termina();
     throw;
   }
   if (!lista.Nombres.empty() && !resumen.Cierra())
-    noEscritos.Fallidos.insert(noEscritos.Fallidos.begin(), textoResumen);
+    noEscritos.Fallidos.insert(noEscritos.Fallidos.begin(), textoResumen + ": " + resumen.Motivo() + ".");
   MuestraEdificioBase();
+  tipo.Termina();
 
   if (const std::string texto = MensajeNoEscritos(noEscritos); !texto.empty())
     Application->MessageBox(texto, kTituloBateria,

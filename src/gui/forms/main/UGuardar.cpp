@@ -93,7 +93,8 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
   if (SaveDialog1->Execute()) {
     std::string nombre = SaveDialog1->FileName();
     // A project whose file keeps a name in Windows-1252 bytes (copied from a Windows archive),
-    // chosen under its name in UTF-8, is saved over that file, not beside it under a second name.
+    // chosen under its name in UTF-8, is saved over that file, not beside it under a second name;
+    // a name in a folder so named goes into that folder.
     const std::string base = RaizProyecto(nombre) + ".txt";
     if (const std::string enDisco = RutaEnDisco(base); enDisco != base) nombre = enDisco;
     if (!AceptaReemplazarOtroProyecto(*gestor, nombre, gestor->RutaProyecto)) {

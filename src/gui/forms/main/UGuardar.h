@@ -9,7 +9,9 @@
 // doubled), each written whole or not at all, a stale companion removed; the shown building is
 // shown again. A "<name>.txt" the folder holds in the other spelling (RutaEnDisco: a name chosen
 // in UTF-8 for a file copied from a Windows archive, kept in Windows-1252 bytes) is that file,
-// written again: the save never leaves a second file of the same name beside it. A confirmed save moves the projects folder to the name's folder and makes the file
+// written again: the save never leaves a second file of the same name beside it; and a folder of
+// the path held in the other spelling is that folder, where the file goes. A confirmed save moves
+// the projects folder to the name's folder and makes the file
 // the project's own (GestorEdifActivo::RutaProyecto). A name whose file, or companion file, exists
 // and is not the project's own file belongs to another project: the user is asked before it is
 // replaced (the question names both files, and says when the file is the improved building

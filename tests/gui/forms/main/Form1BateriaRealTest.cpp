@@ -1,5 +1,6 @@
 // The batch calculation end to end, with the program's own project files, reader and annual
 // calculation on the shipped tables: three projects saved by the program, one list, one run.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +278,93 @@ TEST_F(BateriaRealTest, AProjectThatCannotBeReadIsReportedInTheSummaryAndTheRunG
   // The shown building calculates, as from the toolbar.
   Vecinos().Calcula(mostrado, form->Registro, "Todo");
   EXPECT_TRUE(std::isfinite(mostrado->GetCalculo()->GetBaseCalculo().DemandaCalef[0]));
+}
+
+}  // namespace
+
+namespace {
+
+// The tabs the main window offers, in order.
+std::vector<std::string> Pestanas(const TForm1& form) {
+  std::vector<std::string> pestanas;
+  for (int i = 0; i < form.PageControl1->PageCount(); ++i)
+    if (form.PageControl1->Pages(i)->TabVisible()) pestanas.push_back(form.PageControl1->Pages(i)->Caption());
+  return pestanas;
+}
+
+// After a run the window offers the tabs of the project it shows, as an open of that project from
+// where the run began would: a project of an older format, which states no building kind, rated
+// after a tertiary one is shown with "Equipos", not with the tertiary "Sistemas"; the kind of the
+// last project is kept when it states one, and a project that cannot be read leaves the one before
+// it and its kind. The tabs are compared with those of an open of the project shown.
+TEST_F(BateriaRealTest, AfterTheRunTheWindowOffersTheTabsOfTheProjectItShows) {
+  const std::filesystem::path fixtures = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
+  struct Caso {
+    const char* Como;
+    int TipoAntes;  // RGTipoEdificioRT before the run
+    std::vector<std::string> Lista;
+    const char* Mostrado;  // the project the run leaves on screen
+  };
+  const Caso casos[] = {
+      {"an older file after a tertiary one",
+       0,
+       {"terciario_etiquetas.txt", "tabla_v11.txt"},
+       "tabla_v11.txt"},
+      {"a tertiary file last", 0, {"tabla_v11.txt", "terciario_etiquetas.txt"}, "terciario_etiquetas.txt"},
+      {"an unreadable file after a tertiary one",
+       0,
+       {"terciario_etiquetas.txt", "malo.txt"},
+       "terciario_etiquetas.txt"},
+      {"an older file in the tertiary mode", 1, {"tabla_v11.txt"}, "tabla_v11.txt"},
+  };
+  VentanasPagina() = VentanasPaginaDelPrograma();  // the tabs of the program's own page windows
+  const auto mensajes = [&] {
+    std::string texto;
+    for (const std::string& m : driver.MessageTexts()) texto += m + "\n";
+    return texto;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Como);
+    Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+    Programa::Actual().Modos.RGTipoEdificioRT = c.TipoAntes;
+    TForm1* form = ArrancaYEntra();
+    const std::filesystem::path lote = carpeta_ / "lote";
+    std::filesystem::remove_all(lote);
+    std::filesystem::create_directories(lote);
+    std::filesystem::copy_file(fixtures / "reales/terciario_etiquetas.txt", lote / "terciario_etiquetas.txt");
+    std::filesystem::copy_file(fixtures / "antiguos/tabla_v11.txt", lote / "tabla_v11.txt");
+    std::filesystem::copy_file(fixtures / "real_malo.txt", lote / "malo.txt");
+    std::string lista = lote.string() + "/\r\n";
+    for (const std::string& nombre : c.Lista) lista += nombre + "\r\n";
+    Escribe(carpeta_ / "bateria.txt", lista);
+    TestDriver::Click(form->Button2);
+    ASSERT_EQ(form->GestorEdif->RutaProyecto, (lote / c.Mostrado).string()) << mensajes();
+    const std::vector<std::string> trasLaBateria = Pestanas(*form);
+    EXPECT_EQ(form->EsTerciario, form->RGTipoEdificioRT->ItemIndex());
+    if (const char* capturas = std::getenv("TALVO_CAPTURAS")) {
+      EXPECT_TRUE(
+          form->SaveGrab(std::string(capturas) + "/Bateria-pestanas-" + std::to_string(&c - casos) + ".png"));
+    }
+
+    // The same project opened, with "Abrir", in a window started as the run's was (in the mode of
+    // existing buildings, whose open asks for its file).
+    Application->DestroyForms();
+    driver.ClearMessages();
+    Programa::Actual().Modos.RTipoCalculos = 2;
+    Programa::Actual().Modos.RGTipoEdificioRT = c.TipoAntes;
+    form = ArrancaYEntra();
+    driver.AnswerFile((lote / c.Mostrado).string());
+    TestDriver::Click(form->SBAbrir);
+    ASSERT_EQ(form->GestorEdif->RutaProyecto, (lote / c.Mostrado).string()) << mensajes();
+    EXPECT_EQ(trasLaBateria, Pestanas(*form));
+    const bool terciario = std::string(c.Mostrado) == "terciario_etiquetas.txt" || c.TipoAntes == 1;
+    EXPECT_EQ(std::count(trasLaBateria.begin(), trasLaBateria.end(), "Sistemas"), terciario ? 1 : 0);
+    if (!terciario) {
+      EXPECT_EQ(std::count(trasLaBateria.begin(), trasLaBateria.end(), "Equipos"), 1);
+    }
+    Application->DestroyForms();
+    driver.ClearMessages();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The batch calculation and the linked runs, with the project reader and the calculation played
 // by small stand-ins: a "project" here is a text "<zones> <heating demand>"; the calculation
 // writes recognisable figures into the run summary, the zones' hourly demand and the registry.
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "Form1Prueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/BaseCalculo.h"
@@ -8,6 +12,30 @@
 #include "core/model/TermoPrueba.h"
 
 namespace {
+
+// While it lives, the calling thread cannot write where its user may not: a test run by root (a
+// container, a build machine) drops the capabilities that let it write into any folder, as a user's
+// program cannot; they come back at the end.
+class SinPermisosDeAdministrador {
+ public:
+  SinPermisosDeAdministrador() {
+    if (::syscall(SYS_capget, &cabecera_, antes_) != 0) return;
+    __user_cap_data_struct sin[2] = {antes_[0], antes_[1]};
+    for (const int capacidad : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+      sin[capacidad / 32].effective &= ~(1u << (capacidad % 32));
+    quitadas_ = ::syscall(SYS_capset, &cabecera_, sin) == 0;
+  }
+  ~SinPermisosDeAdministrador() {
+    if (quitadas_) ::syscall(SYS_capset, &cabecera_, antes_);
+  }
+  SinPermisosDeAdministrador(const SinPermisosDeAdministrador&) = delete;
+  SinPermisosDeAdministrador& operator=(const SinPermisosDeAdministrador&) = delete;
+
+ private:
+  __user_cap_header_struct cabecera_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct antes_[2] = {};
+  bool quitadas_ = false;
+};
 
 // Reads FicheroProyecto as "<zones> <heating demand>" into a new building that keeps the location,
 // as the program's reader replaces the open project; a text that does not read is refused with the
@@ -239,9 +267,10 @@ TEST_F(BateriaTest, AMissingListIsReportedAndTheFlagsCleared) {
   EXPECT_EQ(form->ModoBateriaExistente, 0);
 }
 
-// A summary that cannot be written (a folder of its name) is listed as a failure; an hourly file's
-// name held by a folder is listed apart, as left on purpose with why. Without a summary to say
-// which, the closing box names the projects not found and those that could not be read.
+// A summary that cannot be written (a folder of its name) is listed as a failure, with why; an
+// hourly file's name held by a folder is listed apart, as left on purpose with why. Without a
+// summary to say which, the closing box names the projects not found and those that could not be
+// read.
 TEST_F(BateriaTest, FilesThatCouldNotBeWrittenAreListedBeforeTheEnd) {
   TForm1* form = ArrancaBateria();
   Escribe(lote_ / "casa1.txt", "1 54.5");
@@ -254,7 +283,7 @@ TEST_F(BateriaTest, FilesThatCouldNotBeWrittenAreListedBeforeTheEnd) {
   TestDriver::Click(form->Button2);
   ASSERT_EQ(driver.Messages().size(), 2u);
   EXPECT_EQ(driver.Messages()[0].text, "No se pudieron escribir estos ficheros de resultados:\n" + l +
-                                           "/bateria.out\n\n"
+                                           "/bateria.out: es una carpeta, no un fichero.\n\n"
                                            "La batería ha dejado como estaban estos ficheros, sin escribir en "
                                            "ellos las horas de sus proyectos:\n" +
                                            l + "/Hcasa1.txt: con ese nombre hay una carpeta.");
@@ -276,6 +305,35 @@ TEST_F(BateriaTest, FilesThatCouldNotBeWrittenAreListedBeforeTheEnd) {
                 l + "/Hcasa1.txt: con ese nombre hay una carpeta.");
   EXPECT_EQ(driver.Messages()[0].flags, MB_OK | MB_ICONINFORMATION);
   EXPECT_EQ(driver.Messages()[1].text, "Bateria Terminada");
+}
+
+// A folder of projects the user may read but not write (a colleague's share, a folder kept
+// read-only): the projects are rated, and the box lists the summary and each hourly file with the
+// reason they were not written, as a save that fails says it.
+TEST_F(BateriaTest, ResultFilesThatCannotBeWrittenAreListedWithTheReason) {
+  TForm1* form = ArrancaBateria();
+  Escribe(lote_ / "casa1.txt", "1 54.5");
+  Escribe(lote_ / "casa2.txt", "2 7");
+  const std::string l = lote_.string();
+  Escribe(carpeta_ / "bateria.txt", l + "/ casa1.txt casa2.txt");
+  std::filesystem::permissions(lote_,
+                               std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  {
+    const SinPermisosDeAdministrador comoUnUsuario;
+    TestDriver::Click(form->Button2);
+  }
+  std::filesystem::permissions(lote_, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  const std::string motivo = ": no tiene permiso para acceder al fichero o a la carpeta.";
+  EXPECT_EQ(driver.MessageTexts(),
+            (std::vector<std::string>{"No se pudieron escribir estos ficheros de resultados:\n" + l +
+                                          "/bateria.out" + motivo + "\n" + l + "/Hcasa1.txt" + motivo + "\n" +
+                                          l + "/Hcasa2.txt" + motivo,
+                                      "Bateria Terminada"}));
+  EXPECT_EQ(driver.Messages()[0].flags, MB_OK | MB_ICONWARNING);
+  EXPECT_FALSE(std::filesystem::exists(lote_ / "bateria.out"));
 }
 
 TEST_F(BateriaTest, AFailedCalculationStillClearsTheFlagsAndShowsTheBaseBuilding) {

@@ -1,0 +1,628 @@
+// The file dialog's list with the entries the toolkit cannot name; see ListaDeFicheros.h.
+#include "gui/platform/ui/ListaDeFicheros.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QAbstractFileIconProvider>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeDatabase>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QTreeView>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "core/platform/text/Cp1252.h"
+#include "core/platform/text/NombresEnDisco.h"
+#include "gui/platform/ui/FileDialogs.h"
+
+namespace {
+
+// An entry the toolkit's model does not list: one whose name is not UTF-8, or any entry of a
+// folder the toolkit cannot reach.
+struct EntradaAjena {
+  std::string Bytes;  // its name on disk
+  QString Nombre;     // the name it is listed under
+  bool Carpeta = false;
+  qint64 Tamano = 0;
+  QDateTime Fecha;
+  bool operator==(const EntradaAjena&) const = default;
+};
+
+bool EsUtf8(const std::string& bytes) { return LenientUtf8(bytes) == bytes; }
+
+// The entries of the folder `ruta` (as the disk holds it, ending in "/"): all of them (`todas`), or
+// those whose names are not UTF-8. Only regular files that pass the name filters (all when
+// `filtros` is empty) and folders; a name that reads as another entry's of its kind is left out,
+// since its name leads to that one (RutaEnDisco). Folders first, then files, by name.
+std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList& filtros, bool ocultos,
+                                      bool todas) {
+  std::vector<EntradaAjena> entradas;
+  std::vector<QRegularExpression> patrones;
+  for (const QString& f : filtros)
+    patrones.emplace_back(QRegularExpression::wildcardToRegularExpression(f),
+                          QRegularExpression::CaseInsensitiveOption);
+  DIR* dir = ::opendir(ruta.c_str());
+  if (dir == nullptr) return entradas;
+  while (const dirent* entrada = ::readdir(dir)) {
+    const std::string bytes = entrada->d_name;
+    if (bytes == "." || bytes == "..") continue;
+    const std::string texto = LenientUtf8(bytes);
+    if (!todas && texto == bytes) continue;  // UTF-8: the toolkit's model lists it
+    if (bytes.starts_with('.') && !ocultos) continue;
+    struct stat datos {};
+    if (::stat((ruta + bytes).c_str(), &datos) != 0) continue;
+    const bool carpeta = S_ISDIR(datos.st_mode);
+    if (!carpeta && !S_ISREG(datos.st_mode)) continue;
+    if ((carpeta ? CarpetaEnDisco(ruta + texto) : RutaEnDisco(ruta + texto)) != ruta + bytes) continue;
+    const QString nombre = QString::fromStdString(texto);
+    if (!carpeta && !patrones.empty() &&
+        std::none_of(patrones.begin(), patrones.end(),
+                     [&](const QRegularExpression& p) { return p.match(nombre).hasMatch(); }))
+      continue;
+    entradas.push_back({bytes, nombre, carpeta, carpeta ? 0 : static_cast<qint64>(datos.st_size),
+                        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(datos.st_mtime))});
+  }
+  ::closedir(dir);
+  std::sort(entradas.begin(), entradas.end(), [](const EntradaAjena& a, const EntradaAjena& b) {
+    if (a.Carpeta != b.Carpeta) return a.Carpeta;
+    return a.Nombre.compare(b.Nombre, Qt::CaseInsensitive) < 0;
+  });
+  return entradas;
+}
+
+// The dialog's list of files with its sizes and dates written as the program writes figures and
+// dates: the file model of the toolkit writes them in the system's language and format ("26.4 KiB",
+// "14 Dec 2024 10:35:00" on a system without Spanish), whatever language the program speaks, and
+// names a folder's kind with a word its Spanish translation lacks ("Folder"). The kinds of file
+// come from the system's catalogue of file types, in the toolkit's default language.
+//
+// The entries the toolkit's model leaves out (ListaDeFicheros.h) are rows of this list's own: those
+// of the folder on view follow the model's rows of that folder. Inside a folder the toolkit cannot
+// reach, the views show the children of that folder's row (the "portal"): the entries of the
+// innermost folder entered, every one a row of this list's own.
+class ListaDeFicheros : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  // Run after a folder of this list's own is entered or left (`nueva`), and after the toolkit's
+  // model sorted its rows again while one is entered: the views then show Raiz(). A sort of the
+  // model maps the views' persistent indexes through the model's rows, which the portal is not one
+  // of: the views lose it and must be given it again.
+  std::function<void(bool nueva)> AlCambiarCarpeta;
+
+  void setSourceModel(QAbstractItemModel* fuente) override {
+    QIdentityProxyModel::setSourceModel(fuente);
+    if (auto* ficheros = qobject_cast<QFileSystemModel*>(fuente)) {
+      connect(ficheros, &QFileSystemModel::rootPathChanged, this, [this] {
+        Sal();
+        ActualizaAjenos();
+      });
+      // A filter chosen, or hidden files shown, sorts the model's rows again.
+      connect(ficheros, &QAbstractItemModel::layoutChanged, this, &ListaDeFicheros::ActualizaAjenos);
+      // A reset drops every row: what this list adds goes with them.
+      connect(ficheros, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        dentro_.clear();
+        entradas_.clear();
+        ajenos_.clear();
+      });
+      connect(ficheros, &QAbstractItemModel::modelReset, this, &ListaDeFicheros::ActualizaAjenos);
+    }
+    ActualizaAjenos();
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (const EntradaAjena* e = Entrada(index)) return Dato(*e, index.column(), role);
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (ficheros == nullptr || role != Qt::DisplayRole || index.column() < 1 || index.column() > 3)
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex fuente = mapToSource(index);
+    if (index.column() == 2)
+      return ficheros->isDir(fuente) ? QStringLiteral("Carpeta") : QIdentityProxyModel::data(index, role);
+    if (index.column() == 1)
+      return ficheros->isDir(fuente) ? QString()
+                                     : QString::fromStdString(TamanoDeFichero(ficheros->size(fuente)));
+    return QString::fromStdString(FechaDeFichero(ficheros->lastModified(fuente)));
+  }
+
+  int rowCount(const QModelIndex& padre = QModelIndex()) const override {
+    if (EsPortal(padre)) return static_cast<int>(entradas_.size());
+    if (EsPropia(padre)) return 0;
+    return QIdentityProxyModel::rowCount(padre) +
+           (EsCarpetaAjenos(padre) ? static_cast<int>(ajenos_.size()) : 0);
+  }
+  int columnCount(const QModelIndex& padre = QModelIndex()) const override {
+    if (EsPortal(padre)) return sourceModel() != nullptr ? sourceModel()->columnCount() : 0;
+    return EsPropia(padre) ? 0 : QIdentityProxyModel::columnCount(padre);
+  }
+  bool hasChildren(const QModelIndex& padre = QModelIndex()) const override {
+    if (EsPortal(padre)) return !entradas_.empty();
+    if (EsPropia(padre)) return false;
+    return QIdentityProxyModel::hasChildren(padre) || (EsCarpetaAjenos(padre) && !ajenos_.empty());
+  }
+  QModelIndex index(int fila, int columna, const QModelIndex& padre = QModelIndex()) const override {
+    if (fila < 0 || columna < 0) return {};
+    if (EsPortal(padre)) {
+      if (fila >= static_cast<int>(entradas_.size()) || columna >= columnCount(padre)) return {};
+      return createIndex(fila, columna, const_cast<char*>(&marcaDentro_));
+    }
+    if (EsPropia(padre)) return {};
+    const int propias = QIdentityProxyModel::rowCount(padre);
+    if (fila < propias) return QIdentityProxyModel::index(fila, columna, padre);
+    if (!EsCarpetaAjenos(padre) || fila - propias >= static_cast<int>(ajenos_.size()) ||
+        columna >= columnCount(padre))
+      return {};
+    return createIndex(fila, columna, const_cast<char*>(&marca_));
+  }
+  QModelIndex parent(const QModelIndex& hijo) const override {
+    if (EsDentro(hijo)) return Portal();
+    return EsAjeno(hijo) ? mapFromSource(carpeta_) : QIdentityProxyModel::parent(hijo);
+  }
+  QModelIndex sibling(int fila, int columna, const QModelIndex& i) const override {
+    return i.isValid() ? index(fila, columna, parent(i)) : QModelIndex();
+  }
+  QModelIndex mapToSource(const QModelIndex& i) const override {
+    return EsPropia(i) ? QModelIndex() : QIdentityProxyModel::mapToSource(i);
+  }
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    if (const EntradaAjena* e = Entrada(i))
+      return Qt::ItemIsSelectable | Qt::ItemIsEnabled |
+             (e->Carpeta ? Qt::NoItemFlags : Qt::ItemNeverHasChildren);
+    return QIdentityProxyModel::flags(i);
+  }
+  QMap<int, QVariant> itemData(const QModelIndex& i) const override {
+    return EsPropia(i) ? QAbstractItemModel::itemData(i) : QIdentityProxyModel::itemData(i);
+  }
+  bool canFetchMore(const QModelIndex& padre) const override {
+    return !EsPropia(padre) && QIdentityProxyModel::canFetchMore(padre);
+  }
+  void fetchMore(const QModelIndex& padre) override {
+    if (!EsPropia(padre)) QIdentityProxyModel::fetchMore(padre);
+  }
+
+  // Whether the row is one of an entry the toolkit's model left out.
+  bool EsPropia(const QModelIndex& i) const { return EsAjeno(i) || EsDentro(i); }
+  const EntradaAjena* Entrada(const QModelIndex& i) const {
+    if (EsDentro(i)) return &entradas_.at(static_cast<size_t>(i.row()));
+    if (EsAjeno(i)) return &ajenos_.at(static_cast<size_t>(Posicion(i)));
+    return nullptr;
+  }
+
+  // Inside a folder the toolkit cannot reach.
+  bool Dentro() const { return !dentro_.empty(); }
+  // What the views show: the folder on view, or the portal.
+  QModelIndex Raiz() const { return Dentro() ? Portal() : mapFromSource(carpeta_); }
+  // The path of the folder entered, from the toolkit's folder on view ("Begoña/Sub/"), and the
+  // whole path as the user reads it.
+  QString RelativaDentro() const {
+    QString ruta;
+    for (const EntradaAjena& c : dentro_) ruta += c.Nombre + QLatin1Char('/');
+    return ruta;
+  }
+  QString TextoDentro() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    QString ruta = ficheros != nullptr ? ficheros->rootPath() : QString();
+    if (!ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
+    return ruta + RelativaDentro().chopped(1);
+  }
+  // The entry of the folder on view listed under `nombre`, among this list's own rows.
+  const EntradaAjena* Llamada(const QString& nombre) const {
+    const std::vector<EntradaAjena>& vistas = Dentro() ? entradas_ : ajenos_;
+    for (const EntradaAjena& e : vistas)
+      if (e.Nombre == nombre) return &e;
+    return nullptr;
+  }
+  // The one listed with these bytes.
+  const EntradaAjena* ConBytes(const std::string& bytes) const {
+    const std::vector<EntradaAjena>& vistas = Dentro() ? entradas_ : ajenos_;
+    for (const EntradaAjena& e : vistas)
+      if (e.Bytes == bytes) return &e;
+    return nullptr;
+  }
+
+  // Enters a folder of this list's own rows of the folder on view.
+  void Entra(EntradaAjena carpeta) {
+    if (!carpeta.Carpeta) return;
+    if (Dentro()) {
+      QuitaEntradas();
+    } else {
+      const auto p = std::find(ajenos_.begin(), ajenos_.end(), carpeta);
+      if (p == ajenos_.end()) return;
+      portal_ = static_cast<size_t>(p - ajenos_.begin());
+    }
+    dentro_.push_back(std::move(carpeta));
+    PonEntradas(LeeDentro());
+    if (AlCambiarCarpeta) AlCambiarCarpeta(true);
+  }
+  // Leaves the innermost folder entered for the one around it.
+  void Sube() {
+    if (!Dentro()) return;
+    QuitaEntradas();
+    dentro_.pop_back();
+    if (Dentro()) {
+      PonEntradas(LeeDentro());
+    } else if (pendiente_) {
+      ActualizaAjenos();
+    }
+    if (AlCambiarCarpeta) AlCambiarCarpeta(true);
+  }
+
+ private:
+  bool EsAjeno(const QModelIndex& i) const {
+    return i.isValid() && i.model() == this && i.internalPointer() == &marca_;
+  }
+  bool EsDentro(const QModelIndex& i) const {
+    return i.isValid() && i.model() == this && i.internalPointer() == &marcaDentro_;
+  }
+  bool EsPortal(const QModelIndex& i) const {
+    return Dentro() && EsAjeno(i) && i.column() == 0 && static_cast<size_t>(Posicion(i)) == portal_;
+  }
+  QModelIndex Portal() const {
+    if (!Dentro() || !carpeta_.isValid()) return {};
+    return createIndex(QIdentityProxyModel::rowCount(mapFromSource(carpeta_)) + static_cast<int>(portal_), 0,
+                       const_cast<char*>(&marca_));
+  }
+  bool EsCarpetaAjenos(const QModelIndex& padre) const {
+    return carpeta_.isValid() && !EsPropia(padre) && QIdentityProxyModel::mapToSource(padre) == carpeta_;
+  }
+  int Posicion(const QModelIndex& i) const { return i.row() - QIdentityProxyModel::rowCount(parent(i)); }
+
+  QVariant Dato(const EntradaAjena& e, int columna, int role) const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        if (columna == 0) return e.Nombre;
+        if (columna == 1) return e.Carpeta ? QString() : QString::fromStdString(TamanoDeFichero(e.Tamano));
+        if (columna == 2)
+          return e.Carpeta
+                     ? QStringLiteral("Carpeta")
+                     : QMimeDatabase().mimeTypeForFile(e.Nombre, QMimeDatabase::MatchExtension).comment();
+        if (columna == 3) return QString::fromStdString(FechaDeFichero(e.Fecha));
+        return {};
+      case Qt::DecorationRole:
+        if (columna == 0 && ficheros != nullptr && ficheros->iconProvider() != nullptr)
+          return ficheros->iconProvider()->icon(e.Carpeta ? QAbstractFileIconProvider::Folder
+                                                          : QAbstractFileIconProvider::File);
+        return {};
+      case Qt::TextAlignmentRole:
+        if (columna == 1) return QVariant::fromValue(Qt::AlignTrailing | Qt::AlignVCenter);
+        return {};
+      case QFileSystemModel::FileNameRole:
+        return e.Nombre;
+      case QFileSystemModel::FilePathRole:
+        return (Dentro() ? TextoDentro() : (ficheros != nullptr ? ficheros->filePath(carpeta_) : QString())) +
+               QLatin1Char('/') + e.Nombre;
+      default:
+        return {};
+    }
+  }
+
+  // The folder on view as the disk holds it, ending in "/".
+  std::string RutaVista() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (ficheros == nullptr || ficheros->rootPath().isEmpty()) return {};
+    std::string ruta = QFile::encodeName(ficheros->rootPath()).toStdString();
+    if (!ruta.ends_with('/')) ruta += '/';
+    return ruta;
+  }
+  QStringList Filtros() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    return ficheros == nullptr || ficheros->nameFilterDisables() ? QStringList() : ficheros->nameFilters();
+  }
+  bool Ocultos() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    return ficheros != nullptr && (ficheros->filter() & QDir::Hidden) != 0;
+  }
+  std::vector<EntradaAjena> LeeDentro() const {
+    std::string ruta = RutaVista();
+    for (const EntradaAjena& c : dentro_) ruta += c.Bytes + "/";
+    return LeeEntradas(ruta, Filtros(), Ocultos(), true);
+  }
+
+  void QuitaEntradas() {
+    if (entradas_.empty()) return;
+    beginRemoveRows(Portal(), 0, static_cast<int>(entradas_.size()) - 1);
+    entradas_.clear();
+    endRemoveRows();
+  }
+  void PonEntradas(std::vector<EntradaAjena> nuevas) {
+    if (nuevas.empty()) return;
+    beginInsertRows(Portal(), 0, static_cast<int>(nuevas.size()) - 1);
+    entradas_ = std::move(nuevas);
+    endInsertRows();
+  }
+  // Back to the folder the toolkit shows, whatever was entered.
+  void Sal() {
+    if (!Dentro()) return;
+    QuitaEntradas();
+    dentro_.clear();
+    if (AlCambiarCarpeta) AlCambiarCarpeta(true);
+  }
+
+  // Reads the folder on view again; its rows change only when what they list does. Inside a folder
+  // of this list's own, that folder is read again instead; the rows of the folder around it, which
+  // hold the portal, are read when it is left.
+  void ActualizaAjenos() {
+    if (Dentro() && carpeta_.isValid()) {
+      std::vector<EntradaAjena> nuevas = LeeDentro();
+      if (nuevas != entradas_) {
+        QuitaEntradas();
+        PonEntradas(std::move(nuevas));
+      }
+      pendiente_ = true;
+      if (AlCambiarCarpeta) AlCambiarCarpeta(false);
+      return;
+    }
+    dentro_.clear();
+    entradas_.clear();
+    pendiente_ = false;
+    auto* ficheros = qobject_cast<QFileSystemModel*>(sourceModel());
+    QPersistentModelIndex carpeta;
+    std::vector<EntradaAjena> nuevos;
+    if (ficheros != nullptr && !ficheros->rootPath().isEmpty()) {
+      carpeta = ficheros->index(ficheros->rootPath());
+      nuevos = LeeEntradas(RutaVista(), Filtros(), Ocultos(), false);
+    }
+    if (!carpeta.isValid()) nuevos.clear();
+    if (carpeta == carpeta_ && nuevos == ajenos_) return;
+    if (!ajenos_.empty() && !carpeta_.isValid()) {
+      ajenos_.clear();  // their folder left the model (it was reset): they were listed nowhere
+    } else if (!ajenos_.empty()) {
+      const QModelIndex padre = mapFromSource(carpeta_);
+      const int primera = QIdentityProxyModel::rowCount(padre);
+      beginRemoveRows(padre, primera, primera + static_cast<int>(ajenos_.size()) - 1);
+      ajenos_.clear();
+      endRemoveRows();
+    }
+    carpeta_ = carpeta;
+    if (!nuevos.empty()) {
+      const QModelIndex padre = mapFromSource(carpeta_);
+      const int primera = QIdentityProxyModel::rowCount(padre);
+      beginInsertRows(padre, primera, primera + static_cast<int>(nuevos.size()) - 1);
+      ajenos_ = std::move(nuevos);
+      endInsertRows();
+    }
+  }
+
+  QPersistentModelIndex carpeta_;       // the folder on view, in the toolkit's model
+  std::vector<EntradaAjena> ajenos_;    // its entries the model leaves out
+  std::vector<EntradaAjena> dentro_;    // the folders entered, from the one of ajenos_ (the portal) in
+  size_t portal_ = 0;                   // the portal's place in ajenos_
+  std::vector<EntradaAjena> entradas_;  // the entries of the innermost folder entered
+  bool pendiente_ = false;              // ajenos_ to be read again when the portal is left
+  char marca_ = 0;                      // the internal pointer of the rows of ajenos_
+  char marcaDentro_ = 0;                // and of those of entradas_
+};
+
+// Picking and entering the entries of ListaDeFicheros's own rows. The toolkit's dialog takes a row
+// with no file of its model behind it for the top of the file system: a click would leave the name
+// box as it was, and a double click or Enter would go to the list of drives. A click puts the
+// entry's name in the name box; a double click or Enter on it enters a folder and confirms a file,
+// as on any other. Inside a folder the toolkit cannot reach, "Subir", Backspace and Alt+Up leave
+// it, a name confirmed from the name box is taken inside it, and the folder box shows its path.
+class EleccionAjenos : public QObject {
+ public:
+  EleccionAjenos(QFileDialog& dialogo, ListaDeFicheros& lista)
+      : QObject(&dialogo), dialogo_(dialogo), lista_(lista) {
+    for (QAbstractItemView* vista : Vistas()) {
+      vista->installEventFilter(this);
+      vista->viewport()->installEventFilter(this);
+    }
+    // Both views share the list's selection.
+    if (auto* vista = dialogo.findChild<QListView*>(QStringLiteral("listView"));
+        vista && vista->selectionModel())
+      connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+              &EleccionAjenos::Seleccion);
+    if (auto* subir = dialogo.findChild<QToolButton*>(QStringLiteral("toParentButton")))
+      subir->installEventFilter(this);
+    // The dialog's confirmation, by its button or by Enter in the name box, with the name box read
+    // inside the folder entered.
+    if (auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+      disconnect(botones, &QDialogButtonBox::accepted, &dialogo, nullptr);
+      connect(botones, &QDialogButtonBox::accepted, this, &EleccionAjenos::Confirma);
+    }
+    if (QLineEdit* nombre = CajaNombre()) {
+      disconnect(nombre, &QLineEdit::returnPressed, &dialogo, nullptr);
+      connect(nombre, &QLineEdit::returnPressed, this, &EleccionAjenos::Confirma);
+    }
+    // A place picked (a folder of the side list, the folder box) that is the toolkit's folder on
+    // view already leaves the folder entered too.
+    connect(&dialogo, &QFileDialog::directoryEntered, this, [this] {
+      while (lista_.Dentro()) lista_.Sube();
+    });
+    lista.AlCambiarCarpeta = [this](bool nueva) { MuestraCarpeta(nueva); };
+    // The folder box names its folder again from the toolkit's model whenever that changes.
+    if (auto* carpeta = dialogo.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        carpeta && carpeta->model())
+      connect(carpeta->model(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (lista_.Dentro()) MuestraCarpeta(false);
+      });
+  }
+
+  // Enters, one after the other, the folders of this list's own named by `partes` (their bytes).
+  void EntraEn(const std::vector<std::string>& partes) {
+    for (const std::string& parte : partes) {
+      const EntradaAjena* carpeta = lista_.ConBytes(parte);
+      if (carpeta == nullptr || !carpeta->Carpeta) return;
+      lista_.Entra(*carpeta);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (auto* subir = qobject_cast<QToolButton*>(objeto)) return SubeConBoton(*subir, *evento);
+    QAbstractItemView* vista = nullptr;
+    QModelIndex fila;
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+      vista = qobject_cast<QAbstractItemView*>(objeto->parent());
+      if (vista != nullptr) fila = vista->indexAt(static_cast<QMouseEvent*>(evento)->position().toPoint());
+    } else if (evento->type() == QEvent::KeyPress) {
+      const auto* tecla = static_cast<QKeyEvent*>(evento);
+      vista = qobject_cast<QAbstractItemView*>(objeto);
+      if (vista == nullptr) return false;
+      const bool arriba = tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Back ||
+                          (tecla->key() == Qt::Key_Up && (tecla->modifiers() & Qt::AltModifier));
+      if (arriba && lista_.Dentro()) {
+        lista_.Sube();
+        return true;
+      }
+      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) fila = vista->currentIndex();
+    }
+    const EntradaAjena* entrada = lista_.Entrada(fila);
+    if (entrada == nullptr) return false;
+    if (entrada->Carpeta) {
+      // The click before put its name in the name box: it names no file of the folder entered.
+      if (QLineEdit* nombre = CajaNombre(); nombre != nullptr && nombre->text() == entrada->Nombre)
+        nombre->clear();
+      lista_.Entra(*entrada);
+    } else {
+      if (QLineEdit* nombre = CajaNombre()) nombre->setText(entrada->Nombre);
+      Confirma();
+    }
+    return true;
+  }
+
+ private:
+  std::vector<QAbstractItemView*> Vistas() const {
+    std::vector<QAbstractItemView*> vistas;
+    if (auto* lista = dialogo_.findChild<QListView*>(QStringLiteral("listView"))) vistas.push_back(lista);
+    if (auto* detalle = dialogo_.findChild<QTreeView*>(QStringLiteral("treeView"))) vistas.push_back(detalle);
+    return vistas;
+  }
+  QLineEdit* CajaNombre() const { return dialogo_.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+  // "Subir" inside a folder entered leaves it, by the mouse or by the space bar.
+  bool SubeConBoton(QToolButton& subir, const QEvent& evento) {
+    if (!lista_.Dentro()) return false;
+    const bool raton = evento.type() == QEvent::MouseButtonRelease &&
+                       static_cast<const QMouseEvent&>(evento).button() == Qt::LeftButton &&
+                       subir.rect().contains(static_cast<const QMouseEvent&>(evento).position().toPoint());
+    const bool tecla = (evento.type() == QEvent::KeyPress || evento.type() == QEvent::KeyRelease) &&
+                       static_cast<const QKeyEvent&>(evento).key() == Qt::Key_Space;
+    if (!raton && !tecla) return false;
+    subir.setDown(false);
+    if (evento.type() != QEvent::KeyPress) lista_.Sube();
+    return true;
+  }
+
+  void Seleccion() {
+    auto* vista = dialogo_.findChild<QListView*>(QStringLiteral("listView"));
+    QLineEdit* nombre = CajaNombre();
+    if (vista == nullptr || nombre == nullptr || nombre->hasFocus()) return;
+    const QModelIndexList filas = vista->selectionModel()->selectedRows();
+    if (filas.size() != 1) return;
+    if (const EntradaAjena* entrada = lista_.Entrada(filas.front())) nombre->setText(entrada->Nombre);
+  }
+
+  // The dialog's confirmation. A folder of this list's own named in the name box is entered, as the
+  // dialog enters its own; inside a folder entered, a name typed without a folder is that folder's.
+  void Confirma() {
+    QLineEdit* caja = CajaNombre();
+    const QString texto = caja != nullptr ? caja->text() : QString();
+    if (const EntradaAjena* entrada = texto.isEmpty() ? nullptr : lista_.Llamada(texto);
+        entrada != nullptr && entrada->Carpeta) {
+      caja->clear();
+      lista_.Entra(*entrada);
+      return;
+    }
+    if (lista_.Dentro()) {
+      if (texto.isEmpty()) return;  // the folder entered itself is no file
+      if (texto != confirmado_ && !texto.startsWith(QLatin1Char('/')) &&
+          !texto.startsWith(QLatin1Char('~'))) {
+        confirmado_ = lista_.RelativaDentro() + texto;
+        caja->setText(confirmado_);
+      }
+    }
+    static_cast<QDialog&>(dialogo_).accept();  // the file dialog's own confirmation
+  }
+
+  // The views on the folder now on view, and the folder box naming it; when it is the same folder
+  // (`nueva` false), the views that lost it, and the folder box, which the toolkit writes again from
+  // its model's folder when the model changes.
+  void MuestraCarpeta(bool nueva) {
+    const QModelIndex raiz = lista_.Raiz();
+    for (QAbstractItemView* vista : Vistas()) {
+      if (!nueva && vista->rootIndex() == raiz) continue;
+      if (nueva && vista->selectionModel() != nullptr) vista->selectionModel()->clear();
+      vista->setRootIndex(raiz);
+    }
+    auto* carpeta = dialogo_.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    auto* nuevaCarpeta = dialogo_.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+    if (lista_.Dentro()) {
+      if (!fuera_) {
+        fuera_ = true;
+        textoFuera_ = carpeta != nullptr ? carpeta->currentText() : QString();
+        nuevaFuera_ = nuevaCarpeta != nullptr && nuevaCarpeta->isEnabled();
+      }
+      if (carpeta != nullptr && carpeta->currentIndex() >= 0 &&
+          carpeta->currentText() != lista_.TextoDentro()) {
+        carpeta->setItemText(carpeta->currentIndex(), lista_.TextoDentro());
+        carpeta->setToolTip(lista_.TextoDentro());
+      }
+      // A new folder would go into the toolkit's folder, not into this one.
+      if (nuevaCarpeta != nullptr) nuevaCarpeta->setEnabled(false);
+    } else if (fuera_) {
+      fuera_ = false;
+      if (carpeta != nullptr && carpeta->currentIndex() >= 0 && carpeta->currentText() == anterior_) {
+        carpeta->setItemText(carpeta->currentIndex(), textoFuera_);
+        carpeta->setToolTip(textoFuera_);
+      }
+      if (nuevaCarpeta != nullptr) nuevaCarpeta->setEnabled(nuevaFuera_);
+    }
+    anterior_ = lista_.Dentro() ? lista_.TextoDentro() : QString();
+  }
+
+  QFileDialog& dialogo_;
+  ListaDeFicheros& lista_;
+  QString confirmado_;  // the name box as the last confirmation inside a folder entered left it
+  bool fuera_ = false;  // inside a folder entered: the folder box and "Nueva carpeta" as they were
+  QString textoFuera_;
+  bool nuevaFuera_ = false;
+  QString anterior_;  // the folder box's text as MuestraCarpeta last set it
+};
+
+}  // namespace
+
+void ListaConNombresAjenos(QFileDialog& dialogo, const std::string& carpeta) {
+  // A folder with a part the toolkit cannot spell: the dialog goes as far as it can, and the rest
+  // is entered through the list.
+  std::vector<std::string> resto;
+  if (!carpeta.empty()) {
+    const std::string enDisco = CarpetaEnDisco(carpeta);
+    std::string alcanzable;
+    size_t inicio = 0;
+    bool fuera = false;
+    while (inicio <= enDisco.size()) {
+      size_t barra = enDisco.find('/', inicio);
+      if (barra == std::string::npos) barra = enDisco.size();
+      const std::string parte = enDisco.substr(inicio, barra - inicio);
+      if (!fuera && !EsUtf8(parte)) fuera = true;
+      if (fuera) {
+        if (!parte.empty()) resto.push_back(parte);
+      } else {
+        alcanzable += parte + (barra < enDisco.size() ? "/" : "");
+      }
+      inicio = barra + 1;
+    }
+    if (!resto.empty()) dialogo.setDirectory(QFile::decodeName(QByteArray::fromStdString(alcanzable)));
+  }
+  auto* lista = new ListaDeFicheros(&dialogo);
+  dialogo.setProxyModel(lista);
+  auto* eleccion = new EleccionAjenos(dialogo, *lista);
+  eleccion->EntraEn(resto);
+}
