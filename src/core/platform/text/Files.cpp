@@ -240,7 +240,8 @@ std::string AtomicTextFile::Named() const {
 
 bool AtomicTextFile::Fail(const char* what, int number) {
   failed_ = true;
-  error_ = std::string("No se pudo ") + what + " el fichero " + Named() + ": " + TextoErrorSistema(number);
+  reason_ = TextoErrorSistema(number);
+  error_ = std::string("No se pudo ") + what + " el fichero " + Named() + ": " + reason_;
   Abandon();
   return false;
 }
@@ -252,6 +253,7 @@ bool AtomicTextFile::Open(const std::string& path) {
   failed_ = false;
   synced_ = false;
   error_.clear();
+  reason_.clear();
   int error = 0;
   if (!FileBehindLinks(path, target_, &error)) return Fail("crear", error);
   const fs::path target(target_);
@@ -311,7 +313,10 @@ void AtomicTextFile::WriteLine(const std::string& text) { WriteRaw(Utf8ToCp1252(
 
 bool AtomicTextFile::Sync() {
   if (file_ == nullptr || failed_) {
-    if (error_.empty()) error_ = "No se pudo escribir el fichero " + Named();
+    if (error_.empty()) {
+      reason_ = TextoErrorSistema(EBADF);
+      error_ = "No se pudo escribir el fichero " + Named() + ": " + reason_;
+    }
     failed_ = true;
     Abandon();
     return false;

@@ -96,6 +96,9 @@ class AtomicTextFile {
   // Drops the temporary file.
   void Abandon();
   const std::string& Error() const { return error_; }
+  // The reason alone, as the user reads it ("el disco o la carpeta es de solo lectura"): for a
+  // message that names the file its own way.
+  const std::string& Reason() const { return reason_; }
   bool Failed() const { return failed_; }
   // The file written: the path given, or the file its link leads to.
   const std::string& Target() const { return target_; }
@@ -111,6 +114,7 @@ class AtomicTextFile {
   bool synced_ = false;
   bool failed_ = false;
   std::string error_;
+  std::string reason_;
 };
 
 // Removes the temporary files left beside the file `path` leads to (and beside `path` itself when

@@ -170,14 +170,6 @@ void EscribeHorasRecinto(AtomicTextFile& horas, int indice, const Recinto& zona)
   horas.WriteRaw(bloque);
 }
 
-// The reason in a writer's message about the file at `ruta` ("No se pudo crear el fichero <ruta>:
-// <reason>"): what follows the file's name, or the whole message when it names no file.
-std::string MotivoDe(const std::string& error, const std::string& ruta) {
-  const std::string fichero = ruta + ": ";
-  const size_t i = error.find(fichero);
-  return i == std::string::npos ? error : error.substr(i + fichero.size());
-}
-
 // The hourly files of one run. A project's hourly file is "H" + the project file's own name, in
 // the list's folder whatever folder the name reaches into; the run writes it only where nothing
 // stands or a batch's own file does (SitioHorarioBateria), whole or not at all, and never over one
@@ -194,9 +186,9 @@ class HorariosBateria {
     if (destino.Ruta.empty()) return "";
     // A run cut short while it wrote this file left its hidden temporary file behind.
     RemoveStaleTemporaries(destino.Ruta);
-    const auto noEscrito = [&](const std::string& error) {
-      noEscritos.Fallidos.push_back(destino.Texto + ": " + MotivoDe(error, destino.Ruta) + ".");
-      return "No se ha escrito el fichero horario " + destino.Texto + ": " + error + ".";
+    const auto noEscrito = [&](const AtomicTextFile& horas) {
+      noEscritos.Fallidos.push_back(destino.Texto + ": " + horas.Reason() + ".");
+      return "No se ha escrito el fichero horario " + destino.Texto + ": " + horas.Error() + ".";
     };
     const auto dejado = [&](const std::string& motivo, const std::string& enElResumen) {
       noEscritos.Dejados.push_back(destino.Texto + ": " + motivo + ".");
@@ -216,7 +208,7 @@ class HorariosBateria {
         return "";
       }
     }
-    return noEscrito(horas.Error());
+    return noEscrito(horas);
   }
 
   // A project without hours keeps no hourly file of an earlier run: removed when it is a batch's
