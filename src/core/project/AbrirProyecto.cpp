@@ -71,12 +71,15 @@ struct Fallo {
   std::string Motivo;
 };
 
-// Reads one file into `edificio` with the reader of its generation, which `marcaLeida` receives;
-// throws Fallo.
-ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaProyecto& marcaLeida) {
-  std::vector<std::string> lineas;
+// Reads one file into `edificio` with the reader of its generation, which `marcaLeida` receives,
+// and the fingerprint of the bytes read into `huella`; throws Fallo.
+ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaProyecto& marcaLeida,
+                            std::string& huella) {
+  std::string bytes;
   std::string error;
-  if (!ReadTextLines(ruta, lineas, &error)) throw Fallo{ruta, 0, error};
+  if (!ReadFileBytes(ruta, bytes, &error)) throw Fallo{ruta, 0, error};
+  huella = BytesFingerprint(bytes);
+  const std::vector<std::string> lineas = SplitTextLines(bytes);
   const MarcaProyecto marca = ReconoceGeneracion(lineas);
   marcaLeida = marca;
   if (marca.Generacion == GeneracionProyecto::Desconocida) {
@@ -370,7 +373,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     // A save stuck for longer (its program stopped): the files are read as they are.
     proyecto.Lock({ruta, companero.empty() ? ruta : companero}, FolderLock::Mode::Shared, ocupado, kEsperaMs);
     MarcaProyecto marca;
-    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo, marca);
+    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo, marca, resultado.HuellaBase);
     resultado.Titulo = ruta;
     resultado.HayFecha = base.HayFecha;
     resultado.Fecha = base.Fecha;
@@ -383,7 +386,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       Edificio& mejorado = *destino.m_nuevo;
       mejorado.ClearSistemasResidenciales();
       VaciaComposicionesYMateriales(mejorado);
-      const ResultadoLectura m = LeeFichero(companero, mejorado, marca);
+      const ResultadoLectura m = LeeFichero(companero, mejorado, marca, resultado.HuellaMejorado);
       resultado.TieneMejorado = true;
       if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
       AnotaEquipos(companero, mejorado, resultado);
@@ -432,8 +435,9 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;
   }
-  RecuerdaContenido(ruta, FileFingerprint(ruta));
-  if (r.TieneMejorado) RecuerdaContenido(RutaCompanero(ruta), FileFingerprint(RutaCompanero(ruta)));
+  // What was read, not what the files hold now: a save that landed since is then told apart.
+  RecuerdaContenido(ruta, r.HuellaBase);
+  if (r.TieneMejorado) RecuerdaContenido(RutaCompanero(ruta), r.HuellaMejorado);
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
   gestor.RutaProyecto = ruta;
   // The building read last is the one shown: the improved building when the companion was read.

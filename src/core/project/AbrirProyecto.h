@@ -109,6 +109,8 @@ struct ResultadoApertura {
   // The records of each file that the calculation leaves out: kept as read; their demand goes on
   // to the records after them and to the default system.
   std::vector<EquiposSinCoberturaFichero> SinCobertura;
+  // The fingerprints (BytesFingerprint) of the bytes read from the base file and the companion.
+  std::string HuellaBase, HuellaMejorado;
 };
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
