@@ -170,6 +170,7 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   for (auto& p : pendientes) {
     if (!p->Fichero.Replace()) {
       recuerda();
+      proyecto.Unlock();  // the message waits for the user: other saves and opens need not
       return FallaAMedias(p->Ruta, p->Fichero.Error(), r.Ficheros);
     }
     r.Ficheros.push_back(p->Ruta);
@@ -177,12 +178,14 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   recuerda();
   // A companion of an earlier save would come back as an improved building that the project no
   // longer has. Through a link, the file the link leads to goes, as a save would have replaced it.
-  if (gestor.m_nuevo == nullptr && FileExists(companero) && !DeleteFile(FileBehindLinks(companero)))
+  if (gestor.m_nuevo == nullptr && FileExists(companero) && !DeleteFile(FileBehindLinks(companero))) {
+    proyecto.Unlock();
     return FallaAMedias(
         companero,
         "El proyecto ya no tiene edificio mejorado, pero no se ha podido borrar este fichero, "
         "que lo tenía; al abrir el proyecto volvería a aparecer.",
         r.Ficheros);
+  }
   proyecto.Unlock();
   SyncFolders({base, companero});
   r.Estado = EstadoGuardado::Guardado;
