@@ -81,8 +81,11 @@ class LectorLineas {
     Envolvente(kGruposCubiertas);
     Envolvente(kGruposMuros);
     Envolvente(kGruposSuelos);
-    Huecos_();
-    if (m_v.Materiales) Materiales();
+    const int grupos = Huecos_();
+    if (m_v.Materiales)
+      Materiales();
+    else
+      SinGruposSigueNumero(m_f, grupos);
     const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
@@ -254,10 +257,15 @@ class LectorLineas {
 
   // A count of the label `et` (typologies or element types), as read. The building holds 1 to
   // `maximo` of them, the first always: a count outside is taken as the nearest end, and listed.
+  // Such a count is remembered: where the file holds the types it did not count, their values are
+  // read as the fields that follow, and the refusal they lead to names it.
   int CuentaAcotada(Et et, int maximo) {
     const int n = m_f.Entero();
     const int tomado = Acota(n, 1, maximo);
-    if (tomado != n) m_f.Anota(ClaseValor::Sustituido, NombreEtiqueta(et), IntToStr(n), IntToStr(tomado));
+    if (tomado != n) {
+      m_f.Anota(ClaseValor::Sustituido, NombreEtiqueta(et), m_f.Valor(), IntToStr(tomado));
+      m_f.CuentaTomada(NombreEtiqueta(et), IntToStr(tomado));
+    }
     return n;
   }
 
@@ -362,12 +370,9 @@ class LectorLineas {
       for (int j = 0; j < n; ++j) c->SetRecinto(j, RecintoDeHueco());
   }
 
-  void Huecos_() {
-    const int valor = m_f.Cuenta(kCuentaGrupos);
-    if (valor >= kMaxGruposHuecosProyecto)
-      m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(valor) + 1) + " pasa de " +
-                IntToStr(kMaxGruposHuecosProyecto));
-    const int grupos = valor + 1;
+  // The groups of the file replace the building's; returns their number.
+  int Huecos_() {
+    const int grupos = NumeroGrupos(m_f);
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int i = 0; i < grupos; ++i) {
       Huecos& g = *new Huecos(&m_e);  // the building owns it from here
@@ -398,6 +403,7 @@ class LectorLineas {
       g.TipoVinfCaja = m_f.Codigo(Et::TipoVinfCaja);
       g.TipoHueco = m_f.Codigo(Et::TipoHueco);
     }
+    return grupos;
   }
 
   // ---- Materials and compositions ------------------------------------------------------------
