@@ -195,15 +195,17 @@ class LectorLineas {
         t.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         t.*c.Real = m_f.Real(c.Etiqueta);
-      if (c.Etiqueta == Et::NumViviendas)
+      if (c.Etiqueta == Et::NumViviendas) {
         m_lineasViviendas.Viviendas[static_cast<size_t>(numero - 1)] = m_f.Linea();
+        m_lineasViviendas.TextosViviendas[static_cast<size_t>(numero - 1)] = m_f.Valor();
+      }
     }
   }
 
   void Tipologias() {
     const int n = CuentaAcotada(Et::NumTipologiasTotales, kMaxTipologias);
     m_lineasViviendas.Tipologias = m_f.Linea();
-    m_lineasViviendas.TipologiasLeidas = n;
+    m_lineasViviendas.TextoTipologias = m_f.Valor();
     m_ventilacion.UltimaTipologia = Acota(MenosUno(n), 0, kMaxTipologias - 1);
     LeeTipologia(1);
     for (int t = 2; t <= kMaxTipologias; ++t) {

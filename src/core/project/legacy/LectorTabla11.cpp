@@ -151,7 +151,10 @@ class LectorTabla11 {
         m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
-      if (c.Etiqueta == Et::NumViviendas) m_lineasViviendas.Viviendas[0] = m_f.Linea();
+      if (c.Etiqueta == Et::NumViviendas) {
+        m_lineasViviendas.Viviendas[0] = m_f.Linea();
+        m_lineasViviendas.TextosViviendas[0] = m_f.Valor();
+      }
     }
     m_ventilacion.CalcularRenovHS3 = m_f.Palabra(Et::CalcularRenovHS3);
     m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
