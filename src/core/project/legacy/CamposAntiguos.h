@@ -117,7 +117,8 @@ void SinCajaPersiana(Huecos& g);
 int NumeroGrupos(FuenteValores& f);
 // After a count of no groups (NumeroGrupos), where the format puts a real after the groups (the
 // solar contribution): a text there that is no number is a group's name, the first value of group
-// records the count left out, and stops the reading, which names the count. Reads nothing.
+// records the count left out, and stops the reading, which names the count; otherwise nothing is
+// read.
 void SinGruposSigueNumero(FuenteValores& f, int grupos);
 // After a count of no groups (NumeroGrupos), in a format whose files end with their last value:
 // values left over are the group records the count left out, read as other fields, and stop the
@@ -126,9 +127,8 @@ void SinGruposTerminaFichero(FuenteValores& f, int grupos);
 // Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF). A count
 // that is no number (a word, nothing) is the 0 the formats' conversion gave it, and one below 0 is
 // none: both are listed with the values replaced and remembered (FuenteValores::CuentaTomada), as
-// a "-0" is remembered. A
-// NaN, or a count beyond the program's limits, stops the reading. `total` adds up the openings of
-// the whole building.
+// a "-0" is remembered. A NaN, or a count beyond the program's limits, stops the reading. `total`
+// adds up the openings of the whole building.
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total);
 // The same for a count already read as `valor` (`texto` names it in a message), a sum of two
 // parts (ParteCuentaHuecos) that were looked at already.

@@ -54,6 +54,8 @@ class FuenteValores {
   // The next value as text; its comment is kept for Comentario().
   const std::string& Texto();
   int Entero();  // a whole number in decimal, optional sign
+  // The same for the value of the current format's label `et`, held to its domain.
+  int Entero(Et et);
   // A count of the records that follow (`que` names it in the message: "el número de
   // materiales"): a whole number of 0 or more; a negative one stops the reading. A "-0" is
   // remembered (CuentaTomada).
@@ -64,8 +66,6 @@ class FuenteValores {
   void CuentaTomada(const std::string& dato, const std::string& tomado);
   // Whether the text read last is a zero with a minus sign ("-0", "-0,0").
   bool CeroNegativo() const;
-  // The same for the value of the current format's label `et`, held to its domain.
-  int Entero(Et et);
   // ParseReal: comma or point. A value that is not finite or lies outside the domain of its label
   // (`et`, the general ones without) is replaced and recorded (ValoresLeidos.h). A value that is no
   // number (a word, nothing) is the 0 the formats' own conversion gave it, within the label's rules
