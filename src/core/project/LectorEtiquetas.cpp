@@ -377,7 +377,7 @@ class Lector {
       m_tipologia = n;
       m_ventilacion.UltimaTipologia = MenosUno(n);
       m_lineasViviendas.Tipologias = m_lineaValor;
-      m_lineasViviendas.TipologiasLeidas = n;
+      m_lineasViviendas.TextoTipologias = Texto();
       return;
     }
     if (et == Et::NumTipologia) {
@@ -418,8 +418,10 @@ class Lector {
       } else {
         tipologia.*c.Real = Real();
       }
-      if (et == Et::NumViviendas)
+      if (et == Et::NumViviendas) {
         m_lineasViviendas.Viviendas[static_cast<size_t>(m_tipologia - 1)] = m_lineaValor;
+        m_lineasViviendas.TextosViviendas[static_cast<size_t>(m_tipologia - 1)] = Texto();
+      }
       return;
     }
   }

@@ -342,6 +342,18 @@ float AcotaValores::Real(float valor, const std::string& texto, const LimiteEtiq
   return std::isnan(limite.Sustituto) ? TFunBas::ParseReal(tomado) : limite.Sustituto;
 }
 
+float AcotaValores::SinNumero(const std::string& texto, const LimiteEtiqueta& limite,
+                              const std::string& etiqueta, int linea) {
+  const float valor = std::isnan(limite.NoPositivo) ? 0.0f : limite.NoPositivo;
+  if (Dentro(valor, limite, m_limites)) {
+    m_sustituidos.push_back({etiqueta, linea, CitaValor(texto), FloatToStrF(valor, ffFixed, 5, 2)});
+    return valor;
+  }
+  const std::string tomado = Sustituto(limite);
+  m_sustituidos.push_back({etiqueta, linea, CitaValor(texto), tomado});
+  return std::isnan(limite.Sustituto) ? TFunBas::ParseReal(tomado) : limite.Sustituto;
+}
+
 int AcotaValores::Entero(int valor, const std::string& texto, Et et, int linea) {
   if (!TieneLimite(et)) return valor;
   const LimiteEtiqueta limite = LimiteDe(et);

@@ -7,7 +7,8 @@
 // a "1e39" beyond the float range), or lies where no real building can be (a negative area, an
 // efficiency of 1e6 %), is replaced and the replacement recorded (label, line, text read, value
 // taken). The open then tells the user once, listing them all, and the project opens. A value
-// that does not read as a number at all still stops the reading, as before.
+// that does not read as a number at all stops the reading of a labelled file; in an older file,
+// whose format read it as 0, it is 0 where the domain holds it (SinNumero), and recorded.
 //
 // A domain is not the range a page lets the user type: those ranges help typing and are kept by
 // the pages. Each domain holds at least the typed range of the page that stores the field, every
@@ -104,6 +105,12 @@ class AcotaValores {
   float Real(float valor, const std::string& texto, Et et, int linea) {
     return Real(valor, texto, LimiteDe(et), NombreEtiqueta(et), linea);
   }
+  // A `texto` of an older file that is no number (a word, nothing), where its format's own
+  // conversion gave 0: 0 under the reading rule of `limite` (a buried wall's 1 m) when the domain
+  // holds it, else the replacement; recorded either way, so that the file rates as the same file
+  // with "0" written there and the user is told.
+  float SinNumero(const std::string& texto, const LimiteEtiqueta& limite, const std::string& etiqueta,
+                  int linea);
   // A whole number of a label with a domain; other labels' numbers pass as read.
   int Entero(int valor, const std::string& texto, Et et, int linea);
   // A replacement the reader made itself (a word that names none of its field's options, taken

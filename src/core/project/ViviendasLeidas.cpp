@@ -15,26 +15,29 @@ void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
   const std::string viviendas = NombreEtiqueta(Et::NumViviendas);
   auto texto = [](long long n) { return IntToStr(n); };
   // A value the file does not give is the kind's own and replaces nothing: it is not listed. A
-  // value the reader already replaced (a typology count beyond the format's range) is listed
-  // once, with what is finally taken.
-  auto anota = [&](const std::string& dato, int linea, long long leido, const std::string& tomado) {
+  // value the reader already replaced (a typology count beyond the format's range, a negative
+  // dwelling count) is listed once, as the file holds it, with what is finally taken, among the
+  // others of this kind in the order of the file; a line holds one value.
+  auto anota = [&](const std::string& dato, int linea, const std::string& leido, const std::string& tomado) {
     if (linea <= 0) return;
-    for (ValorSustituido& anterior : sustituidos)
-      if (anterior.Linea == linea && anterior.Etiqueta == dato) {
-        anterior.Tomado = tomado;
-        anterior.Clase = ClaseValor::TipoEdificio;
-        return;
-      }
-    sustituidos.push_back({dato, linea, CitaValor(texto(leido)), tomado, ClaseValor::TipoEdificio});
+    std::string cita = CitaValor(leido);
+    const auto anterior = std::ranges::find_if(sustituidos, [&](const ValorSustituido& v) {
+      return v.Linea == linea && v.Clase == ClaseValor::Sustituido;
+    });
+    if (anterior != sustituidos.end()) {
+      cita = anterior->Leido;
+      sustituidos.erase(anterior);
+    }
+    sustituidos.push_back({dato, linea, cita, tomado, ClaseValor::TipoEdificio});
   };
 
   // In the order of the file: the count, the first typology's dwellings, the typologies left out.
   const bool variasTipologias = v.UltimaTipologia != 0;
   if (variasTipologias)
-    anota(NombreEtiqueta(Et::NumTipologiasTotales), lineas.Tipologias, lineas.TipologiasLeidas,
+    anota(NombreEtiqueta(Et::NumTipologiasTotales), lineas.Tipologias, lineas.TextoTipologias,
           "1 (un edificio de viviendas unifamiliares tiene una sola tipología)");
   if (v.Tipologia1.NumViviendas != 1) {
-    anota(viviendas, lineas.Viviendas[0], v.Tipologia1.NumViviendas,
+    anota(viviendas, lineas.Viviendas[0], lineas.TextosViviendas[0],
           "1 (un edificio de viviendas unifamiliares es una sola vivienda)");
     v.Tipologia1.NumViviendas = 1;
   }
@@ -43,7 +46,7 @@ void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
     for (int t = 2; t <= std::min(v.UltimaTipologia + 1, 6); ++t) {
       TipologiaVivienda& tipologia = v.Tipologia(t);
       anota(viviendas + " (tipología " + texto(t) + ")", lineas.Viviendas[static_cast<size_t>(t - 1)],
-            tipologia.NumViviendas,
+            lineas.TextosViviendas[static_cast<size_t>(t - 1)],
             "0 (la tipología " + texto(t) +
                 " se deja fuera: un edificio de viviendas unifamiliares solo tiene la 1)");
       tipologia = kTipologiaSinUso;

@@ -9,22 +9,27 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/project/ValoresLeidos.h"
 
 class Edificio;
 
-// Where a file gave its dwellings; a line 0 is a value the file does not give.
+// Where a file gave its dwellings, and what it wrote there; a line 0 is a value the file does not
+// give.
 struct LineasViviendas {
-  int Tipologias = 0;              // the line of the typology count
-  int TipologiasLeidas = 0;        // that count as the file writes it (before any bound)
-  std::array<int, 6> Viviendas{};  // the line of each typology's dwelling count
+  int Tipologias = 0;                          // the line of the typology count
+  std::string TextoTipologias;                 // that count's text
+  std::array<int, 6> Viviendas{};              // the line of each typology's dwelling count
+  std::array<std::string, 6> TextosViviendas;  // each one's text
 };
 
 // For a single-family `edificio`: one typology in use, of one dwelling; the typologies that were
 // in use besides the first take the values of one not in use (kTipologiaSinUso). Each value the
-// file gives that changed is appended to `sustituidos` with its line; a count the file does not
-// give is the kind's own, taken without a word. Other kinds are left as read.
+// file gives that changed is appended to `sustituidos` with its line and the text the file holds;
+// a value the reader replaced already (a negative dwelling count, a typology count beyond the
+// format's range) is listed once, its entry saying what is finally taken. A count the file does
+// not give is the kind's own, taken without a word. Other kinds are left as read.
 void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
                             std::vector<ValorSustituido>& sustituidos);

@@ -177,35 +177,87 @@ void SinCajaPersiana(Huecos& g) {
 
 namespace {
 
-// A negative count of openings read last, listed as read as 0; named by the file's comment where it
-// has one ("*Numero lucernarios").
-void AnotaCuentaNegativa(FuenteValores& f, const std::string& texto) {
+constexpr const char* kNingunHueco = "ningún hueco";
+
+// The count of openings read last as the messages name it: by the file's comment where it has one
+// ("*Numero lucernarios").
+std::string NombreCuenta(const FuenteValores& f) {
   std::string dato = f.Comentario();
   while (!dato.empty() && (dato.front() == '*' || dato.front() == '"')) dato.erase(0, 1);
   while (!dato.empty() && dato.back() == '"') dato.pop_back();
-  f.Anota(ClaseValor::Sustituido, dato.empty() ? "Número de huecos" : dato, texto, "0");
+  return dato.empty() ? "Número de huecos" : dato;
 }
 
-// The count `texto` as a real: one that is no number (a word, nothing) stops the reading, as a NaN
-// does, instead of reading as 0 openings.
-float ValorCuentaHuecos(FuenteValores& f, const std::string& texto) {
-  bool leido = false;
-  const float v = TFunBas::ParseReal(texto, leido);
-  if (!leido || std::isnan(v)) f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
-  return v;
+// A count of openings read last that is no count (negative, a word, nothing), listed as read as 0
+// and remembered.
+void AnotaCuentaNoValida(FuenteValores& f, const std::string& texto) {
+  const std::string dato = NombreCuenta(f);
+  f.Anota(ClaseValor::Sustituido, dato, texto, "0");
+  f.CuentaTomada(dato, kNingunHueco);
+}
+
+// The count `texto`, read last, as a real of 0 or more: one that is no number (a word, nothing)
+// is the 0 its format's conversion gave it, and a negative one (down to -INF) is no count at all,
+// read as 0; both are listed (`valido` false). A NaN stops the reading.
+float ValorCuentaHuecos(FuenteValores& f, const std::string& texto, bool& valido) {
+  bool numero = false;
+  const float v = TFunBas::ParseReal(texto, numero);
+  if (numero && std::isnan(v)) f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " no es válido");
+  valido = numero && v >= 0;
+  // A "-0" is 0 openings, but no writer wrote it: remembered as a count taken otherwise is.
+  if (valido && f.CeroNegativo()) f.CuentaTomada(NombreCuenta(f), kNingunHueco);
+  if (valido) return v;
+  AnotaCuentaNoValida(f, texto);
+  return 0;
 }
 
 }  // namespace
 
+int NumeroGrupos(FuenteValores& f) {
+  const int k = f.Entero();
+  if (k >= kMaxGruposHuecosProyecto)
+    f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
+            IntToStr(kMaxGruposHuecosProyecto));
+  const std::string dato = "Número de grupos de huecos menos uno";
+  if (k >= 0) {
+    // A "-0" is one group, but no writer wrote it.
+    if (f.CeroNegativo()) f.CuentaTomada(dato, "un grupo de huecos");
+    return k + 1;
+  }
+  if (k < -1) f.Anota(ClaseValor::Sustituido, dato, f.Valor(), "-1 (ningún grupo de huecos)");
+  f.CuentaTomada(dato, "ningún grupo de huecos");
+  return 0;
+}
+
+void SinGruposSigueNumero(FuenteValores& f, int grupos) {
+  if (grupos > 0 || f.Restantes() == 0) return;
+  bool numero = false;
+  TFunBas::ParseReal(f.ValorSiguiente(), numero);
+  if (numero) return;
+  f.Salta();
+  f.Falla("se esperaba un número tras los grupos de huecos y se ha encontrado " +
+          FuenteValores::Cita(f.Valor()) + ", que puede ser el nombre de un grupo");
+}
+
+void SinGruposTerminaFichero(FuenteValores& f, int grupos) {
+  const int sobran = f.Restantes();
+  if (grupos > 0 || sobran == 0) return;
+  f.Salta();
+  f.Falla("el fichero tiene " + IntToStr(sobran) + (sobran == 1 ? " valor" : " valores") +
+          " más de los que da su formato");
+}
+
 std::string ParteCuentaHuecos(FuenteValores& f) {
   const std::string texto = f.Texto();
-  if (!(ValorCuentaHuecos(f, texto) < 0)) return texto;
-  AnotaCuentaNegativa(f, texto);
-  return "0";
+  bool valido = false;
+  ValorCuentaHuecos(f, texto, valido);
+  return valido ? texto : "0";
 }
 
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total) {
-  return NumeroHuecos(f, ValorCuentaHuecos(f, texto), texto, total);
+  bool valido = false;
+  const float v = ValorCuentaHuecos(f, texto, valido);
+  return NumeroHuecos(f, v, texto, total);
 }
 
 int NumeroHuecos(FuenteValores& f, float v, const std::string& texto, int& total) {
@@ -213,10 +265,7 @@ int NumeroHuecos(FuenteValores& f, float v, const std::string& texto, int& total
   if (v >= kMaxHuecosColumnaProyecto + 1.0f)
     f.Falla("el número de huecos " + FuenteValores::Cita(texto) + " pasa de " +
             IntToStr(kMaxHuecosColumnaProyecto));
-  // A negative count (down to -INF) is no count at all: read as 0 and listed with the values
-  // replaced.
-  if (v < 0) AnotaCuentaNegativa(f, texto);
-  if (!(v >= 1.0f)) return 0;         // none for 0.9 or 0
+  if (!(v >= 1.0f)) return 0;         // none for 0.9, 0 or a negative count
   const int n = static_cast<int>(v);  // toward zero: 2.9 gives 2
   total += n;
   if (total > kMaxHuecosProyecto) f.Falla("el edificio pasa de " + IntToStr(kMaxHuecosProyecto) + " huecos");

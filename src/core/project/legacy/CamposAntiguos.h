@@ -107,17 +107,33 @@ void SuponePerimetros(FuenteValores& f, Recinto& z, int lineaTerreno, int lineaV
 // The shutter box and opening kind of a group read from a table file that carries none: no box
 // ("No existe", U given as 0, tight), 0.25 m high, a window.
 void SinCajaPersiana(Huecos& g);
-// The opening-group count as the older files give it, the number of groups less one, named so in
-// the message that refuses a negative one (FuenteValores::Cuenta): every project has a group.
-inline constexpr const char* kCuentaGrupos = "el número de grupos de huecos menos uno";
-// Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF); a count
-// that is no number (a word, nothing, a NaN) or beyond the program's limits stops the reading.
-// `total` adds up the openings of the whole building.
+// The opening groups of the building, from the group count the older files give: the number of
+// groups less one, a whole number ("-1" is a building without groups, as its writer saves one).
+// A count below -1, which no writer wrote, is read as none too and listed with the values
+// replaced. A count of none is remembered (FuenteValores::CuentaTomada): where the file holds
+// group records after it, they are read as the values that follow the groups, and the refusal
+// they lead to names the count. So is a "-0", one group that no writer wrote so. A count that is
+// no whole number, or of more groups than the program holds, stops the reading.
+int NumeroGrupos(FuenteValores& f);
+// After a count of no groups (NumeroGrupos), where the format puts a real after the groups (the
+// solar contribution): a text there that is no number is a group's name, the first value of group
+// records the count left out, and stops the reading, which names the count; otherwise nothing is
+// read.
+void SinGruposSigueNumero(FuenteValores& f, int grupos);
+// After a count of no groups (NumeroGrupos), in a format whose files end with their last value:
+// values left over are the group records the count left out, read as other fields, and stop the
+// reading, which names the count.
+void SinGruposTerminaFichero(FuenteValores& f, int grupos);
+// Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF). A count
+// that is no number (a word, nothing) is the 0 the formats' conversion gave it, and one below 0 is
+// none: both are listed with the values replaced and remembered (FuenteValores::CuentaTomada), as
+// a "-0" is remembered. A NaN, or a count beyond the program's limits, stops the reading. `total`
+// adds up the openings of the whole building.
 int NumeroHuecos(FuenteValores& f, const std::string& texto, int& total);
-// The same for a count already read as `valor` (`texto` names it in a message). A negative count
-// (down to -INF) is read as none and listed with the values replaced.
+// The same for a count already read as `valor` (`texto` names it in a message), a sum of two
+// parts (ParteCuentaHuecos) that were looked at already.
 int NumeroHuecos(FuenteValores& f, float valor, const std::string& texto, int& total);
 // The next value, one of the two parts of a count that is their sum (the north column of the table
-// formats): as read, or "0" for a negative one, listed with the values replaced, so that no part
-// takes openings from the other. A part that is no number stops the reading, as a count does.
+// formats): as read, or "0" for a negative one or one that is no number, listed and remembered as a
+// count is, so that no part takes openings from the other.
 std::string ParteCuentaHuecos(FuenteValores& f);

@@ -1,7 +1,8 @@
 // The value source of the older project files; see FuenteValores.h.
 #include "core/project/legacy/FuenteValores.h"
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
 #include "core/funbas/FunBas.h"
 #include "core/project/ListasCerradas.h"
@@ -29,9 +30,8 @@ std::string FuenteValores::Campo(int indice) const {
 const std::string& FuenteValores::Texto() {
   m_linea = m_siguiente + 1;
   if (m_siguiente >= static_cast<int>(m_lineas.size()))
-    throw ErrorLecturaAntigua{m_linea, "el fichero termina antes de tiempo (falta el valor de la " +
-                                           std::string(EsTabla() ? "fila " : "línea ") + IntToStr(m_linea) +
-                                           ")"};
+    Falla("el fichero termina antes de tiempo (falta el valor de la " +
+          std::string(EsTabla() ? "fila " : "línea ") + IntToStr(m_linea) + ")");
   m_comentario = m_paso == 2 ? Campo(m_siguiente - 1) : std::string();
   m_valor = Campo(m_siguiente);
   m_siguiente += m_paso;
@@ -51,7 +51,18 @@ int FuenteValores::Cuenta(const std::string& que) {
   // A negative count reads nothing where the file holds records, and every value after it would
   // be read as another field.
   if (v < 0) Falla("se esperaba " + que + ", de 0 en adelante, y se ha encontrado " + Cita(m_valor));
+  if (CeroNegativo()) CuentaTomada(que, "0");
   return v;
+}
+
+bool FuenteValores::CeroNegativo() const {
+  bool numero = false;
+  const float v = TFunBas::ParseReal(m_valor, numero);
+  return numero && v == 0 && std::signbit(v);
+}
+
+void FuenteValores::CuentaTomada(const std::string& dato, const std::string& tomado) {
+  m_cuentas.push_back({m_linea, dato, CitaValor(m_valor), tomado});
 }
 
 int FuenteValores::Entero(Et et) {
@@ -59,24 +70,26 @@ int FuenteValores::Entero(Et et) {
   return m_acota.Entero(v, m_valor, et, m_linea);
 }
 
-float FuenteValores::Numero() {
-  bool leido = false;
-  const float v = TFunBas::ParseReal(Texto(), leido);
-  // A word or nothing is no number: it is held to the domain as a NaN is, and so replaced and
-  // listed, where the format's conversion would give a 0 that most domains hold without a word.
-  return leido ? v : std::numeric_limits<float>::quiet_NaN();
-}
-
 float FuenteValores::Real() {
-  const float v = Numero();
   // The older files' comments are mostly placeholders ("999"): the value is named by its place.
-  std::string nombre = "Valor nº " + IntToStr(EsTabla() && m_paso == 1 ? m_linea - 1 : (m_linea - 2) / 2);
-  return m_acota.Real(v, m_valor, LimiteDe(Et::Ninguna), nombre, m_linea);
+  Texto();
+  const std::string nombre =
+      "Valor nº " + IntToStr(EsTabla() && m_paso == 1 ? m_linea - 1 : (m_linea - 2) / 2);
+  return Convierte(LimiteDe(Et::Ninguna), nombre);
 }
 
 float FuenteValores::Real(Et et) {
-  const float v = Numero();
-  return m_acota.Real(v, m_valor, et, m_linea);
+  Texto();
+  return Convierte(LimiteDe(et), NombreEtiqueta(et));
+}
+
+float FuenteValores::Convierte(const LimiteEtiqueta& limite, const std::string& nombre) {
+  bool numero = false;
+  const float v = TFunBas::ParseReal(m_valor, numero);
+  // A word or nothing is no number: the formats' own conversion gave it 0, which AcotaValores
+  // takes where the domain holds it, and lists.
+  if (!numero) return m_acota.SinNumero(m_valor, limite, nombre, m_linea);
+  return m_acota.Real(v, m_valor, limite, nombre, m_linea);
 }
 
 float FuenteValores::RealEquipo(float Instalaciones::*campo, Et et) {
@@ -97,12 +110,43 @@ std::string FuenteValores::ComentarioSiguiente() const {
   return Campo(m_siguiente - 1);
 }
 
+std::string FuenteValores::ValorSiguiente() const {
+  if (m_siguiente >= static_cast<int>(m_lineas.size())) return "";
+  return Campo(m_siguiente);
+}
+
 int FuenteValores::Restantes() const {
   const int n = static_cast<int>(m_lineas.size()) - m_siguiente;
   return n <= 0 ? 0 : (n + m_paso - 1) / m_paso;
 }
 
-void FuenteValores::Falla(const std::string& motivo) const { throw ErrorLecturaAntigua{m_linea, motivo}; }
+void FuenteValores::Falla(const std::string& motivo) const {
+  throw ErrorLecturaAntigua{m_linea, ConCausa(motivo, m_linea)};
+}
+
+std::string FuenteValores::ConCausa(const std::string& motivo, int linea) const {
+  // The counts before the fault (one at the fault's own line is what the fault is about), in the
+  // order of the file: the first may have moved the values that the others were read from. A few
+  // are named, the rest counted.
+  constexpr size_t kNombradas = 3;
+  std::vector<std::string> cuentas;
+  for (const CuentaDudosa& c : m_cuentas)
+    if (c.Linea < linea)
+      cuentas.push_back("línea " + IntToStr(c.Linea) + ", " + c.Dato + ": se ha leído " + c.Leido +
+                        " y se ha tomado como " + c.Tomado);
+  if (cuentas.empty()) return motivo;
+  if (cuentas.size() == 1)
+    return motivo + ". La causa puede estar en la " + cuentas[0] +
+           ", y los valores que siguen se han leído según esa cuenta";
+  std::string texto =
+      motivo +
+      ". La causa puede estar en una cuenta tomada de otro modo que como está escrita, según la "
+      "cual se han leído los valores que la siguen: ";
+  for (size_t i = 0; i < std::min(cuentas.size(), kNombradas); ++i) texto += (i > 0 ? "; " : "") + cuentas[i];
+  if (cuentas.size() > kNombradas)
+    texto += "; y " + IntToStr(static_cast<long long>(cuentas.size() - kNombradas)) + " más";
+  return texto;
+}
 
 std::string FuenteValores::TipoEdificio(const std::string& leido) {
   if (leido == "0" || leido == "1" || leido == "2") return leido;
@@ -111,8 +155,8 @@ std::string FuenteValores::TipoEdificio(const std::string& leido) {
 }
 
 float FuenteValores::Real(const LimiteEtiqueta& limite, const std::string& nombre) {
-  const float v = Numero();
-  return m_acota.Real(v, m_valor, limite, nombre, m_linea);
+  Texto();
+  return Convierte(limite, nombre);
 }
 
 const std::string& FuenteValores::Palabra(Et et) {

@@ -13,6 +13,13 @@
 // fichero termina antes de tiempo", naming the value's line or record, instead of reading empty
 // or repeated values as if the file went on. Conversions that fail stop it the same way, naming
 // the text. Faults are thrown as ErrorLecturaAntigua and caught by the reader's caller.
+//
+// Nothing in these files tells one value from the next but its place, so a count that the reader
+// took otherwise than written (a negative one read as none, a type count of 0 read as one, the
+// "-1" of a building without opening groups) moves every value after it when the file holds
+// records it did not count: the file is then refused further on, at a value that is sound. The
+// source remembers such counts (CuentaTomada), and a refusal after one names its line and text as
+// the likely cause.
 #pragma once
 
 #include <new>
@@ -47,14 +54,22 @@ class FuenteValores {
   // The next value as text; its comment is kept for Comentario().
   const std::string& Texto();
   int Entero();  // a whole number in decimal, optional sign
-  // A count of the records that follow (`que` names it in the message: "el número de
-  // materiales"): a whole number of 0 or more; a negative one stops the reading.
-  int Cuenta(const std::string& que);
   // The same for the value of the current format's label `et`, held to its domain.
   int Entero(Et et);
-  // ParseReal: comma or point. A value that is no number (a word, nothing, as a NaN), is not
-  // finite or lies outside the domain of its label (`et`, the general ones without) is replaced
-  // and recorded (ValoresLeidos.h).
+  // A count of the records that follow (`que` names it in the message: "el número de
+  // materiales"): a whole number of 0 or more; a negative one stops the reading. A "-0" is
+  // remembered (CuentaTomada).
+  int Cuenta(const std::string& que);
+  // The count read last (`dato` names it) was taken otherwise than its text says (`tomado`, as the
+  // message says it: "1", "ningún grupo de huecos"), or says a negative zero ("-0"), which no
+  // writer wrote: a refusal further on names it (see above).
+  void CuentaTomada(const std::string& dato, const std::string& tomado);
+  // Whether the text read last is a zero with a minus sign ("-0", "-0,0").
+  bool CeroNegativo() const;
+  // ParseReal: comma or point. A value that is not finite or lies outside the domain of its label
+  // (`et`, the general ones without) is replaced and recorded (ValoresLeidos.h). A value that is no
+  // number (a word, nothing) is the 0 the formats' own conversion gave it, within the label's rules
+  // and domain, and recorded (AcotaValores::SinNumero).
   float Real();
   float Real(Et et);
   float Real(const LimiteEtiqueta& limite, const std::string& nombre);
@@ -85,17 +100,21 @@ class FuenteValores {
   void Supone(const std::string& dato, const std::string& tomado, int linea);
   void Salta() { Texto(); }
 
-  // The comment of the value read last (empty in the form without comments).
+  // The text and comment of the value read last (the comment is empty in the form without
+  // comments).
+  const std::string& Valor() const { return m_valor; }
   const std::string& Comentario() const { return m_comentario; }
-  // The comment of the next value, without moving (empty when there is none).
+  // The comment and the text of the next value, without moving (empty when there is none).
   std::string ComentarioSiguiente() const;
+  std::string ValorSiguiente() const;
   // Line or record of the value read last.
   int Linea() const { return m_linea; }
   // Values left in the file.
   int Restantes() const;
   bool EsTabla() const { return m_forma != FormaFichero::Lineas; }
 
-  // Stops the reading with `motivo` at the value read last.
+  // Stops the reading with `motivo` at the value read last (and the counts taken otherwise before
+  // it, CuentaTomada).
   [[noreturn]] void Falla(const std::string& motivo) const;
   // A quoted value for messages, cut when long, control characters escaped.
   static std::string Cita(const std::string& valor) { return CitaValor(valor); }
@@ -104,8 +123,16 @@ class FuenteValores {
 
  private:
   std::string Campo(int indice) const;
-  // The next value as a real; NaN for a text that is no number.
-  float Numero();
+  // The value read last as a real of the domain `limite`, named `nombre` in a message.
+  float Convierte(const LimiteEtiqueta& limite, const std::string& nombre);
+  // `motivo` with the counts taken otherwise before the line `linea`.
+  std::string ConCausa(const std::string& motivo, int linea) const;
+
+  // A count taken otherwise than written, for the refusals after it.
+  struct CuentaDudosa {
+    int Linea;
+    std::string Dato, Leido, Tomado;
+  };
 
   const std::vector<std::string>& m_lineas;
   FormaFichero m_forma;
@@ -116,6 +143,7 @@ class FuenteValores {
   std::string m_comentario;
   AcotaValores m_acota;
   ParesSustituidos m_pares;
+  std::vector<CuentaDudosa> m_cuentas;
 };
 
 // Runs a reader's `lee` and turns the faults it throws into the result the open reports: the line

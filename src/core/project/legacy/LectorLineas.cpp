@@ -81,8 +81,11 @@ class LectorLineas {
     Envolvente(kGruposCubiertas);
     Envolvente(kGruposMuros);
     Envolvente(kGruposSuelos);
-    Huecos_();
-    if (m_v.Materiales) Materiales();
+    const int grupos = Huecos_();
+    if (m_v.Materiales)
+      Materiales();
+    else
+      SinGruposSigueNumero(m_f, grupos);
     const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
@@ -192,15 +195,17 @@ class LectorLineas {
         t.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         t.*c.Real = m_f.Real(c.Etiqueta);
-      if (c.Etiqueta == Et::NumViviendas)
+      if (c.Etiqueta == Et::NumViviendas) {
         m_lineasViviendas.Viviendas[static_cast<size_t>(numero - 1)] = m_f.Linea();
+        m_lineasViviendas.TextosViviendas[static_cast<size_t>(numero - 1)] = m_f.Valor();
+      }
     }
   }
 
   void Tipologias() {
     const int n = CuentaAcotada(Et::NumTipologiasTotales, kMaxTipologias);
     m_lineasViviendas.Tipologias = m_f.Linea();
-    m_lineasViviendas.TipologiasLeidas = n;
+    m_lineasViviendas.TextoTipologias = m_f.Valor();
     m_ventilacion.UltimaTipologia = Acota(MenosUno(n), 0, kMaxTipologias - 1);
     LeeTipologia(1);
     for (int t = 2; t <= kMaxTipologias; ++t) {
@@ -254,10 +259,15 @@ class LectorLineas {
 
   // A count of the label `et` (typologies or element types), as read. The building holds 1 to
   // `maximo` of them, the first always: a count outside is taken as the nearest end, and listed.
+  // Such a count is remembered: where the file holds the types it did not count, their values are
+  // read as the fields that follow, and the refusal they lead to names it.
   int CuentaAcotada(Et et, int maximo) {
     const int n = m_f.Entero();
     const int tomado = Acota(n, 1, maximo);
-    if (tomado != n) m_f.Anota(ClaseValor::Sustituido, NombreEtiqueta(et), IntToStr(n), IntToStr(tomado));
+    if (tomado != n) {
+      m_f.Anota(ClaseValor::Sustituido, NombreEtiqueta(et), m_f.Valor(), IntToStr(tomado));
+      m_f.CuentaTomada(NombreEtiqueta(et), IntToStr(tomado));
+    }
     return n;
   }
 
@@ -362,12 +372,9 @@ class LectorLineas {
       for (int j = 0; j < n; ++j) c->SetRecinto(j, RecintoDeHueco());
   }
 
-  void Huecos_() {
-    const int valor = m_f.Cuenta(kCuentaGrupos);
-    if (valor >= kMaxGruposHuecosProyecto)
-      m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(valor) + 1) + " pasa de " +
-                IntToStr(kMaxGruposHuecosProyecto));
-    const int grupos = valor + 1;
+  // The groups of the file replace the building's; returns their number.
+  int Huecos_() {
+    const int grupos = NumeroGrupos(m_f);
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int i = 0; i < grupos; ++i) {
       Huecos& g = *new Huecos(&m_e);  // the building owns it from here
@@ -398,6 +405,7 @@ class LectorLineas {
       g.TipoVinfCaja = m_f.Codigo(Et::TipoVinfCaja);
       g.TipoHueco = m_f.Codigo(Et::TipoHueco);
     }
+    return grupos;
   }
 
   // ---- Materials and compositions ------------------------------------------------------------

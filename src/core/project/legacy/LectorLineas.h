@@ -33,9 +33,13 @@
 // (CompruebaInstalacionAntigua). An empty closing value is an empty text.
 // Type counts beyond the model's types are stored as the largest (a typology count of 9 keeps six
 // typologies, an exterior-wall count of 7 five types; 0 or less keeps one), as the writer loops
-// over them. A real that is no number (a word, nothing) is replaced and listed as a NaN is; a
-// count of the records that follow (groups, materials, layers, services, equipment) below 0 stops
-// the reading, as the records after it would be read as other fields.
+// over them, and listed. A real that is no number (a word, nothing) is the 0 the format's
+// conversion gave it where its domain holds it, and listed. A group count of -1 is a building
+// without opening groups (below -1, listed, the same); a count of the records that follow
+// (materials, layers, services, equipment) below 0 stops the reading, as the records after it
+// would be read as other fields. A refusal after a count taken otherwise than written (a type
+// count of 0 read as one, none for a negative count of openings or groups) names that count
+// (FuenteValores.h).
 //
 // The general data, ventilation, location, construction, installation and obstacle records are
 // gathered in working copies and stored whole at the end; zones, compositions, groups, materials

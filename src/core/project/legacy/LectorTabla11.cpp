@@ -151,7 +151,10 @@ class LectorTabla11 {
         m_ventilacion.Tipologia1.*c.Entero = m_f.Entero(c.Etiqueta);
       else
         m_ventilacion.Tipologia1.*c.Real = m_f.Real(c.Etiqueta);
-      if (c.Etiqueta == Et::NumViviendas) m_lineasViviendas.Viviendas[0] = m_f.Linea();
+      if (c.Etiqueta == Et::NumViviendas) {
+        m_lineasViviendas.Viviendas[0] = m_f.Linea();
+        m_lineasViviendas.TextosViviendas[0] = m_f.Valor();
+      }
     }
     m_ventilacion.CalcularRenovHS3 = m_f.Palabra(Et::CalcularRenovHS3);
     m_generales.Tipologia = m_f.TipoEdificio(m_f.Texto());
@@ -346,11 +349,7 @@ class LectorTabla11 {
   }
 
   void Grupos() {
-    const int k = m_f.Cuenta(kCuentaGrupos);
-    if (k >= kMaxGruposHuecosProyecto)
-      m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
-                IntToStr(kMaxGruposHuecosProyecto));
-    const int n = k + 1;
+    const int n = NumeroGrupos(m_f);
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int s = 0; s < n; ++s) new Huecos(&m_e);  // the building owns them
     if (m_v13) {
@@ -360,6 +359,7 @@ class LectorTabla11 {
         g.Nombre = m_f.Texto();
         Grupo(g);
       }
+      SinGruposSigueNumero(m_f, n);
       return;
     }
     for (int s = 0; s < kPlazasGrupos; ++s) {

@@ -27,10 +27,13 @@
 // that the older files derive or fix, and one block per opening group with its name instead of the
 // 17 fixed places; a "TALVO v2.0" group also carries its joint kind.
 //
+// A group count of -1 is a building without opening groups, as its writer saves one (below -1,
+// which no writer wrote, the same, listed): every place is passed over, or in "TALVO v1.3" and
+// "TALVO v2.0" no block is read, and there a text that is no number where the solar contribution
+// follows is a group's name and stops the reading, naming the count (CamposAntiguos.h).
+//
 // Damaged files stop the reading with the record and the reason, as the other readers of older
-// files (FuenteValores.h); so does a negative group count (the places it would pass over hold the
-// file's groups, which would be lost without a word, and in "TALVO v1.3" and "TALVO v2.0" their
-// blocks would be read as other fields), and a word or option code that its field does not know
+// files (FuenteValores.h); so does a word or option code that its field does not know
 // (ListasCerradas.h), the bridge and pillar codes of "TALVO v1.0" and "TALVO v1.1" among them
 // (each picks a row of the transmittance tables, 0 to 2).
 #pragma once

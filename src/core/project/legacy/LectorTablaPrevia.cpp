@@ -70,10 +70,14 @@ class LectorTablaPrevia {
       EnvolventeB();
     FijaValoresComunes();
     const int grupos = Grupos();
-    if (m_a)
+    if (m_a) {
       InstalacionA();
-    else
+      // A place in use is longer than one passed over: group records after a count of none leave
+      // records over at the end.
+      SinGruposTerminaFichero(m_f, grupos);
+    } else {
       InstalacionB();
+    }
     CierraGrupos(grupos);
 
     UnaSolaTipologia(m_ventilacion);
@@ -378,11 +382,7 @@ class LectorTablaPrevia {
 
   // The groups of the file replace the building's; returns their number.
   int Grupos() {
-    const int k = m_f.Cuenta(kCuentaGrupos);
-    if (k >= kMaxGruposHuecosProyecto)
-      m_f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
-                IntToStr(kMaxGruposHuecosProyecto));
-    const int n = k < 0 ? 0 : k + 1;
+    const int n = NumeroGrupos(m_f);
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int s = 0; s < n; ++s) new Huecos(&m_e);  // the building owns them
     const int plazas = m_a ? kPlazasA : kPlazasB;

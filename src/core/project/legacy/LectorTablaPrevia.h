@@ -25,11 +25,14 @@
 // took, and the bridges' temperature factors, which no file of these generations carries
 // (CamposAntiguos.h).
 //
+// A group count of -1 is a building without opening groups, as its writer saves one (below -1,
+// which no writer wrote, the same, listed): every place is passed over (CamposAntiguos.h). In
+// layout A, whose files end with their last value, records left over after such a count are group
+// places in use, longer than the ones passed over, and stop the reading, naming the count.
+//
 // Damaged files stop the reading with the record and the reason, as the other readers of older
-// files (FuenteValores.h), and so does a negative group count (the places it would pass over hold
-// the file's groups, and in layout A a used place is longer than one passed over), and so does a
-// word or option code that its field does not know (ListasCerradas.h); the caller reads into a
-// building of its own, so nothing is half-replaced.
+// files (FuenteValores.h), and so does a word or option code that its field does not know
+// (ListasCerradas.h); the caller reads into a building of its own, so nothing is half-replaced.
 // Layout A's coded flags and insulation kind take every value by their rule ("1" yes, "0"
 // continuous): a text that is neither code is taken so and listed.
 #pragma once

@@ -78,13 +78,14 @@ TEST(FuenteValores, ConversionsThatFailNameTheTextAndTheLine) {
       if (k.tipo == 0) f.Entero();
       if (k.tipo == 1) f.Fecha();
       if (k.tipo == 2) {
-        // A word or nothing is no number: replaced as a NaN is, listed at its line with its text
-        // (it read as 0 without a word).
+        // A word or nothing is no number: the 0 the format's conversion gave it, listed at its line
+        // with its text; a NaN takes the domain's replacement.
         const float v = f.Real();
         ASSERT_EQ(f.Sustituidos().size(), 1u) << k.valor;
         EXPECT_EQ(f.Sustituidos()[0].Linea, 6);
         EXPECT_EQ(f.Sustituidos()[0].Leido, "\"" + std::string(k.valor) + "\"");
         EXPECT_EQ(v, TFunBas::ParseReal(f.Sustituidos()[0].Tomado)) << k.valor;
+        EXPECT_EQ(v == 0.0f, std::string(k.valor) != "nan") << k.valor;
       }
       EXPECT_FALSE(k.falla) << k.valor;
     } catch (const ErrorLecturaAntigua& e) {

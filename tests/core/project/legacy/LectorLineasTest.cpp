@@ -202,10 +202,19 @@ TEST(LectorLineas, CountsDecideWhichTypesAndRowsAreReadAndAreKeptInTheModelsRang
                               c.NumTiposSuelosOtros};
     for (int f = 0; f < 7; ++f) EXPECT_EQ(guardados[f], k.guardados[f]) << k.tipologias << " family " << f;
   }
-  // Opening counts: truncated toward zero; none for a count below 1, however written; a count
-  // that is no number (a word, nothing, a NaN) or beyond the program's limit refuses the file.
-  for (const auto& [texto, huecos] : {std::pair{"2,9", 2}, {"2.9", 2}, {"0,5", 0}, {"-1", 0}, {"-INF", 0},
-                                      {"x", -1}, {"", -1}, {"INF", -1}, {"NAN", -1}, {"10001", -1}}) {
+  // Opening counts: truncated toward zero; none for a count below 1, however written, and for a
+  // word or nothing, which the format's conversion read as 0; a NaN or a count beyond the
+  // program's limit refuses the file.
+  for (const auto& [texto, huecos] : {std::pair{"2,9", 2},
+                                      {"2.9", 2},
+                                      {"0,5", 0},
+                                      {"-1", 0},
+                                      {"-INF", 0},
+                                      {"x", 0},
+                                      {"", 0},
+                                      {"INF", -1},
+                                      {"NAN", -1},
+                                      {"10001", -1}}) {
     OpcionesLineas o;
     auto lineas = pruebas::ProyectoLineas(o).Lineas("TALVO_v2.1");
     lineas[2 * 218 + 1] = texto;  // value 218: the north count of the group

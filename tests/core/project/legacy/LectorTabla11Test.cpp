@@ -162,15 +162,7 @@ TEST(LectorTabla11, PermeabilityWallTypesGroupsAndCounts) {
     OpcionesTabla11 o;
     o.Grupos = g.k;
     Edificio e;
-    const ResultadoLectura r = Lee(o, e);
-    // A negative count read no group where the file holds them: refused at its record.
-    if (g.k < 0) {
-      EXPECT_FALSE(r.Correcto) << g.k;
-      EXPECT_NE(r.Motivo.find("el número de grupos de huecos menos uno, de 0 en adelante"), std::string::npos)
-          << r.Motivo;
-      continue;
-    }
-    ASSERT_TRUE(r.Correcto) << g.k;
+    ASSERT_TRUE(Lee(o, e).Correcto) << g.k;
     ASSERT_EQ(e.GetNumHuecos(), g.grupos) << g.k;
     EXPECT_EQ(e.GetDatosGenerales().AporteSolar, En(1136)) << g.k;  // the places are fixed
     if (g.grupos == 0) continue;
@@ -295,15 +287,7 @@ TEST(LectorTabla12, TheLongerSequenceCarriesBridgesAndShutterBoxes) {
   for (const auto& [k, grupos] : {std::pair{-1, 0}, {16, 17}}) {
     o.Grupos = k;
     Edificio otro;
-    const ResultadoLectura r = Lee(o, otro);
-    // A negative count read no group where the file holds them: refused at its record.
-    if (k < 0) {
-      EXPECT_FALSE(r.Correcto) << k;
-      EXPECT_NE(r.Motivo.find("el número de grupos de huecos menos uno, de 0 en adelante"), std::string::npos)
-          << r.Motivo;
-      continue;
-    }
-    ASSERT_TRUE(r.Correcto) << k;
+    ASSERT_TRUE(Lee(o, otro).Correcto) << k;
     EXPECT_EQ(otro.GetNumHuecos(), grupos);
     EXPECT_EQ(otro.GetDatosGenerales().AporteSolar, En(1264)) << k;  // the places are fixed
     if (grupos > 0) {
@@ -401,15 +385,7 @@ TEST(LectorTabla20, BothMarkersReadTheSameSequenceButForTheJointKind) {
     OpcionesTabla11 o = v20;
     o.Grupos = k;
     Edificio e;
-    const ResultadoLectura r = Lee(o, e);
-    // A negative count read no group where the file holds them: refused at its record.
-    if (k < 0) {
-      EXPECT_FALSE(r.Correcto) << k;
-      EXPECT_NE(r.Motivo.find("el número de grupos de huecos menos uno, de 0 en adelante"), std::string::npos)
-          << r.Motivo;
-      continue;
-    }
-    ASSERT_TRUE(r.Correcto) << k;
+    ASSERT_TRUE(Lee(o, e).Correcto) << k;
     EXPECT_EQ(e.GetNumHuecos(), grupos) << k;
     EXPECT_EQ(e.GetDatosGenerales().AporteSolar, En(157 + 69 * std::max(grupos, 0))) << k;
   }

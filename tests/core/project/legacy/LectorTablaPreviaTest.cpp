@@ -303,13 +303,6 @@ TEST(LectorTablaPrevia, DerivedValuesAndGroupCounts) {
     o.Norte = "0,6";
     Edificio e;
     const ResultadoLectura r = Lee(o, e);
-    // A negative count read no group where the file holds them: refused at its record.
-    if (g.k < 0) {
-      EXPECT_FALSE(r.Correcto) << g.k;
-      EXPECT_NE(r.Motivo.find("el número de grupos de huecos menos uno, de 0 en adelante"), std::string::npos)
-          << r.Motivo;
-      continue;
-    }
     ASSERT_TRUE(r.Correcto) << r.Linea << ": " << r.Motivo;
     ASSERT_EQ(e.GetNumHuecos(), g.grupos);
     if (g.grupos == 0) continue;

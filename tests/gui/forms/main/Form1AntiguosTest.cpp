@@ -1,13 +1,17 @@
 // Projects of older releases opened through the main window: the title page then shows the
 // version text and the date the file gave, and a damaged old file leaves the open project, the
 // caption and the title page as they were. With TALVO_CAPTURAS set the title page is saved there
-// after each old file opened.
+// after each old file opened (and the editor's pages of the walk through "Abrir" below).
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Form1Prueba.h"
+#include "core/model/Huecos.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/Files.h"
+#include "gui/RecorridoPrueba.h"
 
 namespace {
 
@@ -150,6 +154,97 @@ TEST_F(Form1Test, AnOlderProjectTellsWhatItsConversionSupposed) {
       << m;
   EXPECT_EQ(Activo()->GetSistemaResidencial(0)->GetInstalaciones(0)->NumEquiposCalefRefrig, 1);
   EXPECT_EQ(form->Caption(), ruta);
+}
+
+// Through "Abrir", as a certifier opens them: an older project of a house saved before its windows
+// were typed ("-1" groups and no group record), which opens with no group and no word about them;
+// a damaged copy of an older project with a blank window height, which opens with the height 0
+// the format read it as, said at its line; a single-family file whose second typology holds "-3"
+// dwellings, said once, as the file holds it. With TALVO_CAPTURAS set each page opened is saved.
+class AntiguosAbrir : public RecorridoPrueba {};
+
+TEST_F(AntiguosAbrir, OlderProjectsWithoutWindowsOrWithABlankLengthOpenThroughAbrir) {
+  TForm1* form = ArrancaYEntra();
+  const ScopedDecimalSeparator coma(',');
+  const std::string reales = std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/proyectos/reales/";
+  const auto abre = [&](const std::string& nombre, std::vector<std::string> lineas) {
+    const std::string ruta = (carpeta_ / nombre).string();
+    std::string bytes;
+    for (const std::string& l : lineas) bytes += l + "\r\n";
+    std::ofstream(ruta, std::ios::binary) << bytes;
+    driver.ClearMessages();
+    driver.AnswerFile(ruta);
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(form->Caption(), ruta);
+  };
+  // The index of a comment line.
+  const auto indice = [](const std::vector<std::string>& lineas, const std::string& comentario) {
+    return std::find(lineas.begin(), lineas.end(), comentario) - lineas.begin();
+  };
+
+  // The group count's value follows its comment; the group records, up to the materials count's
+  // comment, go.
+  std::vector<std::string> casa;
+  ASSERT_TRUE(ReadTextLines(reales + "vivienda_lineas_v21.txt", casa));
+  const auto grupos = indice(casa, "*Numero grupos huecos - 1") + 1;
+  const auto materiales = indice(casa, "*Numero capas materiales");
+  ASSERT_LT(grupos, materiales);
+  casa.erase(casa.begin() + grupos + 1, casa.begin() + materiales);
+  casa[static_cast<size_t>(grupos)] = "-1";
+  abre("casa sin ventanas.txt", casa);
+  // At most what the conversion of the older file supposed; nothing about the groups.
+  ASSERT_TRUE(SoloSustituciones(driver));
+  for (const auto& mensaje : driver.Messages()) {
+    EXPECT_EQ(mensaje.text.find("grupos de huecos"), std::string::npos) << mensaje.text;
+    EXPECT_EQ(mensaje.text.find("se han sustituido"), std::string::npos) << mensaje.text;
+  }
+  EXPECT_EQ(Activo()->GetNumHuecos(), 0);
+  En<TDefEdificio>(
+      "huecos",
+      [&](TDefEdificio& f) {
+        TestDriver::ClickTab(f.PageControl1, f.TSHuecos);
+        Captura(&f, "DefEdificio-Huecos-sin-grupos");
+        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSHuecos); });
+  EXPECT_EQ(Activo()->GetNumHuecos(), 0);
+
+  std::vector<std::string> copia;
+  ASSERT_TRUE(ReadTextLines(reales + "vivienda_vpqmv12.txt", copia));
+  ASSERT_EQ(copia.at(131), "\"1,5\"");  // the first group's height
+  copia[131] = "\"\"";
+  abre("copia alto vacio.txt", copia);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_NE(driver.Messages()[0].text.find("Línea 132, Alto m: se ha leído \"\" y se toma 0,00."),
+            std::string::npos)
+      << driver.Messages()[0].text;
+  EXPECT_EQ(Activo()->GetHuecos(0)->Alto, 0.0f);
+
+  std::vector<std::string> unifamiliar;
+  ASSERT_TRUE(ReadTextLines(
+      std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/proyectos/unifamiliar_tipologias.txt", unifamiliar));
+  ASSERT_EQ(unifamiliar.at(47), "14");
+  unifamiliar[47] = "-3";
+  abre("unifamiliar.txt", unifamiliar);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  const std::string& m = driver.Messages()[0].text;
+  const size_t en48 = m.find("Línea 48,");
+  ASSERT_NE(en48, std::string::npos) << m;
+  EXPECT_EQ(m.find("Línea 48,", en48 + 1), std::string::npos) << m;
+  EXPECT_NE(
+      m.find("Línea 48, Numero viviendas (tipología 2): se ha leído \"-3\" y se toma 0 (la tipología 2 se "
+             "deja fuera: un edificio de viviendas unifamiliares solo tiene la 1)."),
+      std::string::npos)
+      << m;
+  En<TDefEdificio>(
+      "global",
+      [&](TDefEdificio& f) {
+        Captura(&f, "DefEdificio-Global-unifamiliar-menos-tres");
+        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
+  EXPECT_EQ(Activo()->GetVentilacion().Tipologia1.NumViviendas, 1);
+  EXPECT_EQ(Activo()->GetVentilacion().UltimaTipologia, 0);
 }
 
 }  // namespace
