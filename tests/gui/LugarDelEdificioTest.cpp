@@ -92,6 +92,44 @@ class LugarDelEdificioTest : public RecorridoPrueba {
     lo_que_muestra::Chart(*f.ChartHE1, "ChartHE1", t);
     return t;
   }
+
+  // What "Resultados" shows of the building on view, after its switch picks building `conmuta`
+  // (0 base, 1 improved; -1 leaves it), then, with a picture name, the certificate printed there.
+  Textos EnResultados(TForm1* form, int conmuta, const std::string& captura = "",
+                      const std::string& certificado = "") {
+    Textos t;
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          if (conmuta >= 0) TestDriver::ClickItem(r.RGEdificio, conmuta);
+          if (!captura.empty()) Captura(&r, captura);
+          t = LoQueMuestra(r.PResultados->Widget());
+          if (!certificado.empty()) {
+            const Textos c = Certificado(r.SBImpresor, certificado);
+            t.insert(t.end(), c.begin(), c.end());
+          }
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+    return t;
+  }
+  // The same of the HE1 window's general method, and its certificate.
+  Textos EnHE1(TForm1* form, int conmuta, const std::string& captura, const std::string& certificado) {
+    Textos t;
+    En<THE1>(
+        "HE1",
+        [&](THE1& f) {
+          if (conmuta >= 0) TestDriver::ClickItem(f.RGEdificio, conmuta);
+          TestDriver::ClickTab(f.PageControl4, f.TGeneral);
+          Captura(&f, captura);
+          t = HE1(f);
+          const Textos c = Certificado(f.SBImpresor, certificado);
+          t.insert(t.end(), c.begin(), c.end());
+          TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
+    return t;
+  }
 };
 
 // How a walk shows the moved building: which of the pair is moved and where to, which is on view in
@@ -107,59 +145,16 @@ struct Camino {
 
 TEST_F(LugarDelEdificioTest, AMovedBuildingIsShownAndPrintedOnItsNewPlacesClimateThroughEveryWindow) {
   ScopedDecimalSeparator coma(',');
-  // "Resultados": the rating panel of the building on view.
-  const auto resultados = [](TResultadosT& r) { return LoQueMuestra(r.PResultados->Widget()); };
   const std::vector<Camino> caminos = {
       {"Resultados-Conmutador", 1, "A CORUÑA", 0,
        [&](TForm1* form) {
-         Textos t;
-         En<TResultadosT>(
-             "Resultados",
-             [&](TResultadosT& r) {
-               TestDriver::ClickItem(r.RGEdificio, 1);
-               Captura(&r, "Lugar-ResultadosT-Conmutador");
-               t = resultados(r);
-               const Textos c = Certificado(r.SBImpresor, "Lugar-certificado-Resultados");
-               t.insert(t.end(), c.begin(), c.end());
-               TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
-             },
-             [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
-         return t;
+         return EnResultados(form, 1, "Lugar-ResultadosT-Conmutador", "Lugar-certificado-Resultados");
        },
        [&](TForm1* form) {
-         Textos t;
-         En<TResultadosT>(
-             "Resultados",
-             [&](TResultadosT& r) {
-               Captura(&r, "Lugar-ResultadosT-Abierto");
-               t = resultados(r);
-               const Textos c = Certificado(r.SBImpresor, "Lugar-certificado-Resultados-abierto");
-               t.insert(t.end(), c.begin(), c.end());
-               TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
-             },
-             [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
-         return t;
+         return EnResultados(form, -1, "Lugar-ResultadosT-Abierto", "Lugar-certificado-Resultados-abierto");
        }},
-      {"Resultados-Conmutador-Base", 0, "SEVILLA", 1,
-       [&](TForm1* form) {
-         Textos t;
-         En<TResultadosT>(
-             "Resultados",
-             [&](TResultadosT& r) {
-               TestDriver::ClickItem(r.RGEdificio, 0);
-               t = resultados(r);
-               TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
-             },
-             [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
-         return t;
-       },
-       [&](TForm1* form) {
-         Textos t;
-         En<TResultadosT>(
-             "Resultados", [&](TResultadosT& r) { t = resultados(r); },
-             [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
-         return t;
-       }},
+      {"Resultados-Conmutador-Base", 0, "SEVILLA", 1, [&](TForm1* form) { return EnResultados(form, 0); },
+       [&](TForm1* form) { return EnResultados(form, -1); }},
       {"Ahorros",
        1,
        "BURGOS",
@@ -178,37 +173,8 @@ TEST_F(LugarDelEdificioTest, AMovedBuildingIsShownAndPrintedOnItsNewPlacesClimat
        },
        {}},
       {"HE1-Conmutador", 1, "A CORUÑA", 0,
-       [&](TForm1* form) {
-         Textos t;
-         En<THE1>(
-             "HE1",
-             [&](THE1& f) {
-               TestDriver::ClickItem(f.RGEdificio, 1);
-               TestDriver::ClickTab(f.PageControl4, f.TGeneral);
-               Captura(&f, "Lugar-HE1-Conmutador");
-               t = HE1(f);
-               const Textos c = Certificado(f.SBImpresor, "Lugar-certificado-HE1");
-               t.insert(t.end(), c.begin(), c.end());
-               TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-             },
-             [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
-         return t;
-       },
-       [&](TForm1* form) {
-         Textos t;
-         En<THE1>(
-             "HE1",
-             [&](THE1& f) {
-               TestDriver::ClickTab(f.PageControl4, f.TGeneral);
-               Captura(&f, "Lugar-HE1-Abierto");
-               t = HE1(f);
-               const Textos c = Certificado(f.SBImpresor, "Lugar-certificado-HE1-abierto");
-               t.insert(t.end(), c.begin(), c.end());
-               TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
-             },
-             [&] { TestDriver::ClickTab(form->PageControl1, form->TSHE1); });
-         return t;
-       }},
+       [&](TForm1* form) { return EnHE1(form, 1, "Lugar-HE1-Conmutador", "Lugar-certificado-HE1"); },
+       [&](TForm1* form) { return EnHE1(form, -1, "Lugar-HE1-Abierto", "Lugar-certificado-HE1-abierto"); }},
   };
   const std::filesystem::path proyectos = carpeta_ / "proyectos";
   std::filesystem::create_directories(proyectos);

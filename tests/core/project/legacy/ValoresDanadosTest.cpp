@@ -252,7 +252,7 @@ TEST_F(ValoresDanados, ABuildingWithoutWindowGroupsOpensInEveryOlderGeneration) 
         sinGrupos.erase(inicio + g.PlazaLibre, inicio + g.PlazaUsada);
       }
 
-    // As the original with its groups taken away.
+    // The same building read from the file as written, its groups then deleted.
     ASSERT_TRUE(Abre(original).Abierto);
     ASSERT_GT(Activo().GetNumHuecos(), 0);
     while (Activo().GetNumHuecos() > 0) Activo().DeleteHuecos(Activo().GetNumHuecos() - 1);
