@@ -22,6 +22,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/platform/Dialogs.h"
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/SysUtils.h"
@@ -628,6 +629,8 @@ bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::str
   const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   std::vector<OpenFolder> folders = OpenFolders(files);
+  // Shown to the user once the wait lasts (the window would look frozen otherwise).
+  std::optional<WaitNotice> notice;
   for (size_t i = 0; i < folders.size(); ++i) {
     const int fd = folders[i].Fd;
     for (;;) {
@@ -639,6 +642,12 @@ bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::str
         ::close(fd);  // a folder that cannot be locked (a network share) keeps nobody out
         break;
       }
+      if (!notice)
+        notice.emplace(
+            "Esperando a que otro programa (quizá otra ventana de TALVO) termine de guardar o abrir "
+            "el proyecto en la carpeta " +
+            folders[i].Path + "...");
+      notice->Waiting();
       if (std::chrono::steady_clock::now() >= until) {
         error = "La carpeta " + folders[i].Path +
                 " la tiene ocupada otro programa (quizá otra ventana de TALVO) que guarda o abre un proyecto "

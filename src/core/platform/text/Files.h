@@ -153,7 +153,8 @@ int RemoveStaleTemporaries(const std::string& path);
 // write in the folder, leaves no file behind, and goes when the process ends however it ends.
 // Folders are taken in a fixed order, so two holders never wait on each other. A file system
 // that has no such locks (some network shares) holds nothing and reports no failure: the holders
-// then work as they would alone.
+// then work as they would alone. A holder that waits for another shows that it waits (WaitNotice,
+// Dialogs.h).
 class FolderLock {
  public:
   enum class Mode { Shared, Exclusive };
