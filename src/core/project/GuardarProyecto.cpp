@@ -18,17 +18,14 @@ namespace {
 
 constexpr const char* kExtension = ".txt";
 
-// A file as the boxes name it: a link with the file it leads to, which is the one the save writes.
-std::string Nombrado(const std::string& ruta) {
-  const std::string real = FileBehindLinks(ruta);
-  return real == ruta ? ruta : ruta + " (enlace a " + real + ")";
-}
-
+// The box of a failed save. Files are named with the file behind a link, the one the save writes;
+// without `fichero` when the reason names the files itself.
 ResultadoGuardado Falla(const std::string& fichero, const std::string& motivo,
                         const char* titulo = "No se ha guardado el proyecto.") {
   ResultadoGuardado r;
   r.Estado = EstadoGuardado::Fallido;
-  r.Mensaje = std::string(titulo) + "\n\nFichero: " + Nombrado(fichero) + "\n" + motivo;
+  r.Mensaje =
+      std::string(titulo) + "\n\n" + (fichero.empty() ? "" : "Fichero: " + NamedWithLink(fichero) + "\n") + motivo;
   MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONERROR);
   return r;
 }
@@ -53,10 +50,10 @@ ResultadoGuardado FallaAMedias(const std::string& fichero, const std::string& mo
                                const std::vector<std::string>& guardados) {
   if (guardados.empty()) return Falla(fichero, motivo + kNadaCambiado);
   std::string nuevos;
-  for (const std::string& g : guardados) nuevos += "\n" + Nombrado(g);
+  for (const std::string& g : guardados) nuevos += "\n" + NamedWithLink(g);
   return Falla(fichero,
                motivo + "\n\nEstos ficheros ya son de este guardado:" + nuevos + "\nEl fichero " +
-                   Nombrado(fichero) +
+                   NamedWithLink(fichero) +
                    " sigue siendo de un guardado anterior, así que el proyecto no se abrirá como está ahora "
                    "en pantalla. Vuelva a guardarlo cuando se haya resuelto el problema, o guárdelo con otro "
                    "nombre o en otra carpeta.",
@@ -70,22 +67,21 @@ ResultadoGuardado FallaAMedias(const std::string& fichero, const std::string& mo
 // save's result when there are such files.
 std::optional<ResultadoGuardado> NoReemplazables(const std::vector<std::string>& reemplaza,
                                                  const std::string& borra) {
-  std::string negados, primero;
+  std::string negados;
   bool soloLectura = false;
   const auto mira = [&](const std::string& ruta, const std::string& que) {
     std::string motivo;
     const Refusal negado = RefusalToReplace(ruta, motivo);
     if (negado == Refusal::None) return;
     soloLectura = soloLectura || negado == Refusal::ReadOnly;
-    if (primero.empty()) primero = ruta;
     negados += (negados.empty() ? "" : "\n") + que + ": " + motivo + ".";
   };
-  for (const std::string& ruta : reemplaza) mira(ruta, "No se puede guardar en " + Nombrado(ruta));
+  for (const std::string& ruta : reemplaza) mira(ruta, "No se puede guardar en " + NamedWithLink(ruta));
   if (!borra.empty())
-    mira(borra, "No se puede borrar " + Nombrado(borra) +
+    mira(borra, "No se puede borrar " + NamedWithLink(borra) +
                     ", que tiene el edificio mejorado de un guardado anterior y el proyecto ya no lo tiene");
   if (negados.empty()) return std::nullopt;
-  return Falla(primero, negados + kNadaCambiado + " " + (soloLectura ? kQuiteProteccion : kOtroNombre));
+  return Falla("", negados + kNadaCambiado + " " + (soloLectura ? kQuiteProteccion : kOtroNombre));
 }
 
 // One file to write: its bytes made, its temporary file open.

@@ -110,7 +110,7 @@ TEST(GuardadoPermisos, AReadOnlyProjectIsNotReplaced) {
   ASSERT_EQ(::chmod(companero.c_str(), 0444), 0);
   const std::string antes = Estado(base) + Estado(companero);
   const std::string esperado =
-      "No se ha guardado el proyecto.\n\nFichero: " + base + "\nNo se puede guardar en " + base +
+      "No se ha guardado el proyecto.\n\nNo se puede guardar en " + base +
       ": es de solo lectura.\nNo se puede guardar en " + companero +
       ": es de solo lectura.\n\nLos ficheros del proyecto siguen como estaban antes de guardar. Si quiere "
       "guardarlo con este nombre, quite antes la protección contra escritura; si no, guárdelo con otro "
@@ -142,7 +142,7 @@ TEST(GuardadoPermisos, AReadOnlyProjectIsNotReplaced) {
   const auto [estado2, texto2] = Guarda(gestor, base);
   EXPECT_EQ(estado2, EstadoGuardado::Fallido);
   EXPECT_EQ(texto2,
-            "No se ha guardado el proyecto.\n\nFichero: " + companero + "\nNo se puede borrar " + companero +
+            "No se ha guardado el proyecto.\n\nNo se puede borrar " + companero +
                 ", que tiene el edificio mejorado de un guardado anterior y el proyecto ya no lo tiene: es "
                 "de solo lectura.\n\nLos ficheros del proyecto siguen como estaban antes de guardar. Si "
                 "quiere guardarlo con este nombre, quite antes la protección contra escritura; si no, "
@@ -165,23 +165,24 @@ TEST(GuardadoPermisos, APipeOrADeviceIsNeverTurnedIntoAProjectFile) {
     std::string como;
     std::function<void(const std::string&)> pon;  // puts the thing at the name
     const char* motivo;
+    std::string destino;  // where the link leads, "" for none
   };
   std::vector<Caso> casos = {
       {"tubería", [](const std::string& r) { ASSERT_EQ(::mkfifo(r.c_str(), 0644), 0); },
-       "es una tubería con nombre (FIFO), no un fichero"},
+       "es una tubería con nombre (FIFO), no un fichero", ""},
       {"enlace a una tubería", [&](const std::string& r) { fs::create_symlink(tuberia, r); },
-       "es una tubería con nombre (FIFO), no un fichero"},
+       "es una tubería con nombre (FIFO), no un fichero", tuberia},
       {"enlace a /dev/null", [](const std::string& r) { fs::create_symlink("/dev/null", r); },
-       "es un dispositivo, no un fichero"},
+       "es un dispositivo, no un fichero", "/dev/null"},
   };
   if (dispositivo) {
     casos.push_back(
         {"dispositivo",
          [](const std::string& r) { ASSERT_EQ(::mknod(r.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
-         "es un dispositivo, no un fichero"});
+         "es un dispositivo, no un fichero", ""});
     casos.push_back({"enlace a un dispositivo",
                      [&](const std::string& r) { fs::create_symlink(carpeta / "dispositivo", r); },
-                     "es un dispositivo, no un fichero"});
+                     "es un dispositivo, no un fichero", carpeta / "dispositivo"});
   }
   int n = 0;
   for (const Caso& caso : casos) {
@@ -196,10 +197,10 @@ TEST(GuardadoPermisos, APipeOrADeviceIsNeverTurnedIntoAProjectFile) {
       const auto [estado, texto] = Guarda(gestor, base);
       EXPECT_EQ(estado, EstadoGuardado::Fallido);
       const std::string nombrado =
-          fs::is_symlink(nodo) ? nodo + " (enlace a " + FileBehindLinks(nodo) + ")" : nodo;
+          caso.destino.empty() ? nodo
+                               : nodo + " (enlace a " + fs::weakly_canonical(caso.destino).string() + ")";
       EXPECT_EQ(texto,
-                "No se ha guardado el proyecto.\n\nFichero: " + nombrado + "\nNo se puede guardar en " +
-                    nombrado + ": " + caso.motivo +
+                "No se ha guardado el proyecto.\n\nNo se puede guardar en " + nombrado + ": " + caso.motivo +
                     ".\n\nLos ficheros del proyecto siguen como estaban antes de guardar. Guárdelo con "
                     "otro nombre o en otra carpeta.");
       EXPECT_EQ(Estado(base) + Estado(companero), antes);
@@ -240,8 +241,7 @@ TEST(GuardadoPermisos, AnotherUsersCompanionInASharedFolderIsSaidBeforeAnythingC
   for (int vez = 0; vez < 2; ++vez) {
     const std::string visto = pruebas::ComoUsuario(*nadie, [&] { return Guarda(gestor, base).second; });
     EXPECT_EQ(visto,
-              "No se ha guardado el proyecto.\n\nFichero: " + companero + "\nNo se puede guardar en " +
-                  companero +
+              "No se ha guardado el proyecto.\n\nNo se puede guardar en " + companero +
                   ": es de otro usuario, y en esta carpeta cada usuario solo puede reemplazar o borrar sus "
                   "propios ficheros.\n\nLos ficheros del proyecto siguen como estaban antes de guardar. "
                   "Guárdelo con otro nombre o en otra carpeta.");
@@ -266,7 +266,8 @@ TEST(GuardadoPermisos, AHalfSaveThroughLinksNamesTheFilesBehindThemAndTheWayOut)
   fs::create_symlink(carpeta / "nube/casa.txt", carpeta / "trabajo/casa.txt");
   fs::create_symlink(carpeta / "nube/casa_M.txt", carpeta / "trabajo/casa_M.txt");
   const std::string base = carpeta / "trabajo/casa.txt", companero = carpeta / "trabajo/casa_M.txt";
-  const std::string realBase = carpeta / "nube/casa.txt", realCompanero = carpeta / "nube/casa_M.txt";
+  const std::string realBase = fs::weakly_canonical(carpeta / "nube/casa.txt");
+  const std::string realCompanero = fs::weakly_canonical(carpeta / "nube/casa_M.txt");
   g_renombres = 0;
   SetWriteStepHook(FallaElSegundoRenombre);
   const auto [estado, texto] = Guarda(gestor, base);

@@ -173,6 +173,21 @@ std::string FileBehindLinks(const std::string& path) {
 
 namespace {
 
+// The file `path` names as a message shows it: `target` (the file behind `path`'s links), written
+// plainly, or `path` alone when it is no link.
+std::string Shown(const std::string& path, const std::string& target) {
+  if (target.empty() || target == path) return path;
+  std::error_code ec;
+  const fs::path plain = fs::weakly_canonical(target, ec);
+  return path + " (enlace a " + (ec ? target : plain.string()) + ")";
+}
+
+}  // namespace
+
+std::string NamedWithLink(const std::string& path) { return Shown(path, FileBehindLinks(path)); }
+
+namespace {
+
 WriteStepHook g_writeStepHook = nullptr;
 
 // The errno value a test's hook gives the step, 0 for none.
@@ -391,9 +406,7 @@ Refusal RefusalToReplace(const std::string& path, std::string& reason) {
 
 AtomicTextFile::~AtomicTextFile() { Abandon(); }
 
-std::string AtomicTextFile::Named() const {
-  return target_.empty() || target_ == path_ ? path_ : path_ + " (enlace a " + target_ + ")";
-}
+std::string AtomicTextFile::Named() const { return Shown(path_, target_); }
 
 bool AtomicTextFile::Fail(const char* what, int number) { return Fail(what, TextoErrorSistema(number)); }
 

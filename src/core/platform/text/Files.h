@@ -81,6 +81,9 @@ std::vector<std::string> SplitTextLines(const std::string& bytes);
 bool FileBehindLinks(const std::string& path, std::string& target, int* error = nullptr);
 // The same, `path` itself when a link cannot be followed.
 std::string FileBehindLinks(const std::string& path);
+// The path as a message names it: `path` itself, or, when it is a link, `path` followed by
+// " (enlace a <the file it leads to>)", that file's path written plainly (no "..").
+std::string NamedWithLink(const std::string& path);
 
 // Why a file at a name is not replaced (see above).
 enum class Refusal { None, NotAFile, ReadOnly, OthersFileInSharedFolder };
