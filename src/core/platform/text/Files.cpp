@@ -173,13 +173,19 @@ std::string FileBehindLinks(const std::string& path) {
 
 namespace {
 
+// A path reached through links as a message shows it: without the "folder/.." a relative link
+// leaves in it.
+std::string Plainly(const std::string& path) {
+  std::error_code ec;
+  const fs::path plain = fs::weakly_canonical(path, ec);
+  return ec ? path : plain.string();
+}
+
 // The file `path` names as a message shows it: `target` (the file behind `path`'s links), written
 // plainly, or `path` alone when it is no link.
 std::string Shown(const std::string& path, const std::string& target) {
   if (target.empty() || target == path) return path;
-  std::error_code ec;
-  const fs::path plain = fs::weakly_canonical(target, ec);
-  return path + " (enlace a " + (ec ? target : plain.string()) + ")";
+  return path + " (enlace a " + Plainly(target) + ")";
 }
 
 }  // namespace
@@ -627,7 +633,7 @@ std::vector<OpenFolder> OpenFolders(const std::vector<std::string>& files) {
       ::close(fd);
       continue;
     }
-    open.push_back({key, {fd, folder.string()}});
+    open.push_back({key, {fd, Plainly(folder.string())}});
   }
   std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<OpenFolder> folders;
