@@ -11,6 +11,11 @@ MessageBoxHandler& Handler() {
   return handler;
 }
 
+WaitHandler& Waits() {
+  static WaitHandler handler;
+  return handler;
+}
+
 }  // namespace
 
 int DefaultButton(int flags) {
@@ -43,3 +48,27 @@ ScopedMessageRecorder::ScopedMessageRecorder(std::vector<int> answers) : answers
 }
 
 ScopedMessageRecorder::~ScopedMessageRecorder() { SetMessageBoxHandler(std::move(previous_)); }
+
+WaitHandler SetWaitHandler(WaitHandler handler) { return std::exchange(Waits(), std::move(handler)); }
+
+WaitNotice::WaitNotice(std::string text)
+    : text_(std::move(text)), start_(std::chrono::steady_clock::now()), lastTick_(start_) {}
+
+WaitNotice::~WaitNotice() {
+  if (shown_ && Waits()) Waits()(WaitEvent::End, text_);
+}
+
+void WaitNotice::Waiting() {
+  if (!Waits()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (!shown_) {
+    if (now - start_ < std::chrono::milliseconds(kWaitNoticeDelayMs)) return;
+    shown_ = true;
+    lastTick_ = now;
+    Waits()(WaitEvent::Begin, text_);
+    return;
+  }
+  if (now - lastTick_ < std::chrono::milliseconds(kWaitTickMs)) return;
+  lastTick_ = now;
+  Waits()(WaitEvent::Tick, text_);
+}

@@ -9,6 +9,7 @@
 // The flags and answers are fixed numbers, so that code can combine and compare them as integers.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,4 +66,35 @@ class ScopedMessageRecorder {
   std::vector<int> answers_;
   size_t next_ = 0;
   MessageBoxHandler previous_;
+};
+
+// A wait for another program that the user sees. Code that waits for something another program
+// holds (the folder of a project that another window saves) keeps a WaitNotice while it waits and
+// calls Waiting() at each turn of its wait. Once the wait has lasted kWaitNoticeDelayMs the
+// installed handler is called with WaitEvent::Begin and the notice's text (the window layer shows
+// a wait cursor and the text), then with WaitEvent::Tick at most every kWaitTickMs while the wait
+// goes on (the window layer repaints its windows there, so that they do not look frozen), and with
+// WaitEvent::End when the notice goes. A wait shorter than the delay shows nothing. Without a
+// handler, as in the core's own tests and tools, nothing is shown.
+enum class WaitEvent { Begin, Tick, End };
+using WaitHandler = std::function<void(WaitEvent event, const std::string& text)>;
+constexpr int kWaitNoticeDelayMs = 300;
+constexpr int kWaitTickMs = 50;
+// Installs a handler; returns the previous one.
+WaitHandler SetWaitHandler(WaitHandler handler);
+
+class WaitNotice {
+ public:
+  explicit WaitNotice(std::string text);
+  ~WaitNotice();
+  WaitNotice(const WaitNotice&) = delete;
+  WaitNotice& operator=(const WaitNotice&) = delete;
+  // The wait goes on: shows the notice once it has lasted long enough, and lets the handler tick.
+  void Waiting();
+
+ private:
+  std::string text_;
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point lastTick_;
+  bool shown_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -17,17 +18,31 @@ namespace {
 
 constexpr const char* kExtension = ".txt";
 
+// The box of a failed save. Files are named with the file behind a link, the one the save writes;
+// without `fichero` when the reason names the files itself.
 ResultadoGuardado Falla(const std::string& fichero, const std::string& motivo,
                         const char* titulo = "No se ha guardado el proyecto.") {
   ResultadoGuardado r;
   r.Estado = EstadoGuardado::Fallido;
-  r.Mensaje = std::string(titulo) + "\n\nFichero: " + fichero + "\n" + motivo;
+  r.Mensaje =
+      std::string(titulo) + "\n\n" + (fichero.empty() ? "" : "Fichero: " + NamedWithLink(fichero) + "\n") + motivo;
   MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONERROR);
   return r;
 }
 
 // A failure before any file of the save replaced its old one.
 constexpr const char* kNadaCambiado = "\n\nLos ficheros del proyecto siguen como estaban antes de guardar.";
+// The way out of a failure that lasts (a file or folder the user may not write, a full disk).
+constexpr const char* kOtroNombre = "Guárdelo con otro nombre o en otra carpeta.";
+constexpr const char* kQuiteProteccion =
+    "Si quiere guardarlo con este nombre, quite antes la protección contra escritura; si no, guárdelo con "
+    "otro nombre o en otra carpeta.";
+
+// A failure of a file's write before any rename: nothing changed, and the way out.
+ResultadoGuardado FallaSinCambios(const std::string& fichero, const AtomicTextFile& escrito) {
+  return Falla(fichero, escrito.Error() + kNadaCambiado + " " +
+                            (escrito.Refused() == Refusal::ReadOnly ? kQuiteProteccion : kOtroNombre));
+}
 
 // A failure once some files of the save have replaced their old ones: which file failed and why,
 // and which files on the disk are now from this save and which are still from an earlier one.
@@ -35,13 +50,38 @@ ResultadoGuardado FallaAMedias(const std::string& fichero, const std::string& mo
                                const std::vector<std::string>& guardados) {
   if (guardados.empty()) return Falla(fichero, motivo + kNadaCambiado);
   std::string nuevos;
-  for (const std::string& g : guardados) nuevos += "\n" + g;
-  return Falla(
-      fichero,
-      motivo + "\n\nEstos ficheros ya son de este guardado:" + nuevos + "\nEl fichero " + fichero +
-          " sigue siendo de un guardado anterior, así que el proyecto no se abrirá como está ahora en "
-          "pantalla. Vuelva a guardarlo cuando se haya resuelto el problema.",
-      "El proyecto se ha guardado solo a medias.");
+  for (const std::string& g : guardados) nuevos += "\n" + NamedWithLink(g);
+  return Falla(fichero,
+               motivo + "\n\nEstos ficheros ya son de este guardado:" + nuevos + "\nEl fichero " +
+                   NamedWithLink(fichero) +
+                   " sigue siendo de un guardado anterior, así que el proyecto no se abrirá como está ahora "
+                   "en pantalla. Vuelva a guardarlo cuando se haya resuelto el problema, o guárdelo con otro "
+                   "nombre o en otra carpeta.",
+               "El proyecto se ha guardado solo a medias.");
+}
+
+// The files of the save that it may not replace, or remove (an earlier save's companion of a
+// project that no longer has an improved building): read-only files, pipes or devices, other
+// users' files in a shared folder. All are said in one box before anything changes, so that the
+// save never stops between its renames for a reason it could see before the first. The failed
+// save's result when there are such files.
+std::optional<ResultadoGuardado> NoReemplazables(const std::vector<std::string>& reemplaza,
+                                                 const std::string& borra) {
+  std::string negados;
+  bool soloLectura = false;
+  const auto mira = [&](const std::string& ruta, const std::string& que) {
+    std::string motivo;
+    const Refusal negado = RefusalToReplace(ruta, motivo);
+    if (negado == Refusal::None) return;
+    soloLectura = soloLectura || negado == Refusal::ReadOnly;
+    negados += (negados.empty() ? "" : "\n") + que + ": " + motivo + ".";
+  };
+  for (const std::string& ruta : reemplaza) mira(ruta, "No se puede guardar en " + NamedWithLink(ruta));
+  if (!borra.empty())
+    mira(borra, "No se puede borrar " + NamedWithLink(borra) +
+                    ", que tiene el edificio mejorado de un guardado anterior y el proyecto ya no lo tiene");
+  if (negados.empty()) return std::nullopt;
+  return Falla("", negados + kNadaCambiado + " " + (soloLectura ? kQuiteProteccion : kOtroNombre));
 }
 
 // One file to write: its bytes made, its temporary file open.
@@ -143,6 +183,11 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   } catch (const std::exception& e) {
     return Falla(rutaActual, e.what());
   }
+  std::vector<std::string> reemplaza;
+  for (const auto& p : pendientes) reemplaza.push_back(p->Ruta);
+  // The companion this save removes (see below) is looked at as a file it replaces.
+  const std::string borra = gestor.m_nuevo == nullptr && FileExists(companero) ? companero : "";
+  if (auto negado = NoReemplazables(reemplaza, borra)) return *negado;
   if (!AceptaTextosAlterados(alterados) || !AceptaReemplazarCambiados(pendientes)) return Cancelado();
   // Saves of this project that were cut short left their temporary files behind.
   RemoveStaleTemporaries(base);
@@ -151,9 +196,9 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   // Every file is written whole to its temporary file and synced to the disk before any replaces
   // its old one: a save cut short before the renames leaves the project as the last save left it.
   for (auto& p : pendientes) {
-    if (!p->Fichero.Open(p->Ruta)) return Falla(p->Ruta, p->Fichero.Error() + kNadaCambiado);
+    if (!p->Fichero.Open(p->Ruta)) return FallaSinCambios(p->Ruta, p->Fichero);
     p->Fichero.WriteRaw(p->Bytes);
-    if (!p->Fichero.Sync()) return Falla(p->Ruta, p->Fichero.Error() + kNadaCambiado);
+    if (!p->Fichero.Sync()) return FallaSinCambios(p->Ruta, p->Fichero);
   }
   // The renames follow each other, with both names held against other saves and opens, so that no
   // other save's rename comes between them and no open reads one file before them and one after.

@@ -2,8 +2,12 @@
 #include "core/platform/text/Files.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,10 +17,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
 
+#include "core/platform/Dialogs.h"
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/SysUtils.h"
@@ -167,6 +173,27 @@ std::string FileBehindLinks(const std::string& path) {
 
 namespace {
 
+// A path reached through links as a message shows it: without the "folder/.." a relative link
+// leaves in it.
+std::string Plainly(const std::string& path) {
+  std::error_code ec;
+  const fs::path plain = fs::weakly_canonical(path, ec);
+  return ec ? path : plain.string();
+}
+
+// The file `path` names as a message shows it: `target` (the file behind `path`'s links), written
+// plainly, or `path` alone when it is no link.
+std::string Shown(const std::string& path, const std::string& target) {
+  if (target.empty() || target == path) return path;
+  return path + " (enlace a " + Plainly(target) + ")";
+}
+
+}  // namespace
+
+std::string NamedWithLink(const std::string& path) { return Shown(path, FileBehindLinks(path)); }
+
+namespace {
+
 WriteStepHook g_writeStepHook = nullptr;
 
 // The errno value a test's hook gives the step, 0 for none.
@@ -230,17 +257,168 @@ bool StillNames(int fd, const std::string& path) {
   return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(open, named);
 }
 
+// Whether the process holds the capability (as the administrator usually does).
+bool HasCapability(int capability) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
+  return (data[capability / 32].effective & (1u << (capability % 32))) != 0;
+}
+
+// Why the file at `target` (a path that is not a link) is not replaced: see Files.h.
+Refusal RefusalAt(const std::string& target, std::string& reason) {
+  struct stat file {};
+  // Nothing there yet: a new file. Any other failure to look is the creation's to report.
+  if (::lstat(target.c_str(), &file) != 0) return Refusal::None;
+  if (!S_ISREG(file.st_mode)) {
+    reason = QueNoEsFichero(file.st_mode);
+    return Refusal::NotAFile;
+  }
+  // No write bit at all keeps out even the administrator, whom the system lets write anything.
+  if ((file.st_mode & 0222) == 0 ||
+      (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)) {
+    reason = "es de solo lectura";
+    return Refusal::ReadOnly;
+  }
+  // In a folder with the sticky bit only the file's owner, the folder's and the administrator may
+  // replace or remove it: the rename would fail once other files of the group were replaced.
+  struct stat folder {};
+  const uid_t user = ::geteuid();
+  if (::stat(FolderOf(target).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+      file.st_uid != user && folder.st_uid != user && !HasCapability(CAP_FOWNER)) {
+    reason =
+        "es de otro usuario, y en esta carpeta cada usuario solo puede reemplazar o borrar sus propios "
+        "ficheros";
+    return Refusal::OthersFileInSharedFolder;
+  }
+  return Refusal::None;
+}
+
+// The access list of a file, as the system stores it in its extended attribute: a version and
+// entries of a tag, the rights and a user or group number, all little-endian.
+constexpr const char* kAclAttribute = "system.posix_acl_access";
+constexpr size_t kAclHeader = 4;
+constexpr size_t kAclEntry = 8;
+enum AclTag : unsigned { kAclUserObj = 0x01, kAclGroupObj = 0x04, kAclMask = 0x10, kAclOther = 0x20 };
+
+unsigned AclField(const std::string& acl, size_t at) {
+  return static_cast<unsigned char>(acl[at]) | (static_cast<unsigned char>(acl[at + 1]) << 8);
+}
+
+// The rights of the entry with `tag` (the first one), -1 when there is none.
+int AclRights(const std::string& acl, unsigned tag) {
+  for (size_t at = kAclHeader; at + kAclEntry <= acl.size(); at += kAclEntry)
+    if (AclField(acl, at) == tag) return static_cast<int>(AclField(acl, at + 2) & 07);
+  return -1;
+}
+
+void SetAclRights(std::string& acl, unsigned tag, int rights) {
+  for (size_t at = kAclHeader; at + kAclEntry <= acl.size(); at += kAclEntry)
+    if (AclField(acl, at) == tag) acl[at + 2] = static_cast<char>(rights & 07);
+}
+
+bool AclWellFormed(const std::string& acl) {
+  return acl.size() >= kAclHeader && (acl.size() - kAclHeader) % kAclEntry == 0 && AclField(acl, 0) == 2 &&
+         AclField(acl, 2) == 0 && AclRights(acl, kAclUserObj) >= 0 && AclRights(acl, kAclGroupObj) >= 0 &&
+         AclRights(acl, kAclOther) >= 0;
+}
+
+// What the user set on a file: its owner, group and mode, and its access list ("" for none).
+struct Permissions {
+  struct stat Stat {};
+  std::string Acl;
+};
+
+Permissions PermissionsOf(const std::string& target, const struct stat& file) {
+  Permissions p;
+  p.Stat = file;
+  for (int attempt = 0; attempt < 3; ++attempt) {  // the list may change between the two looks
+    const ssize_t size = ::lgetxattr(target.c_str(), kAclAttribute, nullptr, 0);
+    if (size <= 0) break;
+    std::string acl(static_cast<size_t>(size), '\0');
+    const ssize_t read = ::lgetxattr(target.c_str(), kAclAttribute, acl.data(), acl.size());
+    if (read < 0 && errno == ERANGE) continue;
+    if (read > 0) {
+      acl.resize(static_cast<size_t>(read));
+      p.Acl = std::move(acl);
+    }
+    break;
+  }
+  return p;
+}
+
+// Gives the new, still empty file `fd` what the user set on the file it will replace. The owner
+// and the group are given first, while the file is open to its owner alone; then the mode, then
+// the access list. What cannot be given is given closed rather than open: a group the user may not
+// give leaves the file with the user's group, which gets no more than the old file's others; an
+// access list that cannot be given leaves the group the rights its entry and mask let it have; a
+// file system that takes no mode (some shares and memory sticks) leaves the file as closed as it
+// was created.
+void GivePermissions(int fd, const Permissions& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return;
+  const bool administrator = HasCapability(CAP_CHOWN);
+  if ((administrator && now.st_uid != old.Stat.st_uid) || now.st_gid != old.Stat.st_gid) {
+    if (::fchown(fd, administrator ? old.Stat.st_uid : static_cast<uid_t>(-1), old.Stat.st_gid) != 0 &&
+        administrator)
+      ::fchown(fd, static_cast<uid_t>(-1), old.Stat.st_gid);
+    if (::fstat(fd, &now) != 0) return;
+  }
+  const bool groupKept = now.st_gid == old.Stat.st_gid;
+  mode_t mode = old.Stat.st_mode & 07777;
+  if (now.st_uid != old.Stat.st_uid) mode &= ~S_ISUID;
+  if (!groupKept) mode = (mode & ~(S_ISGID | S_IRWXG)) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3));
+  std::string acl = AclWellFormed(old.Acl) ? old.Acl : "";
+  if (acl.empty()) {
+    // The folder's default access list may have given the new file entries the old one did not have.
+    ::fremovexattr(fd, kAclAttribute);
+    ::fchmod(fd, mode);
+    return;
+  }
+  if (!groupKept) SetAclRights(acl, kAclGroupObj, AclRights(acl, kAclGroupObj) & AclRights(acl, kAclOther));
+  // Until the list is there, the group has what its own entry and the mask give it together.
+  const int mask = AclRights(acl, kAclMask);
+  const int group = AclRights(acl, kAclGroupObj) & (mask < 0 ? 07 : mask);
+  if (::fchmod(fd, (mode & ~S_IRWXG) | static_cast<mode_t>(group << 3)) != 0) return;
+  if (::fsetxattr(fd, kAclAttribute, acl.data(), acl.size(), 0) != 0) ::fremovexattr(fd, kAclAttribute);
+}
+
+// Six random letters or digits, the end of a temporary file's name.
+std::string RandomLetters() {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[kTemporaryLetters];
+  if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    std::uint64_t value =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (static_cast<std::uint64_t>(::getpid()) << 40);
+    for (unsigned char& b : bytes) {
+      value = value * 6364136223846793005ull + 1442695040888963407ull;
+      b = static_cast<unsigned char>(value >> 56);
+    }
+  }
+  std::string letters;
+  for (const unsigned char b : bytes) letters.push_back(kLetters[b % (sizeof kLetters - 1)]);
+  return letters;
+}
+
 }  // namespace
+
+Refusal RefusalToReplace(const std::string& path, std::string& reason) {
+  std::string target;
+  // Links that cannot be followed are the write's to report, with their own reason.
+  if (!FileBehindLinks(path, target)) return Refusal::None;
+  return RefusalAt(target, reason);
+}
 
 AtomicTextFile::~AtomicTextFile() { Abandon(); }
 
-std::string AtomicTextFile::Named() const {
-  return target_.empty() || target_ == path_ ? path_ : path_ + " (enlace a " + target_ + ")";
-}
+std::string AtomicTextFile::Named() const { return Shown(path_, target_); }
 
-bool AtomicTextFile::Fail(const char* what, int number) {
+bool AtomicTextFile::Fail(const char* what, int number) { return Fail(what, TextoErrorSistema(number)); }
+
+bool AtomicTextFile::Fail(const char* what, const std::string& reason) {
   failed_ = true;
-  reason_ = TextoErrorSistema(number);
+  reason_ = reason;
   error_ = std::string("No se pudo ") + what + " el fichero " + Named() + ": " + reason_;
   Abandon();
   return false;
@@ -252,6 +430,7 @@ bool AtomicTextFile::Open(const std::string& path) {
   target_.clear();
   failed_ = false;
   synced_ = false;
+  refused_ = Refusal::None;
   error_.clear();
   reason_.clear();
   int error = 0;
@@ -261,36 +440,46 @@ bool AtomicTextFile::Open(const std::string& path) {
   const std::string name = target.filename().string();
   // What cannot take the new file's place is said now, before anything of a group is replaced.
   struct stat datos {};
-  if (::stat(target_.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode)) return Fail("crear", EISDIR);
+  const bool replaces = ::lstat(target_.c_str(), &datos) == 0;
+  if (replaces && S_ISDIR(datos.st_mode)) return Fail("crear", EISDIR);
   if (name.size() > NameMax(folder)) return Fail("crear", ENAMETOOLONG);
+  std::string refusal;
+  refused_ = RefusalAt(target_, refusal);
+  if (refused_ != Refusal::None) return Fail("guardar", refusal);
   if (const int fault = StepFault(WriteStep::Create, target_); fault != 0) return Fail("crear", fault);
+  std::optional<Permissions> kept;
+  if (replaces) kept = PermissionsOf(target_, datos);
 
-  const std::string pattern = (folder / (TemporaryStem(name, NameMax(folder)) + "XXXXXX")).string();
+  const std::string stem = (folder / TemporaryStem(name, NameMax(folder))).string();
   // A clean-up of another program may take a temporary file between its creation and its lock;
-  // it then removes that file, and the write takes another name.
+  // it then removes that file, and the write takes another name, as it does when the name is taken.
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::vector<char> created(pattern.begin(), pattern.end());
-    created.push_back('\0');
-    const int fd = ::mkstemp(created.data());
+    const std::string created = stem + RandomLetters();
+    // A new file is created as any other, so that the user's umask and the folder's default access
+    // list apply; one that replaces a file is closed to all but its owner until it has that file's
+    // rights (GivePermissions), before anything is written into it.
+    const int fd = ::open(created.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                          kept ? 0600 : 0666);
+    if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return Fail("crear", errno);
     // Held from here to its rename. A file system without locks lets nobody take it either.
     int locked = 0;
     do {
       locked = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
-    if ((locked != 0 && errno == EWOULDBLOCK) || !StillNames(fd, created.data())) {
+    if ((locked != 0 && errno == EWOULDBLOCK) || !StillNames(fd, created)) {
       ::close(fd);  // a clean-up holds it or has removed it: it is that clean-up's to remove
       continue;
     }
-    ::fchmod(fd, 0644);
-    temporary_ = created.data();
+    temporary_ = created;
     file_ = ::fdopen(fd, "wb");
     if (file_ == nullptr) {
       const int number = errno;
       ::close(fd);
       return Fail("crear", number);
     }
+    if (kept) GivePermissions(fd, *kept);
     return true;
   }
   return Fail("crear", EEXIST);
@@ -332,7 +521,14 @@ bool AtomicTextFile::Replace() {
   if (!Sync()) return false;
   if (const int fault = StepFault(WriteStep::Rename, target_); fault != 0) return Fail("guardar", fault);
   // Renamed while still held: no clean-up can take it on the way.
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail("guardar", errno);
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    // The file at the name changed since Open looked at it: the reason as Open would have given it.
+    const int number = errno;
+    std::string refusal;
+    if ((number == EPERM || number == EACCES) && RefusalAt(target_, refusal) != Refusal::None)
+      return Fail("guardar", refusal);
+    return Fail("guardar", number);
+  }
   temporary_.clear();
   std::fclose(file_);  // its content is on the disk already
   file_ = nullptr;
@@ -437,7 +633,7 @@ std::vector<OpenFolder> OpenFolders(const std::vector<std::string>& files) {
       ::close(fd);
       continue;
     }
-    open.push_back({key, {fd, folder.string()}});
+    open.push_back({key, {fd, Plainly(folder.string())}});
   }
   std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<OpenFolder> folders;
@@ -452,6 +648,8 @@ bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::str
   const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   std::vector<OpenFolder> folders = OpenFolders(files);
+  // Shown to the user once the wait lasts (the window would look frozen otherwise).
+  std::optional<WaitNotice> notice;
   for (size_t i = 0; i < folders.size(); ++i) {
     const int fd = folders[i].Fd;
     for (;;) {
@@ -463,6 +661,12 @@ bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::str
         ::close(fd);  // a folder that cannot be locked (a network share) keeps nobody out
         break;
       }
+      if (!notice)
+        notice.emplace(
+            "Esperando a que otro programa (quizá otra ventana de TALVO) termine de guardar o abrir "
+            "el proyecto en la carpeta " +
+            folders[i].Path + "...");
+      notice->Waiting();
       if (std::chrono::steady_clock::now() >= until) {
         error = "La carpeta " + folders[i].Path +
                 " la tiene ocupada otro programa (quizá otra ventana de TALVO) que guarda o abre un proyecto "

@@ -14,6 +14,19 @@
 //   A writer destroyed before that removes its temporary file and leaves the old file as it was.
 //   Sync() and Replace() split the commit, so that the files of one save are all on the disk before
 //   the first of them replaces its old one.
+// - The file written keeps what the user set on the file it replaces: its mode (a private 0600
+//   stays 0600, the group's rights of 0640 or 0664 stay), its group where the user may give it (as
+//   the administrator its owner too) and its access list (the POSIX ACL). When the group cannot be
+//   kept, the group the file gets has no more rights than the old file gave everybody else. The
+//   temporary file has them from before its first byte is written, so the content is never open to
+//   more users than the file it replaces. A new file (nothing at the name yet) gets what any new
+//   file there gets: the user's umask and the folder's default ACL.
+// - Only a regular file is replaced, and only one the user may replace: a folder, a named pipe, a
+//   device or a socket (named directly or through a link: a link to /dev/null), a file the user may
+//   not write (made read-only: no write right for the user, or no write bit at all, which keeps
+//   out the administrator too), and another user's file in a folder with the sticky bit (where
+//   each user may replace only their own files, as in /tmp) are refused by Open, with the reason,
+//   before anything is created; the file at the name stays as it was.
 // - A name that is a symbolic link is written through: the file written is the one the link leads
 //   to (FileBehindLinks), its temporary file beside that file and renamed there; the link stays a
 //   link. A link to a file in a synced or shared folder keeps that file the project's.
@@ -68,6 +81,16 @@ std::vector<std::string> SplitTextLines(const std::string& bytes);
 bool FileBehindLinks(const std::string& path, std::string& target, int* error = nullptr);
 // The same, `path` itself when a link cannot be followed.
 std::string FileBehindLinks(const std::string& path);
+// The path as a message names it: `path` itself, or, when it is a link, `path` followed by
+// " (enlace a <the file it leads to>)", that file's path written plainly (no "..").
+std::string NamedWithLink(const std::string& path);
+
+// Why a file at a name is not replaced (see above).
+enum class Refusal { None, NotAFile, ReadOnly, OthersFileInSharedFolder };
+// Why the file `path` leads to may not be replaced or removed by this user (its reason in
+// `reason`, as the user reads it: "es de solo lectura"); Refusal::None when it may, or when there
+// is nothing at the name yet.
+Refusal RefusalToReplace(const std::string& path, std::string& reason);
 
 class AtomicTextFile {
  public:
@@ -76,9 +99,10 @@ class AtomicTextFile {
   AtomicTextFile(const AtomicTextFile&) = delete;
   AtomicTextFile& operator=(const AtomicTextFile&) = delete;
 
-  // Creates the temporary file beside the file `path` leads to, and holds it. False (and a
-  // message in Error()) when the folder cannot be written, the name is a folder or too long for
-  // the folder, or a link cannot be followed.
+  // Creates the temporary file beside the file `path` leads to, with what the user set on that
+  // file, and holds it. False (and a message in Error()) when the folder cannot be written, the
+  // name is too long for the folder, a link cannot be followed, or the file at the name is not
+  // replaced (Refused() says why).
   bool Open(const std::string& path);
   // Writes the UTF-8 text as Windows-1252 followed by CR LF.
   void WriteLine(const std::string& text);
@@ -100,11 +124,14 @@ class AtomicTextFile {
   // message that names the file its own way.
   const std::string& Reason() const { return reason_; }
   bool Failed() const { return failed_; }
+  // Why the last Open refused the file at the name, Refusal::None when it did not.
+  Refusal Refused() const { return refused_; }
   // The file written: the path given, or the file its link leads to.
   const std::string& Target() const { return target_; }
 
  private:
   bool Fail(const char* what, int number);
+  bool Fail(const char* what, const std::string& reason);
   std::string Named() const;
 
   std::string path_;
@@ -113,6 +140,7 @@ class AtomicTextFile {
   std::FILE* file_ = nullptr;
   bool synced_ = false;
   bool failed_ = false;
+  Refusal refused_ = Refusal::None;
   std::string error_;
   std::string reason_;
 };
@@ -128,7 +156,8 @@ int RemoveStaleTemporaries(const std::string& path);
 // write in the folder, leaves no file behind, and goes when the process ends however it ends.
 // Folders are taken in a fixed order, so two holders never wait on each other. A file system
 // that has no such locks (some network shares) holds nothing and reports no failure: the holders
-// then work as they would alone.
+// then work as they would alone. A holder that waits for another shows that it waits (WaitNotice,
+// Dialogs.h).
 class FolderLock {
  public:
   enum class Mode { Shared, Exclusive };

@@ -2,6 +2,7 @@
 #include "gui/platform/ui/Forms.h"
 
 #include "core/platform/text/Cp1252.h"
+#include "gui/platform/ui/AvisoEspera.h"
 #include "gui/platform/ui/Canvas.h"
 #include "gui/platform/ui/TextoPartido.h"
 
@@ -682,6 +683,8 @@ void TApplication::Initialize() {
     SetMessageBoxHandler(MessageBoxOnConsole);
   else
     SetMessageBoxHandler(MessageBoxOnScreen);
+  // A save or an open that waits for another program's lock shows that it waits.
+  SetWaitHandler(MuestraEspera);
 }
 
 void TApplication::InstallQtHooks() {
