@@ -491,6 +491,21 @@ TEST_F(CarpetasWindowsTest, AFolderPathTypedInTheNameBoxEntersItInAbrirAndGuarda
     }
   }
 
+  // From inside such a folder, the path of the folder around it (which the toolkit was showing
+  // all along) goes back there.
+  {
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, abrir_);
+    QAbstractItemView* vista = Detalle(dialogo);
+    dialogo.show();
+    TecleaYEnter(dialogo, "Peña");
+    ASSERT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña");
+    TecleaYEnter(dialogo, archivo_);
+    EXPECT_EQ(CarpetaVista(dialogo), archivo_);
+    Espera(*vista, {"Peña", "minimo.txt"});
+    EXPECT_TRUE(Fila(*vista, "Peña").isValid());
+  }
+
   // A project of the folder typed, opened; and a new name in it, saved there.
   std::string elegido;
   {

@@ -655,10 +655,16 @@ class EleccionAjenos : public QObject {
     return vistas;
   }
   QLineEdit* CajaNombre() const { return dialogo_.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+  // The rows picked in the folder on view. The dialog picks too the row its model holds for a path
+  // typed, wherever it is, such as the folder a folder entered through the list is in: that is no
+  // row of the list on view.
   QModelIndexList Elegidas() const {
     auto* vista = dialogo_.findChild<QListView*>(QStringLiteral("listView"));
-    return vista != nullptr && vista->selectionModel() != nullptr ? vista->selectionModel()->selectedRows()
-                                                                  : QModelIndexList();
+    QModelIndexList filas;
+    if (vista == nullptr || vista->selectionModel() == nullptr) return filas;
+    for (const QModelIndex& fila : vista->selectionModel()->selectedRows())
+      if (fila.parent() == vista->rootIndex()) filas << fila;
+    return filas;
   }
   // The entry of this list's own that is the one row picked, if it is one.
   const EntradaAjena* Elegida() const {
