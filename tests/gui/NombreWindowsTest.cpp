@@ -627,7 +627,8 @@ TEST_F(CarpetasWindowsTest, TheKeyboardPicksAndEntersAWindowsFolderAndTheHistory
 // Two folders whose names read alike, "Año Señora" in UTF-8 and in Windows-1252 (a copy from a
 // Windows archive beside the user's own), each with its own "casa.txt", and two projects
 // "Núñez.txt" alike too: both of each pair are listed, the one in Windows-1252 named so in the list
-// (with a tip that says why), and each is entered or opened as itself. Before, the dialog listed
+// (with a tip that says why) and in the folder box once entered, and each is entered or opened as
+// itself. Before, the dialog listed
 // one of each pair and the other, and its projects, could not be reached. The list is saved under
 // $TALVO_CAPTURAS as DialogoAbrir-NombresQueSeLeenIgual.
 TEST_F(CarpetasWindowsTest, TwoFoldersThatReadAlikeAreBothListedToldApartAndReached) {
@@ -674,7 +675,7 @@ TEST_F(CarpetasWindowsTest, TwoFoldersThatReadAlikeAreBothListedToldApartAndReac
         EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
       }
       DobleClic(*vista, fila);
-      EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Año Señora");
+      EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Año Señora" + (windows ? nota : ""));
       Espera(*vista, {"casa.txt"});
       DobleClic(*vista, Fila(*vista, "casa.txt"));
       ASSERT_EQ(dialogo.result(), QDialog::Accepted);

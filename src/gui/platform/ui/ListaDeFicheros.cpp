@@ -257,6 +257,16 @@ class ListaDeFicheros : public QIdentityProxyModel {
     if (!ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
     return ruta + RelativaDentro().chopped(1);
   }
+  // The same as the folder box shows it: a folder entered that reads as another beside it says so.
+  QString TextoDentroALaVista() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    QString ruta = ficheros != nullptr ? ficheros->rootPath() : QString();
+    if (!ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
+    for (size_t i = 0; i < dentro_.size(); ++i)
+      ruta += (i > 0 ? QStringLiteral("/") : QString()) + dentro_[i].Nombre +
+              (dentro_[i].Parecida ? kNotaWindows : QString());
+    return ruta;
+  }
   // The folder on view as the disk holds it, the folders entered included, ending in "/" (empty
   // on the list of drives), and the bytes of the folders entered.
   std::string RutaDentro() const {
@@ -836,9 +846,9 @@ class EleccionAjenos : public QObject {
         nuevaFuera_ = nuevaCarpeta != nullptr && nuevaCarpeta->isEnabled();
       }
       if (carpeta != nullptr && carpeta->currentIndex() >= 0 &&
-          carpeta->currentText() != lista_.TextoDentro()) {
-        carpeta->setItemText(carpeta->currentIndex(), lista_.TextoDentro());
-        carpeta->setToolTip(lista_.TextoDentro());
+          carpeta->currentText() != lista_.TextoDentroALaVista()) {
+        carpeta->setItemText(carpeta->currentIndex(), lista_.TextoDentroALaVista());
+        carpeta->setToolTip(lista_.TextoDentroALaVista());
       }
       // A new folder would go into the toolkit's folder, not into this one.
       if (nuevaCarpeta != nullptr) nuevaCarpeta->setEnabled(false);
@@ -850,7 +860,7 @@ class EleccionAjenos : public QObject {
       }
       if (nuevaCarpeta != nullptr) nuevaCarpeta->setEnabled(nuevaFuera_);
     }
-    anterior_ = lista_.Dentro() ? lista_.TextoDentro() : QString();
+    anterior_ = lista_.Dentro() ? lista_.TextoDentroALaVista() : QString();
   }
 
   QFileDialog& dialogo_;

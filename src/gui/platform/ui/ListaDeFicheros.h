@@ -7,7 +7,7 @@
 // rows, under their names read as Windows-1252 ("Copia Begoña.txt", "Begoña", with the kind
 // "Carpeta"). Where another entry of the folder reads alike ("Año" in UTF-8 beside "A\xF1o"), both
 // are listed, and the one not in UTF-8 is named "Año (nombre en Windows-1252)", with a tip that
-// says why; each leads to itself.
+// says why, and so in the folder box once entered; each leads to itself.
 //
 // Such a folder is picked, entered and left as any other: a click picks it, a double click, Enter
 // on its row, or its path typed in the name box (from the folder on view, from the top, or from
