@@ -7,6 +7,7 @@
 #include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -811,6 +812,9 @@ class EleccionAjenos : public QObject {
       bool carpeta = false;
       const Grafia enDisco = GrafiaEnDisco(RutaTecleada(texto), EntradaEnDisco::Carpeta, &carpeta);
       if (carpeta) {
+        // The list of completions the typing opened goes with the path.
+        if (QCompleter* completa = caja->completer(); completa != nullptr && completa->popup() != nullptr)
+          completa->popup()->hide();
         caja->clear();
         Navega(enDisco.Bytes);
         return;
