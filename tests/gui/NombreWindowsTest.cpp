@@ -25,6 +25,8 @@
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "gui/forms/main/Programa.h"
 #include "gui/platform/ui/FileDialogs.h"
 #include "gui/platform/ui/ListaDeFicheros.h"
+#include "gui/platform/ui/Printers.h"
 
 namespace {
 
@@ -720,6 +723,27 @@ TEST_F(CarpetasWindowsTest, TwoFoldersThatReadAlikeAreBothListedToldApartAndReac
     EXPECT_EQ(form->GestorEdif->RutaProyecto, proyecto) << Mensajes();
     driver.ClearMessages();
   }
+}
+
+// "Guardar imagen" of the print preview, given a folder named in Windows-1252 as the save dialog now
+// gives it (in its own bytes): the picture is written there, a PNG of the page, with no message.
+TEST_F(CarpetasWindowsTest, ThePrintPreviewSavesItsPictureIntoAWindowsFolder) {
+  TPrintPreview vista(nullptr);
+  QImage dibujo(200, 100, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  vista.SetPicture(dibujo);
+  const std::string destino = pena_ + "/p\xE1gina.png";
+  driver.AnswerFile(destino);
+  TestDriver::Click(vista.BGuardar);
+  EXPECT_TRUE(driver.Messages().empty()) << Mensajes();
+  ASSERT_TRUE(std::filesystem::exists(destino));
+  // Read back by its bytes: the toolkit cannot open the folder by name.
+  QImage leida;
+  std::ifstream png(destino, std::ios::binary);
+  const std::string datos((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(leida.loadFromData(reinterpret_cast<const uchar*>(datos.data()), static_cast<int>(datos.size()),
+                                 "PNG"));
+  EXPECT_EQ(leida.size(), vista.Page().size());
 }
 
 }  // namespace
