@@ -21,9 +21,12 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,8 @@
 #include "core/model/GestorEdifActivo.h"
 #include "gui/forms/main/Programa.h"
 #include "gui/platform/ui/FileDialogs.h"
+#include "gui/platform/ui/ListaDeFicheros.h"
+#include "gui/platform/ui/Printers.h"
 
 namespace {
 
@@ -66,6 +71,70 @@ class NombreWindowsTest : public RecorridoPrueba {
     while (!todos() && reloj.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
   }
+  static std::vector<std::string> Nombres(const QAbstractItemView& vista) {
+    std::vector<std::string> n;
+    for (const auto& f : Filas(vista)) n.push_back(f.at(0));
+    return n;
+  }
+  static void Tecla(QWidget& donde, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+    for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent tecleo(tipo, tecla, modificadores);
+      QApplication::sendEvent(&donde, &tecleo);
+    }
+  }
+  // A double click as the mouse gives it: press, release, the double click, release.
+  static void DobleClic(QAbstractItemView& vista, const QModelIndex& fila) {
+    const QPoint centro = vista.visualRect(fila).center();
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      if (!vista.isVisible()) return;  // the dialog closed on the double click
+      QMouseEvent raton(tipo, centro, vista.viewport()->mapToGlobal(centro), Qt::LeftButton,
+                        tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(vista.viewport(), &raton);
+    }
+  }
+  // Types `texto` in the dialog's name box, key by key, and presses Enter there.
+  static void TecleaYEnter(QFileDialog& dialogo, const std::string& texto) {
+    auto* caja = dialogo.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(caja, nullptr);
+    // Typed as a user types: in the dialog on top, with the name box holding the keyboard.
+    QApplication::setActiveWindow(&dialogo);
+    caja->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(caja->hasFocus());
+    caja->selectAll();
+    Tecla(*caja, Qt::Key_Delete);
+    for (const QChar c : QString::fromStdString(texto)) {
+      QKeyEvent tecleo(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(caja, &tecleo);
+    }
+    ASSERT_EQ(caja->text().toStdString(), texto);
+    Tecla(*caja, Qt::Key_Return);
+  }
+  static std::string CarpetaVista(const QFileDialog& dialogo) {
+    auto* carpeta = dialogo.findChild<QComboBox*>("lookInCombo");
+    return carpeta != nullptr ? carpeta->currentText().toStdString() : std::string();
+  }
+  // A shortcut presses its button a moment after the keys: the events until the folder box names
+  // `carpeta`, or a while.
+  static void EsperaCarpeta(const QFileDialog& dialogo, const std::string& carpeta) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (CarpetaVista(dialogo) != carpeta && reloj.elapsed() < 3000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  static QAbstractItemView* Detalle(QFileDialog& dialogo) {
+    dialogo.setViewMode(QFileDialog::Detail);
+    return dialogo.findChild<QTreeView*>("treeView");
+  }
+  // Moves the current row of `vista` down from the top, key by key, to the row named `nombre`.
+  static bool BajaHasta(QAbstractItemView& vista, const std::string& nombre) {
+    Tecla(vista, Qt::Key_Home);
+    for (int paso = 0; paso < 50; ++paso) {
+      if (vista.currentIndex().siblingAtColumn(0).data().toString().toStdString() == nombre) return true;
+      Tecla(vista, Qt::Key_Down);
+    }
+    return false;
+  }
 };
 
 TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWritesItBack) {
@@ -77,8 +146,8 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
   const std::string begonaUtf8 = carpeta.string() + "/Copia Bego\xC3\xB1" "a.txt";
   std::filesystem::copy_file(fixtures / "completo_residencial.txt", begona);  // 41081 bytes
   std::filesystem::copy_file(fixtures / "minimo.txt", carpeta / "minimo.txt");
-  // Not listed: not a project ("*.txt"), hidden, and a name that reads as another file's, which the
-  // dialog lists already (the name in UTF-8 opens that one).
+  // Not listed: not a project ("*.txt"), and hidden. Listed, and told apart: a name that reads as
+  // another file's.
   for (const std::string nombre : {"Notas Pe\xF1" "a.doc", ".Oculto\xF1.txt", "N\xFA\xF1" "ez.txt",
                                    "N\xC3\xBA\xC3\xB1" "ez.txt"})
     std::filesystem::copy_file(fixtures / "minimo.txt", carpeta / nombre);
@@ -117,7 +186,8 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
     std::vector<std::string> nombres;
     for (const auto& f : Filas(*vista)) nombres.push_back(f.at(0));
     std::sort(nombres.begin(), nombres.end());
-    EXPECT_EQ(nombres, (std::vector<std::string>{"Copia Begoña.txt", "Núñez.txt", "minimo.txt"}));
+    EXPECT_EQ(nombres, (std::vector<std::string>{"Copia Begoña.txt", "Núñez.txt",
+                                                 "Núñez.txt (nombre en Windows-1252)", "minimo.txt"}));
     const QModelIndex begonaFila = Fila(*vista, "Copia Begoña.txt");
     ASSERT_TRUE(begonaFila.isValid());
     if (detalle) {
@@ -333,6 +403,347 @@ TEST_F(NombreWindowsTest, AFolderNamedInWindows1252IsListedEnteredOpenedAndSaved
   EXPECT_TRUE(std::filesystem::exists(begona + "/nuevo.txt"));
   EXPECT_FALSE(std::filesystem::exists(begonaTexto)) << "no second folder";
   EXPECT_EQ(form->GestorEdif->RutaProyecto, begona + "/nuevo.txt");
+}
+
+// Folders of a projects' folder for the walks below, as a copy from a Windows archive leaves them
+// beside the user's own: "Otra" (UTF-8) holding "otra.txt"; "Peña" in Windows-1252 holding
+// "peña.txt" and a folder "Subñ" with "sub.txt", both named so too; and a project "casa.txt".
+class CarpetasWindowsTest : public NombreWindowsTest {
+ protected:
+  void SetUp() override {
+    NombreWindowsTest::SetUp();
+    const std::filesystem::path fixtures =
+        std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
+    archivo_ = (carpeta_ / "archivo").string();
+    pena_ = archivo_ +
+            "/Pe\xF1"
+            "a";
+    std::filesystem::create_directories(archivo_ + "/Otra");
+    std::filesystem::create_directories(pena_ + "/Sub\xF1");
+    std::filesystem::copy_file(fixtures / "minimo.txt", archivo_ + "/Otra/otra.txt");
+    std::filesystem::copy_file(fixtures / "completo_residencial.txt", pena_ +
+                                                                          "/pe\xF1"
+                                                                          "a.txt");
+    std::filesystem::copy_file(fixtures / "completo_residencial.txt", pena_ + "/Sub\xF1/sub.txt");
+    std::filesystem::copy_file(fixtures / "minimo.txt", archivo_ + "/minimo.txt");
+    std::filesystem::copy_file(fixtures / "completo_residencial.txt", archivo_ + "/casa.txt");
+  }
+  // The main window with a project of the folder open (one "Guardar" saves), and the requests of its
+  // "Abrir" and "Guardar", both starting in the folder.
+  TForm1* Arranca() {
+    TForm1* form = ArrancaYEntra();
+    Application->CreateForm(&FunBas);
+    form->ApplyFormaTrabajo();
+    driver.AnswerFile(archivo_ + "/casa.txt");
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(form->GestorEdif->RutaProyecto, archivo_ + "/casa.txt") << Mensajes();
+    const size_t antes = driver.FileDialogs().size();
+    Programa::Actual().CarpetaProyectos = archivo_;
+    driver.CancelFile();
+    TestDriver::Click(form->SBAbrir);
+    driver.CancelFile();
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_EQ(driver.FileDialogs().size(), antes + 2);
+    if (driver.FileDialogs().size() == antes + 2) {
+      abrir_ = driver.FileDialogs()[antes];
+      guardar_ = driver.FileDialogs()[antes + 1];
+    }
+    EXPECT_EQ(abrir_.InitialDir, archivo_);
+    EXPECT_TRUE(guardar_.Save);
+    driver.ClearMessages();
+    return form;
+  }
+  std::string archivo_, pena_;
+  TFileDialogRequest abrir_, guardar_;
+};
+
+// A folder's path typed in the name box with Enter, in "Abrir" and in "Guardar": the dialog enters
+// the folder, whichever encoding its name has on disk (absolute, from the folder on view, through a
+// folder so named, with ".."), and a project of it confirmed there opens; a new name confirmed in
+// "Guardar" is saved into that very folder. A path of a folder named in Windows-1252 used to close
+// "Abrir" and be opened as a project ("no existe el fichero o la carpeta").
+TEST_F(CarpetasWindowsTest, AFolderPathTypedInTheNameBoxEntersItInAbrirAndGuardar) {
+  TForm1* form = Arranca();
+  const struct {
+    const char* tecleado;  // what the user types: the path as text, relative to "archivo" or not
+    const char* carpeta;   // the folder box afterwards, below "archivo"
+    std::vector<std::string> lista;
+  } casos[] = {
+      {"/Otra", "/Otra", {"otra.txt"}},
+      {"/Peña", "/Peña", {"Subñ", "peña.txt"}},
+      {"Peña", "/Peña", {"Subñ", "peña.txt"}},
+      {"/Peña/Subñ", "/Peña/Subñ", {"sub.txt"}},
+      {"Peña/Subñ/../../Otra", "/Otra", {"otra.txt"}},
+  };
+  for (const TFileDialogRequest* pedido : {&abrir_, &guardar_}) {
+    for (const auto& c : casos) {
+      const std::string tecleado = c.tecleado[0] == '/' ? archivo_ + c.tecleado : c.tecleado;
+      SCOPED_TRACE((pedido->Save ? "Guardar: " : "Abrir: ") + tecleado);
+      QFileDialog dialogo;
+      SetUpFileDialog(dialogo, *pedido);
+      QAbstractItemView* vista = Detalle(dialogo);
+      ASSERT_NE(vista, nullptr);
+      dialogo.show();
+      Espera(*vista, {"minimo.txt"});
+      TecleaYEnter(dialogo, tecleado);
+      EXPECT_TRUE(dialogo.isVisible()) << "the dialog stays open";
+      EXPECT_NE(dialogo.result(), QDialog::Accepted);
+      EXPECT_EQ(CarpetaVista(dialogo), archivo_ + c.carpeta);
+      Espera(*vista, c.lista);
+      EXPECT_EQ(Nombres(*vista), c.lista);
+    }
+  }
+
+  // From inside such a folder, the path of the folder around it (which the toolkit was showing
+  // all along) goes back there.
+  {
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, abrir_);
+    QAbstractItemView* vista = Detalle(dialogo);
+    dialogo.show();
+    TecleaYEnter(dialogo, "Peña");
+    ASSERT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña");
+    TecleaYEnter(dialogo, archivo_);
+    EXPECT_EQ(CarpetaVista(dialogo), archivo_);
+    Espera(*vista, {"Peña", "minimo.txt"});
+    EXPECT_TRUE(Fila(*vista, "Peña").isValid());
+  }
+
+  // A project of the folder typed, opened; and a new name in it, saved there.
+  std::string elegido;
+  {
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, abrir_);
+    QAbstractItemView* vista = Detalle(dialogo);
+    dialogo.show();
+    TecleaYEnter(dialogo, archivo_ + "/Peña");
+    DobleClic(*vista, Fila(*vista, "peña.txt"));
+    ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+    elegido = FicheroElegidoEnDisco(dialogo);
+  }
+  EXPECT_EQ(elegido, pena_ +
+                         "/pe\xF1"
+                         "a.txt");
+  driver.AnswerFile(elegido);
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, pena_ +
+                                                "/pe\xF1"
+                                                "a.txt")
+      << Mensajes();
+  {
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, guardar_);
+    dialogo.show();
+    TecleaYEnter(dialogo, "Peña/Subñ");
+    EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña/Subñ");
+    TecleaYEnter(dialogo, "nuevo.txt");
+    ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+    elegido = FicheroElegidoEnDisco(dialogo);
+  }
+  EXPECT_EQ(elegido, pena_ + "/Sub\xF1/nuevo.txt");
+  driver.AnswerFile(elegido);
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_TRUE(driver.Messages().empty()) << Mensajes();
+  EXPECT_TRUE(std::filesystem::exists(pena_ + "/Sub\xF1/nuevo.txt"));
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, pena_ + "/Sub\xF1/nuevo.txt");
+}
+
+// "Abrir" with the keyboard: the row of a folder named in Windows-1252, reached with the arrows,
+// stays picked (and shown so) while the toolkit sorts its files again, as it does whenever it learns
+// more of them; Enter enters it, and a folder inside it. "Atrás" and "Adelante" (Alt+Left, the
+// buttons) go back and forth through every folder shown, these included, and a double click opens
+// a project at the end. Before, a sort dropped the pick, Enter did nothing, and the history skipped
+// these folders. The dialog with the row picked is saved under $TALVO_CAPTURAS as
+// DialogoAbrir-FilaWindowsElegida.
+TEST_F(CarpetasWindowsTest, TheKeyboardPicksAndEntersAWindowsFolderAndTheHistoryGoesThroughIt) {
+  TForm1* form = Arranca();
+  QFileDialog dialogo;
+  SetUpFileDialog(dialogo, abrir_);
+  QAbstractItemView* vista = Detalle(dialogo);
+  ASSERT_NE(vista, nullptr);
+  auto* atras = dialogo.findChild<QToolButton*>("backButton");
+  auto* adelante = dialogo.findChild<QToolButton*>("forwardButton");
+  ASSERT_TRUE(atras && adelante);
+  dialogo.show();
+  Espera(*vista, {"minimo.txt", "Otra", "Peña"});
+  vista->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(BajaHasta(*vista, "Peña"));
+  const QModelIndex pena = vista->currentIndex();
+  EXPECT_TRUE(vista->selectionModel()->isSelected(pena));
+  auto* ficheros = qobject_cast<QFileSystemModel*>(dialogo.proxyModel()->sourceModel());
+  ASSERT_NE(ficheros, nullptr);
+  ficheros->sort(3, Qt::DescendingOrder);
+  ficheros->sort(0, Qt::AscendingOrder);
+  QApplication::processEvents();
+  ASSERT_TRUE(vista->currentIndex().isValid()) << "the sort dropped the current row";
+  EXPECT_EQ(vista->currentIndex().siblingAtColumn(0).data().toString().toStdString(), "Peña");
+  EXPECT_TRUE(vista->selectionModel()->isSelected(vista->currentIndex()));
+  const std::string destino = Capturas() + "/DialogoAbrir-FilaWindowsElegida.png";
+  EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
+  EXPECT_FALSE(atras->isEnabled());
+
+  // In with Enter, a folder inside with Enter, up with Backspace, then a path typed.
+  Tecla(*vista, Qt::Key_Return);
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña");
+  EXPECT_EQ(Nombres(*vista), (std::vector<std::string>{"Subñ", "peña.txt"}));
+  ASSERT_TRUE(BajaHasta(*vista, "Subñ"));
+  Tecla(*vista, Qt::Key_Return);
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña/Subñ");
+  Tecla(*vista, Qt::Key_Backspace);
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña");
+  TecleaYEnter(dialogo, archivo_ + "/Otra");
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Otra");
+  EXPECT_TRUE(atras->isEnabled());
+  EXPECT_FALSE(adelante->isEnabled());
+
+  // Back, step by step, to where the dialog started; then forward.
+  for (const std::string carpeta : {"/Peña", "/Peña/Subñ", "/Peña", ""}) {
+    SCOPED_TRACE("Atrás to " + carpeta);
+    Tecla(*vista, Qt::Key_Left, Qt::AltModifier);  // the shortcut of "Atrás"
+    EsperaCarpeta(dialogo, archivo_ + carpeta);
+    EXPECT_EQ(CarpetaVista(dialogo), archivo_ + carpeta);
+  }
+  Espera(*vista, {"minimo.txt", "Peña"});
+  EXPECT_TRUE(Fila(*vista, "Peña").isValid());
+  EXPECT_FALSE(atras->isEnabled());
+  EXPECT_TRUE(adelante->isEnabled());
+  adelante->click();
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña");
+  adelante->click();
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña/Subñ");
+  EXPECT_EQ(Nombres(*vista), (std::vector<std::string>{"sub.txt"}));
+  atras->click();
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña");
+  Tecla(*vista, Qt::Key_Right, Qt::AltModifier);  // the shortcut of "Adelante"
+  EsperaCarpeta(dialogo, archivo_ + "/Peña/Subñ");
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña/Subñ");
+
+  DobleClic(*vista, Fila(*vista, "sub.txt"));
+  ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+  const std::string elegido = FicheroElegidoEnDisco(dialogo);
+  EXPECT_EQ(elegido, pena_ + "/Sub\xF1/sub.txt");
+  driver.AnswerFile(elegido);
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, pena_ + "/Sub\xF1/sub.txt") << Mensajes();
+}
+
+// Two folders whose names read alike, "Año Señora" in UTF-8 and in Windows-1252 (a copy from a
+// Windows archive beside the user's own), each with its own "casa.txt", and two projects
+// "Núñez.txt" alike too: both of each pair are listed, the one in Windows-1252 named so in the list
+// (with a tip that says why) and in the folder box once entered, and each is entered or opened as
+// itself. Before, the dialog listed
+// one of each pair and the other, and its projects, could not be reached. The list is saved under
+// $TALVO_CAPTURAS as DialogoAbrir-NombresQueSeLeenIgual.
+TEST_F(CarpetasWindowsTest, TwoFoldersThatReadAlikeAreBothListedToldApartAndReached) {
+  const std::filesystem::path fixtures = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
+  const std::string anoUtf8 = archivo_ + "/A\xC3\xB1o Se\xC3\xB1ora";
+  const std::string anoWindows = archivo_ + "/A\xF1o Se\xF1ora";
+  for (const std::string& carpeta : {anoUtf8, anoWindows}) {
+    std::filesystem::create_directories(carpeta);
+    std::filesystem::copy_file(fixtures / "completo_residencial.txt", carpeta + "/casa.txt");
+  }
+  const std::string nunezUtf8 = archivo_ +
+                                "/N\xC3\xBA\xC3\xB1"
+                                "ez.txt";
+  const std::string nunezWindows = archivo_ +
+                                   "/N\xFA\xF1"
+                                   "ez.txt";
+  std::filesystem::copy_file(fixtures / "completo_residencial.txt", nunezUtf8);
+  std::filesystem::copy_file(fixtures / "completo_residencial.txt", nunezWindows);
+  TForm1* form = Arranca();
+
+  const std::string nota = " (nombre en Windows-1252)";
+  // Each folder entered with a double click, and its "casa.txt" opened.
+  for (const std::string& carpeta : {anoUtf8, anoWindows}) {
+    const bool windows = carpeta == anoWindows;
+    SCOPED_TRACE(windows ? "Windows-1252" : "UTF-8");
+    std::string elegido;
+    {
+      QFileDialog dialogo;
+      SetUpFileDialog(dialogo, abrir_);
+      QAbstractItemView* vista = Detalle(dialogo);
+      dialogo.show();
+      Espera(*vista, {"Año Señora", "Núñez.txt"});
+      const std::vector<std::string> nombres = Nombres(*vista);
+      for (const std::string& n :
+           {std::string("Año Señora"), "Año Señora" + nota, std::string("Núñez.txt"), "Núñez.txt" + nota})
+        EXPECT_EQ(std::count(nombres.begin(), nombres.end(), n), 1) << n;
+      const QModelIndex fila = Fila(*vista, "Año Señora" + (windows ? nota : ""));
+      ASSERT_TRUE(fila.isValid());
+      EXPECT_EQ(fila.data(Qt::ToolTipRole).toString().isEmpty(), !windows);
+      EXPECT_EQ(fila.siblingAtColumn(2).data().toString().toStdString(), "Carpeta");
+      if (windows) {
+        QApplication::processEvents();
+        const std::string destino = Capturas() + "/DialogoAbrir-NombresQueSeLeenIgual.png";
+        EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
+      }
+      DobleClic(*vista, fila);
+      EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Año Señora" + (windows ? nota : ""));
+      Espera(*vista, {"casa.txt"});
+      DobleClic(*vista, Fila(*vista, "casa.txt"));
+      ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+      elegido = FicheroElegidoEnDisco(dialogo);
+    }
+    EXPECT_EQ(elegido, carpeta + "/casa.txt");
+    driver.AnswerFile(elegido);
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(form->GestorEdif->RutaProyecto, carpeta + "/casa.txt") << Mensajes();
+    driver.ClearMessages();
+  }
+
+  // Each "Núñez.txt" picked with a click (its name, as it reads, in the name box) and "Abrir".
+  for (const std::string& proyecto : {nunezUtf8, nunezWindows}) {
+    const bool windows = proyecto == nunezWindows;
+    SCOPED_TRACE(windows ? "Windows-1252" : "UTF-8");
+    std::string elegido;
+    {
+      QFileDialog dialogo;
+      SetUpFileDialog(dialogo, abrir_);
+      QAbstractItemView* vista = Detalle(dialogo);
+      dialogo.show();
+      Espera(*vista, {"Núñez.txt", "Núñez.txt" + nota});
+      const QModelIndex fila = Fila(*vista, "Núñez.txt" + (windows ? nota : ""));
+      ASSERT_TRUE(fila.isValid());
+      vista->setFocus(Qt::MouseFocusReason);
+      const QPoint centro = vista->visualRect(fila).center();
+      for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent clic(tipo, centro, vista->viewport()->mapToGlobal(centro), Qt::LeftButton,
+                         tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista->viewport(), &clic);
+      }
+      EXPECT_EQ(vista->selectionModel()->selectedRows(), QModelIndexList{fila}) << "one row picked";
+      EXPECT_EQ(dialogo.findChild<QLineEdit*>("fileNameEdit")->text().toStdString(), "Núñez.txt");
+      dialogo.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->click();
+      ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+      elegido = FicheroElegidoEnDisco(dialogo);
+    }
+    EXPECT_EQ(elegido, proyecto);
+    driver.AnswerFile(elegido);
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(form->GestorEdif->RutaProyecto, proyecto) << Mensajes();
+    driver.ClearMessages();
+  }
+}
+
+// "Guardar imagen" of the print preview, given a folder named in Windows-1252 as the save dialog now
+// gives it (in its own bytes): the picture is written there, a PNG of the page, with no message.
+TEST_F(CarpetasWindowsTest, ThePrintPreviewSavesItsPictureIntoAWindowsFolder) {
+  TPrintPreview vista(nullptr);
+  QImage dibujo(200, 100, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  vista.SetPicture(dibujo);
+  const std::string destino = pena_ + "/p\xE1gina.png";
+  driver.AnswerFile(destino);
+  TestDriver::Click(vista.BGuardar);
+  EXPECT_TRUE(driver.Messages().empty()) << Mensajes();
+  ASSERT_TRUE(std::filesystem::exists(destino));
+  // Read back by its bytes: the toolkit cannot open the folder by name.
+  QImage leida;
+  std::ifstream png(destino, std::ios::binary);
+  const std::string datos((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(leida.loadFromData(reinterpret_cast<const uchar*>(datos.data()), static_cast<int>(datos.size()),
+                                 "PNG"));
+  EXPECT_EQ(leida.size(), vista.Page().size());
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ bool TOpenDialog::Execute() {
   QFileDialog dialog(owner && owner->Showing() ? owner->Widget() : nullptr);
   SetUpFileDialog(dialog, request_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  request_.FileName = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath().toStdString();
+  // The path as the disk holds it: an entry whose name is not UTF-8 has it in its own bytes.
+  request_.FileName = FicheroElegidoEnDisco(dialog);
   request_.FilterIndex =
       std::max(1, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
   return true;

@@ -75,9 +75,10 @@ std::vector<std::string> NameFilters(const std::string& filter);
 // mode and name; in its list of files, the sizes and dates as below and every column as wide as
 // what it holds. The list shows too the files and folders whose names are not UTF-8 (a copy from a
 // Windows archive keeps its Windows-1252 bytes), which the toolkit leaves out, under their names
-// read as Windows-1252; such a folder is entered as any other, and picking a file gives its path as
-// text, which RutaEnDisco (NombresEnDisco.h) leads back to the file (ListaDeFicheros.h). The dialog
-// starts in the request's folder even when a part of it is such a name.
+// read as Windows-1252; such a folder is picked, entered, typed and gone back to as any other
+// (ListaDeFicheros.h). Execute gives the file confirmed as the disk holds it (such names in their
+// own bytes); a name typed is given as typed, which RutaEnDisco (NombresEnDisco.h) leads to the
+// file. The dialog starts in the request's folder even when a part of it is such a name.
 void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request);
 
 // A file's size in the dialog's list, with the program's decimal separator: "1019 bytes",

@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 
 #include <QAbstractFileIconProvider>
+#include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
@@ -20,10 +24,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/platform/text/Cp1252.h"
@@ -40,47 +47,63 @@ struct EntradaAjena {
   bool Carpeta = false;
   qint64 Tamano = 0;
   QDateTime Fecha;
+  bool Parecida = false;  // another entry listed beside it reads alike, and this one's name is not UTF-8
   bool operator==(const EntradaAjena&) const = default;
 };
 
 bool EsUtf8(const std::string& bytes) { return LenientUtf8(bytes) == bytes; }
 
+// What the name of an entry that reads as another's adds in the list, and why.
+const QString kNotaWindows = QStringLiteral(" (nombre en Windows-1252)");
+const QString kExplicaNota = QStringLiteral(
+    "Hay otra entrada en esta carpeta que se lee igual. El nombre de esta está guardado en el disco "
+    "en Windows-1252, como lo escriben los programas de Windows; el de la otra, en UTF-8.");
+
 // The entries of the folder `ruta` (as the disk holds it, ending in "/"): all of them (`todas`), or
 // those whose names are not UTF-8. Only regular files that pass the name filters (all when
-// `filtros` is empty) and folders; a name that reads as another entry's of its kind is left out,
-// since its name leads to that one (RutaEnDisco). Folders first, then files, by name.
+// `filtros` is empty) and folders. Two entries whose names read alike are both listed, each leading
+// to its own bytes; the one not in UTF-8 is marked (Parecida). Folders first, then files, by name.
 std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList& filtros, bool ocultos,
                                       bool todas) {
-  std::vector<EntradaAjena> entradas;
   std::vector<QRegularExpression> patrones;
   for (const QString& f : filtros)
     patrones.emplace_back(QRegularExpression::wildcardToRegularExpression(f),
                           QRegularExpression::CaseInsensitiveOption);
   DIR* dir = ::opendir(ruta.c_str());
-  if (dir == nullptr) return entradas;
+  if (dir == nullptr) return {};
+  // Every entry the dialog lists, the toolkit's included, to find the names that read alike.
+  std::vector<EntradaAjena> listadas;
   while (const dirent* entrada = ::readdir(dir)) {
     const std::string bytes = entrada->d_name;
     if (bytes == "." || bytes == "..") continue;
-    const std::string texto = LenientUtf8(bytes);
-    if (!todas && texto == bytes) continue;  // UTF-8: the toolkit's model lists it
     if (bytes.starts_with('.') && !ocultos) continue;
     struct stat datos {};
     if (::stat((ruta + bytes).c_str(), &datos) != 0) continue;
     const bool carpeta = S_ISDIR(datos.st_mode);
     if (!carpeta && !S_ISREG(datos.st_mode)) continue;
-    if ((carpeta ? CarpetaEnDisco(ruta + texto) : RutaEnDisco(ruta + texto)) != ruta + bytes) continue;
-    const QString nombre = QString::fromStdString(texto);
+    const QString nombre = QString::fromStdString(LenientUtf8(bytes));
     if (!carpeta && !patrones.empty() &&
         std::none_of(patrones.begin(), patrones.end(),
                      [&](const QRegularExpression& p) { return p.match(nombre).hasMatch(); }))
       continue;
-    entradas.push_back({bytes, nombre, carpeta, carpeta ? 0 : static_cast<qint64>(datos.st_size),
+    listadas.push_back({bytes, nombre, carpeta, carpeta ? 0 : static_cast<qint64>(datos.st_size),
                         QDateTime::fromSecsSinceEpoch(static_cast<qint64>(datos.st_mtime))});
   }
   ::closedir(dir);
+  std::map<QString, int> veces;
+  for (const EntradaAjena& e : listadas) ++veces[e.Nombre];
+  std::vector<EntradaAjena> entradas;
+  for (EntradaAjena& e : listadas) {
+    const bool utf8 = EsUtf8(e.Bytes);
+    if (!todas && utf8) continue;  // the toolkit's model lists it
+    e.Parecida = !utf8 && veces[e.Nombre] > 1;
+    entradas.push_back(std::move(e));
+  }
   std::sort(entradas.begin(), entradas.end(), [](const EntradaAjena& a, const EntradaAjena& b) {
     if (a.Carpeta != b.Carpeta) return a.Carpeta;
-    return a.Nombre.compare(b.Nombre, Qt::CaseInsensitive) < 0;
+    if (const int orden = a.Nombre.compare(b.Nombre, Qt::CaseInsensitive); orden != 0) return orden < 0;
+    if (a.Parecida != b.Parecida) return b.Parecida;  // of two that read alike, the UTF-8 one first
+    return a.Bytes < b.Bytes;
   });
   return entradas;
 }
@@ -95,25 +118,35 @@ std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList
 // of the folder on view follow the model's rows of that folder. Inside a folder the toolkit cannot
 // reach, the views show the children of that folder's row (the "portal"): the entries of the
 // innermost folder entered, every one a row of this list's own.
+//
+// The toolkit's model sorts its rows again whenever it learns more of its files (a file changed, its
+// details read in the background). The identity proxy carries the persistent indexes of the views
+// (the selection, the current row, the portal the views show) through such a sort by the model's
+// rows, which this list's own rows are not: it would drop them, and the row picked in the list
+// would lose its selection and Enter on it would do nothing. This list carries them itself.
 class ListaDeFicheros : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
 
   // Run after a folder of this list's own is entered or left (`nueva`), and after the toolkit's
-  // model sorted its rows again while one is entered: the views then show Raiz(). A sort of the
-  // model maps the views' persistent indexes through the model's rows, which the portal is not one
-  // of: the views lose it and must be given it again.
+  // model sorted its rows again while one is entered, for the views to show Raiz() and the folder
+  // box to name it.
   std::function<void(bool nueva)> AlCambiarCarpeta;
 
   void setSourceModel(QAbstractItemModel* fuente) override {
     QIdentityProxyModel::setSourceModel(fuente);
+    if (fuente != nullptr) {
+      disconnect(fuente, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+      disconnect(fuente, &QAbstractItemModel::layoutChanged, this, nullptr);
+      connect(fuente, &QAbstractItemModel::layoutAboutToBeChanged, this, &ListaDeFicheros::AntesDeOrdenar);
+      // A filter chosen, or hidden files shown, sorts the model's rows again too.
+      connect(fuente, &QAbstractItemModel::layoutChanged, this, &ListaDeFicheros::TrasOrdenar);
+    }
     if (auto* ficheros = qobject_cast<QFileSystemModel*>(fuente)) {
       connect(ficheros, &QFileSystemModel::rootPathChanged, this, [this] {
         Sal();
         ActualizaAjenos();
       });
-      // A filter chosen, or hidden files shown, sorts the model's rows again.
-      connect(ficheros, &QAbstractItemModel::layoutChanged, this, &ListaDeFicheros::ActualizaAjenos);
       // A reset drops every row: what this list adds goes with them.
       connect(ficheros, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         dentro_.clear();
@@ -204,6 +237,12 @@ class ListaDeFicheros : public QIdentityProxyModel {
 
   // Inside a folder the toolkit cannot reach.
   bool Dentro() const { return !dentro_.empty(); }
+  // And the toolkit still on the folder it was entered from: while the toolkit moves to another,
+  // the list leaves the folder entered only after the toolkit has named the other in the folder box.
+  bool DentroDeSuCarpeta() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    return Dentro() && ficheros != nullptr && ficheros->rootPath() == raizDentro_;
+  }
   // What the views show: the folder on view, or the portal.
   QModelIndex Raiz() const { return Dentro() ? Portal() : mapFromSource(carpeta_); }
   // The path of the folder entered, from the toolkit's folder on view ("Begoña/Sub/"), and the
@@ -219,12 +258,28 @@ class ListaDeFicheros : public QIdentityProxyModel {
     if (!ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
     return ruta + RelativaDentro().chopped(1);
   }
-  // The entry of the folder on view listed under `nombre`, among this list's own rows.
-  const EntradaAjena* Llamada(const QString& nombre) const {
-    const std::vector<EntradaAjena>& vistas = Dentro() ? entradas_ : ajenos_;
-    for (const EntradaAjena& e : vistas)
-      if (e.Nombre == nombre) return &e;
-    return nullptr;
+  // The same as the folder box shows it: a folder entered that reads as another beside it says so.
+  QString TextoDentroALaVista() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    QString ruta = ficheros != nullptr ? ficheros->rootPath() : QString();
+    if (!ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
+    for (size_t i = 0; i < dentro_.size(); ++i)
+      ruta += (i > 0 ? QStringLiteral("/") : QString()) + dentro_[i].Nombre +
+              (dentro_[i].Parecida ? kNotaWindows : QString());
+    return ruta;
+  }
+  // The folder on view as the disk holds it, the folders entered included, ending in "/" (empty
+  // on the list of drives), and the bytes of the folders entered.
+  std::string RutaDentro() const {
+    std::string ruta = RutaVista();
+    if (ruta.empty()) return ruta;
+    for (const EntradaAjena& c : dentro_) ruta += c.Bytes + "/";
+    return ruta;
+  }
+  std::vector<std::string> BytesDentro() const {
+    std::vector<std::string> bytes;
+    for (const EntradaAjena& c : dentro_) bytes.push_back(c.Bytes);
+    return bytes;
   }
   // The one listed with these bytes.
   const EntradaAjena* ConBytes(const std::string& bytes) const {
@@ -243,9 +298,18 @@ class ListaDeFicheros : public QIdentityProxyModel {
       const auto p = std::find(ajenos_.begin(), ajenos_.end(), carpeta);
       if (p == ajenos_.end()) return;
       portal_ = static_cast<size_t>(p - ajenos_.begin());
+      const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+      raizDentro_ = ficheros != nullptr ? ficheros->rootPath() : QString();
     }
     dentro_.push_back(std::move(carpeta));
     PonEntradas(LeeDentro());
+    if (AlCambiarCarpeta) AlCambiarCarpeta(true);
+  }
+  // Back to the folder the toolkit shows, whatever was entered.
+  void Sal() {
+    if (!Dentro()) return;
+    QuitaEntradas();
+    dentro_.clear();
     if (AlCambiarCarpeta) AlCambiarCarpeta(true);
   }
   // Leaves the innermost folder entered for the one around it.
@@ -286,7 +350,8 @@ class ListaDeFicheros : public QIdentityProxyModel {
     switch (role) {
       case Qt::DisplayRole:
       case Qt::EditRole:
-        if (columna == 0) return e.Nombre;
+        // The name as it reads; beside another that reads alike, what sets it apart.
+        if (columna == 0) return e.Parecida && role == Qt::DisplayRole ? e.Nombre + kNotaWindows : e.Nombre;
         if (columna == 1) return e.Carpeta ? QString() : QString::fromStdString(TamanoDeFichero(e.Tamano));
         if (columna == 2)
           return e.Carpeta
@@ -301,6 +366,9 @@ class ListaDeFicheros : public QIdentityProxyModel {
         return {};
       case Qt::TextAlignmentRole:
         if (columna == 1) return QVariant::fromValue(Qt::AlignTrailing | Qt::AlignVCenter);
+        return {};
+      case Qt::ToolTipRole:
+        if (e.Parecida) return kExplicaNota;
         return {};
       case QFileSystemModel::FileNameRole:
         return e.Nombre;
@@ -346,12 +414,52 @@ class ListaDeFicheros : public QIdentityProxyModel {
     entradas_ = std::move(nuevas);
     endInsertRows();
   }
-  // Back to the folder the toolkit shows, whatever was entered.
-  void Sal() {
-    if (!Dentro()) return;
-    QuitaEntradas();
-    dentro_.clear();
-    if (AlCambiarCarpeta) AlCambiarCarpeta(true);
+
+  // A sort of the toolkit's model: its rows' persistent indexes follow them, as the identity proxy
+  // has them follow; those of this list's own rows keep their place after the model's rows (their
+  // parent, the folder on view, is the model's and follows its own row), and the rows of a folder
+  // entered, below the portal, do not move.
+  struct Guardada {
+    QModelIndex Fila;              // of this list, before the sort
+    QPersistentModelIndex Fuente;  // of the model, for a row of the model
+    int Ajena = -1;                // for a row of ajenos_: its place there
+  };
+  static QList<QPersistentModelIndex> Padres(const QList<QPersistentModelIndex>& fuentes,
+                                             const ListaDeFicheros& lista) {
+    QList<QPersistentModelIndex> padres;
+    for (const QPersistentModelIndex& p : fuentes)
+      padres << (p.isValid() ? QPersistentModelIndex(lista.mapFromSource(p)) : QPersistentModelIndex());
+    return padres;
+  }
+  void AntesDeOrdenar(const QList<QPersistentModelIndex>& fuentes,
+                      QAbstractItemModel::LayoutChangeHint pista) {
+    emit layoutAboutToBeChanged(Padres(fuentes, *this), pista);
+    guardadas_.clear();
+    for (const QModelIndex& fila : persistentIndexList()) {
+      if (EsDentro(fila)) continue;
+      if (EsAjeno(fila))
+        guardadas_.push_back({fila, {}, Posicion(fila)});
+      else
+        guardadas_.push_back({fila, QPersistentModelIndex(mapToSource(fila)), -1});
+    }
+  }
+  void TrasOrdenar(const QList<QPersistentModelIndex>& fuentes, QAbstractItemModel::LayoutChangeHint pista) {
+    const QModelIndex carpeta = carpeta_.isValid() ? mapFromSource(carpeta_) : QModelIndex();
+    const int propias = carpeta_.isValid() ? QIdentityProxyModel::rowCount(carpeta) : 0;
+    QModelIndexList antes, despues;
+    for (const Guardada& g : guardadas_) {
+      antes << g.Fila;
+      if (g.Ajena < 0)
+        despues << mapFromSource(g.Fuente);
+      else if (carpeta_.isValid() && g.Ajena < static_cast<int>(ajenos_.size()))
+        despues << createIndex(propias + g.Ajena, g.Fila.column(), const_cast<char*>(&marca_));
+      else
+        despues << QModelIndex();
+    }
+    changePersistentIndexList(antes, despues);
+    guardadas_.clear();
+    emit layoutChanged(Padres(fuentes, *this), pista);
+    ActualizaAjenos();
   }
 
   // Reads the folder on view again; its rows change only when what they list does. Inside a folder
@@ -403,18 +511,23 @@ class ListaDeFicheros : public QIdentityProxyModel {
   std::vector<EntradaAjena> ajenos_;    // its entries the model leaves out
   std::vector<EntradaAjena> dentro_;    // the folders entered, from the one of ajenos_ (the portal) in
   size_t portal_ = 0;                   // the portal's place in ajenos_
+  QString raizDentro_;                  // the toolkit's folder the portal was entered from
   std::vector<EntradaAjena> entradas_;  // the entries of the innermost folder entered
   bool pendiente_ = false;              // ajenos_ to be read again when the portal is left
+  std::vector<Guardada> guardadas_;     // the persistent indexes through a sort of the model
   char marca_ = 0;                      // the internal pointer of the rows of ajenos_
   char marcaDentro_ = 0;                // and of those of entradas_
 };
 
-// Picking and entering the entries of ListaDeFicheros's own rows. The toolkit's dialog takes a row
-// with no file of its model behind it for the top of the file system: a click would leave the name
-// box as it was, and a double click or Enter would go to the list of drives. A click puts the
-// entry's name in the name box; a double click or Enter on it enters a folder and confirms a file,
-// as on any other. Inside a folder the toolkit cannot reach, "Subir", Backspace and Alt+Up leave
-// it, a name confirmed from the name box is taken inside it, and the folder box shows its path.
+// Picking and entering the entries of ListaDeFicheros's own rows, and the dialog's ways about the
+// folders. The toolkit's dialog takes a row with no file of its model behind it for the top of the
+// file system: a double click or Enter would go to the list of drives. A click on a file puts its
+// name in the name box; a double click or Enter on an entry enters a folder and confirms a file, as
+// on any other. Inside a folder the toolkit cannot reach, "Subir", Backspace, Alt+Up and Ctrl+Up
+// leave it, a name confirmed from the name box is taken inside it, and the folder box shows its
+// path. A path typed in the name box that names a folder enters it, wherever its parts are such
+// names. "Atrás" and "Adelante" (Alt+Left and Alt+Right in the list) go through the folders shown,
+// those entered through the list included: the toolkit's own history knows only its model's.
 class EleccionAjenos : public QObject {
  public:
   EleccionAjenos(QFileDialog& dialogo, ListaDeFicheros& lista)
@@ -430,6 +543,24 @@ class EleccionAjenos : public QObject {
               &EleccionAjenos::Seleccion);
     if (auto* subir = dialogo.findChild<QToolButton*>(QStringLiteral("toParentButton")))
       subir->installEventFilter(this);
+    // Ctrl+Up, the dialog's own shortcut for "Subir".
+    if (auto* arriba = dialogo.findChild<QAction*>(QStringLiteral("qt_goto_parent_action"))) {
+      disconnect(arriba, &QAction::triggered, &dialogo, nullptr);
+      connect(arriba, &QAction::triggered, this, [this] {
+        if (lista_.Dentro()) {
+          lista_.Sube();
+        } else if (auto* subir = dialogo_.findChild<QToolButton*>(QStringLiteral("toParentButton"))) {
+          subir->click();
+        }
+      });
+    }
+    // "Atrás" and "Adelante" through this dialog's history.
+    for (const auto& [nombre, paso] : {std::pair{"backButton", -1}, std::pair{"forwardButton", 1}}) {
+      if (auto* boton = dialogo.findChild<QToolButton*>(QString::fromLatin1(nombre))) {
+        disconnect(boton, &QAbstractButton::clicked, &dialogo, nullptr);
+        connect(boton, &QAbstractButton::clicked, this, [this, paso = paso] { Ve(paso); });
+      }
+    }
     // The dialog's confirmation, by its button or by Enter in the name box, with the name box read
     // inside the folder entered.
     if (auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
@@ -442,25 +573,42 @@ class EleccionAjenos : public QObject {
     }
     // A place picked (a folder of the side list, the folder box) that is the toolkit's folder on
     // view already leaves the folder entered too.
-    connect(&dialogo, &QFileDialog::directoryEntered, this, [this] {
-      while (lista_.Dentro()) lista_.Sube();
-    });
-    lista.AlCambiarCarpeta = [this](bool nueva) { MuestraCarpeta(nueva); };
+    connect(&dialogo, &QFileDialog::directoryEntered, this, [this] { lista_.Sal(); });
+    lista.AlCambiarCarpeta = [this](bool nueva) {
+      MuestraCarpeta(nueva);
+      if (nueva) Anota();
+    };
+    // Every folder the toolkit shows goes into the history (after the list has left a folder of its
+    // own for it).
+    if (auto* ficheros = qobject_cast<QFileSystemModel*>(lista.sourceModel()))
+      connect(ficheros, &QFileSystemModel::rootPathChanged, this, &EleccionAjenos::Anota);
     // The folder box names its folder again from the toolkit's model whenever that changes.
     if (auto* carpeta = dialogo.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
         carpeta && carpeta->model())
       connect(carpeta->model(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (lista_.Dentro()) MuestraCarpeta(false);
+        if (lista_.DentroDeSuCarpeta()) MuestraCarpeta(false);
       });
   }
 
-  // Enters, one after the other, the folders of this list's own named by `partes` (their bytes).
-  void EntraEn(const std::vector<std::string>& partes) {
-    for (const std::string& parte : partes) {
-      const EntradaAjena* carpeta = lista_.ConBytes(parte);
-      if (carpeta == nullptr || !carpeta->Carpeta) return;
-      lista_.Entra(*carpeta);
+  // Enters, one after the other, the folders of this list's own named by `partes` (their bytes), as
+  // one step of the history.
+  void Empieza(const std::vector<std::string>& partes) {
+    navegando_ = true;
+    EntraEn(partes);
+    navegando_ = false;
+    Anota();
+  }
+
+  // The file confirmed, `texto` being what the dialog gives for it, as the disk holds it: an entry of
+  // this list's own picked is its bytes, even where another entry reads alike, and a name confirmed
+  // inside a folder entered goes into that very folder.
+  std::string EnDisco(const QString& texto) const {
+    if (const EntradaAjena* e = Elegida(); e != nullptr && !e->Carpeta) return lista_.RutaDentro() + e->Bytes;
+    if (lista_.Dentro()) {
+      const QString dentro = lista_.TextoDentro() + QLatin1Char('/');
+      if (texto.startsWith(dentro)) return lista_.RutaDentro() + texto.mid(dentro.size()).toStdString();
     }
+    return QFile::encodeName(texto).toStdString();
   }
 
  protected:
@@ -475,8 +623,16 @@ class EleccionAjenos : public QObject {
       const auto* tecla = static_cast<QKeyEvent*>(evento);
       vista = qobject_cast<QAbstractItemView*>(objeto);
       if (vista == nullptr) return false;
-      const bool arriba = tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Back ||
-                          (tecla->key() == Qt::Key_Up && (tecla->modifiers() & Qt::AltModifier));
+      const bool alt = tecla->modifiers() == Qt::AltModifier;
+      if (tecla->key() == Qt::Key_Back || (tecla->key() == Qt::Key_Left && alt)) {
+        Ve(-1);
+        return true;
+      }
+      if (tecla->key() == Qt::Key_Forward || (tecla->key() == Qt::Key_Right && alt)) {
+        Ve(1);
+        return true;
+      }
+      const bool arriba = tecla->key() == Qt::Key_Backspace || (tecla->key() == Qt::Key_Up && alt);
       if (arriba && lista_.Dentro()) {
         lista_.Sube();
         return true;
@@ -486,18 +642,23 @@ class EleccionAjenos : public QObject {
     const EntradaAjena* entrada = lista_.Entrada(fila);
     if (entrada == nullptr) return false;
     if (entrada->Carpeta) {
-      // The click before put its name in the name box: it names no file of the folder entered.
-      if (QLineEdit* nombre = CajaNombre(); nombre != nullptr && nombre->text() == entrada->Nombre)
-        nombre->clear();
       lista_.Entra(*entrada);
     } else {
-      if (QLineEdit* nombre = CajaNombre()) nombre->setText(entrada->Nombre);
+      // The row picked, then confirmed as any picked file.
+      vista->selectionModel()->select(fila, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       Confirma();
     }
     return true;
   }
 
  private:
+  // A place of the history: the toolkit's folder and the folders entered from it through the list.
+  struct Lugar {
+    QString Carpeta;
+    std::vector<std::string> Dentro;
+    bool operator==(const Lugar&) const = default;
+  };
+
   std::vector<QAbstractItemView*> Vistas() const {
     std::vector<QAbstractItemView*> vistas;
     if (auto* lista = dialogo_.findChild<QListView*>(QStringLiteral("listView"))) vistas.push_back(lista);
@@ -505,6 +666,31 @@ class EleccionAjenos : public QObject {
     return vistas;
   }
   QLineEdit* CajaNombre() const { return dialogo_.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+  // The rows picked in the folder on view. The dialog picks too the row its model holds for a path
+  // typed, wherever it is, such as the folder a folder entered through the list is in: that is no
+  // row of the list on view.
+  QModelIndexList Elegidas() const {
+    auto* vista = dialogo_.findChild<QListView*>(QStringLiteral("listView"));
+    QModelIndexList filas;
+    if (vista == nullptr || vista->selectionModel() == nullptr) return filas;
+    for (const QModelIndex& fila : vista->selectionModel()->selectedRows())
+      if (fila.parent() == vista->rootIndex()) filas << fila;
+    return filas;
+  }
+  // The entry of this list's own that is the one row picked, if it is one.
+  const EntradaAjena* Elegida() const {
+    const QModelIndexList filas = Elegidas();
+    return filas.size() == 1 ? lista_.Entrada(filas.front()) : nullptr;
+  }
+
+  // Enters, one after the other, the folders of this list's own named by `partes` (their bytes).
+  void EntraEn(const std::vector<std::string>& partes) {
+    for (const std::string& parte : partes) {
+      const EntradaAjena* carpeta = lista_.ConBytes(parte);
+      if (carpeta == nullptr || !carpeta->Carpeta) return;
+      lista_.Entra(*carpeta);
+    }
+  }
 
   // "Subir" inside a folder entered leaves it, by the mouse or by the space bar.
   bool SubeConBoton(QToolButton& subir, const QEvent& evento) {
@@ -520,27 +706,121 @@ class EleccionAjenos : public QObject {
     return true;
   }
 
+  // A file of this list's own picked: its name in the name box, as the dialog puts there the name of
+  // a file of its model picked (a folder's is not put there). The dialog would then pick the row its
+  // model lists under that name too, another entry where two read alike: it is not told.
   void Seleccion() {
-    auto* vista = dialogo_.findChild<QListView*>(QStringLiteral("listView"));
     QLineEdit* nombre = CajaNombre();
-    if (vista == nullptr || nombre == nullptr || nombre->hasFocus()) return;
-    const QModelIndexList filas = vista->selectionModel()->selectedRows();
-    if (filas.size() != 1) return;
-    if (const EntradaAjena* entrada = lista_.Entrada(filas.front())) nombre->setText(entrada->Nombre);
+    if (nombre == nullptr || nombre->hasFocus()) return;
+    const EntradaAjena* entrada = Elegida();
+    if (entrada == nullptr || entrada->Carpeta) return;
+    const QSignalBlocker callada(nombre);
+    nombre->setText(entrada->Nombre);
   }
 
-  // The dialog's confirmation. A folder of this list's own named in the name box is entered, as the
-  // dialog enters its own; inside a folder entered, a name typed without a folder is that folder's.
+  // The path typed in the name box as the disk would hold it: from the folder on view, the folders
+  // entered included, unless it starts at the top or at the home folder ("~").
+  std::string RutaTecleada(const QString& texto) const {
+    QString ruta = texto;
+    if (ruta == QLatin1String("~") || ruta.startsWith(QLatin1String("~/")))
+      ruta = QDir::homePath() + ruta.mid(1);
+    if (ruta.startsWith(QLatin1Char('/'))) return ruta.toStdString();
+    const std::string aqui = lista_.RutaDentro();
+    return aqui.empty() ? std::string() : aqui + ruta.toStdString();
+  }
+
+  // Shows the folder `ruta` (as the disk holds it): the toolkit goes as far as its parts are UTF-8,
+  // the list enters the rest. One step of the history.
+  void Navega(const std::string& ruta) {
+    std::vector<std::string> partes;
+    size_t inicio = 0;
+    while (inicio <= ruta.size()) {
+      size_t barra = ruta.find('/', inicio);
+      if (barra == std::string::npos) barra = ruta.size();
+      const std::string parte = ruta.substr(inicio, barra - inicio);
+      if (parte == "..") {
+        if (!partes.empty()) partes.pop_back();
+      } else if (!parte.empty() && parte != ".") {
+        partes.push_back(parte);
+      }
+      inicio = barra + 1;
+    }
+    std::string alcanzable = "/";
+    std::vector<std::string> resto;
+    for (const std::string& parte : partes) {
+      if (resto.empty() && EsUtf8(parte))
+        alcanzable += (alcanzable.size() > 1 ? "/" : "") + parte;
+      else
+        resto.push_back(parte);
+    }
+    navegando_ = true;
+    lista_.Sal();
+    dialogo_.setDirectory(QString::fromStdString(alcanzable));
+    EntraEn(resto);
+    navegando_ = false;
+    Anota();
+  }
+
+  // The history: the place now on view, recorded unless it is the one the history is at.
+  Lugar Aqui() const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(lista_.sourceModel());
+    return {ficheros != nullptr ? ficheros->rootPath() : QString(), lista_.BytesDentro()};
+  }
+  void Anota() {
+    if (navegando_) return;
+    const Lugar aqui = Aqui();
+    if (historia_.empty() || historia_[enHistoria_] != aqui) {
+      if (!historia_.empty()) historia_.resize(enHistoria_ + 1);
+      historia_.push_back(aqui);
+      enHistoria_ = historia_.size() - 1;
+    }
+    PonBotones();
+  }
+  void Ve(int paso) {
+    const long destino = static_cast<long>(enHistoria_) + paso;
+    if (destino < 0 || destino >= static_cast<long>(historia_.size())) return;
+    enHistoria_ = static_cast<size_t>(destino);
+    const Lugar lugar = historia_[enHistoria_];
+    navegando_ = true;
+    lista_.Sal();
+    dialogo_.setDirectory(lugar.Carpeta);
+    EntraEn(lugar.Dentro);
+    navegando_ = false;
+    PonBotones();
+  }
+  void PonBotones() {
+    if (auto* atras = dialogo_.findChild<QToolButton*>(QStringLiteral("backButton")))
+      atras->setEnabled(enHistoria_ > 0);
+    if (auto* adelante = dialogo_.findChild<QToolButton*>(QStringLiteral("forwardButton")))
+      adelante->setEnabled(enHistoria_ + 1 < historia_.size());
+  }
+
+  // The dialog's confirmation. As the dialog itself, it takes the row picked before the name box: a
+  // folder of this list's own is entered, a file of it confirmed. With no row picked, a path typed
+  // that names a folder is entered wherever it is; inside a folder entered, a name typed without a
+  // folder is that folder's.
   void Confirma() {
     QLineEdit* caja = CajaNombre();
-    const QString texto = caja != nullptr ? caja->text() : QString();
-    if (const EntradaAjena* entrada = texto.isEmpty() ? nullptr : lista_.Llamada(texto);
-        entrada != nullptr && entrada->Carpeta) {
-      caja->clear();
+    const QModelIndexList filas = Elegidas();
+    if (const EntradaAjena* entrada = Elegida(); entrada != nullptr && entrada->Carpeta) {
+      if (caja != nullptr) caja->clear();
       lista_.Entra(*entrada);
       return;
     }
-    if (lista_.Dentro()) {
+    const QString texto = caja != nullptr ? caja->text() : QString();
+    if (filas.isEmpty() && !texto.isEmpty() && !texto.contains(QLatin1Char('"'))) {
+      bool carpeta = false;
+      const Grafia enDisco = GrafiaEnDisco(RutaTecleada(texto), EntradaEnDisco::Carpeta, &carpeta);
+      if (carpeta) {
+        // The list of completions the typing opened goes with the path.
+        if (QCompleter* completa = caja->completer(); completa != nullptr && completa->popup() != nullptr)
+          completa->popup()->hide();
+        caja->clear();
+        Navega(enDisco.Bytes);
+        return;
+      }
+    }
+    if (lista_.Dentro() && filas.isEmpty()) {
       if (texto.isEmpty()) return;  // the folder entered itself is no file
       if (texto != confirmado_ && !texto.startsWith(QLatin1Char('/')) &&
           !texto.startsWith(QLatin1Char('~'))) {
@@ -570,9 +850,9 @@ class EleccionAjenos : public QObject {
         nuevaFuera_ = nuevaCarpeta != nullptr && nuevaCarpeta->isEnabled();
       }
       if (carpeta != nullptr && carpeta->currentIndex() >= 0 &&
-          carpeta->currentText() != lista_.TextoDentro()) {
-        carpeta->setItemText(carpeta->currentIndex(), lista_.TextoDentro());
-        carpeta->setToolTip(lista_.TextoDentro());
+          carpeta->currentText() != lista_.TextoDentroALaVista()) {
+        carpeta->setItemText(carpeta->currentIndex(), lista_.TextoDentroALaVista());
+        carpeta->setToolTip(lista_.TextoDentroALaVista());
       }
       // A new folder would go into the toolkit's folder, not into this one.
       if (nuevaCarpeta != nullptr) nuevaCarpeta->setEnabled(false);
@@ -584,7 +864,7 @@ class EleccionAjenos : public QObject {
       }
       if (nuevaCarpeta != nullptr) nuevaCarpeta->setEnabled(nuevaFuera_);
     }
-    anterior_ = lista_.Dentro() ? lista_.TextoDentro() : QString();
+    anterior_ = lista_.Dentro() ? lista_.TextoDentroALaVista() : QString();
   }
 
   QFileDialog& dialogo_;
@@ -593,7 +873,10 @@ class EleccionAjenos : public QObject {
   bool fuera_ = false;  // inside a folder entered: the folder box and "Nueva carpeta" as they were
   QString textoFuera_;
   bool nuevaFuera_ = false;
-  QString anterior_;  // the folder box's text as MuestraCarpeta last set it
+  QString anterior_;             // the folder box's text as MuestraCarpeta last set it
+  std::vector<Lugar> historia_;  // the places shown, oldest first
+  size_t enHistoria_ = 0;        // the one on view
+  bool navegando_ = false;       // a move of several steps under way: recorded once, at its end
 };
 
 }  // namespace
@@ -624,5 +907,14 @@ void ListaConNombresAjenos(QFileDialog& dialogo, const std::string& carpeta) {
   auto* lista = new ListaDeFicheros(&dialogo);
   dialogo.setProxyModel(lista);
   auto* eleccion = new EleccionAjenos(dialogo, *lista);
-  eleccion->EntraEn(resto);
+  eleccion->Empieza(resto);
+}
+
+std::string FicheroElegidoEnDisco(const QFileDialog& dialogo) {
+  const QStringList elegidos = dialogo.selectedFiles();
+  if (elegidos.isEmpty()) return {};
+  const QString texto = QFileInfo(elegidos.front()).absoluteFilePath();
+  for (QObject* hijo : dialogo.children())
+    if (const auto* eleccion = dynamic_cast<const EleccionAjenos*>(hijo)) return eleccion->EnDisco(texto);
+  return QFile::encodeName(texto).toStdString();
 }

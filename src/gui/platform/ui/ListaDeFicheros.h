@@ -5,16 +5,19 @@
 // Bego\xF1a.txt"), and so does a folder copied with it ("Bego\xF1a"), whose files the toolkit can
 // neither list nor reach. The list shows such entries of the folder on view after the model's own
 // rows, under their names read as Windows-1252 ("Copia Begoña.txt", "Begoña", with the kind
-// "Carpeta"). A folder so listed is entered as any other (a double click, Enter, or its name in the
-// name box and "Abrir"): the list then shows all it holds, folders first, under names read so, and
-// the folder box above the list its path as text; "Subir" (or Backspace) leaves it. Picking a file
-// there gives its path as text, folders included ("/p/Begoña/casa.txt"), which the open and the
-// save lead back to the file on disk (RutaEnDisco, NombresEnDisco.h), and so does a name typed in
-// the name box. A folder the dialog is asked to start in is entered so when one of its parts is
-// such a name.
+// "Carpeta"). Where another entry of the folder reads alike ("Año" in UTF-8 beside "A\xF1o"), both
+// are listed, and the one not in UTF-8 is named "Año (nombre en Windows-1252)", with a tip that
+// says why, and so in the folder box once entered; each leads to itself.
 //
-// A picked name is confirmed through the dialog's own confirmation, which checks it as it checks
-// any other: a dialog that asks for existing files only (ofFileMustExist) refuses these.
+// Such a folder is picked, entered and left as any other: a click picks it, a double click, Enter
+// on its row, or its path typed in the name box (from the folder on view, from the top, or from
+// "~") enters it, and "Subir", Backspace, Alt+Up or Ctrl+Up leave it; the list then shows all it
+// holds, folders first, under names read so, and the folder box above the list its path as text.
+// "Atrás" and "Adelante" (Alt+Left, Alt+Right) go through every folder shown, these included. A
+// file picked there, or a name typed there, is confirmed through the dialog's own confirmation,
+// which checks it as it checks any other (a dialog that asks for existing files only,
+// ofFileMustExist, refuses these), and FicheroElegidoEnDisco gives it as the disk holds it. A folder
+// the dialog is asked to start in is entered so when one of its parts is such a name.
 #pragma once
 
 #include <string>
@@ -24,3 +27,9 @@ class QFileDialog;
 // Gives `dialogo` (set up with its folder and name filters) that list, and starts it in
 // `carpeta` (a path as the disk holds it; empty: the dialog's own folder).
 void ListaConNombresAjenos(QFileDialog& dialogo, const std::string& carpeta);
+
+// The file `dialogo` confirmed (its first selected file) as the disk holds it: an entry of the list's
+// own picked is its own bytes, even where another entry of its folder reads alike, and a name
+// confirmed inside a folder entered through the list is in that folder's bytes; any other is the
+// path the dialog gives.
+std::string FicheroElegidoEnDisco(const QFileDialog& dialogo);

@@ -1,13 +1,16 @@
 // The print preview; see Printers.h.
 #include "gui/platform/ui/Printers.h"
 
-#include <QPainter>
+#include <QBuffer>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <fstream>
 #include <memory>
 
 #include "core/platform/Dialogs.h"
+#include "core/platform/text/Cp1252.h"
 #include "gui/platform/ui/FileDialogs.h"
 
 namespace {
@@ -105,8 +108,18 @@ bool TPrintPreview::SavePage() {
   dialog->SetDefaultExt("png");
   dialog->SetOptions(ofOverwritePrompt);
   if (!dialog->Execute()) return false;
-  if (!page_.save(QString::fromStdString(dialog->FileName()), "PNG")) {
-    ::MessageBox("No se pudo guardar la imagen en \"" + dialog->FileName() + "\".", "Guardar imagen",
+  // The path as the disk holds it, which may name a folder in Windows-1252 bytes the toolkit
+  // cannot open by name: the picture is made in memory and written by those bytes.
+  const std::string ruta = dialog->FileName();
+  QByteArray png;
+  QBuffer memoria(&png);
+  bool escrita = memoria.open(QIODevice::WriteOnly) && page_.save(&memoria, "PNG");
+  if (escrita) {
+    std::ofstream fichero(ruta, std::ios::binary | std::ios::trunc);
+    escrita = fichero.write(png.constData(), png.size()) && fichero.flush();
+  }
+  if (!escrita) {
+    ::MessageBox("No se pudo guardar la imagen en \"" + LenientUtf8(ruta) + "\".", "Guardar imagen",
                  MB_OK | MB_ICONERROR);
     return false;
   }
