@@ -244,9 +244,13 @@ std::string CompaneroProyecto(const std::string& base) {
   // Anything at the name (a file, a link to one, a link that leads nowhere yet) is the companion.
   if (std::filesystem::exists(std::filesystem::symlink_status(junto, ec))) return junto;
   if (!std::filesystem::is_symlink(std::filesystem::symlink_status(base, ec))) return junto;
-  // A link to the base file alone: the companion is the one beside the file the link leads to.
-  const std::string detras = RutaCompanero(FileBehindLinks(base));
-  return detras.empty() ? junto : detras;
+  // A link to the base file alone: the companion is the one beside the file the link leads to,
+  // named by its folder's own path ("nube/real_M.txt", not "trabajo/../nube/real_M.txt").
+  std::filesystem::path detras(FileBehindLinks(base));
+  const std::filesystem::path carpeta = std::filesystem::weakly_canonical(detras.parent_path(), ec);
+  if (!ec && !carpeta.empty()) detras = carpeta / detras.filename();
+  const std::string companero = RutaCompanero(detras.string());
+  return companero.empty() ? junto : companero;
 }
 
 namespace {

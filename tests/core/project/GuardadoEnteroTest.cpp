@@ -520,13 +520,13 @@ TEST(GuardadoEntero, TheCompanionOfALinkToTheBaseFileAloneIsBesideTheFileItLeads
   fs::create_symlink("solo.txt", carpeta / "trabajo/cadena.txt");
   fs::create_symlink("../nube/real.dat", carpeta / "trabajo/dat.txt");
   const std::pair<std::string, std::string> casos[] = {
-      {"nube/real.txt", "nube/real_M.txt"},                  // a plain file
-      {"trabajo/nuevo.txt", "trabajo/nuevo_M.txt"},          // nothing yet
-      {"trabajo/solo.txt", "trabajo/../nube/real_M.txt"},    // a link to the base file alone
-      {"trabajo/cadena.txt", "trabajo/../nube/real_M.txt"},  // a link to such a link
-      {"trabajo/con.txt", "trabajo/con_M.txt"},              // a companion beside the link stays its own
-      {"trabajo/roto.txt", "trabajo/roto_M.txt"},            // so does a link beside it, even leading nowhere
-      {"trabajo/dat.txt", "trabajo/dat_M.txt"},              // the file behind is no ".txt": beside the link
+      {"nube/real.txt", "nube/real_M.txt"},          // a plain file
+      {"trabajo/nuevo.txt", "trabajo/nuevo_M.txt"},  // nothing yet
+      {"trabajo/solo.txt", "nube/real_M.txt"},       // a link to the base file alone
+      {"trabajo/cadena.txt", "nube/real_M.txt"},     // a link to such a link
+      {"trabajo/con.txt", "trabajo/con_M.txt"},      // a companion beside the link stays its own
+      {"trabajo/roto.txt", "trabajo/roto_M.txt"},    // so does a link beside it, even leading nowhere
+      {"trabajo/dat.txt", "trabajo/dat_M.txt"},      // the file behind is no ".txt": beside the link
       {"trabajo/casa.TXT", ""},
   };
   for (const auto& [base, companero] : casos)
