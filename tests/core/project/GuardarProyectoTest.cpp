@@ -250,8 +250,8 @@ TEST(GuardarProyecto, StaleTemporaryFilesOfTheProjectAreRemovedAtTheNextSaveOrOp
       "casa.txt.tmp-Q1w2E3", "casa_M.txt.tmp-000000", "casa.txt.bak",
       // names that only look like the program's mark
       "casa.txt.talvo-abc123", ".casa.txt.talvo-abc12", ".casa.txt.talvo-abc1234", ".casa.txt.talvo-ab_123",
-      ".otra.txt.talvo-abc123", ".xcasa.txt.talvo-abc123", ".casa.TXT.talvo-abc123",
-      "..casa.txt.talvo-abc123", ".casa.txt.tmp-abc123"};
+      ".otra.txt.talvo-abc123", ".xcasa.txt.talvo-abc123", ".casa.TXT.talvo-abc123", "..casa.txt.talvo-abc123",
+      ".casa.txt.tmp-abc123"};
   for (const std::string& f : ajenos) pruebas::EscribeBytes(carpeta / f, "ajeno");
   fs::create_directory(carpeta / ".casa.txt.talvo-carpet");
   pruebas::EscribeBytes(carpeta / "destino", "apuntado");
