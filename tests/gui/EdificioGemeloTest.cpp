@@ -17,6 +17,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/text/Files.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/MarcaGuardado.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioCubiertas.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
@@ -317,9 +318,12 @@ class EdificioGemeloTest : public RecorridoPrueba {
 
     const std::filesystem::path fixture =
         std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / gemelo;
+    // The save ends with its mark; before it, the twin's bytes.
     const std::string escrito = Lee(tecleado), aMano = Lee(fixture);
-    EXPECT_TRUE(escrito == aMano) << "the typed building saves otherwise than its twin:\n"
-                                  << Diferencias(aMano, escrito);
+    EXPECT_TRUE(LeeMarca(escrito).Hay) << "the save marks its file";
+    const std::string sinMarca(SinMarca(escrito));
+    EXPECT_TRUE(sinMarca == aMano) << "the typed building saves otherwise than its twin:\n"
+                                   << Diferencias(aMano, sinMarca);
 
     const std::filesystem::path copia = carpeta_ / gemelo;
     std::filesystem::copy_file(fixture, copia);

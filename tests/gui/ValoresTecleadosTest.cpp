@@ -26,6 +26,7 @@
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/Files.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/MarcaGuardado.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
 #include "gui/forms/editor/UEdificioHuecos.h"
@@ -332,12 +333,17 @@ TEST_F(ValoresTecleadosTest, ThePageActionsWithoutTypingChangeNoBuilding) {
             TestDriver::ClickItem(v.RGEdificio, 1);
             TestDriver::ClickItem(v.RGEdificio, 0);
             break;
-          case Accion::Guardar:
-            driver.AnswerFile((carpeta_ / ("acciones" + std::to_string(++guardados) + ".txt")).string());
+          case Accion::Guardar: {
+            const std::filesystem::path ruta = carpeta_ / ("acciones" + std::to_string(++guardados) + ".txt");
+            driver.AnswerFile(ruta.string());
             TestDriver::Click(v.SBGuardar);
-            EXPECT_TRUE(Lee(carpeta_ / ("acciones" + std::to_string(guardados) + ".txt")) ==
+            // The save ends with its mark; before it, the writer's bytes of the base building.
+            const std::string guardado = Lee(ruta);
+            EXPECT_TRUE(LeeMarca(guardado).Hay);
+            EXPECT_TRUE(std::string(SinMarca(guardado)) ==
                         EscribeProyecto(*form->GestorEdif->m_viejo, form->DateTimePicker1->Date()));
             break;
+          }
           case Accion::Imprimir:
             if (!v.SBImpresor->Visible()) break;
             driver.AnswerModal<TFormImpresor>([&](TFormImpresor&) { ++impresos; }, mrCancel);

@@ -1,9 +1,12 @@
 // Generation dispatch and the two passes of an open; see AbrirProyecto.h.
 #include "core/project/AbrirProyecto.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "core/funbas/FunBas.h"
@@ -15,6 +18,7 @@
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/MarcaGuardado.h"
 #include "core/project/ViviendasLeidas.h"
 #include "core/project/legacy/FuenteValores.h"
 #include "core/project/legacy/LectorLineas.h"
@@ -71,13 +75,10 @@ struct Fallo {
   std::string Motivo;
 };
 
-// Reads one file into `edificio` with the reader of its generation, which `marcaLeida` receives,
-// and the fingerprint of the bytes read into `huella`; throws Fallo.
-ResultadoLectura LeeFichero(const std::string& ruta, Edificio& edificio, MarcaProyecto& marcaLeida,
-                            std::string& huella) {
-  std::string bytes;
-  std::string error;
-  if (!ReadFileBytes(ruta, bytes, &error)) throw Fallo{ruta, 0, error};
+// Reads the bytes of one file, read from `ruta`, into `edificio` with the reader of its generation,
+// which `marcaLeida` receives, and the fingerprint of the bytes into `huella`; throws Fallo.
+ResultadoLectura LeeFichero(const std::string& ruta, const std::string& bytes, Edificio& edificio,
+                            MarcaProyecto& marcaLeida, std::string& huella) {
   huella = BytesFingerprint(bytes);
   const std::vector<std::string> lineas = SplitTextLines(bytes);
   const MarcaProyecto marca = ReconoceGeneracion(lineas);
@@ -236,6 +237,22 @@ std::string ProyectoDeCompanero(const std::string& ruta) {
   return ruta.substr(0, ruta.size() - kSufijo.size()) + ".txt";
 }
 
+std::string CompaneroProyecto(const std::string& base) {
+  const std::string junto = RutaCompanero(base);
+  if (junto.empty()) return junto;
+  std::error_code ec;
+  // Anything at the name (a file, a link to one, a link that leads nowhere yet) is the companion.
+  if (std::filesystem::exists(std::filesystem::symlink_status(junto, ec))) return junto;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(base, ec))) return junto;
+  // A link to the base file alone: the companion is the one beside the file the link leads to,
+  // named by its folder's own path ("nube/real_M.txt", not "trabajo/../nube/real_M.txt").
+  std::filesystem::path detras(FileBehindLinks(base));
+  const std::filesystem::path carpeta = std::filesystem::weakly_canonical(detras.parent_path(), ec);
+  if (!ec && !carpeta.empty()) detras = carpeta / detras.filename();
+  const std::string companero = RutaCompanero(detras.string());
+  return companero.empty() ? junto : companero;
+}
+
 namespace {
 
 std::map<std::string, std::string>& Contenidos() {
@@ -346,13 +363,218 @@ void AnotaEquipos(const std::string& fichero, const Edificio& edificio, Resultad
 
 }  // namespace
 
+namespace {
+
+// What the marks of a project's two files say of them (MarcaGuardado.h).
+enum class EstadoPar {
+  ComoAntes,      // no companion to look at, or no mark to compare: read as the files always were
+  UnGuardado,     // both files of one save (or a base saved without an improved building, alone)
+  Terminado,      // a save cut between its renames, finished by the open: now of one save
+  FaltaMejorado,  // the base saved with an improved building whose file is not there
+  MejoradoAjeno,  // the base saved without an improved building, beside a companion
+  Distintos,      // both files there, not of one save
+};
+
+bool Coherente(EstadoPar e) {
+  return e == EstadoPar::ComoAntes || e == EstadoPar::UnGuardado || e == EstadoPar::Terminado;
+}
+
+// The two files of a project as read from the disk.
+struct ParLeido {
+  std::string Base;            // the base file's bytes
+  MarcaProyecto Generacion;    // the base file's generation
+  bool MiraCompanero = false;  // whether the project may have a companion and the open looks for it
+  bool HayCompanero = false;   // a companion is there (a regular file, or a link to one)
+  std::string Companero;       // its bytes, when read
+  std::string ErrorCompanero;  // why it could not be read (the open reports it when it reads it)
+  EstadoPar Estado = EstadoPar::ComoAntes;
+  bool Sujeto = false;        // read while the open held both files' folders against saves
+  std::string Temporal;       // the temporary file that finished a cut save
+  std::string ErrorTerminar;  // why a cut save could not be finished
+};
+
+// The generation, from the first two lines alone (ReconoceGeneracion reads no more).
+MarcaProyecto GeneracionDe(const std::string& bytes) {
+  size_t fin = bytes.find('\n');
+  if (fin != std::string::npos) fin = bytes.find('\n', fin + 1);
+  return ReconoceGeneracion(SplitTextLines(fin == std::string::npos ? bytes : bytes.substr(0, fin + 1)));
+}
+
+EstadoPar Clasifica(const ParLeido& par) {
+  if (!par.MiraCompanero) return EstadoPar::ComoAntes;
+  const MarcaGuardado base = LeeMarca(par.Base);
+  const MarcaGuardado mejorado = par.HayCompanero ? LeeMarca(par.Companero) : MarcaGuardado{};
+  if (base.Hay && base.Papel == PapelGuardado::BaseSinMejorado)
+    return par.HayCompanero ? EstadoPar::MejoradoAjeno : EstadoPar::UnGuardado;
+  // A companion that cannot be read is not compared: the open says why it cannot read it.
+  if (!par.ErrorCompanero.empty()) return EstadoPar::ComoAntes;
+  if (!base.Hay) return mejorado.Hay ? EstadoPar::Distintos : EstadoPar::ComoAntes;
+  switch (base.Papel) {
+    case PapelGuardado::Mejorado:  // an improved building opened alone, by its own name
+    case PapelGuardado::BaseSinMejorado:
+      return EstadoPar::ComoAntes;
+    case PapelGuardado::BaseConMejorado:
+      if (!par.HayCompanero) return EstadoPar::FaltaMejorado;
+      return mejorado.Hay && mejorado.Papel == PapelGuardado::Mejorado && mejorado.Id == base.Id
+                 ? EstadoPar::UnGuardado
+                 : EstadoPar::Distintos;
+  }
+  return EstadoPar::Distintos;
+}
+
+// Reads both files' bytes and what their marks say; throws Fallo when the base file cannot be read.
+void LeeBytesPar(const std::string& ruta, const std::string& companero, bool conCompanero, ParLeido& par) {
+  const bool sujeto = par.Sujeto;
+  par = ParLeido{};
+  par.Sujeto = sujeto;
+  std::string error;
+  if (!ReadFileBytes(ruta, par.Base, &error)) throw Fallo{ruta, 0, error};
+  par.Generacion = GeneracionDe(par.Base);
+  par.MiraCompanero = conCompanero && TieneCompanero(par.Generacion.Generacion) && !companero.empty();
+  if (par.MiraCompanero && FileExists(companero)) {
+    par.HayCompanero = true;
+    if (!ReadFileBytes(companero, par.Companero, &par.ErrorCompanero)) par.Companero.clear();
+  }
+  par.Estado = Clasifica(par);
+}
+
+// Reads the project's two files as one save's: under the folders' shared lock, so that no save
+// replaces either between the two reads. When the marks say that a save of the base file was cut
+// before its companion's rename and that companion is whole beside the project, the open finishes
+// that save. When the lock cannot be held (a folder the user may not list, a save stuck for longer
+// than the open waits), a pair of two saves may be a save under way: it is read again a few times.
+ParLeido LeePar(const std::string& ruta, const std::string& companero, bool conCompanero) {
+  constexpr int kEsperaMs = 5000;  // a save holds the folders for a few milliseconds
+  constexpr int kLecturas = 40;    // read again for up to a second, a save's renames and more
+  constexpr auto kPausa = std::chrono::milliseconds(25);
+  const std::vector<std::string> ficheros = {ruta, companero.empty() ? ruta : companero};
+  ParLeido par;
+  FolderLock proyecto;
+  std::string ocupado;
+  // A save stuck for longer (its program stopped): the files are read as they are.
+  par.Sujeto = proyecto.Lock(ficheros, FolderLock::Mode::Shared, ocupado, kEsperaMs) && proyecto.Whole();
+  LeeBytesPar(ruta, companero, conCompanero, par);
+  const auto cortado = [&par] {
+    return par.Estado == EstadoPar::FaltaMejorado ||
+           (par.Estado == EstadoPar::Distintos && LeeMarca(par.Base).Hay &&
+            LeeMarca(par.Base).Papel == PapelGuardado::BaseConMejorado);
+  };
+  if (par.Sujeto && cortado()) {
+    // Only a holder of the folders alone finishes a save, and on what it has read as holder.
+    proyecto.Unlock();
+    par.Sujeto = proyecto.Lock(ficheros, FolderLock::Mode::Exclusive, ocupado, kEsperaMs) && proyecto.Whole();
+    if (par.Sujeto) {
+      LeeBytesPar(ruta, companero, conCompanero, par);
+      std::string temporal, error;
+      const std::string base = par.Base;
+      if (cortado() &&
+          FinishCutWrite(
+              companero, [&base](const std::string& b) { return MejoradoDeEsteGuardado(base, b); }, temporal,
+              error)) {
+        LeeBytesPar(ruta, companero, conCompanero, par);
+        if (par.Estado == EstadoPar::UnGuardado) {
+          par.Estado = EstadoPar::Terminado;
+          par.Temporal = temporal;
+        }
+      }
+      par.ErrorTerminar = error;
+    }
+  }
+  for (int i = 0; i < kLecturas && !par.Sujeto && !Coherente(par.Estado); ++i) {
+    std::this_thread::sleep_for(kPausa);
+    LeeBytesPar(ruta, companero, conCompanero, par);
+  }
+  return par;
+}
+
+// "12/03/2025 a las 10:41:07", local time, of when the file was last written.
+std::string CuandoSeEscribio(const std::string& ruta) {
+  const std::time_t segundos = static_cast<std::time_t>(FileModifiedNs(ruta) / 1000000000);
+  std::tm local{};
+  localtime_r(&segundos, &local);
+  char texto[64];
+  std::strftime(texto, sizeof texto, "%d/%m/%Y a las %H:%M:%S", &local);
+  return texto;
+}
+
+// What the open tells of a pair that is not of one save, or of a save it finished; empty when
+// there is nothing to tell.
+std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std::string& companero) {
+  std::string texto;
+  switch (par.Estado) {
+    case EstadoPar::ComoAntes:
+    case EstadoPar::UnGuardado:
+      return "";
+    case EstadoPar::Terminado:
+      return "El último guardado de este proyecto se cortó entre sus dos ficheros: el edificio base ya "
+             "estaba guardado en " +
+             ruta +
+             ", y el edificio mejorado de ese mismo guardado había quedado entero en un fichero "
+             "oculto junto al proyecto (" +
+             std::filesystem::path(par.Temporal).filename().string() +
+             ").\n\nSe ha terminado ese guardado: " + companero +
+             " es ahora su edificio mejorado, y el proyecto se abre tal como se guardó.";
+    case EstadoPar::FaltaMejorado:
+      texto = "El fichero " + ruta + " se guardó con un edificio mejorado, pero no está su fichero " +
+              companero +
+              " (quizá no se copió junto con el proyecto, o la carpeta sincronizada aún no lo ha traído)."
+              "\n\nSe abre solo el edificio base. Si tiene ese fichero, póngalo junto al proyecto y vuelva a "
+              "abrirlo antes de guardar: si guarda ahora, el proyecto quedará sin edificio mejorado.";
+      break;
+    case EstadoPar::MejoradoAjeno:
+      texto = "El fichero " + ruta + " (escrito el " + CuandoSeEscribio(ruta) +
+              ") se guardó sin edificio mejorado, pero junto a él está el fichero " + companero +
+              " (escrito el " + CuandoSeEscribio(companero) +
+              "), que no es de ese guardado: es de un guardado anterior, o lo ha puesto ahí otro "
+              "programa. No se abre como edificio mejorado del proyecto.\n\nSe abre solo el edificio "
+              "base. Si quiere conservar ese edificio mejorado, copie " +
+              companero +
+              " a otra carpeta o cámbiele el nombre antes de guardar: al guardar el proyecto sin "
+              "edificio mejorado, ese fichero se borrará.";
+      break;
+    case EstadoPar::Distintos: {
+      // The base file is replaced first: when the times do not tell, the companion is the older.
+      const bool baseAnterior = FileModifiedNs(ruta) < FileModifiedNs(companero);
+      const std::string anterior = baseAnterior ? "base" : "mejorado",
+                        posterior = baseAnterior ? "mejorado" : "base";
+      texto = "Los dos ficheros de este proyecto no son de un mismo guardado:\n\n" + ruta +
+              " (edificio base): escrito el " + CuandoSeEscribio(ruta) + "\n" + companero +
+              " (edificio mejorado): escrito el " + CuandoSeEscribio(companero) + "\n\nEl edificio " +
+              anterior + " es de un guardado anterior al del edificio " + posterior +
+              ": los cambios que se hicieran en él después de aquel guardado no están.\n\nSe abren "
+              "los dos tal como están en el disco. Revise el edificio " +
+              anterior +
+              " antes de volver a guardar el proyecto (al guardarlo, los dos ficheros volverán a ser de "
+              "un mismo guardado); si quiere conservar los ficheros como están ahora, cópielos antes a "
+              "otra carpeta.";
+      break;
+    }
+  }
+  if (!par.ErrorTerminar.empty())
+    texto += "\n\nNo se ha podido terminar el guardado que se cortó: " + par.ErrorTerminar;
+  if (!par.Sujeto)
+    texto +=
+        "\n\nPuede que otro programa (quizá otra ventana de TALVO) esté guardando este proyecto ahora "
+        "mismo: si es así, vuelva a abrirlo cuando haya terminado, antes de guardar.";
+  return texto;
+}
+
+// Whether the file is the companion of another project's base file: its temporary files may be
+// what finishes that project's save.
+bool EsCompaneroDeOtro(const std::string& ruta, const ParLeido& par) {
+  const MarcaGuardado marca = LeeMarca(par.Base);
+  if (marca.Hay && marca.Papel == PapelGuardado::Mejorado) return true;
+  const std::string dueno = ProyectoDeCompanero(ruta);
+  return !dueno.empty() && FileExists(dueno);
+}
+
+}  // namespace
+
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const ContextoCalculo& calculo, const Edificio* localizacionDe,
                               bool conCompanero) {
   ResultadoApertura resultado;
-  // A save of this project that was cut short left its temporary file behind.
-  RemoveStaleTemporaries(ruta);
-  if (!RutaCompanero(ruta).empty()) RemoveStaleTemporaries(RutaCompanero(ruta));
+  const std::string companero = CompaneroProyecto(ruta);
   try {
     Localizacion localizacion;
     DatosClimaticos clima;
@@ -365,15 +587,17 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       destino.m_viejo->SetLocalizacion(localizacion);
       destino.m_viejo->SetDatosClimaticos(clima);
     }
-    // Both files are read while no save replaces either: they are of one save.
-    FolderLock proyecto;
-    std::string ocupado;
-    const std::string companero = RutaCompanero(ruta);
-    constexpr int kEsperaMs = 5000;  // a save holds them for a few milliseconds
-    // A save stuck for longer (its program stopped): the files are read as they are.
-    proyecto.Lock({ruta, companero.empty() ? ruta : companero}, FolderLock::Mode::Shared, ocupado, kEsperaMs);
+    const ParLeido par = LeePar(ruta, companero, conCompanero);
+    resultado.AvisoPar = AvisoDelPar(par, ruta, companero);
+    resultado.AvisoParInforma = par.Estado == EstadoPar::Terminado;
+    // A save of this project that was cut short left its temporary files behind: once the files
+    // read are of one save, they are no part of it.
+    if (Coherente(par.Estado)) {
+      if (!EsCompaneroDeOtro(ruta, par)) RemoveStaleTemporaries(ruta);
+      if (conCompanero && !companero.empty()) RemoveStaleTemporaries(companero);
+    }
     MarcaProyecto marca;
-    const ResultadoLectura base = LeeFichero(ruta, *destino.m_viejo, marca, resultado.HuellaBase);
+    const ResultadoLectura base = LeeFichero(ruta, par.Base, *destino.m_viejo, marca, resultado.HuellaBase);
     resultado.Titulo = ruta;
     resultado.HayFecha = base.HayFecha;
     resultado.Fecha = base.Fecha;
@@ -381,13 +605,16 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
     AnotaEquipos(ruta, *destino.m_viejo, resultado);
 
-    if (conCompanero && TieneCompanero(marca.Generacion) && !companero.empty() && FileExists(companero)) {
+    if (par.HayCompanero && par.Estado != EstadoPar::MejoradoAjeno) {
+      if (!par.ErrorCompanero.empty()) throw Fallo{companero, 0, par.ErrorCompanero};
       destino.CreateNuevo();
       Edificio& mejorado = *destino.m_nuevo;
       mejorado.ClearSistemasResidenciales();
       VaciaComposicionesYMateriales(mejorado);
-      const ResultadoLectura m = LeeFichero(companero, mejorado, marca, resultado.HuellaMejorado);
+      const ResultadoLectura m =
+          LeeFichero(companero, par.Companero, mejorado, marca, resultado.HuellaMejorado);
       resultado.TieneMejorado = true;
+      resultado.Companero = companero;
       if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
       AnotaEquipos(companero, mejorado, resultado);
       if (m.HayFecha) {
@@ -396,7 +623,6 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       }
       if (m.ItemTipoEdificio >= 0) resultado.ItemTipoEdificio = m.ItemTipoEdificio;
     }
-    proyecto.Unlock();
     // Each building's calculation object, on the location the building was read with.
     for (Edificio* e : {destino.m_viejo, destino.m_nuevo}) {
       if (e == nullptr) continue;
@@ -422,6 +648,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     resultado.Mensaje = "No se ha podido abrir el proyecto.\n\nFichero: " + ruta + "\n" + e.what() +
                         "\n\nEl proyecto que estaba abierto no ha cambiado.";
   }
+  if (!resultado.Abierto && !resultado.AvisoPar.empty()) resultado.Mensaje += "\n\n" + resultado.AvisoPar;
   return resultado;
 }
 
@@ -435,9 +662,12 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;
   }
+  if (!r.AvisoPar.empty())
+    MessageBox(r.AvisoPar, r.AvisoParInforma ? "Aclaración" : "Atención",
+               MB_OK | (r.AvisoParInforma ? MB_ICONINFORMATION : MB_ICONWARNING));
   // What was read, not what the files hold now: a save that landed since is then told apart.
   RecuerdaContenido(ruta, r.HuellaBase);
-  if (r.TieneMejorado) RecuerdaContenido(RutaCompanero(ruta), r.HuellaMejorado);
+  if (r.TieneMejorado) RecuerdaContenido(r.Companero, r.HuellaMejorado);
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
   gestor.RutaProyecto = ruta;
   // The building read last is the one shown: the improved building when the companion was read.
@@ -452,7 +682,7 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     Construccion c = edificio->GetConstruccion();
     TFunBas::AplicaPuentesTermicosDefecto(edificio->GetLocalizacion().ZonaClimatica, c);
     edificio->SetConstruccion(c);
-    const std::string& fichero = edificio == gestor.m_viejo ? ruta : RutaCompanero(ruta);
+    const std::string& fichero = edificio == gestor.m_viejo ? ruta : r.Companero;
     for (SustitucionesFichero& f : r.Sustituidos)
       if (f.Fichero == fichero) NombraPuentesDelModo(f.Valores, c);
     if (modos.ModoExistentes != 0) {

@@ -3,8 +3,10 @@
 //
 // A project is the base file ("casa.txt", the base building) and, when it exists, its companion
 // ("casa_M.txt", the improved building): the base file's name with its final ".txt" replaced
-// by "_M.txt", as the save names it. The companion is read into a copy of the base building
+// by "_M.txt", as the save names it (for a link to the base file alone, the one beside the file
+// the link leads to: CompaneroProyecto). The companion is read into a copy of the base building
 // emptied of its services, materials and compositions, so that what it lists is all it holds.
+// The two files' save marks tell whether they are of one save (LeeProyecto).
 //
 // Generations are told by the first two lines: "*[S] Version" + "TALVO v2.0" (current labelled
 // format) or + "TALVO v_2.2"; "*Version" + "TALVO_v2.1" or "TALVO v_2.1" (line format); any
@@ -73,6 +75,13 @@ std::string RutaCompanero(const std::string& ruta);
 // The base file whose companion `ruta` is: the path with its final "_M.txt" replaced by ".txt";
 // empty when it does not end so.
 std::string ProyectoDeCompanero(const std::string& ruta);
+// The companion of the project whose base file is `base`, where both the save and the open take
+// it: RutaCompanero(base) when anything is at that name (a file, a link to one) or `base` is no
+// symbolic link; when `base` is a link to the base file alone ("trabajo/par.txt" leading to
+// "nube/real.txt") and nothing is beside it, the companion beside the file the link leads to
+// ("nube/real_M.txt"), so that the project's two files stay together whichever name it is opened
+// or saved by. Empty when `base` does not end in ".txt".
+std::string CompaneroProyecto(const std::string& base);
 
 // The records of one file beyond their domain, and the message that lists those of every file.
 struct EquiposImposiblesFichero {
@@ -96,6 +105,7 @@ struct ResultadoApertura {
   int Linea = 0;        // its line, 0 when the fault is not on a line
   // When opened:
   bool TieneMejorado = false;  // the companion was read
+  std::string Companero;       // the companion read (CompaneroProyecto), empty when none was
   std::string Titulo;          // the project's file, the base one, which the window caption names
   std::string Version;         // the version text to show ("TALVO v2.0")
   bool HayFecha = false;       // the title page's date to show
@@ -111,6 +121,10 @@ struct ResultadoApertura {
   std::vector<EquiposSinCoberturaFichero> SinCobertura;
   // The fingerprints (BytesFingerprint) of the bytes read from the base file and the companion.
   std::string HuellaBase, HuellaMejorado;
+  // What the user is told of the two files' saves (LeeProyecto): a save the open finished
+  // (AvisoParInforma), or two files that are not of one save; empty when they are.
+  std::string AvisoPar;
+  bool AvisoParInforma = false;
 };
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
@@ -123,12 +137,27 @@ std::string ContenidoRecordado(const std::string& ruta);
 // dwelling typologies 2 to 6, obstacles and the certification kind.
 void ReiniciaRegistrosLectura(Edificio& edificio);
 
-// Reads the project at `ruta` into `destino`, which is emptied first (the temporary files that
-// saves of the project cut short left beside its files are removed first): a new base building (with
+// Reads the project at `ruta` into `destino`, which is emptied first: a new base building (with
 // the location and climate summary of `localizacionDe` when given, as the batch runs want), the
-// improved building when the companion exists and `conCompanero` asks for it, each with its
-// calculation object made with `calculo`, the base one active. On failure `destino` holds a
-// half-read project, to be dropped.
+// improved building when the companion (CompaneroProyecto) exists and `conCompanero` asks for it,
+// each with its calculation object made with `calculo`, the base one active. On failure
+// `destino` holds a half-read project, to be dropped.
+//
+// Both files are read while no save replaces either, and their save marks (MarcaGuardado.h)
+// compared; files without a mark are read as they always were. When they are not of one save:
+// - the base file saved with an improved building, and that building's companion left whole in
+//   a temporary file by a save cut between its two renames: the open finishes that save (renames
+//   it over the companion while it holds the folders alone) and reads the pair (AvisoParInforma);
+// - the base file saved without an improved building beside a companion: the companion is not
+//   read (it is not removed either);
+// - the base file saved with an improved building whose companion is missing: the base alone;
+// - both files there, not of one save (one of them without a mark, or of another save): both
+//   are read, and the message says which building is of an earlier save and what to do.
+// Each case leaves its message in AvisoPar. When the folders cannot be held (a folder the user may
+// not list, a save stuck longer than the open waits), such a pair is read again a few times over a
+// second, as it may be a save under way. The temporary files that cut saves left beside the files
+// are removed only once the files read are of one save (or have no marks to compare); the batch
+// (`conCompanero` false) reads its file alone and leaves its companion's temporary files.
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const ContextoCalculo& calculo, const Edificio* localizacionDe = nullptr,
                               bool conCompanero = true);
@@ -149,7 +178,8 @@ struct ContextoApertura {
 // recomputed, their certification kind is "Existente" in the existing-buildings mode, and
 // `contexto` takes the version text, the date and the residential/tertiary mode of the project, and
 // `gestor` remembers `ruta` as its project file (RutaProyecto).
-// On failure the user is told the file, the line and the reason, and nothing changes. When
+// On failure the user is told the file, the line and the reason, and nothing changes. The
+// message of the two files' saves (AvisoPar), when there is one, comes first. When
 // values of the files were replaced (not finite or out of their limits), the project opens and
 // the user is shown, once, every value replaced (MensajeSustituciones); in the same box, every
 // equipment record whose rated figures no equipment can have (MensajeEquiposImposibles) and every

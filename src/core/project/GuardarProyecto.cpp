@@ -13,6 +13,7 @@
 #include "core/platform/text/Files.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/MarcaGuardado.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
 
   const std::string base = RaizProyecto(nombreElegido) + kExtension;
   // The improved building goes where the open looks for it.
-  const std::string companero = RutaCompanero(base);
+  const std::string companero = CompaneroProyecto(base);
   std::vector<std::unique_ptr<Pendiente>> pendientes;
   std::vector<std::pair<std::string, TextoAlterado>> alterados;
   auto prepara = [&pendientes, &alterados](const Edificio& edificio, const std::string& ruta, const TDate& f,
@@ -188,10 +189,9 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   // The companion this save removes (see below) is looked at as a file it replaces.
   const std::string borra = gestor.m_nuevo == nullptr && FileExists(companero) ? companero : "";
   if (auto negado = NoReemplazables(reemplaza, borra)) return *negado;
+  // Both files end with the mark of this save, so that the open tells them from another save's.
+  MarcaPar(pendientes[0]->Bytes, pendientes.size() > 1 ? &pendientes[1]->Bytes : nullptr);
   if (!AceptaTextosAlterados(alterados) || !AceptaReemplazarCambiados(pendientes)) return Cancelado();
-  // Saves of this project that were cut short left their temporary files behind.
-  RemoveStaleTemporaries(base);
-  RemoveStaleTemporaries(companero);
 
   // Every file is written whole to its temporary file and synced to the disk before any replaces
   // its old one: a save cut short before the renames leaves the project as the last save left it.
@@ -233,6 +233,10 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   }
   proyecto.Unlock();
   SyncFolders({base, companero});
+  // Saves of this project that were cut short left their temporary files behind. They go once
+  // this save has replaced both files: until then, one may be what finishes a cut save.
+  RemoveStaleTemporaries(base);
+  RemoveStaleTemporaries(companero);
   r.Estado = EstadoGuardado::Guardado;
   r.Carpeta = CarpetaDe(nombreElegido);
   gestor.RutaProyecto = base;
@@ -243,8 +247,18 @@ ResultadoGuardado GuardaProyectoBateria(const GestorEdifActivo& gestor, const st
                                         const TDate& fecha) {
   const std::string ruta = ficheroProyecto + "a" + kExtension;
   if (gestor.m_activo == nullptr) return Falla(ruta, "No hay ningún edificio que guardar.");
-  std::string error;
-  if (!WriteProyecto(*gestor.m_activo, ruta, fecha, error)) return Falla(ruta, error);
+  std::string bytes;
+  try {
+    bytes = EscribeProyecto(*gestor.m_activo, fecha);
+  } catch (const std::exception& e) {
+    return Falla(ruta, e.what());
+  }
+  // A project of one building, as its mark says: no companion beside it is of this save.
+  MarcaPar(bytes, nullptr);
+  AtomicTextFile fichero;
+  if (!fichero.Open(ruta)) return Falla(ruta, fichero.Error());
+  fichero.WriteRaw(bytes);
+  if (!fichero.Commit()) return Falla(ruta, fichero.Error());
   ResultadoGuardado r;
   r.Estado = EstadoGuardado::Guardado;
   r.Ficheros.push_back(ruta);

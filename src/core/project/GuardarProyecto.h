@@ -8,18 +8,25 @@
 // and both are written and synced to the disk before either replaces its old one. The renames
 // then follow each other while the save holds the project's folders (FolderLock), so another
 // save's renames never come between them and an open never reads one file before them and the
-// other after: the two files on the disk are always of one save. A name that is a symbolic link
-// is saved through it: the file the link leads to gets the project, the link stays.
-// A companion left by an earlier save is removed when the project has no improved building, so
-// that it is not read back as one. Every failure is reported to the user with the file and the
-// reason, and which files on the disk are now of this save and which of an earlier one; and to
-// the caller, which must not take a failed save for a saved project.
+// other after. A name that is a symbolic link is saved through it: the file the link leads to gets
+// the project, the link stays. A companion left by an earlier save is removed when the project
+// has no improved building, so that it is not read back as one. The companion is
+// CompaneroProyecto's: beside the chosen name, or, for a link to the base file alone, beside the
+// file the link leads to.
+//
+// Both files end with the mark of this save (MarcaGuardado.h), the base file's saying whether the
+// project has an improved building: a save cut between its renames (the program killed) or
+// between the base file's rename and the old companion's removal, or two programs saving where
+// the folders cannot be held, leave files of two saves, and the open tells them (LeeProyecto).
+// Every failure is reported to the user with the file and the reason, and which files on the
+// disk are now of this save and which of an earlier one; and to the caller, which must not take a
+// failed save for a saved project.
 //
 // Before anything is written the user is asked, and may cancel the save (Estado Cancelado),
 // when some text has characters that the file cannot hold (they would be written as "?"; each
 // such field is named), and when a file to be replaced changed on the disk since this program
 // read or wrote it (another program saved over it). Temporary files that earlier saves of the
-// project left behind when they were cut short are removed.
+// project left behind when they were cut short are removed once both files are replaced.
 //
 // The building shown before the save is shown again after it: the improved building when it was
 // active, the base building otherwise.
@@ -56,6 +63,7 @@ void SeleccionaTrasGuardar(GestorEdifActivo& gestor);
 ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& nombreElegido,
                                  const TDate& fecha);
 
-// The batch runs: the active building alone to `ficheroProyecto` + "a.txt".
+// The batch runs: the active building alone to `ficheroProyecto` + "a.txt", marked as a project
+// without an improved building.
 ResultadoGuardado GuardaProyectoBateria(const GestorEdifActivo& gestor, const std::string& ficheroProyecto,
                                         const TDate& fecha);

@@ -147,7 +147,7 @@ TEST(AperturaDeTodos, EveryFixtureOpensSavesAndOpensAgainInEveryMode) {
       const std::string guardado = pruebas::LeeBytes(carpeta / "p.txt");
       const std::string guardadoM = pruebas::LeeBytes(carpeta / "p_M.txt");
       if (actual && a.Mensaje.empty()) {
-        ExpectSusBytes(original, guardado);
+        ExpectSusBytes(original, pruebas::AntesDeLaMarca(guardado));
         ++comparados;
       }
 

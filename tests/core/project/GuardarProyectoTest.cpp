@@ -16,6 +16,7 @@
 #include "core/platform/text/Files.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/MarcaGuardado.h"
 #include "core/project/ProyectoPruebas.h"
 
 namespace {
@@ -62,8 +63,10 @@ TEST(GuardarProyecto, BothBuildingsAreWrittenAndTheShownOneStaysShown) {
     EXPECT_EQ(gestor.m_activo, mejorado ? gestor.m_nuevo : gestor.m_viejo);
   }
   EXPECT_EQ(Ficheros(carpeta.Ruta()), (std::vector<std::string>{"casa.txt", "casa_M.txt"}));
-  EXPECT_EQ(pruebas::LeeBytes(carpeta / "casa.txt"), EscribeProyecto(*gestor.m_viejo, pruebas::Fecha()));
-  EXPECT_EQ(pruebas::LeeBytes(carpeta / "casa_M.txt"), EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
+  EXPECT_EQ(pruebas::AntesDeLaMarca(pruebas::LeeBytes(carpeta / "casa.txt")),
+            EscribeProyecto(*gestor.m_viejo, pruebas::Fecha()));
+  EXPECT_EQ(pruebas::AntesDeLaMarca(pruebas::LeeBytes(carpeta / "casa_M.txt")),
+            EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
 
   // A name in capitals keeps them: "casa.TXT" is the stem.
   ASSERT_EQ(GuardaProyecto(gestor, carpeta / "otra.TXT", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
@@ -135,7 +138,9 @@ TEST(GuardarProyecto, BatchRunsWriteTheActiveBuildingAloneAfterTheProjectName) {
   const ResultadoGuardado r = GuardaProyectoBateria(gestor, carpeta / "lote1", pruebas::Fecha());
   ASSERT_EQ(r.Estado, EstadoGuardado::Guardado) << r.Mensaje;
   EXPECT_EQ(Ficheros(carpeta.Ruta()), std::vector<std::string>{"lote1a.txt"});
-  EXPECT_EQ(pruebas::LeeBytes(carpeta / "lote1a.txt"), EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
+  const std::string bytes = pruebas::LeeBytes(carpeta / "lote1a.txt");
+  EXPECT_EQ(pruebas::AntesDeLaMarca(bytes), EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
+  EXPECT_EQ(LeeMarca(bytes).Papel, PapelGuardado::BaseSinMejorado) << "a project of one building";
   EXPECT_EQ(gestor.m_activo, gestor.m_nuevo);
 }
 
@@ -219,7 +224,8 @@ TEST(GuardarProyecto, ASaveOverAFileChangedOnTheDiskAsksFirst) {
     ScopedMessageRecorder mensajes({IDOK});
     EXPECT_EQ(GuardaProyecto(gestor, carpeta / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
     EXPECT_EQ(mensajes.Messages().size(), 1u);
-    EXPECT_EQ(pruebas::LeeBytes(carpeta / "casa_M.txt"), EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
+    EXPECT_EQ(pruebas::AntesDeLaMarca(pruebas::LeeBytes(carpeta / "casa_M.txt")),
+              EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha()));
   }
   // A file this program never read nor wrote is replaced as the save dialog chose it.
   pruebas::EscribeBytes(carpeta / "ajeno.txt", "otro\r\n");

@@ -18,6 +18,7 @@
 #include "core/model/composicion.h"
 #include "core/model/material.h"
 #include "core/project/EsquemaProyecto.h"
+#include "core/project/MarcaGuardado.h"
 
 namespace pruebas {
 
@@ -675,6 +676,11 @@ std::string LeeBytes(const std::string& ruta) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string AntesDeLaMarca(const std::string& bytes) {
+  if (!LeeMarca(bytes).Hay) return "(sin marca de guardado)" + bytes;
+  return std::string(SinMarca(bytes));
 }
 
 void EscribeBytes(const std::string& ruta, const std::string& bytes) {

@@ -50,6 +50,9 @@ class CarpetaTemporal {
 
 // Bytes of a file; empty when it cannot be read.
 std::string LeeBytes(const std::string& ruta);
+// The bytes a save wrote before its mark (MarcaGuardado.h), to compare with the writer's: a file
+// without the mark gives "(sin marca de guardado)" before its bytes, which no writer's bytes equal.
+std::string AntesDeLaMarca(const std::string& bytes);
 void EscribeBytes(const std::string& ruta, const std::string& bytes);
 // Path of a fixture under tests/fixtures/proyectos/.
 std::string Fixture(const std::string& nombre);

@@ -584,9 +584,10 @@ bool RemoveIfStale(const std::string& path) {
   return ::unlink(path.c_str()) == 0;  // the lock goes when `held` closes
 }
 
-int RemoveStaleTemporariesBeside(const fs::path& target) {
+// The names in the folder of `target` that carry the mark of its temporary files, sorted.
+std::vector<std::string> TemporariesBeside(const fs::path& target) {
   const std::string name = target.filename().string();
-  if (name.empty() || name == "." || name == "..") return 0;
+  if (name.empty() || name == "." || name == "..") return {};
   const fs::path folder = FolderOf(target);
   const size_t nameMax = NameMax(folder);
   std::error_code ec;
@@ -595,8 +596,13 @@ int RemoveStaleTemporariesBeside(const fs::path& target) {
     const std::string candidate = it->path().filename().string();
     if (IsTemporaryOf(candidate, name, nameMax)) candidates.push_back(it->path().string());
   }
+  std::sort(candidates.begin(), candidates.end());
+  return candidates;
+}
+
+int RemoveStaleTemporariesBeside(const fs::path& target) {
   int removed = 0;
-  for (const std::string& file : candidates)
+  for (const std::string& file : TemporariesBeside(target))
     if (RemoveIfStale(file)) ++removed;
   return removed;
 }
@@ -611,6 +617,40 @@ int RemoveStaleTemporaries(const std::string& path) {
   return removed;
 }
 
+bool FinishCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
+                    std::string& finished, std::string& error) {
+  finished.clear();
+  error.clear();
+  std::string target;
+  int number = 0;
+  if (!FileBehindLinks(path, target, &number)) return false;
+  for (const std::string& candidate : TemporariesBeside(fs::path(target))) {
+    // Taken as RemoveIfStale takes a leftover: a regular file of the user that no writer holds,
+    // still at its name once held.
+    const int fd = ::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    const Descriptor held(fd);
+    struct stat datos {};
+    if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_uid != ::geteuid()) continue;
+    if (static_cast<std::uintmax_t>(datos.st_size) > kMaxTextFileBytes) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNames(fd, candidate)) continue;
+    std::string bytes;
+    if (!ReadUpTo(fd, kMaxTextFileBytes, bytes) || !whole(bytes)) continue;
+    if (const int fault = StepFault(WriteStep::Rename, target); fault != 0) {
+      error = "No se pudo guardar el fichero " + target + ": " + TextoErrorSistema(fault);
+      return false;
+    }
+    if (::fsync(fd) != 0 || ::rename(candidate.c_str(), target.c_str()) != 0) {
+      error = "No se pudo guardar el fichero " + target + ": " + TextoErrorSistema(errno);
+      return false;
+    }
+    SyncFolders({target});
+    finished = candidate;
+    return true;  // the lock goes when `held` closes
+  }
+  return false;
+}
+
 namespace {
 
 // A folder open for its lock, and its path for the messages.
@@ -620,12 +660,16 @@ struct OpenFolder {
 };
 
 // The folders of the files the names lead to, each once, in the order of their device and inode.
-std::vector<OpenFolder> OpenFolders(const std::vector<std::string>& files) {
+// `all` turns false when a folder that exists cannot be opened (one the user may not list).
+std::vector<OpenFolder> OpenFolders(const std::vector<std::string>& files, bool* all = nullptr) {
   std::vector<std::pair<std::pair<dev_t, ino_t>, OpenFolder>> open;
   for (const std::string& file : files) {
     const fs::path folder = FolderOf(fs::path(FileBehindLinks(file)));
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) continue;  // no folder: nothing in it to keep
+    if (fd < 0) {  // no folder: nothing in it to keep
+      if (errno != ENOENT && all != nullptr) *all = false;
+      continue;
+    }
     struct stat datos {};
     const bool known = ::fstat(fd, &datos) == 0;
     const auto key = std::make_pair(datos.st_dev, datos.st_ino);
@@ -647,7 +691,8 @@ bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::str
   Unlock();
   const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  std::vector<OpenFolder> folders = OpenFolders(files);
+  bool whole = true;
+  std::vector<OpenFolder> folders = OpenFolders(files, &whole);
   // Shown to the user once the wait lasts (the window would look frozen otherwise).
   std::optional<WaitNotice> notice;
   for (size_t i = 0; i < folders.size(); ++i) {
@@ -659,6 +704,7 @@ bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::str
       }
       if (errno != EWOULDBLOCK && errno != EINTR) {
         ::close(fd);  // a folder that cannot be locked (a network share) keeps nobody out
+        whole = false;
         break;
       }
       if (!notice)
@@ -679,17 +725,19 @@ bool FolderLock::Lock(const std::vector<std::string>& files, Mode mode, std::str
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
+  whole_ = whole;
   return true;
 }
 
 void FolderLock::Unlock() {
   for (const int fd : folders_) ::close(fd);
   folders_.clear();
+  whole_ = false;
 }
 
 void SyncFolders(const std::vector<std::string>& files) {
   for (const OpenFolder& folder : OpenFolders(files)) {
-    ::fsync(folder.Fd);
+    if (StepFault(WriteStep::SyncFolder, folder.Path) == 0) ::fsync(folder.Fd);
     ::close(folder.Fd);
   }
 }
@@ -759,6 +807,12 @@ bool ForceDirectories(const std::string& path) {
 
 bool DeleteFile(const std::string& path) {
   std::error_code ec;
-  fs::remove(path, ec);
+  if (StepFault(WriteStep::Remove, path) == 0) fs::remove(path, ec);
   return !fs::exists(path, ec);
+}
+
+std::int64_t FileModifiedNs(const std::string& path) {
+  struct stat datos {};
+  if (::stat(path.c_str(), &datos) != 0) return 0;
+  return static_cast<std::int64_t>(datos.st_mtim.tv_sec) * 1000000000 + datos.st_mtim.tv_nsec;
 }

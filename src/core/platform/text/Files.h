@@ -53,6 +53,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,15 @@ class AtomicTextFile {
 // program's mark, owned by the user and held by no writer; returns how many were removed.
 int RemoveStaleTemporaries(const std::string& path);
 
+// Finishes a write of `path` that was cut short after its temporary file was whole: renames over
+// the file `path` leads to the first temporary file of it beside that file (of the user, held by
+// no writer, as RemoveStaleTemporaries takes them) whose bytes `whole` accepts, syncs it and the
+// folder. The temporary file is held while it is read, checked and renamed, so no writer can take
+// it on the way. True, with the temporary file's name in `finished`, when one was renamed; false,
+// with the reason in `error` when a rename failed, when none was.
+bool FinishCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
+                    std::string& finished, std::string& error);
+
 // Holds the folders of a group of files (the folders of the files their names lead to) against
 // other holders: shared by those that read the group, exclusive by one that replaces files of it.
 // The lock is the system's lock on the folder itself, opened for reading: it needs no right to
@@ -170,9 +180,13 @@ class FolderLock {
   // milliseconds; nothing is held then.
   bool Lock(const std::vector<std::string>& files, Mode mode, std::string& error, int waitMs = 30000);
   void Unlock();
+  // Whether the last Lock holds every folder: false after a failed Lock, and when a folder could
+  // not be opened (one the user may write in but not list, mode 0300) or takes no lock.
+  bool Whole() const { return whole_; }
 
  private:
   std::vector<int> folders_;
+  bool whole_ = false;
 };
 
 // Syncs the folders of the files their names lead to, so that renames in them last; errors are
@@ -180,10 +194,12 @@ class FolderLock {
 void SyncFolders(const std::vector<std::string>& files);
 
 // For tests: each step of every AtomicTextFile (creating its temporary file, writing into it,
-// syncing it, renaming it) first calls the hook with the step and the file written (Target()); a
-// value other than 0 makes the step fail with that errno value, as the system would. A test that
+// syncing it, renaming it), each removal of DeleteFile, each rename of FinishCutWrite and each
+// folder synced by SyncFolders first calls the hook with the step and the file written, removed or
+// synced (Target(), the path removed, the folder); a value other than 0 makes the step fail with
+// that errno value, as the system would (a folder's sync fails unreported, as it does). A test that
 // ends a child process in the hook sees what a write cut short right before that step leaves.
-enum class WriteStep { Create, Write, Sync, Rename };
+enum class WriteStep { Create, Write, Sync, Rename, Remove, SyncFolder };
 using WriteStepHook = int (*)(WriteStep step, const std::string& target);
 void SetWriteStepHook(WriteStepHook hook);
 
@@ -203,3 +219,6 @@ bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 // Removes a file; true when it is gone afterwards.
 bool DeleteFile(const std::string& path);
+// When the file the path leads to was last written, in nanoseconds since 1970 (UTC); 0 when there
+// is no such file.
+std::int64_t FileModifiedNs(const std::string& path);

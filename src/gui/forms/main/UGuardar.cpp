@@ -34,7 +34,7 @@ bool AceptaReemplazarOtroProyecto(const GestorEdifActivo& gestor, const std::str
                                   const std::string& propio) {
   const std::string base = RaizProyecto(nombreElegido) + ".txt";
   if (MismoFichero(base, propio)) return true;
-  const std::string companero = RutaCompanero(base);
+  const std::string companero = CompaneroProyecto(base);
   const bool hayBase = FileExists(base);
   const bool hayCompanero = !companero.empty() && FileExists(companero);
   if (!hayBase && !hayCompanero) return true;

@@ -195,7 +195,8 @@ TEST(AtomicTextFile, TheTemporaryNameFitsTheFolderWhateverTheNameLength) {
 std::string g_carpetaPasos;
 std::vector<std::string> g_pasosVistos;
 int MiraElTemporal(WriteStep paso, const std::string& destino) {
-  const char* nombres[] = {"crear", "escribir", "sincronizar", "renombrar"};
+  const char* nombres[] = {"crear",     "escribir", "sincronizar",
+                           "renombrar", "borrar",   "sincronizar la carpeta"};
   const std::vector<std::string> ocultos = Ocultos(g_carpetaPasos);
   std::string visto = nombres[static_cast<int>(paso)];
   if (ocultos.size() == 1) {
@@ -221,8 +222,9 @@ TEST(AtomicTextFile, TheTemporaryIsHeldFromItsCreationToItsRename) {
   const bool hecho = f.Commit();
   SetWriteStepHook(nullptr);
   ASSERT_TRUE(abierto && hecho) << f.Error();
-  EXPECT_EQ(g_pasosVistos, (std::vector<std::string>{"crear", "escribir: tomado", "escribir: tomado",
-                                                     "sincronizar: tomado", "renombrar: tomado"}));
+  EXPECT_EQ(g_pasosVistos,
+            (std::vector<std::string>{"crear", "escribir: tomado", "escribir: tomado", "sincronizar: tomado",
+                                      "renombrar: tomado", "sincronizar la carpeta"}));
   EXPECT_EQ(Lee(c / "p.txt"), "unodos");
   EXPECT_EQ(Ocultos(c.Ruta()), std::vector<std::string>{});
 }

@@ -205,7 +205,7 @@ TEST(ProyectosReales, EachOpensCalculatesAndSavesUnchanged) {
     const std::string primero = pruebas::LeeBytes(carpeta / "guardado.txt");
     // A project of the current format comes back as it was: its own bytes.
     if (p.Generacion == GeneracionProyecto::Etiquetas) {
-      EXPECT_EQ(primero, pruebas::LeeBytes(Real(p.Fichero)));
+      EXPECT_EQ(pruebas::AntesDeLaMarca(primero), pruebas::LeeBytes(Real(p.Fichero)));
     }
     GestorEdifActivo otro;
     const Abierto b = AbreComoElPrograma(carpeta / "guardado.txt", otro, programa);

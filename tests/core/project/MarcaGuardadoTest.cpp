@@ -1,0 +1,616 @@
+// The mark of a save: read only where a save writes it, the same for the same bytes, ignored by
+// every reader; and the open that compares the marks of a project's two files: one save's pair
+// read as always, a save cut between its renames finished, any other pair told, files without a
+// mark read as before, the batch's file read alone, a folder that cannot be held read again.
+#include "core/project/MarcaGuardado.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model/Edificio.h"
+#include "core/model/GestorEdifActivo.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/text/Files.h"
+#include "core/project/AbrirProyecto.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/GuardarProyecto.h"
+#include "core/project/LectorEtiquetas.h"
+#include "core/project/ProyectoPruebas.h"
+
+namespace {
+
+using pruebas::CarpetaTemporal;
+namespace fs = std::filesystem;
+
+const std::string kId = "0123456789abcdef0123456789abcdef";
+
+TEST(MarcaGuardado, TheMarkIsReadOnlyAsTheLastPairRightAfterTheEndPair) {
+  const std::string cuerpo =
+      "*[S] Version\r\nTALVO v2.0\r\n** Seccion.\r\nDatos Generales.\r\n*[S] Final.\r\nFin\r\n";
+  const std::string marca = "*[S] Guardado.\r\n" + kId;
+  struct Caso {
+    const char* Que;
+    std::string Texto;
+    bool Hay;
+    PapelGuardado Papel;
+  };
+  const Caso casos[] = {
+      {"base con mejorado", cuerpo + marca + " base con mejorado\r\n", true, PapelGuardado::BaseConMejorado},
+      {"base sin mejorado", cuerpo + marca + " base sin mejorado\r\n", true, PapelGuardado::BaseSinMejorado},
+      {"mejorado", cuerpo + marca + " mejorado\r\n", true, PapelGuardado::Mejorado},
+      {"no final line break", cuerpo + marca + " mejorado", true, PapelGuardado::Mejorado},
+      {"blank lines after it", cuerpo + marca + " mejorado\r\n\r\n\n", true, PapelGuardado::Mejorado},
+      {"LF line ends", "*[S] Final.\nFin\n*[S] Guardado.\n" + kId + " mejorado\n", true,
+       PapelGuardado::Mejorado},
+      {"no mark", cuerpo, false, {}},
+      {"empty file", "", false, {}},
+      {"the mark alone", marca + " mejorado\r\n", false, {}},
+      {"unknown role", cuerpo + marca + " otro\r\n", false, {}},
+      {"role in capitals", cuerpo + marca + " Mejorado\r\n", false, {}},
+      {"two blanks", cuerpo + marca + "  mejorado\r\n", false, {}},
+      {"31 digits", cuerpo + "*[S] Guardado.\r\n" + kId.substr(1) + " mejorado\r\n", false, {}},
+      {"capital digits",
+       cuerpo + "*[S] Guardado.\r\n0123456789ABCDEF0123456789ABCDEF mejorado\r\n",
+       false,
+       {}},
+      {"not after the end pair", "*[S] Version\r\nTALVO v2.0\r\n" + marca + " mejorado\r\n", false, {}},
+      {"end pair of another generation", "*[S] Final\r\nFin\r\n" + marca + " mejorado\r\n", false, {}},
+      {"a line after it", cuerpo + marca + " mejorado\r\nmas\r\n", false, {}},
+      {"a blank line inside it", cuerpo + "*[S] Guardado.\r\n\r\n" + kId + " mejorado\r\n", false, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    const MarcaGuardado m = LeeMarca(c.Texto);
+    EXPECT_EQ(m.Hay, c.Hay);
+    if (!c.Hay) {
+      EXPECT_EQ(SinMarca(c.Texto), c.Texto);
+      continue;
+    }
+    EXPECT_EQ(m.Id, kId);
+    EXPECT_EQ(m.Papel, c.Papel);
+    EXPECT_TRUE(std::string(SinMarca(c.Texto)).ends_with("Fin\r\n") ||
+                std::string(SinMarca(c.Texto)).ends_with("Fin\n"));
+  }
+  EXPECT_EQ(ConMarca(cuerpo, kId, PapelGuardado::BaseSinMejorado), cuerpo + marca + " base sin mejorado\r\n");
+}
+
+TEST(MarcaGuardado, OneSavesIdComesFromBothFilesAndChangesWithAnyByteOfEither) {
+  ScopedDecimalSeparator coma(',');
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  const std::string base = EscribeProyecto(*gestor.m_viejo, pruebas::Fecha());
+  const std::string mejorado = EscribeProyecto(*gestor.m_nuevo, pruebas::Fecha());
+  const std::string id = IdGuardado(base, &mejorado);
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+  EXPECT_EQ(IdGuardado(base, &mejorado), id) << "the same bytes, the same id";
+  const std::string vacio;
+  EXPECT_NE(IdGuardado(base, nullptr), id);
+  EXPECT_NE(IdGuardado(base, nullptr), IdGuardado(base, &vacio)) << "no companion is not an empty one";
+  const std::string ab = "ab", c = "c", a = "a", bc = "bc";
+  EXPECT_NE(IdGuardado(ab, &c), IdGuardado(a, &bc)) << "a byte moved from one file to the other";
+  for (const size_t i : {size_t{0}, base.size() / 2, base.size() - 1}) {
+    std::string otra = base;
+    otra[i] ^= 1;
+    EXPECT_NE(IdGuardado(otra, &mejorado), id) << "base byte " << i;
+    std::string otroMejorado = mejorado;
+    otroMejorado[i % mejorado.size()] ^= 1;
+    EXPECT_NE(IdGuardado(base, &otroMejorado), id) << "companion byte " << i;
+  }
+
+  std::string b = base, m = mejorado;
+  MarcaPar(b, &m);
+  EXPECT_EQ(SinMarca(b), base);
+  EXPECT_EQ(SinMarca(m), mejorado);
+  EXPECT_EQ(LeeMarca(b).Id, id);
+  EXPECT_EQ(LeeMarca(b).Papel, PapelGuardado::BaseConMejorado);
+  EXPECT_EQ(LeeMarca(m).Id, id);
+  EXPECT_EQ(LeeMarca(m).Papel, PapelGuardado::Mejorado);
+  EXPECT_TRUE(MejoradoDeEsteGuardado(b, m));
+  EXPECT_FALSE(MejoradoDeEsteGuardado(m, b));
+  std::string corto = m;
+  corto.erase(corto.size() / 2, 10);  // whole but for ten bytes, mark included
+  EXPECT_FALSE(MejoradoDeEsteGuardado(b, corto));
+  std::string editada = b;
+  editada[100] ^= 1;  // a hand edit of the base file
+  EXPECT_FALSE(MejoradoDeEsteGuardado(editada, m));
+  std::string sola = base;
+  MarcaPar(sola, nullptr);
+  EXPECT_EQ(LeeMarca(sola).Papel, PapelGuardado::BaseSinMejorado);
+  EXPECT_FALSE(MejoradoDeEsteGuardado(sola, m));
+}
+
+// The labelled readers stop at the end pair: a marked file, or one with any lines after its end
+// pair, reads as the same file without them, in the current generation and in 2.2.
+TEST(MarcaGuardado, TheReadersStopAtTheEndPairAndReadAMarkedFileAsTheUnmarkedOne) {
+  ScopedDecimalSeparator coma(',');
+  const std::string despues[] = {
+      "*[S] Guardado.\r\n" + kId + " base con mejorado\r\n",
+      "*[I] Numero total recintos.\r\n99\r\n** Seccion.\r\nMuros.\r\n",
+      "basura sin par\r\n",
+  };
+  struct Fuente {
+    const char* Que;
+    std::string Bytes;
+    GeneracionEtiquetas Generacion;
+  };
+  const Fuente fuentes[] = {
+      {"residencial", EscribeProyecto(*pruebas::Residencial(), pruebas::Fecha()),
+       GeneracionEtiquetas::Actual},
+      {"terciario", EscribeProyecto(*pruebas::Terciario(3, 2), pruebas::Fecha()),
+       GeneracionEtiquetas::Actual},
+      {"v22.txt", pruebas::LeeBytes(pruebas::Fixture("v22.txt")), GeneracionEtiquetas::V22},
+      {"reales/vivienda_etiquetas22.txt",
+       pruebas::LeeBytes(pruebas::Fixture("reales/vivienda_etiquetas22.txt")), GeneracionEtiquetas::V22},
+  };
+  for (const Fuente& f : fuentes) {
+    ASSERT_FALSE(f.Bytes.empty()) << f.Que;
+    Edificio solo;
+    ReiniciaRegistrosLectura(solo);
+    const ResultadoLectura a = LeeEtiquetas(SplitTextLines(f.Bytes), f.Generacion, solo);
+    ASSERT_TRUE(a.Correcto) << f.Que << ": " << a.Motivo;
+    for (const std::string& mas : despues) {
+      SCOPED_TRACE(std::string(f.Que) + " + " + mas);
+      Edificio marcado;
+      ReiniciaRegistrosLectura(marcado);
+      const ResultadoLectura b = LeeEtiquetas(SplitTextLines(f.Bytes + mas), f.Generacion, marcado);
+      ASSERT_TRUE(b.Correcto) << b.Motivo;
+      EXPECT_EQ(EscribeProyecto(marcado, pruebas::Fecha()), EscribeProyecto(solo, pruebas::Fecha()));
+      EXPECT_EQ(b.Sustituidos.size(), a.Sustituidos.size());
+    }
+  }
+}
+
+// ---- the open --------------------------------------------------------------------------------
+
+void Marca(GestorEdifActivo& gestor, const std::string& marca) {
+  for (Edificio* e : {gestor.m_viejo, gestor.m_nuevo}) {
+    if (e == nullptr) continue;
+    DatosGenerales d = e->GetDatosGenerales();
+    d.PromotorNombre = marca;
+    e->SetDatosGenerales(d);
+  }
+}
+
+// The files of one save of the project with the promoter's name `marca`.
+struct Guardado {
+  std::string Base, Mejorado;  // bytes; Mejorado empty without an improved building
+};
+
+Guardado Guarda(const std::string& marca, bool conMejorado) {
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  if (!conMejorado) gestor.Delete("Nuevo");
+  Marca(gestor, marca);
+  CarpetaTemporal carpeta;
+  ScopedMessageRecorder mensajes;
+  EXPECT_EQ(GuardaProyecto(gestor, carpeta / "p.txt", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  return {pruebas::LeeBytes(carpeta / "p.txt"), conMejorado ? pruebas::LeeBytes(carpeta / "p_M.txt") : ""};
+}
+
+std::string SinLaMarca(const std::string& bytes) { return std::string(SinMarca(bytes)); }
+
+struct Abierto {
+  bool Abre = false;
+  std::string Base, Mejorado;  // the promoter of each building read ("" for no improved building)
+  std::vector<ShownMessage> Avisos;
+};
+
+Abierto Abre(const std::string& ruta, bool bateria = false) {
+  GestorEdifActivo abierto;
+  abierto.NewEdificio();
+  ModosTrabajo modos;
+  if (bateria) modos.ModoBateriaNuevo = 1;
+  std::string version;
+  TDate fecha;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+  ScopedMessageRecorder mensajes;
+  Abierto a;
+  a.Abre = AbreProyecto(ruta, abierto, contexto).Abierto;
+  a.Avisos = mensajes.Messages();
+  if (!a.Abre) return a;
+  a.Base = abierto.m_viejo->GetDatosGenerales().PromotorNombre;
+  a.Mejorado = abierto.m_nuevo == nullptr ? "" : abierto.m_nuevo->GetDatosGenerales().PromotorNombre;
+  return a;
+}
+
+std::vector<std::string> Ocultos(const std::string& carpeta) {
+  std::vector<std::string> ocultos;
+  for (const auto& e : fs::directory_iterator(carpeta))
+    if (e.path().filename().string().starts_with(".")) ocultos.push_back(e.path().filename().string());
+  std::sort(ocultos.begin(), ocultos.end());
+  return ocultos;
+}
+
+// Sets when the file was last written: `segundos` after a moment an hour ago.
+void PonFecha(const std::string& ruta, int segundos) {
+  static const fs::file_time_type kHaceUnaHora = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(ruta, kHaceUnaHora + std::chrono::seconds(segundos));
+}
+
+// Every pair of files an open may find beside each other, marked and not: one save's pair opens
+// as it always did; any other pair opens as the table says, with a box that names the companion
+// and what to do. The companion is never removed.
+TEST(MarcaGuardado, TheOpenReadsOneSavesPairAsAlwaysAndTellsAnyOtherPair) {
+  ScopedDecimalSeparator coma(',');
+  const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true), tres = Guarda("tres", false);
+  constexpr const char* kDistintos = "no son de un mismo guardado";
+  constexpr const char* kMejoradoAnterior =
+      "El edificio mejorado es de un guardado anterior al del edificio base";
+  constexpr const char* kBaseAnterior =
+      "El edificio base es de un guardado anterior al del edificio mejorado";
+  constexpr const char* kSinMejorado = "se guardó sin edificio mejorado";
+  constexpr const char* kFalta = "se guardó con un edificio mejorado, pero no está su fichero";
+  struct Caso {
+    const char* Que;
+    std::string Base;
+    const std::string* Mejorado;     // nullptr: no companion
+    int SegundosMejorado;            // when the companion was written, from the base file's time
+    const char* Leido;               // the improved building read ("" none)
+    std::vector<const char*> Aviso;  // parts of the box; none for no box
+  };
+  const std::string unoSinMarca = SinLaMarca(uno.Mejorado), dosBase = dos.Base;
+  const Caso casos[] = {
+      {"one save's pair", uno.Base, &uno.Mejorado, 0, "uno", {}},
+      {"one save's pair without marks", SinLaMarca(uno.Base), &unoSinMarca, 0, "uno", {}},
+      {"an unmarked base file alone", SinLaMarca(uno.Base), nullptr, 0, "", {}},
+      {"a base file saved without an improved building, alone", tres.Base, nullptr, 0, "", {}},
+      {"the companion of an earlier save",
+       dos.Base,
+       &uno.Mejorado,
+       -60,
+       "uno",
+       {kDistintos, kMejoradoAnterior}},
+      {"the base file of an earlier save", uno.Base, &dos.Mejorado, 60, "dos", {kDistintos, kBaseAnterior}},
+      {"written at the same time: the base is replaced first",
+       dos.Base,
+       &uno.Mejorado,
+       0,
+       "uno",
+       {kDistintos, kMejoradoAnterior}},
+      {"an unmarked base file beside a marked companion",
+       SinLaMarca(dos.Base),
+       &uno.Mejorado,
+       -60,
+       "uno",
+       {kDistintos, kMejoradoAnterior}},
+      {"a marked base file beside an unmarked companion",
+       dos.Base,
+       &unoSinMarca,
+       -60,
+       "uno",
+       {kDistintos, kMejoradoAnterior}},
+      {"a copy of the base file as the companion", dos.Base, &dosBase, 0, "dos", {kDistintos}},
+      {"saved without an improved building beside a companion",
+       tres.Base,
+       &uno.Mejorado,
+       -60,
+       "",
+       {kSinMejorado, "No se abre como edificio mejorado", "se borrará"}},
+      {"saved without an improved building beside an unmarked companion",
+       tres.Base,
+       &unoSinMarca,
+       -60,
+       "",
+       {kSinMejorado}},
+      {"saved with an improved building, its companion missing",
+       uno.Base,
+       nullptr,
+       0,
+       "",
+       {kFalta, "Se abre solo el edificio base"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    CarpetaTemporal carpeta;
+    const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+    pruebas::EscribeBytes(base, c.Base);
+    PonFecha(base, 0);
+    if (c.Mejorado != nullptr) {
+      pruebas::EscribeBytes(companero, *c.Mejorado);
+      PonFecha(companero, c.SegundosMejorado);
+    }
+    const Abierto a = Abre(base);
+    ASSERT_TRUE(a.Abre);
+    EXPECT_EQ(a.Mejorado, c.Leido);
+    if (c.Aviso.empty()) {
+      EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+    } else {
+      ASSERT_FALSE(a.Avisos.empty());
+      const ShownMessage& aviso = a.Avisos.front();
+      EXPECT_EQ(aviso.caption, "Atención");
+      EXPECT_EQ(aviso.flags, MB_OK | MB_ICONWARNING);
+      for (const char* parte : c.Aviso)
+        EXPECT_NE(aviso.text.find(parte), std::string::npos) << parte << "\n" << aviso.text;
+      EXPECT_NE(aviso.text.find(companero), std::string::npos) << aviso.text;
+      EXPECT_EQ(aviso.text.find("otro programa (quizá otra ventana"), std::string::npos)
+          << "the folder was held: no save was under way";
+    }
+    EXPECT_EQ(pruebas::LeeBytes(base), c.Base);
+    if (c.Mejorado != nullptr) {
+      EXPECT_EQ(pruebas::LeeBytes(companero), *c.Mejorado) << "the open changes no file";
+    }
+  }
+  // The improved building opened by its own name is a building alone, as it always was.
+  CarpetaTemporal carpeta;
+  pruebas::EscribeBytes(carpeta / "casa.txt", uno.Base);
+  pruebas::EscribeBytes(carpeta / "casa_M.txt", uno.Mejorado);
+  const Abierto solo = Abre(carpeta / "casa_M.txt");
+  EXPECT_EQ(solo.Base, "uno");
+  EXPECT_EQ(solo.Mejorado, "");
+  EXPECT_TRUE(solo.Avisos.empty());
+}
+
+// A save cut between its renames leaves its base file beside the old companion and its own
+// companion whole in a hidden temporary file. The open finishes that save only with that very
+// file: whole, of the base file's save (the id made of both files' bytes), the user's, and held
+// by no program that may still be writing it; otherwise it reads both files and tells.
+TEST(MarcaGuardado, TheOpenFinishesASaveCutBetweenItsRenamesOnlyWithItsOwnWholeCompanion) {
+  ScopedDecimalSeparator coma(',');
+  const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true), tres = Guarda("tres", true);
+  constexpr const char* kTemporal = ".casa_M.txt.talvo-aB3dE6";
+  std::string editada = dos.Base;
+  editada.replace(editada.find("dos\r\n"), 3, "DOS");  // the base file edited by hand since
+  struct Caso {
+    const char* Que;
+    std::string Base;
+    bool HayCompanero;  // the old companion is there (the project's "uno")
+    std::string Temporal;
+    std::function<void(const std::string&)> Prepara;  // given the temporary file's path
+    bool Termina;
+    const char* Aviso;
+  };
+  const auto deOtro = [](const std::string& ruta) { ASSERT_EQ(::chown(ruta.c_str(), 65534, 65534), 0); };
+  const auto nada = [](const std::string&) {};
+  const Caso casos[] = {
+      {"its own companion", dos.Base, true, dos.Mejorado, nada, true, "Se ha terminado ese guardado"},
+      {"its own companion, the old one missing", dos.Base, false, dos.Mejorado, nada, true,
+       "Se ha terminado ese guardado"},
+      {"cut short while it was written", dos.Base, true, dos.Mejorado.substr(0, dos.Mejorado.size() / 2),
+       nada, false, "no son de un mismo guardado"},
+      {"the companion of another save", dos.Base, true, tres.Mejorado, nada, false,
+       "no son de un mismo guardado"},
+      {"the base file edited since", editada, true, dos.Mejorado, nada, false, "no son de un mismo guardado"},
+      {"another user's", dos.Base, true, dos.Mejorado, deOtro, false, "no son de un mismo guardado"},
+      {"none, the old companion missing", dos.Base, false, "", nada, false,
+       "se guardó con un edificio mejorado, pero no está su fichero"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    CarpetaTemporal carpeta;
+    const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+    const std::string temporal = carpeta / kTemporal;
+    pruebas::EscribeBytes(base, c.Base);
+    if (c.HayCompanero) pruebas::EscribeBytes(companero, uno.Mejorado);
+    if (!c.Temporal.empty()) {
+      pruebas::EscribeBytes(temporal, c.Temporal);
+      c.Prepara(temporal);
+    }
+    const Abierto a = Abre(base);
+    ASSERT_TRUE(a.Abre);
+    ASSERT_EQ(a.Avisos.size(), 1u);
+    const ShownMessage& aviso = a.Avisos[0];
+    EXPECT_NE(aviso.text.find(c.Aviso), std::string::npos) << aviso.text;
+    EXPECT_NE(aviso.text.find(companero), std::string::npos) << aviso.text;
+    if (c.Termina) {
+      EXPECT_EQ(a.Mejorado, "dos");
+      EXPECT_EQ(pruebas::LeeBytes(companero), dos.Mejorado);
+      EXPECT_NE(aviso.text.find(kTemporal), std::string::npos) << aviso.text;
+      EXPECT_EQ(aviso.caption, "Aclaración");
+      EXPECT_EQ(aviso.flags, MB_OK | MB_ICONINFORMATION);
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+      // Finished, the project is one save's: opened again, nothing to tell.
+      EXPECT_TRUE(Abre(base).Avisos.empty());
+    } else {
+      EXPECT_EQ(a.Mejorado, c.HayCompanero ? "uno" : "");
+      EXPECT_EQ(pruebas::LeeBytes(companero), c.HayCompanero ? uno.Mejorado : "");
+      EXPECT_EQ(aviso.caption, "Atención");
+      // The temporary file is left: no file of the pair read is of its save, so it may be the
+      // one thing left of it.
+      if (!c.Temporal.empty()) {
+        EXPECT_EQ(pruebas::LeeBytes(temporal), c.Temporal);
+      }
+    }
+  }
+
+  // A save under way holds its temporary file: not finished by the open.
+  CarpetaTemporal carpeta;
+  const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+  pruebas::EscribeBytes(base, dos.Base);
+  pruebas::EscribeBytes(companero, uno.Mejorado);
+  {
+    AtomicTextFile enCurso;
+    ASSERT_TRUE(enCurso.Open(companero));
+    enCurso.WriteRaw(dos.Mejorado);
+    ASSERT_TRUE(enCurso.Sync());
+    const Abierto a = Abre(base);
+    EXPECT_EQ(a.Mejorado, "uno");
+    ASSERT_EQ(a.Avisos.size(), 1u);
+    EXPECT_NE(a.Avisos[0].text.find("no son de un mismo guardado"), std::string::npos) << a.Avisos[0].text;
+    EXPECT_EQ(Ocultos(carpeta.Ruta()).size(), 1u);
+  }
+
+  // The rename that would finish it fails: said, and the files stay as they were.
+  pruebas::EscribeBytes(carpeta / kTemporal, dos.Mejorado);
+  SetWriteStepHook([](WriteStep paso, const std::string&) { return paso == WriteStep::Rename ? EIO : 0; });
+  const Abierto fallo = Abre(base);
+  SetWriteStepHook(nullptr);
+  EXPECT_EQ(fallo.Mejorado, "uno");
+  ASSERT_EQ(fallo.Avisos.size(), 1u);
+  EXPECT_NE(
+      fallo.Avisos[0].text.find(
+          "No se ha podido terminar el guardado que se cortó: No se pudo guardar el fichero " + companero),
+      std::string::npos)
+      << fallo.Avisos[0].text;
+  EXPECT_EQ(pruebas::LeeBytes(companero), uno.Mejorado);
+  EXPECT_EQ(pruebas::LeeBytes(carpeta / kTemporal), dos.Mejorado);
+  // The next open finishes it.
+  const Abierto despues = Abre(base);
+  EXPECT_EQ(despues.Mejorado, "dos");
+  EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+}
+
+// The batch reads each file it lists alone: no box of its companion, and the temporary file of a
+// cut save left for the open of the project that finishes it. The improved building listed by its
+// own name leaves its temporary files too.
+TEST(MarcaGuardado, TheBatchReadsItsFileAloneAndLeavesACutSaveToTheNextOpen) {
+  ScopedDecimalSeparator coma(',');
+  const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true);
+  CarpetaTemporal carpeta;
+  const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+  pruebas::EscribeBytes(base, dos.Base);
+  pruebas::EscribeBytes(companero, uno.Mejorado);
+  pruebas::EscribeBytes(carpeta / ".casa_M.txt.talvo-aB3dE6", dos.Mejorado);
+  for (const std::string& ruta : {base, companero}) {
+    SCOPED_TRACE(ruta);
+    const Abierto a = Abre(ruta, true);
+    ASSERT_TRUE(a.Abre);
+    EXPECT_EQ(a.Base, ruta == base ? "dos" : "uno");
+    EXPECT_EQ(a.Mejorado, "");
+    EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+    EXPECT_EQ(Ocultos(carpeta.Ruta()).size(), 1u);
+  }
+  const Abierto a = Abre(base);
+  EXPECT_EQ(a.Mejorado, "dos");
+  ASSERT_EQ(a.Avisos.size(), 1u);
+  EXPECT_NE(a.Avisos[0].text.find("Se ha terminado ese guardado"), std::string::npos) << a.Avisos[0].text;
+}
+
+// ---- a folder the user may write in but not list ----------------------------------------------
+
+// Runs `prueba` in a child process as an ordinary user (nobody, when the tests run as root) and
+// gives what it wrote, or why it failed.
+std::string ComoUsuario(const std::function<std::string()>& prueba) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return "sin tubo";
+  const pid_t hijo = fork();
+  if (hijo < 0) return "sin proceso";
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    std::string salida;
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      salida = "no se pudo ser otro usuario";
+    } else {
+      salida = prueba();
+    }
+    for (size_t hecho = 0; hecho < salida.size();) {
+      const ssize_t n = ::write(tubo[1], salida.data() + hecho, salida.size() - hecho);
+      if (n <= 0) break;
+      hecho += static_cast<size_t>(n);
+    }
+    _exit(0);
+  }
+  ::close(tubo[1]);
+  std::string salida;
+  char trozo[4096];
+  for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;)
+    salida.append(trozo, static_cast<size_t>(n));
+  ::close(tubo[0]);
+  int estado = 0;
+  ::waitpid(hijo, &estado, 0);
+  return salida;
+}
+
+// A folder of the ordinary user's, which that user may write in but not list (mode 0300): no lock
+// can be taken on it, nor its temporary files found. A pair of two saves is read again for a
+// while, in case a save is under way, and then told, with the possibility that one is.
+TEST(MarcaGuardado, InAFolderThatCannotBeListedAPairOfTwoSavesIsReadAgainThenTold) {
+  ScopedDecimalSeparator coma(',');
+  const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true);
+  CarpetaTemporal carpeta;
+  const std::string oculta = carpeta / "oculta";
+  fs::create_directory(oculta);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(oculta.c_str(), 65534, 65534), 0);
+  }
+  const std::string salida = ComoUsuario([&] {
+    const std::string base = oculta + "/casa.txt", companero = oculta + "/casa_M.txt";
+    pruebas::EscribeBytes(base, dos.Base);
+    pruebas::EscribeBytes(companero, uno.Mejorado);
+    pruebas::EscribeBytes(oculta + "/.casa_M.txt.talvo-aB3dE6", dos.Mejorado);
+    if (::chmod(oculta.c_str(), 0300) != 0) return std::string("sin chmod");
+    const Abierto a = Abre(base);
+    std::string texto = a.Base + "|" + a.Mejorado + "|";
+    for (const ShownMessage& m : a.Avisos) texto += m.text + "|";
+    ::chmod(oculta.c_str(), 0700);
+    return texto;
+  });
+  EXPECT_TRUE(salida.starts_with("dos|uno|Los dos ficheros de este proyecto no son de un mismo guardado"))
+      << salida;
+  EXPECT_NE(
+      salida.find("Puede que otro programa (quizá otra ventana de TALVO) esté guardando este proyecto ahora "
+                  "mismo"),
+      std::string::npos)
+      << salida;
+}
+
+// Two programs save one project over and over in such a folder while a third opens it: no open
+// reads two saves' files in silence (the 147 of 475); each reads one save's pair, or says
+// it could not.
+TEST(MarcaGuardado, InAFolderThatCannotBeListedNoOpenReadsTwoSavesAsOneBesideTwoSavingPrograms) {
+  ScopedDecimalSeparator coma(',');
+  CarpetaTemporal carpeta;
+  const std::string oculta = carpeta / "oculta";
+  fs::create_directory(oculta);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(oculta.c_str(), 65534, 65534), 0);
+  }
+  const std::string salida = ComoUsuario([&] {
+    const std::string base = oculta + "/casa.txt";
+    GestorEdifActivo gestor;
+    pruebas::ConMejorado(gestor);
+    Marca(gestor, "primero");
+    if (GuardaProyecto(gestor, base, pruebas::Fecha()).Estado != EstadoGuardado::Guardado)
+      return std::string("x");
+    if (::chmod(oculta.c_str(), 0300) != 0) return std::string("sin chmod");
+    std::vector<pid_t> guardan;
+    for (const char* quien : {"A", "B"}) {
+      const pid_t hijo = fork();
+      if (hijo == 0) {
+        ScopedMessageRecorder respuestas;
+        for (int i = 0; i < 150; ++i) {
+          Marca(gestor, quien + std::to_string(i));
+          GuardaProyecto(gestor, base, pruebas::Fecha());
+        }
+        _exit(0);
+      }
+      guardan.push_back(hijo);
+    }
+    int mezclados = 0, avisos = 0, aperturas = 0, fallos = 0;
+    for (int vivos = 2; vivos > 0;) {
+      const Abierto a = Abre(base);
+      ++aperturas;
+      if (!a.Abre) {
+        ++fallos;
+      } else if (!a.Avisos.empty()) {
+        ++avisos;
+      } else if (a.Mejorado != a.Base) {
+        ++mezclados;
+      }
+      for (pid_t& hijo : guardan)
+        if (hijo > 0 && ::waitpid(hijo, nullptr, WNOHANG) == hijo) {
+          hijo = 0;
+          --vivos;
+        }
+    }
+    ::chmod(oculta.c_str(), 0700);
+    std::fprintf(stderr, "%d aperturas, %d con aviso\n", aperturas, avisos);
+    return "mezclados " + std::to_string(mezclados) + ", fallidos " + std::to_string(fallos);
+  });
+  EXPECT_EQ(salida, "mezclados 0, fallidos 0");
+}
+
+}  // namespace
