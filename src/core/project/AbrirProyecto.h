@@ -100,7 +100,9 @@ struct ResultadoApertura {
   std::string Version;         // the version text to show ("TALVO v2.0")
   bool HayFecha = false;       // the title page's date to show
   TDate Fecha;
-  int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
+  // The RGTipoEdificioRT item of the building shown after the open (the improved one when the
+  // companion was read): the kind the file states, else the kind of the building's typology.
+  int ItemTipoEdificio = -1;
   // The values of each file not taken as written (ValoresLeidos.h); empty when all were.
   std::vector<SustitucionesFichero> Sustituidos;
   // The equipment records of each file whose rated figures no equipment of their kind can have
@@ -112,6 +114,10 @@ struct ResultadoApertura {
   // The fingerprints (BytesFingerprint) of the bytes read from the base file and the companion.
   std::string HuellaBase, HuellaMejorado;
 };
+
+// The RGTipoEdificioRT item of a building's kind: 1 (tertiary) for the typology "2", 0 (residential)
+// for the others, as the calculation rates them.
+int ItemTipoDeEdificio(const Edificio& edificio);
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
 // save can tell that another program (or another window of this one) changed the file since.
@@ -147,8 +153,8 @@ struct ContextoApertura {
 // replace those of `gestor`, the improved building is made active when the companion was read
 // (the base building otherwise), the default thermal-bridge coefficients of each building are
 // recomputed, their certification kind is "Existente" in the existing-buildings mode, and
-// `contexto` takes the version text, the date and the residential/tertiary mode of the project, and
-// `gestor` remembers `ruta` as its project file (RutaProyecto).
+// `contexto` takes the version text, the date and the residential/tertiary mode of the building
+// shown (ItemTipoEdificio), and `gestor` remembers `ruta` as its project file (RutaProyecto).
 // On failure the user is told the file, the line and the reason, and nothing changes. When
 // values of the files were replaced (not finite or out of their limits), the project opens and
 // the user is shown, once, every value replaced (MensajeSustituciones); in the same box, every
