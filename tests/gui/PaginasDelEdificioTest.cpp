@@ -3,17 +3,21 @@
 // Older table and line files state no building kind for the window; they are opened after an
 // office in the default modes, on a start in the tertiary mode (TALVO_MODOS=terciario) and with the
 // tertiary selector set, through the main window's "Abrir" and a page window's, each beside the same
-// building in the current format, whose tab row they must show. The main window after each open is
-// saved under $TALVO_CAPTURAS.
+// building in the current format, whose tab row they must show. A box of the open that sends the
+// user to "Equipos" always finds the page on the tab row. The main window after each open is saved
+// under $TALVO_CAPTURAS.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RecorridoPrueba.h"
+#include "core/engine/ProyectoCalculado.h"
 #include "gui/forms/main/ModosArranque.h"
 #include "gui/forms/main/Talvo.h"
 
@@ -182,6 +186,66 @@ TEST_F(PaginasDelEdificioTest, AfterAnyOpenTheWindowOffersThePagesOfTheBuildingI
         driver.ClearMessages();
       }
     }
+  }
+}
+
+// The open's box that lists records to correct on "Equipos" never sends the user to a page the tab
+// row lacks: an older house whose combined boiler has no power, opened after an office and in the
+// tertiary mode; an older office in the tertiary mode whose base building's hot-water heat pump has
+// no power, opened with its improved building (the one then shown, which has nothing to correct)
+// beside it. The page the box names is on the tab row, and of the page windows too.
+TEST_F(PaginasDelEdificioTest, TheOpensBoxNeverSendsTheUserToAPageTheTabRowLacks) {
+  ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Nombre;
+    Comienzo Como;
+    const char* Fichero;
+    proyecto_calculado::Cambio Cambio;
+    bool ConMejorado;  // the unchanged file beside it as its improved building
+  };
+  const Caso casos[] = {
+      {"casa-tras-oficina",
+       {"", "", false, "reales/terciario_etiquetas.txt"},
+       "reales/vivienda_lineas21.txt",
+       {"*Potencia caldera mixta kW", "0"},
+       false},
+      {"casa-terciario",
+       {"", "terciario", false, nullptr},
+       "reales/vivienda_lineas21.txt",
+       {"*Potencia caldera mixta kW", "0"},
+       false},
+      {"oficina-terciario",
+       {"", "terciario", false, nullptr},
+       "reales/terciario_lineas21.txt",
+       {"*Potencia BC ACS kW", "0"},
+       true},
+  };
+  const std::filesystem::path origen = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    TForm1* form = Arranca(c.Como);
+    const std::filesystem::path carpeta = carpeta_ / c.Nombre;
+    std::filesystem::create_directories(carpeta);
+    const std::filesystem::path ruta = carpeta / "proyecto.txt";
+    int hechos = 0;
+    std::ostringstream bytes;
+    bytes << std::ifstream(origen / c.Fichero, std::ios::binary).rdbuf();
+    std::ofstream(ruta, std::ios::binary) << proyecto_calculado::Cambia(bytes.str(), {c.Cambio}, hechos);
+    ASSERT_EQ(hechos, 1);
+    if (c.ConMejorado) std::ofstream(carpeta / "proyecto_M.txt", std::ios::binary) << bytes.str();
+    driver.ClearMessages();
+    driver.AnswerFile(ruta.string());
+    TestDriver::Click(form->SBAbrir);
+    ASSERT_EQ(form->GestorEdif->RutaProyecto, ruta.string()) << Mensajes();
+    const std::string caja = Mensajes();
+    EXPECT_NE(caja.find("Fichero: " + ruta.string()), std::string::npos) << caja;
+    EXPECT_NE(caja.find("página \"Equipos\""), std::string::npos) << caja;
+    const Pestanas pestanas = PestanasDe(*form->PageControl1);
+    EXPECT_TRUE(Ofrece(pestanas, "Equipos")) << Texto(pestanas);
+    Captura(form, std::string("Pestanas-caja-") + c.Nombre);
+    EXPECT_TRUE(Ofrece(PestanasDelEditor(form), "Equipos"));
+    Application->DestroyForms();
+    FunBas = nullptr;
   }
 }
 
