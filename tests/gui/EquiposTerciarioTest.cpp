@@ -2,9 +2,10 @@
 // an office opened with something to correct there (the three-zone office with a gas-fired cooling
 // unit of seasonal efficiency 2,65, say) is told so at the open and on "Resultados", both naming the
 // page, and the page is offered; the user corrects the record there through its controls and the
-// building is rated. The tab follows the building: the open, the building switch (in the main
-// window and in a page window), a work-mode change and "Nuevo"; the page on view keeps its tab until
-// the user leaves it. An office with nothing to correct keeps the tab hidden, and the HE1-only mode,
+// building is rated. The tab follows the project: it stays, whichever building the switch shows (in
+// the main window and in a page window), while either building holds something to correct, and it
+// follows the open, a work-mode change and "Nuevo"; the page on view keeps its tab until the user
+// leaves it. An office with nothing to correct keeps the tab hidden, and the HE1-only mode,
 // which has no such page, sends nobody to it. Pictures of the pages are saved under
 // $TALVO_CAPTURAS.
 #include <filesystem>
@@ -98,8 +99,8 @@ class EquiposTerciarioTest : public RecorridoPrueba {
 }  // namespace
 
 // The whole walk: the open's box and "Resultados" name the page, "Resultados" leads to it by its
-// tab, the unit is corrected there, and "Resultados" then rates the office; the tab follows the
-// base and the improved building, the work mode and "Nuevo".
+// tab, the unit is corrected there, and "Resultados" then rates the office; the tab stays while the
+// base building holds the unit, and follows the work mode and "Nuevo".
 TEST_F(EquiposTerciarioTest, AnImpossibleUnitIsCorrectedOnTheEquiposPageTheMessagesName) {
   ScopedDecimalSeparator coma(',');
   TForm1* form = AbreOficina(ConFrio("2,65", "GasNatural"));
@@ -128,16 +129,15 @@ TEST_F(EquiposTerciarioTest, AnImpossibleUnitIsCorrectedOnTheEquiposPageTheMessa
           CorrigeEnfriadora(f, "EquiposTerciario-TEquipos");
           driver.AnswerModal<TResultadosT>([&](TResultadosT& calificado) {
             RevisaCalificado(calificado);
-            // The page left, nothing to correct: the tab goes.
-            EXPECT_FALSE(calificado.TSEquipos->TabVisible());
+            // The base building still holds the unit: the tab stays, whichever building the switch
+            // shows, so that the page the open's box named for the base file is on the row.
+            EXPECT_TRUE(calificado.TSEquipos->TabVisible());
             Captura(&calificado, "EquiposTerciario-ResultadosT-Calificado");
-            // The base building still holds the unit: the switch brings the tab back, and takes it
-            // away again.
             TestDriver::ClickItem(calificado.RGEdificio, 0);
             EXPECT_EQ(Activo(), form->GestorEdif->m_viejo);
             EXPECT_TRUE(calificado.TSEquipos->TabVisible());
             TestDriver::ClickItem(calificado.RGEdificio, 1);
-            EXPECT_FALSE(calificado.TSEquipos->TabVisible());
+            EXPECT_TRUE(calificado.TSEquipos->TabVisible());
             TestDriver::ClickTab(calificado.PageControl1, calificado.TSTituloAutor);
           });
           TestDriver::ClickTab(f.PageControl1, f.TSResultados);
@@ -149,14 +149,29 @@ TEST_F(EquiposTerciarioTest, AnImpossibleUnitIsCorrectedOnTheEquiposPageTheMessa
   EXPECT_EQ(Mensajes(), "");
   EXPECT_FALSE(HayEquiposPorCorregir(*form->GestorEdif->m_nuevo));
   EXPECT_TRUE(HayEquiposPorCorregir(*form->GestorEdif->m_viejo));
-  EXPECT_FALSE(form->TSEquipos->TabVisible());
-  Captura(form, "EquiposTerciario-Form1-Corregido");
+  EXPECT_TRUE(form->TSEquipos->TabVisible());
 
   // The main window's switch: the base building has the unit still.
   TestDriver::ClickItem(form->RGEdificio, 0);
   EXPECT_TRUE(form->TSEquipos->TabVisible());
   TestDriver::ClickItem(form->RGEdificio, 1);
+  EXPECT_TRUE(form->TSEquipos->TabVisible());
+
+  // The base building's unit corrected too: nothing is left to correct, and the tab goes, whichever
+  // building is shown.
+  TestDriver::ClickItem(form->RGEdificio, 0);
+  En<TTEquipos>(
+      "Equipos, base building",
+      [&](TTEquipos& f) {
+        CorrigeEnfriadora(f, "EquiposTerciario-TEquipos-Base");
+        TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
+      },
+      [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
+  EXPECT_FALSE(HayEquiposPorCorregir(*form->GestorEdif->m_viejo));
   EXPECT_FALSE(form->TSEquipos->TabVisible());
+  TestDriver::ClickItem(form->RGEdificio, 1);
+  EXPECT_FALSE(form->TSEquipos->TabVisible());
+  Captura(form, "EquiposTerciario-Form1-Corregido");
 
   // A work-mode change: residential buildings always have the page.
   form->RGTipoEdificioRT->SetItemIndex(0);
@@ -165,12 +180,16 @@ TEST_F(EquiposTerciarioTest, AnImpossibleUnitIsCorrectedOnTheEquiposPageTheMessa
   form->RGTipoEdificioRT->SetItemIndex(1);
   EXPECT_FALSE(form->TSEquipos->TabVisible());
 
-  // "Nuevo": a new building has nothing to correct (nor any service).
-  TestDriver::ClickItem(form->RGEdificio, 0);
-  ASSERT_TRUE(form->TSEquipos->TabVisible());
+  // "Nuevo": a new building has nothing to correct (nor any service). The office as it was opened
+  // again first, its unit to correct with it.
   driver.AnswerMessages({IDNO});  // the project changed: not saved
+  driver.AnswerFile((carpeta_ / "oficina.txt").string());
+  TestDriver::Click(form->SBAbrir);
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, (carpeta_ / "oficina.txt").string());
+  Mensajes();
+  ASSERT_TRUE(form->TSEquipos->TabVisible());
   TestDriver::Click(form->SBNuevo);
-  EXPECT_EQ(Mensajes(), "Confirmar: ¿Quiere guardar el proyecto?\n");
+  EXPECT_EQ(Mensajes(), "");
   EXPECT_FALSE(form->TSEquipos->TabVisible());
 }
 

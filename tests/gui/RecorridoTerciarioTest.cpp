@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LimiteEntero.h"
 #include "RecorridoPrueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Huecos.h"
@@ -82,9 +83,9 @@ class RecorridoTerciarioTest : public RecorridoPrueba {
       EXPECT_NE(texto.find(','), std::string::npos) << texto;
       EXPECT_LE(e.Letra->Left() + e.Letra->Width(), e.Panel->Width()) << e.Letra->Caption();
       for (const TLabel* l : e.Limites) {
-        if (!l->Visible()) continue;
-        const QFontMetrics medida(l->Widget()->font());
-        EXPECT_LE(medida.horizontalAdvance(QString::fromStdString(l->Caption())), l->Width()) << l->Caption();
+        if (l->Visible()) {
+          EXPECT_EQ(LimiteCortado(*l), "");
+        }
       }
     }
     EXPECT_EQ(letras.size(), 6u);

@@ -279,6 +279,10 @@ void NombraPuentesDelModo(std::vector<ValorSustituido>& valores, const Construcc
 
 }  // namespace
 
+int ItemTipoDeEdificio(const Edificio& edificio) {
+  return edificio.GetDatosGenerales().Tipologia == "2" ? 1 : 0;
+}
+
 void RecuerdaContenido(const std::string& ruta, const std::string& huella) {
   Contenidos()[ClaveFichero(ruta)] = huella;
 }
@@ -623,6 +627,12 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       }
       if (m.ItemTipoEdificio >= 0) resultado.ItemTipoEdificio = m.ItemTipoEdificio;
     }
+    // A file that states no kind for the window (the table and line formats, the 2.2 labelled one)
+    // still holds a building of one: the window offers the pages of the building it shows, as it
+    // does for the same building saved in the current format.
+    if (resultado.ItemTipoEdificio < 0)
+      resultado.ItemTipoEdificio =
+          ItemTipoDeEdificio(destino.m_nuevo != nullptr ? *destino.m_nuevo : *destino.m_viejo);
     // Each building's calculation object, on the location the building was read with.
     for (Edificio* e : {destino.m_viejo, destino.m_nuevo}) {
       if (e == nullptr) continue;

@@ -110,7 +110,9 @@ struct ResultadoApertura {
   std::string Version;         // the version text to show ("TALVO v2.0")
   bool HayFecha = false;       // the title page's date to show
   TDate Fecha;
-  int ItemTipoEdificio = -1;  // RGTipoEdificioRT item the project asks for, -1 none
+  // The RGTipoEdificioRT item of the building shown after the open (the improved one when the
+  // companion was read): the kind the file states, else the kind of the building's typology.
+  int ItemTipoEdificio = -1;
   // The values of each file not taken as written (ValoresLeidos.h); empty when all were.
   std::vector<SustitucionesFichero> Sustituidos;
   // The equipment records of each file whose rated figures no equipment of their kind can have
@@ -126,6 +128,10 @@ struct ResultadoApertura {
   std::string AvisoPar;
   bool AvisoParInforma = false;
 };
+
+// The RGTipoEdificioRT item of a building's kind: 1 (tertiary) for the typology "2", 0 (residential)
+// for the others, as the calculation rates them.
+int ItemTipoDeEdificio(const Edificio& edificio);
 
 // What this program last read from or wrote to each project file (FileFingerprint), so that a
 // save can tell that another program (or another window of this one) changed the file since.
@@ -176,8 +182,8 @@ struct ContextoApertura {
 // replace those of `gestor`, the improved building is made active when the companion was read
 // (the base building otherwise), the default thermal-bridge coefficients of each building are
 // recomputed, their certification kind is "Existente" in the existing-buildings mode, and
-// `contexto` takes the version text, the date and the residential/tertiary mode of the project, and
-// `gestor` remembers `ruta` as its project file (RutaProyecto).
+// `contexto` takes the version text, the date and the residential/tertiary mode of the building
+// shown (ItemTipoEdificio), and `gestor` remembers `ruta` as its project file (RutaProyecto).
 // On failure the user is told the file, the line and the reason, and nothing changes. The
 // message of the two files' saves (AvisoPar), when there is one, comes first. When
 // values of the files were replaced (not finite or out of their limits), the project opens and

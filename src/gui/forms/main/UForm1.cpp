@@ -233,9 +233,15 @@ void TForm1::ApplyFormaTrabajo() {
 }
 
 void TForm1::ActualizaPestanaEquipos() {
-  const Edificio* activo = GestorEdif != nullptr ? GestorEdif->m_activo : nullptr;
-  const bool ofrecida = EsTerciario != 1 ||
-                        (activo != nullptr && HayEquiposPorCorregir(*activo));  // looked at in that mode only
+  // Either building of the project: the open's box names the records of both files, and the page
+  // shows the other building through its own switch.
+  const auto porCorregir = [this] {
+    if (GestorEdif == nullptr) return false;
+    for (const Edificio* e : {GestorEdif->m_viejo, GestorEdif->m_nuevo})
+      if (e != nullptr && HayEquiposPorCorregir(*e)) return true;
+    return false;
+  };
+  const bool ofrecida = EsTerciario != 1 || porCorregir();  // looked at in that mode only
   TSEquipos->SetTabVisible(ModoSoloHE1 != 1 && ofrecida && HayVentanaPagina(PaginaDeHoja(TSEquipos)));
 }
 

@@ -189,8 +189,9 @@ class TForm1 : public TForm {
   void ApplyFormaTrabajo();
   // Shows or hides the "Equipos" tab: offered, when the program has its window, in every mode but
   // the HE1-only one (which neither rates nor saves); in the tertiary mode, whose services are
-  // described through "Sistemas", only while the active building holds something to correct there
-  // (HayEquiposPorCorregir), because the open's box and "Resultados" send the user to that page.
+  // described through "Sistemas", only while a building of the project holds something to correct
+  // there (HayEquiposPorCorregir), because the open's box and "Resultados" send the user to that
+  // page.
   // Run after whatever may change the active building or its services: a work-mode change, an
   // open, "Nuevo", the building switch, and the close of every page window.
   void ActualizaPestanaEquipos();

@@ -37,7 +37,7 @@
 // Whatever happens the two batch flags are cleared at the end, so later opens and saves ask for
 // their file again; the base building of the last project read is left active and shown (its
 // reference building is dropped), always with its calculation object, and with the tabs of its
-// building kind as an open of that project would have left them (TipoDeEdificioBateria). Before
+// building kind, as every open leaves them (AbreProyecto gives the kind of the building read). Before
 // the final "Bateria Terminada" one box lists the files that could not be written and, apart, the
 // files the run left as they were on purpose (a certifier's file under an hourly file's name), each
 // with why, as the summary says it: those are no failure. "Bateria Terminada" also says how many
@@ -121,33 +121,6 @@ class AvisosDeLaBateria {
  private:
   MessageBoxHandler previo_;
   std::vector<std::string> textos_;
-};
-
-// The building kind (residential or tertiary: the pages the window offers) of the project the
-// run leaves on screen. Opening a project that states its kind sets the selector; one that does not
-// (the table and line formats) keeps what the selector shows. In a run the selector would keep the
-// kind of whichever project of the list last stated one, so a residential project of an older format
-// rated after a tertiary one would be left with the tertiary pages and without "Equipos". Each
-// project is opened from the kind shown before the run, and the run ends on the kind of the project
-// it leaves: as an open of that project would have left the window.
-class TipoDeEdificioBateria {
- public:
-  explicit TipoDeEdificioBateria(TRadioGroup& selector)
-      : selector_(selector), antes_(selector.ItemIndex()), delProyecto_(antes_) {}
-
-  void AntesDeAbrir() { selector_.SetItemIndex(antes_); }
-  // A project that did not open leaves the one before it on screen, and its kind.
-  void TrasAbrir(bool abierto) {
-    if (abierto) delProyecto_ = selector_.ItemIndex();
-  }
-  // At the end of the run, its last project's building on screen: a change of kind offers the tabs
-  // of that building (TForm1::ApplyFormaTrabajo).
-  void Termina() { selector_.SetItemIndex(delProyecto_); }
-
- private:
-  TRadioGroup& selector_;
-  const int antes_;
-  int delProyecto_;
 };
 
 // The result files a run did not write: those it could not write, and those it left as they were
@@ -332,7 +305,6 @@ void TForm1::Button2Click(TObject*) {
   FicheroSalida resumen;
   if (!lista.Nombres.empty()) resumen.Abre(rutaResumen);
   HorariosBateria horarios(lista);
-  TipoDeEdificioBateria tipo(*RGTipoEdificioRT);
   try {
     AvisosDeLaBateria avisos;
     for (const ProyectoBateria& proyecto : lista.Nombres) {
@@ -344,10 +316,8 @@ void TForm1::Button2Click(TObject*) {
         // cannot be read leaves the last one read, with its calculation object.
         FicheroProyecto = ruta;
         edificioTitulo_ = nullptr;
-        tipo.AntesDeAbrir();
         flags.Pon();
         const bool abierto = OpenProyecto();
-        tipo.TrasAbrir(abierto);
         Edificio* edificio = GestorEdif->m_activo;
         // A building that cannot be rated gets, below its title, the sentence that says why in
         // place of its figures, rating and reference: no number of it is written.
@@ -406,13 +376,11 @@ void TForm1::Button2Click(TObject*) {
     }
   } catch (...) {
     MuestraEdificioBase();
-    tipo.Termina();
     throw;
   }
   if (!lista.Nombres.empty() && !resumen.Cierra())
     noEscritos.Fallidos.insert(noEscritos.Fallidos.begin(), textoResumen + ": " + resumen.Motivo() + ".");
   MuestraEdificioBase();
-  tipo.Termina();
 
   if (const std::string texto = MensajeNoEscritos(noEscritos); !texto.empty())
     Application->MessageBox(texto, kTituloBateria,

@@ -25,7 +25,7 @@ struct AperturaProyecto {
   std::string Version;         // the version text to show ("TALVO v2.0")
   bool HayFecha = false;       // the project's date, for the title page
   TDate Fecha;
-  int ItemTipoEdificio = -1;  // the RGTipoEdificioRT item the project asks for; -1 none
+  int ItemTipoEdificio = -1;  // the RGTipoEdificioRT item of the building shown; -1 when none opened
 };
 
 struct VecinosForm1 {

@@ -256,8 +256,9 @@ void TVentanaPagina::RGEdificioClick(TObject*) {
   Form1->RGEdificio->SetItemIndex(RGEdificio->ItemIndex());
   Form1->SelectEdificio();
   SetCaption(Form1->Caption());  // it names the building shown
-  // The "Equipos" tab follows the building shown, as the main window offers it (the tertiary mode
-  // offers it while the building holds something to correct there); the page on view keeps its tab.
+  // The "Equipos" tab as the main window offers it after the switch (the tertiary mode offers it
+  // while a building of the project holds something to correct there); the page on view keeps its
+  // tab.
   if (!EsPaginaPropia("Equipos")) TSEquipos->SetTabVisible(Form1->TSEquipos->TabVisible());
   EdificioCambiado();
 }

@@ -88,12 +88,51 @@ void AjustaAlPanel(TLabel& letra, const TPanel& panel, int alto) {
   }
 }
 
-// The same for a limit label of fixed width: "91,9 < 141,2" in the design's size would be cut.
-void AjustaAlAncho(TLabel& limite, int alto) {
-  for (int pixeles = alto; pixeles >= 6; --pixeles) {
-    limite.Font().SetSize((pixeles * 3 + 2) / 4);
-    const QFontMetrics medida(limite.Widget()->font());
-    if (medida.horizontalAdvance(QString::fromStdString(limite.Caption())) <= limite.Width()) return;
+// The class limits of a scale ("1190,3 < 1487,9") shown whole on their rows, whatever their
+// figures: each on one line in the design's size (`alto` pixels) when it fits the label's width,
+// else on two lines ("1190,3 <" over "1487,9"), the label as high as both and centred on its row.
+// The labels keep their width (the arrow and the class colour at the bar's end stay free); two
+// lines of the design's size stay clear of the rows above and below, which lie 20 pixels apart at
+// least, and only figures wider than any rating gives have their two lines in smaller sizes, as
+// far as the labels of a scale need to stay clear of each other. `bajada`: how far what stands
+// under the title moved down (ColocaBajoTitulo).
+void ColocaLimites(TLabel* const (&limites)[7], const resultados::FilasEscala& filas, int bajada, int alto) {
+  constexpr int kMenor = 6;  // pixels: the smallest size tried
+  const int ancho = filas.AnchoRotulo;
+  bool unaLinea[7];
+  for (int k = 0; k < 7; ++k) {
+    TLabel& l = *limites[k];
+    l.Font().SetSize((alto * 3 + 2) / 4);
+    unaLinea[k] =
+        QFontMetrics(l.Widget()->font()).horizontalAdvance(QString::fromStdString(l.Caption())) <= ancho;
+    l.SetWordWrap(false);
+    l.SetBounds(filas.LeftRotulos, filas.TopRotulos[k] + bajada, ancho, filas.AltoRotulo);
+  }
+  for (int pixeles = alto; pixeles >= kMenor; --pixeles) {
+    bool caben = true;
+    for (int k = 0; k < 7; ++k) {
+      if (unaLinea[k]) continue;
+      TLabel& l = *limites[k];
+      l.Font().SetSize((pixeles * 3 + 2) / 4);
+      const QFontMetrics medida(l.Widget()->font());
+      const QRect caja(0, 0, ancho, 1000);
+      const QRect necesario =
+          medida.boundingRect(caja, Qt::TextWordWrap, QString::fromStdString(l.Caption()));
+      const int linea = medida.boundingRect(caja, Qt::TextWordWrap, QStringLiteral("0")).height();
+      caben = caben && necesario.width() <= ancho && necesario.height() <= 2 * linea;
+      const int altoTexto = std::max(necesario.height(), filas.AltoRotulo);
+      l.SetWordWrap(true);
+      l.SetBounds(filas.LeftRotulos, filas.TopRotulos[k] + bajada + (filas.AltoRotulo - altoTexto) / 2, ancho,
+                  altoTexto);
+    }
+    // The rows of the labels that show a text, each clear of the next.
+    const TLabel* anterior = nullptr;
+    for (const TLabel* l : limites) {
+      if (!l->Visible() || l->Caption().find_first_not_of(' ') == std::string::npos) continue;
+      if (anterior != nullptr && anterior->Top() + anterior->Height() > l->Top()) caben = false;
+      anterior = l;
+    }
+    if (caben) return;
   }
 }
 
@@ -127,6 +166,7 @@ struct DisenoEscala {
 };
 
 constexpr int kAltoPanel = resultados::kAltoPanelLetra;
+constexpr int kAltoLimite = 9;  // the limit labels' text, pixels
 
 // clang-format off
 const DisenoEscala kDisenoEscalas[6] = {
@@ -304,8 +344,9 @@ void TResultadosT::CreatePanelCalificacion() {
     const bool total = e == 5;
     for (int k = 0; k < 7; ++k) {
       const std::string nombre = std::string(d.Prefijo) + kSufijos[k];
-      // A size under the design's so that "30,0 < 40,0" fits the label's width.
-      TLabel* l = Rotulo(PResultados, nombre.c_str(), {}, "", 9);
+      // A size under the design's so that "30,0 < 40,0" fits the label's width; a wider text is
+      // laid out by ColocaLimites.
+      TLabel* l = Rotulo(PResultados, nombre.c_str(), {}, "", kAltoLimite);
       l->SetAutoSize(false);
       l->SetBounds(filas.LeftRotulos, filas.TopRotulos[k], filas.AnchoRotulo, filas.AltoRotulo);
       s.Limites[k] = l;
@@ -852,10 +893,8 @@ void TResultadosT::ShowCalificacion() {
       s.Letra->SetCaption("");
     }
     if (!r.Calificada) continue;
-    for (int k = 0; k < 7; ++k) {
-      s.Limites[k]->SetCaption(r.Limites[k]);
-      AjustaAlAncho(*s.Limites[k], 9);
-    }
+    for (int k = 0; k < 7; ++k) s.Limites[k]->SetCaption(r.Limites[k]);
+    ColocaLimites(s.Limites, resultados::kFilasEscalas[i], bajada, kAltoLimite);
     s.Letra->SetCaption(r.TextoLetra);
     AjustaAlPanel(*s.Letra, *s.Panel, i == resultados::kNumEscalas - 1 ? 24 : 16);
     s.Panel->SetColor(r.Color);

@@ -293,10 +293,11 @@ std::vector<std::string> Pestanas(const TForm1& form) {
 }
 
 // After a run the window offers the tabs of the project it shows, as an open of that project from
-// where the run began would: a project of an older format, which states no building kind, rated
-// after a tertiary one is shown with "Equipos", not with the tertiary "Sistemas"; the kind of the
-// last project is kept when it states one, and a project that cannot be read leaves the one before
-// it and its kind. The tabs are compared with those of an open of the project shown.
+// where the run began would: a dwelling of an older format, which states no building kind, is
+// shown with "Equipos" and not the tertiary "Sistemas", whether it was rated after a tertiary
+// project or the run began in the tertiary mode; an office shown, of the current format or an older
+// one, is given "Sistemas", and a project that cannot be read leaves the one before it and its
+// kind. The tabs are compared with those of an open of the project shown.
 TEST_F(BateriaRealTest, AfterTheRunTheWindowOffersTheTabsOfTheProjectItShows) {
   const std::filesystem::path fixtures = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
   struct Caso {
@@ -316,6 +317,10 @@ TEST_F(BateriaRealTest, AfterTheRunTheWindowOffersTheTabsOfTheProjectItShows) {
        {"terciario_etiquetas.txt", "malo.txt"},
        "terciario_etiquetas.txt"},
       {"an older file in the tertiary mode", 1, {"tabla_v11.txt"}, "tabla_v11.txt"},
+      {"an older office after a dwelling",
+       0,
+       {"tabla_v11.txt", "terciario_lineas21.txt"},
+       "terciario_lineas21.txt"},
   };
   VentanasPagina() = VentanasPaginaDelPrograma();  // the tabs of the program's own page windows
   const auto mensajes = [&] {
@@ -333,6 +338,7 @@ TEST_F(BateriaRealTest, AfterTheRunTheWindowOffersTheTabsOfTheProjectItShows) {
     std::filesystem::create_directories(lote);
     std::filesystem::copy_file(fixtures / "reales/terciario_etiquetas.txt", lote / "terciario_etiquetas.txt");
     std::filesystem::copy_file(fixtures / "antiguos/tabla_v11.txt", lote / "tabla_v11.txt");
+    std::filesystem::copy_file(fixtures / "reales/terciario_lineas21.txt", lote / "terciario_lineas21.txt");
     std::filesystem::copy_file(fixtures / "real_malo.txt", lote / "malo.txt");
     std::string lista = lote.string() + "/\r\n";
     for (const std::string& nombre : c.Lista) lista += nombre + "\r\n";
@@ -357,7 +363,7 @@ TEST_F(BateriaRealTest, AfterTheRunTheWindowOffersTheTabsOfTheProjectItShows) {
     TestDriver::Click(form->SBAbrir);
     ASSERT_EQ(form->GestorEdif->RutaProyecto, (lote / c.Mostrado).string()) << mensajes();
     EXPECT_EQ(trasLaBateria, Pestanas(*form));
-    const bool terciario = std::string(c.Mostrado) == "terciario_etiquetas.txt" || c.TipoAntes == 1;
+    const bool terciario = std::string(c.Mostrado).starts_with("terciario_");
     EXPECT_EQ(std::count(trasLaBateria.begin(), trasLaBateria.end(), "Sistemas"), terciario ? 1 : 0);
     if (!terciario) {
       EXPECT_EQ(std::count(trasLaBateria.begin(), trasLaBateria.end(), "Equipos"), 1);
