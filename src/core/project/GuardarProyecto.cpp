@@ -25,8 +25,8 @@ ResultadoGuardado Falla(const std::string& fichero, const std::string& motivo,
                         const char* titulo = "No se ha guardado el proyecto.") {
   ResultadoGuardado r;
   r.Estado = EstadoGuardado::Fallido;
-  r.Mensaje =
-      std::string(titulo) + "\n\n" + (fichero.empty() ? "" : "Fichero: " + NamedWithLink(fichero) + "\n") + motivo;
+  r.Mensaje = std::string(titulo) + "\n\n" +
+              (fichero.empty() ? "" : "Fichero: " + NamedWithLink(fichero) + "\n") + motivo;
   MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONERROR);
   return r;
 }
@@ -196,7 +196,10 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   // Every file is written whole to its temporary file and synced to the disk before any replaces
   // its old one: a save cut short before the renames leaves the project as the last save left it.
   for (auto& p : pendientes) {
-    if (!p->Fichero.Open(p->Ruta)) return FallaSinCambios(p->Ruta, p->Fichero);
+    // An improved building saved for the first time is kept as the user keeps the base file (a
+    // project kept private stays private whole).
+    const std::string permisosDe = &p == &pendientes.front() ? "" : base;
+    if (!p->Fichero.Open(p->Ruta, permisosDe)) return FallaSinCambios(p->Ruta, p->Fichero);
     p->Fichero.WriteRaw(p->Bytes);
     if (!p->Fichero.Sync()) return FallaSinCambios(p->Ruta, p->Fichero);
   }

@@ -95,6 +95,34 @@ TEST(GuardadoPermisos, APrivateProjectStaysPrivateAndANewOneFollowsTheUmask) {
   EXPECT_EQ(Modo(carpeta / "nuevo_M.txt"), 0600u);
 }
 
+// The improved building of a private project, saved for the first time, is as private as the base
+// file, whatever the umask; through a link to the base alone too, where it goes beside the base's
+// own file.
+TEST(GuardadoPermisos, TheFirstImprovedBuildingOfAPrivateProjectIsPrivateToo) {
+  CarpetaTemporal carpeta;
+  const std::string nube = carpeta / "nube", trabajo = carpeta / "trabajo";
+  fs::create_directories(nube);
+  fs::create_directories(trabajo);
+  const std::string base = nube + "/casa.txt", enlace = trabajo + "/casa.txt";
+  GestorEdifActivo gestor;
+  gestor.NewEdificio();
+  ASSERT_EQ(Guarda(gestor, base).first, EstadoGuardado::Guardado);
+  ASSERT_EQ(::chmod(base.c_str(), 0600), 0);
+  fs::create_symlink("../nube/casa.txt", enlace);
+  for (const std::string& nombre : {base, enlace}) {
+    SCOPED_TRACE(nombre);
+    fs::remove(nube + "/casa_M.txt");
+    pruebas::ConMejorado(gestor);
+    const mode_t antes = ::umask(022);
+    const auto [estado, texto] = Guarda(gestor, nombre);
+    ::umask(antes);
+    ASSERT_EQ(estado, EstadoGuardado::Guardado) << texto;
+    EXPECT_EQ(Modo(base), 0600u);
+    EXPECT_EQ(Modo(nube + "/casa_M.txt"), 0600u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(trabajo + "/casa_M.txt")));
+  }
+}
+
 // A project its certifier made read-only (both files 0444, their own, in their own folder) is not
 // replaced: one box names both files and the way out, before anything changes; they stay
 // read-only. The same for the administrator (who may write anything, but not a file that has no

@@ -424,7 +424,7 @@ bool AtomicTextFile::Fail(const char* what, const std::string& reason) {
   return false;
 }
 
-bool AtomicTextFile::Open(const std::string& path) {
+bool AtomicTextFile::Open(const std::string& path, const std::string& rightsOf) {
   Abandon();
   path_ = path;
   target_.clear();
@@ -448,7 +448,14 @@ bool AtomicTextFile::Open(const std::string& path) {
   if (refused_ != Refusal::None) return Fail("guardar", refusal);
   if (const int fault = StepFault(WriteStep::Create, target_); fault != 0) return Fail("crear", fault);
   std::optional<Permissions> kept;
-  if (replaces) kept = PermissionsOf(target_, datos);
+  if (replaces) {
+    kept = PermissionsOf(target_, datos);
+  } else if (!rightsOf.empty()) {
+    // A new file that belongs with another (the second file of a project) is kept as that one is.
+    const std::string other = FileBehindLinks(rightsOf);
+    struct stat otro {};
+    if (::lstat(other.c_str(), &otro) == 0 && S_ISREG(otro.st_mode)) kept = PermissionsOf(other, otro);
+  }
 
   const std::string stem = (folder / TemporaryStem(name, NameMax(folder))).string();
   // A clean-up of another program may take a temporary file between its creation and its lock;

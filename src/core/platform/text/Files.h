@@ -104,7 +104,10 @@ class AtomicTextFile {
   // file, and holds it. False (and a message in Error()) when the folder cannot be written, the
   // name is too long for the folder, a link cannot be followed, or the file at the name is not
   // replaced (Refused() says why).
-  bool Open(const std::string& path);
+  // When there is no file at `path` yet and `rightsOf` names a regular file, the new file gets what
+  // the user set on that one (mode, group, access list) as if it replaced it: the second file of a
+  // project kept private is as private as the first.
+  bool Open(const std::string& path, const std::string& rightsOf = "");
   // Writes the UTF-8 text as Windows-1252 followed by CR LF.
   void WriteLine(const std::string& text);
   // Writes the bytes as they are.
