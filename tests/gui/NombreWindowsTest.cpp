@@ -128,6 +128,16 @@ class NombreWindowsTest : public RecorridoPrueba {
     dialogo.setViewMode(QFileDialog::Detail);
     return dialogo.findChild<QTreeView*>("treeView");
   }
+  // A click on the row, as the mouse gives it.
+  static void Clic(QAbstractItemView& vista, const QModelIndex& fila) {
+    const QPoint centro = vista.visualRect(fila).center();
+    vista.setFocus(Qt::MouseFocusReason);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent clic(tipo, centro, vista.viewport()->mapToGlobal(centro), Qt::LeftButton,
+                       tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(vista.viewport(), &clic);
+    }
+  }
   // Clicks the header of the details' column until the list is sorted by it in that direction.
   static void OrdenaPor(QTreeView& vista, int columna, Qt::SortOrder sentido) {
     QHeaderView* cabecera = vista.header();
@@ -883,6 +893,69 @@ TEST_F(CarpetasWindowsTest, EntriesNamedInWindows1252AreSortedAmongTheOthersByEv
   ASSERT_EQ(dialogo.result(), QDialog::Accepted);
   EXPECT_EQ(FicheroElegidoEnDisco(dialogo), begona);
   (void)form;
+}
+
+// A folder picked with a click after a project was, then entered with the button that confirms: the
+// name box and that button as the toolkit leaves them for a folder of its own ("Otra"), for one
+// named in Windows-1252 ("Peña") too, in "Abrir", in an "Abrir" of existing files only and in
+// "Guardar": the project's name stays in the name box, and the button, on, enters the folder (it
+// reads "Open", not "Save"); once in, the name box keeps the name, but where the dialog asks for
+// existing files. Before, "Guardar" offered to save under the folder's name, the "Abrir" of
+// existing files had its button off, and entering always emptied the name box. "Guardar" with "Peña"
+// picked is saved under $TALVO_CAPTURAS as DialogoGuardar-CarpetaWindowsElegida.
+TEST_F(CarpetasWindowsTest, AWindowsFolderPickedAfterAProjectLeavesTheNameBoxAndButtonAsAnyFolder) {
+  Arranca();
+  TFileDialogRequest existentes = abrir_;
+  existentes.Options |= ofFileMustExist;
+  for (const TFileDialogRequest* pedido : {&abrir_, &existentes, &guardar_}) {
+    const std::string dialogo_ = pedido->Save            ? "Guardar"
+                                 : pedido == &existentes ? "Abrir existentes"
+                                                         : "Abrir";
+    // The name box, the button's text and whether it is on, with the folder picked; the name box
+    // once it is entered.
+    struct Estado {
+      std::string nombre, boton;
+      bool activo = false;
+    };
+    std::vector<Estado> elegida;
+    std::vector<std::string> entrada;
+    for (const std::string carpeta : {"Otra", "Peña"}) {
+      SCOPED_TRACE(dialogo_ + ": " + carpeta);
+      QFileDialog dialogo;
+      SetUpFileDialog(dialogo, *pedido);
+      QAbstractItemView* vista = Detalle(dialogo);
+      auto* caja = dialogo.findChild<QLineEdit*>("fileNameEdit");
+      auto* botones = dialogo.findChild<QDialogButtonBox*>("buttonBox");
+      ASSERT_TRUE(vista && caja && botones);
+      QPushButton* boton = botones->button(pedido->Save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+      ASSERT_NE(boton, nullptr);
+      dialogo.show();
+      Espera(*vista, {"minimo.txt", carpeta});
+      Clic(*vista, Fila(*vista, "minimo.txt"));
+      EXPECT_EQ(caja->text().toStdString(), "minimo.txt");
+      Clic(*vista, Fila(*vista, carpeta));
+      ASSERT_EQ(vista->selectionModel()->selectedRows(), QModelIndexList{Fila(*vista, carpeta)});
+      elegida.push_back({caja->text().toStdString(), boton->text().toStdString(), boton->isEnabled()});
+      if (pedido->Save && carpeta == "Peña") {
+        QApplication::processEvents();
+        const std::string destino = Capturas() + "/DialogoGuardar-CarpetaWindowsElegida.png";
+        EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
+      }
+      boton->click();
+      EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/" + carpeta);
+      EXPECT_NE(dialogo.result(), QDialog::Accepted);
+      entrada.push_back(caja->text().toStdString());
+    }
+    ASSERT_EQ(elegida.size(), 2u);
+    SCOPED_TRACE(dialogo_);
+    EXPECT_EQ(elegida[0].nombre, "minimo.txt");
+    EXPECT_EQ(elegida[0].boton, "&Open");
+    EXPECT_TRUE(elegida[0].activo);
+    EXPECT_EQ(elegida[1].nombre, elegida[0].nombre);
+    EXPECT_EQ(elegida[1].boton, elegida[0].boton);
+    EXPECT_EQ(elegida[1].activo, elegida[0].activo);
+    EXPECT_EQ(entrada[1], entrada[0]);
+  }
 }
 
 // "Guardar imagen" of the print preview, given a folder named in Windows-1252 as the save dialog now

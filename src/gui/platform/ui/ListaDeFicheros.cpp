@@ -857,9 +857,14 @@ class EleccionAjenos : public QObject {
     }
     // Both views share the list's selection.
     if (auto* vista = dialogo.findChild<QListView*>(QStringLiteral("listView"));
-        vista && vista->selectionModel())
-      connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-              &EleccionAjenos::Seleccion);
+        vista && vista->selectionModel()) {
+      connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        Seleccion();
+        BotonDeCarpeta();
+      });
+      connect(vista->selectionModel(), &QItemSelectionModel::currentChanged, this,
+              &EleccionAjenos::BotonDeCarpeta);
+    }
     if (auto* subir = dialogo.findChild<QToolButton*>(QStringLiteral("toParentButton")))
       subir->installEventFilter(this);
     // Ctrl+Up, the dialog's own shortcut for "Subir".
@@ -1026,8 +1031,9 @@ class EleccionAjenos : public QObject {
   }
 
   // A file of this list's own picked: its name in the name box, as the dialog puts there the name of
-  // a file of its model picked (a folder's is not put there). The dialog would then pick the row its
-  // model lists under that name too, another entry where two read alike: it is not told.
+  // a file of its model picked (a folder's is not put there: the name box keeps what it held). The
+  // dialog would then pick the row its model lists under that name too, another entry where two read
+  // alike: it is not told.
   void Seleccion() {
     QLineEdit* nombre = CajaNombre();
     if (nombre == nullptr || nombre->hasFocus()) return;
@@ -1035,6 +1041,23 @@ class EleccionAjenos : public QObject {
     if (entrada == nullptr || entrada->Carpeta) return;
     const QSignalBlocker callada(nombre);
     nombre->setText(entrada->Nombre);
+  }
+  // A folder of this list's own picked: the button that confirms as the dialog sets it for a folder
+  // of its model, which it enters: on, and named "Abrir" in "Guardar" too. The dialog, which finds no
+  // such folder on disk, would take it for a new file's name ("Guardar"), or for no file at all,
+  // the button off, where it asks for an existing file. Run after the dialog's own update, on a
+  // change of the row picked and of the current row.
+  void BotonDeCarpeta() {
+    const EntradaAjena* entrada = Elegida();
+    if (entrada == nullptr || !entrada->Carpeta) return;
+    auto* botones = dialogo_.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* boton = botones == nullptr ? nullptr
+                                            : botones->button(dialogo_.acceptMode() == QFileDialog::AcceptOpen
+                                                                  ? QDialogButtonBox::Open
+                                                                  : QDialogButtonBox::Save);
+    if (boton == nullptr) return;
+    boton->setEnabled(true);
+    boton->setText(QFileDialog::tr("&Open"));
   }
 
   // The path typed in the name box as the disk would hold it: from the folder on view, the folders
@@ -1122,7 +1145,11 @@ class EleccionAjenos : public QObject {
     QLineEdit* caja = CajaNombre();
     const QModelIndexList filas = Elegidas();
     if (const EntradaAjena* entrada = Elegida(); entrada != nullptr && entrada->Carpeta) {
-      if (caja != nullptr) caja->clear();
+      // As the dialog's confirmation of a folder of its model: the name box keeps a name typed, but
+      // where the dialog asks for existing files.
+      const QFileDialog::FileMode modo = dialogo_.fileMode();
+      if (caja != nullptr && (modo == QFileDialog::ExistingFile || modo == QFileDialog::ExistingFiles))
+        caja->clear();
       lista_.Entra(*entrada);
       return;
     }
