@@ -23,6 +23,8 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
@@ -43,6 +45,19 @@ namespace {
 
 class NombreWindowsTest : public RecorridoPrueba {
  protected:
+  // The toolkit's dialogs keep their state (the order of the list, its view, the folders visited)
+  // in the user's settings and take it up again: the test's own, so that no earlier run, nor the
+  // user's own, shapes them.
+  void SetUp() override {
+    RecorridoPrueba::SetUp();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(carpeta_.string()));
+  }
+  void TearDown() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    RecorridoPrueba::TearDown();
+  }
   // The rows of `vista`'s folder: each one's texts, column by column.
   static std::vector<std::vector<std::string>> Filas(const QAbstractItemView& vista) {
     std::vector<std::vector<std::string>> filas;
@@ -840,14 +855,7 @@ TEST_F(CarpetasWindowsTest, EntriesNamedInWindows1252AreSortedAmongTheOthersByEv
   auto* detalle = static_cast<QTreeView*>(Detalle(dialogo));
   auto* lista = dialogo.findChild<QListView*>("listView");
   ASSERT_TRUE(detalle && lista);
-  // The toolkit keeps the order chosen for its next dialogs (in the user's settings): the test leaves
-  // the order it found, by name.
-  struct VueltaAlNombre {
-    QTreeView& vista;
-    ~VueltaAlNombre() { OrdenaPor(vista, 0, Qt::AscendingOrder); }
-  } vuelta{*detalle};
   dialogo.show();
-  OrdenaPor(*detalle, 0, Qt::AscendingOrder);
   Espera(*detalle, porNombre);
   EXPECT_EQ(Nombres(*detalle), porNombre);
   detalle->setFocus(Qt::TabFocusReason);
