@@ -5,6 +5,7 @@
 // box, and a double click confirms it; what the dialog then gives opens that very file, whose name
 // the caption shows readable; "Guardar" under that name writes the same file, no second one. The
 // dialog is saved under $TALVO_CAPTURAS as DialogoAbrir-NombreWindows.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QAbstractProxyModel>
@@ -16,11 +17,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
@@ -41,6 +45,19 @@ namespace {
 
 class NombreWindowsTest : public RecorridoPrueba {
  protected:
+  // The toolkit's dialogs keep their state (the order of the list, its view, the folders visited)
+  // in the user's settings and take it up again: the test's own, so that no earlier run, nor the
+  // user's own, shapes them.
+  void SetUp() override {
+    RecorridoPrueba::SetUp();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(carpeta_.string()));
+  }
+  void TearDown() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    RecorridoPrueba::TearDown();
+  }
   // The rows of `vista`'s folder: each one's texts, column by column.
   static std::vector<std::vector<std::string>> Filas(const QAbstractItemView& vista) {
     std::vector<std::vector<std::string>> filas;
@@ -126,6 +143,38 @@ class NombreWindowsTest : public RecorridoPrueba {
     dialogo.setViewMode(QFileDialog::Detail);
     return dialogo.findChild<QTreeView*>("treeView");
   }
+  // A click on the row, as the mouse gives it.
+  static void Clic(QAbstractItemView& vista, const QModelIndex& fila) {
+    const QPoint centro = vista.visualRect(fila).center();
+    vista.setFocus(Qt::MouseFocusReason);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent clic(tipo, centro, vista.viewport()->mapToGlobal(centro), Qt::LeftButton,
+                       tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(vista.viewport(), &clic);
+    }
+  }
+  // Clicks the header of the details' column until the list is sorted by it in that direction.
+  static void OrdenaPor(QTreeView& vista, int columna, Qt::SortOrder sentido) {
+    QHeaderView* cabecera = vista.header();
+    for (int clic = 0; clic < 3; ++clic) {
+      if (cabecera->sortIndicatorSection() == columna && cabecera->sortIndicatorOrder() == sentido) return;
+      const QPoint punto(cabecera->sectionViewportPosition(columna) + cabecera->sectionSize(columna) / 2,
+                         cabecera->height() / 2);
+      for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent clic(tipo, punto, cabecera->viewport()->mapToGlobal(punto), Qt::LeftButton,
+                         tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cabecera->viewport(), &clic);
+      }
+    }
+  }
+  // Waits for the toolkit, which reads the sizes and dates in the background and sorts again as it
+  // learns them, to show `nombres` in this order.
+  static void EsperaOrden(const QAbstractItemView& vista, const std::vector<std::string>& nombres) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (Nombres(vista) != nombres && reloj.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   // Moves the current row of `vista` down from the top, key by key, to the row named `nombre`.
   static bool BajaHasta(QAbstractItemView& vista, const std::string& nombre) {
     Tecla(vista, Qt::Key_Home);
@@ -142,19 +191,29 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
   const std::filesystem::path carpeta = carpeta_ / "archivo";
   std::filesystem::create_directories(carpeta);
   const std::filesystem::path fixtures = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
-  const std::string begona = carpeta.string() + "/Copia Bego\xF1" "a.txt";
-  const std::string begonaUtf8 = carpeta.string() + "/Copia Bego\xC3\xB1" "a.txt";
+  const std::string begona = carpeta.string() +
+                             "/Copia Bego\xF1"
+                             "a.txt";
+  const std::string begonaUtf8 = carpeta.string() +
+                                 "/Copia Bego\xC3\xB1"
+                                 "a.txt";
   std::filesystem::copy_file(fixtures / "completo_residencial.txt", begona);  // 41081 bytes
   std::filesystem::copy_file(fixtures / "minimo.txt", carpeta / "minimo.txt");
   // Not listed: not a project ("*.txt"), and hidden. Listed, and told apart: a name that reads as
   // another file's.
-  for (const std::string nombre : {"Notas Pe\xF1" "a.doc", ".Oculto\xF1.txt", "N\xFA\xF1" "ez.txt",
-                                   "N\xC3\xBA\xC3\xB1" "ez.txt"})
+  for (const std::string nombre : {"Notas Pe\xF1"
+                                   "a.doc",
+                                   ".Oculto\xF1.txt",
+                                   "N\xFA\xF1"
+                                   "ez.txt",
+                                   "N\xC3\xBA\xC3\xB1"
+                                   "ez.txt"})
     std::filesystem::copy_file(fixtures / "minimo.txt", carpeta / nombre);
   {
     QFile f(QFile::decodeName(QByteArray::fromStdString(carpeta.string())) + "/minimo.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 12, 14), QTime(10, 35)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime(QDate(2024, 12, 14), QTime(10, 35)), QFileDevice::FileModificationTime));
   }
   // The same date for the file the toolkit cannot name.
   std::filesystem::last_write_time(begona, std::filesystem::last_write_time(carpeta / "minimo.txt"));
@@ -179,8 +238,9 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
     SetUpFileDialog(dialogo, pedido);
     dialogo.setViewMode(detalle ? QFileDialog::Detail : QFileDialog::List);
     dialogo.show();
-    QAbstractItemView* vista = detalle ? static_cast<QAbstractItemView*>(dialogo.findChild<QTreeView*>("treeView"))
-                                       : dialogo.findChild<QListView*>("listView");
+    QAbstractItemView* vista =
+        detalle ? static_cast<QAbstractItemView*>(dialogo.findChild<QTreeView*>("treeView"))
+                : dialogo.findChild<QListView*>("listView");
     ASSERT_NE(vista, nullptr);
     Espera(*vista, {"minimo.txt", "Núñez.txt", "Copia Begoña.txt"});
     std::vector<std::string> nombres;
@@ -235,7 +295,8 @@ TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWri
   driver.ClearMessages();
 
   // Saved under that name: the same file, written again.
-  std::filesystem::last_write_time(begona, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+  std::filesystem::last_write_time(begona,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
   const auto antes = std::filesystem::last_write_time(begona);
   driver.AnswerFile(elegidos.front());
   TestDriver::Click(form->SBGuardar);
@@ -259,7 +320,7 @@ TEST_F(NombreWindowsTest, AFolderNamedInWindows1252IsListedEnteredOpenedAndSaved
   const std::filesystem::path fixtures = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
   const std::string archivo = (carpeta_ / "archivo").string();
   const std::string enie = "\xF1";                                  // "ñ" in Windows-1252
-  const std::string begona = archivo + "/Bego" + enie + "a";          // on disk
+  const std::string begona = archivo + "/Bego" + enie + "a";        // on disk
   const std::string begonaTexto = archivo + "/Bego\xC3\xB1" + "a";  // as the dialog gives it
   std::filesystem::create_directories(begona + "/Sub" + enie);
   std::filesystem::copy_file(fixtures / "completo_residencial.txt", begona + "/casa.txt");
@@ -722,6 +783,186 @@ TEST_F(CarpetasWindowsTest, TwoFoldersThatReadAlikeAreBothListedToldApartAndReac
     TestDriver::Click(form->SBAbrir);
     EXPECT_EQ(form->GestorEdif->RutaProyecto, proyecto) << Mensajes();
     driver.ClearMessages();
+  }
+}
+
+// The folder of the walks with entries of every kind to sort: beside "Otra", "Peña" (Windows-1252)
+// and the projects "casa.txt" (40 KiB) and "minimo.txt" (69 bytes), the folders "Año Señora" in
+// UTF-8 and in Windows-1252 and a project "Begoña.txt" in Windows-1252 of 20.000 bytes, each
+// changed last in another year. Clicks on the headers of the details sort the list by each column,
+// both ways: the rows of the entries named in Windows-1252 stand among the others as the toolkit
+// places its own (by name or size, folders first; by date, folders and files alike; descending,
+// the other way round), the one of two that read alike next to its twin; the row picked stays
+// picked through every sort, Enter on it enters the folder, whose list follows the order chosen,
+// and a project reached by typing its first letters, sorted again, is confirmed as itself. Before, these rows
+// came after all the others. The list sorted by each column is saved under $TALVO_CAPTURAS as
+// DialogoAbrir-Orden<column><direction>.
+TEST_F(CarpetasWindowsTest, EntriesNamedInWindows1252AreSortedAmongTheOthersByEveryColumnBothWays) {
+  const std::string anoUtf8 = archivo_ + "/A\xC3\xB1o Se\xC3\xB1ora";
+  const std::string anoWindows = archivo_ + "/A\xF1o Se\xF1ora";
+  const std::string begona = archivo_ +
+                             "/Bego\xF1"
+                             "a.txt";
+  std::filesystem::create_directories(anoUtf8);
+  std::filesystem::create_directories(anoWindows);
+  std::ofstream(begona) << std::string(20000, 'x');
+  // The year each was changed last, the two alike in the same one.
+  for (const auto& [ruta, anio] :
+       {std::pair{anoUtf8, 2020}, std::pair{anoWindows, 2020}, std::pair{archivo_ + "/casa.txt", 2021},
+        std::pair{pena_, 2022}, std::pair{archivo_ + "/minimo.txt", 2023}, std::pair{begona, 2024},
+        std::pair{archivo_ + "/Otra", 2025}}) {
+    const qint64 segundos = QDateTime(QDate(anio, 6, 1), QTime(12, 0)).toSecsSinceEpoch();
+    const timespec cuando[2] = {{segundos, 0}, {segundos, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, ruta.c_str(), cuando, 0), 0) << ruta;
+  }
+  TForm1* form = Arranca();
+
+  const std::string ano = "Año Señora";
+  const std::string anoNota = "Año Señora (nombre en Windows-1252)";
+  const std::vector<std::string> porNombre{ano,          anoNota,    "Otra",      "Peña",
+                                           "Begoña.txt", "casa.txt", "minimo.txt"};
+  const std::vector<std::string> porNombreAlReves{"minimo.txt", "casa.txt", "Begoña.txt", "Peña",
+                                                  "Otra",       ano,        anoNota};
+  const struct {
+    int columna;
+    Qt::SortOrder sentido;
+    const char* captura;
+    std::vector<std::string> filas;
+  } casos[] = {
+      {1,
+       Qt::AscendingOrder,
+       "Tamano",
+       {ano, anoNota, "Otra", "Peña", "minimo.txt", "Begoña.txt", "casa.txt"}},
+      {1,
+       Qt::DescendingOrder,
+       "TamanoDescendente",
+       {"casa.txt", "Begoña.txt", "minimo.txt", "Peña", "Otra", ano, anoNota}},
+      {0, Qt::DescendingOrder, "NombreDescendente", porNombreAlReves},
+      {0, Qt::AscendingOrder, "Nombre", porNombre},
+      {2, Qt::AscendingOrder, "Tipo", porNombre},
+      {2, Qt::DescendingOrder, "TipoDescendente", porNombreAlReves},
+      {3,
+       Qt::DescendingOrder,
+       "FechaDescendente",
+       {"Otra", "Begoña.txt", "minimo.txt", "Peña", "casa.txt", ano, anoNota}},
+      {3,
+       Qt::AscendingOrder,
+       "Fecha",
+       {ano, anoNota, "casa.txt", "Peña", "minimo.txt", "Begoña.txt", "Otra"}},
+  };
+  QFileDialog dialogo;
+  SetUpFileDialog(dialogo, abrir_);
+  auto* detalle = static_cast<QTreeView*>(Detalle(dialogo));
+  auto* lista = dialogo.findChild<QListView*>("listView");
+  ASSERT_TRUE(detalle && lista);
+  dialogo.show();
+  Espera(*detalle, porNombre);
+  EXPECT_EQ(Nombres(*detalle), porNombre);
+  detalle->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(BajaHasta(*detalle, "Peña"));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.captura);
+    OrdenaPor(*detalle, c.columna, c.sentido);
+    EsperaOrden(*detalle, c.filas);
+    EXPECT_EQ(Nombres(*detalle), c.filas);
+    EXPECT_EQ(Nombres(*lista), c.filas) << "the list shows the order of the details";
+    EXPECT_EQ(detalle->currentIndex().siblingAtColumn(0).data().toString().toStdString(), "Peña");
+    EXPECT_EQ(detalle->selectionModel()->selectedRows(),
+              QModelIndexList{detalle->currentIndex().siblingAtColumn(0)});
+    QApplication::processEvents();
+    const std::string destino = Capturas() + "/DialogoAbrir-Orden" + c.captura + ".png";
+    EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
+  }
+
+  // Enter on the folder picked; inside it, its list in the order chosen, and sorted again there.
+  OrdenaPor(*detalle, 0, Qt::DescendingOrder);
+  Tecla(*detalle, Qt::Key_Return);
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/Peña");
+  EXPECT_EQ(Nombres(*detalle), (std::vector<std::string>{"peña.txt", "Subñ"}));
+  ASSERT_TRUE(BajaHasta(*detalle, "peña.txt"));
+  OrdenaPor(*detalle, 0, Qt::AscendingOrder);
+  EXPECT_EQ(Nombres(*detalle), (std::vector<std::string>{"Subñ", "peña.txt"}));
+  EXPECT_EQ(detalle->currentIndex().siblingAtColumn(0).data().toString().toStdString(), "peña.txt");
+  Tecla(*detalle, Qt::Key_Backspace);
+  EXPECT_EQ(CarpetaVista(dialogo), archivo_);
+  EsperaOrden(*detalle, porNombre);
+  EXPECT_EQ(Nombres(*detalle), porNombre);
+
+  // A project named so, reached by typing its first letters in the list, sorted again and
+  // confirmed with Enter: that very file.
+  for (const QChar letra : QStringLiteral("Beg")) {
+    QKeyEvent tecleo(QEvent::KeyPress, 0, Qt::NoModifier, QString(letra));
+    QApplication::sendEvent(detalle, &tecleo);
+  }
+  ASSERT_EQ(detalle->currentIndex().siblingAtColumn(0).data().toString().toStdString(), "Begoña.txt");
+  OrdenaPor(*detalle, 1, Qt::DescendingOrder);
+  EXPECT_EQ(detalle->currentIndex().siblingAtColumn(0).data().toString().toStdString(), "Begoña.txt");
+  Tecla(*detalle, Qt::Key_Return);
+  ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+  EXPECT_EQ(FicheroElegidoEnDisco(dialogo), begona);
+  (void)form;
+}
+
+// A folder picked with a click after a project was, then entered with the button that confirms: the
+// name box and that button as the toolkit leaves them for a folder of its own ("Otra"), for one
+// named in Windows-1252 ("Peña") too, in "Abrir", in an "Abrir" of existing files only and in
+// "Guardar": the project's name stays in the name box, and the button, on, enters the folder (it
+// reads "Open", not "Save"); once in, the name box keeps the name, but where the dialog asks for
+// existing files. Before, "Guardar" offered to save under the folder's name, the "Abrir" of
+// existing files had its button off, and entering always emptied the name box. "Guardar" with "Peña"
+// picked is saved under $TALVO_CAPTURAS as DialogoGuardar-CarpetaWindowsElegida.
+TEST_F(CarpetasWindowsTest, AWindowsFolderPickedAfterAProjectLeavesTheNameBoxAndButtonAsAnyFolder) {
+  Arranca();
+  TFileDialogRequest existentes = abrir_;
+  existentes.Options |= ofFileMustExist;
+  for (const TFileDialogRequest* pedido : {&abrir_, &existentes, &guardar_}) {
+    const std::string dialogo_ = pedido->Save            ? "Guardar"
+                                 : pedido == &existentes ? "Abrir existentes"
+                                                         : "Abrir";
+    // The name box, the button's text and whether it is on, with the folder picked; the name box
+    // once it is entered.
+    struct Estado {
+      std::string nombre, boton;
+      bool activo = false;
+    };
+    std::vector<Estado> elegida;
+    std::vector<std::string> entrada;
+    for (const std::string carpeta : {"Otra", "Peña"}) {
+      SCOPED_TRACE(dialogo_ + ": " + carpeta);
+      QFileDialog dialogo;
+      SetUpFileDialog(dialogo, *pedido);
+      QAbstractItemView* vista = Detalle(dialogo);
+      auto* caja = dialogo.findChild<QLineEdit*>("fileNameEdit");
+      auto* botones = dialogo.findChild<QDialogButtonBox*>("buttonBox");
+      ASSERT_TRUE(vista && caja && botones);
+      QPushButton* boton = botones->button(pedido->Save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+      ASSERT_NE(boton, nullptr);
+      dialogo.show();
+      Espera(*vista, {"minimo.txt", carpeta});
+      Clic(*vista, Fila(*vista, "minimo.txt"));
+      EXPECT_EQ(caja->text().toStdString(), "minimo.txt");
+      Clic(*vista, Fila(*vista, carpeta));
+      ASSERT_EQ(vista->selectionModel()->selectedRows(), QModelIndexList{Fila(*vista, carpeta)});
+      elegida.push_back({caja->text().toStdString(), boton->text().toStdString(), boton->isEnabled()});
+      if (pedido->Save && carpeta == "Peña") {
+        QApplication::processEvents();
+        const std::string destino = Capturas() + "/DialogoGuardar-CarpetaWindowsElegida.png";
+        EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
+      }
+      boton->click();
+      EXPECT_EQ(CarpetaVista(dialogo), archivo_ + "/" + carpeta);
+      EXPECT_NE(dialogo.result(), QDialog::Accepted);
+      entrada.push_back(caja->text().toStdString());
+    }
+    ASSERT_EQ(elegida.size(), 2u);
+    SCOPED_TRACE(dialogo_);
+    EXPECT_EQ(elegida[0].nombre, "minimo.txt");
+    EXPECT_EQ(elegida[0].boton, "&Open");
+    EXPECT_TRUE(elegida[0].activo);
+    EXPECT_EQ(elegida[1].nombre, elegida[0].nombre);
+    EXPECT_EQ(elegida[1].boton, elegida[0].boton);
+    EXPECT_EQ(elegida[1].activo, elegida[0].activo);
+    EXPECT_EQ(entrada[1], entrada[0]);
   }
 }
 

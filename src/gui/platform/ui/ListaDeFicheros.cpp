@@ -2,12 +2,16 @@
 #include "gui/platform/ui/ListaDeFicheros.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractFileIconProvider>
 #include <QAction>
+#include <QCollator>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -15,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -30,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -47,11 +53,33 @@ struct EntradaAjena {
   bool Carpeta = false;
   qint64 Tamano = 0;
   QDateTime Fecha;
+  QString Tipo;           // its kind, as the toolkit's model names a file's or a folder's
   bool Parecida = false;  // another entry listed beside it reads alike, and this one's name is not UTF-8
   bool operator==(const EntradaAjena&) const = default;
 };
 
 bool EsUtf8(const std::string& bytes) { return LenientUtf8(bytes) == bytes; }
+
+// The kind the toolkit's model gives every folder, which its sort by kind compares.
+QString TipoDeCarpeta() {
+  return QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms");
+}
+
+// The kind of an entry as the toolkit's model names it, which its sort by kind compares: a file's
+// from its name and, where that is not enough, from what it holds (`ruta`, as the disk holds it).
+QString Tipo(const std::string& ruta, const QString& nombre, bool carpeta, const QMimeDatabase& tipos) {
+  if (carpeta) return TipoDeCarpeta();
+  QMimeType tipo;
+  QFile contenido;
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 && contenido.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    tipo = tipos.mimeTypeForFileNameAndData(nombre, &contenido);
+  } else {
+    if (fd >= 0) ::close(fd);
+    tipo = tipos.mimeTypeForFile(nombre, QMimeDatabase::MatchExtension);
+  }
+  return tipo.comment().isEmpty() ? tipo.name() : tipo.comment();
+}
 
 // What the name of an entry that reads as another's adds in the list, and why.
 const QString kNotaWindows = QStringLiteral(" (nombre en Windows-1252)");
@@ -71,6 +99,7 @@ std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList
                           QRegularExpression::CaseInsensitiveOption);
   DIR* dir = ::opendir(ruta.c_str());
   if (dir == nullptr) return {};
+  const QMimeDatabase tipos;
   // Every entry the dialog lists, the toolkit's included, to find the names that read alike.
   std::vector<EntradaAjena> listadas;
   while (const dirent* entrada = ::readdir(dir)) {
@@ -86,8 +115,10 @@ std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList
         std::none_of(patrones.begin(), patrones.end(),
                      [&](const QRegularExpression& p) { return p.match(nombre).hasMatch(); }))
       continue;
-    listadas.push_back({bytes, nombre, carpeta, carpeta ? 0 : static_cast<qint64>(datos.st_size),
-                        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(datos.st_mtime))});
+    // The time to the millisecond, as the toolkit's model has it, which its sort compares.
+    const QDateTime fecha = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(datos.st_mtim.tv_sec) * 1000 +
+                                                           datos.st_mtim.tv_nsec / 1000000);
+    listadas.push_back({bytes, nombre, carpeta, carpeta ? 0 : static_cast<qint64>(datos.st_size), fecha, {}});
   }
   ::closedir(dir);
   std::map<QString, int> veces;
@@ -97,6 +128,7 @@ std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList
     const bool utf8 = EsUtf8(e.Bytes);
     if (!todas && utf8) continue;  // the toolkit's model lists it
     e.Parecida = !utf8 && veces[e.Nombre] > 1;
+    e.Tipo = Tipo(ruta + e.Bytes, e.Nombre, e.Carpeta, tipos);
     entradas.push_back(std::move(e));
   }
   std::sort(entradas.begin(), entradas.end(), [](const EntradaAjena& a, const EntradaAjena& b) {
@@ -108,6 +140,54 @@ std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList
   return entradas;
 }
 
+// What the toolkit's model sorts an entry by.
+struct Clave {
+  QString Nombre;
+  bool Carpeta = false;
+  qint64 Tamano = 0;
+  QString Tipo;
+  QDateTime Fecha;
+};
+Clave ClaveDe(const EntradaAjena& e) { return {e.Nombre, e.Carpeta, e.Tamano, e.Tipo, e.Fecha}; }
+
+// The order of the toolkit's model for a column of the list ("Nombre", "Tamaño", "Tipo", "Última
+// modificación") and a direction, as the list shows it. Ascending: by name, folders first; by size,
+// folders first; by kind, or by date, folders and files alike; a tie goes by name. Names compare as
+// they read: without regard to case, a number by its value ("caso 2" before "caso 10"). Descending
+// is the whole list the other way round, files first where folders came first.
+class OrdenDeLista {
+ public:
+  OrdenDeLista(int columna, Qt::SortOrder sentido)
+      : columna_(columna), descendente_(sentido == Qt::DescendingOrder) {
+    nombres_.setNumericMode(true);
+    nombres_.setCaseSensitivity(Qt::CaseInsensitive);
+  }
+  // Whether `a` is shown before `b`.
+  bool Antes(const Clave& a, const Clave& b) const { return descendente_ ? Menor(b, a) : Menor(a, b); }
+
+ private:
+  bool Menor(const Clave& a, const Clave& b) const {
+    const auto porNombre = [&] { return nombres_.compare(a.Nombre, b.Nombre) < 0; };
+    switch (columna_) {
+      case 0:
+        return a.Carpeta != b.Carpeta ? a.Carpeta : porNombre();
+      case 1:
+        if (a.Carpeta != b.Carpeta) return a.Carpeta;
+        return a.Tamano != b.Tamano ? a.Tamano < b.Tamano : porNombre();
+      case 2:
+        if (const int tipo = nombres_.compare(a.Tipo, b.Tipo); tipo != 0) return tipo < 0;
+        return porNombre();
+      case 3:
+        return a.Fecha != b.Fecha ? a.Fecha < b.Fecha : porNombre();
+      default:
+        return false;
+    }
+  }
+  int columna_;
+  bool descendente_;
+  QCollator nombres_;
+};
+
 // The dialog's list of files with its sizes and dates written as the program writes figures and
 // dates: the file model of the toolkit writes them in the system's language and format ("26.4 KiB",
 // "14 Dec 2024 10:35:00" on a system without Spanish), whatever language the program speaks, and
@@ -115,15 +195,21 @@ std::vector<EntradaAjena> LeeEntradas(const std::string& ruta, const QStringList
 // come from the system's catalogue of file types, in the toolkit's default language.
 //
 // The entries the toolkit's model leaves out (ListaDeFicheros.h) are rows of this list's own: those
-// of the folder on view follow the model's rows of that folder. Inside a folder the toolkit cannot
+// of the folder on view stand among the model's rows of that folder where the model's sort would
+// put them, by the column and in the direction the user chose. Inside a folder the toolkit cannot
 // reach, the views show the children of that folder's row (the "portal"): the entries of the
-// innermost folder entered, every one a row of this list's own.
+// innermost folder entered, every one a row of this list's own, in the same order.
 //
-// The toolkit's model sorts its rows again whenever it learns more of its files (a file changed, its
-// details read in the background). The identity proxy carries the persistent indexes of the views
-// (the selection, the current row, the portal the views show) through such a sort by the model's
-// rows, which this list's own rows are not: it would drop them, and the row picked in the list
-// would lose its selection and Enter on it would do nothing. This list carries them itself.
+// The rows of the folder on view are so this list's to number: filas_ holds them in the order
+// shown, the model's in the model's order. A sort of the model is passed on as a change of the
+// layout, the rows placed again; so is any change the model makes to them, but rows it adds at the
+// end (as it learns of its files), added at the end until its sort places them a moment later, and
+// rows it takes away. The model sorts its rows again whenever it learns more of its files (a file
+// changed, its details read in the background); the persistent indexes of the views (the
+// selection, the current row, the portal the views show) follow their rows through every such
+// change, this list's own ones by their names on disk: else the row picked in the list would lose
+// its selection, and Enter on it would do nothing. The rows of any other folder of the model pass
+// as the identity proxy passes them.
 class ListaDeFicheros : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
@@ -138,9 +224,33 @@ class ListaDeFicheros : public QIdentityProxyModel {
     if (fuente != nullptr) {
       disconnect(fuente, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
       disconnect(fuente, &QAbstractItemModel::layoutChanged, this, nullptr);
-      connect(fuente, &QAbstractItemModel::layoutAboutToBeChanged, this, &ListaDeFicheros::AntesDeOrdenar);
+      disconnect(fuente, &QAbstractItemModel::rowsAboutToBeInserted, this, nullptr);
+      disconnect(fuente, &QAbstractItemModel::rowsInserted, this, nullptr);
+      disconnect(fuente, &QAbstractItemModel::rowsAboutToBeRemoved, this, nullptr);
+      disconnect(fuente, &QAbstractItemModel::rowsRemoved, this, nullptr);
+      disconnect(fuente, &QAbstractItemModel::rowsAboutToBeMoved, this, nullptr);
+      disconnect(fuente, &QAbstractItemModel::rowsMoved, this, nullptr);
+      connect(fuente, &QAbstractItemModel::layoutAboutToBeChanged, this,
+              [this](const QList<QPersistentModelIndex>& padres, LayoutChangeHint pista) {
+                Antes(Padres(padres), pista);
+              });
       // A filter chosen, or hidden files shown, sorts the model's rows again too.
       connect(fuente, &QAbstractItemModel::layoutChanged, this, &ListaDeFicheros::TrasOrdenar);
+      connect(fuente, &QAbstractItemModel::rowsAboutToBeInserted, this, &ListaDeFicheros::AntesDeAnadir);
+      connect(fuente, &QAbstractItemModel::rowsInserted, this, &ListaDeFicheros::TrasAnadir);
+      connect(fuente, &QAbstractItemModel::rowsAboutToBeRemoved, this, &ListaDeFicheros::AntesDeQuitar);
+      connect(fuente, &QAbstractItemModel::rowsRemoved, this, &ListaDeFicheros::TrasQuitar);
+      connect(
+          fuente, &QAbstractItemModel::rowsAboutToBeMoved, this,
+          [this](const QModelIndex& padre, int primera, int ultima, const QModelIndex& destino, int fila) {
+            if (EsLaCarpeta(padre) || EsLaCarpeta(destino))
+              Empieza(Cambio::Disposicion);
+            else
+              beginMoveRows(mapFromSource(padre), primera, ultima, mapFromSource(destino), fila);
+          });
+      connect(fuente, &QAbstractItemModel::rowsMoved, this, [this] {
+        if (Termina() != Cambio::Disposicion) endMoveRows();
+      });
     }
     if (auto* ficheros = qobject_cast<QFileSystemModel*>(fuente)) {
       connect(ficheros, &QFileSystemModel::rootPathChanged, this, [this] {
@@ -151,15 +261,30 @@ class ListaDeFicheros : public QIdentityProxyModel {
       connect(ficheros, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         dentro_.clear();
         entradas_.clear();
-        ajenos_.clear();
+        Olvida();
       });
       connect(ficheros, &QAbstractItemModel::modelReset, this, &ListaDeFicheros::ActualizaAjenos);
     }
     ActualizaAjenos();
   }
 
+  // The user's order (a click on a column's header): the model sorts its rows, and this list places
+  // its own among them; the model does nothing when its rows are in that order already.
+  void sort(int columna, Qt::SortOrder sentido) override {
+    const bool otro = columna != columna_ || sentido != sentido_;
+    columna_ = columna;
+    sentido_ = sentido;
+    const int ordenadas = ordenaciones_;
+    QIdentityProxyModel::sort(columna, sentido);
+    if (otro && ordenadas == ordenaciones_) {
+      Antes({}, VerticalSortHint);
+      Despues({}, VerticalSortHint);
+    }
+  }
+
   QVariant data(const QModelIndex& index, int role) const override {
     if (const EntradaAjena* e = Entrada(index)) return Dato(*e, index.column(), role);
+    if (EsPropia(index)) return {};
     const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (ficheros == nullptr || role != Qt::DisplayRole || index.column() < 1 || index.column() > 3)
       return QIdentityProxyModel::data(index, role);
@@ -175,8 +300,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
   int rowCount(const QModelIndex& padre = QModelIndex()) const override {
     if (EsPortal(padre)) return static_cast<int>(entradas_.size());
     if (EsPropia(padre)) return 0;
-    return QIdentityProxyModel::rowCount(padre) +
-           (EsCarpetaAjenos(padre) ? static_cast<int>(ajenos_.size()) : 0);
+    return EsCarpeta(padre) ? static_cast<int>(filas_.size()) : QIdentityProxyModel::rowCount(padre);
   }
   int columnCount(const QModelIndex& padre = QModelIndex()) const override {
     if (EsPortal(padre)) return sourceModel() != nullptr ? sourceModel()->columnCount() : 0;
@@ -185,7 +309,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
   bool hasChildren(const QModelIndex& padre = QModelIndex()) const override {
     if (EsPortal(padre)) return !entradas_.empty();
     if (EsPropia(padre)) return false;
-    return QIdentityProxyModel::hasChildren(padre) || (EsCarpetaAjenos(padre) && !ajenos_.empty());
+    return QIdentityProxyModel::hasChildren(padre) || (EsCarpeta(padre) && !filas_.empty());
   }
   QModelIndex index(int fila, int columna, const QModelIndex& padre = QModelIndex()) const override {
     if (fila < 0 || columna < 0) return {};
@@ -194,12 +318,11 @@ class ListaDeFicheros : public QIdentityProxyModel {
       return createIndex(fila, columna, const_cast<char*>(&marcaDentro_));
     }
     if (EsPropia(padre)) return {};
-    const int propias = QIdentityProxyModel::rowCount(padre);
-    if (fila < propias) return QIdentityProxyModel::index(fila, columna, padre);
-    if (!EsCarpetaAjenos(padre) || fila - propias >= static_cast<int>(ajenos_.size()) ||
-        columna >= columnCount(padre))
-      return {};
-    return createIndex(fila, columna, const_cast<char*>(&marca_));
+    if (!EsCarpeta(padre)) return QIdentityProxyModel::index(fila, columna, padre);
+    if (fila >= static_cast<int>(filas_.size()) || columna >= columnCount(padre)) return {};
+    const Fila& f = filas_[static_cast<size_t>(fila)];
+    return f.Ajena >= 0 ? createIndex(fila, columna, const_cast<char*>(&marca_))
+                        : createIndex(fila, columna, f.Nodo);
   }
   QModelIndex parent(const QModelIndex& hijo) const override {
     if (EsDentro(hijo)) return Portal();
@@ -209,13 +332,35 @@ class ListaDeFicheros : public QIdentityProxyModel {
     return i.isValid() ? index(fila, columna, parent(i)) : QModelIndex();
   }
   QModelIndex mapToSource(const QModelIndex& i) const override {
-    return EsPropia(i) ? QModelIndex() : QIdentityProxyModel::mapToSource(i);
+    if (EsPropia(i)) return {};
+    if (const Fila* f = DeLaCarpeta(i)) return createSourceIndex(f->Fuente, i.column(), f->Nodo);
+    return QIdentityProxyModel::mapToSource(i);
+  }
+  QModelIndex mapFromSource(const QModelIndex& fuente) const override {
+    if (fuente.isValid() && fuente.model() == sourceModel())
+      if (const auto f = filaDeNodo_.constFind(fuente.internalPointer()); f != filaDeNodo_.cend())
+        return createIndex(*f, fuente.column(), fuente.internalPointer());
+    return QIdentityProxyModel::mapFromSource(fuente);
+  }
+  // The identity proxy maps a range of rows as a range; in the folder on view, this list's own rows
+  // stand among them.
+  QItemSelection mapSelectionToSource(const QItemSelection& seleccion) const override {
+    return QAbstractProxyModel::mapSelectionToSource(seleccion);
+  }
+  QItemSelection mapSelectionFromSource(const QItemSelection& seleccion) const override {
+    return QAbstractProxyModel::mapSelectionFromSource(seleccion);
+  }
+  // The search of the rows by their first letters (typed in the list) goes through the rows shown,
+  // this list's own included; the identity proxy would search the model's only.
+  QModelIndexList match(const QModelIndex& desde, int role, const QVariant& valor, int cuantas,
+                        Qt::MatchFlags como) const override {
+    return QAbstractItemModel::match(desde, role, valor, cuantas, como);
   }
   Qt::ItemFlags flags(const QModelIndex& i) const override {
     if (const EntradaAjena* e = Entrada(i))
       return Qt::ItemIsSelectable | Qt::ItemIsEnabled |
              (e->Carpeta ? Qt::NoItemFlags : Qt::ItemNeverHasChildren);
-    return QIdentityProxyModel::flags(i);
+    return EsPropia(i) ? Qt::NoItemFlags : QIdentityProxyModel::flags(i);
   }
   QMap<int, QVariant> itemData(const QModelIndex& i) const override {
     return EsPropia(i) ? QAbstractItemModel::itemData(i) : QIdentityProxyModel::itemData(i);
@@ -230,9 +375,11 @@ class ListaDeFicheros : public QIdentityProxyModel {
   // Whether the row is one of an entry the toolkit's model left out.
   bool EsPropia(const QModelIndex& i) const { return EsAjeno(i) || EsDentro(i); }
   const EntradaAjena* Entrada(const QModelIndex& i) const {
-    if (EsDentro(i)) return &entradas_.at(static_cast<size_t>(i.row()));
-    if (EsAjeno(i)) return &ajenos_.at(static_cast<size_t>(Posicion(i)));
-    return nullptr;
+    if (EsDentro(i))
+      return static_cast<size_t>(i.row()) < entradas_.size() ? &entradas_[static_cast<size_t>(i.row())]
+                                                             : nullptr;
+    const int posicion = EsAjeno(i) ? Posicion(i) : -1;
+    return posicion >= 0 ? &ajenos_[static_cast<size_t>(posicion)] : nullptr;
   }
 
   // Inside a folder the toolkit cannot reach.
@@ -326,6 +473,14 @@ class ListaDeFicheros : public QIdentityProxyModel {
   }
 
  private:
+  // A row of the folder on view, as shown: an entry of ajenos_, or a row of the model (its node, the
+  // internal pointer of the model's indexes of it).
+  struct Fila {
+    int Ajena = -1;
+    int Fuente = -1;
+    void* Nodo = nullptr;
+  };
+
   bool EsAjeno(const QModelIndex& i) const {
     return i.isValid() && i.model() == this && i.internalPointer() == &marca_;
   }
@@ -333,17 +488,28 @@ class ListaDeFicheros : public QIdentityProxyModel {
     return i.isValid() && i.model() == this && i.internalPointer() == &marcaDentro_;
   }
   bool EsPortal(const QModelIndex& i) const {
-    return Dentro() && EsAjeno(i) && i.column() == 0 && static_cast<size_t>(Posicion(i)) == portal_;
+    return Dentro() && EsAjeno(i) && i.column() == 0 && Posicion(i) == static_cast<int>(portal_);
   }
   QModelIndex Portal() const {
-    if (!Dentro() || !carpeta_.isValid()) return {};
-    return createIndex(QIdentityProxyModel::rowCount(mapFromSource(carpeta_)) + static_cast<int>(portal_), 0,
-                       const_cast<char*>(&marca_));
+    if (!Dentro() || !carpeta_.isValid() || portal_ >= filaDeAjena_.size()) return {};
+    return createIndex(filaDeAjena_[portal_], 0, const_cast<char*>(&marca_));
   }
-  bool EsCarpetaAjenos(const QModelIndex& padre) const {
-    return carpeta_.isValid() && !EsPropia(padre) && QIdentityProxyModel::mapToSource(padre) == carpeta_;
+  // The folder on view, as a row of this list.
+  bool EsCarpeta(const QModelIndex& padre) const {
+    return carpeta_.isValid() && padre.isValid() && !EsPropia(padre) && mapToSource(padre) == carpeta_;
   }
-  int Posicion(const QModelIndex& i) const { return i.row() - QIdentityProxyModel::rowCount(parent(i)); }
+  // A row of the model among those of the folder on view.
+  const Fila* DeLaCarpeta(const QModelIndex& i) const {
+    if (!i.isValid() || i.model() != this || static_cast<size_t>(i.row()) >= filas_.size()) return nullptr;
+    const Fila& f = filas_[static_cast<size_t>(i.row())];
+    return f.Fuente >= 0 && f.Nodo == i.internalPointer() ? &f : nullptr;
+  }
+  // The place in ajenos_ of a row of it, or -1.
+  int Posicion(const QModelIndex& i) const {
+    if (static_cast<size_t>(i.row()) >= filas_.size()) return -1;
+    const int ajena = filas_[static_cast<size_t>(i.row())].Ajena;
+    return ajena < static_cast<int>(ajenos_.size()) ? ajena : -1;
+  }
 
   QVariant Dato(const EntradaAjena& e, int columna, int role) const {
     const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
@@ -353,10 +519,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
         // The name as it reads; beside another that reads alike, what sets it apart.
         if (columna == 0) return e.Parecida && role == Qt::DisplayRole ? e.Nombre + kNotaWindows : e.Nombre;
         if (columna == 1) return e.Carpeta ? QString() : QString::fromStdString(TamanoDeFichero(e.Tamano));
-        if (columna == 2)
-          return e.Carpeta
-                     ? QStringLiteral("Carpeta")
-                     : QMimeDatabase().mimeTypeForFile(e.Nombre, QMimeDatabase::MatchExtension).comment();
+        if (columna == 2) return e.Carpeta ? QStringLiteral("Carpeta") : e.Tipo;
         if (columna == 3) return QString::fromStdString(FechaDeFichero(e.Fecha));
         return {};
       case Qt::DecorationRole:
@@ -399,7 +562,16 @@ class ListaDeFicheros : public QIdentityProxyModel {
   std::vector<EntradaAjena> LeeDentro() const {
     std::string ruta = RutaVista();
     for (const EntradaAjena& c : dentro_) ruta += c.Bytes + "/";
-    return LeeEntradas(ruta, Filtros(), Ocultos(), true);
+    std::vector<EntradaAjena> entradas = LeeEntradas(ruta, Filtros(), Ocultos(), true);
+    Ordena(entradas);
+    return entradas;
+  }
+  // Entries in the order shown.
+  void Ordena(std::vector<EntradaAjena>& entradas) const {
+    const OrdenDeLista orden(columna_, sentido_);
+    std::stable_sort(entradas.begin(), entradas.end(), [&](const EntradaAjena& a, const EntradaAjena& b) {
+      return orden.Antes(ClaveDe(a), ClaveDe(b));
+    });
   }
 
   void QuitaEntradas() {
@@ -415,51 +587,207 @@ class ListaDeFicheros : public QIdentityProxyModel {
     endInsertRows();
   }
 
-  // A sort of the toolkit's model: its rows' persistent indexes follow them, as the identity proxy
-  // has them follow; those of this list's own rows keep their place after the model's rows (their
-  // parent, the folder on view, is the model's and follows its own row), and the rows of a folder
-  // entered, below the portal, do not move.
+  // Places the rows of the folder on view: the model's in its order, each of this list's own before
+  // the first of the model's it is shown before (after the one that reads as it), and inside a
+  // folder entered, its entries.
+  void Coloca() {
+    filas_.clear();
+    filaDeNodo_.clear();
+    filaDeAjena_.assign(ajenos_.size(), 0);
+    Ordena(entradas_);
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (ficheros == nullptr || !carpeta_.isValid()) return;
+    const OrdenDeLista orden(columna_, sentido_);
+    std::vector<int> propias(ajenos_.size());
+    std::iota(propias.begin(), propias.end(), 0);
+    std::stable_sort(propias.begin(), propias.end(), [&](int a, int b) {
+      return orden.Antes(ClaveDe(ajenos_[static_cast<size_t>(a)]), ClaveDe(ajenos_[static_cast<size_t>(b)]));
+    });
+    size_t siguiente = 0;
+    const auto ponPropias = [&](const Clave* hasta) {
+      for (; siguiente < propias.size(); ++siguiente) {
+        const int p = propias[siguiente];
+        if (hasta != nullptr && !orden.Antes(ClaveDe(ajenos_[static_cast<size_t>(p)]), *hasta)) return;
+        filaDeAjena_[static_cast<size_t>(p)] = static_cast<int>(filas_.size());
+        filas_.push_back({p, -1, nullptr});
+      }
+    };
+    const int suyas = ficheros->rowCount(carpeta_);
+    for (int r = 0; r < suyas; ++r) {
+      const QModelIndex fila = ficheros->index(r, 0, carpeta_);
+      if (siguiente < propias.size()) {
+        const Clave clave = ClaveDeFila(*ficheros, fila);
+        ponPropias(&clave);
+      }
+      filaDeNodo_.insert(fila.internalPointer(), static_cast<int>(filas_.size()));
+      filas_.push_back({-1, r, fila.internalPointer()});
+    }
+    ponPropias(nullptr);
+  }
+  // What the model sorts a row of it by, as far as the order chosen looks.
+  Clave ClaveDeFila(const QFileSystemModel& ficheros, const QModelIndex& fila) const {
+    Clave clave;
+    clave.Nombre = ficheros.fileName(fila);
+    if (columna_ == 0 || columna_ == 1) clave.Carpeta = ficheros.isDir(fila);
+    if (columna_ == 1) clave.Tamano = ficheros.size(fila);
+    if (columna_ == 2) clave.Tipo = ficheros.type(fila);
+    if (columna_ == 3) clave.Fecha = ficheros.lastModified(fila);
+    return clave;
+  }
+
+  // A change of the layout: before it, what each persistent index of this list stands for (a row
+  // of the model, or an entry of this list's own by its name on disk); after it, the rows placed
+  // again and each index on its row, or dropped with it.
   struct Guardada {
-    QModelIndex Fila;              // of this list, before the sort
+    QModelIndex Fila;              // of this list, before the change
     QPersistentModelIndex Fuente;  // of the model, for a row of the model
-    int Ajena = -1;                // for a row of ajenos_: its place there
+    std::string Bytes;             // for an entry of this list's own
+    bool Dentro = false;           // an entry of the folder entered
   };
-  static QList<QPersistentModelIndex> Padres(const QList<QPersistentModelIndex>& fuentes,
-                                             const ListaDeFicheros& lista) {
+  QList<QPersistentModelIndex> Padres(const QList<QPersistentModelIndex>& fuentes) const {
     QList<QPersistentModelIndex> padres;
     for (const QPersistentModelIndex& p : fuentes)
-      padres << (p.isValid() ? QPersistentModelIndex(lista.mapFromSource(p)) : QPersistentModelIndex());
+      padres << (p.isValid() ? QPersistentModelIndex(mapFromSource(p)) : QPersistentModelIndex());
     return padres;
   }
-  void AntesDeOrdenar(const QList<QPersistentModelIndex>& fuentes,
-                      QAbstractItemModel::LayoutChangeHint pista) {
-    emit layoutAboutToBeChanged(Padres(fuentes, *this), pista);
+  void Antes(const QList<QPersistentModelIndex>& padres, LayoutChangeHint pista) {
+    emit layoutAboutToBeChanged(padres, pista);
     guardadas_.clear();
     for (const QModelIndex& fila : persistentIndexList()) {
-      if (EsDentro(fila)) continue;
-      if (EsAjeno(fila))
-        guardadas_.push_back({fila, {}, Posicion(fila)});
-      else
-        guardadas_.push_back({fila, QPersistentModelIndex(mapToSource(fila)), -1});
+      Guardada g{fila, {}, {}, EsDentro(fila)};
+      if (const EntradaAjena* e = Entrada(fila))
+        g.Bytes = e->Bytes;
+      else if (!EsPropia(fila))
+        g.Fuente = QPersistentModelIndex(mapToSource(fila));
+      guardadas_.push_back(std::move(g));
     }
   }
-  void TrasOrdenar(const QList<QPersistentModelIndex>& fuentes, QAbstractItemModel::LayoutChangeHint pista) {
-    const QModelIndex carpeta = carpeta_.isValid() ? mapFromSource(carpeta_) : QModelIndex();
-    const int propias = carpeta_.isValid() ? QIdentityProxyModel::rowCount(carpeta) : 0;
+  void Despues(const QList<QPersistentModelIndex>& padres, LayoutChangeHint pista) {
+    Coloca();
     QModelIndexList antes, despues;
     for (const Guardada& g : guardadas_) {
       antes << g.Fila;
-      if (g.Ajena < 0)
-        despues << mapFromSource(g.Fuente);
-      else if (carpeta_.isValid() && g.Ajena < static_cast<int>(ajenos_.size()))
-        despues << createIndex(propias + g.Ajena, g.Fila.column(), const_cast<char*>(&marca_));
-      else
-        despues << QModelIndex();
+      QModelIndex ahora;
+      if (g.Bytes.empty()) {
+        ahora = mapFromSource(g.Fuente);
+      } else if (g.Dentro) {
+        for (size_t i = 0; i < entradas_.size() && Dentro(); ++i)
+          if (entradas_[i].Bytes == g.Bytes)
+            ahora = createIndex(static_cast<int>(i), g.Fila.column(), g.Fila.internalPointer());
+      } else {
+        for (size_t i = 0; i < ajenos_.size(); ++i)
+          if (ajenos_[i].Bytes == g.Bytes)
+            ahora = createIndex(filaDeAjena_[i], g.Fila.column(), const_cast<char*>(&marca_));
+      }
+      despues << ahora;
     }
     changePersistentIndexList(antes, despues);
     guardadas_.clear();
-    emit layoutChanged(Padres(fuentes, *this), pista);
-    ActualizaAjenos();
+    emit layoutChanged(padres, pista);
+  }
+
+  // A change the model makes to the rows of the folder on view: rows added at its end (as the model
+  // adds the files it learns of) are added at the end of the list, until the model sorts them into
+  // place a moment later; rows taken away that stand together in the list are taken away; any other
+  // change is passed on as a change of the layout, the rows placed again.
+  enum class Cambio { Ninguno, Anadidas, Quitadas, Disposicion };
+  bool EsLaCarpeta(const QModelIndex& fuente) const { return carpeta_.isValid() && fuente == carpeta_; }
+  void Empieza(Cambio cambio) {
+    cambio_ = cambio;
+    if (cambio == Cambio::Disposicion) Antes({}, NoLayoutChangeHint);
+  }
+  Cambio Termina() {
+    const Cambio cambio = cambio_;
+    cambio_ = Cambio::Ninguno;
+    if (cambio == Cambio::Disposicion) Despues({}, NoLayoutChangeHint);
+    return cambio;
+  }
+  void AntesDeAnadir(const QModelIndex& padre, int primera, int ultima) {
+    if (!EsLaCarpeta(padre)) return beginInsertRows(mapFromSource(padre), primera, ultima);
+    if (primera != sourceModel()->rowCount(carpeta_)) return Empieza(Cambio::Disposicion);
+    Empieza(Cambio::Anadidas);
+    const int fin = static_cast<int>(filas_.size());
+    beginInsertRows(mapFromSource(carpeta_), fin, fin + ultima - primera);
+  }
+  void TrasAnadir(const QModelIndex&, int primera, int ultima) {
+    const Cambio cambio = Termina();
+    if (cambio == Cambio::Disposicion) return;
+    if (cambio == Cambio::Anadidas) {
+      for (int r = primera; r <= ultima; ++r) {
+        void* nodo = sourceModel()->index(r, 0, carpeta_).internalPointer();
+        filaDeNodo_.insert(nodo, static_cast<int>(filas_.size()));
+        filas_.push_back({-1, r, nodo});
+      }
+    }
+    endInsertRows();
+  }
+  void AntesDeQuitar(const QModelIndex& padre, int primera, int ultima) {
+    if (!EsLaCarpeta(padre)) return beginRemoveRows(mapFromSource(padre), primera, ultima);
+    int desde = -1;
+    for (int r = primera; r <= ultima; ++r) {
+      const int fila = filaDeNodo_.value(sourceModel()->index(r, 0, carpeta_).internalPointer(), -1);
+      if (fila < 0 || (desde >= 0 && fila != desde + r - primera)) return Empieza(Cambio::Disposicion);
+      if (desde < 0) desde = fila;
+    }
+    Empieza(Cambio::Quitadas);
+    quitadas_ = {desde, desde + ultima - primera};
+    beginRemoveRows(mapFromSource(carpeta_), quitadas_.first, quitadas_.second);
+  }
+  void TrasQuitar(const QModelIndex&, int primera, int ultima) {
+    const Cambio cambio = Termina();
+    if (cambio == Cambio::Quitadas) {
+      filas_.erase(filas_.begin() + quitadas_.first, filas_.begin() + quitadas_.second + 1);
+      for (Fila& f : filas_)
+        if (f.Fuente > ultima) f.Fuente -= ultima - primera + 1;
+      Reindexa();
+    }
+    if (cambio != Cambio::Disposicion) endRemoveRows();
+    if (!carpeta_.isValid() && !filas_.empty()) Olvida();  // the folder on view went with its rows
+  }
+  void Reindexa() {
+    filaDeNodo_.clear();
+    filaDeAjena_.assign(ajenos_.size(), 0);
+    for (size_t i = 0; i < filas_.size(); ++i) {
+      if (filas_[i].Ajena >= 0)
+        filaDeAjena_[static_cast<size_t>(filas_[i].Ajena)] = static_cast<int>(i);
+      else
+        filaDeNodo_.insert(filas_[i].Nodo, static_cast<int>(i));
+    }
+  }
+
+  // The rows of the folder on view forgotten with it, when the model drops it.
+  void Olvida() {
+    ajenos_.clear();
+    filas_.clear();
+    filaDeNodo_.clear();
+    filaDeAjena_.clear();
+  }
+
+  // A sort of the toolkit's model (or a filter chosen, hidden files shown): the rows of the folder
+  // on view placed again, this list's own read again with them; inside a folder entered, that
+  // folder's entries are read again instead, and the rows of the folder around it, which hold the
+  // portal, when it is left.
+  void TrasOrdenar(const QList<QPersistentModelIndex>& fuentes, LayoutChangeHint pista) {
+    ++ordenaciones_;
+    const bool dentro = Dentro() && carpeta_.isValid();
+    if (!dentro) {
+      dentro_.clear();
+      entradas_.clear();
+      pendiente_ = false;
+      Lee(carpeta_, ajenos_);
+    }
+    Despues(Padres(fuentes), pista);
+    if (dentro) ActualizaAjenos();
+  }
+
+  // The folder on view and its entries the model leaves out, as the disk holds them now.
+  void Lee(QPersistentModelIndex& carpeta, std::vector<EntradaAjena>& ajenos) const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    carpeta = QPersistentModelIndex();
+    ajenos.clear();
+    if (ficheros == nullptr || ficheros->rootPath().isEmpty()) return;
+    carpeta = ficheros->index(ficheros->rootPath());
+    if (carpeta.isValid()) ajenos = LeeEntradas(RutaVista(), Filtros(), Ocultos(), false);
   }
 
   // Reads the folder on view again; its rows change only when what they list does. Inside a folder
@@ -469,52 +797,43 @@ class ListaDeFicheros : public QIdentityProxyModel {
     if (Dentro() && carpeta_.isValid()) {
       std::vector<EntradaAjena> nuevas = LeeDentro();
       if (nuevas != entradas_) {
-        QuitaEntradas();
-        PonEntradas(std::move(nuevas));
+        Antes({}, NoLayoutChangeHint);
+        entradas_ = std::move(nuevas);
+        Despues({}, NoLayoutChangeHint);
       }
       pendiente_ = true;
       if (AlCambiarCarpeta) AlCambiarCarpeta(false);
       return;
     }
+    QPersistentModelIndex carpeta;
+    std::vector<EntradaAjena> nuevos;
+    Lee(carpeta, nuevos);
+    if (carpeta == carpeta_ && nuevos == ajenos_ && !Dentro()) return;
+    Antes({}, NoLayoutChangeHint);
     dentro_.clear();
     entradas_.clear();
     pendiente_ = false;
-    auto* ficheros = qobject_cast<QFileSystemModel*>(sourceModel());
-    QPersistentModelIndex carpeta;
-    std::vector<EntradaAjena> nuevos;
-    if (ficheros != nullptr && !ficheros->rootPath().isEmpty()) {
-      carpeta = ficheros->index(ficheros->rootPath());
-      nuevos = LeeEntradas(RutaVista(), Filtros(), Ocultos(), false);
-    }
-    if (!carpeta.isValid()) nuevos.clear();
-    if (carpeta == carpeta_ && nuevos == ajenos_) return;
-    if (!ajenos_.empty() && !carpeta_.isValid()) {
-      ajenos_.clear();  // their folder left the model (it was reset): they were listed nowhere
-    } else if (!ajenos_.empty()) {
-      const QModelIndex padre = mapFromSource(carpeta_);
-      const int primera = QIdentityProxyModel::rowCount(padre);
-      beginRemoveRows(padre, primera, primera + static_cast<int>(ajenos_.size()) - 1);
-      ajenos_.clear();
-      endRemoveRows();
-    }
     carpeta_ = carpeta;
-    if (!nuevos.empty()) {
-      const QModelIndex padre = mapFromSource(carpeta_);
-      const int primera = QIdentityProxyModel::rowCount(padre);
-      beginInsertRows(padre, primera, primera + static_cast<int>(nuevos.size()) - 1);
-      ajenos_ = std::move(nuevos);
-      endInsertRows();
-    }
+    ajenos_ = std::move(nuevos);
+    Despues({}, NoLayoutChangeHint);
   }
 
-  QPersistentModelIndex carpeta_;       // the folder on view, in the toolkit's model
-  std::vector<EntradaAjena> ajenos_;    // its entries the model leaves out
+  QPersistentModelIndex carpeta_;     // the folder on view, in the toolkit's model
+  std::vector<EntradaAjena> ajenos_;  // its entries the model leaves out, as read
+  std::vector<Fila> filas_;           // its rows as shown
+  QHash<void*, int> filaDeNodo_;      // the row shown of each of the model's rows there
+  std::vector<int> filaDeAjena_;      // and of each entry of ajenos_
+  int columna_ = 0;                   // the order of the rows: the column and direction chosen
+  Qt::SortOrder sentido_ = Qt::AscendingOrder;
+  int ordenaciones_ = 0;                // the sorts of the model so far
+  Cambio cambio_ = Cambio::Ninguno;     // the model is changing the rows of the folder on view so
+  std::pair<int, int> quitadas_;        // the rows of the list it takes away
   std::vector<EntradaAjena> dentro_;    // the folders entered, from the one of ajenos_ (the portal) in
   size_t portal_ = 0;                   // the portal's place in ajenos_
   QString raizDentro_;                  // the toolkit's folder the portal was entered from
-  std::vector<EntradaAjena> entradas_;  // the entries of the innermost folder entered
+  std::vector<EntradaAjena> entradas_;  // the entries of the innermost folder entered, in the order shown
   bool pendiente_ = false;              // ajenos_ to be read again when the portal is left
-  std::vector<Guardada> guardadas_;     // the persistent indexes through a sort of the model
+  std::vector<Guardada> guardadas_;     // the persistent indexes through a change of the layout
   char marca_ = 0;                      // the internal pointer of the rows of ajenos_
   char marcaDentro_ = 0;                // and of those of entradas_
 };
@@ -538,9 +857,14 @@ class EleccionAjenos : public QObject {
     }
     // Both views share the list's selection.
     if (auto* vista = dialogo.findChild<QListView*>(QStringLiteral("listView"));
-        vista && vista->selectionModel())
-      connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-              &EleccionAjenos::Seleccion);
+        vista && vista->selectionModel()) {
+      connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        Seleccion();
+        BotonDeCarpeta();
+      });
+      connect(vista->selectionModel(), &QItemSelectionModel::currentChanged, this,
+              &EleccionAjenos::BotonDeCarpeta);
+    }
     if (auto* subir = dialogo.findChild<QToolButton*>(QStringLiteral("toParentButton")))
       subir->installEventFilter(this);
     // Ctrl+Up, the dialog's own shortcut for "Subir".
@@ -707,8 +1031,9 @@ class EleccionAjenos : public QObject {
   }
 
   // A file of this list's own picked: its name in the name box, as the dialog puts there the name of
-  // a file of its model picked (a folder's is not put there). The dialog would then pick the row its
-  // model lists under that name too, another entry where two read alike: it is not told.
+  // a file of its model picked (a folder's is not put there: the name box keeps what it held). The
+  // dialog would then pick the row its model lists under that name too, another entry where two read
+  // alike: it is not told.
   void Seleccion() {
     QLineEdit* nombre = CajaNombre();
     if (nombre == nullptr || nombre->hasFocus()) return;
@@ -716,6 +1041,23 @@ class EleccionAjenos : public QObject {
     if (entrada == nullptr || entrada->Carpeta) return;
     const QSignalBlocker callada(nombre);
     nombre->setText(entrada->Nombre);
+  }
+  // A folder of this list's own picked: the button that confirms as the dialog sets it for a folder
+  // of its model, which it enters: on, and named "Abrir" in "Guardar" too. The dialog, which finds no
+  // such folder on disk, would take it for a new file's name ("Guardar"), or for no file at all,
+  // the button off, where it asks for an existing file. Run after the dialog's own update, on a
+  // change of the row picked and of the current row.
+  void BotonDeCarpeta() {
+    const EntradaAjena* entrada = Elegida();
+    if (entrada == nullptr || !entrada->Carpeta) return;
+    auto* botones = dialogo_.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* boton = botones == nullptr ? nullptr
+                                            : botones->button(dialogo_.acceptMode() == QFileDialog::AcceptOpen
+                                                                  ? QDialogButtonBox::Open
+                                                                  : QDialogButtonBox::Save);
+    if (boton == nullptr) return;
+    boton->setEnabled(true);
+    boton->setText(QFileDialog::tr("&Open"));
   }
 
   // The path typed in the name box as the disk would hold it: from the folder on view, the folders
@@ -803,7 +1145,11 @@ class EleccionAjenos : public QObject {
     QLineEdit* caja = CajaNombre();
     const QModelIndexList filas = Elegidas();
     if (const EntradaAjena* entrada = Elegida(); entrada != nullptr && entrada->Carpeta) {
-      if (caja != nullptr) caja->clear();
+      // As the dialog's confirmation of a folder of its model: the name box keeps a name typed, but
+      // where the dialog asks for existing files.
+      const QFileDialog::FileMode modo = dialogo_.fileMode();
+      if (caja != nullptr && (modo == QFileDialog::ExistingFile || modo == QFileDialog::ExistingFiles))
+        caja->clear();
       lista_.Entra(*entrada);
       return;
     }

@@ -3,16 +3,19 @@
 // The toolkit's file model leaves out every entry whose name is not UTF-8, which it cannot spell: a
 // project copied from a Windows archive keeps its name in Windows-1252 bytes ("Copia
 // Bego\xF1a.txt"), and so does a folder copied with it ("Bego\xF1a"), whose files the toolkit can
-// neither list nor reach. The list shows such entries of the folder on view after the model's own
+// neither list nor reach. The list shows such entries of the folder on view among the model's own
 // rows, under their names read as Windows-1252 ("Copia Begoña.txt", "Begoña", with the kind
-// "Carpeta"). Where another entry of the folder reads alike ("Año" in UTF-8 beside "A\xF1o"), both
-// are listed, and the one not in UTF-8 is named "Año (nombre en Windows-1252)", with a tip that
-// says why, and so in the folder box once entered; each leads to itself.
+// "Carpeta"), each where the model would place it in the order the user chose (by name, size, kind
+// or date, either way), a folder among the folders. Where another entry of the folder reads alike
+// ("Año" in UTF-8 beside "A\xF1o"), both are listed, next to each other, and the one not in UTF-8
+// is named "Año (nombre en Windows-1252)", with a tip that says why, and so in the folder box once
+// entered; each leads to itself.
 //
 // Such a folder is picked, entered and left as any other: a click picks it, a double click, Enter
 // on its row, or its path typed in the name box (from the folder on view, from the top, or from
 // "~") enters it, and "Subir", Backspace, Alt+Up or Ctrl+Up leave it; the list then shows all it
-// holds, folders first, under names read so, and the folder box above the list its path as text.
+// holds, in the same order, under names read so, and the folder box above the list its path as
+// text. Picked, it leaves the name box and the button that confirms as a folder of the model does.
 // "Atrás" and "Adelante" (Alt+Left, Alt+Right) go through every folder shown, these included. A
 // file picked there, or a name typed there, is confirmed through the dialog's own confirmation,
 // which checks it as it checks any other (a dialog that asks for existing files only,
