@@ -273,8 +273,9 @@ void SinGruposTerminaFichero(FuenteValores& f, const CuentaGrupos& grupos) {
   if (grupos.Numero > 0 || sobran == 0) return;
   f.Salta();
   f.Falla("el fichero tiene " + IntToStr(sobran) + (sobran == 1 ? " valor" : " valores") +
-              " más de los que da su formato, " + (sobran == 1 ? "que puede ser" : "que pueden ser") +
-              " de grupos de huecos aunque " + CuentaSinGrupos(grupos),
+              " más de los que da su formato, " +
+              (sobran == 1 ? "que puede ser de un grupo" : "que pueden ser de grupos") +
+              " de huecos aunque " + CuentaSinGrupos(grupos),
           grupos.Linea);
 }
 
