@@ -213,38 +213,70 @@ float ValorCuentaHuecos(FuenteValores& f, const std::string& texto, bool& valido
 
 }  // namespace
 
-int NumeroGrupos(FuenteValores& f) {
+CuentaGrupos NumeroGrupos(FuenteValores& f) {
   const int k = f.Entero();
   if (k >= kMaxGruposHuecosProyecto)
     f.Falla("el número de grupos de huecos " + IntToStr(static_cast<long long>(k) + 1) + " pasa de " +
             IntToStr(kMaxGruposHuecosProyecto));
+  CuentaGrupos g{0, f.Linea(), f.Valor()};
   const std::string dato = "Número de grupos de huecos menos uno";
   if (k >= 0) {
     // A "-0" is one group, but no writer wrote it.
-    if (f.CeroNegativo()) f.CuentaTomada(dato, "un grupo de huecos");
-    return k + 1;
+    g.Tomada = f.CeroNegativo();
+    if (g.Tomada) f.CuentaTomada(dato, "un grupo de huecos");
+    g.Numero = k + 1;
+    return g;
   }
-  if (k < -1) f.Anota(ClaseValor::Sustituido, dato, f.Valor(), "-1 (ningún grupo de huecos)");
-  f.CuentaTomada(dato, "ningún grupo de huecos");
-  return 0;
+  // "-1" is how the writers saved a building without groups: read as written, no cause of a
+  // refusal further on.
+  if (k < -1) {
+    f.Anota(ClaseValor::Sustituido, dato, f.Valor(), "-1 (ningún grupo de huecos)");
+    f.CuentaTomada(dato, "ningún grupo de huecos");
+    g.Tomada = true;
+  }
+  return g;
 }
 
-void SinGruposSigueNumero(FuenteValores& f, int grupos) {
-  if (grupos > 0 || f.Restantes() == 0) return;
+namespace {
+
+// A count of no groups `g` as a refusal names it, saying why the values after it may be groups'.
+std::string CuentaSinGrupos(const CuentaGrupos& g) {
+  return "la línea " + IntToStr(g.Linea) + " da " + FuenteValores::Cita(g.Texto) +
+         (g.Tomada ? ", que se ha tomado como ningún grupo de huecos" : ", ningún grupo de huecos");
+}
+
+bool EnBlanco(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+void SinGruposSigueNumero(FuenteValores& f, const CuentaGrupos& grupos, const std::string& que, bool entero) {
+  if (grupos.Numero > 0 || f.Restantes() == 0) return;
+  const std::string siguiente = f.ValorSiguiente();
+  // Nothing is no group's name: a blank real is read as 0 and listed, as in a file with groups.
+  if (EnBlanco(siguiente)) return;
   bool numero = false;
-  TFunBas::ParseReal(f.ValorSiguiente(), numero);
+  int v = 0;
+  if (entero)
+    numero = !IsHexIntegerText(siguiente) && TryStrToInt(siguiente, v);
+  else
+    TFunBas::ParseReal(siguiente, numero);
   if (numero) return;
   f.Salta();
-  f.Falla("se esperaba un número tras los grupos de huecos y se ha encontrado " +
-          FuenteValores::Cita(f.Valor()) + ", que puede ser el nombre de un grupo");
+  f.Falla("se esperaba " + que + " tras los grupos de huecos y se ha encontrado " +
+              FuenteValores::Cita(f.Valor()) + ", que puede ser el nombre de un grupo aunque " +
+              CuentaSinGrupos(grupos),
+          grupos.Linea);
 }
 
-void SinGruposTerminaFichero(FuenteValores& f, int grupos) {
+void SinGruposTerminaFichero(FuenteValores& f, const CuentaGrupos& grupos) {
   const int sobran = f.Restantes();
-  if (grupos > 0 || sobran == 0) return;
+  if (grupos.Numero > 0 || sobran == 0) return;
   f.Salta();
   f.Falla("el fichero tiene " + IntToStr(sobran) + (sobran == 1 ? " valor" : " valores") +
-          " más de los que da su formato");
+              " más de los que da su formato, " +
+              (sobran == 1 ? "que puede ser de un grupo" : "que pueden ser de grupos") +
+              " de huecos aunque " + CuentaSinGrupos(grupos),
+          grupos.Linea);
 }
 
 std::string ParteCuentaHuecos(FuenteValores& f) {

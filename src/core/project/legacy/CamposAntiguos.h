@@ -107,23 +107,33 @@ void SuponePerimetros(FuenteValores& f, Recinto& z, int lineaTerreno, int lineaV
 // The shutter box and opening kind of a group read from a table file that carries none: no box
 // ("No existe", U given as 0, tight), 0.25 m high, a window.
 void SinCajaPersiana(Huecos& g);
+// The group count of an older file as read: the number of groups, and the line and text of the
+// count.
+struct CuentaGrupos {
+  int Numero = 0;
+  int Linea = 0;
+  std::string Texto;
+  bool Tomada = false;  // taken otherwise than written (a count below -1, a "-0")
+};
 // The opening groups of the building, from the group count the older files give: the number of
-// groups less one, a whole number ("-1" is a building without groups, as its writer saves one).
-// A count below -1, which no writer wrote, is read as none too and listed with the values
-// replaced. A count of none is remembered (FuenteValores::CuentaTomada): where the file holds
-// group records after it, they are read as the values that follow the groups, and the refusal
-// they lead to names the count. So is a "-0", one group that no writer wrote so. A count that is
-// no whole number, or of more groups than the program holds, stops the reading.
-int NumeroGrupos(FuenteValores& f);
-// After a count of no groups (NumeroGrupos), where the format puts a real after the groups (the
-// solar contribution): a text there that is no number is a group's name, the first value of group
-// records the count left out, and stops the reading, which names the count; otherwise nothing is
-// read.
-void SinGruposSigueNumero(FuenteValores& f, int grupos);
-// After a count of no groups (NumeroGrupos), in a format whose files end with their last value:
-// values left over are the group records the count left out, read as other fields, and stop the
-// reading, which names the count.
-void SinGruposTerminaFichero(FuenteValores& f, int grupos);
+// groups less one, a whole number ("-1" is a building without groups, as its writer saves one, read
+// as written). A count below -1, which no writer wrote, is read as none too and listed with the
+// values replaced, and remembered (FuenteValores::CuentaTomada): where the file holds group records
+// after it, they are read as the values that follow the groups, and a refusal they lead to names
+// the count. So is a "-0", one group that no writer wrote so. A count that is no whole number, or of
+// more groups than the program holds, stops the reading.
+CuentaGrupos NumeroGrupos(FuenteValores& f);
+// After a count of no groups, where the format puts `que` ("un número", "el número de materiales")
+// after the groups, a whole number where `entero`: a text there that is no number is a group's
+// name, the first value of group records the count left out, and stops the reading, the reason
+// naming the count. A blank there is no name: it is read as its field reads it (a real as 0,
+// listed). Otherwise nothing is read.
+void SinGruposSigueNumero(FuenteValores& f, const CuentaGrupos& grupos, const std::string& que = "un número",
+                          bool entero = false);
+// After a count of no groups, in a format whose files end with their last value: values left over
+// (lines at the end that hold nothing are none, FuenteValores::Restantes) are the group records the
+// count left out, read as other fields, and stop the reading, the reason naming the count.
+void SinGruposTerminaFichero(FuenteValores& f, const CuentaGrupos& grupos);
 // Openings of a count read as a real: truncated toward zero, none below 1 (also for -INF). A count
 // that is no number (a word, nothing) is the 0 the formats' conversion gave it, and one below 0 is
 // none: both are listed with the values replaced and remembered (FuenteValores::CuentaTomada), as

@@ -115,25 +115,40 @@ std::string FuenteValores::ValorSiguiente() const {
   return Campo(m_siguiente);
 }
 
+bool FuenteValores::Vacia(const std::string& linea) const {
+  const char* nada = EsTabla() ? " \t\r\x1A\"," : " \t\r\x1A";
+  return linea.find_first_not_of(nada) == std::string::npos;
+}
+
 int FuenteValores::Restantes() const {
-  const int n = static_cast<int>(m_lineas.size()) - m_siguiente;
+  // The lines up to the first of those at the end that hold nothing; with comments, the value after
+  // the last comment kept counts even when it is empty.
+  const int primera = m_siguiente - (m_paso - 1);  // the next value's first line: its comment, or itself
+  int fin = static_cast<int>(m_lineas.size());
+  while (fin > primera && Vacia(m_lineas[static_cast<size_t>(fin) - 1])) --fin;
+  const int n = std::min(static_cast<int>(m_lineas.size()), fin + m_paso - 1) - m_siguiente;
   return n <= 0 ? 0 : (n + m_paso - 1) / m_paso;
 }
 
-void FuenteValores::Falla(const std::string& motivo) const {
-  throw ErrorLecturaAntigua{m_linea, ConCausa(motivo, m_linea)};
+void FuenteValores::Falla(const std::string& motivo, int nombrada) const {
+  throw ErrorLecturaAntigua{m_linea, ConCausa(motivo, m_linea, nombrada)};
 }
 
-std::string FuenteValores::ConCausa(const std::string& motivo, int linea) const {
-  // The counts before the fault (one at the fault's own line is what the fault is about), in the
-  // order of the file: the first may have moved the values that the others were read from. A few
-  // are named, the rest counted.
+std::string FuenteValores::ConCausa(const std::string& motivo, int linea, int nombrada) const {
+  // The counts before the fault (one at the fault's own line is what the fault is about), the
+  // nearest first: the values read just before the fault are the likeliest to have been moved, and
+  // by the count nearest before them; one further back is named after it. A few are named, the rest
+  // counted.
   constexpr size_t kNombradas = 3;
-  std::vector<std::string> cuentas;
+  std::vector<const CuentaDudosa*> antes;
   for (const CuentaDudosa& c : m_cuentas)
-    if (c.Linea < linea)
-      cuentas.push_back("línea " + IntToStr(c.Linea) + ", " + c.Dato + ": se ha leído " + c.Leido +
-                        " y se ha tomado como " + c.Tomado);
+    if (c.Linea < linea && c.Linea != nombrada) antes.push_back(&c);
+  std::ranges::stable_sort(antes,
+                           [](const CuentaDudosa* a, const CuentaDudosa* b) { return a->Linea > b->Linea; });
+  std::vector<std::string> cuentas;
+  for (const CuentaDudosa* c : antes)
+    cuentas.push_back("línea " + IntToStr(c->Linea) + ", " + c->Dato + ": se ha leído " + c->Leido +
+                      " y se ha tomado como " + c->Tomado);
   if (cuentas.empty()) return motivo;
   if (cuentas.size() == 1)
     return motivo + ". La causa puede estar en la " + cuentas[0] +
@@ -141,7 +156,7 @@ std::string FuenteValores::ConCausa(const std::string& motivo, int linea) const 
   std::string texto =
       motivo +
       ". La causa puede estar en una cuenta tomada de otro modo que como está escrita, según la "
-      "cual se han leído los valores que la siguen: ";
+      "cual se han leído los valores que la siguen (la más cercana, primero): ";
   for (size_t i = 0; i < std::min(cuentas.size(), kNombradas); ++i) texto += (i > 0 ? "; " : "") + cuentas[i];
   if (cuentas.size() > kNombradas)
     texto += "; y " + IntToStr(static_cast<long long>(cuentas.size() - kNombradas)) + " más";

@@ -15,11 +15,12 @@
 // the text. Faults are thrown as ErrorLecturaAntigua and caught by the reader's caller.
 //
 // Nothing in these files tells one value from the next but its place, so a count that the reader
-// took otherwise than written (a negative one read as none, a type count of 0 read as one, the
-// "-1" of a building without opening groups) moves every value after it when the file holds
-// records it did not count: the file is then refused further on, at a value that is sound. The
-// source remembers such counts (CuentaTomada), and a refusal after one names its line and text as
-// the likely cause.
+// took otherwise than written (a negative one read as none, a type count of 0 read as one, a group
+// count below -1 read as none) moves every value after it when the file holds records it did not
+// count: the file is then refused further on, at a value that is sound. The source remembers such
+// counts (CuentaTomada), and a refusal after one names its line and text as the likely cause, the
+// nearest before the refused value first. A count read as written (the "-1" of a building without
+// opening groups, as its writer saved one) is no such cause.
 #pragma once
 
 #include <new>
@@ -109,13 +110,15 @@ class FuenteValores {
   std::string ValorSiguiente() const;
   // Line or record of the value read last.
   int Linea() const { return m_linea; }
-  // Values left in the file.
+  // Values left in the file. Lines at its end that hold nothing (empty, blanks, an end-of-file mark
+  // Ctrl-Z, in a table the quotes and commas of an empty record), which editors and copies add,
+  // are no values; an empty value after its comment is one.
   int Restantes() const;
   bool EsTabla() const { return m_forma != FormaFichero::Lineas; }
 
   // Stops the reading with `motivo` at the value read last (and the counts taken otherwise before
-  // it, CuentaTomada).
-  [[noreturn]] void Falla(const std::string& motivo) const;
+  // it, CuentaTomada, but one at the line `nombrada`, which the reason names itself).
+  [[noreturn]] void Falla(const std::string& motivo, int nombrada = 0) const;
   // A quoted value for messages, cut when long, control characters escaped.
   static std::string Cita(const std::string& valor) { return CitaValor(valor); }
   // The values replaced so far.
@@ -125,8 +128,10 @@ class FuenteValores {
   std::string Campo(int indice) const;
   // The value read last as a real of the domain `limite`, named `nombre` in a message.
   float Convierte(const LimiteEtiqueta& limite, const std::string& nombre);
-  // `motivo` with the counts taken otherwise before the line `linea`.
-  std::string ConCausa(const std::string& motivo, int linea) const;
+  // `motivo` with the counts taken otherwise before the line `linea` (but the one at `nombrada`).
+  std::string ConCausa(const std::string& motivo, int linea, int nombrada) const;
+  // Whether the line `linea` holds nothing (see Restantes).
+  bool Vacia(const std::string& linea) const;
 
   // A count taken otherwise than written, for the refusals after it.
   struct CuentaDudosa {

@@ -81,11 +81,13 @@ class LectorLineas {
     Envolvente(kGruposCubiertas);
     Envolvente(kGruposMuros);
     Envolvente(kGruposSuelos);
-    const int grupos = Huecos_();
-    if (m_v.Materiales)
+    const CuentaGrupos grupos = Huecos_();
+    if (m_v.Materiales) {
+      SinGruposSigueNumero(m_f, grupos, "el número de materiales", true);
       Materiales();
-    else
+    } else {
       SinGruposSigueNumero(m_f, grupos);
+    }
     const float solar = m_f.Real(Et::AporteSolar);
     m_instalaciones.DatoAntiguo = solar;
     m_generales.AporteSolar = solar;
@@ -372,11 +374,11 @@ class LectorLineas {
       for (int j = 0; j < n; ++j) c->SetRecinto(j, RecintoDeHueco());
   }
 
-  // The groups of the file replace the building's; returns their number.
-  int Huecos_() {
-    const int grupos = NumeroGrupos(m_f);
+  // The groups of the file replace the building's; returns their count.
+  CuentaGrupos Huecos_() {
+    const CuentaGrupos grupos = NumeroGrupos(m_f);
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
-    for (int i = 0; i < grupos; ++i) {
+    for (int i = 0; i < grupos.Numero; ++i) {
       Huecos& g = *new Huecos(&m_e);  // the building owns it from here
       g.Nombre = m_f.Texto();
       g.Ancho = m_f.Real(Et::Ancho);

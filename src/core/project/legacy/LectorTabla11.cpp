@@ -349,7 +349,8 @@ class LectorTabla11 {
   }
 
   void Grupos() {
-    const int n = NumeroGrupos(m_f);
+    const CuentaGrupos cuenta = NumeroGrupos(m_f);
+    const int n = cuenta.Numero;
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int s = 0; s < n; ++s) new Huecos(&m_e);  // the building owns them
     if (m_v13) {
@@ -359,7 +360,7 @@ class LectorTabla11 {
         g.Nombre = m_f.Texto();
         Grupo(g);
       }
-      SinGruposSigueNumero(m_f, n);
+      SinGruposSigueNumero(m_f, cuenta);
       return;
     }
     for (int s = 0; s < kPlazasGrupos; ++s) {

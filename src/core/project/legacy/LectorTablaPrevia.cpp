@@ -69,7 +69,7 @@ class LectorTablaPrevia {
     else
       EnvolventeB();
     FijaValoresComunes();
-    const int grupos = Grupos();
+    const CuentaGrupos grupos = Grupos();
     if (m_a) {
       InstalacionA();
       // A place in use is longer than one passed over: group records after a count of none leave
@@ -78,7 +78,7 @@ class LectorTablaPrevia {
     } else {
       InstalacionB();
     }
-    CierraGrupos(grupos);
+    CierraGrupos(grupos.Numero);
 
     UnaSolaTipologia(m_ventilacion);
     m_e.SetDatosGenerales(m_generales);
@@ -380,9 +380,10 @@ class LectorTablaPrevia {
     LeeVidrioYColumnas(m_f, g);
   }
 
-  // The groups of the file replace the building's; returns their number.
-  int Grupos() {
-    const int n = NumeroGrupos(m_f);
+  // The groups of the file replace the building's; returns their count.
+  CuentaGrupos Grupos() {
+    const CuentaGrupos cuenta = NumeroGrupos(m_f);
+    const int n = cuenta.Numero;
     while (m_e.GetNumHuecos() > 0) m_e.DeleteHuecos(m_e.GetNumHuecos() - 1);
     for (int s = 0; s < n; ++s) new Huecos(&m_e);  // the building owns them
     const int plazas = m_a ? kPlazasA : kPlazasB;
@@ -398,7 +399,7 @@ class LectorTablaPrevia {
       else
         GrupoB(g);
     }
-    return n;
+    return cuenta;
   }
 
   // No file carries a shutter box or an opening kind: every group has none and is a window.

@@ -49,6 +49,47 @@ TEST(FuenteValores, EachFormFindsValueKWhereTheFormatPutsIt) {
   }
 }
 
+// Lines at the end that hold nothing, as editors and copies add them, are no values left; an empty
+// value after its comment is one, and so is a last value that holds something.
+TEST(FuenteValores, LinesAtTheEndThatHoldNothingAreNoValuesLeft) {
+  const ConstructorAntiguo c = Tres();
+  struct Caso {
+    std::vector<std::string> lineas;
+    FormaFichero forma;
+  };
+  const Caso formas[] = {
+      {c.Lineas("TALVO_v2.1"), FormaFichero::Lineas},
+      {c.RegistrosConComentarios("TALVO_v2.1"), FormaFichero::RegistrosConComentarios},
+      {c.Registros("vpQMV 1.1"), FormaFichero::Registros},
+  };
+  const struct Final {
+    std::vector<std::string> lineas;
+    int restantes[3];  // per form, after the three values
+  } finales[] = {
+      {{}, {0, 0, 0}},
+      {{""}, {0, 0, 0}},
+      {{" ", "\t"}, {0, 0, 0}},
+      {{"\x1A"}, {0, 0, 0}},
+      {{"\"\""}, {0, 0, 0}},
+      {{"\"\",\"\""}, {0, 0, 0}},
+      // With comments a line after the last value is a comment: what follows it is a value, empty
+      // or not (two quotes are a text in the line form).
+      {{"*c", ""}, {1, 1, 1}},
+      {{"*c", "\"\""}, {1, 1, 1}},
+      {{"", "0"}, {1, 1, 2}},
+      {{"", "*c", ""}, {1, 1, 2}},
+  };
+  for (size_t i = 0; i < std::size(formas); ++i)
+    for (const Final& fin : finales) {
+      std::vector<std::string> lineas = formas[i].lineas;
+      lineas.insert(lineas.end(), fin.lineas.begin(), fin.lineas.end());
+      FuenteValores f(lineas, formas[i].forma);
+      EXPECT_EQ(f.Restantes(), 3 + fin.restantes[i]) << i << ": " << fin.lineas.size();
+      for (int v = 0; v < 3; ++v) f.Salta();
+      EXPECT_EQ(f.Restantes(), fin.restantes[i]) << i << ": " << fin.lineas.size();
+    }
+}
+
 TEST(FuenteValores, FieldZeroOfARecordIsTakenWithoutTrimming) {
   const std::pair<const char*, const char*> casos[] = {
       {"\" 0\"", " 0"}, {"\"3,5\",\"x\"", "3,5"}, {"\"\"", ""}, {"\"abierto", "abierto"},

@@ -14,6 +14,7 @@
 //   refusal further on names that count's line and text, where it named only a sound line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -71,6 +72,16 @@ std::vector<std::string> Con(std::vector<std::string> lineas, int linea, const s
   return lineas;
 }
 
+// The lines of the counts that a refusal names as its likely cause, in the order it names them.
+std::vector<int> LineasCausa(const std::string& mensaje) {
+  std::vector<int> lineas;
+  const size_t causa = mensaje.find("La causa puede estar en ");
+  if (causa == std::string::npos) return lineas;
+  for (size_t i = mensaje.find("línea ", causa); i != std::string::npos; i = mensaje.find("línea ", i + 1))
+    lineas.push_back(StrToInt(mensaje.substr(i + 7, mensaje.find(',', i) - i - 7)));
+  return lineas;
+}
+
 // A real project of one older generation, and where it holds some of its values. Layout A
 // carries no comments: its lines are given. A line 0 is a value found by its comment, or none.
 struct Generacion {
@@ -102,6 +113,31 @@ const Generacion kGeneraciones[] = {
     {"vivienda_vpqmv11.txt", false, 51, 97, 79, 133, 77, 0, 42, 41},
     {"vivienda_vpqmv10.txt", false, 51, 97, 79, 129, 77, 0, 38, 36},
 };
+
+// The line of the group count of generation `g` in `lineas`.
+int LineaGrupos(const Generacion& g, const std::vector<std::string>& lineas) {
+  return g.Grupos ? g.Grupos : LineaTras(lineas, {"*Numero grupos huecos - 1"});
+}
+
+// The house of `original` without opening groups, as its writer saved one: "-1" groups and no
+// group records where they are blocks after the count, every place written as passed over where a
+// place in use is longer (layout A); places of one size are kept, as they are passed over.
+std::vector<std::string> SinGrupos(const Generacion& g, const std::vector<std::string>& original) {
+  const int grupos = LineaGrupos(g, original);
+  std::vector<std::string> sinGrupos = original;
+  if (g.Bloques) {
+    // The group records run from the comment after the count to the comment of what follows.
+    const int siguiente = LineaTras(original, {"*Numero capas materiales", "*Aporte solar %"});
+    if (siguiente <= grupos) return {};
+    sinGrupos.erase(sinGrupos.begin() + grupos, sinGrupos.begin() + (siguiente - 2));
+  }
+  if (g.PlazaUsada > 0)
+    for (int plaza = StrToInt(PrimerCampo(original[grupos - 1])); plaza >= 0; --plaza) {
+      const auto inicio = sinGrupos.begin() + grupos + plaza * g.PlazaUsada;
+      sinGrupos.erase(inicio + g.PlazaLibre, inicio + g.PlazaUsada);
+    }
+  return Con(sinGrupos, grupos, "-1");
+}
 
 // What the main window holds for the buildings it opens: the work modes (the default ones) and the
 // program's tables, which the calculation objects of the buildings read.
@@ -236,21 +272,10 @@ TEST_F(ValoresDanados, ABuildingWithoutWindowGroupsOpensInEveryOlderGeneration) 
   for (const Generacion& g : kGeneraciones) {
     SCOPED_TRACE(g.Fixture);
     const std::vector<std::string> original = LineasDe(g.Fixture);
-    const int grupos = g.Grupos ? g.Grupos : LineaTras(original, {"*Numero grupos huecos - 1"});
+    const int grupos = LineaGrupos(g, original);
     ASSERT_GT(grupos, 0);
-    std::vector<std::string> sinGrupos = original;
-    if (g.Bloques) {
-      // The group records run from the comment after the count to the comment of what follows.
-      const int siguiente = LineaTras(original, {"*Numero capas materiales", "*Aporte solar %"});
-      ASSERT_GT(siguiente, grupos);
-      sinGrupos.erase(sinGrupos.begin() + grupos, sinGrupos.begin() + (siguiente - 2));
-    }
-    // In layout A a place in use is longer than one passed over: each is written as passed over.
-    if (g.PlazaUsada > 0)
-      for (int plaza = StrToInt(PrimerCampo(original[grupos - 1])); plaza >= 0; --plaza) {
-        const auto inicio = sinGrupos.begin() + grupos + plaza * g.PlazaUsada;
-        sinGrupos.erase(inicio + g.PlazaLibre, inicio + g.PlazaUsada);
-      }
+    const std::vector<std::string> sinGrupos = SinGrupos(g, original);
+    ASSERT_FALSE(sinGrupos.empty());
 
     // The same building read from the file as written, its groups then deleted.
     ASSERT_TRUE(Abre(original).Abierto);
@@ -259,7 +284,7 @@ TEST_F(ValoresDanados, ABuildingWithoutWindowGroupsOpensInEveryOlderGeneration) 
     const Figuras figuras = Calcula(Activo());
     EXPECT_EQ(figuras.SinCalificar, "");
 
-    const ResultadoApertura r = Abre(Con(sinGrupos, grupos, "-1"));
+    const ResultadoApertura r = Abre(sinGrupos);
     ASSERT_TRUE(r.Abierto) << r.Mensaje;
     EXPECT_EQ(Activo().GetNumHuecos(), 0);
     EXPECT_TRUE(En(r, grupos).empty()) << MensajeSustituciones(r.Sustituidos);
@@ -284,15 +309,90 @@ TEST_F(ValoresDanados, ABuildingWithoutWindowGroupsOpensInEveryOlderGeneration) 
       EXPECT_TRUE(Calcula(Activo()) == figuras);
       continue;
     }
+    // The reason says that the file goes on with groups although the count, read as written, gives
+    // none; the count is no count taken otherwise (for a while the reason said it was).
     EXPECT_FALSE(conGrupos.Abierto);
     EXPECT_GT(conGrupos.Linea, grupos);
-    EXPECT_NE(conGrupos.Mensaje.find("La causa puede estar en la línea " + IntToStr(grupos) +
-                                     ", Número de grupos de huecos menos uno: se ha leído \"-1\" y se ha "
-                                     "tomado como ningún grupo de huecos, y los valores que siguen se han "
-                                     "leído según esa cuenta."),
+    EXPECT_NE(conGrupos.Mensaje.find(" aunque la línea " + IntToStr(grupos) +
+                                     " da \"-1\", ningún grupo de huecos."),
               std::string::npos)
         << conGrupos.Mensaje;
+    EXPECT_EQ(conGrupos.Mensaje.find("La causa puede estar"), std::string::npos) << conGrupos.Mensaje;
+    EXPECT_EQ(conGrupos.Mensaje.find("se ha tomado como"), std::string::npos) << conGrupos.Mensaje;
   }
+}
+
+// What follows the groups of a house without them reads as in the house with them, in every older
+// generation:
+// - lines at the end that hold nothing (an empty line, a blank, a Ctrl-Z, an empty quoted record,
+//   one or two of them) are no values: the house opens as without them, where layout A refused it
+//   for "1 valor más" (the same endings on the house with groups always opened);
+// - a blank solar contribution right after the count ("TALVO v2.1", "v2.0", "v1.3" tables) is the
+//   0 a blank real reads as, listed at its line, and the house rates as with "0" there, where it
+//   was refused as a group's name; a word there stays refused, the reason naming the count;
+// - a refusal further on (the file cut short) names no count: "-1" is read as written, and was
+//   named as the likely cause of every refusal.
+TEST_F(ValoresDanados, WhatFollowsTheGroupCountOfAHouseWithoutGroupsIsReadAsInAHouseWithThem) {
+  int finales = 0, solares = 0;
+  for (const Generacion& g : kGeneraciones) {
+    SCOPED_TRACE(g.Fixture);
+    const std::vector<std::string> sinGrupos = SinGrupos(g, LineasDe(g.Fixture));
+    ASSERT_FALSE(sinGrupos.empty());
+    const int grupos = LineaGrupos(g, sinGrupos);
+    const ResultadoApertura gemelo = Abre(sinGrupos);
+    ASSERT_TRUE(gemelo.Abierto) << gemelo.Mensaje;
+    const Figuras figuras = Calcula(Activo());
+    const std::string listados = MensajeSustituciones(gemelo.Sustituidos);
+
+    const std::vector<std::vector<std::string>> kFinales = {{""}, {" "}, {"\x1A"}, {"\"\""}, {"", ""}};
+    for (const std::vector<std::string>& fin : kFinales) {
+      SCOPED_TRACE("final " + CitaValor(fin[0]) + " x " + IntToStr(static_cast<int>(fin.size())));
+      std::vector<std::string> lineas = sinGrupos;
+      lineas.insert(lineas.end(), fin.begin(), fin.end());
+      const ResultadoApertura r = Abre(lineas);
+      ASSERT_TRUE(r.Abierto) << r.Mensaje;
+      EXPECT_EQ(Activo().GetNumHuecos(), 0);
+      EXPECT_EQ(MensajeSustituciones(r.Sustituidos), listados);
+      EXPECT_TRUE(Calcula(Activo()) == figuras);
+      ++finales;
+    }
+
+    const int solar = LineaTras(sinGrupos, {"*Aporte solar %"});
+    if (solar == grupos + 2) {
+      const ResultadoApertura cero = Abre(Con(sinGrupos, solar, "0"));
+      ASSERT_TRUE(cero.Abierto) << cero.Mensaje;
+      const Figuras conCero = Calcula(Activo());
+      for (const char* texto : {"", " "}) {
+        SCOPED_TRACE(std::string("solar \"") + texto + "\"");
+        const ResultadoApertura r = Abre(Con(sinGrupos, solar, texto));
+        ASSERT_TRUE(r.Abierto) << r.Mensaje;
+        const std::vector<ValorSustituido> v = En(r, solar);
+        ASSERT_EQ(v.size(), 1u) << MensajeSustituciones(r.Sustituidos);
+        EXPECT_EQ(v[0].Leido, "\"" + std::string(texto) + "\"");
+        EXPECT_EQ(v[0].Tomado, "0,00");
+        EXPECT_TRUE(Calcula(Activo()) == conCero);
+        ++solares;
+      }
+      const ResultadoApertura palabra = Abre(Con(sinGrupos, solar, "Ventana"));
+      EXPECT_FALSE(palabra.Abierto);
+      EXPECT_EQ(palabra.Linea, solar);
+      EXPECT_NE(palabra.Mensaje.find("Línea " + IntToStr(solar) +
+                                     ": se esperaba un número tras los grupos de huecos y se ha encontrado "
+                                     "\"Ventana\", que puede ser el nombre de un grupo aunque la línea " +
+                                     IntToStr(grupos) + " da \"-1\", ningún grupo de huecos."),
+                std::string::npos)
+          << palabra.Mensaje;
+    }
+
+    std::vector<std::string> cortado = sinGrupos;
+    cortado.resize(cortado.size() - 2);
+    const ResultadoApertura r = Abre(cortado);
+    EXPECT_FALSE(r.Abierto);
+    EXPECT_NE(r.Mensaje.find("el fichero termina antes de tiempo"), std::string::npos) << r.Mensaje;
+    EXPECT_EQ(r.Mensaje.find("La causa puede estar"), std::string::npos) << r.Mensaje;
+  }
+  EXPECT_EQ(finales, 5 * 17);
+  EXPECT_EQ(solares, 2 * 3);  // "TALVO v2.1", "v2.0", "v1.3"
 }
 
 // A count taken otherwise than written where the file holds the records it did not count: the
@@ -335,14 +435,15 @@ TEST_F(ValoresDanados, ARefusalAfterACountTakenOtherwiseNamesTheCount) {
     const ResultadoApertura r = Abre(Con(original, linea, c.Texto));
     EXPECT_FALSE(r.Abierto);
     EXPECT_GT(r.Linea, linea);
-    // Named first among the counts before the fault (a count read from the values it moved may
-    // follow it).
-    const std::string causa = "La causa puede estar en ";
+    // Named among the counts before the fault, the nearest first: a count read from the values it
+    // moved may come before it (for a while the counts were named in file order, the first three).
     const std::string cuenta = "línea " + IntToStr(linea) + ", " + c.Dato + ": se ha leído \"" + c.Texto +
                                "\" y se ha tomado como " + c.Tomado;
-    const size_t donde = r.Mensaje.find(causa);
-    ASSERT_NE(donde, std::string::npos) << r.Mensaje;
-    EXPECT_EQ(r.Mensaje.find("línea ", donde), r.Mensaje.find(cuenta, donde)) << cuenta << "\n" << r.Mensaje;
+    const std::vector<int> nombradas = LineasCausa(r.Mensaje);
+    ASSERT_FALSE(nombradas.empty()) << r.Mensaje;
+    EXPECT_NE(r.Mensaje.find(cuenta), std::string::npos) << cuenta << "\n" << r.Mensaje;
+    EXPECT_TRUE(std::is_sorted(nombradas.rbegin(), nombradas.rend())) << r.Mensaje;
+    EXPECT_LT(nombradas.front(), r.Linea);
     // The reason itself stays first, at its own line.
     EXPECT_NE(r.Mensaje.find("Línea " + IntToStr(r.Linea) + ": "), std::string::npos) << r.Mensaje;
   }
@@ -367,6 +468,42 @@ TEST_F(ValoresDanados, ARefusalAfterACountTakenOtherwiseNamesTheCount) {
     EXPECT_EQ(listados[0].Leido, "\"" + std::string(a.Texto) + "\"");
     EXPECT_EQ(listados[0].Tomado, a.Tomado);
   }
+}
+
+// An office whose first group gives "-1" for four window counts: three of none, which hold no
+// records and move nothing, then the twelve south windows, each followed by its zone, whose zones
+// are read as the fields that follow. The refusal names the south count first, the nearest before
+// it, then the two before that, and counts the first: in file order the cause was left out, behind
+// "y 1 más".
+TEST_F(ValoresDanados, TheCountNamedFirstIsTheNearestBeforeTheRefusal) {
+  std::vector<std::string> lineas = LineasDe("terciario_lineas21.txt");
+  std::vector<int> cuentas;
+  for (const char* comentario : {"*Numero ventanas norte", "*Numero ventanas oeste",
+                                 "*Numero ventanas sur-oeste", "*Numero ventanas sur"}) {
+    const int linea = LineaTras(lineas, {comentario});
+    ASSERT_GT(linea, 0) << comentario;
+    EXPECT_EQ(lineas[static_cast<size_t>(linea) - 1], cuentas.size() < 3 ? "0" : "12") << comentario;
+    lineas = Con(lineas, linea, "-1");
+    cuentas.push_back(linea);
+  }
+  const ResultadoApertura r = Abre(lineas);
+  ASSERT_FALSE(r.Abierto);
+  EXPECT_GT(r.Linea, cuentas.back());
+  const std::vector<int> nombradas = LineasCausa(r.Mensaje);
+  ASSERT_EQ(nombradas.size(), 3u) << r.Mensaje;
+  EXPECT_EQ(nombradas, (std::vector<int>{cuentas[3], cuentas[2], cuentas[1]})) << r.Mensaje;
+  EXPECT_NE(r.Mensaje.find("línea " + IntToStr(cuentas[3]) +
+                           ", Numero ventanas sur: se ha leído \"-1\" y se ha tomado como ningún hueco; "),
+            std::string::npos)
+      << r.Mensaje;
+  EXPECT_NE(r.Mensaje.find("; y 1 más."), std::string::npos) << r.Mensaje;
+
+  // The same file with the south count as written: the three counts of none move nothing, and it
+  // opens, each listed.
+  lineas = Con(lineas, cuentas[3], "12");
+  const ResultadoApertura abre = Abre(lineas);
+  ASSERT_TRUE(abre.Abierto) << abre.Mensaje;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(En(abre, cuentas[static_cast<size_t>(i)]).size(), 1u);
 }
 
 // The counts of the records that follow in the line format, the one that gives materials, layers and

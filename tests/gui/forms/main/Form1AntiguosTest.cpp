@@ -11,6 +11,8 @@
 #include "core/model/Huecos.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/Files.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/ValoresLeidos.h"
 #include "gui/RecorridoPrueba.h"
 
 namespace {
@@ -245,6 +247,86 @@ TEST_F(AntiguosAbrir, OlderProjectsWithoutWindowsOrWithABlankLengthOpenThroughAb
       [&] { TestDriver::ClickTab(form->PageControl1, form->TSGlobales); });
   EXPECT_EQ(Activo()->GetVentilacion().Tipologia1.NumViviendas, 1);
   EXPECT_EQ(Activo()->GetVentilacion().UltimaTipologia, 0);
+}
+
+// Through "Abrir", older houses without window groups ("-1" and no group record) with what follows
+// the groups as copies leave it: a "vpQMV 1.2" file that ends with one more line that holds nothing
+// (an empty line, a Ctrl-Z), which was refused for "1 valor más", opens as the file without it; a
+// "TALVO v2.0" table whose solar contribution is blank, which was refused as a group's name, opens
+// as the file with "0" there, the blank said at its line. Each holds the same model as its twin,
+// saved alike. With TALVO_CAPTURAS set the box's page ("Global") is saved after each.
+TEST_F(AntiguosAbrir, OlderHousesWithoutWindowGroupsOpenWithWhatFollowsTheGroupsThroughAbrir) {
+  TForm1* form = ArrancaYEntra();
+  const ScopedDecimalSeparator coma(',');
+  const std::string reales = std::string(TALVO_SOURCE_DIR) + "/tests/fixtures/proyectos/reales/";
+  const TDate fecha{2026, 12, 12};
+  // The model `lineas` open as, through "Abrir"; `mensajes` takes the boxes shown.
+  const auto abre = [&](const std::string& nombre, const std::vector<std::string>& lineas,
+                        std::string& mensajes) {
+    const std::string ruta = (carpeta_ / nombre).string();
+    std::string bytes;
+    for (const std::string& l : lineas) bytes += l + "\r\n";
+    std::ofstream(ruta, std::ios::binary) << bytes;
+    driver.ClearMessages();
+    driver.AnswerFile(ruta);
+    TestDriver::Click(form->SBAbrir);
+    mensajes.clear();
+    for (const auto& m : driver.Messages()) mensajes += m.text + "\n";
+    EXPECT_EQ(form->Caption(), ruta) << mensajes;
+    EXPECT_EQ(Activo()->GetNumHuecos(), 0);
+    return EscribeProyecto(*Activo(), fecha);
+  };
+
+  // "vpQMV 1.2": the four places in use (42 records each) written as passed over (41), the count
+  // at record 97 "-1".
+  std::vector<std::string> vpqmv;
+  ASSERT_TRUE(ReadTextLines(reales + "vivienda_vpqmv12.txt", vpqmv));
+  ASSERT_EQ(vpqmv.at(96), "\"3\"");
+  for (int plaza = 3; plaza >= 0; --plaza) {
+    const auto inicio = vpqmv.begin() + 97 + plaza * 42;
+    vpqmv.erase(inicio + 41, inicio + 42);
+  }
+  vpqmv[96] = "\"-1\"";
+  std::string gemelo;
+  const std::string modelo = abre("casa sin ventanas.txt", vpqmv, gemelo);
+  for (const char* fin : {"", "\x1A"}) {
+    SCOPED_TRACE(CitaValor(fin));
+    std::vector<std::string> lineas = vpqmv;
+    lineas.push_back(fin);
+    std::string mensajes;
+    EXPECT_EQ(abre("casa sin ventanas y una linea mas.txt", lineas, mensajes), modelo);
+    // The same box but for the file's name.
+    const std::string nombre = "sin ventanas.txt", otro = "sin ventanas y una linea mas.txt";
+    std::string esperados = gemelo;
+    for (size_t i = 0; (i = esperados.find(nombre, i)) != std::string::npos; i += otro.size())
+      esperados.replace(i, nombre.size(), otro);
+    EXPECT_EQ(mensajes, esperados);
+    EXPECT_EQ(mensajes.find("No se ha podido abrir"), std::string::npos) << mensajes;
+  }
+  Captura(form, "Form1-vpQMV12-sin-grupos-linea-mas");
+
+  // "TALVO v2.0": the group records, up to the solar contribution's comment, go.
+  std::vector<std::string> tabla;
+  ASSERT_TRUE(ReadTextLines(reales + "vivienda_tabla_v20.txt", tabla));
+  const auto grupos =
+      std::find(tabla.begin(), tabla.end(), "\"*Numero grupos huecos - 1\"") - tabla.begin() + 1;
+  const auto solar = std::find(tabla.begin(), tabla.end(), "\"*Aporte solar %\"") - tabla.begin();
+  ASSERT_LT(grupos, solar);
+  tabla.erase(tabla.begin() + grupos + 1, tabla.begin() + solar);
+  tabla[static_cast<size_t>(grupos)] = "\"-1\"";
+  const size_t valorSolar = static_cast<size_t>(grupos) + 2;
+  ASSERT_EQ(tabla.at(valorSolar - 1), "\"*Aporte solar %\"");
+  tabla[valorSolar] = "\"0\"";
+  std::string conCero;
+  const std::string cero = abre("casa solar cero.txt", tabla, conCero);
+  tabla[valorSolar] = "\"\"";
+  std::string mensajes;
+  EXPECT_EQ(abre("casa solar en blanco.txt", tabla, mensajes), cero);
+  EXPECT_NE(mensajes.find("Línea " + std::to_string(valorSolar + 1) + ", "), std::string::npos) << mensajes;
+  EXPECT_NE(mensajes.find(": se ha leído \"\" y se toma 0,00."), std::string::npos) << mensajes;
+  EXPECT_EQ(mensajes.find("No se ha podido abrir"), std::string::npos) << mensajes;
+  EXPECT_EQ(Activo()->GetDatosGenerales().AporteSolar, 0.0f);
+  Captura(form, "Form1-v20-sin-grupos-solar-en-blanco");
 }
 
 }  // namespace
