@@ -425,10 +425,8 @@ std::string LineaMensaje(const ValorSustituido& v) {
 }  // namespace
 
 std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficheros) {
-  // A box taller than the screen helps nobody: past this many lines the rest is counted. Kinds of
-  // value share the lines a line at a time, so that many replaced values never hide what was
-  // supposed.
-  constexpr size_t kMaxLineas = 40;
+  // Every value is named with its line, however many: the box scrolls a list taller than the
+  // screen, and a value left unnamed would be one the certifier cannot find to check.
   const struct {
     ClaseValor Clase;
     const char* Titulo;
@@ -442,34 +440,19 @@ std::string MensajeSustituciones(const std::vector<SustitucionesFichero>& ficher
       {ClaseValor::Supuesto,
        "Algunos valores del proyecto se han supuesto, porque el fichero no los da o no dice qué son:\n"},
   };
-  constexpr size_t kApartadosN = std::size(kApartados);
-  size_t valores[kApartadosN] = {}, cabida[kApartadosN] = {};
-  for (size_t k = 0; k < kApartadosN; ++k)
-    for (const SustitucionesFichero& f : ficheros)
-      for (const ValorSustituido& v : f.Valores) valores[k] += v.Clase == kApartados[k].Clase;
-  for (size_t lineas = 0, antes = 1; lineas < kMaxLineas && lineas != antes;) {
-    antes = lineas;
-    for (size_t k = 0; k < kApartadosN && lineas < kMaxLineas; ++k)
-      if (cabida[k] < valores[k]) ++cabida[k], ++lineas;
-  }
-
   std::string texto;
-  for (size_t k = 0; k < kApartadosN; ++k) {
-    if (valores[k] == 0) continue;
-    texto += std::string(texto.empty() ? "" : "\n") + kApartados[k].Titulo;
-    size_t escritas = 0;
+  for (const auto& apartado : kApartados) {
+    std::string lista;
     for (const SustitucionesFichero& f : ficheros) {
       bool fichero = false;
       for (const ValorSustituido& v : f.Valores) {
-        if (v.Clase != kApartados[k].Clase || escritas == cabida[k]) continue;
-        if (!fichero) texto += "\nFichero: " + f.Fichero + "\n";
+        if (v.Clase != apartado.Clase) continue;
+        if (!fichero) lista += "\nFichero: " + f.Fichero + "\n";
         fichero = true;
-        ++escritas;
-        texto += LineaMensaje(v) + "\n";
+        lista += LineaMensaje(v) + "\n";
       }
     }
-    if (valores[k] > escritas)
-      texto += "\n... y " + IntToStr(static_cast<long long>(valores[k] - escritas)) + " valores más.\n";
+    if (!lista.empty()) texto += std::string(texto.empty() ? "" : "\n") + apartado.Titulo + lista;
   }
   if (texto.empty()) return texto;
   texto += "\nRevise estos datos antes de calcular.";

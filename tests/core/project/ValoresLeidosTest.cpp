@@ -380,24 +380,24 @@ TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
     const char* OtroValor = nullptr;
   };
   const Caso casos[] = {
-      {Et::RendNominalACS, "100,5"},         // condensing hot-water boiler
-      {Et::RendNominalMixta, "104,5"},       // condensing mixed boiler
-      {Et::RendNominalMixta, "70"},          // typed on its page from 60 %
-      {Et::RendNominalCalefaccion, "108"},   // condensing heating boiler
-      {Et::PotCalderaACS, "0,5"},            // a small water heater
-      {Et::PotElectricaBCACS, "0,44"},       // a small hot-water heat pump
+      {Et::RendNominalACS, "100,5"},                                    // condensing hot-water boiler
+      {Et::RendNominalMixta, "104,5"},                                  // condensing mixed boiler
+      {Et::RendNominalMixta, "70"},                                     // typed on its page from 60 %
+      {Et::RendNominalCalefaccion, "108"},                              // condensing heating boiler
+      {Et::PotCalderaACS, "0,5"},                                       // a small water heater
+      {Et::PotElectricaBCACS, "0,44"},                                  // a small hot-water heat pump
       {Et::PotRadiadoresJoule, "0,05", Et::PotConsumidaJoule, "0,05"},  // a towel rail
-      {Et::RendRefrigeracion, "8,5"},        // an air-conditioner's seasonal EER
-      {Et::TempConsignaBaja, "45"},          // a heat pump's tank
-      {Et::TempImpulsionCalefaccion, "30"},  // underfloor heating
-      {Et::ULForjados, "-0,05"},             // the program's own slab fronts
-      {Et::FiPilares, "100"},                // the program's own "Sin pilares"
-      {Et::FSCristal, "0,91"},               // low-iron glass
-      {Et::AnchuraPilar, "0,8"},             // a tall building's pillar
-      {Et::EspesorForjado, "0,8"},           // a transfer slab
-      {Et::UCaja, "5,6"},                    // an uninsulated metal shutter box
-      {Et::AlturaCaja, "0"},                 // no shutter-box height
-      {Et::MultFSInvierno, "1,1"},           // a winter multiplier of real projects
+      {Et::RendRefrigeracion, "8,5"},                                   // an air-conditioner's seasonal EER
+      {Et::TempConsignaBaja, "45"},                                     // a heat pump's tank
+      {Et::TempImpulsionCalefaccion, "30"},                             // underfloor heating
+      {Et::ULForjados, "-0,05"},                                        // the program's own slab fronts
+      {Et::FiPilares, "100"},                                           // the program's own "Sin pilares"
+      {Et::FSCristal, "0,91"},                                          // low-iron glass
+      {Et::AnchuraPilar, "0,8"},                                        // a tall building's pillar
+      {Et::EspesorForjado, "0,8"},                                      // a transfer slab
+      {Et::UCaja, "5,6"},                                               // an uninsulated metal shutter box
+      {Et::AlturaCaja, "0"},                                            // no shutter-box height
+      {Et::MultFSInvierno, "1,1"},  // a winter multiplier of real projects
   };
   const FicheroEscrito residencial = FicherosEscritos()[0];  // bridges given by the user ("Dar valores")
   for (const Caso& c : casos) {
@@ -428,7 +428,8 @@ TEST(ValoresLeidos, RealValuesBeyondTheTypedRangesOpenAndSaveUnchanged) {
     EXPECT_EQ(TFunBas::ParseReal(guardadas[i + 1]), TFunBas::ParseReal(c.Valor)) << guardadas[i + 1];
     if (c.Otra != Et::Ninguna) {
       ASSERT_LT(otra + 1, guardadas.size());
-      EXPECT_EQ(TFunBas::ParseReal(guardadas[otra + 1]), TFunBas::ParseReal(c.OtroValor)) << guardadas[otra + 1];
+      EXPECT_EQ(TFunBas::ParseReal(guardadas[otra + 1]), TFunBas::ParseReal(c.OtroValor))
+          << guardadas[otra + 1];
     }
   }
 }
@@ -628,23 +629,19 @@ TEST(ValoresLeidos, AReplacedBridgeCoefficientIsToldAsTheModeSetsIt) {
   }
 }
 
-TEST(ValoresLeidos, TheMessageCountsWhatDoesNotFit) {
+TEST(ValoresLeidos, TheMessageNamesEveryValueWithItsLine) {
   SustitucionesFichero f{"/p/casa.txt", {}};
-  for (int i = 1; i <= 45; ++i) f.Valores.push_back({"Latitud", i, "\"NAN\"", "40,00"});
+  for (int i = 1; i <= 450; ++i) f.Valores.push_back({"Latitud", i, "\"NAN\"", "40,00"});
+  f.Valores.push_back({"N equipos", 900, "", "1", ClaseValor::Supuesto});
+  f.Valores.push_back({"N equipos", 950, "", "1", ClaseValor::Supuesto});
   const std::string m = MensajeSustituciones({f});
-  EXPECT_NE(m.find("Línea 40, Latitud"), std::string::npos);
-  EXPECT_EQ(m.find("Línea 41, Latitud"), std::string::npos);
-  EXPECT_NE(m.find("... y 5 valores más."), std::string::npos) << m;
-
-  // Many replaced values do not hide what was supposed: the kinds share the lines.
-  f.Valores.push_back({"N equipos", 90, "", "1", ClaseValor::Supuesto});
-  f.Valores.push_back({"N equipos", 95, "", "1", ClaseValor::Supuesto});
-  const std::string compartido = MensajeSustituciones({f});
-  EXPECT_NE(compartido.find("Línea 38, Latitud"), std::string::npos);
-  EXPECT_EQ(compartido.find("Línea 39, Latitud"), std::string::npos);
-  EXPECT_NE(compartido.find("... y 7 valores más."), std::string::npos) << compartido;
-  EXPECT_NE(compartido.find("Línea 90, N equipos: se ha supuesto 1."), std::string::npos) << compartido;
-  EXPECT_NE(compartido.find("Línea 95, N equipos: se ha supuesto 1."), std::string::npos) << compartido;
+  for (int i = 1; i <= 450; ++i)
+    EXPECT_NE(m.find("Línea " + std::to_string(i) + ", Latitud: se ha leído \"NAN\" y se toma 40,00.\n"),
+              std::string::npos)
+        << i;
+  EXPECT_NE(m.find("Línea 900, N equipos: se ha supuesto 1."), std::string::npos) << m;
+  EXPECT_NE(m.find("Línea 950, N equipos: se ha supuesto 1."), std::string::npos) << m;
+  EXPECT_EQ(m.find("más."), std::string::npos) << m;
 
   SustitucionesFichero sinTipo{"/p/casa_M.txt", {{"Tipo de edificio", 0, "\"\"", "Unifamiliar"}}};
   EXPECT_NE(MensajeSustituciones({sinTipo}).find(
@@ -671,28 +668,29 @@ TEST(ValoresLeidos, TheMessageListsEachKindOfValueUnderItsOwnHeading) {
         ClaseValor::Supuesto}}};
   const SustitucionesFichero mejorado{"/p/casa_M.txt",
                                       {{"Existencia acumulador", 5, "\"1\"", "\"No\"", ClaseValor::Regla}}};
-  EXPECT_EQ(MensajeSustituciones({base, mejorado}),
-            "Algunos valores del proyecto no eran números válidos, estaban fuera de sus límites o no eran "
-            "ninguna de las opciones de su dato, y se han sustituido:\n"
-            "\nFichero: /p/casa.txt\n"
-            "Línea 12, Latitud: se ha leído \"NAN\" y se toma 40,00.\n"
-            "\nAlgunos valores del proyecto no corresponden a su tipo de edificio y se han ajustado a él:\n"
-            "\nFichero: /p/casa.txt\n"
-            "Línea 40, Numero viviendas: se ha leído \"4\" y se toma 1 (un edificio de viviendas unifamiliares "
-            "es una sola vivienda).\n"
-            "\nAlgunos valores del proyecto se han leído según las reglas de su formato:\n"
-            "\nFichero: /p/casa.txt\n"
-            "Línea 80, Tipo caldera Calefaccion: se ha leído \"3\" como \"Convencional\".\n"
-            "\nFichero: /p/casa_M.txt\n"
-            "Línea 5, Existencia acumulador: se ha leído \"1\" como \"No\".\n"
-            "\nAlgunos valores del proyecto se han supuesto, porque el fichero no los da o no dice qué son:\n"
-            "\nFichero: /p/casa.txt\n"
-            "Línea 90, N equipos: se ha supuesto 1.\n"
-            "Línea 70, Tipo combustible Rend.Cte. Calefaccion: se ha leído \"9\" y se ha supuesto "
-            "\"GasNatural\".\n"
-            "Suelo acondicionado con equipos de calefacción m2: se ha supuesto 120,00 m2, el suelo de los "
-            "recintos.\n"
-            "\nRevise estos datos antes de calcular.");
+  EXPECT_EQ(
+      MensajeSustituciones({base, mejorado}),
+      "Algunos valores del proyecto no eran números válidos, estaban fuera de sus límites o no eran "
+      "ninguna de las opciones de su dato, y se han sustituido:\n"
+      "\nFichero: /p/casa.txt\n"
+      "Línea 12, Latitud: se ha leído \"NAN\" y se toma 40,00.\n"
+      "\nAlgunos valores del proyecto no corresponden a su tipo de edificio y se han ajustado a él:\n"
+      "\nFichero: /p/casa.txt\n"
+      "Línea 40, Numero viviendas: se ha leído \"4\" y se toma 1 (un edificio de viviendas unifamiliares "
+      "es una sola vivienda).\n"
+      "\nAlgunos valores del proyecto se han leído según las reglas de su formato:\n"
+      "\nFichero: /p/casa.txt\n"
+      "Línea 80, Tipo caldera Calefaccion: se ha leído \"3\" como \"Convencional\".\n"
+      "\nFichero: /p/casa_M.txt\n"
+      "Línea 5, Existencia acumulador: se ha leído \"1\" como \"No\".\n"
+      "\nAlgunos valores del proyecto se han supuesto, porque el fichero no los da o no dice qué son:\n"
+      "\nFichero: /p/casa.txt\n"
+      "Línea 90, N equipos: se ha supuesto 1.\n"
+      "Línea 70, Tipo combustible Rend.Cte. Calefaccion: se ha leído \"9\" y se ha supuesto "
+      "\"GasNatural\".\n"
+      "Suelo acondicionado con equipos de calefacción m2: se ha supuesto 120,00 m2, el suelo de los "
+      "recintos.\n"
+      "\nRevise estos datos antes de calcular.");
 }
 
 // The older generations: values that are not numbers are replaced, with their line; counts at
