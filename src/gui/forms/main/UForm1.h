@@ -204,6 +204,8 @@ class TForm1 : public TForm {
   void ShowPagina(const std::string& pagina);
   void ShowPaginaSiguiente(const std::string& pagina);
   void ApplyColourScheme(const std::string& esquema);
+  // Lays the splash panel over the tab row and its controls on the part of it in view.
+  void ColocaPortada();
   void Image5Click(TObject* Sender);
   void Label144Click(TObject* Sender);
   void BBZonaClimaticaClick(TObject* Sender);

@@ -5,6 +5,7 @@
 // title sheet holds the panel Panel9 with the seven small tab rows of the parties (label and edit
 // side by side, two columns per row), the certification kind, the version, the date and the
 // batch button. The six work-mode selectors are hidden.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -231,23 +232,22 @@ void TForm1::CreateControls() {
   Image7->SetStretch(true);
   Image7->SetProportional(true);
   Image7->SetCenter(true);
-  Image5 =
-      Create<TImage>(Panel44, "Image5", {kAnchoVentana - 180, kAltoVentana - kAltoBarra - 190, 128, 128});
+  Image5 = Create<TImage>(Panel44, "Image5", {0, 0, 128, 128});
   Image5->SetStretch(true);
   Image5->SetProportional(true);
   Image5->SetHint("Hacer click sobre el icono");
-  Label144 =
-      Create<TLabel>(Panel44, "Label144", {kAnchoVentana - 140, kAltoVentana - kAltoBarra - 52}, "Entrar");
+  Label144 = Create<TLabel>(Panel44, "Label144", {}, "Entrar");
   Label144->Font().SetSize(14);
   Label144->Font().SetStyle(fsBold);
-  Memo1 = Create<TMemo>(Panel44, "Memo1", {40, 24, 820, 600});
+  Memo1 = Create<TMemo>(Panel44, "Memo1", {0, 0, 820, 600});
   Memo1->SetReadOnly(true);
   Memo1->SetScrollBars(ssVertical);
   Memo1->Font().SetName("Verdana");
   Memo1->Hide();
-  BBZonaClimatica = Create<TBitBtn>(Panel44, "BBZonaClimatica", {880, 24, 90, 28}, "Ocultar");
+  BBZonaClimatica = Create<TBitBtn>(Panel44, "BBZonaClimatica", {0, 0, 90, 28}, "Ocultar");
   BBZonaClimatica->Hide();
   Panel44->BringToFront();
+  ColocaPortada();
 
   // ---- hidden work-mode selectors
   // Their items come from the table the start-up setting TALVO_MODOS names them by.
@@ -265,6 +265,28 @@ void TForm1::CreateControls() {
   Table3->SetTableName("NuevoUsoControlM.DBF");
   Table2 = std::make_unique<TTable>();
   Table2->SetTableName("ValenciaM.DBF");
+}
+
+// The splash panel covers the tab row; the cover, the icon with "Entrar" and the About text with
+// its button are laid out on the part of the panel in view. At the design size that is the whole
+// panel. In a window smaller than the design (a small screen's, whose client area then scrolls, or
+// one the user made smaller) the cover shrinks to the view and the icon and "Entrar", the way in,
+// keep to the view's bottom right corner, following it when the client area scrolls.
+void TForm1::ColocaPortada() {
+  Panel44->SetBounds(PageControl1->Left(), PageControl1->Top(), PageControl1->Width(),
+                     PageControl1->Height());
+  const TRect vista = ClientView();
+  const int izquierda = std::max(vista.Left - Panel44->Left(), 0);
+  const int arriba = std::max(vista.Top - Panel44->Top(), 0);
+  const int derecha = std::min(vista.Right - Panel44->Left(), Panel44->Width());
+  const int abajo = std::min(vista.Bottom - Panel44->Top(), Panel44->Height());
+  if (derecha <= izquierda || abajo <= arriba) return;
+  Image7->SetBounds(izquierda, arriba, derecha - izquierda, abajo - arriba);
+  Image5->SetBounds(derecha - 180, abajo - 190, Image5->Width(), Image5->Height());
+  Label144->SetBounds(derecha - 140, abajo - 52, Label144->Width(), Label144->Height());
+  Memo1->SetBounds(izquierda + 40, arriba + 24, Memo1->Width(), Memo1->Height());
+  BBZonaClimatica->SetBounds(izquierda + 880, arriba + 24, BBZonaClimatica->Width(),
+                             BBZonaClimatica->Height());
 }
 
 void TForm1::CreateTituloAutor() {
@@ -335,6 +357,7 @@ void TForm1::BindEvents() {
   OnActivate = Bind(this, &TForm1::FormActivate);
   OnDestroy = Bind(this, &TForm1::FormDestroy);
   OnCloseQuery = Bind(this, &TForm1::FormCloseQuery);
+  OnClientViewChange = [this](TObject*) { ColocaPortada(); };
 
   RGTipoEdificioRT->OnClick = Bind(this, &TForm1::RGTipoEdificioRTClick);
   RTipoCalculos->OnClick = Bind(this, &TForm1::RTipoCalculosClick);

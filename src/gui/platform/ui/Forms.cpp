@@ -265,6 +265,33 @@ std::string ExceptionMessage(const std::string& message) {
 
 // ---- TForm ---------------------------------------------------------------------------------
 
+// The scroll area of a window that had to fit a smaller screen. The form hears whenever the part
+// of its client area in view changes: the user scrolled, or the viewport changed size (the window
+// resized, a scroll bar shown or hidden).
+class TForm::Scroller : public QScrollArea {
+ public:
+  Scroller(TForm* form, QWidget* parent) : QScrollArea(parent), form_(form), alive_(form->alive_) {
+    // Connected after the area's own connections, which move the content first.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ViewChanged(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ViewChanged(); });
+  }
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    const bool handled = QScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Resize) ViewChanged();
+    return handled;
+  }
+
+ private:
+  // Not once the form is going: the area goes after it.
+  void ViewChanged() {
+    if (*alive_) form_->ClientViewChanged();
+  }
+  TForm* form_;
+  std::shared_ptr<bool> alive_;
+};
+
 class TForm::Window : public QWidget {
  public:
   explicit Window(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
@@ -282,6 +309,8 @@ class TForm::Window : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     if (form_->scroller_ != nullptr) form_->scroller_->setGeometry(rect());
     QWidget::resizeEvent(event);
+    // A scrolling client area reports its view itself, when its viewport changes size.
+    if (form_->scroller_ == nullptr) form_->ClientViewChanged();
   }
   bool event(QEvent* event) override {
     // The user brought the window to the front. Under an open modal form only that form can be
@@ -316,6 +345,22 @@ class TForm::Content : public QWidget {
 
 QWidget* TForm::ClientWidget() const { return content_ != nullptr ? content_ : Widget(); }
 
+TRect TForm::ClientView() const {
+  QWidget* window = Widget();
+  if (window == nullptr) return {};
+  if (scroller_ == nullptr) return {0, 0, window->width(), window->height()};
+  const QWidget* viewport = scroller_->viewport();
+  const QRect view =
+      QRect(content_->mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(content_->rect());
+  if (view.isEmpty()) return {};
+  return {view.x(), view.y(), view.x() + view.width(), view.y() + view.height()};
+}
+
+void TForm::ClientViewChanged() {
+  if (!*alive_ || TApplication::Quiet()) return;
+  Fire(OnClientViewChange, true, this);
+}
+
 bool TForm::FitToScreen(const QRect& available) {
   QWidget* window = Widget();
   if (!window || available.isEmpty()) return false;
@@ -327,7 +372,7 @@ bool TForm::FitToScreen(const QRect& available) {
   const QSize design = content_ != nullptr ? content_->size() : window->size();
   if (design.width() <= room.width() && design.height() <= room.height()) return false;
   if (content_ == nullptr) {
-    auto* scroller = new QScrollArea(window);
+    auto* scroller = new Scroller(this, window);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(false);
     scroller->viewport()->setAutoFillBackground(false);

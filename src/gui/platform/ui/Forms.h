@@ -30,6 +30,8 @@
 //   keeps the form open. Closing the main form ends the program (Application->Terminate).
 //   Action caHide hides, caFree frees (as Release), caMinimize minimizes.
 // - OnDestroy: when the form is deleted, before anything of it is torn down. Guarded.
+// - OnClientViewChange: when the part of the client area in view (ClientView) moves or changes
+//   size: the window resized or maximised, or its client area scrolled. Guarded.
 // Nothing fires while a form is being deleted.
 //
 // ShowModal shows the form over the others, runs a nested event loop until the form closes and
@@ -51,6 +53,7 @@
 #include <vector>
 
 #include "core/platform/Dialogs.h"
+#include "gui/platform/ui/Canvas.h"
 #include "gui/platform/ui/Controls.h"
 
 class QEventLoop;
@@ -98,10 +101,14 @@ class TForm : public TWinControl {
   // (screen coordinates). True when the window had to be made smaller.
   bool FitToScreen(const QRect& available);
   QWidget* ClientWidget() const override;
+  // The part of the client area the window shows, in client-area pixels: the whole client area,
+  // or, once it scrolls (FitToScreen), the part scrolled into view.
+  TRect ClientView() const;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDestroy;
+  TNotifyEvent OnClientViewChange;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 
@@ -122,6 +129,7 @@ class TForm : public TWinControl {
   friend class TPageControl;
   class Window;
   class Content;
+  class Scroller;
   // The active control changes to `control`: OnExit and OnEnter as Controls.h says.
   void FocusControl(TWinControl* control);
   void ControlGone(TControl* control);
@@ -130,6 +138,7 @@ class TForm : public TWinControl {
   void Activated();
   void Created();
   bool MayTakeActivation() const;
+  void ClientViewChanged();
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::unique_ptr<TCanvas> canvas_;
@@ -144,7 +153,7 @@ class TForm : public TWinControl {
   TWindowState windowState_ = wsNormal;
   // Once the window had to fit a smaller screen: the scroll area over its whole client area and
   // the widget at design size inside it that holds the controls.
-  QScrollArea* scroller_ = nullptr;
+  Scroller* scroller_ = nullptr;
   QWidget* content_ = nullptr;
 };
 

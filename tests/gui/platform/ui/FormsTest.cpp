@@ -1,7 +1,9 @@
 // Forms and the application object: creation order, the main form, modal forms, activation,
-// closing, the exception box and the event loop.
+// closing, the exception box, the event loop, and the part of the client area in view.
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "UiTest.h"
@@ -299,6 +301,41 @@ TEST_F(UiTest, TheExceptionBoxShowsTheTextOfAnExceptionFromAUserClick) {
 
   // From code, Click() runs the handler inside the call: the caller sees the exception.
   EXPECT_THROW(button->Click(), EConvertError);
+}
+
+// The part of the client area in view is the whole of it until the window must fit a smaller
+// screen; then it is the part scrolled into view. Each change is heard: a resize, a scroll.
+TEST_F(UiTest, ClientViewIsThePartInViewAndItsChangesAreHeard) {
+  TPlainForm* form = nullptr;
+  Application->CreateForm(&form);
+  form->Show();
+  auto vista = [form] {
+    const TRect v = form->ClientView();
+    return QRect(QPoint(v.Left, v.Top), QPoint(v.Right - 1, v.Bottom - 1));
+  };
+  std::vector<QRect> oidas;
+  form->OnClientViewChange = [&](TObject*) { oidas.push_back(vista()); };
+  EXPECT_EQ(vista(), QRect(0, 0, 400, 300));
+
+  form->Widget()->resize(500, 350);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(oidas.empty());
+  EXPECT_EQ(oidas.back(), QRect(0, 0, 500, 350));
+  form->Widget()->resize(400, 300);
+  QCoreApplication::processEvents();
+
+  oidas.clear();
+  ASSERT_TRUE(form->FitToScreen(QRect(0, 0, 300, 220)));
+  auto* area = form->Widget()->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  const QSize viewport = area->viewport()->size();
+  ASSERT_FALSE(oidas.empty());
+  EXPECT_EQ(oidas.back(), QRect(QPoint(0, 0), viewport));
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  EXPECT_EQ(oidas.back(), QRect(QPoint(400 - viewport.width(), 0), viewport));
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  EXPECT_EQ(oidas.back(), QRect(QPoint(400 - viewport.width(), 300 - viewport.height()), viewport));
+  EXPECT_EQ(vista(), oidas.back());
 }
 
 }  // namespace
