@@ -11,27 +11,17 @@
 #include <vector>
 
 #include "core/platform/Dialogs.h"
+#include "core/platform/text/CarpetaPrueba.h"
 #include "core/platform/text/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Carpeta {
+// A folder of this file's tests.
+class Carpeta : public pruebas::Carpeta {
  public:
-  Carpeta() {
-    ruta_ = fs::temp_directory_path() /
-            ("talvo-espera-" + std::to_string(::getpid()) + "-" + std::to_string(contador_++));
-    fs::remove_all(ruta_);
-    fs::create_directories(ruta_);
-  }
-  ~Carpeta() { fs::remove_all(ruta_); }
-  std::string operator/(const std::string& nombre) const { return (ruta_ / nombre).string(); }
-  std::string Ruta() const { return ruta_.string(); }
-
- private:
-  fs::path ruta_;
-  static inline int contador_ = 0;
+  Carpeta() : pruebas::Carpeta("espera") {}
 };
 
 // The wait handler of a test: notes what it is told (ticks in a row once), and at the first tick

@@ -19,37 +19,21 @@
 #include <vector>
 
 #include "core/platform/UsuarioCorriente.h"
+#include "core/platform/text/CarpetaPrueba.h"
 #include "core/platform/text/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Carpeta {
+using pruebas::Escribe;
+using pruebas::Lee;
+
+// A folder of this file's tests.
+class Carpeta : public pruebas::Carpeta {
  public:
-  Carpeta() {
-    ruta_ = fs::temp_directory_path() /
-            ("talvo-permisos-" + std::to_string(::getpid()) + "-" + std::to_string(contador_++));
-    fs::remove_all(ruta_);
-    fs::create_directories(ruta_);
-  }
-  ~Carpeta() { fs::remove_all(ruta_); }
-  std::string operator/(const std::string& nombre) const { return (ruta_ / nombre).string(); }
-  std::string Ruta() const { return ruta_.string(); }
-
- private:
-  fs::path ruta_;
-  static inline int contador_ = 0;
+  Carpeta() : pruebas::Carpeta("permisos") {}
 };
-
-std::string Lee(const std::string& ruta) {
-  std::ifstream in(ruta, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Escribe(const std::string& ruta, const std::string& bytes) {
-  std::ofstream(ruta, std::ios::binary) << bytes;
-}
 
 struct stat Datos(const std::string& ruta) {
   struct stat d {};
