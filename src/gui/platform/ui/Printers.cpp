@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <fstream>
 #include <memory>
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Cp1252.h"
+#include "core/platform/text/Files.h"
 #include "gui/platform/ui/FileDialogs.h"
 
 namespace {
@@ -109,19 +109,19 @@ bool TPrintPreview::SavePage() {
   dialog->SetOptions(ofOverwritePrompt);
   if (!dialog->Execute()) return false;
   // The path as the disk holds it, which may name a folder in Windows-1252 bytes the toolkit
-  // cannot open by name: the picture is made in memory and written by those bytes.
+  // cannot open by name: the picture is made in memory and written by those bytes, whole or not at
+  // all, as every file of the program (a pipe or a read-only file refused, the file's rights kept).
   const std::string ruta = dialog->FileName();
   QByteArray png;
   QBuffer memoria(&png);
-  bool escrita = memoria.open(QIODevice::WriteOnly) && page_.save(&memoria, "PNG");
-  if (escrita) {
-    std::ofstream fichero(ruta, std::ios::binary | std::ios::trunc);
-    escrita = fichero.write(png.constData(), png.size()) && fichero.flush();
+  std::string motivo;
+  if (memoria.open(QIODevice::WriteOnly) && page_.save(&memoria, "PNG")) {
+    AtomicTextFile fichero;
+    if (fichero.Open(ruta)) fichero.WriteRaw(png.toStdString());
+    if (fichero.Commit()) return true;
+    motivo = ": " + fichero.Reason();
   }
-  if (!escrita) {
-    ::MessageBox("No se pudo guardar la imagen en \"" + LenientUtf8(ruta) + "\".", "Guardar imagen",
-                 MB_OK | MB_ICONERROR);
-    return false;
-  }
-  return true;
+  ::MessageBox("No se pudo guardar la imagen en \"" + LenientUtf8(ruta) + "\"" + motivo + ".",
+               "Guardar imagen", MB_OK | MB_ICONERROR);
+  return false;
 }

@@ -1,17 +1,19 @@
 // The mouse at a pixel (down, up, move with and without a button, double click), an edit's click
 // apart from its focus, panel and group-box colours, the clipboard, the paint-only event step and
 // the print preview.
+#include <sys/stat.h>
+
 #include <QCloseEvent>
 #include <QFile>
-#include <QWindow>
-#include <functional>
-#include <vector>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <vector>
 
 #include "Capturas.h"
 #include "UiTest.h"
@@ -48,7 +50,8 @@ TEST_F(MouseAndMore, MouseEventsOverAnImageCarryTheButtonAndThePixel) {
   TestDriver::ClickAt(image, 40, 25);
   EXPECT_EQ(log.Take(), (std::vector<std::string>{"down 0 8 40,25", "up 0 0 40,25", "click ImageMapa"}));
   TestDriver::ClickAt(image, 5, 6, mbRight);
-  EXPECT_EQ(log.Take(), (std::vector<std::string>{"down 1 16 5,6", "up 1 0 5,6"})) << "a right click is no click";
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"down 1 16 5,6", "up 1 0 5,6"}))
+      << "a right click is no click";
   TestDriver::MouseMove(image, 120, 80);
   TestDriver::MouseMove(image, 121, 81, ssLeft | ssShift);
   EXPECT_EQ(log.Take(), (std::vector<std::string>{"move 0 120,80", "move 9 121,81"}));
@@ -141,10 +144,12 @@ TEST_F(MouseAndMore, ThePaintOnlyStepRepaintsButLetsNoInputThrough) {
     const QPointF at(5, 5);
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
-                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier));
   }
-  QCoreApplication::postEvent(edit->Widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+  QCoreApplication::postEvent(edit->Widget(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
   Application->ProcessPaintMessages();
   EXPECT_TRUE(timerRan);
   EXPECT_GT(counter->paints, before);
@@ -175,8 +180,8 @@ TEST_F(MouseAndMore, ThePaintOnlyStepNotesACloseAskedForByTheCloseBoxOrTheExitBu
     const QPointF global = en;
     QCoreApplication::postEvent(
         destino, new QMouseEvent(QEvent::MouseButtonPress, en, global, boton, boton, Qt::NoModifier));
-    QCoreApplication::postEvent(
-        destino, new QMouseEvent(QEvent::MouseButtonRelease, en, global, boton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(destino, new QMouseEvent(QEvent::MouseButtonRelease, en, global, boton,
+                                                         Qt::NoButton, Qt::NoModifier));
   };
   const QPointF centroSalir(250, 212);  // in the form's (and its window's) pixels
   struct Caso {
@@ -186,23 +191,23 @@ TEST_F(MouseAndMore, ThePaintOnlyStepNotesACloseAskedForByTheCloseBoxOrTheExitBu
     bool notado;
   };
   const std::vector<Caso> casos = {
-      {"the close box, sent to the window",
-       [&] { QCoreApplication::postEvent(ventana, new QCloseEvent); }, true, true},
-      {"the close box, no exit button given",
-       [&] { QCoreApplication::postEvent(ventana, new QCloseEvent); }, false, true},
+      {"the close box, sent to the window", [&] { QCoreApplication::postEvent(ventana, new QCloseEvent); },
+       true, true},
+      {"the close box, no exit button given", [&] { QCoreApplication::postEvent(ventana, new QCloseEvent); },
+       false, true},
       {"a close sent to the form's widget",
        [&] { QCoreApplication::postEvent(form->Widget(), new QCloseEvent); }, true, true},
       {"a click on the exit button, sent to the window at its place",
        [&] { clic(ventana, centroSalir, Qt::LeftButton); }, true, true},
-      {"a click sent to the exit button",
-       [&] { clic(salir->Widget(), QPointF(5, 5), Qt::LeftButton); }, true, true},
-      {"a right click on the exit button",
-       [&] { clic(ventana, centroSalir, Qt::RightButton); }, true, false},
+      {"a click sent to the exit button", [&] { clic(salir->Widget(), QPointF(5, 5), Qt::LeftButton); }, true,
+       true},
+      {"a right click on the exit button", [&] { clic(ventana, centroSalir, Qt::RightButton); }, true, false},
       {"a click on another button, sent to the window at its place",
        [&] { clic(ventana, QPointF(20, 15), Qt::LeftButton); }, true, false},
-      {"a click sent to another button", [&] { clic(otro->Widget(), QPointF(5, 5), Qt::LeftButton); }, true, false},
-      {"a click on the button, not named as the exit", [&] { clic(ventana, centroSalir, Qt::LeftButton); }, false,
+      {"a click sent to another button", [&] { clic(otro->Widget(), QPointF(5, 5), Qt::LeftButton); }, true,
        false},
+      {"a click on the button, not named as the exit", [&] { clic(ventana, centroSalir, Qt::LeftButton); },
+       false, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -238,6 +243,11 @@ TEST_F(MouseAndMore, ThePrintPreviewShowsPrintsAndSavesThePage) {
   driver.AnswerFile(png);
   driver.CancelFile();
   driver.AnswerFile(folder.path().toStdString() + "/no/existe/grafica.png");
+  // A name that is a named pipe: refused with the reason, never opened (which would wait for a
+  // reader) nor turned into a file.
+  const std::string tuberia = folder.path().toStdString() + "/tuberia.png";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  driver.AnswerFile(tuberia);
   driver.AnswerModal([&](TForm& form) {
     auto& shown = dynamic_cast<TPrintPreview&>(form);
     EXPECT_TRUE(SaveCapture(&shown, "TPrintPreview"));
@@ -247,10 +257,11 @@ TEST_F(MouseAndMore, ThePrintPreviewShowsPrintsAndSavesThePage) {
     TestDriver::Click(shown.BGuardar);
     TestDriver::Click(shown.BGuardar);  // cancelled
     TestDriver::Click(shown.BGuardar);  // a folder that does not exist
+    TestDriver::Click(shown.BGuardar);  // the pipe
     TestDriver::Click(shown.BCerrar);
   });
   EXPECT_EQ(preview->ShowModal(), mrCancel);
-  EXPECT_EQ(driver.FileDialogs().size(), 3u);
+  EXPECT_EQ(driver.FileDialogs().size(), 4u);
   EXPECT_TRUE(driver.FileDialogs()[0].Save);
   EXPECT_EQ(driver.FileDialogs()[0].Filter, "Imagen PNG (*.png)|*.png");
   QImage saved(QString::fromStdString(png));
@@ -259,9 +270,14 @@ TEST_F(MouseAndMore, ThePrintPreviewShowsPrintsAndSavesThePage) {
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
   EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
   const auto texts = driver.MessageTexts();
-  ASSERT_EQ(texts.size(), 2u);
+  ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0], "No hay impresora a la que enviar la página.");
   EXPECT_NE(texts[1].find("No se pudo guardar la imagen"), std::string::npos);
+  EXPECT_EQ(texts[2], "No se pudo guardar la imagen en \"" + tuberia +
+                          "\": es una tubería con nombre (FIFO), no un fichero.");
+  struct stat datos {};
+  ASSERT_EQ(::lstat(tuberia.c_str(), &datos), 0);
+  EXPECT_TRUE(S_ISFIFO(datos.st_mode));
   delete preview;
 }
 
