@@ -28,9 +28,16 @@ inline std::optional<UsuarioCorriente> Nadie() {
   return UsuarioCorriente{p->pw_uid, p->pw_gid};
 }
 
-// Runs `hacer` in a child process as `usuario` (without any other group) and gives back the text
-// it returned; "no se pudo cambiar de usuario" or "el proceso hijo no acabó bien" when it could
-// not run or did not end by itself.
+// An ordinary user: "nobody" (or its usual number where the system names no such user) when the
+// tests run as the administrator, else the user that runs them.
+inline UsuarioCorriente Ordinario() {
+  if (::geteuid() != 0) return {::geteuid(), ::getegid()};
+  return Nadie().value_or(UsuarioCorriente{65534, 65534});
+}
+
+// Runs `hacer` in a child process as `usuario` (without any other group; as it is, when it is the
+// user that runs the tests) and gives back the text it returned; "no se pudo cambiar de usuario" or
+// "el proceso hijo no acabó bien" when it could not run or did not end by itself.
 inline std::string ComoUsuario(const UsuarioCorriente& usuario, const std::function<std::string()>& hacer) {
   int tubo[2];
   if (::pipe(tubo) != 0) return "no se pudo crear la tubería";
@@ -38,7 +45,8 @@ inline std::string ComoUsuario(const UsuarioCorriente& usuario, const std::funct
   if (hijo == 0) {
     ::close(tubo[0]);
     std::string texto = "no se pudo cambiar de usuario";
-    if (::setgroups(0, nullptr) == 0 && ::setgid(usuario.Gid) == 0 && ::setuid(usuario.Uid) == 0)
+    const bool yaEs = ::geteuid() == usuario.Uid && ::getegid() == usuario.Gid;
+    if (yaEs || (::setgroups(0, nullptr) == 0 && ::setgid(usuario.Gid) == 0 && ::setuid(usuario.Uid) == 0))
       texto = hacer();
     for (size_t hecho = 0; hecho < texto.size();) {
       const ssize_t n = ::write(tubo[1], texto.data() + hecho, texto.size() - hecho);

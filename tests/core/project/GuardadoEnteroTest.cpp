@@ -33,16 +33,7 @@ namespace {
 using pruebas::CarpetaTemporal;
 namespace fs = std::filesystem;
 
-// Marks both buildings of the project with `marca` (the promoter's name), so that each file tells
-// which save wrote it.
-void Marca(GestorEdifActivo& gestor, const std::string& marca) {
-  for (Edificio* e : {gestor.m_viejo, gestor.m_nuevo}) {
-    if (e == nullptr) continue;
-    DatosGenerales d = e->GetDatosGenerales();
-    d.PromotorNombre = marca;
-    e->SetDatosGenerales(d);
-  }
-}
+using pruebas::Marca;
 
 // The mark a project file carries ("" when it has none).
 std::string MarcaDe(const std::string& bytes) {

@@ -28,15 +28,7 @@ namespace {
 using pruebas::CarpetaTemporal;
 namespace fs = std::filesystem;
 
-// Marks both buildings (the promoter's name), so that a save would change both files.
-void Marca(GestorEdifActivo& gestor, const std::string& marca) {
-  for (Edificio* e : {gestor.m_viejo, gestor.m_nuevo}) {
-    if (e == nullptr) continue;
-    DatosGenerales d = e->GetDatosGenerales();
-    d.PromotorNombre = marca;
-    e->SetDatosGenerales(d);
-  }
-}
+using pruebas::Marca;
 
 mode_t Modo(const std::string& ruta) {
   struct stat d {};

@@ -23,6 +23,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/UsuarioCorriente.h"
 #include "core/platform/text/Files.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
@@ -176,14 +177,7 @@ TEST(MarcaGuardado, TheReadersStopAtTheEndPairAndReadAMarkedFileAsTheUnmarkedOne
 
 // ---- the open --------------------------------------------------------------------------------
 
-void Marca(GestorEdifActivo& gestor, const std::string& marca) {
-  for (Edificio* e : {gestor.m_viejo, gestor.m_nuevo}) {
-    if (e == nullptr) continue;
-    DatosGenerales d = e->GetDatosGenerales();
-    d.PromotorNombre = marca;
-    e->SetDatosGenerales(d);
-  }
-}
+using pruebas::Marca;
 
 // The files of one save of the project with the promoter's name `marca`.
 struct Guardado {
@@ -491,37 +485,17 @@ TEST(MarcaGuardado, TheBatchReadsItsFileAloneAndLeavesACutSaveToTheNextOpen) {
 
 // ---- a folder the user may write in but not list ----------------------------------------------
 
-// Runs `prueba` in a child process as an ordinary user (nobody, when the tests run as root) and
-// gives what it wrote, or why it failed.
+// A folder in `carpeta` of the ordinary user the tests' parts below run as.
+std::string CarpetaDelUsuario(const CarpetaTemporal& carpeta) {
+  const std::string ruta = carpeta / "oculta";
+  fs::create_directory(ruta);
+  const pruebas::UsuarioCorriente usuario = pruebas::Ordinario();
+  EXPECT_EQ(::chown(ruta.c_str(), usuario.Uid, usuario.Gid), 0);
+  return ruta;
+}
+
 std::string ComoUsuario(const std::function<std::string()>& prueba) {
-  int tubo[2];
-  if (::pipe(tubo) != 0) return "sin tubo";
-  const pid_t hijo = fork();
-  if (hijo < 0) return "sin proceso";
-  if (hijo == 0) {
-    ::close(tubo[0]);
-    std::string salida;
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      salida = "no se pudo ser otro usuario";
-    } else {
-      salida = prueba();
-    }
-    for (size_t hecho = 0; hecho < salida.size();) {
-      const ssize_t n = ::write(tubo[1], salida.data() + hecho, salida.size() - hecho);
-      if (n <= 0) break;
-      hecho += static_cast<size_t>(n);
-    }
-    _exit(0);
-  }
-  ::close(tubo[1]);
-  std::string salida;
-  char trozo[4096];
-  for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;)
-    salida.append(trozo, static_cast<size_t>(n));
-  ::close(tubo[0]);
-  int estado = 0;
-  ::waitpid(hijo, &estado, 0);
-  return salida;
+  return pruebas::ComoUsuario(pruebas::Ordinario(), prueba);
 }
 
 // A folder of the ordinary user's, which that user may write in but not list (mode 0300): no lock
@@ -531,11 +505,7 @@ TEST(MarcaGuardado, InAFolderThatCannotBeListedAPairOfTwoSavesIsReadAgainThenTol
   ScopedDecimalSeparator coma(',');
   const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true);
   CarpetaTemporal carpeta;
-  const std::string oculta = carpeta / "oculta";
-  fs::create_directory(oculta);
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(oculta.c_str(), 65534, 65534), 0);
-  }
+  const std::string oculta = CarpetaDelUsuario(carpeta);
   const std::string salida = ComoUsuario([&] {
     const std::string base = oculta + "/casa.txt", companero = oculta + "/casa_M.txt";
     pruebas::EscribeBytes(base, dos.Base);
@@ -558,16 +528,12 @@ TEST(MarcaGuardado, InAFolderThatCannotBeListedAPairOfTwoSavesIsReadAgainThenTol
 }
 
 // Two programs save one project over and over in such a folder while a third opens it: no open
-// reads two saves' files in silence (the 147 of 475); each reads one save's pair, or says
-// it could not.
+// reads two saves' files in silence (147 of 475 opens did before the marks); each reads one save's pair, or
+// says it could not.
 TEST(MarcaGuardado, InAFolderThatCannotBeListedNoOpenReadsTwoSavesAsOneBesideTwoSavingPrograms) {
   ScopedDecimalSeparator coma(',');
   CarpetaTemporal carpeta;
-  const std::string oculta = carpeta / "oculta";
-  fs::create_directory(oculta);
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(oculta.c_str(), 65534, 65534), 0);
-  }
+  const std::string oculta = CarpetaDelUsuario(carpeta);
   const std::string salida = ComoUsuario([&] {
     const std::string base = oculta + "/casa.txt";
     GestorEdifActivo gestor;

@@ -522,6 +522,15 @@ void ConMejorado(GestorEdifActivo& gestor) {
   gestor.SelectViejo();
 }
 
+void Marca(GestorEdifActivo& gestor, const std::string& marca) {
+  for (Edificio* e : {gestor.m_viejo, gestor.m_nuevo}) {
+    if (e == nullptr) continue;
+    DatosGenerales d = e->GetDatosGenerales();
+    d.PromotorNombre = marca;
+    e->SetDatosGenerales(d);
+  }
+}
+
 // ---- comparison ---------------------------------------------------------------------------
 
 namespace {

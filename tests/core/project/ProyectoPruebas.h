@@ -29,6 +29,9 @@ std::unique_ptr<Edificio> Residencial();
 std::unique_ptr<Edificio> Terciario(int zonas = 3, int grupos = 2);
 // A manager with the residential building as base and an improved copy that differs from it.
 void ConMejorado(GestorEdifActivo& gestor);
+// Writes `marca` as the promoter's name of both buildings of the project, so that a save changes
+// both files and each file tells which save wrote it.
+void Marca(GestorEdifActivo& gestor, const std::string& marca);
 
 // Every field the file carries, and the ones it leaves at the reader's values, compared; a
 // failure names the field.
