@@ -390,6 +390,8 @@ struct ParLeido {
   bool MiraCompanero = false;  // whether the project may have a companion and the open looks for it
   bool HayCompanero = false;   // a companion is there (a regular file, or a link to one)
   std::string Companero;       // its bytes, when read
+  MarcaGuardado MarcaBase;     // the marks the two files end with (LeeMarca)
+  MarcaGuardado MarcaCompanero;
   std::string ErrorCompanero;  // why it could not be read (the open reports it when it reads it)
   EstadoPar Estado = EstadoPar::ComoAntes;
   bool Sujeto = false;        // read while the open held both files' folders against saves
@@ -406,8 +408,8 @@ MarcaProyecto GeneracionDe(const std::string& bytes) {
 
 EstadoPar Clasifica(const ParLeido& par) {
   if (!par.MiraCompanero) return EstadoPar::ComoAntes;
-  const MarcaGuardado base = LeeMarca(par.Base);
-  const MarcaGuardado mejorado = par.HayCompanero ? LeeMarca(par.Companero) : MarcaGuardado{};
+  const MarcaGuardado& base = par.MarcaBase;
+  const MarcaGuardado& mejorado = par.MarcaCompanero;
   if (base.Hay && base.Papel == PapelGuardado::BaseSinMejorado)
     return par.HayCompanero ? EstadoPar::MejoradoAjeno : EstadoPar::UnGuardado;
   // A companion that cannot be read is not compared: the open says why it cannot read it.
@@ -434,10 +436,12 @@ void LeeBytesPar(const std::string& ruta, const std::string& companero, bool con
   std::string error;
   if (!ReadFileBytes(ruta, par.Base, &error)) throw Fallo{ruta, 0, error};
   par.Generacion = GeneracionDe(par.Base);
+  par.MarcaBase = LeeMarca(par.Base);
   par.MiraCompanero = conCompanero && TieneCompanero(par.Generacion.Generacion) && !companero.empty();
   if (par.MiraCompanero && FileExists(companero)) {
     par.HayCompanero = true;
     if (!ReadFileBytes(companero, par.Companero, &par.ErrorCompanero)) par.Companero.clear();
+    par.MarcaCompanero = LeeMarca(par.Companero);
   }
   par.Estado = Clasifica(par);
 }
@@ -460,8 +464,8 @@ ParLeido LeePar(const std::string& ruta, const std::string& companero, bool conC
   LeeBytesPar(ruta, companero, conCompanero, par);
   const auto cortado = [&par] {
     return par.Estado == EstadoPar::FaltaMejorado ||
-           (par.Estado == EstadoPar::Distintos && LeeMarca(par.Base).Hay &&
-            LeeMarca(par.Base).Papel == PapelGuardado::BaseConMejorado);
+           (par.Estado == EstadoPar::Distintos && par.MarcaBase.Hay &&
+            par.MarcaBase.Papel == PapelGuardado::BaseConMejorado);
   };
   if (par.Sujeto && cortado()) {
     // Only a holder of the folders alone finishes a save, and on what it has read as holder.
@@ -566,8 +570,7 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
 // Whether the file is the companion of another project's base file: its temporary files may be
 // what finishes that project's save.
 bool EsCompaneroDeOtro(const std::string& ruta, const ParLeido& par) {
-  const MarcaGuardado marca = LeeMarca(par.Base);
-  if (marca.Hay && marca.Papel == PapelGuardado::Mejorado) return true;
+  if (par.MarcaBase.Hay && par.MarcaBase.Papel == PapelGuardado::Mejorado) return true;
   const std::string dueno = ProyectoDeCompanero(ruta);
   return !dueno.empty() && FileExists(dueno);
 }
