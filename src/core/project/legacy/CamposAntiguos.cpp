@@ -9,6 +9,7 @@
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
+#include "core/platform/text/SysUtils.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/LectorEtiquetas.h"
 #include "core/project/ListasCerradas.h"
@@ -245,15 +246,13 @@ std::string CuentaSinGrupos(const CuentaGrupos& g) {
          (g.Tomada ? ", que se ha tomado como ningún grupo de huecos" : ", ningún grupo de huecos");
 }
 
-bool EnBlanco(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
-
 }  // namespace
 
 void SinGruposSigueNumero(FuenteValores& f, const CuentaGrupos& grupos, const std::string& que, bool entero) {
   if (grupos.Numero > 0 || f.Restantes() == 0) return;
   const std::string siguiente = f.ValorSiguiente();
   // Nothing is no group's name: a blank real is read as 0 and listed, as in a file with groups.
-  if (EnBlanco(siguiente)) return;
+  if (Trim(siguiente).empty()) return;
   bool numero = false;
   int v = 0;
   if (entero)
