@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/platform/text/Fnv.h"
 #include "core/project/EtiquetasProyecto.h"
 
 namespace {
@@ -27,11 +28,9 @@ constexpr size_t kDigitosId = 32;
 class DosHashes {
  public:
   void Suma(std::string_view bytes) {
+    a_ = Fnv1a(bytes, a_);
     for (const char c : bytes) {
-      const auto byte = static_cast<unsigned char>(c);
-      a_ ^= byte;
-      a_ *= 1099511628211ull;
-      b_ = (b_ ^ byte) * 0xff51afd7ed558ccdull;
+      b_ = (b_ ^ static_cast<unsigned char>(c)) * 0xff51afd7ed558ccdull;
       b_ ^= b_ >> 32;
     }
   }
@@ -40,16 +39,11 @@ class DosHashes {
     b = (b ^ (b >> 30)) * 0xbf58476d1ce4e5b9ull;
     b = (b ^ (b >> 27)) * 0x94d049bb133111ebull;
     b ^= b >> 31;
-    static const char kDigitos[] = "0123456789abcdef";
-    std::string texto(kDigitosId, '0');
-    std::uint64_t valor = a_;
-    for (size_t i = 16; i-- > 0; valor >>= 4) texto[i] = kDigitos[valor & 0xF];
-    for (size_t i = 32; i-- > 16; b >>= 4) texto[i] = kDigitos[b & 0xF];
-    return texto;
+    return HexDigits(a_) + HexDigits(b);
   }
 
  private:
-  std::uint64_t a_ = 14695981039346656037ull;
+  std::uint64_t a_ = kFnvStart;
   std::uint64_t b_ = 0x9e3779b97f4a7c15ull;
 };
 
@@ -61,7 +55,7 @@ std::vector<std::string_view> UltimasLineas(std::string_view bytes, size_t cuant
   size_t fin = bytes.size();
   while (fin > 0 && lineas.size() < cuantas) {
     // The line ends at `fin` (its line break, if any, already left out).
-    const size_t salto = fin == 0 ? std::string_view::npos : bytes.rfind('\n', fin - 1);
+    const size_t salto = bytes.rfind('\n', fin - 1);
     const size_t desde = salto == std::string_view::npos ? 0 : salto + 1;
     std::string_view linea = bytes.substr(desde, fin - desde);
     if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);

@@ -11,6 +11,7 @@
 #include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
+#include "core/platform/text/Fnv.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/EscritorProyecto.h"
 #include "core/study/CatalogoEstudio.h"
@@ -79,15 +80,9 @@ void GuardaCasoCalculado(int caso, const BaseCalculo& base, EstudioModificacione
 
 namespace {
 
-// FNV-1a over bytes, 64 bits.
-constexpr std::uint64_t kBaseFNV = 14695981039346656037ull;
+// FNV-1a over the bytes of a value.
 std::uint64_t Mezcla(std::uint64_t h, const void* datos, std::size_t n) {
-  const auto* b = static_cast<const unsigned char*>(datos);
-  for (std::size_t i = 0; i < n; ++i) {
-    h ^= b[i];
-    h *= 1099511628211ull;
-  }
-  return h;
+  return Fnv1a(std::string_view(static_cast<const char*>(datos), n), h);
 }
 
 constexpr Bloque kPartes[EstudioModificaciones::kNumPartes] = {
@@ -110,7 +105,7 @@ std::uint64_t HuellaEstudio(const Edificio& edificio) {
   } catch (const std::exception&) {
     texto.clear();  // a building the file cannot hold (no zone) is studied by nobody
   }
-  std::uint64_t h = Mezcla(kBaseFNV, texto.data(), texto.size());
+  std::uint64_t h = Mezcla(kFnvStart, texto.data(), texto.size());
   if (const calculo* c = edificio.GetCalculo()) {
     const ModosTrabajo& m = c->Modos();
     const int selectores[] = {m.RTipoCalculos, m.RGTipoEdificioRT, m.RGHE1,

@@ -25,6 +25,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/ErroresSistema.h"
+#include "core/platform/text/Fnv.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -222,15 +223,6 @@ size_t NameMax(const fs::path& folder) {
   return most > 0 ? static_cast<size_t>(most) : 255;
 }
 
-std::uint64_t NameHash(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
 // The name of a temporary file of `name` up to its six letters.
 std::string TemporaryStem(const std::string& name, size_t nameMax) {
   if (1 + name.size() + kTemporaryMark.size() + kTemporaryLetters <= nameMax)
@@ -239,11 +231,7 @@ std::string TemporaryStem(const std::string& name, size_t nameMax) {
   size_t kept = nameMax > fixed ? std::min(name.size(), nameMax - fixed) : 0;
   // Not in the middle of a UTF-8 letter: the hidden name stays readable text.
   while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
-  static const char kDigits[] = "0123456789abcdef";
-  std::string hash(kHashDigits, '0');
-  std::uint64_t value = NameHash(name);
-  for (size_t i = kHashDigits; i-- > 0; value >>= 4) hash[i] = kDigits[value & 0xF];
-  return "." + name.substr(0, kept) + "." + hash + std::string(kShortTemporaryMark);
+  return "." + name.substr(0, kept) + "." + HexDigits(Fnv1a(name)) + std::string(kShortTemporaryMark);
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -750,7 +738,7 @@ void SyncFolders(const std::vector<std::string>& files) {
 }
 
 std::string BytesFingerprint(const std::string& bytes) {
-  return std::to_string(bytes.size()) + ":" + std::to_string(NameHash(bytes));
+  return std::to_string(bytes.size()) + ":" + std::to_string(Fnv1a(bytes));
 }
 
 std::string FileFingerprint(const std::string& path) {
