@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -1074,33 +1075,27 @@ class EleccionAjenos : public QObject {
   // Shows the folder `ruta` (as the disk holds it): the toolkit goes as far as its parts are UTF-8,
   // the list enters the rest. One step of the history.
   void Navega(const std::string& ruta) {
-    std::vector<std::string> partes;
-    size_t inicio = 0;
-    while (inicio <= ruta.size()) {
-      size_t barra = ruta.find('/', inicio);
-      if (barra == std::string::npos) barra = ruta.size();
-      const std::string parte = ruta.substr(inicio, barra - inicio);
-      if (parte == "..") {
-        if (!partes.empty()) partes.pop_back();
-      } else if (!parte.empty() && parte != ".") {
-        partes.push_back(parte);
-      }
-      inicio = barra + 1;
-    }
-    std::string alcanzable = "/";
+    std::filesystem::path alcanzable = "/";
     std::vector<std::string> resto;
-    for (const std::string& parte : partes) {
-      if (resto.empty() && EsUtf8(parte))
-        alcanzable += (alcanzable.size() > 1 ? "/" : "") + parte;
+    for (const std::filesystem::path& parte :
+         std::filesystem::path(ruta).lexically_normal().relative_path()) {
+      if (parte.empty()) continue;  // after a final "/"
+      if (resto.empty() && EsUtf8(parte.string()))
+        alcanzable /= parte;
       else
-        resto.push_back(parte);
+        resto.push_back(parte.string());
     }
+    Muestra(QString::fromStdString(alcanzable.string()), resto);
+    Anota();
+  }
+  // Shows the toolkit's folder `carpeta` and, from it, the folders of this list's own named by
+  // `dentro` (their bytes): one move, whatever its steps, for the history.
+  void Muestra(const QString& carpeta, const std::vector<std::string>& dentro) {
     navegando_ = true;
     lista_.Sal();
-    dialogo_.setDirectory(QString::fromStdString(alcanzable));
-    EntraEn(resto);
+    dialogo_.setDirectory(carpeta);
+    EntraEn(dentro);
     navegando_ = false;
-    Anota();
   }
 
   // The history: the place now on view, recorded unless it is the one the history is at.
@@ -1123,11 +1118,7 @@ class EleccionAjenos : public QObject {
     if (destino < 0 || destino >= static_cast<long>(historia_.size())) return;
     enHistoria_ = static_cast<size_t>(destino);
     const Lugar lugar = historia_[enHistoria_];
-    navegando_ = true;
-    lista_.Sal();
-    dialogo_.setDirectory(lugar.Carpeta);
-    EntraEn(lugar.Dentro);
-    navegando_ = false;
+    Muestra(lugar.Carpeta, lugar.Dentro);
     PonBotones();
   }
   void PonBotones() {
