@@ -3,6 +3,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/reports/DestinoInforme.h"
 #include "gui/forms/he1/UHE1.h"
 #include "gui/forms/main/Programa.h"
@@ -344,12 +345,13 @@ bool TFormImpresor::Muestra(const documento::Documento& d) {
   const std::string ruta = Escribe(d);
   if (ruta.empty()) return false;
   ultimo_ = ruta;
-  ERutaDocumento->SetText(ruta);
+  // Shown as it reads; opened by the bytes the disk holds (a folder named in Windows-1252).
+  ERutaDocumento->SetText(LenientUtf8(ruta));
   LRutaDocumento->Show();
   ERutaDocumento->Show();
   if (!AbreDocumento()(ultimo_)) {
     Application->MessageBox(
-        "El documento se ha guardado en:\n" + ultimo_ +
+        "El documento se ha guardado en:\n" + LenientUtf8(ultimo_) +
             "\n\nNo se ha podido abrir: en este equipo no hay ninguna aplicación para "
             "documentos .docx, o la que hay no lo ha abierto. Ábralo con un procesador de "
             "textos.",

@@ -1,9 +1,10 @@
 #include "gui/platform/word/Docx.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QXmlStreamWriter>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/text/Cp1252.h"
 #include "core/platform/text/ErroresSistema.h"
 #include "core/platform/text/Files.h"
 
@@ -184,7 +186,8 @@ QByteArray ContentTypes(bool hayImagenes) {
     x.writeAttribute("PartName", parte);
     x.writeAttribute("ContentType", tipo);
   };
-  over("/word/document.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+  over("/word/document.xml",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
   over("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
   over("/word/settings.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
   x.writeEndElement();
@@ -520,7 +523,8 @@ QByteArray EscribeDocx(const documento::Documento& d) {
   Partes partes = Documento(d);
   std::vector<std::pair<QString, QString>> rels = {
       {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles", "rIdEstilos|styles.xml"},
-      {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings", "rIdAjustes|settings.xml"},
+      {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings",
+       "rIdAjustes|settings.xml"},
   };
   for (std::size_t i = 0; i < partes.imagenes.size(); ++i) {
     rels.emplace_back("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image",
@@ -553,34 +557,45 @@ void GuardaDocx(const documento::Documento& d, const std::string& ruta) {
 std::string GuardaDocxNuevo(const documento::Documento& d, const std::string& carpeta,
                             const std::string& nombre) {
   const QByteArray bytes = EscribeDocx(d);
-  const QDir dir(QString::fromStdString(carpeta));
-  if (!dir.mkpath(".")) {
-    throw std::runtime_error("No se pudo crear la carpeta " + carpeta + " para escribir el documento.");
+  // The folder and the name by their bytes, as the disk holds them: the document of a project in a
+  // folder named in Windows-1252 goes beside it, never into a new folder of a name read otherwise.
+  if (!ForceDirectories(carpeta)) {
+    throw std::runtime_error("No se pudo crear la carpeta " + LenientUtf8(carpeta) +
+                             " para escribir el documento.");
   }
+  const std::string dentro = carpeta.ends_with('/') ? carpeta : carpeta + "/";
   // Far more copies than anyone prints; the bound only keeps a folder that refuses every new
   // file from holding the program in this loop.
   constexpr int kCopias = 1000;
   for (int n = 1; n <= kCopias; ++n) {
-    const QString base = QString::fromStdString(nombre) + (n == 1 ? QString() : QString(" (%1)").arg(n));
-    QFile f(dir.filePath(base + ".docx"));
-    if (f.exists()) continue;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      const int numero = errno;
-      if (f.exists()) continue;  // taken since the test above
-      throw std::runtime_error("No se pudo escribir el documento " + f.fileName().toStdString() + ": " +
+    const std::string ruta = dentro + nombre + (n == 1 ? "" : " (" + std::to_string(n) + ")") + ".docx";
+    // Created only if nothing has the name (not even a link), so no file is ever replaced.
+    const int fd =
+        ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      throw std::runtime_error("No se pudo escribir el documento " + LenientUtf8(ruta) + ": " +
+                               TextoErrorSistema(errno));
+    }
+    int numero = 0;
+    for (qsizetype hecho = 0; hecho < bytes.size() && numero == 0;) {
+      const ssize_t escritos =
+          ::write(fd, bytes.constData() + hecho, static_cast<size_t>(bytes.size() - hecho));
+      if (escritos > 0)
+        hecho += escritos;
+      else if (errno != EINTR)
+        numero = errno;
+    }
+    if (::close(fd) != 0 && numero == 0) numero = errno;
+    if (numero != 0) {
+      ::unlink(ruta.c_str());
+      throw std::runtime_error("No se pudo escribir el documento " + LenientUtf8(ruta) + ": " +
                                TextoErrorSistema(numero));
     }
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-      const std::string motivo = TextoErrorSistema(errno);
-      f.close();
-      f.remove();
-      throw std::runtime_error("No se pudo escribir el documento " + f.fileName().toStdString() + ": " +
-                               motivo);
-    }
-    return f.fileName().toStdString();
+    return ruta;
   }
-  throw std::runtime_error("La carpeta " + carpeta + " ya tiene " + std::to_string(kCopias) +
-                           " documentos llamados " + nombre + ": no se ha escrito otro.");
+  throw std::runtime_error("La carpeta " + LenientUtf8(carpeta) + " ya tiene " + std::to_string(kCopias) +
+                           " documentos llamados " + LenientUtf8(nombre) + ": no se ha escrito otro.");
 }
 
 }  // namespace word

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "core/platform/text/Cp1252.h"
+
 namespace word {
 
 namespace {
@@ -45,7 +47,13 @@ bool AbreConAplicacion(const std::string& ruta, const EjecutaOrden& ejecuta) {
       consulta.Salida.find_first_not_of(" \t\r\n") == std::string::npos) {
     return false;
   }
-  const ResultadoOrden apertura = ejecuta("xdg-open", {ruta}, kEsperaApertura);
+  // A path that is not UTF-8 (a folder named in Windows-1252) does not survive the way to the
+  // opener as text: it is given as a file URL, whose escapes carry its very bytes.
+  const std::string abre =
+      LenientUtf8(ruta) == ruta
+          ? ruta
+          : "file://" + QByteArray::fromStdString(ruta).toPercentEncoding("/").toStdString();
+  const ResultadoOrden apertura = ejecuta("xdg-open", {abre}, kEsperaApertura);
   if (!apertura.Iniciada) return false;
   return !apertura.Terminada || apertura.Codigo == 0;
 }

@@ -16,6 +16,7 @@
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
+#include "core/platform/text/Cp1252.h"
 #include "core/project/GuardarProyecto.h"
 #include "core/reports/InformeMejoras.h"
 #include "gui/forms/main/Form1Prueba.h"
@@ -406,6 +407,7 @@ TEST_F(ImpresorTest, EachPrintIsANewDocumentBesideTheProjectNamedAfterItAndTheRe
   Form1->PaginaSiguiente = "Analisis";
   Certificacion("Nuevo");
   fs::create_directories(carpeta_ / "obras");
+  fs::create_directories(carpeta_ / "Pe\xF1" "a");
   std::ofstream(carpeta_ / "fichero") << "no es una carpeta";
   struct Caso {
     std::string proyecto;  // the project file; empty: never saved
@@ -419,6 +421,9 @@ TEST_F(ImpresorTest, EachPrintIsANewDocumentBesideTheProjectNamedAfterItAndTheRe
       {"obras/casa.txt", "BitBtn3", carpeta_ / "obras" / "casa-mejoras.docx"},
       {"obras/casa.txt", "BB_Imprimir", carpeta_ / "obras" / "casa-certificado (3).docx"},
       {"fichero/casa.txt", "BB_Imprimir", carpeta_ / "proyectos" / "casa-certificado.docx"},
+      // A folder named in Windows-1252 (copied from a Windows archive): the document goes beside
+      // the project, in that very folder, and its path is shown as it reads.
+      {"Pe\xF1" "a/casa.txt", "BB_Imprimir", carpeta_ / "Pe\xF1" "a" / "casa-certificado.docx"},
   };
   TFormImpresor* d = Dialogo();
   d->Show();
@@ -439,7 +444,7 @@ TEST_F(ImpresorTest, EachPrintIsANewDocumentBesideTheProjectNamedAfterItAndTheRe
     EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
     ASSERT_FALSE(abiertos.empty());
     EXPECT_EQ(abiertos.back(), c.esperado.string());
-    EXPECT_EQ(d->ERutaDocumento->Text(), c.esperado.string());
+    EXPECT_EQ(d->ERutaDocumento->Text(), LenientUtf8(c.esperado.string()));
     EXPECT_TRUE(d->ERutaDocumento->Visible());
     EXPECT_TRUE(d->ERutaDocumento->ReadOnly());
     escritos[c.esperado] = lee(c.esperado);
@@ -450,6 +455,11 @@ TEST_F(ImpresorTest, EachPrintIsANewDocumentBesideTheProjectNamedAfterItAndTheRe
     }
   }
   EXPECT_EQ(escritos.size(), std::size(casos)) << "no print replaced another";
+  for (const char* leida : {"Pe\xEF\xBF\xBD"
+                            "a",
+                            "Pe\xC3\xB1"
+                            "a"})
+    EXPECT_FALSE(fs::exists(carpeta_ / leida)) << "no folder made of the name as read";
   for (const auto& [ruta, bytes] : escritos) EXPECT_EQ(lee(ruta), bytes) << ruta << " was rewritten";
   SaveCapture(d, "Impresor-RutaDocumento");
 }

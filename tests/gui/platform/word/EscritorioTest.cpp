@@ -62,6 +62,20 @@ TEST(Escritorio, TheDesktopsAnswersDecideWhetherTheDocumentWasOpened) {
   }
 }
 
+// A document in a folder named in Windows-1252 is given to the opener as a file URL whose escapes
+// hold its bytes: as text, the name would reach the opener as another folder's.
+TEST(Escritorio, APathThatIsNotUtf8ReachesTheOpenerAsAFileUrl) {
+  std::vector<std::string> abiertos;
+  auto ejecuta = [&](const std::string& programa, const std::vector<std::string>& args, int) {
+    if (programa == "xdg-open") abiertos.insert(abiertos.end(), args.begin(), args.end());
+    return ResultadoOrden{true, true, 0, "writer.desktop\n"};
+  };
+  EXPECT_TRUE(word::AbreConAplicacion("/home/ana/Pe\xF1" "a nueva/casa-certificado.docx", ejecuta));
+  EXPECT_TRUE(word::AbreConAplicacion("/home/ana/Peña/casa-certificado.docx", ejecuta));
+  EXPECT_EQ(abiertos, (std::vector<std::string>{"file:///home/ana/Pe%F1a%20nueva/casa-certificado.docx",
+                                                "/home/ana/Peña/casa-certificado.docx"}));
+}
+
 TEST(Escritorio, CommandsRunForReal) {
   const ResultadoOrden fin = word::EjecutaConEspera("sh", {"-c", "echo hola; exit 3"}, 10000);
   EXPECT_TRUE(fin.Iniciada);
