@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
+#include "core/funbas/FunBas.h"
 #include "core/model/Huecos.h"
 #include "core/model/Recinto.h"
 #include "core/model/SistemaResidencial.h"
@@ -21,7 +21,6 @@
 #include "core/platform/text/Files.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/EtiquetasProyecto.h"
-#include "core/project/MarcaGuardado.h"
 
 namespace {
 
@@ -284,8 +283,7 @@ class Escritor {
       const bool facilitados = c.ModoLongitudPilares == kModoPilaresFacilitados;
       Texto(Et::ModoLongitudPilares, facilitados ? kModoPilaresFacilitados : kModoPilaresEstimados);
       if (facilitados) {
-        for (int i = 0; i < 6; ++i)
-          Real(kEtiquetasLongitudPilares[i], c.LongitudPilares[i], FormatoValor::Fijo2);
+        for (int i = 0; i < 6; ++i) Real(kEtiquetasLongitudPilares[i], c.LongitudPilares[i], FormatoValor::Fijo2);
       }
     }
     // The U mode of the LIDER values; the usual mode writes nothing, as files always had it.
@@ -640,7 +638,6 @@ bool WriteProyecto(const Edificio& edificio, const std::string& ruta, const TDat
     error = e.what();
     return false;
   }
-  MarcaPar(bytes, nullptr);
   AtomicTextFile fichero;
   if (!fichero.Open(ruta)) {
     error = fichero.Error();

@@ -74,8 +74,7 @@ double DecimalDeReal(float valor);
 std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha,
                             std::vector<TextoAlterado>* alterados = nullptr);
 
-// Writes the building to `ruta` as a project of one building, whole or not at all (a temporary file
-// beside it, renamed over it once complete), marked as its save without an improved building
-// (MarcaGuardado.h): no companion beside it is of this save. False, with a message in Spanish in
-// `error`, when the file could not be written; an existing file is then left as it was.
+// Writes the building to `ruta` whole or not at all (a temporary file beside it, renamed over it
+// once complete). False, with a message in Spanish in `error`, when the file could not be written;
+// an existing file is then left as it was.
 bool WriteProyecto(const Edificio& edificio, const std::string& ruta, const TDate& fecha, std::string& error);

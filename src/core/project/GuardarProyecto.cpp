@@ -250,9 +250,18 @@ ResultadoGuardado GuardaProyectoBateria(const GestorEdifActivo& gestor, const st
                                         const TDate& fecha) {
   const std::string ruta = ficheroProyecto + "a" + kExtension;
   if (gestor.m_activo == nullptr) return Falla(ruta, "No hay ningún edificio que guardar.");
+  std::string bytes;
+  try {
+    bytes = EscribeProyecto(*gestor.m_activo, fecha);
+  } catch (const std::exception& e) {
+    return Falla(ruta, e.what());
+  }
   // A project of one building, as its mark says: no companion beside it is of this save.
-  std::string error;
-  if (!WriteProyecto(*gestor.m_activo, ruta, fecha, error)) return Falla(ruta, error);
+  MarcaPar(bytes, nullptr);
+  AtomicTextFile fichero;
+  if (!fichero.Open(ruta)) return Falla(ruta, fichero.Error());
+  fichero.WriteRaw(bytes);
+  if (!fichero.Commit()) return Falla(ruta, fichero.Error());
   ResultadoGuardado r;
   r.Estado = EstadoGuardado::Guardado;
   r.Ficheros.push_back(ruta);
