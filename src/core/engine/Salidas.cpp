@@ -238,12 +238,6 @@ SitioBateria Sitio(const std::string& ruta, const std::string& que, bool (*propi
   return sitio;
 }
 
-bool EsInicioHorario(std::string_view inicio) {
-  const std::string firma = LineaRecintoHorasBateria(0) + "\r\n" + kCabeceraHorasBateria + "\r\n";
-  return inicio.size() <= firma.size() ? std::string_view(firma).starts_with(inicio)
-                                       : inicio.starts_with(firma);
-}
-
 bool EsInicioResumen(std::string_view inicio) {
   const size_t fin = inicio.find('\n');
   std::string_view linea = inicio.substr(0, fin);
@@ -260,8 +254,12 @@ const char* const kCabeceraHorasBateria = "DemandCalorH;DemandFrioH;THE;TAmbH;Ra
 
 std::string LineaRecintoHorasBateria(int indice) { return "Recinto= " + std::to_string(indice); }
 
+bool EsInicioHorarioBateria(std::string_view inicio) {
+  return BeginsAs(inicio, LineaRecintoHorasBateria(0) + "\r\n" + kCabeceraHorasBateria + "\r\n");
+}
+
 SitioBateria SitioHorarioBateria(const std::string& ruta) {
-  return Sitio(ruta, "un fichero horario", EsInicioHorario);
+  return Sitio(ruta, "un fichero horario", EsInicioHorarioBateria);
 }
 
 SitioBateria SitioResumenBateria(const std::string& ruta) {

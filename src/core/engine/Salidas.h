@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct EstudioModificaciones;
@@ -112,6 +113,9 @@ SitioBateria SitioHorarioBateria(const std::string& ruta);
 SitioBateria SitioResumenBateria(const std::string& ruta);
 // The first two lines of every zone's block of an hourly file.
 std::string LineaRecintoHorasBateria(int indice);
+// Whether the first bytes of a file are those of an hourly file of the batch, or a beginning of
+// them (a run cut short).
+bool EsInicioHorarioBateria(std::string_view inicio);
 extern const char* const kCabeceraHorasBateria;
 
 // The summary lines of one project (UTF-8; the file is written in Windows-1252).

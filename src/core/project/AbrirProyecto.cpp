@@ -15,6 +15,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
 #include "core/project/CrearCalculo.h"
+#include "core/project/EscritorProyecto.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/EtiquetasProyecto.h"
 #include "core/project/LectorEtiquetas.h"
@@ -600,8 +601,8 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     // A save of this project that was cut short left its temporary files behind: once the files
     // read are of one save, they are no part of it.
     if (Coherente(par.Estado)) {
-      if (!EsCompaneroDeOtro(ruta, par)) RemoveStaleTemporaries(ruta);
-      if (conCompanero && !companero.empty()) RemoveStaleTemporaries(companero);
+      if (!EsCompaneroDeOtro(ruta, par)) RemoveStaleTemporaries(ruta, EsInicioDeProyecto);
+      if (conCompanero && !companero.empty()) RemoveStaleTemporaries(companero, EsInicioDeProyecto);
     }
     MarcaProyecto marca;
     const ResultadoLectura base = LeeFichero(ruta, par.Base, *destino.m_viejo, marca, resultado.HuellaBase);

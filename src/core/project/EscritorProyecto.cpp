@@ -629,6 +629,10 @@ std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha,
   return Escritor(edificio, fecha, alterados).Escribe();
 }
 
+bool EsInicioDeProyecto(std::string_view inicio) {
+  return BeginsAs(inicio, std::string(marcas::kVersion) + "\r\n" + marcas::kVersionActual + "\r\n");
+}
+
 bool WriteProyecto(const Edificio& edificio, const std::string& ruta, const TDate& fecha,
                    std::string& error) {
   std::string bytes;

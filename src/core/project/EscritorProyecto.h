@@ -34,6 +34,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/platform/text/SysUtils.h"
@@ -73,6 +74,10 @@ double DecimalDeReal(float valor);
 // place of some character is added to it.
 std::string EscribeProyecto(const Edificio& edificio, const TDate& fecha,
                             std::vector<TextoAlterado>* alterados = nullptr);
+
+// Whether the first bytes of a file are those this writer begins every file with, or a beginning of
+// them (a save cut short): what the temporary files of a save of a project hold.
+bool EsInicioDeProyecto(std::string_view inicio);
 
 // Writes the building to `ruta` whole or not at all (a temporary file beside it, renamed over it
 // once complete). False, with a message in Spanish in `error`, when the file could not be written;

@@ -238,8 +238,8 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   SyncFolders({base, companero});
   // Saves of this project that were cut short left their temporary files behind. They go once
   // this save has replaced both files: until then, one may be what finishes a cut save.
-  RemoveStaleTemporaries(base);
-  RemoveStaleTemporaries(companero);
+  RemoveStaleTemporaries(base, EsInicioDeProyecto);
+  RemoveStaleTemporaries(companero, EsInicioDeProyecto);
   r.Estado = EstadoGuardado::Guardado;
   r.Carpeta = CarpetaDe(nombreElegido);
   gestor.RutaProyecto = base;

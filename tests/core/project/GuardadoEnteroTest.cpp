@@ -442,6 +442,30 @@ TEST(GuardadoEntero, TwoProgramsSavingOneProjectAtOnceNeverMixOrBreakEachOthersS
 
 // ---- through links -----------------------------------------------------------------------------
 
+// Files beside a project that this program did not write stay as they are through an open and a
+// save, even those named as its temporary files are: only what begins as a project file (a save
+// cut short) is a leftover of a save.
+TEST(GuardadoEntero, FilesBesideTheProjectThatTheProgramDidNotWriteStay) {
+  CarpetaTemporal carpeta;
+  const std::string base = carpeta / "casa.txt";
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  ASSERT_EQ(GuardaProyecto(gestor, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  const std::vector<std::pair<std::string, std::string>> ajenos = {
+      {".casa.txt.talvo-ABC123", "copia\r\n"},
+      {".casa_M.txt.talvo-XYZ789", "otra copia\r\n"},
+      {"casa.txt.tmp-backup", "*[S] Version\r\nTALVO v2.0\r\n"},
+      {"casa_M.txt.bak", "copia del mejorado"},
+  };
+  for (const auto& [nombre, bytes] : ajenos) pruebas::EscribeBytes(carpeta / nombre, bytes);
+  pruebas::EscribeBytes(carpeta / ".casa.txt.talvo-Cortad", "*[S] Version\r\nTAL");
+  EXPECT_TRUE(AbreYAvisa(base).Avisos.empty());
+  EXPECT_FALSE(fs::exists(carpeta / ".casa.txt.talvo-Cortad")) << "the leftover of a save cut short goes";
+  Marca(gestor, "otra vez");
+  ASSERT_EQ(GuardaProyecto(gestor, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  for (const auto& [nombre, bytes] : ajenos) EXPECT_EQ(pruebas::LeeBytes(carpeta / nombre), bytes) << nombre;
+}
+
 // "trabajo/casa.txt" and "trabajo/casa_M.txt" are links to the project kept in a synced folder
 // "nube/": a save writes the files the links lead to and the links stay; without its improved
 // building the save removes the file the companion's link leads to, and a later one with it

@@ -565,10 +565,10 @@ bool IsTemporaryOf(const std::string& name, const std::string& target, size_t na
 }
 
 // Removes the file when it is a leftover of this user's writes: a regular file (not a link) that
-// the user owns and that no writer holds. It is removed only while this holds its lock, and only
-// when the name still is the file it looked at: a write that created the name since then, or
-// holds it, keeps it.
-bool RemoveIfStale(const std::string& path) {
+// the user owns, that no writer holds, and whose first bytes `ours` takes for the beginning of
+// what the writes write. It is removed only while this holds its lock, and only when the name
+// still is the file it looked at: a write that created the name since then, or holds it, keeps it.
+bool RemoveIfStale(const std::string& path, const TemporaryContent& ours) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   const Descriptor held(fd);
@@ -576,6 +576,9 @@ bool RemoveIfStale(const std::string& path) {
   if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_uid != ::geteuid()) return false;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
   if (!StillNames(fd, path)) return false;
+  char start[kTemporaryStartBytes];
+  const ssize_t read = ::pread(fd, start, sizeof start, 0);
+  if (read < 0 || !ours(std::string_view(start, static_cast<size_t>(read)))) return false;
   return ::unlink(path.c_str()) == 0;  // the lock goes when `held` closes
 }
 
@@ -595,20 +598,20 @@ std::vector<std::string> TemporariesBeside(const fs::path& target) {
   return candidates;
 }
 
-int RemoveStaleTemporariesBeside(const fs::path& target) {
+int RemoveStaleTemporariesBeside(const fs::path& target, const TemporaryContent& ours) {
   int removed = 0;
   for (const std::string& file : TemporariesBeside(target))
-    if (RemoveIfStale(file)) ++removed;
+    if (RemoveIfStale(file, ours)) ++removed;
   return removed;
 }
 
 }  // namespace
 
-int RemoveStaleTemporaries(const std::string& path) {
+int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours) {
   const std::string target = FileBehindLinks(path);
-  int removed = RemoveStaleTemporariesBeside(target);
+  int removed = RemoveStaleTemporariesBeside(target, ours);
   // Releases before this one replaced a link with the file, writing their temporary file beside it.
-  if (target != path) removed += RemoveStaleTemporariesBeside(path);
+  if (target != path) removed += RemoveStaleTemporariesBeside(path, ours);
   return removed;
 }
 

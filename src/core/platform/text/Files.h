@@ -39,9 +39,10 @@
 //   taken at once and the name checked to still be that file) to its rename. A write cut short
 //   (the program killed, the machine off) leaves it unlocked, and RemoveStaleTemporaries removes
 //   such files of one target, each only while it holds the file's lock itself and after checking
-//   that the name still is that file: never one that a live writer (of this or another program)
-//   holds, nor anything without the mark: a certifier's "casa.txt.tmp-backup" stays, and so do
-//   folders, links and other users' files named like a temporary.
+//   that the name still is that file and that it begins as the caller's writes begin (a project
+//   file, an hourly file): never one that a live writer (of this or another program) holds, nor
+//   anything without the mark: a certifier's "casa.txt.tmp-backup" stays, and so do folders,
+//   links, other users' files, and files of other content named like a temporary.
 // - A group of files written together (a project and its improved building) is kept from other
 //   programs with FolderLock: a save holds the folders of its files from its first rename to its
 //   last, an open holds them shared while it reads them, so no two saves' renames interleave and
@@ -55,6 +56,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The largest file read as text: 32 MB. The largest project the reader takes (200 zones, 1,000
@@ -149,10 +151,19 @@ class AtomicTextFile {
   std::string reason_;
 };
 
+// Whether the first bytes of a file (at most kTemporaryStartBytes; fewer when the file is shorter)
+// are a beginning of what the caller's writes write: whole, or cut short (empty included).
+using TemporaryContent = std::function<bool(std::string_view start)>;
+inline constexpr size_t kTemporaryStartBytes = 256;
+// Whether `start` is a beginning of `signature` (a write cut short before its end) or begins with it.
+inline bool BeginsAs(std::string_view start, std::string_view signature) {
+  return start.size() <= signature.size() ? signature.starts_with(start) : start.starts_with(signature);
+}
 // Removes the temporary files left beside the file `path` leads to (and beside `path` itself when
 // that is a link) by writes of it that were cut short (see above): only regular files with the
-// program's mark, owned by the user and held by no writer; returns how many were removed.
-int RemoveStaleTemporaries(const std::string& path);
+// program's mark, owned by the user, held by no writer and beginning as `ours` says the writes of
+// that file begin; returns how many were removed.
+int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours);
 
 // Finishes a write of `path` that was cut short after its temporary file was whole: renames over
 // the file `path` leads to the first temporary file of it beside that file (of the user, held by

@@ -154,11 +154,12 @@ class HorariosBateria {
   // Writes the hours of `edificio`, read from the project's file; the reason (a line of the summary)
   // when they were not written, with the file added to `noEscritos`: to its files left on purpose,
   // with the reason, or to those that could not be written.
-  std::string Escribe(const ProyectoBateria& proyecto, const Edificio& edificio, FicherosNoEscritos& noEscritos) {
+  std::string Escribe(const ProyectoBateria& proyecto, const Edificio& edificio,
+                      FicherosNoEscritos& noEscritos) {
     const Destino destino = DestinoDe(proyecto);
     if (destino.Ruta.empty()) return "";
     // A run cut short while it wrote this file left its hidden temporary file behind.
-    RemoveStaleTemporaries(destino.Ruta);
+    RemoveStaleTemporaries(destino.Ruta, EsInicioHorarioBateria);
     const auto noEscrito = [&](const AtomicTextFile& horas) {
       noEscritos.Fallidos.push_back(destino.Texto + ": " + horas.Reason() + ".");
       return "No se ha escrito el fichero horario " + destino.Texto + ": " + horas.Error() + ".";
@@ -226,7 +227,8 @@ std::string MensajeNoEscritos(const FicherosNoEscritos& noEscritos) {
   }
   if (!noEscritos.Dejados.empty()) {
     if (!texto.empty()) texto += "\n\n";
-    texto += "La batería ha dejado como estaban estos ficheros, sin escribir en ellos las horas de sus proyectos:";
+    texto +=
+        "La batería ha dejado como estaban estos ficheros, sin escribir en ellos las horas de sus proyectos:";
     for (const std::string& linea : noEscritos.Dejados) texto += "\n" + linea;
   }
   return texto;
@@ -235,8 +237,8 @@ std::string MensajeNoEscritos(const FicherosNoEscritos& noEscritos) {
 // The closing message: "Bateria Terminada" and, when some project was not rated for want of its
 // file, how many were not found and how many could not be read, and where the summary says which;
 // without a summary (`resumen` empty), their names follow each count.
-std::string MensajeFinal(const std::vector<std::string>& noEncontrados, const std::vector<std::string>& noAbiertos,
-                         const std::string& resumen) {
+std::string MensajeFinal(const std::vector<std::string>& noEncontrados,
+                         const std::vector<std::string>& noAbiertos, const std::string& resumen) {
   std::string texto = "Bateria Terminada";
   if (noEncontrados.empty() && noAbiertos.empty()) return texto;
   texto += "\n";
@@ -249,11 +251,13 @@ std::string MensajeFinal(const std::vector<std::string>& noEncontrados, const st
   const size_t encontrados = noEncontrados.size();
   if (encontrados == 1) texto += "\nNo se encuentra 1 proyecto de la lista" + nombres(noEncontrados);
   if (encontrados > 1)
-    texto += "\nNo se encuentran " + std::to_string(encontrados) + " proyectos de la lista" + nombres(noEncontrados);
+    texto += "\nNo se encuentran " + std::to_string(encontrados) + " proyectos de la lista" +
+             nombres(noEncontrados);
   const size_t abiertos = noAbiertos.size();
   if (abiertos == 1) texto += "\nNo se ha podido abrir 1 proyecto de la lista" + nombres(noAbiertos);
   if (abiertos > 1)
-    texto += "\nNo se han podido abrir " + std::to_string(abiertos) + " proyectos de la lista" + nombres(noAbiertos);
+    texto += "\nNo se han podido abrir " + std::to_string(abiertos) + " proyectos de la lista" +
+             nombres(noAbiertos);
   if (!resumen.empty()) texto += "\nEl resumen " + resumen + " dice cuáles y por qué.";
   return texto;
 }

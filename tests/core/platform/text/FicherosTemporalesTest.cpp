@@ -30,6 +30,9 @@ class Carpeta : public pruebas::Carpeta {
   Carpeta() : pruebas::Carpeta("temporales") {}
 };
 
+// The clean-up's test of what a temporary file holds, for the tests of its names and locks.
+bool CualquierContenido(std::string_view) { return true; }
+
 // The names in a folder, links and hidden files included, sorted.
 std::vector<std::string> Nombres(const std::string& carpeta) {
   std::vector<std::string> nombres;
@@ -119,10 +122,39 @@ TEST(AtomicTextFile, AWriteThroughALinkWritesTheFileItLeadsToAndTheLinkStays) {
   Escribe(c / "trabajo/.casa.txt.talvo-Ab12Cd", "resto");
   Escribe(c / "nube/casa.txt.tmp-backup", "copia");
   EXPECT_EQ(Ocultos(c / "nube").size(), 1u);
-  EXPECT_EQ(RemoveStaleTemporaries(c / "trabajo/casa.txt"), 2);
+  EXPECT_EQ(RemoveStaleTemporaries(c / "trabajo/casa.txt", CualquierContenido), 2);
   EXPECT_EQ(Ocultos(c / "nube"), std::vector<std::string>{});
   EXPECT_EQ(Ocultos(c / "trabajo"), std::vector<std::string>{});
   EXPECT_EQ(Lee(c / "nube/casa.txt.tmp-backup"), "copia");
+}
+
+// Named like a temporary file of the target is not enough: the clean-up takes only what begins
+// as the caller's writes begin (whole, cut short, or empty), and leaves a file of any other content
+// that a person or another program put there under such a name.
+TEST(AtomicTextFile, TheCleanUpTakesOnlyFilesThatBeginAsTheWritesBegin) {
+  Carpeta c;
+  const std::string firma = "CABECERA\r\nlinea dos\r\n";
+  const auto propio = [&](std::string_view inicio) { return BeginsAs(inicio, firma); };
+  const struct {
+    const char* nombre;
+    std::string contenido;
+    bool queda;
+  } casos[] = {
+      {".p.txt.talvo-Entero", firma + "y el resto", false},
+      {".p.txt.talvo-Cortad", "CABECE", false},
+      {".p.txt.talvo-Vacio0", "", false},
+      {".p.txt.talvo-ABC123", "copia de Ana\r\n", true},
+      {".p.txt.talvo-Casi00", "CABECERA\r\nlinea tres\r\n", true},
+  };
+  for (const auto& caso : casos) Escribe(c / caso.nombre, caso.contenido);
+  EXPECT_EQ(RemoveStaleTemporaries(c / "p.txt", propio), 3);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_EQ(fs::exists(c / caso.nombre), caso.queda);
+    if (caso.queda) {
+      EXPECT_EQ(Lee(c / caso.nombre), caso.contenido);
+    }
+  }
 }
 
 // Names of every length up to the 255 bytes a folder takes (letters of two bytes too): each is
@@ -164,7 +196,7 @@ TEST(AtomicTextFile, TheTemporaryNameFitsTheFolderWhateverTheNameLength) {
   ASSERT_EQ(Ocultos(c.Ruta()).size(), 3u);
   for (const std::string& n : {uno, dos, corto}) {
     const size_t antes = Ocultos(c.Ruta()).size();
-    EXPECT_EQ(RemoveStaleTemporaries(c / n), 1) << n.size();
+    EXPECT_EQ(RemoveStaleTemporaries(c / n, CualquierContenido), 1) << n.size();
     EXPECT_EQ(Ocultos(c.Ruta()).size(), antes - 1);
   }
   // A name longer than the folder takes is refused before anything is created.
@@ -188,7 +220,7 @@ int MiraElTemporal(WriteStep paso, const std::string& destino) {
     const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     visto += libre ? ": libre" : ": tomado";
-    if (RemoveStaleTemporaries(destino) != 0) visto += ", borrado";
+    if (RemoveStaleTemporaries(destino, CualquierContenido) != 0) visto += ", borrado";
   }
   g_pasosVistos.push_back(visto);
   return 0;
@@ -221,7 +253,7 @@ TEST(AtomicTextFile, ACleanUpRunningAllTheTimeNeverTakesALiveWritersFile) {
   constexpr int kEscrituras = 150;
   const pid_t limpiador = ::fork();
   if (limpiador == 0) {
-    for (;;) RemoveStaleTemporaries(ruta);
+    for (;;) RemoveStaleTemporaries(ruta, CualquierContenido);
   }
   const int fallos = EnOtroProceso([&] {
     int f = 0;

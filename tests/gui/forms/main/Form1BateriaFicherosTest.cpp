@@ -108,8 +108,9 @@ TEST_F(BateriaFicherosTest, TheBatchLeavesEveryFileItDidNotWrite) {
             (std::vector<std::string>{
                 "La batería ha dejado como estaban estos ficheros, sin escribir en ellos las horas de sus "
                 "proyectos:\n" +
-                    prefijo + "Hcasa1.txt: con ese nombre hay un fichero que no es un fichero horario escrito por "
-                              "la batería.",
+                    prefijo +
+                    "Hcasa1.txt: con ese nombre hay un fichero que no es un fichero horario escrito por "
+                    "la batería.",
                 "Bateria Terminada\n\nNo se encuentran 2 proyectos de la lista.\nEl resumen " + prefijo +
                     "bateria.out dice cuáles y por qué."}));
   for (const auto& entrada : fs::directory_iterator(lote))
@@ -127,12 +128,14 @@ TEST_F(BateriaFicherosTest, ACertifiersCopiesBesideTheProjectsStay) {
   Guarda(lote / "Casa Núñez.txt");
   const std::string antiguo = "Recinto= 0\r\nDemandCalorH;DemandFrioH;THE;TAmbH;Rad.DirecH\r\n1 ; 2 ; \r\n";
   Escribe(lote / "Hp15.txt", antiguo);  // the hours of an earlier run
-  const std::vector<std::string> copias = {"Hp15.txt.tmp-backup", "p16.txt.tmp-copia1",  "Hp15.txt.tmp-abc123",
-                                           "p15.txt.tmp-viejo1",  "Hp16.txt.tmp-2024v1", "p16_M.txt.tmp-viejo1",
-                                           "HCasa Núñez.txt"};
+  const std::vector<std::string> copias = {
+      "Hp15.txt.tmp-backup", "p16.txt.tmp-copia1",   "Hp15.txt.tmp-abc123", "p15.txt.tmp-viejo1",
+      "Hp16.txt.tmp-2024v1", "p16_M.txt.tmp-viejo1", "HCasa Núñez.txt"};
   for (const std::string& copia : copias) Escribe(lote / copia, "Copia de " + copia + "\r\n");
-  for (const char* resto : {".Hp15.txt.talvo-Ab12Cd", ".p16.txt.talvo-000000", ".HCasa Núñez.txt.talvo-x1y2z3"})
+  // What runs and saves cut short leave: hourly files and a project file begun.
+  for (const char* resto : {".Hp15.txt.talvo-Ab12Cd", ".HCasa Núñez.txt.talvo-x1y2z3"})
     Escribe(lote / resto, "Recinto= 0\r\n");
+  Escribe(lote / ".p16.txt.talvo-000000", "*[S] Version\r\nTALVO v2.0\r\n");
   const std::string prefijo = lote.string() + "/";
 
   Lanza(prefijo + "\r\np15.txt\r\np16.txt\r\nCasa Núñez.txt\r\n");
@@ -141,12 +144,14 @@ TEST_F(BateriaFicherosTest, ACertifiersCopiesBesideTheProjectsStay) {
   EXPECT_EQ(Lineas(lote / "Hp15.txt").size(), 8762u);
   EXPECT_EQ(Lineas(lote / "Hp16.txt").size(), 8762u);
   const std::vector<std::string> resumen = Lineas(lote / "bateria.out");
-  for (const char* proyecto : {"p15.txt", "p16.txt"}) EXPECT_TRUE(Calificado(Bloque(resumen, proyecto))) << proyecto;
+  for (const char* proyecto : {"p15.txt", "p16.txt"})
+    EXPECT_TRUE(Calificado(Bloque(resumen, proyecto))) << proyecto;
   const std::vector<std::string> casa = Bloque(resumen, Utf8ToCp1252("Casa Núñez.txt"));
   ASSERT_EQ(casa.size(), 5u);
-  EXPECT_EQ(casa[4], Utf8ToCp1252("No se ha escrito el fichero horario " + prefijo +
-                                  "HCasa Núñez.txt: con ese nombre hay un fichero que no es un fichero horario "
-                                  "escrito por la batería; se deja como está."));
+  EXPECT_EQ(casa[4],
+            Utf8ToCp1252("No se ha escrito el fichero horario " + prefijo +
+                         "HCasa Núñez.txt: con ese nombre hay un fichero que no es un fichero horario "
+                         "escrito por la batería; se deja como está."));
   ASSERT_EQ(driver.Messages().size(), 2u);
   EXPECT_EQ(driver.Messages()[0].text,
             "La batería ha dejado como estaban estos ficheros, sin escribir en ellos las horas de sus "
@@ -158,7 +163,8 @@ TEST_F(BateriaFicherosTest, ACertifiersCopiesBesideTheProjectsStay) {
   EXPECT_EQ(driver.Messages()[1].text, "Bateria Terminada");
   std::vector<std::string> ocultos;
   for (const auto& entrada : fs::directory_iterator(lote))
-    if (entrada.path().filename().string().starts_with(".")) ocultos.push_back(entrada.path().filename().string());
+    if (entrada.path().filename().string().starts_with("."))
+      ocultos.push_back(entrada.path().filename().string());
   EXPECT_EQ(ocultos, std::vector<std::string>{}) << "the temporary files of a run cut short are gone";
 }
 
@@ -399,13 +405,14 @@ TEST_F(BateriaFicherosTest, NoNameLetsTheHourlyFileLandOutsideTheFolderOrOnAnoth
                         "a ha escrito en \xE9l las horas de otro proyecto del mismo "
                         "nombre.");
   EXPECT_EQ(Lineas(lote / "Hx.txt").size(), 8762u);
-  EXPECT_EQ(driver.MessageTexts(),
-            (std::vector<std::string>{"La batería ha dejado como estaban estos ficheros, sin escribir en ellos las "
-                                      "horas de sus proyectos:\n" +
-                                          prefijo +
-                                          "Hx.txt: esta misma batería ha escrito en él las horas de otro proyecto "
-                                          "del mismo nombre.",
-                                      "Bateria Terminada"}));
+  EXPECT_EQ(
+      driver.MessageTexts(),
+      (std::vector<std::string>{"La batería ha dejado como estaban estos ficheros, sin escribir en ellos las "
+                                "horas de sus proyectos:\n" +
+                                    prefijo +
+                                    "Hx.txt: esta misma batería ha escrito en él las horas de otro proyecto "
+                                    "del mismo nombre.",
+                                "Bateria Terminada"}));
   std::vector<std::string> enObra;
   for (const auto& entrada : fs::directory_iterator(obra))
     enObra.push_back(entrada.path().filename().string());
