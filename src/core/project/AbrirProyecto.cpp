@@ -394,6 +394,7 @@ struct ParLeido {
   MarcaGuardado MarcaBase;     // the marks the two files end with (LeeMarca)
   MarcaGuardado MarcaCompanero;
   std::string ErrorCompanero;  // why it could not be read (the open reports it when it reads it)
+  std::string NoEsFichero;     // why what is at its name (a pipe, a device, a folder) is no companion
   EstadoPar Estado = EstadoPar::ComoAntes;
   bool Sujeto = false;        // read while the open held both files' folders against saves
   std::string Temporal;       // the temporary file that finished a cut save
@@ -443,6 +444,10 @@ void LeeBytesPar(const std::string& ruta, const std::string& companero, bool con
     par.HayCompanero = true;
     if (!ReadFileBytes(companero, par.Companero, &par.ErrorCompanero)) par.Companero.clear();
     par.MarcaCompanero = LeeMarca(par.Companero);
+  } else if (std::error_code ec;
+             par.MiraCompanero && std::filesystem::exists(std::filesystem::status(companero, ec))) {
+    std::string nada;
+    ReadFileBytes(companero, nada, &par.NoEsFichero);  // refused at a look, never opened
   }
   par.Estado = Clasifica(par);
 }
@@ -524,6 +529,12 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
              ").\n\nSe ha terminado ese guardado: " + companero +
              " es ahora su edificio mejorado, y el proyecto se abre tal como se guardó.";
     case EstadoPar::FaltaMejorado:
+      if (!par.NoEsFichero.empty()) {
+        texto = "El fichero " + ruta +
+                " se guardó con un edificio mejorado, pero su fichero no se puede leer. " + par.NoEsFichero +
+                ".\n\nSe abre solo el edificio base.";
+        break;
+      }
       texto = "El fichero " + ruta + " se guardó con un edificio mejorado, pero no está su fichero " +
               companero +
               " (quizá no se copió junto con el proyecto, o la carpeta sincronizada aún no lo ha traído)."

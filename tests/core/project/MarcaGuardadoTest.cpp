@@ -257,6 +257,7 @@ TEST(MarcaGuardado, TheOpenReadsOneSavesPairAsAlwaysAndTellsAnyOtherPair) {
     std::vector<const char*> Aviso;  // parts of the box; none for no box
   };
   const std::string unoSinMarca = SinLaMarca(uno.Mejorado), dosBase = dos.Base;
+  const std::string tuberia;  // its address stands for a named pipe at the companion's name
   const Caso casos[] = {
       {"one save's pair", uno.Base, &uno.Mejorado, 0, "uno", {}},
       {"one save's pair without marks", SinLaMarca(uno.Base), &unoSinMarca, 0, "uno", {}},
@@ -306,6 +307,13 @@ TEST(MarcaGuardado, TheOpenReadsOneSavesPairAsAlwaysAndTellsAnyOtherPair) {
        0,
        "",
        {kFalta, "Se abre solo el edificio base"}},
+      {"saved with an improved building, a named pipe at its companion's name",
+       uno.Base,
+       &tuberia,
+       0,
+       "",
+       {"se guardó con un edificio mejorado, pero su fichero no se puede leer",
+        "es una tubería con nombre (FIFO), no un fichero", "Se abre solo el edificio base"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Que);
@@ -313,7 +321,9 @@ TEST(MarcaGuardado, TheOpenReadsOneSavesPairAsAlwaysAndTellsAnyOtherPair) {
     const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
     pruebas::EscribeBytes(base, c.Base);
     PonFecha(base, 0);
-    if (c.Mejorado != nullptr) {
+    if (c.Mejorado == &tuberia) {
+      ASSERT_EQ(::mkfifo(companero.c_str(), 0600), 0);
+    } else if (c.Mejorado != nullptr) {
       pruebas::EscribeBytes(companero, *c.Mejorado);
       PonFecha(companero, c.SegundosMejorado);
     }
@@ -334,7 +344,10 @@ TEST(MarcaGuardado, TheOpenReadsOneSavesPairAsAlwaysAndTellsAnyOtherPair) {
           << "the folder was held: no save was under way";
     }
     EXPECT_EQ(pruebas::LeeBytes(base), c.Base);
-    if (c.Mejorado != nullptr) {
+    if (c.Mejorado == &tuberia) {
+      struct stat datos {};
+      EXPECT_TRUE(::lstat(companero.c_str(), &datos) == 0 && S_ISFIFO(datos.st_mode)) << "still a pipe";
+    } else if (c.Mejorado != nullptr) {
       EXPECT_EQ(pruebas::LeeBytes(companero), *c.Mejorado) << "the open changes no file";
     }
   }
