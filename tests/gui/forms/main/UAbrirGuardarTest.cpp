@@ -131,7 +131,8 @@ TEST_F(AbrirGuardarTest, OpenAndSaveLeaveTheCertifiersCopiesNamedLikeATemporary)
     for (const char* resto : {".casa.txt.talvo-Ab12Cd", ".casa_M.txt.talvo-000000"}) {
       AtomicTextFile f;
       ASSERT_TRUE(f.Open(Ruta(resto)));
-      f.WriteLine("medio proyecto");
+      // Half a project file, as a save cut short leaves it.
+      for (const char* linea : {"*[S] Version", "TALVO v2.0", "** Seccion."}) f.WriteLine(linea);
       ASSERT_TRUE(f.Commit());
     }
   };
