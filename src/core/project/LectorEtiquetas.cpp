@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
 #include "core/model/material.h"
+#include "core/project/CuentasLeidas.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/ListasCerradas.h"
 #include "core/project/ValoresLeidos.h"
@@ -192,6 +194,7 @@ class Lector {
           ValorSustituido{"Tipo de edificio", 0, "", kOpcionesTipologia[0].Texto, ClaseValor::Supuesto};
     }
     if (m_tipoSustituido) m_acota.Anota(*m_tipoSustituido);
+    CierraListas();
     CompletaServicio();
     m_construccion.MarcaConstruccion = m_uRealNo ? "No" : "Si";
     m_edificio.SetDatosGenerales(m_generales);
@@ -201,7 +204,22 @@ class Lector {
     m_edificio.SetObstaculosRemotos(m_obstaculos);
   }
 
+  // The counted lists closed (CuentasLeidas.h): each total raised to the records the file
+  // describes, the records it does not describe listed. The typologies of a single-family
+  // building are the kind's own (ViviendasLeidas.h), whatever the file counts.
+  void CierraListas() {
+    if (m_tipoEdificio == 1 && m_tipologias.TotalLeido())
+      m_ventilacion.UltimaTipologia = MenosUno(m_tipologias.Cierra(m_acota));
+    for (auto& [etiqueta, tipos] : m_tiposEnvolvente)
+      if (tipos.Lista.TotalLeido())
+        m_construccion.*tipos.Grupo->NumTipos = MenosUno(tipos.Lista.Cierra(m_acota));
+    m_grupos.Cierra(m_acota);
+  }
+
   // ---- values -----------------------------------------------------------------------------
+  // The value line of the pair being handled, as a count or record number of a list.
+  NumeroLeido Leido() const { return {m_lineaValor, m_et, *m_valor, "", false}; }
+
   [[noreturn]] void Falla(const std::string& motivo) const { throw ErrorLectura{m_lineaValor, motivo}; }
 
   const std::string& Texto() const { return *m_valor; }
@@ -375,6 +393,8 @@ class Lector {
     if (et == Et::NumTipologiasTotales) {
       const int n = Entero();
       m_tipologia = n;
+      m_tipologiaLeida = Leido();
+      m_tipologias.Total(m_tipologiaLeida, n, false);
       m_ventilacion.UltimaTipologia = MenosUno(n);
       m_lineasViviendas.Tipologias = m_lineaValor;
       m_lineasViviendas.TextoTipologias = Texto();
@@ -382,6 +402,7 @@ class Lector {
     }
     if (et == Et::NumTipologia) {
       m_tipologia = Entero();
+      m_tipologiaLeida = Leido();
       return;
     }
     if (et == Et::CalcularRenovHS3) {
@@ -408,11 +429,11 @@ class Lector {
       m_ventilacion.RenovacionesHora = Real();
       return;
     }
-    // Dwelling lines count only while the current typology is 1..6.
-    if (m_tipologia < 1 || m_tipologia > 6) return;
-    TipologiaVivienda& tipologia = m_ventilacion.Tipologia(m_tipologia);
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Etiqueta != et) continue;
+      // Dwelling lines count only while the current typology is 1..6; a number beyond is listed.
+      if (!m_tipologias.Registro(m_tipologia, m_tipologiaLeida, m_acota)) return;
+      TipologiaVivienda& tipologia = m_ventilacion.Tipologia(m_tipologia);
       if (c.Entero != nullptr) {
         tipologia.*c.Entero = Entero();
       } else {
@@ -443,6 +464,7 @@ class Lector {
     if (et == Et::NumDelRecinto) {
       const int v = Entero();
       m_numero = Actual() ? MenosUno(v) : v;
+      m_numeroLeido = Leido();
       return;
     }
     for (const CampoRecinto& c : kCamposRecinto) {
@@ -556,6 +578,16 @@ class Lector {
     return m_edificio.GetRecinto(m_zona - 1);
   }
 
+  // The counted list of the types of an envelope group.
+  ListaContada& TiposDe(const GrupoEnvolvente& g) {
+    auto it = m_tiposEnvolvente.find(g.EtiquetaTotal);
+    if (it == m_tiposEnvolvente.end())
+      it = m_tiposEnvolvente
+               .emplace(g.EtiquetaTotal, TiposEnvolvente{&g, {"el tipo", "los tipos", false, g.MaxTipos}})
+               .first;
+    return it->second.Lista;
+  }
+
   void EnvolventeItem(Et et, std::span<const GrupoEnvolvente> grupos) {
     if (et == Et::NumRecinto) {
       m_zona = Entero();
@@ -567,21 +599,23 @@ class Lector {
         if (n < 0 || n > g.MaxTipos)
           Falla("el número de tipos " + Cita(Texto()) + " está fuera de 0.." + IntToStr(g.MaxTipos));
         m_construccion.*g.NumTipos = n - 1;
+        TiposDe(g).Total(Leido(), n, false);
         return;
       }
       if (et == g.EtiquetaNumero) {
         m_numero = Entero();
+        m_numeroLeido = Leido();
         return;
       }
-      const bool tipoValido = m_numero >= 1 && m_numero <= g.MaxTipos;
       for (const FilaZona& f : g.Filas) {
         if (f.Etiqueta != et) continue;
-        if (tipoValido) ZonaEnvolvente()->*f.Campo[m_numero - 1] = Real();
+        if (TiposDe(g).Registro(m_numero, m_numeroLeido, m_acota))
+          ZonaEnvolvente()->*f.Campo[m_numero - 1] = Real();
         return;
       }
       for (const ItemTipo& item : g.Items) {
         if (item.Etiqueta != et) continue;
-        if (tipoValido) ItemDeTipo(g, item, m_numero - 1);
+        if (TiposDe(g).Registro(m_numero, m_numeroLeido, m_acota)) ItemDeTipo(g, item, m_numero - 1);
         return;
       }
     }
@@ -625,11 +659,19 @@ class Lector {
   }
 
   // ---- Huecos. --------------------------------------------------------------------------------
-  Huecos* GrupoActual() const {
+  // The group of the current number. One the building does not hold is refused, naming the
+  // group number and the group count that may have caused it: the number first when it can be no
+  // group's, else the count.
+  Huecos* GrupoActual() {
     if (m_numero == kSinValor) Falla("hay datos de un grupo de huecos antes de su número");
-    if (m_numero < 1 || m_numero > m_edificio.GetNumHuecos())
-      Falla("el grupo de huecos " + IntToStr(m_numero) + " no existe (hay " +
-            IntToStr(m_edificio.GetNumHuecos()) + ")");
+    if (m_numero < 1 || m_numero > m_edificio.GetNumHuecos()) {
+      std::vector<std::string> causas = m_grupos.Causa(&m_numeroLeido);
+      if (m_numero >= 1 && causas.size() == 2) std::swap(causas[0], causas[1]);
+      Falla(ConCausas("el grupo de huecos " + IntToStr(m_numero) + " no existe (hay " +
+                          IntToStr(m_edificio.GetNumHuecos()) + ")",
+                      causas));
+    }
+    m_grupos.Registro(m_numero, m_numeroLeido, m_acota);
     return m_edificio.GetHuecos(m_numero - 1);
   }
 
@@ -644,10 +686,16 @@ class Lector {
         Falla("el fichero crea más de " + IntToStr(4 * kMaxGruposHuecosProyecto) + " grupos de huecos");
       while (m_edificio.GetNumHuecos() > 0) m_edificio.DeleteHuecos(m_edificio.GetNumHuecos() - 1);
       for (int i = 0; i < n; ++i) new Huecos(&m_edificio);  // the group lists itself
+      // A negative count makes no group: taken as 0, and told.
+      NumeroLeido total = Leido();
+      total.Etiqueta = Et::NumTotalGrupos;  // either label is named as the writer writes it
+      if (n < 0) total.Tomado = "0";
+      m_grupos.Total(total, std::max(n, 0), true);
       return;
     }
     if (et == Et::NumGrupo) {
       m_numero = Entero();
+      m_numeroLeido = Leido();
       return;
     }
     if (et == Et::NombreHueco) {
@@ -677,7 +725,11 @@ class Lector {
     for (const ColumnaFichero& cf : kColumnasFichero) {
       if (et == cf.EtiquetaNumero) {
         ColumnaHuecos* columna = GrupoActual()->GetColumna(cf.Columna);
+        const size_t antes = m_acota.Sustituidos().size();
+        m_cuentaColumna = Leido();
         const int n = Cuenta();
+        if (m_acota.Sustituidos().size() > antes)
+          m_cuentaColumna.Tomado = m_acota.Sustituidos().back().Tomado;
         if (columna->GetNumHuecos() + n > kMaxHuecosColumnaProyecto)
           Falla("la columna de huecos pasa de " + IntToStr(kMaxHuecosColumnaProyecto) + " huecos");
         m_huecosCreados += n;
@@ -719,8 +771,9 @@ class Lector {
       Falla("el recinto " + IntToStr(posicion) + " de un hueco no existe (el edificio tiene " +
             IntToStr(m_edificio.GetNumRecintos()) + ", numerados desde 0)");
     if (m_ventana >= columna->GetNumHuecos())
-      Falla("hay más recintos de huecos que huecos en la orientación (" + IntToStr(columna->GetNumHuecos()) +
-            ")");
+      Falla(ConCausas("hay más recintos de huecos que huecos en la orientación (" +
+                          IntToStr(columna->GetNumHuecos()) + ")",
+                      {CitaNumero(m_cuentaColumna)}));
     columna->SetRecinto(m_ventana++, m_edificio.GetRecinto(posicion));
   }
 
@@ -732,6 +785,7 @@ class Lector {
     }
     if (et == Et::IndiceCapaMaterial) {
       m_numero = Entero();
+      m_numeroLeido = Leido();
       return;
     }
     for (const CampoMaterial& c : kCamposMaterial) {
@@ -773,6 +827,7 @@ class Lector {
     }
     if (et == Et::NumCapa) {
       m_numero = Entero();
+      m_numeroLeido = Leido();
       return;
     }
     if (et == Et::AplicacionComposicion) {
@@ -968,10 +1023,21 @@ class Lector {
   bool m_uRealNo = false;  // the file holds the U mode "No"
   TDate m_fecha;
   int m_tipologia = kSinValor;
-  int m_numero = kSinValor;  // the current number, shared by all sections
-  int m_zona = kSinValor;    // current zone number of the envelope sections, from 1
-  int m_columna = -1;        // current opening column (ColumnaHuecos index), -1 none
-  int m_ventana = 0;         // next opening of the column whose zone a zone line sets
+  int m_numero = kSinValor;      // the current number, shared by all sections
+  NumeroLeido m_numeroLeido;     // where m_numero was read
+  NumeroLeido m_tipologiaLeida;  // where m_tipologia was read
+  NumeroLeido m_cuentaColumna;   // where the opening count of m_columna was read
+  // The counted lists (CuentasLeidas.h): typologies, envelope types by their total's label, groups.
+  ListaContada m_tipologias{"la tipología", "las tipologías", true, 6};
+  struct TiposEnvolvente {
+    const GrupoEnvolvente* Grupo;
+    ListaContada Lista;
+  };
+  std::map<Et, TiposEnvolvente> m_tiposEnvolvente;
+  ListaContada m_grupos{"el grupo", "los grupos", false, kMaxGruposHuecosProyecto};
+  int m_zona = kSinValor;  // current zone number of the envelope sections, from 1
+  int m_columna = -1;      // current opening column (ColumnaHuecos index), -1 none
+  int m_ventana = 0;       // next opening of the column whose zone a zone line sets
   composicion* m_composicion = nullptr;
   std::unique_ptr<material> m_pendiente;
   int m_duplicados = 0;

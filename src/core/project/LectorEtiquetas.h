@@ -43,6 +43,12 @@
 //   kind, fuel or storage-tank flag of an equipment record in the older numbering ("3", "0"), as
 //   this program wrote the projects it converted before it checked these lists, is read as the
 //   word the older readers give that code, and listed;
+// - the counted lists (dwelling typologies, envelope types, opening groups) are held to the
+//   records the file describes (CuentasLeidas.h): a record number beyond those the program holds
+//   (its values not read), a total below the records described (raised to them) and records
+//   counted that the file does not describe are listed with the replaced values; a refusal about
+//   a group, or about an opening's zone beyond its orientation's count, names the count (and the
+//   group number) it follows as the likely cause;
 // - the three cooling powers of a heating-and-cooling record, always written under the
 //   heat-pump labels, go back to the heat-pump fields unless the record's kind is cooling only,
 //   as the writer chose them (a record with no marked kind, such as seasonal efficiencies, keeps

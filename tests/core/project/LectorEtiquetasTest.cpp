@@ -267,7 +267,7 @@ TEST(LectorEtiquetas, WallsOptionsAndTheBuriedDepthRule) {
   EXPECT_EQ(z3.AMURON4, 4.0f);
   EXPECT_EQ(z3.AMURON1, 5.5f);  // "Numero Muros Otros." 1 makes exterior type 1 current too
   const Construccion c = e.GetConstruccion();
-  EXPECT_EQ(c.NumTiposMurosExt, 2);
+  EXPECT_EQ(c.NumTiposMurosExt, 3);  // the count of 3 raised to type 4, which the file describes
   EXPECT_EQ(c.NumTiposMurosOtros, 1);
   EXPECT_EQ(c.RenovOtroLocal1, 0);  // "renovh=0.5" holds "renovh=0."
   EXPECT_EQ(c.OrientacionOtroLocal1, 2);

@@ -569,6 +569,17 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
       {"tipo_terciario.txt", 8, "Unifamiliar/Bloque", "Terciario"},
       {"cubiertas.txt", 66, "renovh=2", "\"renovh=10\""},
       {"muros.txt", 46, "sur", "\"Norte\""},
+      // Record numbers beyond those the program holds, whose values are not read; a total raised to
+      // the records described, and a record it counts that the file does not describe.
+      {"muros.txt", 50, "6", "ninguno (los tipos van del 1 al 5), y los valores que lo siguen no se leen"},
+      {"muros.txt", 14, "3", "4, pues el fichero da valores hasta el tipo 4"},
+      {"muros.txt", 14, "3", "que el tipo 3, que el fichero no describe, tiene sus valores iniciales"},
+      {"suelos.txt", 36, "3", "ninguno (los tipos van del 1 al 2), y los valores que lo siguen no se leen"},
+      {"cubiertas.txt", 42, "4",
+       "ninguno (los tipos van del 1 al 3), y los valores que lo siguen no se leen"},
+      {"tipologias_7.txt", 12, "7",
+       "ninguna (las tipologías van del 1 al 6), y los valores que la siguen no se leen"},
+      {"huecos.txt", 14, "3", "que el grupo 3, que el fichero no describe, tiene sus valores iniciales"},
       {"suelos.txt", 14, "Periférico", "\"SinAislamiento\""},
       {"suelos.txt", 24, "", "\"SinAislamiento\""},
       {"huecos.txt", 30, "Se facilita el V", "\"Estanco\""},

@@ -95,6 +95,9 @@ TEST_F(ViviendasLeidas, ASingleFamilyFileOfSeveralTypologiesOrDwellingsOpensAsOn
     std::vector<Cambio> Cambios;  // what makes it single-family (or gives it more dwellings)
     std::vector<Esperada> Entradas;
     int Tipologias;  // in use in the file as it is, for the unchanged check; 0: not a block
+    // A line the message names besides, under the values replaced: a typology number beyond those
+    // the program holds, whose dwellings are not read.
+    const char* Fuera = nullptr;
   } casos[] = {
       {"unifamiliar_tipologias.txt",
        {},
@@ -108,7 +111,12 @@ TEST_F(ViviendasLeidas, ASingleFamilyFileOfSeveralTypologiesOrDwellingsOpensAsOn
         {"Numero viviendas (tipología 2)", 218, "4", ""}},
        2},
       {"reales/vivienda_etiquetas22.txt", {{204, "3"}}, {{"Numero viviendas", 204, "3", kUnaVivienda}}, 0},
-      {"tipologias_7.txt", {}, {{"Numero tipologias totales", 10, "7", kUnaTipologia}}, 0},
+      {"tipologias_7.txt",
+       {},
+       {{"Numero tipologias totales", 10, "7", kUnaTipologia}},
+       0,
+       "Línea 12, Numero tipologia: se ha leído \"7\" y se toma ninguna (las tipologías van del 1 al 6), "
+       "y los valores que la siguen no se leen."},
       {"reales/bloque_lineas_v21.txt",
        {{4, "0"}},
        {{"Numero tipologias totales", 194, "2", kUnaTipologia},
@@ -174,8 +182,15 @@ TEST_F(ViviendasLeidas, ASingleFamilyFileOfSeveralTypologiesOrDwellingsOpensAsOn
       EXPECT_EQ(mensaje.substr(titulo + 1, donde - titulo).find("Algunos valores"), std::string::npos)
           << mensaje;
     }
-    // A lead that says why: neither a number that was not one nor one beyond its limits.
-    EXPECT_EQ(mensaje.find("no eran números válidos"), std::string::npos) << mensaje;
+    // A lead that says why: neither a number that was not one nor one beyond its limits (but for a
+    // typology number beyond those the program holds, whose values are not read).
+    if (c.Fuera == nullptr) {
+      EXPECT_EQ(mensaje.find("no eran números válidos"), std::string::npos) << mensaje;
+    } else {
+      const size_t fuera = mensaje.find(c.Fuera);
+      EXPECT_NE(fuera, std::string::npos) << mensaje;
+      EXPECT_LT(mensaje.find("no eran números válidos"), fuera) << mensaje;
+    }
     // The typology left out holds what one not in use holds, as the page leaves it.
     if (entradas.front().Etiqueta == "Numero tipologias totales") {
       EXPECT_EQ(v.Tipologia(2), kTipologiaSinUso);

@@ -1,0 +1,89 @@
+// The lists of records a labelled project file counts; see CuentasLeidas.h.
+#include "core/project/CuentasLeidas.h"
+
+#include <algorithm>
+
+#include "core/platform/text/SysUtils.h"
+
+void ListaContada::Total(const NumeroLeido& leido, int total, bool nueva) {
+  m_total = leido;
+  m_tomado = total;
+  if (nueva) m_descritos.clear();
+}
+
+bool ListaContada::Registro(int numero, NumeroLeido& leido, AcotaValores& acota) {
+  if (numero >= 1 && numero <= m_capacidad) {
+    m_descritos.insert(numero);
+    return true;
+  }
+  if (!leido.Nombrado && leido.Linea > 0) {
+    leido.Nombrado = true;
+    acota.Anota({NombreEtiqueta(leido.Etiqueta), leido.Linea, CitaValor(leido.Texto),
+                 std::string(m_femenino ? "ninguna (" : "ninguno (") + m_plural + " van del 1 al " +
+                     IntToStr(m_capacidad) + "), y los valores que " + (m_femenino ? "la" : "lo") +
+                     " siguen no se leen"});
+  }
+  return false;
+}
+
+int ListaContada::Cierra(AcotaValores& acota) const {
+  if (!TotalLeido()) return m_tomado;
+  const std::string etiqueta = NombreEtiqueta(m_total.Etiqueta);
+  const std::string leido = CitaValor(m_total.Texto);
+  const int mayor = m_descritos.empty() ? 0 : *m_descritos.rbegin();
+  int total = m_tomado;
+  if (mayor > total) {
+    // Records beyond the total would be left out of the save: the total takes them in.
+    total = mayor;
+    acota.Anota(
+        {etiqueta, m_total.Linea, leido,
+         IntToStr(total) + ", pues el fichero da valores hasta " + m_singular + " " + IntToStr(total)});
+  } else if (!m_total.Tomado.empty()) {
+    acota.Anota({etiqueta, m_total.Linea, leido, m_total.Tomado});
+  }
+  std::vector<int> faltan;
+  for (int i = 1; i <= std::min(total, m_capacidad); ++i)
+    if (!m_descritos.contains(i)) faltan.push_back(i);
+  if (!faltan.empty()) {
+    const bool uno = faltan.size() == 1;
+    acota.Anota({etiqueta, m_total.Linea, leido,
+                 std::string("que ") + (uno ? m_singular : m_plural) + " " + RangosNumeros(faltan) +
+                     ", que el fichero no describe, " + (uno ? "tiene" : "tienen") + " sus valores iniciales",
+                 ClaseValor::Supuesto});
+  }
+  return total;
+}
+
+std::vector<std::string> ListaContada::Causa(const NumeroLeido* numero) const {
+  std::vector<std::string> causas;
+  if (numero != nullptr && numero->Linea > 0) causas.push_back(CitaNumero(*numero));
+  if (TotalLeido()) causas.push_back(CitaNumero(m_total));
+  return causas;
+}
+
+std::string CitaNumero(const NumeroLeido& n) {
+  const std::string donde = "línea " + IntToStr(n.Linea) + ", " + NombreEtiqueta(n.Etiqueta);
+  if (n.Tomado.empty()) return donde + ", que dice " + CitaValor(n.Texto);
+  return donde + ": se ha leído " + CitaValor(n.Texto) + " y se ha tomado como " + n.Tomado;
+}
+
+std::string ConCausas(const std::string& motivo, const std::vector<std::string>& causas) {
+  if (causas.empty()) return motivo;
+  std::string texto = motivo + ". La causa puede estar en la " + causas[0];
+  for (size_t i = 1; i < causas.size(); ++i) texto += ", o en la " + causas[i];
+  return texto;
+}
+
+std::string RangosNumeros(const std::vector<int>& numeros) {
+  std::vector<std::string> tramos;
+  for (size_t i = 0; i < numeros.size();) {
+    size_t j = i;
+    while (j + 1 < numeros.size() && numeros[j + 1] == numeros[j] + 1) ++j;
+    tramos.push_back(j == i ? IntToStr(numeros[i]) : IntToStr(numeros[i]) + " a " + IntToStr(numeros[j]));
+    i = j + 1;
+  }
+  std::string texto;
+  for (size_t i = 0; i < tramos.size(); ++i)
+    texto += (i == 0 ? "" : i + 1 == tramos.size() ? " y " : ", ") + tramos[i];
+  return texto;
+}

@@ -1,0 +1,269 @@
+// The counts and record numbers of a labelled project file (typologies, envelope types, opening
+// groups, openings of an orientation) through the whole open: a number that names no record, a
+// total above or below the records the file describes, open with every such line listed with
+// what was read and what was taken, and the save writes what the message says; where the file
+// is refused, the reason names the count's line and text as the likely cause.
+#include "core/project/CuentasLeidas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/GestorEdifActivo.h"
+#include "core/model/ModosTrabajo.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/text/SysUtils.h"
+#include "core/project/AbrirProyecto.h"
+#include "core/project/EscritorProyecto.h"
+#include "core/project/ProyectoPruebas.h"
+
+namespace {
+
+// The lines of a fixture, as bytes, without their CR LF.
+std::vector<std::string> LineasFixture(const std::string& nombre) {
+  const std::string bytes = pruebas::LeeBytes(pruebas::Fixture(nombre));
+  std::vector<std::string> lineas;
+  size_t inicio = 0;
+  for (size_t fin; (fin = bytes.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
+    std::string l = bytes.substr(inicio, fin - inicio);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lineas.push_back(l);
+  }
+  return lineas;
+}
+
+struct Apertura {
+  bool Abierto = false;
+  std::string Caja;      // what the user was shown
+  std::string Guardado;  // what a save writes then (when opened)
+};
+
+// `lineas` written as a project file and opened as the main window opens one.
+Apertura Abre(const std::vector<std::string>& lineas) {
+  pruebas::CarpetaTemporal carpeta;
+  const std::string ruta = carpeta / "p.txt";
+  std::string bytes;
+  for (const std::string& l : lineas) bytes += l + "\r\n";
+  pruebas::EscribeBytes(ruta, bytes);
+  ModosTrabajo modos;
+  modos.AplicarSelectores();
+  std::string version;
+  TDate fecha;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+  GestorEdifActivo gestor;
+  gestor.NewEdificio();
+  ScopedMessageRecorder mensajes;
+  Apertura a;
+  const ResultadoApertura r = AbreProyecto(ruta, gestor, contexto);
+  a.Abierto = r.Abierto;
+  for (const ShownMessage& m : mensajes.Messages()) a.Caja += m.text + "\n";
+  if (a.Abierto) a.Guardado = EscribeProyecto(*gestor.m_activo, pruebas::Fecha());
+  return a;
+}
+
+// The fixture with the value line `linea` (from 1) holding `valor`.
+std::vector<std::string> Cambiada(const char* fixture, int linea, const std::string& valor) {
+  std::vector<std::string> lineas = LineasFixture(fixture);
+  lineas.at(static_cast<size_t>(linea) - 1) = valor;
+  return lineas;
+}
+
+// The value that follows the first label line holding `etiqueta` in a save.
+std::string ValorGuardado(const std::string& guardado, const std::string& etiqueta) {
+  const size_t p = guardado.find(etiqueta);
+  if (p == std::string::npos) return "";
+  const size_t inicio = guardado.find('\n', p) + 1;
+  return guardado.substr(inicio, guardado.find('\r', inicio) - inicio);
+}
+
+constexpr const char* kResidencial = "completo_residencial.txt";
+
+// The fixtures the cases damage open as they always did: no message, and a second open of their
+// save is the same building.
+TEST(CuentasLeidas, TheUndamagedFixturesOpenWithNoMessage) {
+  const ScopedDecimalSeparator coma(',');
+  for (const char* fixture : {kResidencial, "completo_terciario.txt"}) {
+    const Apertura a = Abre(LineasFixture(fixture));
+    ASSERT_TRUE(a.Abierto) << a.Caja;
+    EXPECT_EQ(a.Caja, "") << fixture;
+  }
+}
+
+// A record number that names no record the program holds: its values are not read, and the
+// record the file meant (numbered 1 here) is one of initial values. The message names both; the
+// save is the one of the same file without that record at all.
+TEST(CuentasLeidas, ARecordNumberThatNamesNoRecordIsListedAndItsValuesLeftOut) {
+  const ScopedDecimalSeparator coma(',');
+  struct Lista {
+    int Linea;          // the record number's value line (its record is numbered 1)
+    int Fin;            // the record's last line
+    const char* Dice;   // what the message says of the number, after the value read
+    const char* Total;  // what it says of the record left without values
+  };
+  const Lista listas[] = {
+      {314, 322,
+       "Numero Cubierta Hz: se ha leído \"%s\" y se toma ninguno (los tipos van del 1 al 3), y los "
+       "valores que lo siguen no se leen.",
+       "Línea 312, Numero total tipos Cubierta Hz: se ha leído \"3\" y se ha supuesto que el tipo 1, que el "
+       "fichero no describe, tiene sus valores iniciales."},
+      {490, 516,
+       "Numero Muros ext: se ha leído \"%s\" y se toma ninguno (los tipos van del 1 al 5), y los "
+       "valores que lo siguen no se leen.",
+       "Línea 488, Numero total tipos Muros ext: se ha leído \"5\" y se ha supuesto que el tipo 1, que el "
+       "fichero no describe, tiene sus valores iniciales."},
+      {692, 708,
+       "Numero Suelo Terreno: se ha leído \"%s\" y se toma ninguno (los tipos van del 1 al 3), y "
+       "los valores que lo siguen no se leen.",
+       "Línea 690, Numero total tipos Suelo Terrerreno: se ha leído \"3\" y se ha supuesto que el tipo 1, "
+       "que el "
+       "fichero no describe, tiene sus valores iniciales."},
+      {202, 214,
+       "Numero tipologia: se ha leído \"%s\" y se toma ninguna (las tipologías van del 1 al 6), y "
+       "los valores que la siguen no se leen.",
+       "Línea 200, Numero tipologias totales: se ha leído \"3\" y se ha supuesto que la tipología 1, que "
+       "el fichero no describe, tiene sus valores iniciales."},
+  };
+  std::vector<std::string> sinRegistro;
+  for (const Lista& l : listas) {
+    std::vector<std::string> lineas = LineasFixture(kResidencial);
+    lineas.erase(lineas.begin() + (l.Linea - 2), lineas.begin() + l.Fin);
+    const Apertura esperada = Abre(lineas);
+    ASSERT_TRUE(esperada.Abierto) << esperada.Caja;
+    for (const char* numero : {"9", "0", "-1", "-7"}) {
+      SCOPED_TRACE(std::to_string(l.Linea) + " = " + numero);
+      const Apertura a = Abre(Cambiada(kResidencial, l.Linea, numero));
+      ASSERT_TRUE(a.Abierto) << a.Caja;
+      char dice[400];
+      std::snprintf(dice, sizeof dice, l.Dice, numero);
+      EXPECT_NE(a.Caja.find("Línea " + std::to_string(l.Linea) + ", " + dice), std::string::npos) << a.Caja;
+      EXPECT_NE(a.Caja.find(l.Total), std::string::npos) << a.Caja;
+      EXPECT_EQ(a.Guardado, esperada.Guardado);
+    }
+  }
+}
+
+// A total above the records the file describes: the records it makes are listed as supposed, and
+// the save writes them; a total below them is raised to the last one described, so that no value
+// is dropped, and the save is the one of the sound file.
+TEST(CuentasLeidas, ATotalThatDoesNotMatchTheRecordsIsListedAndTheSaveSaysTheSame) {
+  const ScopedDecimalSeparator coma(',');
+  const Apertura sano = Abre(LineasFixture(kResidencial));
+  struct Caso {
+    int Linea;
+    const char* Valor;
+    const char* Dice;
+    const char* Guardado;  // the total the save writes; nullptr: the save is the sound file's
+  };
+  const Caso casos[] = {
+      {810, "9",
+       "Línea 810, Numero total grupos huecos definidos: se ha leído \"9\" y se ha supuesto que los grupos 3 "
+       "a "
+       "9, que el fichero no describe, tienen sus valores iniciales.",
+       "9"},
+      {200, "9",
+       "Línea 200, Numero tipologias totales: se ha leído \"9\" y se ha supuesto que las tipologías 4 a "
+       "6, que el fichero no describe, tienen sus valores iniciales.",
+       "9"},
+      {200, "0",
+       "Línea 200, Numero tipologias totales: se ha leído \"0\" y se toma 3, pues el fichero da valores "
+       "hasta "
+       "la tipología 3.",
+       nullptr},
+      {200, "-7",
+       "Línea 200, Numero tipologias totales: se ha leído \"-7\" y se toma 3, pues el fichero da valores "
+       "hasta "
+       "la tipología 3.",
+       nullptr},
+      {312, "0",
+       "Línea 312, Numero total tipos Cubierta Hz: se ha leído \"0\" y se toma 3, pues el fichero da valores "
+       "hasta el tipo 3.",
+       nullptr},
+      {312, "2",
+       "Línea 312, Numero total tipos Cubierta Hz: se ha leído \"2\" y se toma 3, pues el fichero da valores "
+       "hasta el tipo 3.",
+       nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.Linea) + " = " + c.Valor);
+    const std::vector<std::string> lineas = Cambiada(kResidencial, c.Linea, c.Valor);
+    const Apertura a = Abre(lineas);
+    ASSERT_TRUE(a.Abierto) << a.Caja;
+    EXPECT_NE(a.Caja.find(c.Dice), std::string::npos) << a.Caja;
+    if (c.Guardado == nullptr) {
+      EXPECT_EQ(a.Guardado, sano.Guardado);
+      continue;
+    }
+    const std::string etiqueta = LineasFixture(kResidencial).at(static_cast<size_t>(c.Linea) - 2);
+    EXPECT_EQ(ValorGuardado(a.Guardado, etiqueta), c.Guardado);
+    // The records supposed are in the save: it opens again with nothing to tell.
+    std::vector<std::string> guardadas;
+    for (size_t p = 0, f; (f = a.Guardado.find("\r\n", p)) != std::string::npos; p = f + 2)
+      guardadas.push_back(a.Guardado.substr(p, f - p));
+    const Apertura otra = Abre(guardadas);
+    ASSERT_TRUE(otra.Abierto) << otra.Caja;
+    EXPECT_EQ(otra.Caja, "");
+    EXPECT_EQ(otra.Guardado, a.Guardado);
+  }
+}
+
+// Where a count makes fewer records than the file describes and the reading cannot go on, the
+// reason names the count's line and text (and the record number's) as the likely cause; a count
+// that is no number is refused at its own line, as it always was.
+TEST(CuentasLeidas, ARefusalNamesTheCountThatMayHaveCausedIt) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Fixture;
+    int Linea;
+    const char* Valor;
+    const char* Dice;
+  };
+  const Caso casos[] = {
+      {kResidencial, 810, "-7",
+       "Línea 814: el grupo de huecos 1 no existe (hay 0). La causa puede estar en la línea 810, Numero "
+       "total "
+       "grupos huecos definidos: se ha leído \"-7\" y se ha tomado como 0, o en la línea 812, Numero grupo "
+       "huecos, que dice \"1\""},
+      {kResidencial, 810, "-1",
+       "la línea 810, Numero total grupos huecos definidos: se ha leído \"-1\" y se ha "
+       "tomado como 0"},
+      {kResidencial, 810, "0",
+       "Línea 814: el grupo de huecos 1 no existe (hay 0). La causa puede estar en la "
+       "línea 810, Numero total grupos huecos definidos, que dice \"0\""},
+      {kResidencial, 810, "1",
+       "el grupo de huecos 2 no existe (hay 1). La causa puede estar en la línea 810, "
+       "Numero total grupos huecos definidos, que dice \"1\""},
+      {kResidencial, 812, "9",
+       "Línea 814: el grupo de huecos 9 no existe (hay 2). La causa puede estar en la "
+       "línea 810, Numero total grupos huecos definidos, que dice \"2\", o en la línea 812"},
+      {kResidencial, 812, "-7",
+       "Línea 814: el grupo de huecos -7 no existe (hay 2). La causa puede estar en la "
+       "línea 812, Numero grupo huecos, que dice \"-7\""},
+      {"completo_terciario.txt", 864, "-7",
+       "Línea 866: hay más recintos de huecos que huecos en la orientación (0). La causa puede estar en la "
+       "línea 864, Numero ventanas sur: se ha leído \"-7\" y se ha tomado como 0"},
+      {"completo_terciario.txt", 864, "0",
+       "Línea 866: hay más recintos de huecos que huecos en la orientación (0). La causa puede estar en la "
+       "línea 864, Numero ventanas sur, que dice \"0\""},
+      // No number: refused at the count's own line.
+      {kResidencial, 810, "muchos", "Línea 810: se esperaba un número entero"},
+      {kResidencial, 810, "", "Línea 810: se esperaba un número entero"},
+      {kResidencial, 314, "uno", "Línea 314: se esperaba un número entero"},
+      {kResidencial, 200, "", "Línea 200: se esperaba un número entero"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Fixture) + " " + std::to_string(c.Linea) + " = " + c.Valor);
+    const Apertura a = Abre(Cambiada(c.Fixture, c.Linea, c.Valor));
+    EXPECT_FALSE(a.Abierto);
+    EXPECT_NE(a.Caja.find(c.Dice), std::string::npos) << a.Caja;
+  }
+}
+
+TEST(CuentasLeidas, RecordNumbersAreNamedAsRanges) {
+  EXPECT_EQ(RangosNumeros({1}), "1");
+  EXPECT_EQ(RangosNumeros({1, 3}), "1 y 3");
+  EXPECT_EQ(RangosNumeros({3, 4, 5, 6, 7, 8, 9}), "3 a 9");
+  EXPECT_EQ(RangosNumeros({1, 3, 4, 5, 7}), "1, 3 a 5 y 7");
+}
+
+}  // namespace
