@@ -680,9 +680,8 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion) {
   GestorEdifActivo leido;
-  const bool bateria = contexto.Modos.ModoBateriaNuevo != 0 || contexto.Modos.ModoBateriaExistente != 0;
-  ResultadoApertura r =
-      LeeProyecto(ruta, leido, contexto.Calculo, conservaLocalizacion ? gestor.m_activo : nullptr, !bateria);
+  ResultadoApertura r = LeeProyecto(ruta, leido, contexto.Calculo,
+                                    conservaLocalizacion ? gestor.m_activo : nullptr, !contexto.Bateria);
   if (!r.Abierto) {
     MessageBox(r.Mensaje, "Atención", MB_OK | MB_ICONWARNING);
     return r;

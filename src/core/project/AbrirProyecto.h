@@ -176,6 +176,7 @@ struct ContextoApertura {
   std::string& EditVersion;  // takes the version text of the project read
   TDate& Fecha;              // takes the project's date; today's for a file that has none
   ContextoCalculo Calculo;   // what the read buildings' calculation objects are made with
+  bool Bateria = false;      // a batch run reads: each file alone (AbreProyecto)
 };
 
 // The whole open: LeeProyecto into a manager of its own, then, only on success, its buildings
@@ -192,9 +193,9 @@ struct ContextoApertura {
 // record the calculation leaves out (MensajeEquiposSinCobertura), except in the HE1-only mode,
 // which neither calculates the equipment nor has the page to correct it on.
 // `conservaLocalizacion`: the batch and linked runs keep the active building's location.
-// In the batch work modes (either batch flag of `contexto.Modos` set) the file is read alone, as
-// the one building it holds: a batch rates each file it lists, and the companion that lies beside
-// a base file is no part of that file's rating (a companion listed is read as the improved
-// building it holds).
+// In a batch run (`contexto.Bateria`) the file is read alone, as the one building it holds: a batch
+// rates each file it lists, and the companion that lies beside a base file is no part of that
+// file's rating (a companion listed is read as the improved building it holds). The batch work
+// modes alone change nothing here: out of a run a project is both its files, as in any mode.
 ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor, ContextoApertura& contexto,
                                bool conservaLocalizacion = false);

@@ -173,12 +173,13 @@ TEST_F(AbrirProyectoFixture, BatchRunsKeepTheLocationOfTheActiveBuilding) {
 
 // A batch rates each file it lists as the one building the file holds: the base file gives the
 // base building though its improved building lies beside it (a damaged one too), and the "_M" file
-// listed gives the improved building.
+// listed gives the improved building. That is the run's reading alone: the batch work modes out of
+// a run read a project as both its files, as every mode does.
 TEST_F(AbrirProyectoFixture, ABatchRunReadsEachFileAloneWhateverLiesBesideIt) {
   GestorEdifActivo guardado;
   pruebas::ConMejorado(guardado);
   ASSERT_EQ(GuardaProyecto(guardado, carpeta_ / "casa", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
-  modos_.ModoBateriaExistente = 1;
+  contexto_.Bateria = true;
   ScopedMessageRecorder mensajes;
   for (const auto& [fichero, esperado] :
        {std::pair{"casa.txt", guardado.m_viejo}, std::pair{"casa_M.txt", guardado.m_nuevo}}) {
@@ -203,9 +204,13 @@ TEST_F(AbrirProyectoFixture, ABatchRunReadsEachFileAloneWhateverLiesBesideIt) {
   const ResultadoApertura r = AbreProyecto(carpeta_ / "casa.txt", gestor_, contexto_, true);
   EXPECT_TRUE(r.Abierto) << r.Mensaje;
   EXPECT_TRUE(mensajes.Messages().empty());
-  // Out of the batch the project is both files: the damaged one is named.
-  modos_.ModoBateriaExistente = 0;
-  EXPECT_FALSE(AbreProyecto(carpeta_ / "casa.txt", gestor_, contexto_).Abierto);
+  // Out of the batch the project is both files: the damaged one is named, in the batch work modes too.
+  contexto_.Bateria = false;
+  for (const int tipo : {2, 3, 4}) {
+    modos_.RTipoCalculos = tipo;
+    modos_.AplicarSelectores();
+    EXPECT_FALSE(AbreProyecto(carpeta_ / "casa.txt", gestor_, contexto_).Abierto) << tipo;
+  }
 }
 
 TEST_F(AbrirProyectoFixture, AnyFailureLeavesTheOpenProjectAndSaysFileLineAndReason) {

@@ -207,10 +207,9 @@ Abierto Abre(const std::string& ruta, bool bateria = false) {
   GestorEdifActivo abierto;
   abierto.NewEdificio();
   ModosTrabajo modos;
-  if (bateria) modos.ModoBateriaNuevo = 1;
   std::string version;
   TDate fecha;
-  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}, bateria};
   ScopedMessageRecorder mensajes;
   Abierto a;
   a.Abre = AbreProyecto(ruta, abierto, contexto).Abierto;

@@ -35,13 +35,18 @@ struct Programa {
   // whole run and shared by every building's calculation object.
   std::shared_ptr<DatosCompartidos> Compartidos = std::make_shared<DatosCompartidos>();
 
-  std::string CarpetaPrograma;   // the program folder (tables, pictures)
-  std::string CarpetaProyectos;  // where the open and save dialogs start
-  std::string CodigoCerramiento; // element slot code picked in the building editor ("MuroExt1" ...)
+  std::string CarpetaPrograma;             // the program folder (tables, pictures)
+  std::string CarpetaProyectos;            // where the open and save dialogs start
+  std::string CodigoCerramiento;           // element slot code picked in the building editor ("MuroExt1" ...)
   std::string EditVersion = "TALVO v2.0";  // version marker of the file being read
-  TDate Fecha = Date();          // the title page's date (DateTimePicker1)
-  std::string FicheroProyecto;   // the project path of the batch and linked runs
-  bool ModoIntegrado = false;    // the linked run for a sibling program
+  TDate Fecha = Date();                    // the title page's date (DateTimePicker1)
+  std::string FicheroProyecto;             // the project path of the batch and linked runs
+  bool ModoIntegrado = false;              // the linked run for a sibling program
+  // A batch run is under way (TForm1::Button2Click sets it for the run alone): the open reads
+  // FicheroProyecto by itself and the save writes beside it, without a dialog and without asking
+  // before the open project is replaced. The batch work modes alone do none of this: out of a run,
+  // "Abrir" and "Guardar" ask for their file as in any other mode.
+  bool BateriaEnCurso = false;
   // The code under which the program is registered as a recognised document for the energy
   // rating; the certificate's procedure paragraph ends with it. Empty until one is granted.
   std::string CodigoInscripcion;
@@ -52,7 +57,9 @@ struct Programa {
     return ContextoCalculo{&Modos, Table2, Table3, TableZonaClimatica, Compartidos.get()};
   }
   // What a project open reads and sets of the main window.
-  ContextoApertura Apertura() { return ContextoApertura{Modos, ModoIntegrado, EditVersion, Fecha, Calculo()}; }
+  ContextoApertura Apertura() {
+    return ContextoApertura{Modos, ModoIntegrado, EditVersion, Fecha, Calculo(), BateriaEnCurso};
+  }
 
   // The one record of the running program.
   static Programa& Actual() {

@@ -18,9 +18,10 @@ TAbrir::TAbrir(TComponent* Owner) : TForm(Owner) {
 void TAbrir::FormCreate(TObject* /*Sender*/) {
   Programa& programa = Programa::Actual();
   GestorEdifActivo* gestor = programa.GestorEdif;
-  const ModosTrabajo& modos = programa.Modos;
   if (gestor != nullptr) {
-    if (modos.ModoBateriaNuevo != 0 || modos.ModoBateriaExistente != 0 || programa.ModoIntegrado) {
+    // The batch and linked runs name their file themselves; the batch work modes out of a run
+    // ask for it as any other mode does.
+    if (programa.BateriaEnCurso || programa.ModoIntegrado) {
       Confirmado = true;
       ContextoApertura contexto = programa.Apertura();
       Resultado = AbreProyecto(programa.FicheroProyecto, *gestor, contexto, true);

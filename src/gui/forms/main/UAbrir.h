@@ -12,16 +12,18 @@
 // After a confirmed open the projects folder becomes the file's folder. Every open that reads
 // a project makes its file the project's own (GestorEdifActivo::RutaProyecto). The batch and linked
 // runs (Programa::FicheroProyecto, no dialog) keep the location of the active building and the
-// projects folder.
+// projects folder; the batch's file is read alone. That is while a batch run is under way
+// (Programa::BateriaEnCurso) or in the linked mode: the batch work modes out of a run ask as any
+// other mode.
 //
 // What the open did is left in Abierto and Resultado for the main window, which sets its own
 // controls from it: the Base/Mejorado choice and the buttons of the improved building
 // (Resultado.TieneMejorado), the caption (Resultado.Titulo) and the version field.
 #pragma once
 
+#include "core/project/AbrirProyecto.h"
 #include "gui/platform/ui/FileDialogs.h"
 #include "gui/platform/ui/Forms.h"
-#include "core/project/AbrirProyecto.h"
 
 class TAbrir : public TForm {
  public:

@@ -146,7 +146,9 @@ bool TForm1::PreguntaGuardar() {
 }
 
 bool TForm1::PuedeDejarProyecto() {
-  if (ModoBateriaNuevo == 1 || ModoBateriaExistente == 1 || ModoIntegrado) return true;
+  // The runs replace the open project without anybody at the screen; out of a run, the batch work
+  // modes ask as any other mode does.
+  if (Programa::Actual().BateriaEnCurso || ModoIntegrado) return true;
   return ProyectoSinCambios() || PreguntaGuardar();
 }
 
@@ -201,7 +203,7 @@ bool TForm1::GuardaProyecto() {
   // The caption names the file the project now lives in, here and on the page window whose
   // toolbar saved it (it took the caption when it opened).
   const std::string& ruta = GestorEdif->RutaProyecto;
-  if (!ruta.empty() && ModoBateriaNuevo != 1 && ModoBateriaExistente != 1) {
+  if (!ruta.empty() && !Programa::Actual().BateriaEnCurso) {
     const std::string anterior = Caption();
     ficheroTitulo_ = ruta;
     MuestraTitulo();

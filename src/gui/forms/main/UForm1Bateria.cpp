@@ -34,8 +34,12 @@
 // hyphens. A project that does not exist or cannot be read gets its title, the reason and the
 // hyphens; the project open before stays, and the run goes on with the next name.
 //
-// Whatever happens the two batch flags are cleared at the end, so later opens and saves ask for
-// their file again; the base building of the last project read is left active and shown (its
+// The open takes each project of the list without a dialog, and replaces the open project without
+// asking, only while the run is under way (Programa::BateriaEnCurso, which the run alone sets):
+// the batch work modes by themselves do not make it, so after a run, and before the first one,
+// "Abrir" and "Guardar" ask for their file and the question before dropping typed changes comes,
+// whatever kind of building is opened. Whatever happens the run ends with that state and the two
+// batch flags cleared; the base building of the last project read is left active and shown (its
 // reference building is dropped), always with its calculation object, and with the tabs of its
 // building kind, as every open leaves them (AbreProyecto gives the kind of the building read). Before
 // the final "Bateria Terminada" one box lists the files that could not be written and, apart, the
@@ -63,13 +67,18 @@ namespace {
 
 const char* const kTituloBateria = "Bateria de calculo";
 
-// Clears the batch flags when the run ends, however it ends.
+// Marks the run as under way, with the batch flags set, while it lives; clears both when the run
+// ends, however it ends.
 class FlagsBateria {
  public:
-  explicit FlagsBateria(TForm1& form) : form_(form) { Pon(); }
+  explicit FlagsBateria(TForm1& form) : form_(form) {
+    Programa::Actual().BateriaEnCurso = true;
+    Pon();
+  }
   ~FlagsBateria() {
     form_.ModoBateriaNuevo = 0;
     form_.ModoBateriaExistente = 0;
+    Programa::Actual().BateriaEnCurso = false;
   }
   FlagsBateria(const FlagsBateria&) = delete;
   FlagsBateria& operator=(const FlagsBateria&) = delete;

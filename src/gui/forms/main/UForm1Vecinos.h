@@ -35,12 +35,12 @@ struct VecinosForm1 {
   // Runs the building's calculation object with the registry in the mode "Todo", "TodoDesdeBucle"
   // or "Referencia".
   std::function<void(Edificio* edificio, Registrador& registro, const std::string& modo)> Calcula;
-  // The open window: asks for a project (or takes FicheroProyecto in the batch and linked modes)
+  // The open window: asks for a project (or takes FicheroProyecto in a batch run and the linked mode)
   // and reads it with its companion file, building each building's calculation object; tells
   // the user why a project was refused. The main window sets its caption, version, date and the
   // controls of the improved building from what it returns.
   std::function<AperturaProyecto()> AbreProyecto;
-  // The save window: asks for a name (or takes FicheroProyecto in the batch modes) and writes the
+  // The save window: asks for a name (or takes FicheroProyecto in a batch run) and writes the
   // project with the date of the program record; true when it was written (false when the dialog
   // was cancelled or the file could not be written), so that closing never loses a project.
   std::function<bool()> GuardaProyecto;

@@ -80,7 +80,7 @@ void TGuardar::FormCreate(TObject* /*Sender*/) {
     Close();
     return;
   }
-  if (programa.Modos.ModoBateriaNuevo != 0 || programa.Modos.ModoBateriaExistente != 0) {
+  if (programa.BateriaEnCurso) {
     Resultado = GuardaProyectoBateria(*gestor, programa.FicheroProyecto, programa.Fecha);
     Estado = Resultado.Estado;
     Close();

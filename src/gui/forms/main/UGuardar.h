@@ -15,8 +15,9 @@
 // the project's own (GestorEdifActivo::RutaProyecto). A name whose file, or companion file, exists
 // and is not the project's own file belongs to another project: the user is asked before it is
 // replaced (the question names both files, and says when the file is the improved building
-// "X_M.txt" of a project "X.txt" beside it), and "No" writes nothing. The batch runs save the
-// active building to Programa::FicheroProyecto + "a.txt" without a dialog.
+// "X_M.txt" of a project "X.txt" beside it), and "No" writes nothing. While a batch run is under
+// way (Programa::BateriaEnCurso) the active building is saved to Programa::FicheroProyecto +
+// "a.txt" without a dialog; the batch work modes out of a run ask as any other mode.
 //
 // The outcome is in Estado for the caller: the program must not take a save that failed, or
 // that the user cancelled, for a saved project (leaving the program after "OK, save" stays in
@@ -24,9 +25,9 @@
 // cancelled dialog that nothing was saved.
 #pragma once
 
+#include "core/project/GuardarProyecto.h"
 #include "gui/platform/ui/FileDialogs.h"
 #include "gui/platform/ui/Forms.h"
-#include "core/project/GuardarProyecto.h"
 
 class TGuardar : public TForm {
  public:

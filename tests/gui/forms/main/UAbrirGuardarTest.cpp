@@ -119,8 +119,8 @@ TEST_F(AbrirGuardarTest, CancelledOrFailedOpensChangeNothing) {
 // "Guardar" of it byte for byte; the hidden, marked leftovers of a save cut short are removed.
 TEST_F(AbrirGuardarTest, OpenAndSaveLeaveTheCertifiersCopiesNamedLikeATemporary) {
   Proyecto("casa");
-  const std::vector<std::string> copias = {"casa.txt.tmp-backup", "casa.txt.tmp-viejo1", "casa.txt.tmp-2024v1",
-                                           "casa_M.txt.tmp-viejo1"};
+  const std::vector<std::string> copias = {"casa.txt.tmp-backup", "casa.txt.tmp-viejo1",
+                                           "casa.txt.tmp-2024v1", "casa_M.txt.tmp-viejo1"};
   for (const std::string& copia : copias) {
     AtomicTextFile f;
     ASSERT_TRUE(f.Open(Ruta(copia)));
@@ -138,7 +138,8 @@ TEST_F(AbrirGuardarTest, OpenAndSaveLeaveTheCertifiersCopiesNamedLikeATemporary)
   };
   const auto entradas = [&] {
     std::vector<std::string> nombres;
-    for (const auto& e : std::filesystem::directory_iterator(carpeta_)) nombres.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(carpeta_))
+      nombres.push_back(e.path().filename());
     std::sort(nombres.begin(), nombres.end());
     return nombres;
   };
@@ -164,16 +165,35 @@ TEST_F(AbrirGuardarTest, OpenAndSaveLeaveTheCertifiersCopiesNamedLikeATemporary)
   }
 }
 
-TEST_F(AbrirGuardarTest, BatchRunsOpenTheirFileWithoutDialog) {
+// While a batch run is under way the open takes the run's file, alone and without a dialog; the
+// batch work modes out of a run ask for the file and read both files of the project, as every
+// mode does.
+TEST_F(AbrirGuardarTest, OnlyABatchRunOpensItsFileWithoutDialog) {
   Proyecto("lote");
   Programa& p = Programa::Actual();
-  p.Modos.RTipoCalculos = 3;  // "Bateria (todo) Nuevo"
-  p.Modos.AplicarSelectores();
   p.FicheroProyecto = Ruta("lote.txt");
-  Application->CreateForm(&Abrir);
-  EXPECT_TRUE(driver.FileDialogs().empty());
-  EXPECT_TRUE(Abrir->Abierto);
-  EXPECT_EQ(p.CarpetaProyectos, "/carpeta/anterior");
+  for (const int tipo : {3, 4}) {  // "Bateria (todo) Nuevo", "Bateria (todo) Existente"
+    SCOPED_TRACE(tipo);
+    p.Modos.RTipoCalculos = tipo;
+    p.Modos.AplicarSelectores();
+    p.CarpetaProyectos = "/carpeta/anterior";
+    const size_t dialogos = driver.FileDialogs().size();
+    p.BateriaEnCurso = true;
+    Application->CreateForm(&Abrir);
+    p.BateriaEnCurso = false;
+    EXPECT_EQ(driver.FileDialogs().size(), dialogos);
+    EXPECT_TRUE(Abrir->Abierto);
+    EXPECT_FALSE(Abrir->Resultado.TieneMejorado);
+    EXPECT_EQ(p.CarpetaProyectos, "/carpeta/anterior");
+
+    driver.AnswerFile(Ruta("lote.txt"));
+    Application->CreateForm(&Abrir);
+    ASSERT_EQ(driver.FileDialogs().size(), dialogos + 1);
+    EXPECT_EQ(driver.FileDialogs().back().Title, "Abrir proyecto");
+    EXPECT_TRUE(Abrir->Abierto);
+    EXPECT_TRUE(Abrir->Resultado.TieneMejorado);
+    EXPECT_EQ(p.CarpetaProyectos, carpeta_);
+  }
 }
 
 TEST_F(AbrirGuardarTest, SaveWritesBothFilesUnderTheChosenName) {
@@ -199,7 +219,11 @@ TEST_F(AbrirGuardarTest, SaveWritesBothFilesUnderTheChosenName) {
 // them under the other spelling, and no question about replacing another project. A name given in
 // Windows-1252 bytes is taken as it is.
 TEST_F(AbrirGuardarTest, ANameInWindows1252OnDiskOpensAndSavesUnderItsUtf8Spelling) {
-  const std::string cp = "Copia Bego\xF1" "a", utf8 = "Copia Bego\xC3\xB1" "a";
+  const std::string cp = "Copia Bego\xF1"
+                         "a",
+                    utf8 =
+                        "Copia Bego\xC3\xB1"
+                        "a";
   Proyecto(cp);
   const struct {
     const char* como;
@@ -228,7 +252,8 @@ TEST_F(AbrirGuardarTest, ANameInWindows1252OnDiskOpensAndSavesUnderItsUtf8Spelli
     EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
     EXPECT_TRUE(driver.Messages().empty()) << driver.Messages().front().text;
     std::vector<std::string> ficheros;
-    for (const auto& f : std::filesystem::directory_iterator(carpeta_)) ficheros.push_back(f.path().filename());
+    for (const auto& f : std::filesystem::directory_iterator(carpeta_))
+      ficheros.push_back(f.path().filename());
     std::sort(ficheros.begin(), ficheros.end());
     EXPECT_EQ(ficheros, (std::vector<std::string>{cp + ".txt", cp + "_M.txt"}));
     std::vector<std::string> lineas;
@@ -254,15 +279,33 @@ TEST_F(AbrirGuardarTest, CancelledAndFailedSavesAreReported) {
   EXPECT_EQ(Programa::Actual().CarpetaProyectos, "/carpeta/anterior");
 }
 
-TEST_F(AbrirGuardarTest, BatchSavesWriteTheActiveBuildingWithoutDialog) {
+// While a batch run is under way the save writes the active building beside the run's file without
+// a dialog; the batch work modes out of a run ask for the name, as every mode does, and write
+// nothing beside that file.
+TEST_F(AbrirGuardarTest, OnlyABatchRunSavesBesideItsFileWithoutDialog) {
   Programa& p = Programa::Actual();
-  p.Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
-  p.Modos.AplicarSelectores();
   p.FicheroProyecto = Ruta("lote1");
-  Application->CreateForm(&Guardar);
-  EXPECT_TRUE(driver.FileDialogs().empty());
-  EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
-  EXPECT_TRUE(FileExists(Ruta("lote1a.txt")));
+  for (const int tipo : {3, 4}) {  // "Bateria (todo) Nuevo", "Bateria (todo) Existente"
+    SCOPED_TRACE(tipo);
+    p.Modos.RTipoCalculos = tipo;
+    p.Modos.AplicarSelectores();
+    const size_t dialogos = driver.FileDialogs().size();
+    p.BateriaEnCurso = true;
+    Application->CreateForm(&Guardar);
+    p.BateriaEnCurso = false;
+    EXPECT_EQ(driver.FileDialogs().size(), dialogos);
+    EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
+    EXPECT_TRUE(FileExists(Ruta("lote1a.txt")));
+    ASSERT_TRUE(DeleteFile(Ruta("lote1a.txt")));
+
+    driver.AnswerFile(Ruta("casa"));
+    Application->CreateForm(&Guardar);
+    ASSERT_EQ(driver.FileDialogs().size(), dialogos + 1);
+    EXPECT_EQ(driver.FileDialogs().back().Title, "Guardar proyecto");
+    EXPECT_EQ(Guardar->Estado, EstadoGuardado::Guardado);
+    EXPECT_TRUE(FileExists(Ruta("casa.txt")));
+    EXPECT_FALSE(FileExists(Ruta("lote1a.txt")));
+  }
 }
 
 }  // namespace
