@@ -586,6 +586,8 @@ TEST(MarcaGuardado, FilesUnderEachOthersNamesOpenInTheRolesTheirMarksGiveAndAreT
 TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames) {
   ScopedDecimalSeparator coma(',');
   const Guardado uno = GuardaPar("uno base", "uno mejorado"), dos = GuardaPar("dos base", "dos mejorado");
+  // Opened by `ruta` and saved under the project's name, as "Abrir" and "Guardar" do: the
+  // project's name, and the text of every box shown.
   const auto abreYGuarda = [](const std::string& ruta) {
     GestorEdifActivo gestor;
     gestor.NewEdificio();
@@ -595,30 +597,17 @@ TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames
     ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
     ScopedMessageRecorder mensajes;
     EXPECT_TRUE(AbreProyecto(ruta, gestor, contexto).Abierto);
-    const std::string proyecto = gestor.RutaProyecto;
+    std::string proyecto = gestor.RutaProyecto;
     EXPECT_EQ(GuardaProyecto(gestor, proyecto, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
-    std::string textos;
-    for (const ShownMessage& m : mensajes.Messages()) textos += m.text + "\n----\n";
-    EXPECT_EQ(mensajes.Messages().size(), 1u) << "the open's box alone, no question of the save:\n" << textos;
-    return proyecto;
+    std::vector<std::string> textos;
+    for (const ShownMessage& m : mensajes.Messages()) textos.push_back(m.text);
+    return std::make_pair(proyecto, textos);
   };
   // The same project saved from its files in their places.
   CarpetaTemporal enSuSitio;
   pruebas::EscribeBytes(enSuSitio / "casa.txt", uno.Base);
   pruebas::EscribeBytes(enSuSitio / "casa_M.txt", uno.Mejorado);
-  {
-    GestorEdifActivo gestor;
-    gestor.NewEdificio();
-    ModosTrabajo modos;
-    std::string version;
-    TDate fecha;
-    ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
-    ScopedMessageRecorder mensajes;
-    ASSERT_TRUE(AbreProyecto(enSuSitio / "casa.txt", gestor, contexto).Abierto);
-    ASSERT_EQ(GuardaProyecto(gestor, enSuSitio / "casa.txt", pruebas::Fecha()).Estado,
-              EstadoGuardado::Guardado);
-    ASSERT_TRUE(mensajes.Messages().empty());
-  }
+  ASSERT_EQ(abreYGuarda(enSuSitio / "casa.txt").second, std::vector<std::string>{});
   for (const bool porCompanero : {false, true}) {
     for (const Guardado* mejorado : {&uno, &dos}) {
       SCOPED_TRACE(std::string(porCompanero ? "by the companion's name" : "by the base name") +
@@ -627,7 +616,10 @@ TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames
       const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
       pruebas::EscribeBytes(base, mejorado->Mejorado);
       pruebas::EscribeBytes(companero, uno.Base);
-      EXPECT_EQ(abreYGuarda(porCompanero ? companero : base), base);
+      const auto [proyecto, textos] = abreYGuarda(porCompanero ? companero : base);
+      EXPECT_EQ(proyecto, base);
+      ASSERT_EQ(textos.size(), 1u) << "the open's box alone, no question of the save";
+      EXPECT_NE(textos[0].find("tienen los nombres cambiados"), std::string::npos) << textos[0];
       if (mejorado == &uno) {
         EXPECT_EQ(pruebas::LeeBytes(base), pruebas::LeeBytes(enSuSitio / "casa.txt"));
         EXPECT_EQ(pruebas::LeeBytes(companero), pruebas::LeeBytes(enSuSitio / "casa_M.txt"));
