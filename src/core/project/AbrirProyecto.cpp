@@ -616,24 +616,23 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
       break;
     }
     case EstadoPar::Intercambiados: {
-      texto = "Los dos ficheros del proyecto " + ruta + " tienen los nombres cambiados entre sí: " + ruta +
-              " tiene el edificio mejorado y " + companero + " tiene el edificio base" +
+      texto = "Los dos ficheros de este proyecto tienen los nombres cambiados entre sí: " + ruta +
+              " tiene el edificio mejorado, y " + companero + ", el edificio base" +
               (par.MismoGuardado ? ", los dos de un mismo guardado" : "") +
               ", como dicen los propios ficheros (quizá se intercambiaron sus nombres a mano).";
       if (porCompanero)
-        texto += "\n\nHa abierto " + companero + ", que tiene el edificio base de ese proyecto: se abre " +
-                 "el proyecto " + ruta + ", con sus dos edificios.";
-      texto += "\n\nSe abre cada edificio en su papel: el edificio base es el de " + companero +
-               ", y el edificio mejorado, el de " + ruta + ".";
+        texto += "\n\nHa abierto " + companero + ", que tiene el edificio base: se abre el proyecto " + ruta +
+                 ", con sus dos edificios.";
+      texto += "\n\nSe abre cada edificio en su papel: el edificio base, de " + companero +
+               ", y el edificio mejorado, de " + ruta + ".";
       if (!par.MismoGuardado) {
         const DosGuardados d = FechasDeDosGuardados(companero, ruta);
         texto += "\n\nAdemás, los dos ficheros no son de un mismo guardado:\n\n" + d.Lista + "\n\n" +
                  EdificioAnterior(d) + " Revise el edificio " + d.Anterior +
                  " antes de volver a guardar el proyecto.";
       }
-      texto += "\n\nSi guarda el proyecto con el nombre " + ruta +
-               ", cada edificio volverá a su propio fichero: el edificio base a " + ruta +
-               " y el edificio mejorado a " + companero +
+      texto += "\n\nSi guarda el proyecto con el nombre " + ruta + ", el edificio base volverá a " + ruta +
+               " y el mejorado a " + companero +
                ". Si quiere conservar los ficheros como están ahora, cópielos antes a otra carpeta.";
       break;
     }
