@@ -378,10 +378,22 @@ enum class EstadoPar {
   FaltaMejorado,  // the base saved with an improved building whose file is not there
   MejoradoAjeno,  // the base saved without an improved building, beside a companion
   Distintos,      // both files there, not of one save
+  // The base file saved as an improved building and the companion as the base building of a save
+  // with one: the two names exchanged by hand. Each file is read in the role its mark gives.
+  Intercambiados,
+  // The base file saved as an improved building beside a companion that is no base building of a
+  // save with one (no mark, an improved building too, a base saved alone): read as their names say.
+  MejoradoComoBase,
 };
 
 bool Coherente(EstadoPar e) {
   return e == EstadoPar::ComoAntes || e == EstadoPar::UnGuardado || e == EstadoPar::Terminado;
+}
+
+// Whether the pair may be a save under way seen between its renames: what a save of the project
+// leaves for a moment. Files under each other's names are no save's doing.
+bool PuedeSerGuardadoEnCurso(EstadoPar e) {
+  return !Coherente(e) && e != EstadoPar::Intercambiados && e != EstadoPar::MejoradoComoBase;
 }
 
 // The two files of a project as read from the disk.
@@ -396,6 +408,9 @@ struct ParLeido {
   std::string ErrorCompanero;  // why it could not be read (the open reports it when it reads it)
   std::string NoEsFichero;     // why what is at its name (a pipe, a device, a folder) is no companion
   EstadoPar Estado = EstadoPar::ComoAntes;
+  // Intercambiados: the companion is whole the base building of the save that wrote the base
+  // file as its improved building (one id, made of both files' bytes).
+  bool MismoGuardado = false;
   bool Sujeto = false;        // read while the open held both files' folders against saves
   std::string Temporal;       // the temporary file that finished a cut save
   std::string ErrorTerminar;  // why a cut save could not be finished
@@ -418,7 +433,12 @@ EstadoPar Clasifica(const ParLeido& par) {
   if (!par.ErrorCompanero.empty()) return EstadoPar::ComoAntes;
   if (!base.Hay) return mejorado.Hay ? EstadoPar::Distintos : EstadoPar::ComoAntes;
   switch (base.Papel) {
-    case PapelGuardado::Mejorado:  // an improved building opened alone, by its own name
+    case PapelGuardado::Mejorado:
+      // An improved building opened by its own name has nothing at its companion's name: a
+      // building alone. Beside a companion, it holds the place of a project's base building.
+      if (!par.HayCompanero) return EstadoPar::ComoAntes;
+      return mejorado.Hay && mejorado.Papel == PapelGuardado::BaseConMejorado ? EstadoPar::Intercambiados
+                                                                              : EstadoPar::MejoradoComoBase;
     case PapelGuardado::BaseSinMejorado:
       return EstadoPar::ComoAntes;
     case PapelGuardado::BaseConMejorado:
@@ -450,6 +470,8 @@ void LeeBytesPar(const std::string& ruta, const std::string& companero, bool con
     ReadFileBytes(companero, nada, &par.NoEsFichero);  // refused at a look, never opened
   }
   par.Estado = Clasifica(par);
+  par.MismoGuardado =
+      par.Estado == EstadoPar::Intercambiados && MejoradoDeEsteGuardado(par.Companero, par.Base);
 }
 
 // Reads the project's two files as one save's: under the folders' shared lock, so that no save
@@ -494,7 +516,7 @@ ParLeido LeePar(const std::string& ruta, const std::string& companero, bool conC
       par.ErrorTerminar = error;
     }
   }
-  for (int i = 0; i < kLecturas && !par.Sujeto && !Coherente(par.Estado); ++i) {
+  for (int i = 0; i < kLecturas && !par.Sujeto && PuedeSerGuardadoEnCurso(par.Estado); ++i) {
     std::this_thread::sleep_for(kPausa);
     LeeBytesPar(ruta, companero, conCompanero, par);
   }
@@ -511,9 +533,31 @@ std::string CuandoSeEscribio(const std::string& ruta) {
   return texto;
 }
 
-// What the open tells of a pair that is not of one save, or of a save it finished; empty when
-// there is nothing to tell.
-std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std::string& companero) {
+// The times of two files of two saves, and which building is of the earlier save: `base` is the
+// file the base building is read from, `mejorado` the improved building's.
+struct DosGuardados {
+  std::string Lista;  // a line for each file, with its building and when it was written
+  std::string Anterior, Posterior;
+};
+
+DosGuardados FechasDeDosGuardados(const std::string& base, const std::string& mejorado) {
+  // The base file is replaced first: when the times do not tell, the companion is the older.
+  const bool baseAnterior = FileModifiedNs(base) < FileModifiedNs(mejorado);
+  return {base + " (edificio base): escrito el " + CuandoSeEscribio(base) + "\n" + mejorado +
+              " (edificio mejorado): escrito el " + CuandoSeEscribio(mejorado),
+          baseAnterior ? "base" : "mejorado", baseAnterior ? "mejorado" : "base"};
+}
+
+std::string EdificioAnterior(const DosGuardados& d) {
+  return "El edificio " + d.Anterior + " es de un guardado anterior al del edificio " + d.Posterior +
+         ": los cambios que se hicieran en él después de aquel guardado no están.";
+}
+
+// What the open tells of a pair that is not of one save, of a save it finished, or of files under
+// each other's names; empty when there is nothing to tell. `porCompanero`: the user opened the
+// project by its companion's name.
+std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std::string& companero,
+                        bool porCompanero) {
   std::string texto;
   switch (par.Estado) {
     case EstadoPar::ComoAntes:
@@ -533,13 +577,18 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
         texto = "El fichero " + ruta +
                 " se guardó con un edificio mejorado, pero su fichero no se puede leer. " + par.NoEsFichero +
                 ".\n\nSe abre solo el edificio base.";
-        break;
+      } else {
+        texto =
+            "El fichero " + ruta + " se guardó con un edificio mejorado, pero no está su fichero " +
+            companero +
+            " (quizá no se copió junto con el proyecto, o la carpeta sincronizada aún no lo ha traído)."
+            "\n\nSe abre solo el edificio base. Si tiene ese fichero, póngalo junto al proyecto y vuelva a "
+            "abrirlo antes de guardar: si guarda ahora, el proyecto quedará sin edificio mejorado.";
       }
-      texto = "El fichero " + ruta + " se guardó con un edificio mejorado, pero no está su fichero " +
-              companero +
-              " (quizá no se copió junto con el proyecto, o la carpeta sincronizada aún no lo ha traído)."
-              "\n\nSe abre solo el edificio base. Si tiene ese fichero, póngalo junto al proyecto y vuelva a "
-              "abrirlo antes de guardar: si guarda ahora, el proyecto quedará sin edificio mejorado.";
+      // A base building under the name of another project's improved one.
+      if (const std::string dueno = ProyectoDeCompanero(ruta); !dueno.empty())
+        texto += "\n\nPor su nombre, " + ruta + " sería el edificio mejorado del proyecto " + dueno +
+                 ", pero se guardó como edificio base: quizá se le cambió el nombre a mano.";
       break;
     case EstadoPar::MejoradoAjeno:
       texto = "El fichero " + ruta + " (escrito el " + CuandoSeEscribio(ruta) +
@@ -553,30 +602,92 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
               "edificio mejorado, ese fichero se borrará.";
       break;
     case EstadoPar::Distintos: {
-      // The base file is replaced first: when the times do not tell, the companion is the older.
-      const bool baseAnterior = FileModifiedNs(ruta) < FileModifiedNs(companero);
-      const std::string anterior = baseAnterior ? "base" : "mejorado",
-                        posterior = baseAnterior ? "mejorado" : "base";
-      texto = "Los dos ficheros de este proyecto no son de un mismo guardado:\n\n" + ruta +
-              " (edificio base): escrito el " + CuandoSeEscribio(ruta) + "\n" + companero +
-              " (edificio mejorado): escrito el " + CuandoSeEscribio(companero) + "\n\nEl edificio " +
-              anterior + " es de un guardado anterior al del edificio " + posterior +
-              ": los cambios que se hicieran en él después de aquel guardado no están.\n\nSe abren "
-              "los dos tal como están en el disco. Revise el edificio " +
-              anterior +
-              " antes de volver a guardar el proyecto (al guardarlo, los dos ficheros volverán a ser de "
-              "un mismo guardado); si quiere conservar los ficheros como están ahora, cópielos antes a "
-              "otra carpeta.";
+      const DosGuardados d = FechasDeDosGuardados(ruta, companero);
+      texto = "Los dos ficheros de este proyecto no son de un mismo guardado:\n\n" + d.Lista + "\n\n" +
+              EdificioAnterior(d);
+      if (par.MarcaCompanero.Hay && par.MarcaCompanero.Papel != PapelGuardado::Mejorado)
+        texto += "\n\nAdemás, " + companero +
+                 " se guardó como edificio base, no como edificio mejorado: quizá es la copia de un edificio "
+                 "base, o se le cambió el nombre a mano.";
+      texto += "\n\nSe abren los dos tal como están en el disco. Revise el edificio " + d.Anterior +
+               " antes de volver a guardar el proyecto (al guardarlo, los dos ficheros volverán a ser de un "
+               "mismo guardado); si quiere conservar los ficheros como están ahora, cópielos antes a otra "
+               "carpeta.";
+      break;
+    }
+    case EstadoPar::Intercambiados: {
+      texto = "Los dos ficheros de este proyecto tienen los nombres cambiados entre sí: " + ruta +
+              " tiene el edificio mejorado, y " + companero + ", el edificio base" +
+              (par.MismoGuardado ? ", los dos de un mismo guardado" : "") +
+              ", como dicen los propios ficheros (quizá se intercambiaron sus nombres a mano).";
+      if (porCompanero)
+        texto += "\n\nHa abierto " + companero + ", que tiene el edificio base: se abre el proyecto " + ruta +
+                 ", con sus dos edificios.";
+      texto += "\n\nSe abre cada edificio en su papel: el edificio base, de " + companero +
+               ", y el edificio mejorado, de " + ruta + ".";
+      if (!par.MismoGuardado) {
+        const DosGuardados d = FechasDeDosGuardados(companero, ruta);
+        texto += "\n\nAdemás, los dos ficheros no son de un mismo guardado:\n\n" + d.Lista + "\n\n" +
+                 EdificioAnterior(d) + " Revise el edificio " + d.Anterior +
+                 " antes de volver a guardar el proyecto.";
+      }
+      texto += "\n\nSi guarda el proyecto con el nombre " + ruta + ", el edificio base volverá a " + ruta +
+               " y el mejorado a " + companero +
+               ". Si quiere conservar los ficheros como están ahora, cópielos antes a otra carpeta.";
+      break;
+    }
+    case EstadoPar::MejoradoComoBase: {
+      const MarcaGuardado& m = par.MarcaCompanero;
+      const std::string sinMarca =
+          "que no dice qué edificio tiene (quizá lo escribió otro programa o una versión anterior de TALVO)";
+      const std::string que = !m.Hay ? sinMarca
+                              : m.Papel == PapelGuardado::Mejorado
+                                  ? "que también se guardó como edificio mejorado"
+                                  : "que se guardó como edificio base de un proyecto sin edificio mejorado";
+      texto = "El fichero " + ruta + " (escrito el " + CuandoSeEscribio(ruta) +
+              ") se guardó como edificio mejorado, no como edificio base, y junto a él está el fichero " +
+              companero + " (escrito el " + CuandoSeEscribio(companero) + "), " + que +
+              ".\n\nSe abren los dos tal como están en el disco, cada uno en el papel que le da su nombre: " +
+              ruta + " como edificio base y " + companero +
+              " como edificio mejorado. Revise los dos edificios antes de volver a guardar el proyecto, que "
+              "los guardará en esos papeles; si quiere conservar los ficheros como están ahora, cópielos "
+              "antes a otra carpeta.";
       break;
     }
   }
   if (!par.ErrorTerminar.empty())
     texto += "\n\nNo se ha podido terminar el guardado que se cortó: " + par.ErrorTerminar;
-  if (!par.Sujeto)
+  if (!par.Sujeto && PuedeSerGuardadoEnCurso(par.Estado))
     texto +=
         "\n\nPuede que otro programa (quizá otra ventana de TALVO) esté guardando este proyecto ahora "
         "mismo: si es así, vuelva a abrirlo cuando haya terminado, antes de guardar.";
   return texto;
+}
+
+// A base building saved with an improved one, opened by a name that is another file's companion
+// ("casa_M.txt") with nothing at its own companion's name, beside that file saved as an improved
+// building: the two files of the project "casa.txt" under each other's names. The pair is then
+// read as that project's; true, with `proyecto` and `companero` its two files, when it is so.
+bool LeeParDelDueno(const std::string& ruta, bool conCompanero, ParLeido& par, std::string& proyecto,
+                    std::string& companero) {
+  if (!conCompanero || par.Estado != EstadoPar::FaltaMejorado || !par.NoEsFichero.empty()) return false;
+  const std::string dueno = ProyectoDeCompanero(ruta);
+  if (dueno.empty() || !FileExists(dueno) || CompaneroProyecto(dueno) != ruta) return false;
+  // Only a file saved as an improved building makes the pair: no other is read as a project here,
+  // nor is a save of it finished on the way.
+  std::string bytes;
+  if (!ReadFileBytes(dueno, bytes)) return false;
+  if (const MarcaGuardado m = LeeMarca(bytes); !m.Hay || m.Papel != PapelGuardado::Mejorado) return false;
+  try {
+    ParLeido delDueno = LeePar(dueno, ruta, true);
+    if (delDueno.Estado != EstadoPar::Intercambiados) return false;
+    par = std::move(delDueno);
+  } catch (const Fallo&) {
+    return false;  // changed since it was read: the file opened is read as it is
+  }
+  proyecto = dueno;
+  companero = ruta;
+  return true;
 }
 
 // Whether the file is the companion of another project's base file: its temporary files may be
@@ -593,7 +704,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
                               const ContextoCalculo& calculo, const Edificio* localizacionDe,
                               bool conCompanero) {
   ResultadoApertura resultado;
-  const std::string companero = CompaneroProyecto(ruta);
+  std::string companero = CompaneroProyecto(ruta);
   try {
     Localizacion localizacion;
     DatosClimaticos clima;
@@ -606,23 +717,36 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       destino.m_viejo->SetLocalizacion(localizacion);
       destino.m_viejo->SetDatosClimaticos(clima);
     }
-    const ParLeido par = LeePar(ruta, companero, conCompanero);
-    resultado.AvisoPar = AvisoDelPar(par, ruta, companero);
-    resultado.AvisoParInforma = par.Estado == EstadoPar::Terminado;
+    ParLeido par = LeePar(ruta, companero, conCompanero);
+    // The project's base file: the file opened, or the project whose base building it holds.
+    std::string proyecto = ruta;
+    const bool porCompanero = LeeParDelDueno(ruta, conCompanero, par, proyecto, companero);
+    resultado.AvisoPar = AvisoDelPar(par, proyecto, companero, porCompanero);
+    const bool intercambiados = par.Estado == EstadoPar::Intercambiados;
+    resultado.AvisoParInforma = par.Estado == EstadoPar::Terminado || (intercambiados && par.MismoGuardado);
+    resultado.Intercambiados = intercambiados;
     // A save of this project that was cut short left its temporary files behind: once the files
     // read are of one save, they are no part of it.
     if (Coherente(par.Estado)) {
-      if (!EsCompaneroDeOtro(ruta, par)) RemoveStaleTemporaries(ruta, EsInicioDeProyecto);
+      if (!EsCompaneroDeOtro(proyecto, par)) RemoveStaleTemporaries(proyecto, EsInicioDeProyecto);
       if (conCompanero && !companero.empty()) RemoveStaleTemporaries(companero, EsInicioDeProyecto);
     }
+    // Each building from the file that holds it: under each other's names, the base building is
+    // the companion's and the improved one the base file's. The fingerprints go with the files.
+    const std::string& rutaBase = intercambiados ? companero : proyecto;
+    const std::string& rutaMejorado = intercambiados ? proyecto : companero;
+    const std::string& bytesBase = intercambiados ? par.Companero : par.Base;
+    const std::string& bytesMejorado = intercambiados ? par.Base : par.Companero;
+    std::string& huellaBase = intercambiados ? resultado.HuellaMejorado : resultado.HuellaBase;
+    std::string& huellaMejorado = intercambiados ? resultado.HuellaBase : resultado.HuellaMejorado;
     MarcaProyecto marca;
-    const ResultadoLectura base = LeeFichero(ruta, par.Base, *destino.m_viejo, marca, resultado.HuellaBase);
-    resultado.Titulo = ruta;
+    const ResultadoLectura base = LeeFichero(rutaBase, bytesBase, *destino.m_viejo, marca, huellaBase);
+    resultado.Titulo = proyecto;
     resultado.HayFecha = base.HayFecha;
     resultado.Fecha = base.Fecha;
     resultado.ItemTipoEdificio = base.ItemTipoEdificio;
-    if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({ruta, base.Sustituidos});
-    AnotaEquipos(ruta, *destino.m_viejo, resultado);
+    if (!base.Sustituidos.empty()) resultado.Sustituidos.push_back({rutaBase, base.Sustituidos});
+    AnotaEquipos(rutaBase, *destino.m_viejo, resultado);
 
     if (par.HayCompanero && par.Estado != EstadoPar::MejoradoAjeno) {
       if (!par.ErrorCompanero.empty()) throw Fallo{companero, 0, par.ErrorCompanero};
@@ -630,12 +754,11 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       Edificio& mejorado = *destino.m_nuevo;
       mejorado.ClearSistemasResidenciales();
       VaciaComposicionesYMateriales(mejorado);
-      const ResultadoLectura m =
-          LeeFichero(companero, par.Companero, mejorado, marca, resultado.HuellaMejorado);
+      const ResultadoLectura m = LeeFichero(rutaMejorado, bytesMejorado, mejorado, marca, huellaMejorado);
       resultado.TieneMejorado = true;
       resultado.Companero = companero;
-      if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({companero, m.Sustituidos});
-      AnotaEquipos(companero, mejorado, resultado);
+      if (!m.Sustituidos.empty()) resultado.Sustituidos.push_back({rutaMejorado, m.Sustituidos});
+      AnotaEquipos(rutaMejorado, mejorado, resultado);
       if (m.HayFecha) {
         resultado.HayFecha = true;
         resultado.Fecha = m.Fecha;
@@ -654,7 +777,7 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
       try {
         CrearCalculo(e, calculo);
       } catch (const std::exception& error) {
-        throw Fallo{e == destino.m_viejo ? ruta : companero, 0,
+        throw Fallo{e == destino.m_viejo ? rutaBase : rutaMejorado, 0,
                     std::string("no se han podido cargar los datos de cálculo de su localidad (") +
                         error.what() + ")"};
       }
@@ -690,10 +813,12 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     MessageBox(r.AvisoPar, r.AvisoParInforma ? "Aclaración" : "Atención",
                MB_OK | (r.AvisoParInforma ? MB_ICONINFORMATION : MB_ICONWARNING));
   // What was read, not what the files hold now: a save that landed since is then told apart.
-  RecuerdaContenido(ruta, r.HuellaBase);
+  RecuerdaContenido(r.Titulo, r.HuellaBase);
   if (r.TieneMejorado) RecuerdaContenido(r.Companero, r.HuellaMejorado);
   gestor.Intercambia(leido);  // `leido` now holds the previous project and deletes it
-  gestor.RutaProyecto = ruta;
+  // The project's base file, which may not be the name opened (a base building under its
+  // companion's name opens that project).
+  gestor.RutaProyecto = r.Titulo;
   // The building read last is the one shown: the improved building when the companion was read.
   if (gestor.m_nuevo != nullptr) {
     gestor.SelectNuevo();
@@ -706,7 +831,8 @@ ResultadoApertura AbreProyecto(const std::string& ruta, GestorEdifActivo& gestor
     Construccion c = edificio->GetConstruccion();
     TFunBas::AplicaPuentesTermicosDefecto(edificio->GetLocalizacion().ZonaClimatica, c);
     edificio->SetConstruccion(c);
-    const std::string& fichero = edificio == gestor.m_viejo ? ruta : r.Companero;
+    // The file the building was read from.
+    const std::string& fichero = (edificio == gestor.m_viejo) != r.Intercambiados ? r.Titulo : r.Companero;
     for (SustitucionesFichero& f : r.Sustituidos)
       if (f.Fichero == fichero) NombraPuentesDelModo(f.Valores, c);
     if (modos.ModoExistentes != 0) {

@@ -107,8 +107,11 @@ struct ResultadoApertura {
   bool TieneMejorado = false;  // the companion was read
   std::string Companero;       // the companion read (CompaneroProyecto), empty when none was
   std::string Titulo;          // the project's file, the base one, which the window caption names
-  std::string Version;         // the version text to show ("TALVO v2.0")
-  bool HayFecha = false;       // the title page's date to show
+  // The two files under each other's names, as their marks say: the base building was read from
+  // Companero and the improved one from Titulo.
+  bool Intercambiados = false;
+  std::string Version;    // the version text to show ("TALVO v2.0")
+  bool HayFecha = false;  // the title page's date to show
   TDate Fecha;
   // The RGTipoEdificioRT item of the building shown after the open (the improved one when the
   // companion was read): the kind the file states, else the kind of the building's typology.
@@ -121,10 +124,12 @@ struct ResultadoApertura {
   // The records of each file that the calculation leaves out: kept as read; their demand goes on
   // to the records after them and to the default system.
   std::vector<EquiposSinCoberturaFichero> SinCobertura;
-  // The fingerprints (BytesFingerprint) of the bytes read from the base file and the companion.
+  // The fingerprints (BytesFingerprint) of the bytes read from the base file (Titulo) and the
+  // companion, whichever building each held.
   std::string HuellaBase, HuellaMejorado;
-  // What the user is told of the two files' saves (LeeProyecto): a save the open finished
-  // (AvisoParInforma), or two files that are not of one save; empty when they are.
+  // What the user is told of the two files' saves (LeeProyecto): a save the open finished or one
+  // save's files under each other's names (AvisoParInforma), or two files that are not of one save
+  // or not in their roles; empty when they are.
   std::string AvisoPar;
   bool AvisoParInforma = false;
 };
@@ -158,7 +163,19 @@ void ReiniciaRegistrosLectura(Edificio& edificio);
 //   read (it is not removed either);
 // - the base file saved with an improved building whose companion is missing: the base alone;
 // - both files there, not of one save (one of them without a mark, or of another save): both
-//   are read, and the message says which building is of an earlier save and what to do.
+//   are read, and the message says which building is of an earlier save and what to do (and that
+//   the companion was saved as a base building, when it was);
+// - the base file saved as an improved building and the companion as the base building of a save
+//   with one: the two names were exchanged (by hand). Each file is read in the role its mark gives,
+//   the base building from the companion, and the message names both files and says that a save
+//   under the project's name puts each building back in its own file (and, when the two are not of
+//   one save, which building is of the earlier one). The same pair opened by the companion's name
+//   ("casa_M.txt", holding the base building, with nothing at "casa_M_M.txt") opens as the project
+//   "casa.txt" (Titulo), told so;
+// - the base file saved as an improved building beside any other companion (without a mark, an
+//   improved building too, a base saved alone): both are read as their names say, and told.
+// An improved building opened by its own name, with nothing at its companion's name, is a
+// building alone, and a base building saved alone under a companion's name too, as always.
 // Each case leaves its message in AvisoPar. When the folders cannot be held (a folder the user may
 // not list, a save stuck longer than the open waits), such a pair is read again a few times over a
 // second, as it may be a save under way. The temporary files that cut saves left beside the files
@@ -184,7 +201,8 @@ struct ContextoApertura {
 // (the base building otherwise), the default thermal-bridge coefficients of each building are
 // recomputed, their certification kind is "Existente" in the existing-buildings mode, and
 // `contexto` takes the version text, the date and the residential/tertiary mode of the building
-// shown (ItemTipoEdificio), and `gestor` remembers `ruta` as its project file (RutaProyecto).
+// shown (ItemTipoEdificio), and `gestor` remembers the project's base file as its project file
+// (RutaProyecto: Titulo, `ruta` unless it held the base building under its companion's name).
 // On failure the user is told the file, the line and the reason, and nothing changes. The
 // message of the two files' saves (AvisoPar), when there is one, comes first. When
 // values of the files were replaced (not finite or out of their limits), the project opens and

@@ -62,19 +62,20 @@ ResultadoGuardado FallaAMedias(const std::string& fichero, const std::string& mo
 }
 
 // The files of the save that it may not replace, or remove (an earlier save's companion of a
-// project that no longer has an improved building): read-only files, pipes or devices, other
-// users' files in a shared folder. All are said in one box before anything changes, so that the
-// save never stops between its renames for a reason it could see before the first. The failed
-// save's result when there are such files.
+// project that no longer has an improved building): read-only files, other users' files the user
+// may not write, pipes or devices, other users' files in a shared folder. All are said in one box
+// before anything changes, so that the save never stops between its renames for a reason it could
+// see before the first. The failed save's result when there are such files.
 std::optional<ResultadoGuardado> NoReemplazables(const std::vector<std::string>& reemplaza,
                                                  const std::string& borra) {
   std::string negados;
-  bool soloLectura = false;
+  // The protection is the way out only when it is all that stops the save: the user's own.
+  bool soloLectura = true;
   const auto mira = [&](const std::string& ruta, const std::string& que) {
     std::string motivo;
     const Refusal negado = RefusalToReplace(ruta, motivo);
     if (negado == Refusal::None) return;
-    soloLectura = soloLectura || negado == Refusal::ReadOnly;
+    soloLectura = soloLectura && negado == Refusal::ReadOnly;
     negados += (negados.empty() ? "" : "\n") + que + ": " + motivo + ".";
   };
   for (const std::string& ruta : reemplaza) mira(ruta, "No se puede guardar en " + NamedWithLink(ruta));

@@ -269,6 +269,60 @@ TEST(GuardadoPermisos, AnotherUsersCompanionInASharedFolderIsSaidBeforeAnythingC
   }
 }
 
+// As an ordinary user, in their own folder: a project file of another user's that this user may
+// not write (with or without its write bits) is said to be that user's, with the way out that this
+// user has (another name or folder), never the advice to remove a protection that only its owner
+// may remove; nothing changes, and the way out saves. The advice stays for the user's own
+// read-only file, but only where that protection is all that stops the save.
+TEST(GuardadoPermisos, AnotherUsersFileTheUserMayNotWriteIsSaidToBeTheirsWithTheWayOut) {
+  const auto nadie = pruebas::Nadie();
+  if (!nadie) GTEST_SKIP() << "needs the administrator, to become an ordinary user";
+  const std::string deOtro = ": es de otro usuario (root), y usted no tiene permiso para escribir en él.";
+  constexpr const char* kNadaCambiado =
+      "\n\nLos ficheros del proyecto siguen como estaban antes de guardar. ";
+  constexpr const char* kOtroNombre = "Guárdelo con otro nombre o en otra carpeta.";
+  struct Caso {
+    const char* Que;
+    mode_t ModoBase;       // the base file is the user's own
+    mode_t ModoCompanero;  // the companion is the administrator's
+    std::string Esperado;  // the box, after "No se ha guardado el proyecto.\n\n", with the files' names
+  };
+  CarpetaTemporal carpeta;
+  ASSERT_EQ(::chown(carpeta.Ruta().c_str(), nadie->Uid, nadie->Gid), 0);
+  const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+  const Caso casos[] = {
+      {"another user's companion", 0644, 0644,
+       "No se puede guardar en " + companero + deOtro + kNadaCambiado + kOtroNombre},
+      {"another user's read-only companion", 0644, 0444,
+       "No se puede guardar en " + companero + deOtro + kNadaCambiado + kOtroNombre},
+      {"and the user's own read-only base file", 0444, 0644,
+       "No se puede guardar en " + base + ": es de solo lectura.\nNo se puede guardar en " + companero +
+           deOtro + kNadaCambiado + kOtroNombre},
+  };
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    ASSERT_EQ(Guarda(gestor, base).first, EstadoGuardado::Guardado);
+    ASSERT_EQ(::chown(base.c_str(), nadie->Uid, nadie->Gid), 0);
+    ASSERT_EQ(::chmod(base.c_str(), c.ModoBase), 0);
+    ASSERT_EQ(::chmod(companero.c_str(), c.ModoCompanero), 0);
+    const std::string antes = Estado(base) + Estado(companero);
+    Marca(gestor, "cambiado");
+    const std::string visto = pruebas::ComoUsuario(*nadie, [&] {
+      const auto [estado, texto] = Guarda(gestor, base);
+      const auto [otroEstado, otroTexto] = Guarda(gestor, carpeta / "otro.txt");
+      return std::string(estado == EstadoGuardado::Fallido ? "fallido\n" : "guardado\n") + texto +
+             (otroEstado == EstadoGuardado::Guardado ? "\n|otro nombre: guardado" : "\n|" + otroTexto);
+    });
+    EXPECT_EQ(visto, "fallido\nNo se ha guardado el proyecto.\n\n" + c.Esperado + "\n|otro nombre: guardado");
+    EXPECT_EQ(Estado(base) + Estado(companero), antes);
+    EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+    for (const std::string& f : {base, companero}) ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+    for (const char* otro : {"otro.txt", "otro_M.txt"}) fs::remove(carpeta / otro);
+  }
+}
+
 // A save through links that stops between its renames (the second fails) names the files behind
 // the links, the one written and the one still of the earlier save, and the way out.
 int g_renombres = 0;

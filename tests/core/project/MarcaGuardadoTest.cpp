@@ -201,6 +201,7 @@ struct Abierto {
   bool Abre = false;
   std::string Base, Mejorado;  // the promoter of each building read ("" for no improved building)
   std::vector<ShownMessage> Avisos;
+  std::string Proyecto;  // the project's file after the open (RutaProyecto)
 };
 
 Abierto Abre(const std::string& ruta, bool bateria = false) {
@@ -217,6 +218,7 @@ Abierto Abre(const std::string& ruta, bool bateria = false) {
   if (!a.Abre) return a;
   a.Base = abierto.m_viejo->GetDatosGenerales().PromotorNombre;
   a.Mejorado = abierto.m_nuevo == nullptr ? "" : abierto.m_nuevo->GetDatosGenerales().PromotorNombre;
+  a.Proyecto = abierto.RutaProyecto;
   return a;
 }
 
@@ -358,6 +360,281 @@ TEST(MarcaGuardado, TheOpenReadsOneSavesPairAsAlwaysAndTellsAnyOtherPair) {
   EXPECT_EQ(solo.Base, "uno");
   EXPECT_EQ(solo.Mejorado, "");
   EXPECT_TRUE(solo.Avisos.empty());
+}
+
+// A save whose base building's promoter is `base` and its improved building's `mejorado`.
+Guardado GuardaPar(const std::string& base, const std::string& mejorado) {
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  Marca(gestor, base);
+  DatosGenerales d = gestor.m_nuevo->GetDatosGenerales();
+  d.PromotorNombre = mejorado;
+  gestor.m_nuevo->SetDatosGenerales(d);
+  CarpetaTemporal carpeta;
+  ScopedMessageRecorder mensajes;
+  EXPECT_EQ(GuardaProyecto(gestor, carpeta / "p.txt", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  return {pruebas::LeeBytes(carpeta / "p.txt"), pruebas::LeeBytes(carpeta / "p_M.txt")};
+}
+
+// A project's two files under each other's names (the base file renamed to the companion's name
+// and the other way round, as a certifier tidying a folder may): their marks say so, and the open
+// reads each in the role its mark gives, by either name, as the project of the base name, with a
+// box that names both files. A file whose mark does not fit its name otherwise is read as its name
+// says, and told. Files without marks, and a building alone, open as they always did. The open
+// changes no file.
+TEST(MarcaGuardado, FilesUnderEachOthersNamesOpenInTheRolesTheirMarksGiveAndAreTold) {
+  ScopedDecimalSeparator coma(',');
+  const Guardado uno = GuardaPar("uno base", "uno mejorado"), dos = GuardaPar("dos base", "dos mejorado");
+  const Guardado solo = Guarda("solo", false);
+  const std::string unoBase = SinLaMarca(uno.Base), unoMejorado = SinLaMarca(uno.Mejorado);
+  constexpr const char* kCambiados = "tienen los nombres cambiados entre sí";
+  constexpr const char* kPorSuNombre = "sería el edificio mejorado del proyecto";
+  constexpr const char* kComoMejorado = "se guardó como edificio mejorado, no como edificio base";
+  struct Caso {
+    const char* Que;
+    const std::string* EnBase;       // at "casa.txt" (nullptr: nothing)
+    const std::string* EnCompanero;  // at "casa_M.txt"
+    bool PorCompanero;               // opened by "casa_M.txt"
+    const char* Base;                // the buildings read
+    const char* Mejorado;
+    const char* Proyecto;  // the project's file after the open
+    const char* Titulo;    // the box's caption, "" for no box
+    std::vector<const char*> Aviso;
+  };
+  const Caso casos[] = {
+      {"one save's files exchanged",
+       &uno.Mejorado,
+       &uno.Base,
+       false,
+       "uno base",
+       "uno mejorado",
+       "casa.txt",
+       "Aclaración",
+       {kCambiados, "los dos de un mismo guardado", "Si guarda el proyecto con el nombre"}},
+      {"one save's files exchanged, opened by the companion's name",
+       &uno.Mejorado,
+       &uno.Base,
+       true,
+       "uno base",
+       "uno mejorado",
+       "casa.txt",
+       "Aclaración",
+       {kCambiados, "los dos de un mismo guardado", "Ha abierto "}},
+      {"two saves' files exchanged",
+       &dos.Mejorado,
+       &uno.Base,
+       false,
+       "uno base",
+       "dos mejorado",
+       "casa.txt",
+       "Atención",
+       {kCambiados, "no son de un mismo guardado", "El edificio base es de un guardado anterior"}},
+      {"two saves' files exchanged, opened by the companion's name",
+       &dos.Mejorado,
+       &uno.Base,
+       true,
+       "uno base",
+       "dos mejorado",
+       "casa.txt",
+       "Atención",
+       {kCambiados, "no son de un mismo guardado"}},
+      {"an improved building alone under a base file's name",
+       &uno.Mejorado,
+       nullptr,
+       false,
+       "uno mejorado",
+       "",
+       "casa.txt",
+       "",
+       {}},
+      {"a base building saved with an improved one, alone under a companion's name",
+       nullptr,
+       &uno.Base,
+       true,
+       "uno base",
+       "",
+       "casa_M.txt",
+       "Atención",
+       {"pero no está su fichero", kPorSuNombre}},
+      {"a base building saved alone under a companion's name",
+       nullptr,
+       &solo.Base,
+       true,
+       "solo",
+       "",
+       "casa_M.txt",
+       "",
+       {}},
+      {"exchanged, the base building's mark lost",
+       &uno.Mejorado,
+       &unoBase,
+       false,
+       "uno mejorado",
+       "uno base",
+       "casa.txt",
+       "Atención",
+       {kComoMejorado, "que no dice qué edificio tiene", "el papel que le da su nombre"}},
+      {"exchanged, the base building's mark lost, opened by the companion's name",
+       &uno.Mejorado,
+       &unoBase,
+       true,
+       "uno base",
+       "",
+       "casa_M.txt",
+       "",
+       {}},
+      {"exchanged, the improved building's mark lost",
+       &unoMejorado,
+       &uno.Base,
+       false,
+       "uno mejorado",
+       "uno base",
+       "casa.txt",
+       "Atención",
+       {"no son de un mismo guardado", "se guardó como edificio base, no como edificio mejorado"}},
+      {"exchanged, the improved building's mark lost, opened by the companion's name",
+       &unoMejorado,
+       &uno.Base,
+       true,
+       "uno base",
+       "",
+       "casa_M.txt",
+       "Atención",
+       {"pero no está su fichero", kPorSuNombre}},
+      {"two improved buildings",
+       &uno.Mejorado,
+       &dos.Mejorado,
+       false,
+       "uno mejorado",
+       "dos mejorado",
+       "casa.txt",
+       "Atención",
+       {kComoMejorado, "que también se guardó como edificio mejorado"}},
+      {"an improved building beside a base saved alone",
+       &uno.Mejorado,
+       &solo.Base,
+       false,
+       "uno mejorado",
+       "solo",
+       "casa.txt",
+       "Atención",
+       {kComoMejorado, "edificio base de un proyecto sin edificio mejorado"}},
+      {"exchanged without marks",
+       &unoMejorado,
+       &unoBase,
+       false,
+       "uno mejorado",
+       "uno base",
+       "casa.txt",
+       "",
+       {}},
+      {"exchanged without marks, opened by the companion's name",
+       &unoMejorado,
+       &unoBase,
+       true,
+       "uno base",
+       "",
+       "casa_M.txt",
+       "",
+       {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Que);
+    CarpetaTemporal carpeta;
+    const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+    if (c.EnBase != nullptr) {
+      pruebas::EscribeBytes(base, *c.EnBase);
+      PonFecha(base, 0);
+    }
+    if (c.EnCompanero != nullptr) {
+      pruebas::EscribeBytes(companero, *c.EnCompanero);
+      PonFecha(companero, -60);
+    }
+    const Abierto a = Abre(c.PorCompanero ? companero : base);
+    ASSERT_TRUE(a.Abre);
+    EXPECT_EQ(a.Base, c.Base);
+    EXPECT_EQ(a.Mejorado, c.Mejorado);
+    EXPECT_EQ(a.Proyecto, carpeta / c.Proyecto);
+    if (std::string(c.Titulo).empty()) {
+      EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+    } else {
+      ASSERT_EQ(a.Avisos.size(), 1u);
+      const ShownMessage& aviso = a.Avisos[0];
+      EXPECT_EQ(aviso.caption, c.Titulo);
+      EXPECT_EQ(aviso.flags, MB_OK | (aviso.caption == "Aclaración" ? MB_ICONINFORMATION : MB_ICONWARNING));
+      for (const char* parte : c.Aviso)
+        EXPECT_NE(aviso.text.find(parte), std::string::npos) << parte << "\n" << aviso.text;
+      EXPECT_NE(aviso.text.find(base), std::string::npos) << aviso.text;
+      EXPECT_NE(aviso.text.find(companero), std::string::npos) << aviso.text;
+      EXPECT_EQ(aviso.text.find("otro programa (quizá otra ventana"), std::string::npos) << aviso.text;
+      EXPECT_EQ(aviso.text.find("Ha abierto ") != std::string::npos,
+                c.PorCompanero && std::string(c.Proyecto) == "casa.txt")
+          << aviso.text;
+    }
+    EXPECT_EQ(FileExists(base) ? pruebas::LeeBytes(base) : "", c.EnBase != nullptr ? *c.EnBase : "");
+    EXPECT_EQ(FileExists(companero) ? pruebas::LeeBytes(companero) : "",
+              c.EnCompanero != nullptr ? *c.EnCompanero : "");
+    EXPECT_FALSE(fs::exists(carpeta / "casa_M_M.txt"));
+  }
+}
+
+// The exchanged files opened by either name and saved under the project's name, as the box says:
+// each building goes back to its own file without a question, byte for byte what the same
+// project saves from its files in their places; opened again, there is nothing to tell. The files
+// of two saves, exchanged, are saved as one save's, each building in its role.
+TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames) {
+  ScopedDecimalSeparator coma(',');
+  const Guardado uno = GuardaPar("uno base", "uno mejorado"), dos = GuardaPar("dos base", "dos mejorado");
+  // Opened by `ruta` and saved under the project's name, as "Abrir" and "Guardar" do: the
+  // project's name, and the text of every box shown.
+  const auto abreYGuarda = [](const std::string& ruta) {
+    GestorEdifActivo gestor;
+    gestor.NewEdificio();
+    ModosTrabajo modos;
+    std::string version;
+    TDate fecha;
+    ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+    ScopedMessageRecorder mensajes;
+    EXPECT_TRUE(AbreProyecto(ruta, gestor, contexto).Abierto);
+    std::string proyecto = gestor.RutaProyecto;
+    EXPECT_EQ(GuardaProyecto(gestor, proyecto, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+    std::vector<std::string> textos;
+    for (const ShownMessage& m : mensajes.Messages()) textos.push_back(m.text);
+    return std::make_pair(proyecto, textos);
+  };
+  // The same project saved from its files in their places.
+  CarpetaTemporal enSuSitio;
+  pruebas::EscribeBytes(enSuSitio / "casa.txt", uno.Base);
+  pruebas::EscribeBytes(enSuSitio / "casa_M.txt", uno.Mejorado);
+  ASSERT_EQ(abreYGuarda(enSuSitio / "casa.txt").second, std::vector<std::string>{});
+  for (const bool porCompanero : {false, true}) {
+    for (const Guardado* mejorado : {&uno, &dos}) {
+      SCOPED_TRACE(std::string(porCompanero ? "by the companion's name" : "by the base name") +
+                   (mejorado == &uno ? ", one save" : ", two saves"));
+      CarpetaTemporal carpeta;
+      const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+      pruebas::EscribeBytes(base, mejorado->Mejorado);
+      pruebas::EscribeBytes(companero, uno.Base);
+      const auto [proyecto, textos] = abreYGuarda(porCompanero ? companero : base);
+      EXPECT_EQ(proyecto, base);
+      ASSERT_EQ(textos.size(), 1u) << "the open's box alone, no question of the save";
+      EXPECT_NE(textos[0].find("tienen los nombres cambiados"), std::string::npos) << textos[0];
+      if (mejorado == &uno) {
+        EXPECT_EQ(pruebas::LeeBytes(base), pruebas::LeeBytes(enSuSitio / "casa.txt"));
+        EXPECT_EQ(pruebas::LeeBytes(companero), pruebas::LeeBytes(enSuSitio / "casa_M.txt"));
+      }
+      EXPECT_EQ(LeeMarca(pruebas::LeeBytes(base)).Papel, PapelGuardado::BaseConMejorado);
+      EXPECT_TRUE(MejoradoDeEsteGuardado(pruebas::LeeBytes(base), pruebas::LeeBytes(companero)));
+      EXPECT_FALSE(fs::exists(carpeta / "casa_M_M.txt"));
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+      for (const std::string& ruta : {base, companero}) {
+        const Abierto a = Abre(ruta);
+        EXPECT_EQ(a.Base, ruta == base ? "uno base" : mejorado == &uno ? "uno mejorado" : "dos mejorado");
+        EXPECT_EQ(a.Mejorado, ruta == base ? (mejorado == &uno ? "uno mejorado" : "dos mejorado") : "");
+        EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+      }
+    }
+  }
 }
 
 // A save cut between its renames leaves its base file beside the old companion and its own

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Cp1252.h"
@@ -253,6 +255,17 @@ bool HasCapability(int capability) {
   return (data[capability / 32].effective & (1u << (capability % 32))) != 0;
 }
 
+// The name the system gives the user `uid`, or "número <uid>" when it gives none.
+std::string UserName(uid_t uid) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr && found->pw_name[0] != '\0')
+    return LenientUtf8(found->pw_name);
+  return "número " + std::to_string(uid);
+}
+
 // Why the file at `target` (a path that is not a link) is not replaced: see Files.h.
 Refusal RefusalAt(const std::string& target, std::string& reason) {
   struct stat file {};
@@ -262,16 +275,23 @@ Refusal RefusalAt(const std::string& target, std::string& reason) {
     reason = QueNoEsFichero(file.st_mode);
     return Refusal::NotAFile;
   }
+  const uid_t user = ::geteuid();
   // No write bit at all keeps out even the administrator, whom the system lets write anything.
   if ((file.st_mode & 0222) == 0 ||
       (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)) {
+    // Another user's file: its rights are that user's to change (or the administrator's), not this
+    // user's, who is told whose it is rather than to remove a protection they cannot remove.
+    if (file.st_uid != user && !HasCapability(CAP_FOWNER)) {
+      reason =
+          "es de otro usuario (" + UserName(file.st_uid) + "), y usted no tiene permiso para escribir en él";
+      return Refusal::OthersFile;
+    }
     reason = "es de solo lectura";
     return Refusal::ReadOnly;
   }
   // In a folder with the sticky bit only the file's owner, the folder's and the administrator may
   // replace or remove it: the rename would fail once other files of the group were replaced.
   struct stat folder {};
-  const uid_t user = ::geteuid();
   if (::stat(FolderOf(target).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
       file.st_uid != user && folder.st_uid != user && !HasCapability(CAP_FOWNER)) {
     reason =

@@ -24,7 +24,8 @@
 // - Only a regular file is replaced, and only one the user may replace: a folder, a named pipe, a
 //   device or a socket (named directly or through a link: a link to /dev/null), a file the user may
 //   not write (made read-only: no write right for the user, or no write bit at all, which keeps
-//   out the administrator too), and another user's file in a folder with the sticky bit (where
+//   out the administrator too; another user's file is said to be that user's, whose rights this
+//   user cannot change), and another user's file in a folder with the sticky bit (where
 //   each user may replace only their own files, as in /tmp) are refused by Open, with the reason,
 //   before anything is created; the file at the name stays as it was.
 // - A name that is a symbolic link is written through: the file written is the one the link leads
@@ -89,10 +90,15 @@ std::string FileBehindLinks(const std::string& path);
 std::string NamedWithLink(const std::string& path);
 
 // Why a file at a name is not replaced (see above).
-enum class Refusal { None, NotAFile, ReadOnly, OthersFileInSharedFolder };
+// ReadOnly: a file of the user's own (or any, for the administrator) with no write bit or none for
+// the user, whose protection the user may remove; OthersFile: another user's file this user may
+// not write, whose rights only that user changes; OthersFileInSharedFolder: another user's file in
+// a folder with the sticky bit, which only that user replaces or removes.
+enum class Refusal { None, NotAFile, ReadOnly, OthersFile, OthersFileInSharedFolder };
 // Why the file `path` leads to may not be replaced or removed by this user (its reason in
-// `reason`, as the user reads it: "es de solo lectura"); Refusal::None when it may, or when there
-// is nothing at the name yet.
+// `reason`, as the user reads it: "es de solo lectura", "es de otro usuario (pepe), y usted no
+// tiene permiso para escribir en él"); Refusal::None when it may, or when there is nothing at the
+// name yet.
 Refusal RefusalToReplace(const std::string& path, std::string& reason);
 
 class AtomicTextFile {

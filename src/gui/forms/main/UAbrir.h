@@ -10,11 +10,12 @@
 // buildings of their own, put in place of
 // the open project only when both read (the user is told the file, line and reason otherwise).
 // After a confirmed open the projects folder becomes the file's folder. Every open that reads
-// a project makes its file the project's own (GestorEdifActivo::RutaProyecto). The batch and linked
-// runs (Programa::FicheroProyecto, no dialog) keep the location of the active building and the
-// projects folder; the batch's file is read alone. That is while a batch run is under way
-// (Programa::BateriaEnCurso) or in the linked mode: the batch work modes out of a run ask as any
-// other mode.
+// a project makes its base file the project's own (GestorEdifActivo::RutaProyecto, Resultado.Titulo:
+// the file chosen, or the project "X.txt" whose base building "X_M.txt" holds when the two files
+// were exchanged). The batch and linked runs (Programa::FicheroProyecto, no dialog) keep the
+// location of the active building and the projects folder; the batch's file is read alone. That
+// is while a batch run is under way (Programa::BateriaEnCurso) or in the linked mode: the batch
+// work modes out of a run ask as any other mode.
 //
 // What the open did is left in Abierto and Resultado for the main window, which sets its own
 // controls from it: the Base/Mejorado choice and the buttons of the improved building

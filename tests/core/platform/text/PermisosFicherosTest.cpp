@@ -286,9 +286,9 @@ TEST(PermisosFicheros, PipesDevicesSocketsAndReadOnlyFilesAreRefusedAndStay) {
 }
 
 // As an ordinary user: a file they may not write (their own, made read-only; another user's
-// without the right) is refused and stays; another user's file in a folder with the sticky bit,
-// which the rename could not replace, is refused before anything is created; the user's own file
-// there is written.
+// without the right, said to be that user's, whose protection this one cannot remove) is refused
+// and stays; another user's file in a folder with the sticky bit, which the rename could not
+// replace, is refused before anything is created; the user's own file there is written.
 TEST(PermisosFicheros, AnOrdinaryUserIsRefusedWhatTheyMayNotReplace) {
   const auto nadie = pruebas::Nadie();
   if (!nadie) GTEST_SKIP() << "needs the administrator, to become an ordinary user";
@@ -304,6 +304,8 @@ TEST(PermisosFicheros, AnOrdinaryUserIsRefusedWhatTheyMayNotReplace) {
   };
   fichero("propia/protegido.txt", nadie->Uid, 0444);
   fichero("propia/ajeno.txt", 0, 0644);
+  fichero("propia/ajeno-protegido.txt", 0, 0444);
+  fichero("propia/sin-nombre.txt", 54321, 0644);
   fichero("compartida/ajeno.txt", 54321, 0666);
   fichero("compartida/suyo.txt", nadie->Uid, 0644);
   const std::string otroUsuario =
@@ -315,8 +317,14 @@ TEST(PermisosFicheros, AnOrdinaryUserIsRefusedWhatTheyMayNotReplace) {
   } casos[] = {
       {"propia/protegido.txt",
        "No se pudo guardar el fichero " + c / "propia/protegido.txt" + ": es de solo lectura"},
-      {"propia/ajeno.txt",
-       "No se pudo guardar el fichero " + c / "propia/ajeno.txt" + ": es de solo lectura"},
+      {"propia/ajeno.txt", "No se pudo guardar el fichero " + c / "propia/ajeno.txt" +
+                               ": es de otro usuario (root), y usted no tiene permiso para escribir en él"},
+      {"propia/ajeno-protegido.txt",
+       "No se pudo guardar el fichero " + c / "propia/ajeno-protegido.txt" +
+           ": es de otro usuario (root), y usted no tiene permiso para escribir en él"},
+      {"propia/sin-nombre.txt",
+       "No se pudo guardar el fichero " + c / "propia/sin-nombre.txt" +
+           ": es de otro usuario (número 54321), y usted no tiene permiso para escribir en él"},
       {"compartida/ajeno.txt",
        "No se pudo guardar el fichero " + c / "compartida/ajeno.txt" + ": " + otroUsuario},
       {"compartida/suyo.txt", ""},

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "Form1Prueba.h"
-#include "core/model/Recinto.h"
 #include "core/engine/calculo.h"
+#include "core/model/Recinto.h"
 #include "core/platform/text/Files.h"
 
 namespace {
@@ -97,6 +97,58 @@ TEST_F(Form1Test, AProjectWithItsCompanionOpensShowingTheImprovedBuilding) {
   // Deleting the improved building leaves the file alone in the caption.
   TestDriver::Click(form->SBBorrar);
   EXPECT_EQ(form->Caption(), carpeta + "/casa.txt");
+}
+
+// A project whose two files were exchanged by hand opens, by either name, with each building in
+// its role, as the project of the base name: a box names both files, and the caption names that
+// file and the building shown. Saved under that name (no question), each building is back in its
+// own file, as it was saved before the exchange.
+TEST_F(Form1Test, AProjectWhoseFilesWereExchangedOpensInTheirRolesByEitherNameAndSavesThemBack) {
+  TForm1* form = ArrancaYEntra();
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  TestDriver::Click(form->SBDuplicar);
+  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+  TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  const std::string base = carpeta + "/casa.txt", companero = carpeta + "/casa_M.txt";
+  driver.AnswerFile(carpeta + "/casa");
+  TestDriver::Click(form->SBGuardar);
+  const std::string bytesBase = Lee(base), bytesMejorado = Lee(companero);
+  GestorEdifActivo& gestor = *form->GestorEdif;
+  for (const std::string& abierto : {base, companero}) {
+    SCOPED_TRACE(abierto);
+    std::filesystem::rename(base, carpeta + "/intercambio");
+    std::filesystem::rename(companero, base);
+    std::filesystem::rename(carpeta + "/intercambio", companero);
+    TestDriver::Click(form->SBNuevo);
+    driver.ClearMessages();
+    driver.AnswerFile(abierto);
+    TestDriver::Click(form->SBAbrir);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    const ShownMessage& aviso = driver.Messages()[0];
+    EXPECT_EQ(aviso.caption, "Aclaración");
+    EXPECT_NE(aviso.text.find("tienen los nombres cambiados"), std::string::npos) << aviso.text;
+    EXPECT_NE(aviso.text.find(base), std::string::npos) << aviso.text;
+    EXPECT_NE(aviso.text.find(companero), std::string::npos) << aviso.text;
+    ASSERT_NE(gestor.m_nuevo, nullptr);
+    EXPECT_EQ(form->Caption(), base + " - Edificio Mejorado");
+    EXPECT_EQ(form->EEdifTitulo->Text(), "Rehabilitada");
+    TestDriver::ClickItem(form->RGEdificio, 0);
+    EXPECT_EQ(form->Caption(), base + " - Edificio Base");
+    EXPECT_NE(form->EEdifTitulo->Text(), "Rehabilitada");
+    TestDriver::ClickItem(form->RGEdificio, 1);
+    EXPECT_EQ(Lee(base), bytesMejorado) << "the open changes no file";
+
+    driver.ClearMessages();
+    driver.AnswerFile(base);
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Lee(base), bytesBase);
+    EXPECT_EQ(Lee(companero), bytesMejorado);
+    EXPECT_FALSE(FileExists(carpeta + "/casa_M_M.txt"));
+    EXPECT_EQ(form->Caption(), base + " - Edificio Mejorado");
+  }
 }
 
 // Saving onto the improved building of a project ("X_M.txt" beside "X.txt") would give that
