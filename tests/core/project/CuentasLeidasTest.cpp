@@ -3,20 +3,27 @@
 // names no record or is said twice, a total above or below the records the file describes, open
 // with every such line listed with what was read and what was taken, and the save writes what the
 // message says; where the file is refused, the reason names the count's line and text as the
-// likely cause.
+// likely cause. Every count and record number of the whole fixtures, changed one at a time, is
+// named at its line or leaves the building the file's as written.
 #include "core/project/CuentasLeidas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/funbas/FunBas.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/ModosTrabajo.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/EtiquetasProyecto.h"
 #include "core/project/ProyectoPruebas.h"
 
 namespace {
@@ -429,5 +436,133 @@ TEST(CuentasLeidas, RecordNumbersAreNamedAsRanges) {
   EXPECT_EQ(RangosNumeros({2, 3}), "2 y 3");
   EXPECT_EQ(RangosNumeros({1, 2, 5, 7, 8, 9}), "1, 2, 5 y 7 a 9");
 }
+
+// ---- every count and record number of the whole current-format fixtures ----------------------
+
+// The label lines whose value counts records or numbers one (or counts something of a record:
+// dwellings, rooms, openings, units).
+bool EsCuenta(const std::string& etiqueta) {
+  return etiqueta.starts_with("*[I] Numero") || etiqueta.starts_with("[I] Numero") ||
+         etiqueta.starts_with("*[I] N ") || etiqueta == "*[I] Indice capa material." ||
+         etiqueta == "*[I] IndiceMaterial.";
+}
+
+// The lines of a box that name line `linea` of the file ("Línea 202, ..." or "... en la línea 202").
+std::vector<std::string> Nombran(const std::string& caja, int linea) {
+  std::vector<std::string> nombran;
+  for (size_t p = 0, f; p < caja.size(); p = f + 1) {
+    f = std::min(caja.find('\n', p), caja.size());
+    const std::string l = caja.substr(p, f - p);
+    bool nombra = false;
+    for (const char* inicio : {"Línea ", "línea "}) {
+      const std::string buscado = inicio + std::to_string(linea);
+      for (size_t q = l.find(buscado); q != std::string::npos && !nombra; q = l.find(buscado, q + 1)) {
+        const size_t fin = q + buscado.size();
+        nombra = fin == l.size() || !std::isdigit(static_cast<unsigned char>(l[fin]));
+      }
+    }
+    if (nombra) nombran.push_back(l);
+  }
+  return nombran;
+}
+
+// Whether `otras`, the save of a whole file with the value of the label `etiqueta` changed to
+// `valor`, is `guardadas`, the save of the file as it was, with that value alone changed as the
+// file says: one line differs at most, a value of that label, and it holds the value written.
+bool ComoEscrito(const std::vector<std::string>& guardadas, const std::vector<std::string>& otras,
+                 const std::string& etiqueta, const std::string& valor) {
+  if (guardadas.size() != otras.size()) return false;
+  int distintas = 0;
+  for (size_t i = 1; i < otras.size(); ++i) {
+    if (otras[i] == guardadas[i]) continue;
+    if (++distintas > 1 || otras[i - 1] != etiqueta) return false;
+    if (TFunBas::ParseReal(otras[i]) != TFunBas::ParseReal(valor)) return false;
+  }
+  return true;
+}
+
+struct Cambio {
+  int Linea;  // the value line, from 1
+  std::string Valor;
+};
+
+// Each count or record number of a file changed one at a time: +1, -1, 0, and the number that the
+// line before of the same label gives (a record number said twice). A count written as a real
+// ("1,00") keeps its decimals.
+std::vector<Cambio> CambiosDe(const std::vector<std::string>& lineas) {
+  std::vector<Cambio> cambios;
+  std::map<std::string, std::string> anterior;
+  for (size_t i = 0; i + 1 < lineas.size(); ++i) {
+    if (!EsCuenta(lineas[i])) continue;
+    const std::string& texto = lineas[i + 1];
+    const size_t coma = texto.find(',');
+    int v = 0;
+    if (!TryStrToInt(texto.substr(0, coma), v)) continue;
+    const std::string decimales = coma == std::string::npos ? "" : texto.substr(coma);
+    std::set<std::string> valores;
+    for (int n : {v + 1, v - 1, 0}) valores.insert(IntToStr(n) + decimales);
+    if (const auto a = anterior.find(lineas[i]); a != anterior.end()) valores.insert(a->second);
+    valores.erase(texto);
+    for (const std::string& valor : valores) cambios.push_back({static_cast<int>(i) + 2, valor});
+    anterior[lineas[i]] = texto;
+  }
+  return cambios;
+}
+
+// The current-format fixtures that hold a whole project (every section, as a save writes it).
+std::vector<std::string> FixturesEnteras() {
+  std::vector<std::string> enteras;
+  for (const std::string& nombre : pruebas::FixturesDeProyecto()) {
+    const std::vector<std::string> lineas = LineasFixture(nombre);
+    if (lineas.size() > 1 && lineas[1] == "TALVO v2.0" &&
+        std::ranges::count(lineas, std::string("** Seccion.")) == kNumSeccionesProyecto)
+      enteras.push_back(nombre);
+  }
+  return enteras;
+}
+
+class CuentasCambiadas : public ::testing::TestWithParam<std::string> {};
+
+// Every count and record number of a whole fixture changed one at a time, through the open: the
+// change is named at its line (the open refuses the file saying that line, or lists it, or lists
+// it otherwise than for the file as it is), or the building is the file's as written (its save is
+// the file's, or differs only in the value changed, as written). A change that makes another
+// building without a word fails.
+TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  const std::vector<std::string> lineas = LineasFixture(GetParam());
+  const Apertura sano = Abre(lineas);
+  ASSERT_TRUE(sano.Abierto) << sano.Caja;
+  const std::vector<std::string> guardadas = LineasGuardadas(sano.Guardado);
+  ASSERT_EQ(guardadas.size(), lineas.size());
+  const std::vector<Cambio> cambios = CambiosDe(lineas);
+  EXPECT_GT(cambios.size(), 100u);
+  for (const Cambio& c : cambios) {
+    const std::string& etiqueta = lineas.at(static_cast<size_t>(c.Linea) - 2);
+    SCOPED_TRACE("línea " + std::to_string(c.Linea) + " (" + etiqueta + ") " +
+                 lineas.at(static_cast<size_t>(c.Linea) - 1) + " -> " + c.Valor);
+    std::vector<std::string> cambiadas = lineas;
+    cambiadas.at(static_cast<size_t>(c.Linea) - 1) = c.Valor;
+    const Apertura a = Abre(cambiadas);
+    const std::vector<std::string> nombran = Nombran(a.Caja, c.Linea);
+    if (!nombran.empty() && (!a.Abierto || nombran != Nombran(sano.Caja, c.Linea))) continue;
+    if (!a.Abierto) {
+      ADD_FAILURE() << "refused without naming the line:\n" << a.Caja;
+      continue;
+    }
+    EXPECT_TRUE(ComoEscrito(guardadas, LineasGuardadas(a.Guardado), etiqueta, c.Valor))
+        << "another building, unsaid:\n"
+        << a.Caja;
+  }
+}
+
+std::string NombreDePrueba(const ::testing::TestParamInfo<std::string>& info) {
+  std::string nombre = info.param.substr(0, info.param.find('.'));
+  std::ranges::replace_if(
+      nombre, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+  return nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CuentasCambiadas, ::testing::ValuesIn(FixturesEnteras()), NombreDePrueba);
 
 }  // namespace
