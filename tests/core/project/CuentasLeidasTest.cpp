@@ -213,10 +213,7 @@ TEST(CuentasLeidas, ATotalThatDoesNotMatchTheRecordsIsListedAndTheSaveSaysTheSam
     const std::string etiqueta = LineasFixture(kResidencial).at(static_cast<size_t>(c.Linea) - 2);
     EXPECT_EQ(ValorGuardado(a.Guardado, etiqueta), c.Guardado);
     // The records supposed are in the save: it opens again with nothing to tell.
-    std::vector<std::string> guardadas;
-    for (size_t p = 0, f; (f = a.Guardado.find("\r\n", p)) != std::string::npos; p = f + 2)
-      guardadas.push_back(a.Guardado.substr(p, f - p));
-    const Apertura otra = Abre(guardadas);
+    const Apertura otra = Abre(LineasGuardadas(a.Guardado));
     ASSERT_TRUE(otra.Abierto) << otra.Caja;
     EXPECT_EQ(otra.Caja, "");
     EXPECT_EQ(otra.Guardado, a.Guardado);
