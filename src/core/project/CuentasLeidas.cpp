@@ -2,6 +2,7 @@
 #include "core/project/CuentasLeidas.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/platform/text/SysUtils.h"
 
@@ -11,17 +12,32 @@ void ListaContada::Total(const NumeroLeido& leido, int total, bool nueva) {
   if (nueva) m_descritos.clear();
 }
 
+void ListaContada::Limita(int limite, std::string motivo, ClaseValor clase) {
+  m_limite = std::min(limite, m_capacidad);
+  m_motivoLimite = std::move(motivo);
+  m_claseLimite = clase;
+}
+
 bool ListaContada::Registro(int numero, NumeroLeido& leido, AcotaValores& acota) {
-  if (numero >= 1 && numero <= m_capacidad) {
-    m_descritos.insert(numero);
-    return true;
+  std::string motivo;
+  ClaseValor clase = ClaseValor::Sustituido;
+  if (numero < 1 || numero > m_capacidad) {
+    motivo = std::string(m_plural) + " van del 1 al " + IntToStr(m_capacidad);
+  } else if (numero > m_limite) {
+    motivo = m_motivoLimite;
+    clase = m_claseLimite;
+  } else {
+    const auto [descrito, nuevo] = m_descritos[numero].try_emplace(leido.Etiqueta, leido.Linea);
+    if (nuevo || descrito->second == leido.Linea) return true;
+    motivo = std::string(m_singular) + " " + IntToStr(numero) + " ya se ha leído en la línea " +
+             IntToStr(descrito->second);
   }
   if (!leido.Nombrado && leido.Linea > 0) {
     leido.Nombrado = true;
     acota.Anota({NombreEtiqueta(leido.Etiqueta), leido.Linea, CitaValor(leido.Texto),
-                 std::string(m_femenino ? "ninguna (" : "ninguno (") + m_plural + " van del 1 al " +
-                     IntToStr(m_capacidad) + "), y los valores que " + (m_femenino ? "la" : "lo") +
-                     " siguen no se leen"});
+                 std::string(m_femenino ? "ninguna (" : "ninguno (") + motivo + "), y los valores que " +
+                     (m_femenino ? "la" : "lo") + " siguen no se leen",
+                 clase});
   }
   return false;
 }
@@ -30,14 +46,16 @@ int ListaContada::Cierra(AcotaValores& acota) const {
   if (!TotalLeido()) return m_tomado;
   const std::string etiqueta = NombreEtiqueta(m_total.Etiqueta);
   const std::string leido = CitaValor(m_total.Texto);
-  const int mayor = m_descritos.empty() ? 0 : *m_descritos.rbegin();
+  const int mayor = m_descritos.empty() ? 0 : m_descritos.rbegin()->first;
   int total = m_tomado;
   if (mayor > total) {
     // Records beyond the total would be left out of the save: the total takes them in.
     total = mayor;
-    acota.Anota(
-        {etiqueta, m_total.Linea, leido,
-         IntToStr(total) + ", pues el fichero da valores hasta " + m_singular + " " + IntToStr(total)});
+    int linea = INT_MAX;
+    for (const auto& [etiqueta, l] : m_descritos.rbegin()->second) linea = std::min(linea, l);
+    acota.Anota({etiqueta, m_total.Linea, leido,
+                 IntToStr(total) + ", pues el fichero da valores hasta " + m_singular + " " +
+                     IntToStr(total) + (linea > 0 ? " (línea " + IntToStr(linea) + ")" : std::string())});
   } else if (!m_total.Tomado.empty()) {
     acota.Anota({etiqueta, m_total.Linea, leido, m_total.Tomado});
   }
@@ -79,7 +97,11 @@ std::string RangosNumeros(const std::vector<int>& numeros) {
   for (size_t i = 0; i < numeros.size();) {
     size_t j = i;
     while (j + 1 < numeros.size() && numeros[j + 1] == numeros[j] + 1) ++j;
-    tramos.push_back(j == i ? IntToStr(numeros[i]) : IntToStr(numeros[i]) + " a " + IntToStr(numeros[j]));
+    if (j >= i + 2) {
+      tramos.push_back(IntToStr(numeros[i]) + " a " + IntToStr(numeros[j]));
+    } else {
+      for (size_t k = i; k <= j; ++k) tramos.push_back(IntToStr(numeros[k]));  // "2 y 3", not "2 a 3"
+    }
     i = j + 1;
   }
   std::string texto;

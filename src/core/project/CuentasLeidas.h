@@ -8,15 +8,19 @@
 // None of that may pass unseen, so the reader keeps here, per list, where its total was read and
 // which numbers it gave values to, and says it with the values replaced (ValoresLeidos.h):
 // - a number outside the records the program holds is listed at its own line, its values not read;
+// - a number said twice (a record already given values after another line of the same number
+//   label) is listed at its second line, naming the first, and its values are not read: they
+//   would overwrite the first record's in silence, and leave the record the line was meant for
+//   without its values;
 // - a total below the highest record described is raised to it (no value is dropped), listed at
-//   the total's line;
+//   the total's line with the line that numbered that record;
 // - records up to the total that the file does not describe are listed, at the total's line, as
 //   supposed with their initial values.
 // A refusal caused by a record that the count does not make (a group number beyond the groups
 // made) names the count's line and text as the likely cause (Causa).
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,13 +41,22 @@ class ListaContada {
   // `singular`/`plural`: the records as the message names them ("el grupo"/"los grupos"),
   // `femenino` their gender; `capacidad`: the highest number the program holds for the list.
   ListaContada(const char* singular, const char* plural, bool femenino, int capacidad)
-      : m_singular(singular), m_plural(plural), m_femenino(femenino), m_capacidad(capacidad) {}
+      : m_singular(singular),
+        m_plural(plural),
+        m_femenino(femenino),
+        m_capacidad(capacidad),
+        m_limite(capacidad) {}
 
   // The total line just read: the list holds `total` records from now on. `nueva`: the records
   // described before are gone (a group count makes its groups anew).
   void Total(const NumeroLeido& leido, int total, bool nueva);
+  // From now on a number above `limite` (and within the capacity) names no record either, for the
+  // reason `motivo`, listed under `clase`: a single-family building holds one typology although
+  // the format holds six. A `limite` of the capacity or more lifts it.
+  void Limita(int limite, std::string motivo, ClaseValor clase);
   // A value of the record `numero` (read at `leido`) is about to be read: whether the record can
-  // hold it. One that cannot is listed once, at its number's line, its values not read.
+  // hold it. One that cannot (a number beyond the records, or said twice) is listed once, at its
+  // number's line, its values not read.
   bool Registro(int numero, NumeroLeido& leido, AcotaValores& acota);
 
   // At the end of the reading: the total raised to the highest record described and the records
@@ -61,9 +74,16 @@ class ListaContada {
   const char* m_plural;
   bool m_femenino;
   int m_capacidad;
+  int m_limite;
+  std::string m_motivoLimite;
+  ClaseValor m_claseLimite = ClaseValor::Sustituido;
   NumeroLeido m_total;
   int m_tomado = 0;
-  std::set<int> m_descritos;
+  // Each record given values, with the line of each number that gave them, by its label: the
+  // reader's current number is shared by the lists of a section (a horizontal roof line after an
+  // inclined roof number is one of the horizontal type of that number), and a typology's values may
+  // follow the typology count; a number is said twice when the same label gives it again.
+  std::map<int, std::map<Et, int>> m_descritos;
 };
 
 // One number named as a cause: "línea 810, Numero total grupos huecos definidos: se ha leído "-7"
@@ -72,5 +92,5 @@ std::string CitaNumero(const NumeroLeido& n);
 // `motivo` with the counts that may have caused it, nearest first: ". La causa puede estar en la
 // ..." (`causas` as CitaNumero gives them); `motivo` alone when there is none.
 std::string ConCausas(const std::string& motivo, const std::vector<std::string>& causas);
-// Record numbers as a message names them: "3", "1 y 3", "3 a 9", "1, 3 a 5 y 7".
+// Record numbers as a message names them: "3", "1 y 3", "2 y 3", "3 a 9", "1, 3 a 5 y 7".
 std::string RangosNumeros(const std::vector<int>& numeros);

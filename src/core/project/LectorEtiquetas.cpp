@@ -206,14 +206,18 @@ class Lector {
 
   // The counted lists closed (CuentasLeidas.h): each total raised to the records the file
   // describes, the records it does not describe listed. The typologies of a single-family
-  // building are the kind's own (ViviendasLeidas.h), whatever the file counts.
+  // building are the kind's own (ViviendasLeidas.h), whatever the file counts. The zones a
+  // total makes and no zone record describes are listed; the zones of a tertiary building are
+  // made by their total, so no record lies beyond it (one is refused).
   void CierraListas() {
     if (m_tipoEdificio == 1 && m_tipologias.TotalLeido())
       m_ventilacion.UltimaTipologia = MenosUno(m_tipologias.Cierra(m_acota));
+    if (m_tipoEdificio == 2) m_zonas.Cierra(m_acota);
     for (auto& [etiqueta, tipos] : m_tiposEnvolvente)
       if (tipos.Lista.TotalLeido())
         m_construccion.*tipos.Grupo->NumTipos = MenosUno(tipos.Lista.Cierra(m_acota));
     m_grupos.Cierra(m_acota);
+    CierraColumna();
   }
 
   // ---- values -----------------------------------------------------------------------------
@@ -432,6 +436,15 @@ class Lector {
     for (const CampoTipologia& c : kCamposTipologia) {
       if (c.Etiqueta != et) continue;
       // Dwelling lines count only while the current typology is 1..6; a number beyond is listed.
+      // A single-family building has one typology: the ones its file counts besides are read and
+      // left out with their dwellings (ViviendasLeidas.h), a number beyond them is listed here.
+      if (m_tipoEdificio == 0) {
+        m_tipologias.Limita(std::max(m_tipologias.TotalTomado(), 1),
+                            "un edificio de viviendas unifamiliares tiene una sola tipología, la 1",
+                            ClaseValor::TipoEdificio);
+      } else {
+        m_tipologias.Limita(INT_MAX, "", ClaseValor::Sustituido);
+      }
       if (!m_tipologias.Registro(m_tipologia, m_tipologiaLeida, m_acota)) return;
       TipologiaVivienda& tipologia = m_ventilacion.Tipologia(m_tipologia);
       if (c.Entero != nullptr) {
@@ -459,6 +472,7 @@ class Lector {
       if (m_recintosCreados > 4 * kMaxRecintosProyecto)
         Falla("el fichero crea más de " + IntToStr(4 * kMaxRecintosProyecto) + " recintos");
       NuevosRecintos(zonas);
+      if (Actual()) m_zonas.Total(Leido(), zonas, true);
       return;
     }
     if (et == Et::NumDelRecinto) {
@@ -469,11 +483,8 @@ class Lector {
     }
     for (const CampoRecinto& c : kCamposRecinto) {
       if (c.Etiqueta != et) continue;
-      if (m_numero == kSinValor || m_numero < 0 || m_numero >= m_edificio.GetNumRecintos())
-        Falla(m_numero == kSinValor
-                  ? "hay datos de un recinto antes de su número"
-                  : "el recinto " + IntToStr(static_cast<long long>(m_numero) + 1) + " no existe");
-      Recinto* zona = m_edificio.GetRecinto(m_numero);
+      Recinto* zona = RecintoActual();
+      if (zona == nullptr) return;
       if (c.Texto == nullptr) {
         zona->*c.Real = Real();
       } else if (et == Et::NombreRecinto && !Actual()) {
@@ -483,6 +494,23 @@ class Lector {
       }
       return;
     }
+  }
+
+  // The zone of the current number, for a value of its record; nullptr when the number was said
+  // before (listed, CuentasLeidas.h). One the building does not hold is refused, naming the zone
+  // number and the zone count that may have caused it, as for an opening group.
+  Recinto* RecintoActual() {
+    if (m_numero == kSinValor) Falla("hay datos de un recinto antes de su número");
+    if (m_numero < 0 || m_numero >= m_edificio.GetNumRecintos()) {
+      const std::string motivo =
+          "el recinto " + IntToStr(static_cast<long long>(m_numero) + 1) + " no existe";
+      if (!Actual()) Falla(motivo);
+      std::vector<std::string> causas = m_zonas.Causa(&m_numeroLeido);
+      if (m_numero >= 0 && causas.size() == 2) std::swap(causas[0], causas[1]);
+      Falla(ConCausas(motivo + " (hay " + IntToStr(m_edificio.GetNumRecintos()) + ")", causas));
+    }
+    if (Actual() && !m_zonas.Registro(m_numero + 1, m_numeroLeido, m_acota)) return nullptr;
+    return m_edificio.GetRecinto(m_numero);
   }
 
   // Replaces the building's zones by n new ones. Openings that lay in a replaced zone move to
@@ -570,11 +598,24 @@ class Lector {
   }
 
   // ---- Cubiertas., Muros., Suelos. ------------------------------------------------------------
-  Recinto* ZonaEnvolvente() const {
+  // The zone of the current zone number, for an area of the type `tipos` is of: nullptr when the
+  // type already had that zone's areas after another zone number (listed, CuentasLeidas.h). One
+  // the building does not hold is refused, naming the zone number and the zone count.
+  Recinto* ZonaEnvolvente(const ListaContada& tipos) {
     if (m_zona == kSinValor) Falla("hay superficies de un recinto antes de su número");
-    if (m_zona < 1 || m_zona > m_edificio.GetNumRecintos())
-      Falla("el recinto " + IntToStr(m_zona) + " no existe (el edificio tiene " +
-            IntToStr(m_edificio.GetNumRecintos()) + ")");
+    if (m_zona < 1 || m_zona > m_edificio.GetNumRecintos()) {
+      std::vector<std::string> causas = {CitaNumero(m_zonaLeida)};
+      if (m_tipoEdificio == 2)
+        for (const std::string& causa : m_zonas.Causa()) causas.push_back(causa);
+      if (m_zona >= 1) std::reverse(causas.begin(), causas.end());
+      Falla(ConCausas("el recinto " + IntToStr(m_zona) + " no existe (el edificio tiene " +
+                          IntToStr(m_edificio.GetNumRecintos()) + ")",
+                      causas));
+    }
+    ListaContada& zonas =
+        m_zonasTipo.try_emplace({&tipos, m_numero}, "el recinto", "los recintos", false, kMaxRecintosProyecto)
+            .first->second;
+    if (!zonas.Registro(m_zona, m_zonaLeida, m_acota)) return nullptr;
     return m_edificio.GetRecinto(m_zona - 1);
   }
 
@@ -591,6 +632,7 @@ class Lector {
   void EnvolventeItem(Et et, std::span<const GrupoEnvolvente> grupos) {
     if (et == Et::NumRecinto) {
       m_zona = Entero();
+      m_zonaLeida = Leido();
       return;
     }
     for (const GrupoEnvolvente& g : grupos) {
@@ -609,8 +651,9 @@ class Lector {
       }
       for (const FilaZona& f : g.Filas) {
         if (f.Etiqueta != et) continue;
-        if (TiposDe(g).Registro(m_numero, m_numeroLeido, m_acota))
-          ZonaEnvolvente()->*f.Campo[m_numero - 1] = Real();
+        ListaContada& tipos = TiposDe(g);
+        if (!tipos.Registro(m_numero, m_numeroLeido, m_acota)) return;
+        if (Recinto* zona = ZonaEnvolvente(tipos)) zona->*f.Campo[m_numero - 1] = Real();
         return;
       }
       for (const ItemTipo& item : g.Items) {
@@ -659,9 +702,10 @@ class Lector {
   }
 
   // ---- Huecos. --------------------------------------------------------------------------------
-  // The group of the current number. One the building does not hold is refused, naming the
-  // group number and the group count that may have caused it: the number first when it can be no
-  // group's, else the count.
+  // The group of the current number; nullptr when the number was said before (listed,
+  // CuentasLeidas.h). One the building does not hold is refused, naming the group number and the
+  // group count that may have caused it: the number first when it can be no group's, else the
+  // count.
   Huecos* GrupoActual() {
     if (m_numero == kSinValor) Falla("hay datos de un grupo de huecos antes de su número");
     if (m_numero < 1 || m_numero > m_edificio.GetNumHuecos()) {
@@ -671,7 +715,7 @@ class Lector {
                           IntToStr(m_edificio.GetNumHuecos()) + ")",
                       causas));
     }
-    m_grupos.Registro(m_numero, m_numeroLeido, m_acota);
+    if (!m_grupos.Registro(m_numero, m_numeroLeido, m_acota)) return nullptr;
     return m_edificio.GetHuecos(m_numero - 1);
   }
 
@@ -681,6 +725,7 @@ class Lector {
       if (n > kMaxGruposHuecosProyecto)
         Falla("el número de grupos de huecos " + Cita(Texto()) + " pasa de " +
               IntToStr(kMaxGruposHuecosProyecto));
+      CierraColumna();
       m_gruposCreados += std::max(n, 0);
       if (m_gruposCreados > 4 * kMaxGruposHuecosProyecto)
         Falla("el fichero crea más de " + IntToStr(4 * kMaxGruposHuecosProyecto) + " grupos de huecos");
@@ -694,12 +739,13 @@ class Lector {
       return;
     }
     if (et == Et::NumGrupo) {
+      CierraColumna();
       m_numero = Entero();
       m_numeroLeido = Leido();
       return;
     }
     if (et == Et::NombreHueco) {
-      GrupoActual()->Nombre = Texto();
+      if (Huecos* grupo = GrupoActual()) grupo->Nombre = Texto();
       return;
     }
     if (et == Et::NumRecinto) {
@@ -709,6 +755,7 @@ class Lector {
     for (const CampoHueco& c : kCamposHueco) {
       if (c.Etiqueta != et) continue;
       Huecos* grupo = GrupoActual();
+      if (grupo == nullptr) return;
       switch (c.Clase) {
         case ClaseCampoHueco::Real:
           grupo->*c.Real = Real();
@@ -724,7 +771,13 @@ class Lector {
     }
     for (const ColumnaFichero& cf : kColumnasFichero) {
       if (et == cf.EtiquetaNumero) {
-        ColumnaHuecos* columna = GrupoActual()->GetColumna(cf.Columna);
+        CierraColumna();
+        Huecos* grupo = GrupoActual();
+        if (grupo == nullptr) {
+          m_columna = -1;  // the lines of the column are the group's, not read
+          return;
+        }
+        ColumnaHuecos* columna = grupo->GetColumna(cf.Columna);
         const size_t antes = m_acota.Sustituidos().size();
         m_cuentaColumna = Leido();
         const int n = Cuenta();
@@ -738,16 +791,19 @@ class Lector {
         columna->AddHuecos(n, m_edificio.GetRecinto(0));
         m_columna = cf.Columna;
         m_ventana = 0;
+        m_huecosColumna = n;
         return;
       }
       if (m_columna != cf.Columna) continue;
       if (et == cf.EtiquetaSeparacion) {
-        GrupoActual()->GetColumna(cf.Columna)->Separacion = Real();
+        if (Huecos* grupo = GrupoActual()) grupo->GetColumna(cf.Columna)->Separacion = Real();
         return;
       }
       for (const ObstaculoColumna& o : cf.Obstaculos) {
         if (o.Etiqueta != et) continue;
-        ColumnaHuecos* columna = GrupoActual()->GetColumna(cf.Columna);
+        Huecos* grupo = GrupoActual();
+        if (grupo == nullptr) return;
+        ColumnaHuecos* columna = grupo->GetColumna(cf.Columna);
         (o.Altura ? columna->AlturaObstaculo : columna->DistanciaObstaculo)[o.Slot] = Real();
         return;
       }
@@ -765,16 +821,39 @@ class Lector {
   // current column.
   void ZonaDeHueco() {
     if (m_tipoEdificio != 2 || m_columna < 0) return;
-    ColumnaHuecos* columna = GrupoActual()->GetColumna(m_columna);
+    Huecos* grupo = GrupoActual();
+    if (grupo == nullptr) return;
+    ColumnaHuecos* columna = grupo->GetColumna(m_columna);
     const int posicion = Entero();
     if (posicion < 0 || posicion >= m_edificio.GetNumRecintos())
-      Falla("el recinto " + IntToStr(posicion) + " de un hueco no existe (el edificio tiene " +
-            IntToStr(m_edificio.GetNumRecintos()) + ", numerados desde 0)");
+      Falla(ConCausas("el recinto " + IntToStr(posicion) + " de un hueco no existe (el edificio tiene " +
+                          IntToStr(m_edificio.GetNumRecintos()) + ", numerados desde 0)",
+                      m_zonas.Causa()));
     if (m_ventana >= columna->GetNumHuecos())
       Falla(ConCausas("hay más recintos de huecos que huecos en la orientación (" +
                           IntToStr(columna->GetNumHuecos()) + ")",
                       {CitaNumero(m_cuentaColumna)}));
     columna->SetRecinto(m_ventana++, m_edificio.GetRecinto(posicion));
+  }
+
+  // The column whose openings the zone lines place, ended (by the next count, group or the end of
+  // the file): in a tertiary building of the current format each opening of its count has its zone
+  // line, and the ones left without one lie in the first zone, where the count put them. That is
+  // listed at the count.
+  void CierraColumna() {
+    const int sinZona = m_huecosColumna - m_ventana;
+    m_huecosColumna = 0;
+    if (!Actual() || m_tipoEdificio != 2 || m_columna < 0 || sinZona <= 0) return;
+    std::vector<int> huecos;
+    for (int i = m_ventana + 1; i <= m_ventana + sinZona; ++i) huecos.push_back(i);
+    const bool uno = sinZona == 1;
+    m_acota.Anota({NombreEtiqueta(m_cuentaColumna.Etiqueta), m_cuentaColumna.Linea,
+                   Cita(m_cuentaColumna.Texto),
+                   std::string("que ") + (uno ? "el hueco " : "los huecos ") + RangosNumeros(huecos) +
+                       (uno ? ", del que el fichero no da el recinto, está"
+                            : ", de los que el fichero no da el recinto, están") +
+                       " en el primer recinto",
+                   ClaseValor::Supuesto});
   }
 
   // ---- Capas materiales. and Composiciones. --------------------------------------------------
@@ -1027,6 +1106,7 @@ class Lector {
   NumeroLeido m_numeroLeido;     // where m_numero was read
   NumeroLeido m_tipologiaLeida;  // where m_tipologia was read
   NumeroLeido m_cuentaColumna;   // where the opening count of m_columna was read
+  NumeroLeido m_zonaLeida;       // where m_zona was read
   // The counted lists (CuentasLeidas.h): typologies, envelope types by their total's label, groups.
   ListaContada m_tipologias{"la tipología", "las tipologías", true, 6};
   struct TiposEnvolvente {
@@ -1035,9 +1115,14 @@ class Lector {
   };
   std::map<Et, TiposEnvolvente> m_tiposEnvolvente;
   ListaContada m_grupos{"el grupo", "los grupos", false, kMaxGruposHuecosProyecto};
-  int m_zona = kSinValor;  // current zone number of the envelope sections, from 1
-  int m_columna = -1;      // current opening column (ColumnaHuecos index), -1 none
-  int m_ventana = 0;       // next opening of the column whose zone a zone line sets
+  // The zones of a tertiary building (current format), and the zones each envelope type gives
+  // areas for, by the type's list and number.
+  ListaContada m_zonas{"el recinto", "los recintos", false, kMaxRecintosProyecto};
+  std::map<std::pair<const ListaContada*, int>, ListaContada> m_zonasTipo;
+  int m_zona = kSinValor;   // current zone number of the envelope sections, from 1
+  int m_columna = -1;       // current opening column (ColumnaHuecos index), -1 none
+  int m_ventana = 0;        // next opening of the column whose zone a zone line sets
+  int m_huecosColumna = 0;  // openings the count of m_columna added, until the column is ended
   composicion* m_composicion = nullptr;
   std::unique_ptr<material> m_pendiente;
   int m_duplicados = 0;

@@ -1,21 +1,29 @@
-// The counts and record numbers of a labelled project file (typologies, envelope types, opening
-// groups, openings of an orientation) through the whole open: a number that names no record, a
-// total above or below the records the file describes, open with every such line listed with
-// what was read and what was taken, and the save writes what the message says; where the file
-// is refused, the reason names the count's line and text as the likely cause.
+// The counts and record numbers of a labelled project file (typologies, zones, envelope types and
+// their zones, opening groups, openings of an orientation) through the whole open: a number that
+// names no record or is said twice, a total above or below the records the file describes, open
+// with every such line listed with what was read and what was taken, and the save writes what the
+// message says; where the file is refused, the reason names the count's line and text as the
+// likely cause. Every count and record number of the whole fixtures, changed one at a time, is
+// named at its line or leaves the building the file's as written.
 #include "core/project/CuentasLeidas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/funbas/FunBas.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/ModosTrabajo.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
+#include "core/project/EtiquetasProyecto.h"
 #include "core/project/ProyectoPruebas.h"
 
 namespace {
@@ -66,6 +74,14 @@ Apertura Abre(const std::vector<std::string>& lineas) {
 std::vector<std::string> Cambiada(const char* fixture, int linea, const std::string& valor) {
   std::vector<std::string> lineas = LineasFixture(fixture);
   lineas.at(static_cast<size_t>(linea) - 1) = valor;
+  return lineas;
+}
+
+// The lines of a save, without their CR LF.
+std::vector<std::string> LineasGuardadas(const std::string& guardado) {
+  std::vector<std::string> lineas;
+  for (size_t p = 0, f; (f = guardado.find("\r\n", p)) != std::string::npos; p = f + 2)
+    lineas.push_back(guardado.substr(p, f - p));
   return lineas;
 }
 
@@ -168,20 +184,20 @@ TEST(CuentasLeidas, ATotalThatDoesNotMatchTheRecordsIsListedAndTheSaveSaysTheSam
       {200, "0",
        "Línea 200, Numero tipologias totales: se ha leído \"0\" y se toma 3, pues el fichero da valores "
        "hasta "
-       "la tipología 3.",
+       "la tipología 3 (línea 230).",
        nullptr},
       {200, "-7",
        "Línea 200, Numero tipologias totales: se ha leído \"-7\" y se toma 3, pues el fichero da valores "
        "hasta "
-       "la tipología 3.",
+       "la tipología 3 (línea 230).",
        nullptr},
       {312, "0",
        "Línea 312, Numero total tipos Cubierta Hz: se ha leído \"0\" y se toma 3, pues el fichero da valores "
-       "hasta el tipo 3.",
+       "hasta el tipo 3 (línea 334).",
        nullptr},
       {312, "2",
        "Línea 312, Numero total tipos Cubierta Hz: se ha leído \"2\" y se toma 3, pues el fichero da valores "
-       "hasta el tipo 3.",
+       "hasta el tipo 3 (línea 334).",
        nullptr},
   };
   for (const Caso& c : casos) {
@@ -197,10 +213,7 @@ TEST(CuentasLeidas, ATotalThatDoesNotMatchTheRecordsIsListedAndTheSaveSaysTheSam
     const std::string etiqueta = LineasFixture(kResidencial).at(static_cast<size_t>(c.Linea) - 2);
     EXPECT_EQ(ValorGuardado(a.Guardado, etiqueta), c.Guardado);
     // The records supposed are in the save: it opens again with nothing to tell.
-    std::vector<std::string> guardadas;
-    for (size_t p = 0, f; (f = a.Guardado.find("\r\n", p)) != std::string::npos; p = f + 2)
-      guardadas.push_back(a.Guardado.substr(p, f - p));
-    const Apertura otra = Abre(guardadas);
+    const Apertura otra = Abre(LineasGuardadas(a.Guardado));
     ASSERT_TRUE(otra.Abierto) << otra.Caja;
     EXPECT_EQ(otra.Caja, "");
     EXPECT_EQ(otra.Guardado, a.Guardado);
@@ -245,6 +258,29 @@ TEST(CuentasLeidas, ARefusalNamesTheCountThatMayHaveCausedIt) {
       {"completo_terciario.txt", 864, "0",
        "Línea 866: hay más recintos de huecos que huecos en la orientación (0). La causa puede estar en la "
        "línea 864, Numero ventanas sur, que dice \"0\""},
+      // A zone number beyond the zones the count makes, or of none, in the zone list, in an
+      // envelope type and at an opening: the zone number's line and the zone count's.
+      {"completo_terciario.txt", 242, "4",
+       "Línea 244: el recinto 4 no existe (hay 3). La causa puede estar en la línea 200, Numero total "
+       "recintos, que dice \"3\", o en la línea 242, Numero del recinto, que dice \"4\""},
+      {"completo_terciario.txt", 200, "2",
+       "Línea 244: el recinto 3 no existe (hay 2). La causa puede estar en la línea 200, Numero total "
+       "recintos, que dice \"2\", o en la línea 242, Numero del recinto, que dice \"3\""},
+      {"completo_terciario.txt", 202, "0",
+       "Línea 204: el recinto 0 no existe (hay 3). La causa puede estar en la línea 202, Numero del "
+       "recinto, que dice \"0\", o en la línea 200, Numero total recintos, que dice \"3\""},
+      {"completo_terciario.txt", 312, "4",
+       "Línea 314: el recinto 4 no existe (el edificio tiene 3). La causa puede estar en la línea 200, "
+       "Numero total recintos, que dice \"3\", o en la línea 312, Numero Recinto, que dice \"4\""},
+      {kResidencial, 316, "2",
+       "Línea 318: el recinto 2 no existe (el edificio tiene 1). La causa puede estar en la línea 316, "
+       "Numero Recinto, que dice \"2\""},
+      {kResidencial, 316, "0",
+       "Línea 318: el recinto 0 no existe (el edificio tiene 1). La causa puede estar en la línea 316, "
+       "Numero Recinto, que dice \"0\""},
+      {"completo_terciario.txt", 686, "3",
+       "Línea 686: el recinto 3 de un hueco no existe (el edificio tiene 3, numerados desde 0). La causa "
+       "puede estar en la línea 200, Numero total recintos, que dice \"3\""},
       // No number: refused at the count's own line.
       {kResidencial, 810, "muchos", "Línea 810: se esperaba un número entero"},
       {kResidencial, 810, "", "Línea 810: se esperaba un número entero"},
@@ -259,11 +295,271 @@ TEST(CuentasLeidas, ARefusalNamesTheCountThatMayHaveCausedIt) {
   }
 }
 
+// The lines of `lineas` from `desde` to `hasta` (from 1, both included; `hasta` = `desde` - 1 for
+// none) replaced by `nuevas`.
+std::vector<std::string> Reemplaza(std::vector<std::string> lineas, int desde, int hasta,
+                                   const std::vector<std::string>& nuevas) {
+  const auto inicio = lineas.begin() + (desde - 1);
+  lineas.insert(lineas.erase(inicio, inicio + (hasta - desde + 1)), nuevas.begin(), nuevas.end());
+  return lineas;
+}
+
+// A zone count above the zone records, a record number said twice (a zone, a zone of an envelope
+// type, a type, a typology, an opening group), a typology number of a single-family house and an
+// opening count above its zone lines: each is listed at its line with what the open took, and the
+// building is the one of the file that says what the message says (the record said twice left
+// out, the opening's zone line written). The save then opens with nothing to tell.
+TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Fixture;
+    int Linea;
+    const char* Valor;
+    std::vector<std::string> Dice;
+    // The file the building is: the changed one with lines Desde..Hasta replaced by Lineas.
+    int Desde = 1;
+    int Hasta = 0;
+    std::vector<std::string> Lineas = {};
+  };
+  const char* kTerciario = "completo_terciario.txt";
+  const Caso casos[] = {
+      {kTerciario,
+       200,
+       "4",
+       {"Línea 200, Numero total recintos: se ha leído \"4\" y se ha supuesto que el recinto 4, que el "
+        "fichero no describe, tiene sus valores iniciales."}},
+      {kTerciario,
+       202,
+       "2",
+       {"Línea 222, Numero del recinto: se ha leído \"2\" y se toma ninguno (el recinto 2 ya se ha leído en "
+        "la línea 202), y los valores que lo siguen no se leen.",
+        "Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que el recinto 1, que el "
+        "fichero no describe, tiene sus valores iniciales."},
+       221,
+       240},
+      {kTerciario,
+       312,
+       "2",
+       {"Línea 318, Numero Recinto: se ha leído \"2\" y se toma ninguno (el recinto 2 ya se ha leído en la "
+        "línea 312), y los valores que lo siguen no se leen."},
+       317,
+       322},
+      {kTerciario,
+       684,
+       "2,00",
+       {"Línea 684, Numero ventanas oeste: se ha leído \"2,00\" y se ha supuesto que el hueco 2, del que el "
+        "fichero no da el recinto, está en el primer recinto."},
+       687,
+       686,
+       {"*[I] Numero Recinto.", "0"}},
+      {kTerciario,
+       864,
+       "3,00",
+       {"Línea 864, Numero ventanas sur: se ha leído \"3,00\" y se ha supuesto que los huecos 2 y 3, de los "
+        "que el fichero no da el recinto, están en el primer recinto."},
+       867,
+       866,
+       {"*[I] Numero Recinto.", "0", "*[I] Numero Recinto.", "0"}},
+      {kResidencial,
+       812,
+       "2",
+       {"Línea 944, Numero grupo huecos: se ha leído \"2\" y se toma ninguno (el grupo 2 ya se ha leído en "
+        "la línea 812), y los valores que lo siguen no se leen.",
+        "Línea 810, Numero total grupos huecos definidos: se ha leído \"2\" y se ha supuesto que el grupo 1, "
+        "que el fichero no describe, tiene sus valores iniciales."},
+       943,
+       1074},
+      {kResidencial,
+       490,
+       "2",
+       {"Línea 518, Numero Muros ext: se ha leído \"2\" y se toma ninguno (el tipo 2 ya se ha leído en la "
+        "línea 490), y los valores que lo siguen no se leen."},
+       517,
+       544},
+      {kResidencial,
+       216,
+       "1",
+       {"Línea 216, Numero tipologia: se ha leído \"1\" y se toma ninguna (la tipología 1 ya se ha leído en "
+        "la línea 202), y los valores que la siguen no se leen."},
+       215,
+       228},
+      {kResidencial,
+       230,
+       "4",
+       {"Línea 200, Numero tipologias totales: se ha leído \"3\" y se toma 4, pues el fichero da valores "
+        "hasta la tipología 4 (línea 230).",
+        "Línea 200, Numero tipologias totales: se ha leído \"3\" y se ha supuesto que la tipología 3, que "
+        "el fichero no describe, tiene sus valores iniciales."}},
+      // The group said twice holds a glass of the other group's family: not read, not refused.
+      {"gemelo_bloque.txt",
+       516,
+       "2",
+       {"Línea 648, Numero grupo huecos: se ha leído \"2\" y se toma ninguno (el grupo 2 ya se ha leído en "
+        "la línea 516), y los valores que lo siguen no se leen."},
+       647,
+       778},
+      {"gemelo_vivienda.txt",
+       202,
+       "2",
+       {"Algunos valores del proyecto no corresponden a su tipo de edificio y se han ajustado a él:\n\n"
+        "Fichero: ",
+        "Línea 202, Numero tipologia: se ha leído \"2\" y se toma ninguna (un edificio de viviendas "
+        "unifamiliares tiene una sola tipología, la 1), y los valores que la siguen no se leen."},
+       201,
+       214},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Fixture) + " " + std::to_string(c.Linea) + " = " + c.Valor);
+    const std::vector<std::string> cambiadas = Cambiada(c.Fixture, c.Linea, c.Valor);
+    const Apertura a = Abre(cambiadas);
+    ASSERT_TRUE(a.Abierto) << a.Caja;
+    for (const std::string& dice : c.Dice)
+      EXPECT_NE(a.Caja.find(dice), std::string::npos) << dice << "\n" << a.Caja;
+    const Apertura igual = Abre(Reemplaza(cambiadas, c.Desde, c.Hasta, c.Lineas));
+    ASSERT_TRUE(igual.Abierto) << igual.Caja;
+    EXPECT_EQ(a.Guardado, igual.Guardado);
+    const Apertura otra = Abre(LineasGuardadas(a.Guardado));
+    ASSERT_TRUE(otra.Abierto) << otra.Caja;
+    EXPECT_EQ(otra.Caja, "");
+    EXPECT_EQ(otra.Guardado, a.Guardado);
+  }
+}
+
 TEST(CuentasLeidas, RecordNumbersAreNamedAsRanges) {
   EXPECT_EQ(RangosNumeros({1}), "1");
   EXPECT_EQ(RangosNumeros({1, 3}), "1 y 3");
   EXPECT_EQ(RangosNumeros({3, 4, 5, 6, 7, 8, 9}), "3 a 9");
   EXPECT_EQ(RangosNumeros({1, 3, 4, 5, 7}), "1, 3 a 5 y 7");
+  EXPECT_EQ(RangosNumeros({2, 3}), "2 y 3");
+  EXPECT_EQ(RangosNumeros({1, 2, 5, 7, 8, 9}), "1, 2, 5 y 7 a 9");
 }
+
+// ---- every count and record number of the whole current-format fixtures ----------------------
+
+// The label lines whose value counts records or numbers one (or counts something of a record:
+// dwellings, rooms, openings, units).
+bool EsCuenta(const std::string& etiqueta) {
+  return etiqueta.starts_with("*[I] Numero") || etiqueta.starts_with("[I] Numero") ||
+         etiqueta.starts_with("*[I] N ") || etiqueta == "*[I] Indice capa material." ||
+         etiqueta == "*[I] IndiceMaterial.";
+}
+
+// The lines of a box that name line `linea` of the file ("Línea 202, ..." or "... en la línea 202").
+std::vector<std::string> Nombran(const std::string& caja, int linea) {
+  std::vector<std::string> nombran;
+  for (size_t p = 0, f; p < caja.size(); p = f + 1) {
+    f = std::min(caja.find('\n', p), caja.size());
+    const std::string l = caja.substr(p, f - p);
+    bool nombra = false;
+    for (const char* inicio : {"Línea ", "línea "}) {
+      const std::string buscado = inicio + std::to_string(linea);
+      for (size_t q = l.find(buscado); q != std::string::npos && !nombra; q = l.find(buscado, q + 1)) {
+        const size_t fin = q + buscado.size();
+        nombra = fin == l.size() || !std::isdigit(static_cast<unsigned char>(l[fin]));
+      }
+    }
+    if (nombra) nombran.push_back(l);
+  }
+  return nombran;
+}
+
+// Whether `otras`, the save of a whole file with the value of the label `etiqueta` changed to
+// `valor`, is `guardadas`, the save of the file as it was, with that value alone changed as the
+// file says: one line differs at most, a value of that label, and it holds the value written.
+bool ComoEscrito(const std::vector<std::string>& guardadas, const std::vector<std::string>& otras,
+                 const std::string& etiqueta, const std::string& valor) {
+  if (guardadas.size() != otras.size()) return false;
+  int distintas = 0;
+  for (size_t i = 1; i < otras.size(); ++i) {
+    if (otras[i] == guardadas[i]) continue;
+    if (++distintas > 1 || otras[i - 1] != etiqueta) return false;
+    if (TFunBas::ParseReal(otras[i]) != TFunBas::ParseReal(valor)) return false;
+  }
+  return true;
+}
+
+struct Cambio {
+  int Linea;  // the value line, from 1
+  std::string Valor;
+};
+
+// Each count or record number of a file changed one at a time: +1, -1, 0, and the number that the
+// line before of the same label gives (a record number said twice). A count written as a real
+// ("1,00") keeps its decimals.
+std::vector<Cambio> CambiosDe(const std::vector<std::string>& lineas) {
+  std::vector<Cambio> cambios;
+  std::map<std::string, std::string> anterior;
+  for (size_t i = 0; i + 1 < lineas.size(); ++i) {
+    if (!EsCuenta(lineas[i])) continue;
+    const std::string& texto = lineas[i + 1];
+    const size_t coma = texto.find(',');
+    int v = 0;
+    if (!TryStrToInt(texto.substr(0, coma), v)) continue;
+    const std::string decimales = coma == std::string::npos ? "" : texto.substr(coma);
+    std::set<std::string> valores;
+    for (int n : {v + 1, v - 1, 0}) valores.insert(IntToStr(n) + decimales);
+    if (const auto a = anterior.find(lineas[i]); a != anterior.end()) valores.insert(a->second);
+    valores.erase(texto);
+    for (const std::string& valor : valores) cambios.push_back({static_cast<int>(i) + 2, valor});
+    anterior[lineas[i]] = texto;
+  }
+  return cambios;
+}
+
+// The current-format fixtures that hold a whole project (every section, as a save writes it).
+std::vector<std::string> FixturesEnteras() {
+  std::vector<std::string> enteras;
+  for (const std::string& nombre : pruebas::FixturesDeProyecto()) {
+    const std::vector<std::string> lineas = LineasFixture(nombre);
+    if (lineas.size() > 1 && lineas[1] == "TALVO v2.0" &&
+        std::ranges::count(lineas, std::string("** Seccion.")) == kNumSeccionesProyecto)
+      enteras.push_back(nombre);
+  }
+  return enteras;
+}
+
+class CuentasCambiadas : public ::testing::TestWithParam<std::string> {};
+
+// Every count and record number of a whole fixture changed one at a time, through the open: the
+// change is named at its line (the open refuses the file saying that line, or lists it, or lists
+// it otherwise than for the file as it is), or the building is the file's as written (its save is
+// the file's, or differs only in the value changed, as written). A change that makes another
+// building without a word fails.
+TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  const std::vector<std::string> lineas = LineasFixture(GetParam());
+  const Apertura sano = Abre(lineas);
+  ASSERT_TRUE(sano.Abierto) << sano.Caja;
+  const std::vector<std::string> guardadas = LineasGuardadas(sano.Guardado);
+  ASSERT_EQ(guardadas.size(), lineas.size());
+  const std::vector<Cambio> cambios = CambiosDe(lineas);
+  EXPECT_GT(cambios.size(), 100u);
+  for (const Cambio& c : cambios) {
+    const std::string& etiqueta = lineas.at(static_cast<size_t>(c.Linea) - 2);
+    SCOPED_TRACE("línea " + std::to_string(c.Linea) + " (" + etiqueta + ") " +
+                 lineas.at(static_cast<size_t>(c.Linea) - 1) + " -> " + c.Valor);
+    std::vector<std::string> cambiadas = lineas;
+    cambiadas.at(static_cast<size_t>(c.Linea) - 1) = c.Valor;
+    const Apertura a = Abre(cambiadas);
+    const std::vector<std::string> nombran = Nombran(a.Caja, c.Linea);
+    if (!nombran.empty() && (!a.Abierto || nombran != Nombran(sano.Caja, c.Linea))) continue;
+    if (!a.Abierto) {
+      ADD_FAILURE() << "refused without naming the line:\n" << a.Caja;
+      continue;
+    }
+    EXPECT_TRUE(ComoEscrito(guardadas, LineasGuardadas(a.Guardado), etiqueta, c.Valor))
+        << "another building, unsaid:\n"
+        << a.Caja;
+  }
+}
+
+std::string NombreDePrueba(const ::testing::TestParamInfo<std::string>& info) {
+  std::string nombre = info.param.substr(0, info.param.find('.'));
+  std::ranges::replace_if(
+      nombre, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+  return nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CuentasCambiadas, ::testing::ValuesIn(FixturesEnteras()), NombreDePrueba);
 
 }  // namespace

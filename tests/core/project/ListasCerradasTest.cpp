@@ -572,7 +572,7 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
       // Record numbers beyond those the program holds, whose values are not read; a total raised to
       // the records described, and a record it counts that the file does not describe.
       {"muros.txt", 50, "6", "ninguno (los tipos van del 1 al 5), y los valores que lo siguen no se leen"},
-      {"muros.txt", 14, "3", "4, pues el fichero da valores hasta el tipo 4"},
+      {"muros.txt", 14, "3", "4, pues el fichero da valores hasta el tipo 4 (línea 24)"},
       {"muros.txt", 14, "3", "que el tipo 3, que el fichero no describe, tiene sus valores iniciales"},
       {"suelos.txt", 36, "3", "ninguno (los tipos van del 1 al 2), y los valores que lo siguen no se leen"},
       {"cubiertas.txt", 42, "4",
@@ -580,6 +580,20 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
       {"tipologias_7.txt", 12, "7",
        "ninguna (las tipologías van del 1 al 6), y los valores que la siguen no se leen"},
       {"huecos.txt", 14, "3", "que el grupo 3, que el fichero no describe, tiene sus valores iniciales"},
+      // Tertiary files of some sections: zones they count and do not describe, openings without
+      // the zone line of each.
+      {"muros.txt", 10, "3",
+       "que los recintos 1 a 3, que el fichero no describe, tienen sus valores iniciales"},
+      {"cubiertas.txt", 10, "2",
+       "que los recintos 1 y 2, que el fichero no describe, tienen sus valores iniciales"},
+      {"huecos.txt", 10, "3",
+       "que los recintos 1 a 3, que el fichero no describe, tienen sus valores iniciales"},
+      {"terciario_recintos.txt", 10, "3",
+       "que el recinto 1, que el fichero no describe, tiene sus valores iniciales"},
+      {"huecos.txt", 36, "3.00",
+       "que los huecos 1 a 3, de los que el fichero no da el recinto, están en el primer recinto"},
+      {"huecos.txt", 38, "2,9",
+       "que los huecos 1 y 2, de los que el fichero no da el recinto, están en el primer recinto"},
       {"suelos.txt", 14, "Periférico", "\"SinAislamiento\""},
       {"suelos.txt", 24, "", "\"SinAislamiento\""},
       {"huecos.txt", 30, "Se facilita el V", "\"Estanco\""},
