@@ -34,8 +34,10 @@
 // hyphens. A project that does not exist or cannot be read gets its title, the reason and the
 // hyphens; the project open before stays, and the run goes on with the next name.
 //
-// The open takes each project of the list without a dialog, and replaces the open project without
-// asking, only while the run is under way (Programa::BateriaEnCurso, which the run alone sets):
+// A run over a list of projects first asks, as "Abrir" does, whether to save typed changes of the
+// open project, which the run replaces. The open then takes each project of the list without a
+// dialog, and replaces the open project without asking, only while the run is under way
+// (Programa::BateriaEnCurso, which the run alone sets):
 // the batch work modes by themselves do not make it, so after a run, and before the first one,
 // "Abrir" and "Guardar" ask for their file and the question before dropping typed changes comes,
 // whatever kind of building is opened. Whatever happens the run ends with that state and the two
@@ -67,14 +69,11 @@ namespace {
 
 const char* const kTituloBateria = "Bateria de calculo";
 
-// Marks the run as under way, with the batch flags set, while it lives; clears both when the run
-// ends, however it ends.
+// Sets the batch flags while it lives, and from Empieza marks the run as under way; clears both
+// when the run ends, however it ends.
 class FlagsBateria {
  public:
-  explicit FlagsBateria(TForm1& form) : form_(form) {
-    Programa::Actual().BateriaEnCurso = true;
-    Pon();
-  }
+  explicit FlagsBateria(TForm1& form) : form_(form) { Pon(); }
   ~FlagsBateria() {
     form_.ModoBateriaNuevo = 0;
     form_.ModoBateriaExistente = 0;
@@ -88,6 +87,8 @@ class FlagsBateria {
     form_.ModoBateriaNuevo = 1;
     form_.ModoBateriaExistente = 1;
   }
+  // From here on the open and save take the list's files without asking.
+  void Empieza() { Programa::Actual().BateriaEnCurso = true; }
 
  private:
   TForm1& form_;
@@ -280,6 +281,9 @@ bool ExisteEntrada(const std::string& ruta) {
 
 void TForm1::Button2Click(TObject*) {
   FlagsBateria flags(*this);
+  // What was typed last on the title page is the open project's: the window shows the project
+  // again when the run ends, and a run that reads nothing leaves it as it was.
+  StoreTituloAutor();
 
   // The list is read like a project file: a pipe or a huge file named so is refused at once.
   std::string bytes;
@@ -311,6 +315,11 @@ void TForm1::Button2Click(TObject*) {
       return;
     }
   }
+
+  // The run replaces the open project by the ones it reads: typed changes are not dropped
+  // without the question every other open asks ("Cancelar" starts nothing).
+  if (!lista.Nombres.empty() && !PuedeDejarProyecto()) return;
+  flags.Empieza();
 
   FicherosNoEscritos noEscritos;
   std::vector<std::string> noEncontrados;
@@ -393,7 +402,8 @@ void TForm1::Button2Click(TObject*) {
   }
   if (!lista.Nombres.empty() && !resumen.Cierra())
     noEscritos.Fallidos.insert(noEscritos.Fallidos.begin(), textoResumen + ": " + resumen.Motivo() + ".");
-  MuestraEdificioBase();
+  // A list without projects read nothing: the window stays on the building it showed.
+  if (!lista.Nombres.empty()) MuestraEdificioBase();
 
   if (const std::string texto = MensajeNoEscritos(noEscritos); !texto.empty())
     Application->MessageBox(texto, kTituloBateria,

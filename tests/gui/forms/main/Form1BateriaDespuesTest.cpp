@@ -191,4 +191,63 @@ TEST_F(BateriaDespuesTest, BeforeAnyRunOpenAsksForTheFile) {
   }
 }
 
+// A run replaces the open project by the list's: a typed change is not dropped without the
+// question. "Cancelar" starts nothing (no file written, the change stays), "Guardar" saves it into
+// the project's own file through the save dialog and then runs, "No" drops it and runs. A list
+// that names no project replaces nothing, asks nothing, and leaves the window as it was.
+TEST_F(BateriaDespuesTest, ARunAsksBeforeItDropsATypedChange) {
+  Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
+  TForm1* form = ArrancaYEntra();
+  PreparaCarpetas();
+  const fs::path oficina = trabajo_ / "oficina.txt";
+  AbreConDialogo(*form, oficina);
+  const std::map<std::string, std::string> loteAntes = Contenido(lote_);
+  const std::map<std::string, std::string> trabajoAntes = Contenido(trabajo_);
+
+  // A list without projects: nothing to replace.
+  Escribe(carpeta_ / "bateria.txt", lote_.string() + "/\r\n");
+  TecleaTitulo(*form, "Cambio sin guardar");
+  driver.ClearMessages();
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+  EXPECT_EQ(form->EEdifTitulo->Text(), "Cambio sin guardar");
+
+  Escribe(carpeta_ / "bateria.txt", lote_.string() + "/\r\np1.txt\r\np2.txt\r\n");
+  driver.ClearMessages();
+  driver.AnswerMessages({IDCANCEL});
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{kPregunta}));
+  EXPECT_EQ(Contenido(lote_), loteAntes) << "nothing calculated or written";
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, oficina.string());
+  EXPECT_EQ(form->EEdifTitulo->Text(), "Cambio sin guardar");
+
+  // "Guardar": the save dialog, the project's own file, then the run.
+  driver.ClearMessages();
+  driver.AnswerMessages({IDOK});
+  driver.AnswerFile(oficina.string());
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{kPregunta, "Bateria Terminada"}));
+  EXPECT_TRUE(driver.FileDialogs().back().Save);
+  EXPECT_NE(Lee(oficina).find("Cambio sin guardar"), std::string::npos) << "saved before the run";
+  EXPECT_EQ(Contenido(trabajo_).size(), trabajoAntes.size());
+  EXPECT_NE(Contenido(lote_), loteAntes) << "the run went on";
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, (lote_ / "p2.txt").string());
+
+  // "No": the change is dropped and the run goes on; the project's file stays as it was.
+  AbreConDialogo(*form, oficina);
+  const std::string guardado = Lee(oficina);
+  TecleaTitulo(*form, "Otro cambio");
+  driver.ClearMessages();
+  driver.AnswerMessages({IDNO});
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{kPregunta, "Bateria Terminada"}));
+  EXPECT_EQ(Lee(oficina), guardado);
+  EXPECT_EQ(form->GestorEdif->RutaProyecto, (lote_ / "p2.txt").string());
+
+  // Right after a run nothing was typed: the next run asks nothing.
+  driver.ClearMessages();
+  TestDriver::Click(form->Button2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
+}
+
 }  // namespace

@@ -23,6 +23,15 @@ class BateriaFicherosTest : public Form1Test {
     Programa::Actual().Modos.RTipoCalculos = 4;  // "Bateria (todo) Existente"
     form_ = ArrancaYEntra();
     AnadeServicio(Activo(), "Si", "No", "ACS");
+    // The window starts on a project opened as it is on disk: a run asks before it replaces a
+    // project with changes that were not saved, which these tests are not about.
+    const fs::path inicio = carpeta_ / "inicio" / "inicio.txt";
+    Guarda(inicio);
+    driver.AnswerMessages({IDNO});
+    driver.AnswerFile(inicio.string());
+    TestDriver::Click(form_->SBAbrir);
+    ASSERT_EQ(Form1->GestorEdif->RutaProyecto, inicio.string());
+    driver.ClearMessages();
   }
   // A sound project, saved by the program's writer.
   void Guarda(const fs::path& ruta) {
@@ -393,6 +402,7 @@ TEST_F(BateriaFicherosTest, NoNameLetsTheHourlyFileLandOutsideTheFolderOrOnAnoth
   const std::string proyecto = Lee(lote / "x.txt");
   const std::string prefijo = lote.string() + "/";
 
+  DescartaEdificioDePrueba(*form_);
   Lanza(prefijo + "\r\n/../x.txt\r\nsub/x.txt\r\n");
 
   EXPECT_EQ(Lee(lote / "x.txt"), proyecto);

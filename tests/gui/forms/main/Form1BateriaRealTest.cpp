@@ -53,6 +53,7 @@ TEST_F(BateriaRealTest, ThreeSavedProjectsAreCalculatedIntoTheSummaryAndHourlyFi
 
   const std::string prefijo = lote.string() + "/";
   Escribe(carpeta_ / "bateria.txt", prefijo + "\r\ncasa1.txt\r\ncasa2.txt\r\noficina.txt\r\n");
+  DescartaEdificioDePrueba(*form);
   TestDriver::Click(form->Button2);
 
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
@@ -122,6 +123,7 @@ TEST_F(BateriaRealTest, AProjectNamedWithAccentsIsRatedWhicheverEncodingTheListI
   ASSERT_TRUE(WriteProyecto(*edificio, proyecto.string(), TDate{2026, 12, 12}, error)) << error;
 
   const std::string prefijo = lote.string() + "/";
+  DescartaEdificioDePrueba(*form);
   const struct {
     const char* como;
     std::string nombre;  // the name's bytes in the list
@@ -172,6 +174,7 @@ TEST_F(BateriaRealTest, AProjectWithoutServicesGetsTheReasonAndNoClass) {
 
   const std::string prefijo = lote.string() + "/";
   Escribe(carpeta_ / "bateria.txt", prefijo + "\r\nsinservicios.txt\r\ncasa.txt\r\n");
+  DescartaEdificioDePrueba(*form);
   TestDriver::Click(form->Button2);
 
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"Bateria Terminada"}));
@@ -250,6 +253,7 @@ TEST_F(BateriaRealTest, AProjectThatCannotBeReadIsReportedInTheSummaryAndTheRunG
 
   const std::string prefijo = lote.string() + "/";
   Escribe(carpeta_ / "bateria.txt", prefijo + "\r\ncasa1.txt\r\nmalo.txt\r\ncasa2.txt\r\n");
+  DescartaEdificioDePrueba(*form);
   TestDriver::Click(form->Button2);
 
   EXPECT_EQ(driver.MessageTexts(),

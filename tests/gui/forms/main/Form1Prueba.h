@@ -144,6 +144,16 @@ class Form1Test : public UiTest {
 
   Edificio* Activo() const { return Form1->GestorEdif->m_activo; }
 
+  // A test that made its project files by changing the window's own building leaves that building
+  // changed and unsaved: "Nuevo", answered "No" to the question before it is dropped, leaves a
+  // new project, so that what the test does next (a batch run, an open) asks nothing of it.
+  void DescartaEdificioDePrueba(TForm1& form) {
+    driver.AnswerMessages({IDNO});
+    TestDriver::Click(form.SBNuevo);
+    ASSERT_EQ(driver.MessageTexts(), std::vector<std::string>{"¿Quiere guardar el proyecto?"});
+    driver.ClearMessages();
+  }
+
   // A residential service with one equipment record whose flags are given: an electric water
   // heater when it makes hot water, a condensing gas boiler when it is a combined one, one unit
   // each, so that a building saved with it opens with nothing to tell of its equipment.
