@@ -20,7 +20,11 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libzip-de
           qt6-translations-l10n)
 # Only for the tests: LibreOffice without its windows reads the written reports back and converts
 # them to PDF, poppler draws their pages, and the Liberation fonts stand in for Times New Roman (the windows use them too).
-TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils fonts-liberation2)
+# The file dialogs are typed on an X display of their own (tests/teclado_espanol.sh): the X server
+# without a screen, a window manager, the keyboard layouts and their setter, the X locale files with
+# the compose tables that make "ó" of the dead key and "o", xprop and xdotool.
+TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils fonts-liberation2
+               xvfb openbox x11-xkb-utils xkb-data libx11-data x11-utils xdotool)
 
 install_missing() {
   local missing=() seen=" "

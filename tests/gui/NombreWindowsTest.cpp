@@ -966,6 +966,114 @@ TEST_F(CarpetasWindowsTest, AWindowsFolderPickedAfterAProjectLeavesTheNameBoxAnd
   }
 }
 
+// A path typed whole in the name box, through folders named in Windows-1252 on disk: none, one,
+// two, three levels with one in UTF-8 between two in Windows-1252, absolute or from the folder on
+// view, a new name in either encoding or the name of a file kept in Windows-1252; beside "Año
+// Señora" in Windows-1252 stands its twin in UTF-8 (a copy from a Windows archive beside the
+// user's own), which holds no "Peña". "Guardar" saves the project into those very folders (none
+// made beside them), over the file that name reads as, after asking; "Abrir" of the same path then
+// opens it. Before, a path through two such folders went into the twin, where no "Peña" is, and
+// the save failed ("no existe el fichero o la carpeta").
+TEST_F(CarpetasWindowsTest, APathTypedThroughFoldersNamedInWindows1252SavesAndOpensThere) {
+  const std::string ano = archivo_ + "/A\xF1o Se\xF1ora";
+  const std::string anoUtf8 = archivo_ + "/A\xC3\xB1o Se\xC3\xB1ora";
+  const std::string enie = "\xF1";
+  std::filesystem::create_directories(ano + "/Pe" + enie + "a");
+  std::filesystem::create_directories(ano + "/Medio/Pe" + enie + "a");
+  std::filesystem::create_directories(anoUtf8);
+  std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/minimo.txt",
+                             ano + "/Pe" + enie + "a/ni" + enie + "o.txt");
+  TForm1* form = Arranca();
+  const struct {
+    const char* tecleado;  // below "archivo" when it starts with "/", else from the folder on view
+    std::string enDisco;   // the project's file, as the disk holds it
+    bool existe;           // the save replaces it, once the user says so
+  } casos[] = {
+      {"/Otra/nuevo.txt", archivo_ + "/Otra/nuevo.txt", false},
+      {"/Peña/nuevo.txt", pena_ + "/nuevo.txt", false},
+      {"/Peña/Subñ/nuevo.txt", pena_ + "/Sub" + enie + "/nuevo.txt", false},
+      {"/Año Señora/Peña/nuevo.txt", ano + "/Pe" + enie + "a/nuevo.txt", false},
+      {"Año Señora/Peña/Núñez.txt",
+       ano + "/Pe" + enie +
+           "a/N\xC3\xBA\xC3\xB1"
+           "ez.txt",
+       false},
+      {"/Año Señora/Peña/niño.txt", ano + "/Pe" + enie + "a/ni" + enie + "o.txt", true},
+      {"/Año Señora/Medio/Peña/nuevo.txt", ano + "/Medio/Pe" + enie + "a/nuevo.txt", false},
+      {"/Año Señora/nuevo.txt", anoUtf8 + "/nuevo.txt", false},  // of the twins, the one typed
+  };
+  for (const auto& c : casos) {
+    const std::string tecleado = c.tecleado[0] == '/' ? archivo_ + c.tecleado : c.tecleado;
+    SCOPED_TRACE(tecleado);
+    for (const TFileDialogRequest* pedido : {&guardar_, &abrir_}) {
+      SCOPED_TRACE(pedido->Save ? "Guardar" : "Abrir");
+      std::string elegido;
+      {
+        QFileDialog dialogo;
+        SetUpFileDialog(dialogo, *pedido);
+        dialogo.show();
+        TecleaYEnter(dialogo, tecleado);
+        ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+        elegido = FicheroElegidoEnDisco(dialogo);
+      }
+      driver.AnswerFile(elegido);
+      TestDriver::Click(pedido->Save ? form->SBGuardar : form->SBAbrir);
+      std::vector<std::string> preguntas;
+      if (pedido->Save && c.existe)
+        preguntas.push_back("El archivo " + c.enDisco + " ya existe. ¿Desea reemplazarlo?");
+      EXPECT_EQ(driver.MessageTexts(), preguntas) << elegido;
+      EXPECT_EQ(form->GestorEdif->RutaProyecto, c.enDisco);
+      driver.ClearMessages();
+    }
+  }
+  // No folder was made beside those the disk holds.
+  EXPECT_FALSE(std::filesystem::exists(archivo_ + "/Peña"));
+  EXPECT_FALSE(std::filesystem::exists(anoUtf8 + "/Peña"));
+  EXPECT_FALSE(std::filesystem::exists(ano + "/Peña"));
+  EXPECT_FALSE(std::filesystem::exists(ano + "/Medio/Peña"));
+  EXPECT_FALSE(std::filesystem::exists(ano + "/Pe" + enie + "a/niño.txt"));
+}
+
+// "Guardar imagen" of the print preview, a path typed in its dialog through two folders named in
+// Windows-1252: the picture is written into them. Typed again, the dialog asks before it replaces
+// the picture, as it asks about a file the toolkit sees: "No" leaves the dialog open, "Sí" confirms.
+TEST_F(CarpetasWindowsTest, ThePrintPreviewSavesItsPictureThroughATypedPathOfWindowsFolders) {
+  TPrintPreview vista(nullptr);
+  QImage dibujo(200, 100, QImage::Format_RGB32);
+  dibujo.fill(Qt::white);
+  vista.SetPicture(dibujo);
+  driver.CancelFile();
+  TestDriver::Click(vista.BGuardar);
+  ASSERT_FALSE(driver.FileDialogs().empty());
+  const TFileDialogRequest pedido = driver.FileDialogs().back();
+  const std::string tecleado = archivo_ + "/Peña/Subñ/página";
+  const std::string destino = pena_ + "/Sub\xF1/p\xC3\xA1gina.png";
+  for (const int respuesta : {0, IDNO, IDYES}) {
+    SCOPED_TRACE(respuesta);
+    driver.ClearMessages();
+    if (respuesta != 0) driver.AnswerMessages({respuesta});
+    QFileDialog dialogo;
+    SetUpFileDialog(dialogo, pedido);
+    dialogo.show();
+    TecleaYEnter(dialogo, tecleado);
+    if (respuesta == 0) {
+      EXPECT_TRUE(driver.Messages().empty()) << Mensajes();
+    } else {
+      ASSERT_EQ(driver.Messages().size(), 1u);
+      EXPECT_EQ(driver.Messages()[0].text, "El fichero página.png ya existe.\n¿Desea reemplazarlo?");
+      EXPECT_EQ(driver.Messages()[0].caption, "Guardar imagen");
+    }
+    EXPECT_EQ(dialogo.result() == QDialog::Accepted, respuesta != IDNO);
+    if (respuesta == IDNO) continue;
+    EXPECT_EQ(FicheroElegidoEnDisco(dialogo), destino);
+    driver.ClearMessages();
+    driver.AnswerFile(FicheroElegidoEnDisco(dialogo));
+    TestDriver::Click(vista.BGuardar);
+    EXPECT_TRUE(driver.Messages().empty()) << Mensajes();
+    EXPECT_TRUE(std::filesystem::exists(destino));
+  }
+}
+
 // "Guardar imagen" of the print preview, given a folder named in Windows-1252 as the save dialog now
 // gives it (in its own bytes): the picture is written there, a PNG of the page, with no message.
 TEST_F(CarpetasWindowsTest, ThePrintPreviewSavesItsPictureIntoAWindowsFolder) {

@@ -70,21 +70,38 @@ class Busqueda {
     return std::nullopt;
   }
 
-  // The folders found from `i` on, each the first spelling that is one, then the rest as given.
-  Grafia Aproxima(Grafia hecha, size_t i) const {
+  // The folders found from `i` on below `hecha`, then the rest as given. Of a folder's spellings,
+  // the one whose folder holds the most of the folders after it is taken (of those that hold as
+  // many, the first tried): where a folder's two spellings are both on disk, the path goes on in
+  // the one that holds the rest of it. `hallados` counts the folders found.
+  Grafia Aproxima(const Grafia& hecha, size_t i, size_t* hallados = nullptr) const {
+    Grafia ruta = hecha;
     for (; i < partes_.size(); ++i) {
       const bool ultima = i + 1 == partes_.size();
-      const std::vector<Grafia> grafias = Grafias(partes_[i]);
-      const Grafia* elegida = &grafias.front();
-      if (!ultima && !SeCopia(partes_[i]))
-        for (const Grafia& g : grafias)
-          if (EsCarpeta(Une(hecha, g, false).Bytes)) {
-            elegida = &g;
-            break;
-          }
-      hecha = Une(hecha, SeCopia(partes_[i]) ? Grafia{partes_[i], partes_[i]} : *elegida, ultima);
+      if (SeCopia(partes_[i]) || ultima) {
+        ruta = Une(ruta, {partes_[i], partes_[i]}, ultima);
+        continue;
+      }
+      std::optional<Grafia> mejor;
+      size_t mas = 0;
+      for (const Grafia& g : Grafias(partes_[i])) {
+        const Grafia siguiente = Une(ruta, g, false);
+        if (!EsCarpeta(siguiente.Bytes)) continue;
+        size_t debajo = 0;
+        Grafia resto = Aproxima(siguiente, i + 1, &debajo);
+        if (!mejor || debajo > mas) {
+          mejor = std::move(resto);
+          mas = debajo;
+        }
+      }
+      if (mejor) {
+        if (hallados != nullptr) *hallados = 1 + mas;
+        return *mejor;
+      }
+      ruta = Une(ruta, {partes_[i], partes_[i]}, false);  // not on disk: the rest as given
     }
-    return hecha;
+    if (hallados != nullptr) *hallados = 0;
+    return ruta;
   }
 
  private:

@@ -35,7 +35,8 @@ enum class EntradaEnDisco {
 // `que` asks for. Where a folder's two spellings are both folders, the other is looked in too when
 // the first does not hold the rest of the path. `Bytes` is the path to use, `Texto` the same read
 // as text (each part as its spelling reads). What cannot be found stays as given: the folders found
-// lead to the rest of the path as written (a new file is saved into the folder the user sees), and
+// lead to the rest of the path as written (a new file is saved into the folder the user sees; of a
+// folder's two spellings, into the one that holds the more of the folders after it), and
 // `encontrada`, when given, says whether the whole path was found. "", "." and ".." parts are kept
 // as written; a path ending in "/" names a folder, looked for as one (found only when `que` asks
 // for a folder), its final "/" kept.

@@ -1,10 +1,14 @@
 // The open and save dialogs; see FileDialogs.h.
 #include "gui/platform/ui/FileDialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QSplitter>
@@ -50,6 +54,36 @@ std::string CaseBlind(const std::string& pattern) {
     }
   }
   return result;
+}
+
+// The list of completions that typing in the name box opens (the entries of the folder that start
+// with what was typed) is a window of its own that takes the keyboard while it is shown: it is then
+// what the input method asks whether it takes typed text, and the list says it takes none. The
+// input method then passes the keys on as they come: a dead key (´ on a Spanish keyboard, "ó" being
+// ´ then o) reaches the list as a key without text and is lost, and the letter after it comes
+// alone. The list passes every key it gets, and the text an input method composes, to the name
+// box; it answers the input method for the name box too, which then composes as it does with the
+// list closed.
+class ListaQueEscribeEnLaCaja : public QObject {
+ public:
+  explicit ListaQueEscribeEnLaCaja(QLineEdit& caja) : QObject(&caja), caja_(caja) {}
+
+ protected:
+  bool eventFilter(QObject* /*lista*/, QEvent* evento) override {
+    if (evento->type() != QEvent::InputMethodQuery) return false;
+    QCoreApplication::sendEvent(&caja_, evento);
+    return true;
+  }
+
+ private:
+  QLineEdit& caja_;
+};
+
+void ComponeConLaListaAbierta(QFileDialog& dialog) {
+  auto* caja = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QCompleter* completa = caja != nullptr ? caja->completer() : nullptr;
+  if (completa == nullptr || completa->popup() == nullptr) return;
+  completa->popup()->installEventFilter(new ListaQueEscribeEnLaCaja(*caja));
 }
 
 std::string Trimmed(const std::string& text) {
@@ -159,4 +193,6 @@ void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request) {
                       lugares->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lugares);
     if (ancho > lugares->width()) division->setSizes({ancho, std::max(1, dialog.width() - ancho)});
   }
+  // An accent typed with the dead key while the list of completions is open.
+  ComponeConLaListaAbierta(dialog);
 }

@@ -77,8 +77,11 @@ std::vector<std::string> NameFilters(const std::string& filter);
 // Windows archive keeps its Windows-1252 bytes), which the toolkit leaves out, under their names
 // read as Windows-1252; such a folder is picked, entered, typed and gone back to as any other
 // (ListaDeFicheros.h). Execute gives the file confirmed as the disk holds it (such names in their
-// own bytes); a name typed is given as typed, which RutaEnDisco (NombresEnDisco.h) leads to the
-// file. The dialog starts in the request's folder even when a part of it is such a name.
+// own bytes); a path typed is given with its folders as the disk holds them and its name as typed,
+// which RutaEnDisco (NombresEnDisco.h) leads to a file the disk holds under the other spelling. The
+// dialog starts in the request's folder even when a part of it is such a name. An accent typed with
+// a dead key ("´" then "o" for "ó") reaches the name box whether or not the list of completions
+// that typing opens is shown.
 void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request);
 
 // A file's size in the dialog's list, with the program's decimal separator: "1019 bytes",

@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/Dialogs.h"
 #include "core/platform/text/Cp1252.h"
 #include "core/platform/text/NombresEnDisco.h"
 #include "gui/platform/ui/FileDialogs.h"
@@ -926,14 +927,19 @@ class EleccionAjenos : public QObject {
 
   // The file confirmed, `texto` being what the dialog gives for it, as the disk holds it: an entry of
   // this list's own picked is its bytes, even where another entry reads alike, and a name confirmed
-  // inside a folder entered goes into that very folder.
+  // inside a folder entered goes into that very folder. The folders of a path typed are those the
+  // disk holds under either spelling (GrafiaEnDisco), however many are named in Windows-1252; its
+  // name is as typed.
   std::string EnDisco(const QString& texto) const {
     if (const EntradaAjena* e = Elegida(); e != nullptr && !e->Carpeta) return lista_.RutaDentro() + e->Bytes;
+    std::string ruta = QFile::encodeName(texto).toStdString();
     if (lista_.Dentro()) {
       const QString dentro = lista_.TextoDentro() + QLatin1Char('/');
-      if (texto.startsWith(dentro)) return lista_.RutaDentro() + texto.mid(dentro.size()).toStdString();
+      if (texto.startsWith(dentro)) ruta = lista_.RutaDentro() + texto.mid(dentro.size()).toStdString();
     }
-    return QFile::encodeName(texto).toStdString();
+    const size_t barra = ruta.rfind('/');
+    if (barra == std::string::npos) return ruta;
+    return CarpetaEnDisco(ruta.substr(0, barra + 1)) + ruta.substr(barra + 1);
   }
 
  protected:
@@ -1165,7 +1171,28 @@ class EleccionAjenos : public QObject {
         caja->setText(confirmado_);
       }
     }
+    if (!AceptaReemplazar()) return;
     static_cast<QDialog&>(dialogo_).accept();  // the file dialog's own confirmation
+  }
+
+  // A save dialog asks before it replaces a file, unless told not to; it asks only about the files
+  // its model sees. One it does not see (named in Windows-1252, or in a folder so named), which the
+  // dialog gives as the disk holds it, is asked about here in the same words, and a "No" leaves the
+  // dialog open, as the toolkit's does.
+  bool AceptaReemplazar() const {
+    if (dialogo_.acceptMode() != QFileDialog::AcceptSave ||
+        dialogo_.testOption(QFileDialog::DontConfirmOverwrite))
+      return true;
+    const QStringList elegidos = dialogo_.selectedFiles();
+    if (elegidos.isEmpty()) return true;
+    const QFileInfo texto(QFileInfo(elegidos.front()).absoluteFilePath());
+    if (texto.exists()) return true;  // the toolkit's own: it asks itself
+    const std::string enDisco = EnDisco(texto.absoluteFilePath());
+    struct stat datos {};
+    if (::stat(enDisco.c_str(), &datos) != 0 || S_ISDIR(datos.st_mode)) return true;
+    const std::string nombre = LenientUtf8(enDisco.substr(enDisco.rfind('/') + 1));
+    return MessageBox("El fichero " + nombre + " ya existe.\n¿Desea reemplazarlo?",
+                      dialogo_.windowTitle().toStdString(), MB_YESNO | MB_ICONWARNING) == IDYES;
   }
 
   // The views on the folder now on view, and the folder box naming it; when it is the same folder

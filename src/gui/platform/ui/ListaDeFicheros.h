@@ -33,6 +33,8 @@ void ListaConNombresAjenos(QFileDialog& dialogo, const std::string& carpeta);
 
 // The file `dialogo` confirmed (its first selected file) as the disk holds it: an entry of the list's
 // own picked is its own bytes, even where another entry of its folder reads alike, and a name
-// confirmed inside a folder entered through the list is in that folder's bytes; any other is the
-// path the dialog gives.
+// confirmed inside a folder entered through the list is in that folder's bytes; the folders of a
+// path typed are those the disk holds under either spelling, one or several named in Windows-1252
+// (GrafiaEnDisco), and its name is as typed. A save dialog that asks before it replaces a file asks
+// so about such a file too, which the toolkit does not see.
 std::string FicheroElegidoEnDisco(const QFileDialog& dialogo);

@@ -62,12 +62,13 @@ std::string W(std::string ruta) {
 // folder copied from a Windows archive (Windows-1252 bytes), one inside it, one inside a folder the
 // user's system named in UTF-8; where a folder's two spellings are both on disk, the file is looked
 // for in the other when the first lacks it. What the disk does not hold keeps the folders found and
-// the rest as given, so a new file is saved in the folder the user sees.
+// the rest as given, so a new file is saved in the folder the user sees: through every folder so
+// named, and in the one of two that read alike that holds the rest of its folders.
 TEST(RutaEnDisco, FindsEveryPartOfAPathInEitherSpelling) {
   const fs::path raiz = fs::temp_directory_path() / ("talvo-partes-" + std::to_string(::getpid()));
   fs::remove_all(raiz);
   const std::string r = raiz.string() + "/";
-  for (const char* carpeta : {"Bego~a/Sub~", "José/Pe~a", "N%~ez", "Núñez"})
+  for (const char* carpeta : {"Bego~a/Sub~/Medio/Pe~a", "José/Pe~a", "N%~ez/Sub", "Núñez"})
     fs::create_directories(r + W(carpeta));
   for (const char* fichero : {"Bego~a/casa.txt", "Bego~a/Sub~/x.txt", "José/Pe~a/y.txt", "N%~ez/z.txt"})
     std::ofstream(r + W(fichero)) << "x";
@@ -87,6 +88,17 @@ TEST(RutaEnDisco, FindsEveryPartOfAPathInEitherSpelling) {
       {"la misma, ruta en Windows-1252", "Jos@/Pe~a/y.txt", fichero, "José/Pe~a/y.txt", true},
       {"las dos carpetas en disco, el fichero en la otra", "Núñez/z.txt", fichero, "N%~ez/z.txt", true},
       {"un fichero nuevo en la carpeta vista", "Begoña/nuevo.txt", fichero, "Bego~a/nuevo.txt", false},
+      {"un fichero nuevo en dos carpetas en Windows-1252", "Begoña/Subñ/nuevo.txt", fichero,
+       "Bego~a/Sub~/nuevo.txt", false},
+      {"un fichero nuevo, ruta en Windows-1252", "Bego~a/Sub~/nuevo.txt", fichero, "Bego~a/Sub~/nuevo.txt",
+       false},
+      {"un fichero nuevo en Windows-1252", "Begoña/Subñ/niño.txt", fichero, "Bego~a/Sub~/niño.txt", false},
+      {"una carpeta UTF-8 entre carpetas en Windows-1252", "Begoña/Subñ/Medio/Peña/nuevo.txt", fichero,
+       "Bego~a/Sub~/Medio/Pe~a/nuevo.txt", false},
+      {"las dos carpetas en disco, un fichero nuevo en la escrita", "Núñez/nuevo.txt", fichero,
+       "Núñez/nuevo.txt", false},
+      {"las dos carpetas en disco, un fichero nuevo en la que sigue la ruta", "Núñez/Sub/nuevo.txt", fichero,
+       "N%~ez/Sub/nuevo.txt", false},
       {"una carpeta que no existe", "Nadieñ/casa.txt", fichero, "Nadieñ/casa.txt", false},
       {"un fichero donde va una carpeta", "Begoña/casa.txt/x.txt", fichero, "Bego~a/casa.txt/x.txt", false},
       {"una carpeta", "Begoña/Subñ", carpeta, "Bego~a/Sub~", true},
