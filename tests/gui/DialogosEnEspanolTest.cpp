@@ -20,13 +20,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,10 +125,7 @@ class DialogosEnEspanolTest : public RecorridoPrueba {
   void SetUp() override {
     RecorridoPrueba::SetUp();
     traductor_ = CargaTraduccionesQt();
-    // The toolkit's dialogs keep their state (the list's columns, the folders visited) in the
-    // user's settings and take it up again: the test's own, so that no earlier run shapes them.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(carpeta_.string()));
+    ajustes_.emplace(carpeta_);
   }
   void TearDown() override {
     if (traductor_ != nullptr) {
@@ -137,8 +133,7 @@ class DialogosEnEspanolTest : public RecorridoPrueba {
       delete traductor_;
     }
     QLocale::setDefault(idiomaAntes_);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    ajustes_.reset();
     RecorridoPrueba::TearDown();
   }
   // Saves a dialog's picture under $TALVO_CAPTURAS (else the test's folder).
@@ -148,6 +143,8 @@ class DialogosEnEspanolTest : public RecorridoPrueba {
   }
   QTranslator* traductor_ = nullptr;
   const QLocale idiomaAntes_;
+
+  std::optional<AjustesDeDialogosEn> ajustes_;
 };
 
 TEST_F(DialogosEnEspanolTest, TheProjectsDialogsTheirQuestionAndTheToolkitsTextsAreSpanish) {

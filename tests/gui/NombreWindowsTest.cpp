@@ -23,14 +23,13 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,17 +44,12 @@ namespace {
 
 class NombreWindowsTest : public RecorridoPrueba {
  protected:
-  // The toolkit's dialogs keep their state (the order of the list, its view, the folders visited)
-  // in the user's settings and take it up again: the test's own, so that no earlier run, nor the
-  // user's own, shapes them.
   void SetUp() override {
     RecorridoPrueba::SetUp();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(carpeta_.string()));
+    ajustes_.emplace(carpeta_);
   }
   void TearDown() override {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    ajustes_.reset();
     RecorridoPrueba::TearDown();
   }
   // The rows of `vista`'s folder: each one's texts, column by column.
@@ -184,6 +178,8 @@ class NombreWindowsTest : public RecorridoPrueba {
     }
     return false;
   }
+
+  std::optional<AjustesDeDialogosEn> ajustes_;
 };
 
 TEST_F(NombreWindowsTest, AbrirListsAndOpensAFileNamedInWindows1252AndTheSaveWritesItBack) {

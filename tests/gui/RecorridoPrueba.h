@@ -4,6 +4,8 @@
 // typing, and explain a failure with the messages shown or the lines of a save that differ.
 #pragma once
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +22,23 @@
 #include "gui/forms/main/UFunBas.h"
 #include "gui/forms/reports/UImpresor.h"
 #include "gui/forms/systems/UEquipos.h"
+
+// While it lives, the toolkit's file dialogs keep their state (the list's order, view and columns,
+// the folders visited) in the settings under `carpeta`, and take it up from there: so no earlier
+// run, nor the user's own settings, shapes them.
+class AjustesDeDialogosEn {
+ public:
+  explicit AjustesDeDialogosEn(const std::filesystem::path& carpeta) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(carpeta.string()));
+  }
+  ~AjustesDeDialogosEn() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+  AjustesDeDialogosEn(const AjustesDeDialogosEn&) = delete;
+  AjustesDeDialogosEn& operator=(const AjustesDeDialogosEn&) = delete;
+};
 
 class RecorridoPrueba : public Form1Test {
  protected:

@@ -21,12 +21,11 @@
 #include <QListView>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,13 +47,10 @@ class TeclaMuertaTest : public RecorridoPrueba {
     if (std::getenv("TALVO_TECLADO_ESPANOL") == nullptr)
       GTEST_SKIP() << "typed on a real X display: run by tests/teclado_espanol.sh";
     ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
-    // The dialogs' state (view, order, folders visited) from the test's own settings.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(carpeta_.string()));
+    ajustes_.emplace(carpeta_);
   }
   void TearDown() override {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    ajustes_.reset();
     RecorridoPrueba::TearDown();
   }
 
@@ -120,6 +116,8 @@ class TeclaMuertaTest : public RecorridoPrueba {
       if (m->index(r, 0, vista->rootIndex()).data().toString().toStdString() == nombre) return true;
     return false;
   }
+
+  std::optional<AjustesDeDialogosEn> ajustes_;
 };
 
 // In "Abrir" and "Guardar" of the main window, with the list of completions open when the dead
