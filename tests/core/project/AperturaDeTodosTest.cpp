@@ -85,7 +85,9 @@ Apertura Abre(const std::string& ruta, const Modo& m, GestorEdifActivo& gestor, 
   modos.RGTipoEdificioRT = m.TipoEdificio;
   modos.AplicarSelectores();
   std::string version;
-  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
+  // In the batch modes, as the batch run opens each file it lists: alone.
+  const bool bateria = modos.ModoBateriaNuevo != 0 || modos.ModoBateriaExistente != 0;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}, bateria};
   ScopedMessageRecorder mensajes;
   Apertura a;
   a.Abierto = AbreProyecto(ruta, gestor, contexto).Abierto;
