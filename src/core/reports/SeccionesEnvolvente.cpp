@@ -81,6 +81,15 @@ int EscribeTabla(TImpresor& w, const std::string& vacia, const std::vector<Colum
   return fila;
 }
 
+// The insulation word of a floor on the ground, as the calculation takes its kind: edge insulation
+// only for "Periferico", continuous only for "Continuo", and none for "SinAislamiento" and for any
+// other text (the U-values count such a floor as uninsulated), so the paper never describes an
+// insulation the building does not have.
+const char* PalabraAislamiento(const std::string& tipo) {
+  if (tipo == "Continuo") return "Aisl. contínuo";
+  if (tipo == "Periferico") return "Aisl. periférico";
+  return "Sin aislamiento";
+}
 }  // namespace
 
 int TImpresor::WriteTablaCubiertas() {
@@ -211,7 +220,7 @@ int TImpresor::WriteTablaSuelos() {
     const Terreno& t = terrenos[k];
     if (t.Area == 0.0f) continue;
     filas.push_back({"Suelo al terreno " + std::to_string(k + 1), General(t.Area), u(kSueloTerr1 + k),
-                     t.Aislamiento == "Continuo" ? "Aisl. contínuo" : "Aisl. periférico",
+                     PalabraAislamiento(t.Aislamiento),
                      General(t.Profundidad), General(t.D), General(t.Ra)});
   }
   // The other floors of kinds 1 and 2, each kind in the same order.

@@ -62,6 +62,31 @@ TEST_F(CertificadoTest, LinesTheSectionsDeriveFromTheBuilding) {
   }
 }
 
+// A house on three slabs, one of each insulation kind: the floors' table describes each slab with
+// the insulation its detail lines calculate, and says no insulation where the slab has none.
+TEST_F(CertificadoTest, TheFloorsTableDescribesEachGroundFloorWithItsOwnInsulation) {
+  Edificio& e = *gestor.m_activo;
+  Recinto& z = *e.GetRecinto(0);
+  z.ASUELOTE1 = 40;
+  z.ASUELOTE12 = 30;
+  z.ASUELOTE13 = 20;
+  Construccion o = e.GetConstruccion();
+  o.AislamientoSueloTerreno1 = "Periferico";
+  o.AislamientoSueloTerreno2 = "Continuo";
+  o.AislamientoSueloTerreno3 = "SinAislamiento";
+  for (float* p : {&o.ProfundidadSueloTerreno1, &o.ProfundidadSueloTerreno2, &o.ProfundidadSueloTerreno3}) *p = 0.2f;
+  e.SetConstruccion(o);
+  const auto textos = Escribe("Nuevo");
+  auto despues = [&](const std::string& rotulo) {
+    const auto i = std::find(textos.begin(), textos.end(), rotulo);
+    return i == textos.end() || i + 3 >= textos.end() ? std::string() : *(i + 3);  // area, U, word
+  };
+  EXPECT_EQ(despues("Suelo al terreno 1"), "Aisl. periférico");
+  EXPECT_EQ(despues("Suelo al terreno 2"), "Aisl. contínuo");
+  EXPECT_EQ(despues("Suelo al terreno 3"), "Sin aislamiento");
+  EXPECT_TRUE(Contiene(textos, "            Estamos en el caso Sin aislamiento"));
+}
+
 TEST_F(CertificadoTest, ABuildingThatCannotBeRatedGetsNoCertificateAndTheMessageSaysWhy) {
   // Letters typed in "Suelo habitable" left the zone without floor area; a certificate of it
   // would print class A and its label.

@@ -131,9 +131,9 @@ TEST_F(SeccionesDescripcionTest, EveryFloorRowInItsOrderWithItsWords) {
                                             "Suelo a vacio sanitario 2", "Suelo adiabático 2",
                                             "Suelo Partición int. 2"};
   for (int f = 0; f < 15; ++f) EXPECT_EQ(Fila(f + 1)[0], rotulos[f]) << f;
-  EXPECT_EQ(Fila(1)[3], "Aisl. periférico");  // no kind given
+  EXPECT_EQ(Fila(1)[3], "Sin aislamiento");  // a new building's kind
   EXPECT_EQ(Fila(2)[3], "Aisl. periférico");
-  EXPECT_EQ(Fila(3)[3], "Aisl. periférico");
+  EXPECT_EQ(Fila(3)[3], "Sin aislamiento");
   EXPECT_EQ(Fila(5), (std::vector<std::string>{"M.local no hab./ext 1", "-2", "2,5", "N.Estanq.=5", " - ",
                                                " - ", " - "}));
   EXPECT_EQ(Fila(7)[3], "Pared al exterior");
@@ -141,6 +141,33 @@ TEST_F(SeccionesDescripcionTest, EveryFloorRowInItsOrderWithItsWords) {
             (std::vector<std::string>{"Suelo adiabático 1", "-2", " - ", " - ", " - ", " - ", " - "}));
   EXPECT_EQ(Fila(11)[3], "");  // level outside 0..4
   EXPECT_EQ(Fila(13)[3], "Pared al terreno");
+}
+
+// The word says the insulation the calculation counts: a floor without insulation, or of a kind
+// text the calculation does not know (and so takes as uninsulated), is never printed as insulated.
+TEST_F(SeccionesDescripcionTest, AGroundFloorIsDescribedWithTheInsulationItIsCalculatedWith) {
+  const struct {
+    const char* Tipo;
+    const char* Palabra;
+  } casos[] = {
+      {"Continuo", "Aisl. contínuo"},   {"Periferico", "Aisl. periférico"}, {"SinAislamiento", "Sin aislamiento"},
+      {"", "Sin aislamiento"},          {"Periférico", "Sin aislamiento"},  {"continuo", "Sin aislamiento"},
+  };
+  Zona().ASUELOTE1 = 50;
+  for (const auto& c : casos) {
+    Obra([&](Construccion& o) {
+      o.AislamientoSueloTerreno1 = c.Tipo;
+      o.ProfundidadSueloTerreno1 = 0.25f;
+      o.LongitudAislamientoSuelo1 = 1;
+      o.ResistenciaAislanteSuelo1 = 2;
+    });
+    impresor.OpenWord();
+    impresor.WriteTablaSuelos();
+    std::vector<std::string> fila = Fila(1);
+    fila.erase(fila.begin() + 2);  // the U, the composition's
+    EXPECT_EQ(fila, (std::vector<std::string>{"Suelo al terreno 1", "50", c.Palabra, "0,25", "1", "2"}))
+        << "kind \"" << c.Tipo << "\"";
+  }
 }
 
 // ---- opening groups
