@@ -21,8 +21,8 @@ void ListaContada::Limita(int limite, std::string motivo, ClaseValor clase) {
 bool ListaContada::Registro(int numero, NumeroLeido& leido, AcotaValores& acota) {
   std::string motivo;
   ClaseValor clase = ClaseValor::Sustituido;
-  if (numero < 1 || numero > m_capacidad) {
-    motivo = std::string(m_plural) + " van del 1 al " + IntToStr(m_capacidad);
+  if (numero < m_primero || numero > m_capacidad) {
+    motivo = std::string(m_plural) + " van del " + IntToStr(m_primero) + " al " + IntToStr(m_capacidad);
   } else if (numero > m_limite) {
     motivo = m_motivoLimite;
     clase = m_claseLimite;
@@ -46,7 +46,7 @@ int ListaContada::Cierra(AcotaValores& acota) const {
   if (!TotalLeido()) return m_tomado;
   const std::string etiqueta = NombreEtiqueta(m_total.Etiqueta);
   const std::string leido = CitaValor(m_total.Texto);
-  const int mayor = m_descritos.empty() ? 0 : m_descritos.rbegin()->first;
+  const int mayor = m_descritos.empty() ? m_primero - 1 : m_descritos.rbegin()->first;
   int total = m_tomado;
   if (mayor > total) {
     // Records beyond the total would be left out of the save: the total takes them in.
@@ -60,7 +60,7 @@ int ListaContada::Cierra(AcotaValores& acota) const {
     acota.Anota({etiqueta, m_total.Linea, leido, m_total.Tomado});
   }
   std::vector<int> faltan;
-  for (int i = 1; i <= std::min(total, m_capacidad); ++i)
+  for (int i = m_primero; i <= std::min(total, m_capacidad); ++i)
     if (!m_descritos.contains(i)) faltan.push_back(i);
   if (!faltan.empty()) {
     const bool uno = faltan.size() == 1;

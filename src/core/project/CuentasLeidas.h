@@ -39,16 +39,21 @@ struct NumeroLeido {
 class ListaContada {
  public:
   // `singular`/`plural`: the records as the message names them ("el grupo"/"los grupos"),
-  // `femenino` their gender; `capacidad`: the highest number the program holds for the list.
-  ListaContada(const char* singular, const char* plural, bool femenino, int capacidad)
+  // `femenino` their gender; `capacidad`: the highest number the program holds for the list;
+  // `primero`: the number of the first record, 1 but for the zones of the 2.2 generation, which
+  // numbers them from 0.
+  ListaContada(const char* singular, const char* plural, bool femenino, int capacidad, int primero = 1)
       : m_singular(singular),
         m_plural(plural),
         m_femenino(femenino),
+        m_primero(primero),
         m_capacidad(capacidad),
         m_limite(capacidad) {}
 
-  // The total line just read: the list holds `total` records from now on. `nueva`: the records
-  // described before are gone (a group count makes its groups anew).
+  // The total line just read: the list holds the records numbered from the first to `total` from
+  // now on (where records are numbered from 1, `total` of them: the 2.2 generation counts its zones
+  // by the number of the last). `nueva`: the records described before are gone (a group count
+  // makes its groups anew).
   void Total(const NumeroLeido& leido, int total, bool nueva);
   // From now on a number above `limite` (and within the capacity) names no record either, for the
   // reason `motivo`, listed under `clase`: a single-family building holds one typology although
@@ -60,7 +65,7 @@ class ListaContada {
   bool Registro(int numero, NumeroLeido& leido, AcotaValores& acota);
 
   // At the end of the reading: the total raised to the highest record described and the records
-  // supposed, listed. Returns the total the building then holds.
+  // supposed, listed. Returns the total (the number of the last record) the building then holds.
   int Cierra(AcotaValores& acota) const;
 
   bool TotalLeido() const { return m_total.Linea > 0; }
@@ -73,6 +78,7 @@ class ListaContada {
   const char* m_singular;
   const char* m_plural;
   bool m_femenino;
+  int m_primero;
   int m_capacidad;
   int m_limite;
   std::string m_motivoLimite;

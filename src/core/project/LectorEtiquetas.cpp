@@ -206,9 +206,8 @@ class Lector {
 
   // The counted lists closed (CuentasLeidas.h): each total raised to the records the file
   // describes, the records it does not describe listed. The typologies of a single-family
-  // building are the kind's own (ViviendasLeidas.h), whatever the file counts. The zones a
-  // total makes and no zone record describes are listed; the zones of a tertiary building are
-  // made by their total, so no record lies beyond it (one is refused).
+  // building are the kind's own (ViviendasLeidas.h), whatever the file counts. The zones of a
+  // tertiary building were made by their total and by the records beyond it (RecintoActual).
   void CierraListas() {
     if (m_tipoEdificio == 1 && m_tipologias.TotalLeido())
       m_ventilacion.UltimaTipologia = MenosUno(m_tipologias.Cierra(m_acota));
@@ -468,11 +467,9 @@ class Lector {
         Falla("el número de recintos " + Cita(Texto()) + " no es válido: debe haber al menos uno");
       if (zonas > kMaxRecintosProyecto)
         Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto));
-      m_recintosCreados += zonas;
-      if (m_recintosCreados > 4 * kMaxRecintosProyecto)
-        Falla("el fichero crea más de " + IntToStr(4 * kMaxRecintosProyecto) + " recintos");
+      CuentaRecintosCreados(zonas);
       NuevosRecintos(zonas);
-      if (Actual()) m_zonas.Total(Leido(), zonas, true);
+      m_zonas.Total(Leido(), n, true);  // in either generation, the number of the last zone
       return;
     }
     if (et == Et::NumDelRecinto) {
@@ -497,20 +494,43 @@ class Lector {
   }
 
   // The zone of the current number, for a value of its record; nullptr when the number was said
-  // before (listed, CuentasLeidas.h). One the building does not hold is refused, naming the zone
-  // number and the zone count that may have caused it, as for an opening group.
+  // before (listed, CuentasLeidas.h). A number beyond the zones the count made, within the zones
+  // the program holds, makes the zones up to it, as a total below the records of another list is
+  // raised to them: its values are read, and the count's line lists the total taken at the end.
+  // A number below the first zone or beyond that limit, or one the file gives no count for, is
+  // refused, naming the zone number and the zone count that may have caused it, as for an opening
+  // group.
   Recinto* RecintoActual() {
     if (m_numero == kSinValor) Falla("hay datos de un recinto antes de su número");
+    const int primero = Actual() ? 1 : 0;
+    // The number as the file gives it (the 2.2 generation's is the zone's position).
+    const long long numero = static_cast<long long>(m_numero) + primero;
+    if (m_numero >= m_edificio.GetNumRecintos() && m_numero < kMaxRecintosProyecto && m_zonas.TotalLeido()) {
+      CuentaRecintosCreados(m_numero + 1 - m_edificio.GetNumRecintos());
+      while (m_edificio.GetNumRecintos() <= m_numero) {
+        auto zona = std::make_unique<Recinto>();
+        m_edificio.AddRecinto(zona.get());
+        zona.release();  // the building's now
+      }
+    }
     if (m_numero < 0 || m_numero >= m_edificio.GetNumRecintos()) {
-      const std::string motivo =
-          "el recinto " + IntToStr(static_cast<long long>(m_numero) + 1) + " no existe";
-      if (!Actual()) Falla(motivo);
+      const int hay = m_edificio.GetNumRecintos();
       std::vector<std::string> causas = m_zonas.Causa(&m_numeroLeido);
       if (m_numero >= 0 && causas.size() == 2) std::swap(causas[0], causas[1]);
-      Falla(ConCausas(motivo + " (hay " + IntToStr(m_edificio.GetNumRecintos()) + ")", causas));
+      Falla(ConCausas("el recinto " + IntToStr(numero) + " no existe (hay " + IntToStr(hay) +
+                          (primero == 0 ? ", numerados desde 0)" : ")"),
+                      causas));
     }
-    if (Actual() && !m_zonas.Registro(m_numero + 1, m_numeroLeido, m_acota)) return nullptr;
+    if (!m_zonas.Registro(static_cast<int>(numero), m_numeroLeido, m_acota)) return nullptr;
     return m_edificio.GetRecinto(m_numero);
+  }
+
+  // `n` zones more made by the file, which may make no more than four times the zones the program
+  // holds (a file that counts them again and again).
+  void CuentaRecintosCreados(int n) {
+    m_recintosCreados += n;
+    if (m_recintosCreados > 4 * kMaxRecintosProyecto)
+      Falla("el fichero crea más de " + IntToStr(4 * kMaxRecintosProyecto) + " recintos");
   }
 
   // Replaces the building's zones by n new ones. Openings that lay in a replaced zone move to
@@ -837,13 +857,12 @@ class Lector {
   }
 
   // The column whose openings the zone lines place, ended (by the next count, group or the end of
-  // the file): in a tertiary building of the current format each opening of its count has its zone
-  // line, and the ones left without one lie in the first zone, where the count put them. That is
-  // listed at the count.
+  // the file): in a tertiary building each opening of its count has its zone line, and the ones
+  // left without one lie in the first zone, where the count put them. That is listed at the count.
   void CierraColumna() {
     const int sinZona = m_huecosColumna - m_ventana;
     m_huecosColumna = 0;
-    if (!Actual() || m_tipoEdificio != 2 || m_columna < 0 || sinZona <= 0) return;
+    if (m_tipoEdificio != 2 || m_columna < 0 || sinZona <= 0) return;
     std::vector<int> huecos;
     for (int i = m_ventana + 1; i <= m_ventana + sinZona; ++i) huecos.push_back(i);
     const bool uno = sinZona == 1;
@@ -1115,9 +1134,10 @@ class Lector {
   };
   std::map<Et, TiposEnvolvente> m_tiposEnvolvente;
   ListaContada m_grupos{"el grupo", "los grupos", false, kMaxGruposHuecosProyecto};
-  // The zones of a tertiary building (current format), and the zones each envelope type gives
-  // areas for, by the type's list and number.
-  ListaContada m_zonas{"el recinto", "los recintos", false, kMaxRecintosProyecto};
+  // The zones of a tertiary building (numbered from 0 in the 2.2 generation), and the zones each
+  // envelope type gives areas for, by the type's list and number.
+  ListaContada m_zonas{"el recinto", "los recintos", false,
+                       Actual() ? kMaxRecintosProyecto : kMaxRecintosProyecto - 1, Actual() ? 1 : 0};
   std::map<std::pair<const ListaContada*, int>, ListaContada> m_zonasTipo;
   int m_zona = kSinValor;   // current zone number of the envelope sections, from 1
   int m_columna = -1;       // current opening column (ColumnaHuecos index), -1 none

@@ -94,6 +94,10 @@ std::string ValorGuardado(const std::string& guardado, const std::string& etique
 }
 
 constexpr const char* kResidencial = "completo_residencial.txt";
+constexpr const char* kTerciario = "completo_terciario.txt";
+// The offices of "reales/terciario_etiquetas.txt" in the 2.2 generation, whose zones are numbered
+// from 0: "Numero total recintos" 2 makes the zones 0 to 2, and the lines below 280 are the same.
+constexpr const char* kTerciario22 = "reales/terciario_etiquetas22.txt";
 
 // The fixtures the cases damage open as they always did: no message, and a second open of their
 // save is the same building.
@@ -258,17 +262,30 @@ TEST(CuentasLeidas, ARefusalNamesTheCountThatMayHaveCausedIt) {
       {"completo_terciario.txt", 864, "0",
        "Línea 866: hay más recintos de huecos que huecos en la orientación (0). La causa puede estar en la "
        "línea 864, Numero ventanas sur, que dice \"0\""},
-      // A zone number beyond the zones the count makes, or of none, in the zone list, in an
-      // envelope type and at an opening: the zone number's line and the zone count's.
-      {"completo_terciario.txt", 242, "4",
-       "Línea 244: el recinto 4 no existe (hay 3). La causa puede estar en la línea 200, Numero total "
-       "recintos, que dice \"3\", o en la línea 242, Numero del recinto, que dice \"4\""},
-      {"completo_terciario.txt", 200, "2",
-       "Línea 244: el recinto 3 no existe (hay 2). La causa puede estar en la línea 200, Numero total "
-       "recintos, que dice \"2\", o en la línea 242, Numero del recinto, que dice \"3\""},
-      {"completo_terciario.txt", 202, "0",
+      // A zone number beyond the zones the program holds, or of none, in the zone list, in an
+      // envelope type and at an opening: the zone number's line and the zone count's. (One beyond
+      // the zones counted is read, and the count raised: below.)
+      {kTerciario, 242, "201",
+       "Línea 244: el recinto 201 no existe (hay 3). La causa puede estar en la línea 200, Numero total "
+       "recintos, que dice \"3\", o en la línea 242, Numero del recinto, que dice \"201\""},
+      {kTerciario, 202, "0",
        "Línea 204: el recinto 0 no existe (hay 3). La causa puede estar en la línea 202, Numero del "
        "recinto, que dice \"0\", o en la línea 200, Numero total recintos, que dice \"3\""},
+      // The same in the 2.2 generation, its zones numbered as it numbers them.
+      {kTerciario22, 242, "200",
+       "Línea 244: el recinto 200 no existe (hay 3, numerados desde 0). La causa puede estar en la línea "
+       "200, Numero total recintos, que dice \"2\", o en la línea 242, Numero del recinto, que dice "
+       "\"200\""},
+      {kTerciario22, 202, "-1",
+       "Línea 204: el recinto -1 no existe (hay 3, numerados desde 0). La causa puede estar en la línea "
+       "202, Numero del recinto, que dice \"-1\", o en la línea 200, Numero total recintos, que dice "
+       "\"2\""},
+      {kTerciario22, 322, "4",
+       "Línea 324: el recinto 4 no existe (el edificio tiene 3). La causa puede estar en la línea 200, "
+       "Numero total recintos, que dice \"2\", o en la línea 322, Numero Recinto, que dice \"4\""},
+      {kTerciario22, 776, "3",
+       "Línea 776: el recinto 3 de un hueco no existe (el edificio tiene 3, numerados desde 0). La causa "
+       "puede estar en la línea 200, Numero total recintos, que dice \"2\""},
       {"completo_terciario.txt", 312, "4",
        "Línea 314: el recinto 4 no existe (el edificio tiene 3). La causa puede estar en la línea 200, "
        "Numero total recintos, que dice \"3\", o en la línea 312, Numero Recinto, que dice \"4\""},
@@ -304,11 +321,12 @@ std::vector<std::string> Reemplaza(std::vector<std::string> lineas, int desde, i
   return lineas;
 }
 
-// A zone count above the zone records, a record number said twice (a zone, a zone of an envelope
-// type, a type, a typology, an opening group), a typology number of a single-family house and an
-// opening count above its zone lines: each is listed at its line with what the open took, and the
-// building is the one of the file that says what the message says (the record said twice left
-// out, the opening's zone line written). The save then opens with nothing to tell.
+// A zone count above or below the zone records, a record number said twice (a zone, a zone of an
+// envelope type, a type, a typology, an opening group), a typology number of a single-family house
+// and an opening count above its zone lines, in either generation: each is listed at its line with
+// what the open took, and the building (and so its rating) is the one of the file that says what
+// the message says (the count as taken, the record said twice left out, the opening's zone line
+// written). The save then opens with nothing to tell.
 TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
   const ScopedDecimalSeparator coma(',');
   struct Caso {
@@ -321,13 +339,31 @@ TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
     int Hasta = 0;
     std::vector<std::string> Lineas = {};
   };
-  const char* kTerciario = "completo_terciario.txt";
   const Caso casos[] = {
       {kTerciario,
        200,
        "4",
        {"Línea 200, Numero total recintos: se ha leído \"4\" y se ha supuesto que el recinto 4, que el "
         "fichero no describe, tiene sus valores iniciales."}},
+      // A zone count below the zone records: the zones are read, and the count raised to them.
+      {kTerciario,
+       200,
+       "2",
+       {"Línea 200, Numero total recintos: se ha leído \"2\" y se toma 3, pues el fichero da valores hasta "
+        "el recinto 3 (línea 242)."},
+       200,
+       200,
+       {"3"}},
+      {kTerciario,
+       242,
+       "5",
+       {"Línea 200, Numero total recintos: se ha leído \"3\" y se toma 5, pues el fichero da valores hasta "
+        "el recinto 5 (línea 242).",
+        "Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que los recintos 3 y 4, que "
+        "el fichero no describe, tienen sus valores iniciales."},
+       200,
+       200,
+       {"5"}},
       {kTerciario,
        202,
        "2",
@@ -390,6 +426,37 @@ TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
         "hasta la tipología 4 (línea 230).",
         "Línea 200, Numero tipologias totales: se ha leído \"3\" y se ha supuesto que la tipología 3, que "
         "el fichero no describe, tiene sus valores iniciales."}},
+      // The 2.2 generation, whose zones are numbered from 0.
+      {kTerciario22,
+       200,
+       "3",
+       {"Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que el recinto 3, que el "
+        "fichero no describe, tiene sus valores iniciales."}},
+      {kTerciario22,
+       200,
+       "1",
+       {"Línea 200, Numero total recintos: se ha leído \"1\" y se toma 2, pues el fichero da valores hasta "
+        "el recinto 2 (línea 242)."},
+       200,
+       200,
+       {"2"}},
+      {kTerciario22,
+       222,
+       "0",
+       {"Línea 222, Numero del recinto: se ha leído \"0\" y se toma ninguno (el recinto 0 ya se ha leído en "
+        "la línea 202), y los valores que lo siguen no se leen.",
+        "Línea 200, Numero total recintos: se ha leído \"2\" y se ha supuesto que el recinto 1, que el "
+        "fichero no describe, tiene sus valores iniciales."},
+       221,
+       240},
+      {kTerciario22,
+       774,
+       "13,00",
+       {"Línea 774, Numero ventanas sur: se ha leído \"13,00\" y se ha supuesto que el hueco 13, del que el "
+        "fichero no da el recinto, está en el primer recinto."},
+       799,
+       798,
+       {"*[I] Numero Recinto", "0"}},
       // The group said twice holds a glass of the other group's family: not read, not refused.
       {"gemelo_bloque.txt",
        516,
@@ -437,11 +504,11 @@ TEST(CuentasLeidas, RecordNumbersAreNamedAsRanges) {
 // ---- every count and record number of the whole current-format fixtures ----------------------
 
 // The label lines whose value counts records or numbers one (or counts something of a record:
-// dwellings, rooms, openings, units).
+// dwellings, rooms, openings, units), in either generation (the 2.2 one writes no final period).
 bool EsCuenta(const std::string& etiqueta) {
   return etiqueta.starts_with("*[I] Numero") || etiqueta.starts_with("[I] Numero") ||
-         etiqueta.starts_with("*[I] N ") || etiqueta == "*[I] Indice capa material." ||
-         etiqueta == "*[I] IndiceMaterial.";
+         etiqueta.starts_with("*[I] N ") || etiqueta.starts_with("*[I] Indice capa material") ||
+         etiqueta.starts_with("*[I] IndiceMaterial");
 }
 
 // The lines of a box that name line `linea` of the file ("Línea 202, ..." or "... en la línea 202").
@@ -465,14 +532,15 @@ std::vector<std::string> Nombran(const std::string& caja, int linea) {
 
 // Whether `otras`, the save of a whole file with the value of the label `etiqueta` changed to
 // `valor`, is `guardadas`, the save of the file as it was, with that value alone changed as the
-// file says: one line differs at most, a value of that label, and it holds the value written.
+// file says: one line differs at most, a value of that label (as the save writes it: a 2.2 label
+// gets its final period), and it holds the value written.
 bool ComoEscrito(const std::vector<std::string>& guardadas, const std::vector<std::string>& otras,
                  const std::string& etiqueta, const std::string& valor) {
   if (guardadas.size() != otras.size()) return false;
   int distintas = 0;
   for (size_t i = 1; i < otras.size(); ++i) {
     if (otras[i] == guardadas[i]) continue;
-    if (++distintas > 1 || otras[i - 1] != etiqueta) return false;
+    if (++distintas > 1 || (otras[i - 1] != etiqueta && otras[i - 1] != etiqueta + ".")) return false;
     if (TFunBas::ParseReal(otras[i]) != TFunBas::ParseReal(valor)) return false;
   }
   return true;
@@ -506,13 +574,17 @@ std::vector<Cambio> CambiosDe(const std::vector<std::string>& lineas) {
   return cambios;
 }
 
-// The current-format fixtures that hold a whole project (every section, as a save writes it).
+// The labelled fixtures of either generation that hold a whole project (every section, as a save
+// of the generation writes it).
 std::vector<std::string> FixturesEnteras() {
   std::vector<std::string> enteras;
   for (const std::string& nombre : pruebas::FixturesDeProyecto()) {
     const std::vector<std::string> lineas = LineasFixture(nombre);
-    if (lineas.size() > 1 && lineas[1] == "TALVO v2.0" &&
-        std::ranges::count(lineas, std::string("** Seccion.")) == kNumSeccionesProyecto)
+    if (lineas.size() < 2) continue;
+    const bool actual = lineas[1] == marcas::kVersionActual;
+    if ((actual || lineas[1] == marcas::kVersion22) &&
+        std::ranges::count(lineas, std::string(actual ? marcas::kSeccion : marcas::kSeccion22)) ==
+            kNumSeccionesProyecto)
       enteras.push_back(nombre);
   }
   return enteras;
@@ -531,9 +603,14 @@ TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
   const Apertura sano = Abre(lineas);
   ASSERT_TRUE(sano.Abierto) << sano.Caja;
   const std::vector<std::string> guardadas = LineasGuardadas(sano.Guardado);
-  ASSERT_EQ(guardadas.size(), lineas.size());
+  // A file of the current format is saved line for line; one of the 2.2 generation in the current
+  // format.
+  if (lineas[1] == marcas::kVersionActual) {
+    ASSERT_EQ(guardadas.size(), lineas.size());
+  }
   const std::vector<Cambio> cambios = CambiosDe(lineas);
   EXPECT_GT(cambios.size(), 100u);
+  int nombrados = 0, comoEscritos = 0;  // changes named at their line; read as written
   for (const Cambio& c : cambios) {
     const std::string& etiqueta = lineas.at(static_cast<size_t>(c.Linea) - 2);
     SCOPED_TRACE("línea " + std::to_string(c.Linea) + " (" + etiqueta + ") " +
@@ -542,15 +619,23 @@ TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
     cambiadas.at(static_cast<size_t>(c.Linea) - 1) = c.Valor;
     const Apertura a = Abre(cambiadas);
     const std::vector<std::string> nombran = Nombran(a.Caja, c.Linea);
-    if (!nombran.empty() && (!a.Abierto || nombran != Nombran(sano.Caja, c.Linea))) continue;
+    if (!nombran.empty() && (!a.Abierto || nombran != Nombran(sano.Caja, c.Linea))) {
+      ++nombrados;
+      continue;
+    }
     if (!a.Abierto) {
       ADD_FAILURE() << "refused without naming the line:\n" << a.Caja;
       continue;
     }
-    EXPECT_TRUE(ComoEscrito(guardadas, LineasGuardadas(a.Guardado), etiqueta, c.Valor))
-        << "another building, unsaid:\n"
-        << a.Caja;
+    const bool comoEscrito = ComoEscrito(guardadas, LineasGuardadas(a.Guardado), etiqueta, c.Valor);
+    comoEscritos += comoEscrito;
+    EXPECT_TRUE(comoEscrito) << "another building, unsaid:\n" << a.Caja;
   }
+  // In the test's report (--gtest_output): the changes made, named, read as written, and silent.
+  RecordProperty("cambios", static_cast<int>(cambios.size()));
+  RecordProperty("nombrados", nombrados);
+  RecordProperty("como_escritos", comoEscritos);
+  RecordProperty("callados", static_cast<int>(cambios.size()) - nombrados - comoEscritos);
 }
 
 std::string NombreDePrueba(const ::testing::TestParamInfo<std::string>& info) {

@@ -594,6 +594,9 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
        "que los huecos 1 a 3, de los que el fichero no da el recinto, están en el primer recinto"},
       {"huecos.txt", 38, "2,9",
        "que los huecos 1 y 2, de los que el fichero no da el recinto, están en el primer recinto"},
+      // The 2.2 generation's too.
+      {"v22.txt", 36, "2",
+       "que los huecos 1 y 2, de los que el fichero no da el recinto, están en el primer recinto"},
       {"suelos.txt", 14, "Periférico", "\"SinAislamiento\""},
       {"suelos.txt", 24, "", "\"SinAislamiento\""},
       {"huecos.txt", 30, "Se facilita el V", "\"Estanco\""},

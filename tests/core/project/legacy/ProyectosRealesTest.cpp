@@ -4,10 +4,12 @@
 // wrote them, each of a real building: a terraced house in Madrid in every generation (with, in
 // the current format, its labelled twin "vivienda_etiquetas.txt", and an improved building beside
 // its line file), a block of twelve dwellings over shops in Valencia and a small office building
-// in Zaragoza where the generation can hold them. Their values are a real building's: areas and U
-// values of its envelope, catalogue materials, window groups with their glazing, frames, shutter
-// boxes and obstacles, the thermal-bridge options of the file's era, a condensing boiler rated
-// above 100 %, split units, electric towel rails of 0,5 kW, a hot-water heat pump drawing 0,44 kW.
+// in Zaragoza where the generation can hold them (the offices' 2.2 file written from their labelled
+// twin as the house's is: no final periods, no slab or pillar lines, the zones numbered from 0 and
+// named by numbers). Their values are a real building's: areas and U values of its envelope,
+// catalogue materials, window groups with their glazing, frames, shutter boxes and obstacles, the
+// thermal-bridge options of the file's era, a condensing boiler rated above 100 %, split units,
+// electric towel rails of 0,5 kW, a hot-water heat pump drawing 0,44 kW.
 //
 // Each opens without a value replaced and without a refusal (an older one may list what its
 // conversion read by the format's rules or supposed), calculates to a rating, and a save in the
@@ -166,6 +168,7 @@ const std::vector<Proyecto> kProyectos = {
     {"bloque_lineas_v21.txt", GeneracionProyecto::Lineas21},
     {"bloque_tabla_v20.txt", GeneracionProyecto::Tabla20},
     {"terciario_etiquetas.txt", GeneracionProyecto::Etiquetas},
+    {"terciario_etiquetas22.txt", GeneracionProyecto::Etiquetas22},
     {"terciario_lineas21.txt", GeneracionProyecto::Lineas21Sub},
     {"terciario_tabla21.txt", GeneracionProyecto::Tabla21Sub},
 };
@@ -465,10 +468,12 @@ TEST(ProyectosReales, TheBlockAndTheOfficesHoldTheirTwinsValues) {
   // A water-radiator record of "TALVO v_2.1" names no boiler kind or fuel: it is read as the
   // conventional gas boiler its twin holds.
   ComparaConGemelo("bloque_etiquetas.txt", {{"bloque_lineas_v21.txt", kEspesores}});
-  // The line format does not carry the orientation of the space beside another wall.
+  // The line format does not carry the orientation of the space beside another wall; the 2.2
+  // generation names its zones by numbers.
   ComparaConGemelo("terciario_etiquetas.txt",
                    {{"terciario_lineas21.txt", Une({kEspesores, {"Orientacion Otro Local"}})},
-                    {"terciario_tabla21.txt", Une({kEspesores, {"Orientacion Otro Local"}})}});
+                    {"terciario_tabla21.txt", Une({kEspesores, {"Orientacion Otro Local"}})},
+                    {"terciario_etiquetas22.txt", Une({kEspesores, {"Nombre recinto."}})}});
 }
 
 }  // namespace
