@@ -409,8 +409,8 @@ struct ParLeido {
   std::string ErrorCompanero;  // why it could not be read (the open reports it when it reads it)
   std::string NoEsFichero;     // why what is at its name (a pipe, a device, a folder) is no companion
   EstadoPar Estado = EstadoPar::ComoAntes;
-  // Intercambiados: the companion is whole the base building of the save that wrote the base
-  // file as its improved building (one id, made of both files' bytes).
+  // Intercambiados: the two files are of one save, their marks of one id, as the files of a pair
+  // in their places are (a hand edit of either keeps its mark).
   bool MismoGuardado = false;
   bool Sujeto = false;        // read while the open held both files' folders against saves
   std::string Temporal;       // the temporary file that finished a cut save
@@ -479,8 +479,7 @@ void LeeBytesPar(const std::string& ruta, const std::string& companero, bool con
     ReadFileBytes(companero, nada, &par.NoEsFichero);  // refused at a look, never opened
   }
   par.Estado = Clasifica(par);
-  par.MismoGuardado =
-      par.Estado == EstadoPar::Intercambiados && MejoradoDeEsteGuardado(par.Companero, par.Base);
+  par.MismoGuardado = par.Estado == EstadoPar::Intercambiados && par.MarcaBase.Id == par.MarcaCompanero.Id;
 }
 
 // Whether the pair may be a save cut between its renames: a base file saved with an improved

@@ -2,8 +2,10 @@
 // companion and its improved building whole in a hidden temporary file, the one copy of that
 // building: whatever the certifier does next (the companion opened by its own name and saved under
 // it, the two files exchanged by hand, the project saved again) that building stays on the disk
-// or the user is told where it is. Each on a block of dwellings, a tertiary building of several
-// zones with its improved building, and a project read from files of an earlier release.
+// or the user is told where it is. And a pair of one save whose two files were exchanged by hand
+// is one save's however either file was edited since, as the pair in its places is. Each on a
+// block of dwellings, a tertiary building of several zones with its improved building, and a
+// project read from files of an earlier release.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
 #include "core/model/Huecos.h"
+#include "core/model/Recinto.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/text/Files.h"
 #include "core/project/AbrirProyecto.h"
@@ -41,6 +44,7 @@ struct Proyecto {
 struct Abierto {
   bool Abre = false;
   std::string Base, Mejorado;  // the promoter of each building read ("" for no improved building)
+  float Volumen = 0;           // the base building's first zone
   std::vector<ShownMessage> Avisos;
   std::string Proyecto;  // the project's file after the open (RutaProyecto)
 };
@@ -59,6 +63,7 @@ Abierto AbreEn(const std::string& ruta, GestorEdifActivo& gestor) {
   if (!a.Abre) return a;
   a.Base = gestor.m_viejo->GetDatosGenerales().PromotorNombre;
   a.Mejorado = gestor.m_nuevo == nullptr ? "" : gestor.m_nuevo->GetDatosGenerales().PromotorNombre;
+  a.Volumen = gestor.m_viejo->GetRecinto(0)->Volumen;
   a.Proyecto = gestor.RutaProyecto;
   return a;
 }
@@ -372,6 +377,105 @@ TEST(GuardadoCortado, TheCleanUpOfAProjectKeepsEveryTemporaryFileThatMayHoldABui
       QuitaTemporalesDelProyecto(base, companero, antes);
     }
     EXPECT_EQ(fs::exists(temporal), c.Queda);
+  }
+}
+
+// ---- a pair of one save exchanged and edited by hand ---------------------------------------------
+
+// One file of the pair edited as a certifier or an editor may: a figure, the line ends rewritten as
+// LF, a blank line in its body. The edit keeps the file's mark.
+struct Edicion {
+  const char* Que;
+  std::function<std::string(const std::string&)> Edita;
+};
+
+// Where the label of the first zone's volume begins: a residential building's or a tertiary one's.
+size_t Volumen(const std::string& bytes) {
+  const size_t i = bytes.find("*[F] Volumen total acondicionado m3.\r\n");
+  return i != std::string::npos ? i : bytes.find("*[F] Volumen total m3.\r\n");
+}
+
+const Edicion kEdiciones[] = {
+    {"a figure changed",
+     [](const std::string& b) {
+       std::string e = b;
+       const size_t i = e.find("\r\n", Volumen(e)) + 2;
+       e.replace(i, e.find("\r\n", i) - i, "987,5");
+       return e;
+     }},
+    {"LF line ends",
+     [](const std::string& b) {
+       std::string e;
+       for (const char c : b)
+         if (c != '\r') e += c;
+       return e;
+     }},
+    {"a blank line in its body",
+     [](const std::string& b) {
+       std::string e = b;
+       e.insert(Volumen(e), "\r\n");
+       return e;
+     }},
+};
+
+// A pair of one save with one file edited by hand opens in silence in its places, as a hand edit
+// should; exchanged, by either name, it opens in its roles with the box that says the exchange of
+// one save's files, and no second save.
+TEST(GuardadoCortado, AnExchangedPairOfOneSaveEditedByHandIsOneSavesPair) {
+  ScopedDecimalSeparator coma(',');
+  for (const Proyecto& p : kProyectos) {
+    SCOPED_TRACE(p.Que);
+    GestorEdifActivo gestor;
+    p.Hace(gestor);
+    Marca(gestor, "uno");
+    CarpetaTemporal guardado;
+    {
+      ScopedMessageRecorder respuestas;
+      ASSERT_EQ(GuardaProyecto(gestor, guardado / "p.txt", pruebas::Fecha()).Estado,
+                EstadoGuardado::Guardado);
+    }
+    const std::string bytesBase = pruebas::LeeBytes(guardado / "p.txt");
+    const std::string bytesMejorado = pruebas::LeeBytes(guardado / "p_M.txt");
+    ASSERT_NE(Volumen(bytesBase), std::string::npos);
+    for (const Edicion& e : kEdiciones) {
+      for (const bool editaBase : {true, false}) {
+        for (const int como : {0, 1, 2}) {  // in place; exchanged, opened by the base name; by the other
+          SCOPED_TRACE(std::string(e.Que) +
+                       (editaBase ? " in the base building" : " in the improved building") +
+                       (como == 0   ? ", in place"
+                        : como == 1 ? ", exchanged, opened by the base name"
+                                    : ", exchanged, opened by the companion's name"));
+          CarpetaTemporal carpeta;
+          const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+          const std::string b = editaBase ? e.Edita(bytesBase) : bytesBase;
+          const std::string m = editaBase ? bytesMejorado : e.Edita(bytesMejorado);
+          ASSERT_EQ(LeeMarca(editaBase ? b : m).Id, LeeMarca(bytesBase).Id) << "the edit keeps the mark";
+          pruebas::EscribeBytes(como == 0 ? base : companero, b);
+          pruebas::EscribeBytes(como == 0 ? companero : base, m);
+          const Abierto a = Abre(como == 2 ? companero : base);
+          ASSERT_TRUE(a.Abre);
+          EXPECT_EQ(a.Base, "uno");
+          EXPECT_EQ(a.Mejorado, "uno mejorado");
+          EXPECT_EQ(a.Proyecto, base);
+          if (editaBase && std::string(e.Que) == "a figure changed") {
+            EXPECT_FLOAT_EQ(a.Volumen, 987.5f);
+          }
+          if (como == 0) {
+            EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+            continue;
+          }
+          ASSERT_EQ(a.Avisos.size(), 1u);
+          const ShownMessage& aviso = a.Avisos[0];
+          EXPECT_EQ(aviso.caption, "Aclaración");
+          EXPECT_EQ(aviso.flags, MB_OK | MB_ICONINFORMATION);
+          EXPECT_TRUE(Dice(aviso, "tienen los nombres cambiados")) << aviso.text;
+          EXPECT_TRUE(Dice(aviso, "los dos de un mismo guardado")) << aviso.text;
+          EXPECT_TRUE(Dice(aviso, base) && Dice(aviso, companero)) << aviso.text;
+          for (const char* no : {"no son de un mismo guardado", "guardado anterior", "Revise"})
+            EXPECT_FALSE(Dice(aviso, no)) << no << "\n" << aviso.text;
+        }
+      }
+    }
   }
 }
 
