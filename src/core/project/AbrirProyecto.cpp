@@ -759,21 +759,24 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
   if (!par.ErrorTerminar.empty())
     texto += "\n\nNo se ha podido terminar el guardado que se cortó: " + par.ErrorTerminar;
   if (!par.Conservado.empty()) {
+    // The hidden file stays until the project's files are of one save again: the box says how to
+    // keep it for good.
     const std::string oculto = NombreDe(par.Conservado);
     if (!par.ErrorTerminar.empty()) {
-      texto += ". Su edificio mejorado sigue entero en el fichero oculto " + oculto +
-               ", junto al proyecto, y se conserva: vuelva a abrir el proyecto antes de guardarlo, y se "
-               "intentará terminar ese guardado de nuevo.";
+      texto +=
+          ". Su edificio mejorado sigue entero en el fichero oculto " + oculto +
+          ", junto al proyecto: vuelva a abrir el proyecto antes de guardarlo, y se intentará terminar ese "
+          "guardado de nuevo.";
     } else {
       // Not put over the companion, which was saved as a base building after the cut save.
       texto +=
           "\n\nEl último guardado de " + ruta +
           " se cortó entre sus dos ficheros, y su edificio mejorado quedó entero en un fichero oculto "
           "junto al proyecto (" +
-          oculto + "). No se ha puesto en lugar de " + companero +
-          " porque ese fichero se guardó después, como edificio base, y ese fichero oculto se conserva. "
-          "Si quiere recuperar aquel edificio mejorado, copie el fichero oculto con otro nombre terminado en "
-          ".txt y ábralo.";
+          oculto + "), que no se ha puesto en lugar de " + companero +
+          " porque ese fichero se guardó después, como edificio base. Si quiere conservar aquel edificio "
+          "mejorado, copie el fichero oculto con otro nombre terminado en .txt (y podrá abrirlo): cuando "
+          "los dos ficheros del proyecto vuelvan a ser de un mismo guardado, el fichero oculto se borrará.";
     }
   }
   if (!par.Sujeto && PuedeSerGuardadoEnCurso(par.Estado))

@@ -220,9 +220,9 @@ TEST(GuardadoCortado, TheCompanionOpenedAndSavedByItsOwnNameLeavesTheCutSavesImp
       EXPECT_EQ(b.Base, "dos");
       EXPECT_EQ(b.Mejorado, "uno mejorado");
       ASSERT_EQ(b.Avisos.size(), 1u);
-      for (const std::string& parte :
-           std::vector<std::string>{"no son de un mismo guardado", nombreOculto,
-                                    "No se ha puesto en lugar de " + companero, std::string("se conserva")})
+      for (const std::string& parte : std::vector<std::string>{"no son de un mismo guardado", nombreOculto,
+                                                               "que no se ha puesto en lugar de " + companero,
+                                                               "copie el fichero oculto con otro nombre"})
         EXPECT_TRUE(Dice(b.Avisos[0], parte)) << parte << "\n" << b.Avisos[0].text;
       EXPECT_EQ(pruebas::LeeBytes(companero), guardadoAparte);
       EXPECT_EQ(pruebas::LeeBytes(oculto), mejoradoCortado);
@@ -303,10 +303,10 @@ TEST(GuardadoCortado, ACutSaveWhoseFilesWereExchangedIsFinishedByTheOpenByEither
     EXPECT_EQ(a.Base, "dos");
     EXPECT_EQ(a.Mejorado, "uno mejorado");
     ASSERT_EQ(a.Avisos.size(), 1u);
-    for (const std::string& parte :
-         std::vector<std::string>{"tienen los nombres cambiados", "no son de un mismo guardado",
-                                  std::string("No se ha podido terminar el guardado que se cortó"),
-                                  fs::path(oculto).filename().string(), std::string("se conserva")})
+    for (const std::string& parte : std::vector<std::string>{
+             "tienen los nombres cambiados", "no son de un mismo guardado",
+             std::string("No se ha podido terminar el guardado que se cortó"),
+             fs::path(oculto).filename().string(), "vuelva a abrir el proyecto antes de guardarlo"})
       EXPECT_TRUE(Dice(a.Avisos[0], parte)) << parte << "\n" << a.Avisos[0].text;
     EXPECT_EQ(pruebas::LeeBytes(base), enBase);
     {
