@@ -418,6 +418,9 @@ struct ParLeido {
   // The temporary file that holds whole the improved building of a cut save and was not put in
   // place (its rename failed, or the file it would replace was saved after that save): kept.
   std::string Conservado;
+  // The file beside the project, of a name of its own, that the improved building of a cut save
+  // was put in because the companion it would replace was saved as a base building after it.
+  std::string Apartado;
   // ComoAntes: the file opened is an improved building, by its own name ("casa_M.txt"), and the base
   // file beside it ("casa.txt", Dueno) was saved with an improved building: the file is that
   // project's companion, read alone. DuenoMismoGuardado: the two are of one save.
@@ -492,14 +495,28 @@ bool Cortado(const ParLeido& par) {
          (par.Estado == EstadoPar::Intercambiados && !par.MismoGuardado);
 }
 
+// A name beside `companero` that no file or link holds, for a cut save's improved building that
+// cannot go in its place: "casa_M (guardado cortado).txt", then "casa_M (guardado cortado 2).txt"...
+std::string NombreAparte(const std::string& companero) {
+  const std::filesystem::path ruta(companero);
+  const std::string raiz = (ruta.parent_path() / ruta.stem()).string() + " (guardado cortado";
+  for (int n = 1;; ++n) {
+    const std::string nombre = raiz + (n == 1 ? "" : " " + std::to_string(n)) + ").txt";
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(nombre, ec))) return nombre;
+  }
+}
+
 // Finishes the save of the pair cut between its renames, read by the holder of its folders alone:
 // the improved building of the base file's save, whole in a temporary file of the companion's name
 // (where every save writes it), is renamed over the companion; when the two files were exchanged
 // by hand after the cut (the base file under the companion's name), over the file of the base
 // name, which holds the improved building now. The pair is read again. A file to replace that was
 // saved as a base building after the cut save's base file is no file that save would have
-// replaced (a building saved on its own under that name since): it stays, and so does the
-// temporary file, named to the user (Conservado), as it is when its rename fails.
+// replaced (a building saved on its own under that name since): it stays, and the cut save's
+// improved building goes beside it under a name of its own (Apartado), a file the user sees and
+// opens, which no clean-up of the project's temporary files takes. When a rename fails, the
+// temporary file stays and is named to the user (Conservado).
 void TerminaCorte(const std::string& ruta, const std::string& companero, bool conCompanero, ParLeido& par) {
   const bool intercambiados = par.Estado == EstadoPar::Intercambiados;
   const std::string base = intercambiados ? par.Companero : par.Base;
@@ -508,7 +525,15 @@ void TerminaCorte(const std::string& ruta, const std::string& companero, bool co
   const MarcaGuardado& enDestino = intercambiados ? par.MarcaBase : par.MarcaCompanero;
   if (FileExists(destino) && enDestino.Hay && enDestino.Papel != PapelGuardado::Mejorado &&
       FileModifiedNs(destino) > FileModifiedNs(intercambiados ? companero : ruta)) {
-    par.Conservado = FindCutWrite(companero, entero);
+    const std::string aparte = NombreAparte(companero);
+    std::string temporal, error;
+    if (FinishCutWrite(companero, entero, temporal, error, aparte)) {
+      par.Apartado = aparte;
+      par.Temporal = temporal;
+    } else {
+      par.Conservado = temporal;
+      par.ErrorTerminar = error;
+    }
     return;
   }
   std::string temporal, error;
@@ -759,25 +784,19 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
   if (!par.ErrorTerminar.empty())
     texto += "\n\nNo se ha podido terminar el guardado que se cortó: " + par.ErrorTerminar;
   if (!par.Conservado.empty()) {
-    // The hidden file stays until the project's files are of one save again: the box says how to
-    // keep it for good.
-    const std::string oculto = NombreDe(par.Conservado);
-    if (!par.ErrorTerminar.empty()) {
-      texto +=
-          ". Su edificio mejorado sigue entero en el fichero oculto " + oculto +
-          ", junto al proyecto: vuelva a abrir el proyecto antes de guardarlo, y se intentará terminar ese "
-          "guardado de nuevo.";
-    } else {
-      // Not put over the companion, which was saved as a base building after the cut save.
-      texto +=
-          "\n\nEl último guardado de " + ruta +
-          " se cortó entre sus dos ficheros, y su edificio mejorado quedó entero en un fichero oculto "
-          "junto al proyecto (" +
-          oculto + "), que no se ha puesto en lugar de " + companero +
-          " porque ese fichero se guardó después, como edificio base. Si quiere conservar aquel edificio "
-          "mejorado, copie el fichero oculto con otro nombre terminado en .txt (y podrá abrirlo): cuando "
-          "los dos ficheros del proyecto vuelvan a ser de un mismo guardado, el fichero oculto se borrará.";
-    }
+    texto += ". Su edificio mejorado sigue entero en el fichero oculto " + NombreDe(par.Conservado) +
+             ", junto al proyecto: vuelva a abrir el proyecto antes de guardarlo, y se intentará terminar ese "
+             "guardado de nuevo.";
+  }
+  if (!par.Apartado.empty()) {
+    // Not put over the companion, which was saved as a base building after the cut save.
+    texto += "\n\nEl último guardado de " + ruta +
+             " se cortó entre sus dos ficheros, y su edificio mejorado había quedado entero en un fichero "
+             "oculto junto al proyecto (" +
+             NombreDe(par.Temporal) + "). No se ha puesto en lugar de " + companero +
+             ", porque ese fichero se guardó después, como edificio base: para que no se pierda, se ha "
+             "guardado aparte, en " +
+             par.Apartado + ", que puede abrir como cualquier otro proyecto.";
   }
   if (!par.Sujeto && PuedeSerGuardadoEnCurso(par.Estado))
     texto +=

@@ -213,24 +213,38 @@ TEST(GuardadoCortado, TheCompanionOpenedAndSavedByItsOwnNameLeavesTheCutSavesImp
       const std::string guardadoAparte = pruebas::LeeBytes(companero);
 
       // The project's base file now: the companion is a building saved on its own since, which the
-      // cut save would not have replaced; both stay, and the box names the hidden file.
+      // cut save would not have replaced. Both stay, and the cut save's improved building goes
+      // beside them under a name of its own (a file already of that name stays too), which the box
+      // names and which opens as that building.
+      const std::string ocupado = carpeta / "casa_M (guardado cortado).txt";
+      const std::string aparte = carpeta / "casa_M (guardado cortado 2).txt";
+      pruebas::EscribeBytes(ocupado, "notas del usuario\n");
       GestorEdifActivo proyecto;
       const Abierto b = AbreEn(base, proyecto);
       ASSERT_TRUE(b.Abre);
       EXPECT_EQ(b.Base, "dos");
       EXPECT_EQ(b.Mejorado, "uno mejorado");
       ASSERT_EQ(b.Avisos.size(), 1u);
-      for (const std::string& parte : std::vector<std::string>{"no son de un mismo guardado", nombreOculto,
-                                                               "que no se ha puesto en lugar de " + companero,
-                                                               "copie el fichero oculto con otro nombre"})
+      for (const std::string& parte :
+           std::vector<std::string>{"no son de un mismo guardado", nombreOculto,
+                                    "No se ha puesto en lugar de " + companero,
+                                    "se ha guardado aparte, en " + aparte + ", que puede abrir"})
         EXPECT_TRUE(Dice(b.Avisos[0], parte)) << parte << "\n" << b.Avisos[0].text;
       EXPECT_EQ(pruebas::LeeBytes(companero), guardadoAparte);
-      EXPECT_EQ(pruebas::LeeBytes(oculto), mejoradoCortado);
+      EXPECT_EQ(pruebas::LeeBytes(aparte), mejoradoCortado);
+      EXPECT_EQ(pruebas::LeeBytes(ocupado), "notas del usuario\n");
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
       {
         ScopedMessageRecorder respuestas;
         ASSERT_EQ(GuardaProyecto(proyecto, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
       }
-      EXPECT_EQ(pruebas::LeeBytes(oculto), mejoradoCortado) << "no save removes the building told of";
+      // Neither the save nor the next open takes the building told of.
+      EXPECT_TRUE(Abre(base).Avisos.empty());
+      EXPECT_EQ(pruebas::LeeBytes(aparte), mejoradoCortado) << "no save or open removes the building told of";
+      const Abierto rescatado = Abre(aparte);
+      ASSERT_TRUE(rescatado.Abre);
+      EXPECT_EQ(rescatado.Base, "dos mejorado");
+      EXPECT_EQ(rescatado.Mejorado, "");
     }
   }
 }
