@@ -1,6 +1,7 @@
 // Generation dispatch and the two passes of an open; see AbrirProyecto.h.
 #include "core/project/AbrirProyecto.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -408,12 +409,23 @@ struct ParLeido {
   std::string ErrorCompanero;  // why it could not be read (the open reports it when it reads it)
   std::string NoEsFichero;     // why what is at its name (a pipe, a device, a folder) is no companion
   EstadoPar Estado = EstadoPar::ComoAntes;
-  // Intercambiados: the companion is whole the base building of the save that wrote the base
-  // file as its improved building (one id, made of both files' bytes).
+  // Intercambiados: the two files are of one save, their marks of one id, as the files of a pair
+  // in their places are (a hand edit of either keeps its mark).
   bool MismoGuardado = false;
   bool Sujeto = false;        // read while the open held both files' folders against saves
   std::string Temporal;       // the temporary file that finished a cut save
   std::string ErrorTerminar;  // why a cut save could not be finished
+  // The temporary file that holds whole the improved building of a cut save and was not put in
+  // place (its rename failed, or the file it would replace was saved after that save): kept.
+  std::string Conservado;
+  // The file beside the project, of a name of its own, that the improved building of a cut save
+  // was put in because the companion it would replace was saved as a base building after it.
+  std::string Apartado;
+  // ComoAntes: the file opened is an improved building, by its own name ("casa_M.txt"), and the base
+  // file beside it ("casa.txt", Dueno) was saved with an improved building: the file is that
+  // project's companion, read alone. DuenoMismoGuardado: the two are of one save.
+  std::string Dueno;
+  bool DuenoMismoGuardado = false;
 };
 
 // The generation, from the first two lines alone (ReconoceGeneracion reads no more).
@@ -470,8 +482,95 @@ void LeeBytesPar(const std::string& ruta, const std::string& companero, bool con
     ReadFileBytes(companero, nada, &par.NoEsFichero);  // refused at a look, never opened
   }
   par.Estado = Clasifica(par);
-  par.MismoGuardado =
-      par.Estado == EstadoPar::Intercambiados && MejoradoDeEsteGuardado(par.Companero, par.Base);
+  par.MismoGuardado = par.Estado == EstadoPar::Intercambiados && par.MarcaBase.Id == par.MarcaCompanero.Id;
+}
+
+// Whether the pair may be a save cut between its renames: a base file saved with an improved
+// building beside no companion of its save, in its place or under the companion's name (two saves'
+// files exchanged by hand after the cut).
+bool Cortado(const ParLeido& par) {
+  return par.Estado == EstadoPar::FaltaMejorado ||
+         (par.Estado == EstadoPar::Distintos && par.MarcaBase.Hay &&
+          par.MarcaBase.Papel == PapelGuardado::BaseConMejorado) ||
+         (par.Estado == EstadoPar::Intercambiados && !par.MismoGuardado);
+}
+
+// A name beside `companero` that no file or link holds, for a cut save's improved building that
+// cannot go in its place: "casa_M (guardado cortado).txt", then "casa_M (guardado cortado 2).txt"...
+std::string NombreAparte(const std::string& companero) {
+  const std::filesystem::path ruta(companero);
+  const std::string raiz = (ruta.parent_path() / ruta.stem()).string() + " (guardado cortado";
+  for (int n = 1;; ++n) {
+    const std::string nombre = raiz + (n == 1 ? "" : " " + std::to_string(n)) + ").txt";
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(nombre, ec))) return nombre;
+  }
+}
+
+// Finishes the save of the pair cut between its renames, read by the holder of its folders alone:
+// the improved building of the base file's save, whole in a temporary file of the companion's name
+// (where every save writes it), is renamed over the companion; when the two files were exchanged
+// by hand after the cut (the base file under the companion's name), over the file of the base
+// name, which holds the improved building now. The pair is read again. A file to replace that was
+// saved as a base building after the cut save's base file is no file that save would have
+// replaced (a building saved on its own under that name since): it stays, and the cut save's
+// improved building goes beside it under a name of its own (Apartado), a file the user sees and
+// opens, which no clean-up of the project's temporary files takes. When a rename fails, the
+// temporary file stays and is named to the user (Conservado).
+void TerminaCorte(const std::string& ruta, const std::string& companero, bool conCompanero, ParLeido& par) {
+  const bool intercambiados = par.Estado == EstadoPar::Intercambiados;
+  const std::string base = intercambiados ? par.Companero : par.Base;
+  const auto entero = [&base](const std::string& b) { return MejoradoDeEsteGuardado(base, b); };
+  const std::string& destino = intercambiados ? ruta : companero;
+  const MarcaGuardado& enDestino = intercambiados ? par.MarcaBase : par.MarcaCompanero;
+  if (FileExists(destino) && enDestino.Hay && enDestino.Papel != PapelGuardado::Mejorado &&
+      FileModifiedNs(destino) > FileModifiedNs(intercambiados ? companero : ruta)) {
+    const std::string aparte = NombreAparte(companero);
+    std::string temporal, error;
+    if (FinishCutWrite(companero, entero, temporal, error, aparte)) {
+      par.Apartado = aparte;
+      par.Temporal = temporal;
+    } else {
+      par.Conservado = temporal;
+      par.ErrorTerminar = error;
+    }
+    return;
+  }
+  std::string temporal, error;
+  if (FinishCutWrite(companero, entero, temporal, error, intercambiados ? ruta : "")) {
+    LeeBytesPar(ruta, companero, conCompanero, par);
+    if (par.Estado == EstadoPar::UnGuardado) {
+      par.Estado = EstadoPar::Terminado;
+      par.Temporal = temporal;
+    } else if (par.Estado == EstadoPar::Intercambiados && par.MismoGuardado) {
+      par.Temporal = temporal;
+    }
+  } else if (!temporal.empty()) {
+    par.Conservado = temporal;
+  }
+  par.ErrorTerminar = error;
+}
+
+// An improved building opened by its own name ("casa_M.txt"), with nothing at its own companion's
+// name, beside a base file saved with an improved building ("casa.txt"): it is read alone, as
+// always, and the user is told whose companion it is (Dueno), and, when the two are not of one save,
+// which temporary file holds whole the improved building of the base file's save (a save cut
+// between its renames, which the open of "casa.txt" finishes).
+void MiraDueno(const std::string& ruta, bool conCompanero, ParLeido& par) {
+  if (!conCompanero || par.Estado != EstadoPar::ComoAntes || par.HayCompanero || !par.MarcaBase.Hay ||
+      par.MarcaBase.Papel != PapelGuardado::Mejorado)
+    return;
+  const std::string dueno = ProyectoDeCompanero(ruta);
+  if (dueno.empty() || !FileExists(dueno) || CompaneroProyecto(dueno) != ruta) return;
+  std::string bytes;
+  if (!ReadFileBytes(dueno, bytes)) return;
+  const MarcaGuardado m = LeeMarca(bytes);
+  if (!m.Hay || m.Papel != PapelGuardado::BaseConMejorado) return;
+  par.Dueno = dueno;
+  par.DuenoMismoGuardado = m.Id == par.MarcaBase.Id;
+  if (!par.DuenoMismoGuardado)
+    par.Conservado =
+        FindCutWrite(ruta, [&bytes](const std::string& b) { return MejoradoDeEsteGuardado(bytes, b); });
 }
 
 // Reads the project's two files as one save's: under the folders' shared lock, so that no save
@@ -490,36 +589,20 @@ ParLeido LeePar(const std::string& ruta, const std::string& companero, bool conC
   // A save stuck for longer (its program stopped): the files are read as they are.
   par.Sujeto = proyecto.Lock(ficheros, FolderLock::Mode::Shared, ocupado, kEsperaMs) && proyecto.Whole();
   LeeBytesPar(ruta, companero, conCompanero, par);
-  const auto cortado = [&par] {
-    return par.Estado == EstadoPar::FaltaMejorado ||
-           (par.Estado == EstadoPar::Distintos && par.MarcaBase.Hay &&
-            par.MarcaBase.Papel == PapelGuardado::BaseConMejorado);
-  };
-  if (par.Sujeto && cortado()) {
+  if (par.Sujeto && Cortado(par)) {
     // Only a holder of the folders alone finishes a save, and on what it has read as holder.
     proyecto.Unlock();
     par.Sujeto = proyecto.Lock(ficheros, FolderLock::Mode::Exclusive, ocupado, kEsperaMs) && proyecto.Whole();
     if (par.Sujeto) {
       LeeBytesPar(ruta, companero, conCompanero, par);
-      std::string temporal, error;
-      const std::string base = par.Base;
-      if (cortado() &&
-          FinishCutWrite(
-              companero, [&base](const std::string& b) { return MejoradoDeEsteGuardado(base, b); }, temporal,
-              error)) {
-        LeeBytesPar(ruta, companero, conCompanero, par);
-        if (par.Estado == EstadoPar::UnGuardado) {
-          par.Estado = EstadoPar::Terminado;
-          par.Temporal = temporal;
-        }
-      }
-      par.ErrorTerminar = error;
+      if (Cortado(par)) TerminaCorte(ruta, companero, conCompanero, par);
     }
   }
   for (int i = 0; i < kLecturas && !par.Sujeto && PuedeSerGuardadoEnCurso(par.Estado); ++i) {
     std::this_thread::sleep_for(kPausa);
     LeeBytesPar(ruta, companero, conCompanero, par);
   }
+  MiraDueno(ruta, conCompanero, par);
   return par;
 }
 
@@ -553,14 +636,51 @@ std::string EdificioAnterior(const DosGuardados& d) {
          ": los cambios que se hicieran en él después de aquel guardado no están.";
 }
 
+std::string NombreDe(const std::string& ruta) { return std::filesystem::path(ruta).filename().string(); }
+
+// What the open tells of an improved building opened alone by its own name beside the base file
+// of its project (ParLeido::Dueno).
+std::string AvisoDelDueno(const ParLeido& par, const std::string& ruta) {
+  const std::string& dueno = par.Dueno;
+  std::string texto =
+      "El fichero " + ruta + " es el edificio mejorado del proyecto " + dueno + ", que está junto a él";
+  if (par.DuenoMismoGuardado) {
+    texto += ", y los dos son de un mismo guardado.";
+  } else if (!par.Conservado.empty()) {
+    texto +=
+        ", pero de un guardado anterior: el último guardado de " + dueno +
+        " se cortó entre sus dos ficheros, y su edificio mejorado quedó entero en un fichero oculto junto "
+        "al proyecto (" +
+        NombreDe(par.Conservado) + ").";
+  } else {
+    const DosGuardados d = FechasDeDosGuardados(dueno, ruta);
+    texto += ", pero los dos no son de un mismo guardado:\n\n" + d.Lista + "\n\n" + EdificioAnterior(d);
+  }
+  texto += "\n\nSe abre " + ruta + " solo, como un edificio aparte, tal como está. ";
+  if (!par.Conservado.empty()) {
+    texto += "Ese fichero oculto se conserva: si abre " + dueno +
+             ", se terminará aquel guardado y se abrirá el proyecto con sus dos edificios. Si guarda este "
+             "edificio con el nombre " +
+             ruta + ", aquel guardado ya no se terminará, y el proyecto " + dueno +
+             " tendrá este edificio como su edificio mejorado.";
+  } else {
+    texto += "Para trabajar con el proyecto y sus dos edificios, abra " + dueno +
+             ". Si guarda este edificio con el nombre " + ruta + ", el proyecto " + dueno +
+             " lo tendrá como su edificio mejorado; si quiere guardarlo aparte, guárdelo con otro nombre.";
+  }
+  return texto;
+}
+
 // What the open tells of a pair that is not of one save, of a save it finished, or of files under
-// each other's names; empty when there is nothing to tell. `porCompanero`: the user opened the
-// project by its companion's name.
+// each other's names, or of an improved building opened alone beside its project's base file;
+// empty when there is nothing to tell. `porCompanero`: the user opened the project by its
+// companion's name.
 std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std::string& companero,
                         bool porCompanero) {
   std::string texto;
   switch (par.Estado) {
     case EstadoPar::ComoAntes:
+      return par.Dueno.empty() ? "" : AvisoDelDueno(par, ruta);
     case EstadoPar::UnGuardado:
       return "";
     case EstadoPar::Terminado:
@@ -569,8 +689,7 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
              ruta +
              ", y el edificio mejorado de ese mismo guardado había quedado entero en un fichero "
              "oculto junto al proyecto (" +
-             std::filesystem::path(par.Temporal).filename().string() +
-             ").\n\nSe ha terminado ese guardado: " + companero +
+             NombreDe(par.Temporal) + ").\n\nSe ha terminado ese guardado: " + companero +
              " es ahora su edificio mejorado, y el proyecto se abre tal como se guardó.";
     case EstadoPar::FaltaMejorado:
       if (!par.NoEsFichero.empty()) {
@@ -620,6 +739,13 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
               " tiene el edificio mejorado, y " + companero + ", el edificio base" +
               (par.MismoGuardado ? ", los dos de un mismo guardado" : "") +
               ", como dicen los propios ficheros (quizá se intercambiaron sus nombres a mano).";
+      if (!par.Temporal.empty())
+        texto +=
+            "\n\nEl último guardado de este proyecto se cortó entre sus dos ficheros, antes de que se "
+            "intercambiaran sus nombres: su edificio base ya estaba guardado, y su edificio mejorado había "
+            "quedado entero en un fichero oculto junto al proyecto (" +
+            NombreDe(par.Temporal) + "). Se ha terminado ese guardado: " + ruta +
+            " tiene ahora su edificio mejorado.";
       if (porCompanero)
         texto += "\n\nHa abierto " + companero + ", que tiene el edificio base: se abre el proyecto " + ruta +
                  ", con sus dos edificios.";
@@ -657,6 +783,21 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
   }
   if (!par.ErrorTerminar.empty())
     texto += "\n\nNo se ha podido terminar el guardado que se cortó: " + par.ErrorTerminar;
+  if (!par.Conservado.empty()) {
+    texto += ". Su edificio mejorado sigue entero en el fichero oculto " + NombreDe(par.Conservado) +
+             ", junto al proyecto: vuelva a abrir el proyecto antes de guardarlo, y se intentará terminar ese "
+             "guardado de nuevo.";
+  }
+  if (!par.Apartado.empty()) {
+    // Not put over the companion, which was saved as a base building after the cut save.
+    texto += "\n\nEl último guardado de " + ruta +
+             " se cortó entre sus dos ficheros, y su edificio mejorado había quedado entero en un fichero "
+             "oculto junto al proyecto (" +
+             NombreDe(par.Temporal) + "). No se ha puesto en lugar de " + companero +
+             ", porque ese fichero se guardó después, como edificio base: para que no se pierda, se ha "
+             "guardado aparte, en " +
+             par.Apartado + ", que puede abrir como cualquier otro proyecto.";
+  }
   if (!par.Sujeto && PuedeSerGuardadoEnCurso(par.Estado))
     texto +=
         "\n\nPuede que otro programa (quizá otra ventana de TALVO) esté guardando este proyecto ahora "
@@ -690,15 +831,43 @@ bool LeeParDelDueno(const std::string& ruta, bool conCompanero, ParLeido& par, s
   return true;
 }
 
-// Whether the file is the companion of another project's base file: its temporary files may be
-// what finishes that project's save.
-bool EsCompaneroDeOtro(const std::string& ruta, const ParLeido& par) {
-  if (par.MarcaBase.Hay && par.MarcaBase.Papel == PapelGuardado::Mejorado) return true;
-  const std::string dueno = ProyectoDeCompanero(ruta);
-  return !dueno.empty() && FileExists(dueno);
-}
-
 }  // namespace
+
+void QuitaTemporalesDelProyecto(const std::string& base, const std::string& companero,
+                                const std::vector<MarcaGuardado>& basesAntes) {
+  const std::string dueno = ProyectoDeCompanero(base);
+  // The marks of the files on the disk now: the project's two and, for a base name that is another
+  // project's companion, that project's base file.
+  std::vector<MarcaGuardado> enDisco;
+  MarcaGuardado enBase;
+  for (const std::string* ruta : {&base, &companero, &dueno}) {
+    std::string bytes;
+    if (ruta->empty() || !ReadFileBytes(*ruta, bytes)) continue;
+    enDisco.push_back(LeeMarca(bytes));
+    if (ruta == &base) enBase = enDisco.back();
+  }
+  // The improved building of a save whose base file is on the disk, or was before the save that
+  // removes (the save cut between its renames that this temporary file would finish), and that no
+  // file holds.
+  const auto conserva = [&enDisco, &basesAntes](const std::string& bytes) {
+    const MarcaGuardado t = LeeMarca(bytes);
+    if (!t.Hay || t.Papel != PapelGuardado::Mejorado) return false;
+    const auto de = [&t](const MarcaGuardado& m, PapelGuardado papel) {
+      return m.Hay && m.Papel == papel && m.Id == t.Id;
+    };
+    for (const MarcaGuardado& m : enDisco)
+      if (de(m, PapelGuardado::Mejorado)) return false;  // a file holds that building
+    const auto deUnaBase = [&de](const MarcaGuardado& m) { return de(m, PapelGuardado::BaseConMejorado); };
+    return std::any_of(enDisco.begin(), enDisco.end(), deUnaBase) ||
+           std::any_of(basesAntes.begin(), basesAntes.end(), deUnaBase);
+  };
+  // A base name that is another project's companion ("casa_M.txt" beside "casa.txt"), or a file
+  // saved as an improved building: its temporary files may be what finishes that project's save.
+  const bool deOtro =
+      (!dueno.empty() && FileExists(dueno)) || (enBase.Hay && enBase.Papel == PapelGuardado::Mejorado);
+  if (!deOtro) RemoveStaleTemporaries(base, EsInicioDeProyecto, conserva);
+  if (!companero.empty()) RemoveStaleTemporaries(companero, EsInicioDeProyecto, conserva);
+}
 
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const ContextoCalculo& calculo, const Edificio* localizacionDe,
@@ -723,14 +892,12 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     const bool porCompanero = LeeParDelDueno(ruta, conCompanero, par, proyecto, companero);
     resultado.AvisoPar = AvisoDelPar(par, proyecto, companero, porCompanero);
     const bool intercambiados = par.Estado == EstadoPar::Intercambiados;
-    resultado.AvisoParInforma = par.Estado == EstadoPar::Terminado || (intercambiados && par.MismoGuardado);
+    resultado.AvisoParInforma = par.Estado == EstadoPar::Terminado || (intercambiados && par.MismoGuardado) ||
+                                (!par.Dueno.empty() && par.DuenoMismoGuardado);
     resultado.Intercambiados = intercambiados;
     // A save of this project that was cut short left its temporary files behind: once the files
     // read are of one save, they are no part of it.
-    if (Coherente(par.Estado)) {
-      if (!EsCompaneroDeOtro(proyecto, par)) RemoveStaleTemporaries(proyecto, EsInicioDeProyecto);
-      if (conCompanero && !companero.empty()) RemoveStaleTemporaries(companero, EsInicioDeProyecto);
-    }
+    if (Coherente(par.Estado)) QuitaTemporalesDelProyecto(proyecto, conCompanero ? companero : "");
     // Each building from the file that holds it: under each other's names, the base building is
     // the companion's and the improved one the base file's. The fingerprints go with the files.
     const std::string& rutaBase = intercambiados ? companero : proyecto;

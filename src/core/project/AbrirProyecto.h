@@ -27,6 +27,7 @@
 #include "core/model/ModosTrabajo.h"
 #include "core/platform/text/SysUtils.h"
 #include "core/project/LectorEtiquetas.h"
+#include "core/project/MarcaGuardado.h"
 
 class Edificio;
 class GestorEdifActivo;
@@ -82,6 +83,20 @@ std::string ProyectoDeCompanero(const std::string& ruta);
 // ("nube/real_M.txt"), so that the project's two files stay together whichever name it is opened
 // or saved by. Empty when `base` does not end in ".txt".
 std::string CompaneroProyecto(const std::string& base);
+
+// Removes the temporary files that saves of the project cut short left beside its base file `base`
+// and its companion `companero` (none when empty), as RemoveStaleTemporaries takes them (files of
+// the user's that begin as a project file and no writer holds), but never one that may hold a
+// building no file holds:
+// - none of a base name that is another project's companion ("casa_M.txt" beside "casa.txt"), or
+//   whose file was saved as an improved building: they may be what finishes that project's save;
+// - none that is the improved building of the save of a base file on the disk (the project's, or
+//   that other project's), or of a base file a save just replaced (`basesAntes`, the marks of the
+//   files it replaced), unless a file on the disk is that save's improved building: a save cut
+//   between its renames, which the open of its base file finishes.
+// Every open and save of a project removes its leftovers through this.
+void QuitaTemporalesDelProyecto(const std::string& base, const std::string& companero,
+                                const std::vector<MarcaGuardado>& basesAntes = {});
 
 // The records of one file beyond their domain, and the message that lists those of every file.
 struct EquiposImposiblesFichero {
@@ -155,10 +170,14 @@ void ReiniciaRegistrosLectura(Edificio& edificio);
 // `destino` holds a half-read project, to be dropped.
 //
 // Both files are read while no save replaces either, and their save marks (MarcaGuardado.h)
-// compared; files without a mark are read as they always were. When they are not of one save:
+// compared: two files are of one save when their marks give one id (a hand edit of either keeps
+// its mark); files without a mark are read as they always were. When they are not of one save:
 // - the base file saved with an improved building, and that building's companion left whole in
 //   a temporary file by a save cut between its two renames: the open finishes that save (renames
-//   it over the companion while it holds the folders alone) and reads the pair (AvisoParInforma);
+//   it over the companion while it holds the folders alone) and reads the pair (AvisoParInforma).
+//   A companion saved as a base building after the base file (a building saved on its own under
+//   that name since) is not what that save would have replaced: it is read as below, and the
+//   temporary file stays and is named, as it is when the rename fails;
 // - the base file saved without an improved building beside a companion: the companion is not
 //   read (it is not removed either);
 // - the base file saved with an improved building whose companion is missing: the base alone;
@@ -169,18 +188,26 @@ void ReiniciaRegistrosLectura(Edificio& edificio);
 //   with one: the two names were exchanged (by hand). Each file is read in the role its mark gives,
 //   the base building from the companion, and the message names both files and says that a save
 //   under the project's name puts each building back in its own file (and, when the two are not of
-//   one save, which building is of the earlier one). The same pair opened by the companion's name
+//   one save, which building is of the earlier one). When they are not, and the improved building
+//   of the companion's save is whole in a temporary file (a save cut between its renames, its
+//   files exchanged after the cut), the open finishes that save over the base file's name, which
+//   holds the improved building now, and says so. The same pair opened by the companion's name
 //   ("casa_M.txt", holding the base building, with nothing at "casa_M_M.txt") opens as the project
 //   "casa.txt" (Titulo), told so;
 // - the base file saved as an improved building beside any other companion (without a mark, an
 //   improved building too, a base saved alone): both are read as their names say, and told.
 // An improved building opened by its own name, with nothing at its companion's name, is a
-// building alone, and a base building saved alone under a companion's name too, as always.
-// Each case leaves its message in AvisoPar. When the folders cannot be held (a folder the user may
-// not list, a save stuck longer than the open waits), such a pair is read again a few times over a
-// second, as it may be a save under way. The temporary files that cut saves left beside the files
-// are removed only once the files read are of one save (or have no marks to compare); the batch
-// (`conCompanero` false) reads its file alone and leaves its companion's temporary files.
+// building alone, and a base building saved alone under a companion's name too, as always; beside
+// the base file of its project saved with an improved building ("casa_M.txt" opened beside
+// "casa.txt"), the message says whose improved building it is, and, when that base file's save was
+// cut between its renames, which temporary file holds that save's improved building (kept, for the
+// open of the base file to finish). Each case leaves its message in AvisoPar. When the folders
+// cannot be held (a folder the user may not list, a save stuck longer than the open waits), such a
+// pair is read again a few times over a second, as it may be a save under way. The temporary files
+// that cut saves left beside the files are removed only once the files read are of one save (or
+// have no marks to compare), and never one that may hold a building no file holds
+// (QuitaTemporalesDelProyecto); the batch (`conCompanero` false) reads its file alone and leaves
+// its companion's temporary files.
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
                               const ContextoCalculo& calculo, const Edificio* localizacionDe = nullptr,
                               bool conCompanero = true);

@@ -352,14 +352,22 @@ TEST(MarcaGuardado, TheOpenReadsOneSavesPairAsAlwaysAndTellsAnyOtherPair) {
       EXPECT_EQ(pruebas::LeeBytes(companero), *c.Mejorado) << "the open changes no file";
     }
   }
-  // The improved building opened by its own name is a building alone, as it always was.
+  // The improved building opened by its own name is a building alone, as it always was; beside
+  // the base file of its save, the box says whose improved building it is.
   CarpetaTemporal carpeta;
   pruebas::EscribeBytes(carpeta / "casa.txt", uno.Base);
   pruebas::EscribeBytes(carpeta / "casa_M.txt", uno.Mejorado);
   const Abierto solo = Abre(carpeta / "casa_M.txt");
   EXPECT_EQ(solo.Base, "uno");
   EXPECT_EQ(solo.Mejorado, "");
-  EXPECT_TRUE(solo.Avisos.empty());
+  ASSERT_EQ(solo.Avisos.size(), 1u);
+  EXPECT_EQ(solo.Avisos[0].caption, "Aclaración");
+  EXPECT_NE(solo.Avisos[0].text.find(carpeta / "casa_M.txt" + " es el edificio mejorado del proyecto " +
+                                     carpeta / "casa.txt" +
+                                     ", que está junto a él, y los dos son de un mismo "
+                                     "guardado"),
+            std::string::npos)
+      << solo.Avisos[0].text;
 }
 
 // A save whose base building's promoter is `base` and its improved building's `mejorado`.
@@ -580,8 +588,9 @@ TEST(MarcaGuardado, FilesUnderEachOthersNamesOpenInTheRolesTheirMarksGiveAndAreT
 
 // The exchanged files opened by either name and saved under the project's name, as the box says:
 // each building goes back to its own file without a question, byte for byte what the same
-// project saves from its files in their places; opened again, there is nothing to tell. The files
-// of two saves, exchanged, are saved as one save's, each building in its role.
+// project saves from its files in their places; opened again, there is nothing to tell (but, for
+// the companion opened by its own name, whose improved building it is). The files of two saves,
+// exchanged, are saved as one save's, each building in its role.
 TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames) {
   ScopedDecimalSeparator coma(',');
   const Guardado uno = GuardaPar("uno base", "uno mejorado"), dos = GuardaPar("dos base", "dos mejorado");
@@ -631,7 +640,12 @@ TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames
         const Abierto a = Abre(ruta);
         EXPECT_EQ(a.Base, ruta == base ? "uno base" : mejorado == &uno ? "uno mejorado" : "dos mejorado");
         EXPECT_EQ(a.Mejorado, ruta == base ? (mejorado == &uno ? "uno mejorado" : "dos mejorado") : "");
-        EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+        if (ruta == base) {
+          EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+        } else {
+          ASSERT_EQ(a.Avisos.size(), 1u);
+          EXPECT_EQ(a.Avisos[0].caption, "Aclaración") << a.Avisos[0].text;
+        }
       }
     }
   }

@@ -588,7 +588,8 @@ bool IsTemporaryOf(const std::string& name, const std::string& target, size_t na
 // the user owns, that no writer holds, and whose first bytes `ours` takes for the beginning of
 // what the writes write. It is removed only while this holds its lock, and only when the name
 // still is the file it looked at: a write that created the name since then, or holds it, keeps it.
-bool RemoveIfStale(const std::string& path, const TemporaryContent& ours) {
+// A file the caller keeps by its whole bytes stays too.
+bool RemoveIfStale(const std::string& path, const TemporaryContent& ours, const KeepTemporary& keep) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   const Descriptor held(fd);
@@ -599,6 +600,12 @@ bool RemoveIfStale(const std::string& path, const TemporaryContent& ours) {
   char start[kTemporaryStartBytes];
   const ssize_t read = ::pread(fd, start, sizeof start, 0);
   if (read < 0 || !ours(std::string_view(start, static_cast<size_t>(read)))) return false;
+  if (keep) {
+    // A file too large to be read whole holds nothing a caller keeps.
+    std::string bytes;
+    if (!ReadUpTo(fd, kMaxTextFileBytes, bytes)) return false;
+    if (bytes.size() <= kMaxTextFileBytes && keep(bytes)) return false;
+  }
   return ::unlink(path.c_str()) == 0;  // the lock goes when `held` closes
 }
 
@@ -618,33 +625,25 @@ std::vector<std::string> TemporariesBeside(const fs::path& target) {
   return candidates;
 }
 
-int RemoveStaleTemporariesBeside(const fs::path& target, const TemporaryContent& ours) {
+int RemoveStaleTemporariesBeside(const fs::path& target, const TemporaryContent& ours,
+                                 const KeepTemporary& keep) {
   int removed = 0;
   for (const std::string& file : TemporariesBeside(target))
-    if (RemoveIfStale(file, ours)) ++removed;
+    if (RemoveIfStale(file, ours, keep)) ++removed;
   return removed;
 }
 
-}  // namespace
-
-int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours) {
-  const std::string target = FileBehindLinks(path);
-  int removed = RemoveStaleTemporariesBeside(target, ours);
-  // Releases before this one replaced a link with the file, writing their temporary file beside it.
-  if (target != path) removed += RemoveStaleTemporariesBeside(path, ours);
-  return removed;
-}
-
-bool FinishCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
-                    std::string& finished, std::string& error) {
-  finished.clear();
-  error.clear();
+// The first temporary file of `path` that a write cut short left whole, as `whole` says, taken as
+// RemoveIfStale takes a leftover: a regular file of the user that no writer holds, still at its
+// name once held. `take` gets it while it is held, with its descriptor and the file `path` leads
+// to; false when there is none.
+bool TakeCutWrite(
+    const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
+    const std::function<void(int fd, const std::string& candidate, const std::string& target)>& take) {
   std::string target;
   int number = 0;
   if (!FileBehindLinks(path, target, &number)) return false;
   for (const std::string& candidate : TemporariesBeside(fs::path(target))) {
-    // Taken as RemoveIfStale takes a leftover: a regular file of the user that no writer holds,
-    // still at its name once held.
     const int fd = ::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) continue;
     const Descriptor held(fd);
@@ -654,19 +653,50 @@ bool FinishCutWrite(const std::string& path, const std::function<bool(const std:
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNames(fd, candidate)) continue;
     std::string bytes;
     if (!ReadUpTo(fd, kMaxTextFileBytes, bytes) || !whole(bytes)) continue;
-    if (const int fault = StepFault(WriteStep::Rename, target); fault != 0) {
-      error = "No se pudo guardar el fichero " + target + ": " + TextoErrorSistema(fault);
-      return false;
-    }
-    if (::fsync(fd) != 0 || ::rename(candidate.c_str(), target.c_str()) != 0) {
-      error = "No se pudo guardar el fichero " + target + ": " + TextoErrorSistema(errno);
-      return false;
-    }
-    SyncFolders({target});
-    finished = candidate;
+    take(fd, candidate, target);
     return true;  // the lock goes when `held` closes
   }
   return false;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours, const KeepTemporary& keep) {
+  const std::string target = FileBehindLinks(path);
+  int removed = RemoveStaleTemporariesBeside(target, ours, keep);
+  // Releases before this one replaced a link with the file, writing their temporary file beside it.
+  if (target != path) removed += RemoveStaleTemporariesBeside(path, ours, keep);
+  return removed;
+}
+
+bool FinishCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
+                    std::string& finished, std::string& error, const std::string& into) {
+  finished.clear();
+  error.clear();
+  bool renamed = false;
+  TakeCutWrite(path, whole, [&](int fd, const std::string& candidate, const std::string& target) {
+    const std::string destination = into.empty() ? target : FileBehindLinks(into);
+    finished = candidate;
+    if (const int fault = StepFault(WriteStep::Rename, destination); fault != 0) {
+      error = "No se pudo guardar el fichero " + destination + ": " + TextoErrorSistema(fault);
+      return;
+    }
+    if (::fsync(fd) != 0 || ::rename(candidate.c_str(), destination.c_str()) != 0) {
+      error = "No se pudo guardar el fichero " + destination + ": " + TextoErrorSistema(errno);
+      return;
+    }
+    SyncFolders({destination});
+    renamed = true;
+  });
+  return renamed;
+}
+
+std::string FindCutWrite(const std::string& path,
+                         const std::function<bool(const std::string& bytes)>& whole) {
+  std::string found;
+  TakeCutWrite(path, whole,
+               [&found](int, const std::string& candidate, const std::string&) { found = candidate; });
+  return found;
 }
 
 namespace {

@@ -165,20 +165,28 @@ inline constexpr size_t kTemporaryStartBytes = 256;
 inline bool BeginsAs(std::string_view start, std::string_view signature) {
   return start.size() <= signature.size() ? signature.starts_with(start) : start.starts_with(signature);
 }
+// Whether a temporary file, by its whole bytes, holds what no other file holds and must stay.
+using KeepTemporary = std::function<bool(const std::string& bytes)>;
 // Removes the temporary files left beside the file `path` leads to (and beside `path` itself when
 // that is a link) by writes of it that were cut short (see above): only regular files with the
 // program's mark, owned by the user, held by no writer and beginning as `ours` says the writes of
-// that file begin; returns how many were removed.
-int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours);
+// that file begin, and none whose whole bytes (read while it is held) `keep` accepts; returns how
+// many were removed.
+int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours,
+                           const KeepTemporary& keep = nullptr);
 
 // Finishes a write of `path` that was cut short after its temporary file was whole: renames over
-// the file `path` leads to the first temporary file of it beside that file (of the user, held by
-// no writer, as RemoveStaleTemporaries takes them) whose bytes `whole` accepts, syncs it and the
-// folder. The temporary file is held while it is read, checked and renamed, so no writer can take
-// it on the way. True, with the temporary file's name in `finished`, when one was renamed; false,
-// with the reason in `error` when a rename failed, when none was.
+// the file `into` leads to (`path` when empty: a write finished in its place; another name when
+// the files were renamed by hand since the cut) the first temporary file of `path` beside the file
+// `path` leads to (of the user, held by no writer, as RemoveStaleTemporaries takes them) whose
+// bytes `whole` accepts, syncs it and the folder. The temporary file is held while it is read,
+// checked and renamed, so no writer can take it on the way. True, with the temporary file's name
+// in `finished`, when one was renamed; false when none was: with the reason in `error` and the
+// temporary file, left as it was, in `finished` when its rename failed.
 bool FinishCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
-                    std::string& finished, std::string& error);
+                    std::string& finished, std::string& error, const std::string& into = "");
+// The temporary file of `path` that FinishCutWrite would take, without renaming it; empty when none.
+std::string FindCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole);
 
 // Holds the folders of a group of files (the folders of the files their names lead to) against
 // other holders: shared by those that read the group, exclusive by one that replaces files of it.

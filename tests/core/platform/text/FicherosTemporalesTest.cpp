@@ -157,6 +157,30 @@ TEST(AtomicTextFile, TheCleanUpTakesOnlyFilesThatBeginAsTheWritesBegin) {
   }
 }
 
+// A leftover whose whole bytes the caller keeps (the one copy of something) stays through the
+// clean-up; a write cut short is found without being moved, and finished under another name (its
+// file renamed by hand since the cut).
+TEST(AtomicTextFile, ALeftoverTheCallerKeepsStaysAndACutWriteIsFinishedUnderTheNameGiven) {
+  Carpeta c;
+  const std::string firma = "CABECERA\r\nlinea dos\r\n";
+  const auto propio = [&](std::string_view inicio) { return BeginsAs(inicio, firma); };
+  const auto esLaBuena = [](const std::string& bytes) { return bytes.ends_with("la buena\r\n"); };
+  Escribe(c / ".p.txt.talvo-Buena0", firma + "la buena\r\n");
+  Escribe(c / ".p.txt.talvo-Otra00", firma + "otra\r\n");
+  EXPECT_EQ(RemoveStaleTemporaries(c / "p.txt", propio, esLaBuena), 1);
+  EXPECT_EQ(Ocultos(c.Ruta()), std::vector<std::string>{".p.txt.talvo-Buena0"});
+
+  EXPECT_EQ(FindCutWrite(c / "p.txt", esLaBuena), c / ".p.txt.talvo-Buena0");
+  EXPECT_EQ(FindCutWrite(c / "p.txt", [](const std::string&) { return false; }), "");
+  EXPECT_EQ(Ocultos(c.Ruta()).size(), 1u) << "found, not moved";
+  std::string terminado, error;
+  ASSERT_TRUE(FinishCutWrite(c / "p.txt", esLaBuena, terminado, error, c / "q.txt")) << error;
+  EXPECT_EQ(terminado, c / ".p.txt.talvo-Buena0");
+  EXPECT_EQ(Lee(c / "q.txt"), firma + "la buena\r\n");
+  EXPECT_FALSE(fs::exists(c / "p.txt"));
+  EXPECT_EQ(Ocultos(c.Ruta()), std::vector<std::string>{});
+}
+
 // Names of every length up to the 255 bytes a folder takes (letters of two bytes too): each is
 // written under its own name, its temporary file fits, and the clean-up of one name never takes
 // the temporary file of another, however much of their names they share.

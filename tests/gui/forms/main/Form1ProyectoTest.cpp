@@ -1,11 +1,18 @@
 // The main window's open and save buttons with the program's own open and save windows: a project
 // saved, changed and opened again, and a damaged file that leaves the open project alone.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "Form1Prueba.h"
 #include "core/engine/calculo.h"
 #include "core/model/Recinto.h"
 #include "core/platform/text/Files.h"
+#include "core/project/MarcaGuardado.h"
 
 namespace {
 
@@ -148,6 +155,134 @@ TEST_F(Form1Test, AProjectWhoseFilesWereExchangedOpensInTheirRolesByEitherNameAn
     EXPECT_EQ(Lee(companero), bytesMejorado);
     EXPECT_FALSE(FileExists(carpeta + "/casa_M_M.txt"));
     EXPECT_EQ(form->Caption(), base + " - Edificio Mejorado");
+  }
+}
+
+// The window's project with its improved building saved as `base`, the improved building's title
+// changed to `titulo` and the project saved again by the window in a child process that ends right
+// before the rename of the improved building's file: the new base file beside the old improved
+// building, the new improved building whole in a hidden file. Gives that file's path.
+std::string GuardaCortadoEntreRenombres(TForm1* form, TestDriver& driver, const std::string& base,
+                                        const std::string& titulo) {
+  driver.AnswerFile(base);
+  TestDriver::Click(form->SBGuardar);
+  TestDriver::Type(form->EEdifTitulo, titulo);
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    SetWriteStepHook([](WriteStep paso, const std::string& destino) {
+      if (paso == WriteStep::Rename && destino.ends_with("_M.txt")) _exit(0);
+      return 0;
+    });
+    driver.AnswerFile(base);
+    TestDriver::Click(form->SBGuardar);
+    _exit(1);  // not cut
+  }
+  EXPECT_GT(hijo, 0);
+  // The child saves in milliseconds; a child that never ends is ended and reported.
+  int estado = 0;
+  const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (::waitpid(hijo, &estado, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > hasta) {
+      ::kill(hijo, SIGKILL);
+      ::waitpid(hijo, &estado, 0);
+      ADD_FAILURE() << "the save in the child process did not end";
+      return "";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the save was not cut";
+  std::vector<std::string> ocultos;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(base).parent_path()))
+    if (e.path().filename().string().starts_with(".")) ocultos.push_back(e.path().string());
+  EXPECT_EQ(ocultos.size(), 1u);
+  return ocultos.size() == 1 ? ocultos[0] : "";
+}
+
+// A save cut between its renames, then the improved building's file opened by its own name
+// through "Abrir" and saved by "Guardar" under that name: the box says whose improved building
+// it is and where the cut save's one lies, and that file is still on the disk after the save.
+TEST_F(Form1Test, ACutSavesImprovedBuildingStaysWhenItsCompanionIsOpenedAndSavedByItsOwnName) {
+  TForm1* form = ArrancaYEntra();
+  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+  AnadeServicio(Activo(), "Si", "No", "ACS");
+  TestDriver::Click(form->SBDuplicar);
+  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+  TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  const std::string base = carpeta + "/obra.txt", companero = carpeta + "/obra_M.txt";
+  const std::string oculto = GuardaCortadoEntreRenombres(form, driver, base, "Rehabilitada otra vez");
+  ASSERT_FALSE(oculto.empty());
+  const std::string mejoradoCortado = Lee(oculto);
+  ASSERT_NE(mejoradoCortado.find("Rehabilitada otra vez"), std::string::npos);
+
+  driver.ClearMessages();
+  driver.AnswerMessages({IDNO});  // the title typed: the project changed since this window saved it
+  driver.AnswerFile(companero);
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_EQ(driver.Messages().size(), 2u);
+  const ShownMessage& aviso = driver.Messages()[1];
+  EXPECT_EQ(aviso.caption, "Atención");
+  for (const std::string& parte :
+       std::vector<std::string>{companero + " es el edificio mejorado del proyecto " + base,
+                                std::filesystem::path(oculto).filename().string(), "se conserva"})
+    EXPECT_NE(aviso.text.find(parte), std::string::npos) << parte << "\n" << aviso.text;
+  EXPECT_EQ(form->Caption(), companero);
+  EXPECT_EQ(form->GestorEdif->m_nuevo, nullptr);
+  EXPECT_EQ(form->EEdifTitulo->Text(), "Rehabilitada");
+
+  driver.ClearMessages();
+  driver.AnswerFile(companero);
+  TestDriver::Click(form->SBGuardar);
+  EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
+  EXPECT_EQ(Lee(oculto), mejoradoCortado) << "the cut save's improved building is still on the disk";
+  EXPECT_TRUE(driver.AllAnswersUsed());
+}
+
+// A save cut between its renames, then its two files exchanged by hand and the project opened by
+// "Abrir" by either name and saved by "Guardar" under the name the caption shows: the open
+// finishes the cut save and says so, and the save puts each building of that save in its own file.
+TEST_F(Form1Test, ACutSaveWhoseFilesWereExchangedIsFinishedByTheOpenAndSavedBackInPlace) {
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  for (const std::string nombre : {"obra.txt", "obra_M.txt"}) {
+    SCOPED_TRACE(nombre);
+    TForm1* form = ArrancaYEntra();
+    Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+    AnadeServicio(Activo(), "Si", "No", "ACS");
+    TestDriver::Click(form->SBDuplicar);
+    TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+    TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+    const std::string base = carpeta + "/obra.txt", companero = carpeta + "/obra_M.txt";
+    const std::string oculto = GuardaCortadoEntreRenombres(form, driver, base, "Rehabilitada otra vez");
+    ASSERT_FALSE(oculto.empty());
+    const std::string mejoradoCortado = Lee(oculto);
+    std::filesystem::rename(base, carpeta + "/intercambio");
+    std::filesystem::rename(companero, base);
+    std::filesystem::rename(carpeta + "/intercambio", companero);
+
+    driver.ClearMessages();
+    driver.AnswerMessages({IDNO});
+    driver.AnswerFile(carpeta + "/" + nombre);
+    TestDriver::Click(form->SBAbrir);
+    ASSERT_EQ(driver.Messages().size(), 2u);
+    const ShownMessage& aviso = driver.Messages()[1];
+    EXPECT_EQ(aviso.caption, "Aclaración");
+    for (const std::string& parte :
+         std::vector<std::string>{"tienen los nombres cambiados", "Se ha terminado ese guardado",
+                                  std::filesystem::path(oculto).filename().string()})
+      EXPECT_NE(aviso.text.find(parte), std::string::npos) << parte << "\n" << aviso.text;
+    EXPECT_EQ(form->Caption(), base + " - Edificio Mejorado");
+    EXPECT_EQ(form->EEdifTitulo->Text(), "Rehabilitada otra vez");
+    EXPECT_EQ(Lee(base), mejoradoCortado);
+
+    driver.ClearMessages();
+    driver.AnswerFile(base);
+    TestDriver::Click(form->SBGuardar);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Lee(companero), mejoradoCortado) << "the cut save's improved building in its own file";
+    EXPECT_EQ(LeeMarca(Lee(base)).Papel, PapelGuardado::BaseConMejorado);
+    EXPECT_TRUE(driver.AllAnswersUsed());
+    Application->DestroyForms();
+    for (const std::string& f : {base, companero}) std::filesystem::remove(f);
   }
 }
 
