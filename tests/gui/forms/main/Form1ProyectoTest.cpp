@@ -53,12 +53,7 @@ TEST_F(Form1Test, ProjectSavedAndOpenedAgainThroughTheToolbar) {
 }
 
 TEST_F(Form1Test, AProjectWithItsCompanionOpensShowingTheImprovedBuilding) {
-  TForm1* form = ArrancaYEntra();
-  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
-  AnadeServicio(Activo(), "Si", "No", "ACS");
-  TestDriver::Click(form->SBDuplicar);
-  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
-  TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+  TForm1* form = EntraConMejorado();
   const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
   driver.AnswerFile(carpeta + "/casa");
   TestDriver::Click(form->SBGuardar);
@@ -111,12 +106,7 @@ TEST_F(Form1Test, AProjectWithItsCompanionOpensShowingTheImprovedBuilding) {
 // file and the building shown. Saved under that name (no question), each building is back in its
 // own file, as it was saved before the exchange.
 TEST_F(Form1Test, AProjectWhoseFilesWereExchangedOpensInTheirRolesByEitherNameAndSavesThemBack) {
-  TForm1* form = ArrancaYEntra();
-  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
-  AnadeServicio(Activo(), "Si", "No", "ACS");
-  TestDriver::Click(form->SBDuplicar);
-  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
-  TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+  TForm1* form = EntraConMejorado();
   const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
   const std::string base = carpeta + "/casa.txt", companero = carpeta + "/casa_M.txt";
   driver.AnswerFile(carpeta + "/casa");
@@ -202,12 +192,7 @@ std::string GuardaCortadoEntreRenombres(TForm1* form, TestDriver& driver, const 
 // through "Abrir" and saved by "Guardar" under that name: the box says whose improved building
 // it is and where the cut save's one lies, and that file is still on the disk after the save.
 TEST_F(Form1Test, ACutSavesImprovedBuildingStaysWhenItsCompanionIsOpenedAndSavedByItsOwnName) {
-  TForm1* form = ArrancaYEntra();
-  Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
-  AnadeServicio(Activo(), "Si", "No", "ACS");
-  TestDriver::Click(form->SBDuplicar);
-  TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
-  TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+  TForm1* form = EntraConMejorado();
   const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
   const std::string base = carpeta + "/obra.txt", companero = carpeta + "/obra_M.txt";
   const std::string oculto = GuardaCortadoEntreRenombres(form, driver, base, "Rehabilitada otra vez");
@@ -245,12 +230,7 @@ TEST_F(Form1Test, ACutSaveWhoseFilesWereExchangedIsFinishedByTheOpenAndSavedBack
   const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
   for (const std::string nombre : {"obra.txt", "obra_M.txt"}) {
     SCOPED_TRACE(nombre);
-    TForm1* form = ArrancaYEntra();
-    Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
-    AnadeServicio(Activo(), "Si", "No", "ACS");
-    TestDriver::Click(form->SBDuplicar);
-    TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
-    TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+    TForm1* form = EntraConMejorado();
     const std::string base = carpeta + "/obra.txt", companero = carpeta + "/obra_M.txt";
     const std::string oculto = GuardaCortadoEntreRenombres(form, driver, base, "Rehabilitada otra vez");
     ASSERT_FALSE(oculto.empty());

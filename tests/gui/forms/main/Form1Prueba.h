@@ -144,6 +144,18 @@ class Form1Test : public UiTest {
 
   Edificio* Activo() const { return Form1->GestorEdif->m_activo; }
 
+  // Started and entered, with a building that can be saved (a hot-water service, the calculation
+  // left out) and its improved building made by "Mejorado", titled "Rehabilitada" on the title page.
+  TForm1* EntraConMejorado() {
+    TForm1* form = ArrancaYEntra();
+    Vecinos().Calcula = [](Edificio*, Registrador&, const std::string&) {};
+    AnadeServicio(Activo(), "Si", "No", "ACS");
+    TestDriver::Click(form->SBDuplicar);
+    TestDriver::ClickTab(form->PageControlTitulo, form->PageControlTitulo->Pages(0));
+    TestDriver::Type(form->EEdifTitulo, "Rehabilitada");
+    return form;
+  }
+
   // A test that made its project files by changing the window's own building leaves that building
   // changed and unsaved: "Nuevo", answered "No" to the question before it is dropped, leaves a
   // new project, so that what the test does next (a batch run, an open) asks nothing of it.
