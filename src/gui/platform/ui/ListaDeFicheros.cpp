@@ -8,6 +8,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QAction>
+#include <QApplication>
 #include <QCollator>
 #include <QComboBox>
 #include <QCompleter>
@@ -887,6 +888,15 @@ class EleccionAjenos : public QObject {
         connect(boton, &QAbstractButton::clicked, this, [this, paso = paso] { Ve(paso); });
       }
     }
+    // "Nueva carpeta", by its button or by the list's menu.
+    if (auto* boton = dialogo.findChild<QToolButton*>(QStringLiteral("newFolderButton"))) {
+      disconnect(boton, &QAbstractButton::clicked, &dialogo, nullptr);
+      connect(boton, &QAbstractButton::clicked, this, &EleccionAjenos::NuevaCarpeta);
+    }
+    if (auto* accion = dialogo.findChild<QAction*>(QStringLiteral("qt_new_folder_action"))) {
+      disconnect(accion, &QAction::triggered, &dialogo, nullptr);
+      connect(accion, &QAction::triggered, this, &EleccionAjenos::NuevaCarpeta);
+    }
     // The dialog's confirmation, by its button or by Enter in the name box, with the name box read
     // inside the folder entered.
     if (auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
@@ -906,8 +916,11 @@ class EleccionAjenos : public QObject {
     };
     // Every folder the toolkit shows goes into the history (after the list has left a folder of its
     // own for it).
-    if (auto* ficheros = qobject_cast<QFileSystemModel*>(lista.sourceModel()))
+    if (auto* ficheros = qobject_cast<QFileSystemModel*>(lista.sourceModel())) {
       connect(ficheros, &QFileSystemModel::rootPathChanged, this, &EleccionAjenos::Anota);
+      // Each reading of a folder ends so: the new folder may be listed now.
+      connect(ficheros, &QFileSystemModel::directoryLoaded, this, &EleccionAjenos::NombraNueva);
+    }
     // The folder box names its folder again from the toolkit's model whenever that changes.
     if (auto* carpeta = dialogo.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
         carpeta && carpeta->model())
@@ -968,7 +981,17 @@ class EleccionAjenos : public QObject {
         lista_.Sube();
         return true;
       }
-      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) fila = vista->currentIndex();
+      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        // Enter that ends a name typed in the list (a new folder's, a renaming) comes on from the
+        // name's editor, which has taken it: the name is the list's to save, and the row is not
+        // entered nor confirmed. The list would take it for Enter on the row picked, the one being
+        // named, whenever it has forgotten that a name is being typed, as it does each time rows
+        // leave the toolkit's model anywhere (a file of a folder the dialog has shown, removed by
+        // another program): the dialog then entered the new folder under the name it was made
+        // with, which the renaming took away a moment later.
+        if (EnElEditor(*vista)) return true;
+        fila = vista->currentIndex();
+      }
     }
     const EntradaAjena* entrada = lista_.Entrada(fila);
     if (entrada == nullptr) return false;
@@ -1021,6 +1044,57 @@ class EleccionAjenos : public QObject {
       if (carpeta == nullptr || !carpeta->Carpeta) return;
       lista_.Entra(*carpeta);
     }
+  }
+
+  // Whether the keyboard is in the editor of a name in the list.
+  static bool EnElEditor(const QAbstractItemView& vista) {
+    const QWidget* foco = QApplication::focusWidget();
+    return foco != nullptr && foco != &vista && vista.isAncestorOf(foco);
+  }
+
+  // "Nueva carpeta": a folder named as the toolkit names a new one ("Nueva carpeta", "Nueva
+  // carpeta2", ...) made in the folder on view, then picked in the list with its name open for
+  // typing over, as the toolkit does; but its name opens once the toolkit's model lists it from a
+  // reading of the folder made after it (NombraNueva). The model reads a folder in the background
+  // and takes away the rows of the entries a reading does not name: a reading made before the new
+  // folder and taken in after it (that of a folder just entered, which a busy machine takes in
+  // late) took away the new folder's row with its name half typed, and the list took the rest of
+  // the keys. The readings come in the order they were made.
+  void NuevaCarpeta() {
+    auto* ficheros = qobject_cast<QFileSystemModel*>(lista_.sourceModel());
+    if (ficheros == nullptr || ficheros->isReadOnly() || lista_.Dentro()) return;
+    const QDir carpeta(ficheros->rootPath());
+    const QString propuesto = QFileDialog::tr("New Folder");
+    QString nombre = propuesto;
+    for (qlonglong n = 2; carpeta.exists(nombre); ++n) nombre = propuesto + QString::number(n);
+    if (!carpeta.mkdir(nombre)) return;
+    for (QAbstractItemView* vista : Vistas()) vista->clearSelection();
+    nueva_ = {ficheros->rootPath(), nombre};
+    NombraNueva();
+  }
+  // The new folder, once listed: picked, the current row, and its name in an editor.
+  void NombraNueva() {
+    if (nueva_.second.isEmpty()) return;
+    auto* ficheros = qobject_cast<QFileSystemModel*>(lista_.sourceModel());
+    if (ficheros == nullptr || lista_.Dentro() || ficheros->rootPath() != nueva_.first) {
+      nueva_ = {};  // the dialog has moved on
+      return;
+    }
+    const QModelIndex raiz = ficheros->index(ficheros->rootPath());
+    QModelIndex fila;
+    for (int r = 0; r < ficheros->rowCount(raiz) && !fila.isValid(); ++r)
+      if (ficheros->fileName(ficheros->index(r, 0, raiz)) == nueva_.second)
+        fila = lista_.mapFromSource(ficheros->index(r, 0, raiz));
+    if (!fila.isValid()) return;  // not read yet
+    nueva_ = {};
+    auto* lista = dialogo_.findChild<QListView*>(QStringLiteral("listView"));
+    auto* detalle = dialogo_.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (lista == nullptr || detalle == nullptr) return;
+    lista->selectionModel()->select(fila, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    detalle->setCurrentIndex(fila);
+    QAbstractItemView* vista =
+        dialogo_.viewMode() == QFileDialog::Detail ? static_cast<QAbstractItemView*>(detalle) : lista;
+    vista->edit(fila);
   }
 
   // "Subir" inside a folder entered leaves it, by the mouse or by the space bar.
@@ -1241,6 +1315,8 @@ class EleccionAjenos : public QObject {
   std::vector<Lugar> historia_;  // the places shown, oldest first
   size_t enHistoria_ = 0;        // the one on view
   bool navegando_ = false;       // a move of several steps under way: recorded once, at its end
+  // The folder "Nueva carpeta" made, while the toolkit's model does not list it: where, its name.
+  std::pair<QString, QString> nueva_;
 };
 
 }  // namespace
