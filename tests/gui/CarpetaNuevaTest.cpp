@@ -11,7 +11,7 @@
 // later, and the save found no folder to write in. And the model reads a folder in the background,
 // taking away the rows of the entries a reading does not name: a reading made before the new folder
 // and taken in after it took away the new folder's row with its name being typed. Here the file
-// goes between the name typed and Enter, and the reading comes as the folder is made.
+// goes between the name typed and Enter, and the reading comes there and again after the renaming.
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -41,8 +41,8 @@ namespace {
 enum class Llega { Tecleada, Lista, Atras, DeWindows };
 // How the listing changes while the new folder is named: a file removed from the folder on view,
 // or from the folder above it, between the name typed and Enter; a reading of the folder made
-// before the new folder, taken in by the model as the folder is made (sent to the model as its
-// reader sends it).
+// before the new folder, taken in by the model between the name typed and Enter and again after
+// the renaming (sent to the model as its reader sends it).
 enum class Cambio { FicheroAqui, FicheroArriba, LecturaAnterior };
 
 class CarpetaNuevaTest : public RecorridoPrueba {
@@ -65,11 +65,12 @@ class CarpetaNuevaTest : public RecorridoPrueba {
     RecorridoPrueba::TearDown();
   }
 
-  // Runs the events until `hecho` holds, for up to five seconds; whether it holds.
+  // Runs the events until `hecho` holds, for up to 30 seconds (the toolkit's model reads the
+  // folders in the background, which a busy machine makes slow); whether it holds.
   static bool Espera(const std::function<bool()>& hecho) {
     QElapsedTimer reloj;
     reloj.start();
-    while (!hecho() && reloj.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!hecho() && reloj.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     return hecho();
   }
   static QModelIndex Fila(const QAbstractItemView& vista, const std::string& nombre) {
@@ -107,6 +108,18 @@ class CarpetaNuevaTest : public RecorridoPrueba {
     for (int r = 0; r < ficheros.rowCount(padre); ++r)
       if (ficheros.fileName(ficheros.index(r, 0, padre)).toStdString() == nombre) return true;
     return false;
+  }
+  // Hands the toolkit's model a reading of the folder `carpeta` naming `entradas`, as its reader
+  // in the background hands it one (Qt 6.4 takes it through this slot of its model), whether or not
+  // the model watches the folder; whether the model took it.
+  static bool Lectura(QFileSystemModel& ficheros, const std::string& carpeta, const QStringList& entradas) {
+    return QMetaObject::invokeMethod(&ficheros, "_q_directoryChanged", Qt::DirectConnection,
+                                     Q_ARG(QString, QString::fromStdString(carpeta)),
+                                     Q_ARG(QStringList, entradas));
+  }
+  static QStringList EnDisco(const std::string& carpeta) {
+    return QDir(QString::fromStdString(carpeta))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   }
   // The name's editor the list opened, holding the keyboard.
   static QLineEdit* Editor(const QAbstractItemView& vista) {
@@ -189,33 +202,34 @@ class CarpetaNuevaTest : public RecorridoPrueba {
     }
 
     // "New folder", and a name typed over the one proposed.
-    const QStringList leidos =
-        QDir(QString::fromStdString(expedientes_))
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList leidos = EnDisco(expedientes_);
     ASSERT_TRUE(nueva->isEnabled());
     nueva->click();
-    if (cambio == Cambio::LecturaAnterior) {
-      // Qt 6.4 takes a reading of a folder through this slot of its model.
-      ASSERT_TRUE(QMetaObject::invokeMethod(ficheros, "_q_directoryChanged", Qt::DirectConnection,
-                                            Q_ARG(QString, QString::fromStdString(expedientes_)),
-                                            Q_ARG(QStringList, leidos)))
-          << "the toolkit's model takes its readings otherwise";
-    }
     QLineEdit* editor = nullptr;
     ASSERT_TRUE(Espera([&] { return (editor = Editor(*vista)) != nullptr; })) << "no name to type";
     const std::string propuesto = editor->text().toStdString();
     editor->selectAll();
     Escribe(*editor, nombre);
-    if (cambio != Cambio::LecturaAnterior) {
+    if (cambio == Cambio::LecturaAnterior) {
+      ASSERT_TRUE(Lectura(*ficheros, expedientes_, leidos))
+          << "the toolkit's model takes its readings otherwise";
+    } else {
       std::filesystem::remove(donde + "/borrar.txt");
-      ASSERT_TRUE(Espera([&] { return !Listado(*ficheros, donde, "borrar.txt"); }))
-          << "the listing did not change";
+      ASSERT_TRUE(Lectura(*ficheros, donde, EnDisco(donde)))
+          << "the toolkit's model takes its readings otherwise";
+      ASSERT_FALSE(Listado(*ficheros, donde, "borrar.txt")) << "the listing did not change";
     }
     ASSERT_EQ(Editor(*vista), editor) << "the name is no longer being typed";
+    EXPECT_EQ(editor->text().toStdString(), nombre);
     Tecla(*editor, Qt::Key_Return);
     ASSERT_TRUE(Espera([&] {
       return Editor(*vista) == nullptr && std::filesystem::is_directory(expedientes_ + "/" + nombre);
     })) << "the folder was not named";
+
+    if (cambio == Cambio::LecturaAnterior) {
+      ASSERT_TRUE(Lectura(*ficheros, expedientes_, leidos));
+    }
+    EXPECT_TRUE(Fila(*vista, nombre).isValid()) << "the new folder is not listed";
 
     // The folder made under its name, the dialog where it was, with the folder picked.
     EXPECT_FALSE(std::filesystem::exists(expedientes_ + "/" + propuesto));

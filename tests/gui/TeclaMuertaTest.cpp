@@ -12,12 +12,15 @@
 // $TALVO_CAPTURAS as DialogoAbrir-AcentoConLaListaAbierta, and "Guardar" with a folder just made
 // and named as DialogoGuardar-CarpetaNueva.
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -229,11 +232,11 @@ TEST_F(TeclaMuertaTest, AnAccentTypedWithTheDeadKeyStaysWithTheListOfCompletions
 // its path typed in the name box (Enter twice: the first takes the entry the list of completions
 // offers) or by a double click in the list; "new folder", a name typed over the one proposed
 // (plain, or with an accent typed with the dead key), and meanwhile another program removes a file
-// of the folder on view, as happens on a busy machine; Enter. The folder is made under the name
-// typed, the dialog stays where it was, and a file name typed then and Enter saves the project
-// there: in the folder the dialog shows, which exists. The dialog used to go into the new folder
-// under the name it was made with ("Nueva carpeta"), which the renaming had taken away, and the
-// save failed: "no existe el fichero o la carpeta".
+// of the folder on view, as happens on a busy machine, and the model reads the folder again; Enter.
+// The folder is made under the name typed, the dialog stays where it was, and a file name typed then
+// and Enter saves the project there: in the folder the dialog shows, which exists. The dialog used
+// to go into the new folder under the name it was made with ("Nueva carpeta"), which the renaming
+// had taken away, and the save failed: "no existe el fichero o la carpeta".
 TEST_F(TeclaMuertaTest, AFolderMadeInGuardarAndNamedTakesTheSaveWhereTheDialogShows) {
   // The toolkit's texts in Spanish, as the program has them ("Nueva carpeta"), for this test.
   struct Traducido {
@@ -294,7 +297,8 @@ TEST_F(TeclaMuertaTest, AFolderMadeInGuardarAndNamedTakesTheSaveWhereTheDialogSh
           dialogo.viewMode() == QFileDialog::Detail
               ? static_cast<QAbstractItemView*>(dialogo.findChild<QTreeView*>("treeView"))
               : dialogo.findChild<QListView*>("listView");
-      if (!caja || !carpeta || !boton || !lista) {
+      auto* ficheros = qobject_cast<QFileSystemModel*>(dialogo.proxyModel()->sourceModel());
+      if (!caja || !carpeta || !boton || !lista || !ficheros) {
         ADD_FAILURE() << "a part of the dialog is missing";
         return false;
       }
@@ -350,7 +354,16 @@ TEST_F(TeclaMuertaTest, AFolderMadeInGuardarAndNamedTakesTheSaveWhereTheDialogSh
       Teclea(c.teclas);
       EXPECT_TRUE(Espera([&] { return editor() == nombre && nombre->text().toStdString() == c.nombre; }))
           << (editor() == nombre ? nombre->text().toStdString() : std::string("the name's editor closed"));
+      // The model reads the folder again, as its watcher has it do (Qt 6.4 takes a reading through
+      // this slot of its model): the watcher alone may come late, or not at all where the system
+      // watches too much already.
       std::filesystem::remove(otro);
+      QMetaObject::invokeMethod(
+          ficheros, "_q_directoryChanged", Qt::DirectConnection,
+          Q_ARG(QString, QString::fromStdString(expedientes)),
+          Q_ARG(
+              QStringList,
+              QDir(QString::fromStdString(expedientes)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)));
       EXPECT_TRUE(Espera([&] { return !fila("borrar.txt").isValid(); })) << "the listing did not change";
       Xdotool({"key", "Return"});
       EXPECT_TRUE(Espera([&] { return editor() == nullptr && std::filesystem::is_directory(nueva); }))
