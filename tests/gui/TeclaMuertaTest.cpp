@@ -9,19 +9,27 @@
 // starts a display of its own (Xvfb, openbox, the Spanish layout, the toolkit's compose input in
 // a UTF-8 locale) and sets TALVO_TECLADO_ESPANOL; without it they are skipped. The keys are sent
 // with xdotool. The dialog with the accented name typed while the list is open is saved under
-// $TALVO_CAPTURAS as DialogoAbrir-AcentoConLaListaAbierta.
+// $TALVO_CAPTURAS as DialogoAbrir-AcentoConLaListaAbierta, and "Guardar" with a folder just made
+// and named as DialogoGuardar-CarpetaNueva.
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeView>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -32,6 +40,7 @@
 #include "RecorridoPrueba.h"
 #include "core/model/GestorEdifActivo.h"
 #include "gui/forms/main/Programa.h"
+#include "gui/forms/main/Talvo.h"
 #include "gui/platform/ui/FileDialogs.h"
 #include "gui/platform/ui/ListaDeFicheros.h"
 
@@ -70,13 +79,12 @@ class TeclaMuertaTest : public RecorridoPrueba {
   // Types `teclas` on the keyboard, a key every 60 ms, the events running meanwhile: each "´" is
   // the dead key, pressed before the letter after it.
   static void Teclea(const std::string& teclas) {
-    QStringList ordenes;
+    // One xdotool for each run of letters and each accented one: "type" takes every word after it
+    // for text to type, commands included.
+    std::vector<QStringList> ordenes;
     std::string seguidas;
     const auto escribe = [&] {
-      if (!seguidas.empty())
-        ordenes << "type"
-                << "--delay"
-                << "60" << QString::fromStdString(seguidas);
+      if (!seguidas.empty()) ordenes.push_back({"type", "--delay", "60", QString::fromStdString(seguidas)});
       seguidas.clear();
     };
     for (size_t i = 0; i < teclas.size(); ++i) {
@@ -84,16 +92,13 @@ class TeclaMuertaTest : public RecorridoPrueba {
           i + kTeclaMuerta.size() < teclas.size()) {
         escribe();
         i += kTeclaMuerta.size();
-        ordenes << "key"
-                << "--delay"
-                << "60"
-                << "dead_acute" << QString(QChar(teclas[i]));
+        ordenes.push_back({"key", "--delay", "60", "dead_acute", QString(QChar(teclas[i]))});
       } else {
         seguidas += teclas[i];
       }
     }
     escribe();
-    if (!ordenes.isEmpty()) Xdotool(ordenes);
+    for (const QStringList& orden : ordenes) Xdotool(orden);
   }
   // Runs xdotool with `ordenes` to its end, the events running meanwhile.
   static void Xdotool(const QStringList& ordenes) {
@@ -102,6 +107,13 @@ class TeclaMuertaTest : public RecorridoPrueba {
     ASSERT_TRUE(Espera([&] { return xdotool.state() == QProcess::NotRunning; })) << "xdotool did not end";
     ASSERT_EQ(xdotool.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+  }
+
+  // A click of the mouse (`veces` clicks in a row) at `punto` of `donde`.
+  static void Clic(const QWidget& donde, const QPoint& punto, int veces = 1) {
+    const QPoint p = donde.mapToGlobal(punto);
+    Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat",
+             QString::number(veces), "--delay", "80", "1"});
   }
 
   static bool ListaAbierta(QLineEdit& caja) {
@@ -214,6 +226,179 @@ TEST_F(TeclaMuertaTest, AnAccentTypedWithTheDeadKeyStaysWithTheListOfCompletions
   }
   EXPECT_FALSE(std::filesystem::exists(archivo + "/COPIA ULTIMA.txt"));
   EXPECT_FALSE(std::filesystem::exists(archivo + "/Garcia.txt"));
+}
+
+// "Guardar" of the main window with a folder made for a client in its dialog: the folder entered by
+// its path typed in the name box (Enter twice: the first takes the entry the list of completions
+// offers) or by a double click in the list; "new folder", a name typed over the one proposed
+// (plain, or with an accent typed with the dead key), and meanwhile another program removes a file
+// of the folder on view, as happens on a busy machine, and the model reads the folder again; Enter.
+// The folder is made under the name typed, the dialog stays where it was, and a file name typed then
+// and Enter saves the project there: in the folder the dialog shows, which exists. The dialog used
+// to go into the new folder under the name it was made with ("Nueva carpeta"), which the renaming
+// had taken away, and the save failed: "no existe el fichero o la carpeta".
+TEST_F(TeclaMuertaTest, AFolderMadeInGuardarAndNamedTakesTheSaveWhereTheDialogShows) {
+  // The toolkit's texts in Spanish, as the program has them ("Nueva carpeta"), for this test.
+  struct Traducido {
+    const QLocale idioma;
+    QTranslator* traductor = CargaTraduccionesQt();
+    ~Traducido() {
+      if (traductor != nullptr) QCoreApplication::removeTranslator(traductor);
+      delete traductor;
+      QLocale::setDefault(idioma);
+    }
+  } espanol;
+  const std::filesystem::path fixtures = std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos";
+  const std::string archivo = (carpeta_ / "archivo").string();
+  const std::string expedientes = archivo + "/Expedientes Año 2026";
+  std::filesystem::create_directories(expedientes + "/Otra");
+  std::filesystem::copy_file(fixtures / "completo_residencial.txt", archivo + "/casa.txt");
+  std::filesystem::copy_file(fixtures / "minimo.txt", expedientes + "/previo.txt");
+
+  TForm1* form = ArrancaYEntra();
+  Application->CreateForm(&FunBas);
+  form->ApplyFormaTrabajo();
+
+  const struct {
+    bool tecleada;        // the folder entered by its path typed, else by the list
+    const char* teclas;   // the new folder's name as typed, "´" for the dead key
+    const char* nombre;   // as it reads
+    const char* fichero;  // the file name typed then, as typed
+    const char* obra;     // the project saved
+  } casos[] = {
+      {true, "Clientes nuevos", "Clientes nuevos", "obra ´unica", "obra única.txt"},
+      {true, "Reformas ´ultimas", "Reformas últimas", "casa Garc´ia", "casa García.txt"},
+      {false, "Años 2026", "Años 2026", "local", "local.txt"},
+      {false, "Ampliaci´on", "Ampliación", "nave", "nave.txt"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tecleada ? "typed path, " : "list, ") + c.nombre);
+    // "Guardar" starts in the folder of the project on show.
+    driver.AnswerFile(archivo + "/casa.txt");
+    TestDriver::Click(form->SBAbrir);
+    ASSERT_EQ(form->GestorEdif->RutaProyecto, archivo + "/casa.txt") << Mensajes();
+    const std::string nueva = expedientes + "/" + c.nombre;
+    const std::string otro = expedientes + "/borrar.txt";
+    std::filesystem::copy_file(fixtures / "minimo.txt", otro,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string vista;  // the folder box when the file name was confirmed
+    // "Guardar" shows Qt's dialog as it does without a test driver, set up by SetUpFileDialog; the
+    // keyboard and the mouse act on it.
+    auto driverFicheros = Application->SetFileDialogHook([&](TFileDialogRequest& pedido) {
+      EXPECT_TRUE(pedido.Save);
+      QFileDialog dialogo(form->Widget());
+      SetUpFileDialog(dialogo, pedido);
+      dialogo.show();
+      dialogo.activateWindow();
+      auto* caja = dialogo.findChild<QLineEdit*>("fileNameEdit");
+      auto* carpeta = dialogo.findChild<QComboBox*>("lookInCombo");
+      auto* boton = dialogo.findChild<QToolButton*>("newFolderButton");
+      QAbstractItemView* lista =
+          dialogo.viewMode() == QFileDialog::Detail
+              ? static_cast<QAbstractItemView*>(dialogo.findChild<QTreeView*>("treeView"))
+              : dialogo.findChild<QListView*>("listView");
+      auto* ficheros = qobject_cast<QFileSystemModel*>(dialogo.proxyModel()->sourceModel());
+      if (!caja || !carpeta || !boton || !lista || !ficheros) {
+        ADD_FAILURE() << "a part of the dialog is missing";
+        return false;
+      }
+      const auto fila = [&](const std::string& nombre) {
+        const QAbstractItemModel* m = lista->model();
+        for (int r = 0; r < m->rowCount(lista->rootIndex()); ++r)
+          if (m->index(r, 0, lista->rootIndex()).data().toString().toStdString() == nombre)
+            return m->index(r, 0, lista->rootIndex());
+        return QModelIndex();
+      };
+      const auto enCarpeta = [&] {
+        return dialogo.directory().absolutePath().toStdString() == expedientes &&
+               fila("previo.txt").isValid();
+      };
+      const auto editor = [&]() -> QLineEdit* {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return e != nullptr && lista->isAncestorOf(e) ? e : nullptr;
+      };
+      if (!Espera([&] {
+            return QApplication::activeWindow() == &dialogo && caja->hasFocus() &&
+                   fila("Expedientes Año 2026").isValid();
+          })) {
+        ADD_FAILURE() << "the dialog did not get the keyboard";
+        return false;
+      }
+
+      // Into the folder.
+      if (c.tecleada) {
+        Teclea(expedientes);
+        EXPECT_TRUE(Espera([&] { return caja->text().toStdString() == expedientes; }))
+            << caja->text().toStdString();
+        Espera([&] { return ListaAbierta(*caja); }, 3000);
+        Xdotool({"key", "Return"});
+        Espera([&] { return enCarpeta() || !ListaAbierta(*caja); });
+        if (!caja->text().isEmpty()) Xdotool({"key", "Return"});
+        EXPECT_TRUE(Espera([&] { return enCarpeta() && caja->text().isEmpty() && !ListaAbierta(*caja); }))
+            << "Enter did not enter the folder typed";
+      } else {
+        Clic(*lista->viewport(), lista->visualRect(fila("Expedientes Año 2026")).center(), 2);
+        EXPECT_TRUE(Espera(enCarpeta)) << "the double click did not enter the folder";
+      }
+      if (!enCarpeta()) return false;
+
+      // "New folder", the name typed over "Nueva carpeta"; meanwhile the file goes.
+      EXPECT_TRUE(Espera([&] { return fila("borrar.txt").isValid(); }));
+      Clic(*boton, boton->rect().center());
+      QLineEdit* nombre = nullptr;
+      if (!Espera([&] { return (nombre = editor()) != nullptr; })) {
+        ADD_FAILURE() << "\"new folder\" opened no name to type";
+        return false;
+      }
+      EXPECT_EQ(nombre->text().toStdString(), "Nueva carpeta");
+      Teclea(c.teclas);
+      EXPECT_TRUE(Espera([&] { return editor() == nombre && nombre->text().toStdString() == c.nombre; }))
+          << (editor() == nombre ? nombre->text().toStdString() : std::string("the name's editor closed"));
+      // The model reads the folder again, as its watcher has it do (Qt 6.4 takes a reading through
+      // this slot of its model): the watcher alone may come late, or not at all where the system
+      // watches too much already.
+      std::filesystem::remove(otro);
+      QMetaObject::invokeMethod(
+          ficheros, "_q_directoryChanged", Qt::DirectConnection,
+          Q_ARG(QString, QString::fromStdString(expedientes)),
+          Q_ARG(
+              QStringList,
+              QDir(QString::fromStdString(expedientes)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)));
+      EXPECT_TRUE(Espera([&] { return !fila("borrar.txt").isValid(); })) << "the listing did not change";
+      Xdotool({"key", "Return"});
+      EXPECT_TRUE(Espera([&] { return editor() == nullptr && std::filesystem::is_directory(nueva); }))
+          << "the folder was not named";
+      EXPECT_FALSE(std::filesystem::exists(expedientes + "/Nueva carpeta"));
+      EXPECT_TRUE(Espera([&] { return fila(c.nombre).isValid(); }));
+      EXPECT_EQ(dialogo.directory().absolutePath().toStdString(), expedientes);
+      EXPECT_EQ(carpeta->currentText().toStdString(), expedientes);
+      const std::string destino = Capturas() + "/DialogoGuardar-CarpetaNueva.png";
+      EXPECT_TRUE(dialogo.grab().save(QString::fromStdString(destino), "PNG")) << destino;
+
+      // A file name, and Enter.
+      Clic(*caja, caja->rect().center());
+      EXPECT_TRUE(Espera([&] { return caja->hasFocus(); }));
+      Teclea(c.fichero);
+      Espera([&] { return caja->text().toStdString() + ".txt" == c.obra; });
+      vista = carpeta->currentText().toStdString();
+      Xdotool({"key", "Return"});
+      if (!Espera([&] { return !dialogo.isVisible(); })) {
+        ADD_FAILURE() << "Enter did not confirm";
+        return false;
+      }
+      if (dialogo.result() != QDialog::Accepted) return false;
+      pedido.FileName = FicheroElegidoEnDisco(dialogo);
+      return true;
+    });
+    TestDriver::Click(form->SBGuardar);
+    Application->SetFileDialogHook(std::move(driverFicheros));
+    EXPECT_TRUE(driver.Messages().empty()) << Mensajes();
+    EXPECT_EQ(vista, expedientes) << "the folder box";
+    EXPECT_EQ(form->GestorEdif->RutaProyecto, expedientes + "/" + c.obra);
+    EXPECT_TRUE(std::filesystem::is_regular_file(expedientes + "/" + c.obra));
+    EXPECT_TRUE(std::filesystem::is_directory(nueva));
+    driver.ClearMessages();
+  }
 }
 
 }  // namespace

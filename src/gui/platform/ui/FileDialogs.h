@@ -81,7 +81,8 @@ std::vector<std::string> NameFilters(const std::string& filter);
 // which RutaEnDisco (NombresEnDisco.h) leads to a file the disk holds under the other spelling. The
 // dialog starts in the request's folder even when a part of it is such a name. An accent typed with
 // a dead key ("´" then "o" for "ó") reaches the name box whether or not the list of completions
-// that typing opens is shown.
+// that typing opens is shown. A folder made with the dialog's "new folder" is named in the list and
+// Enter leaves the dialog where it was, with the folder picked (ListaDeFicheros.h).
 void SetUpFileDialog(QFileDialog& dialog, const TFileDialogRequest& request);
 
 // A file's size in the dialog's list, with the program's decimal separator: "1019 bytes",

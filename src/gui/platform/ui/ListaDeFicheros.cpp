@@ -8,6 +8,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QAction>
+#include <QApplication>
 #include <QCollator>
 #include <QComboBox>
 #include <QCompleter>
@@ -256,9 +257,15 @@ class ListaDeFicheros : public QIdentityProxyModel {
     }
     if (auto* ficheros = qobject_cast<QFileSystemModel*>(fuente)) {
       connect(ficheros, &QFileSystemModel::rootPathChanged, this, [this] {
+        conservada_.clear();
         Sal();
         ActualizaAjenos();
       });
+      connect(ficheros, &QFileSystemModel::fileRenamed, this,
+              [this, ficheros](const QString& carpeta, const QString& antes, const QString& ahora) {
+                if (!conservada_.isEmpty() && antes == conservada_ && carpeta == ficheros->rootPath())
+                  conservada_ = ahora;
+              });
       // A reset drops every row: what this list adds goes with them.
       connect(ficheros, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         dentro_.clear();
@@ -461,6 +468,14 @@ class ListaDeFicheros : public QIdentityProxyModel {
     dentro_.clear();
     if (AlCambiarCarpeta) AlCambiarCarpeta(true);
   }
+  // Keeps the row of the entry `nombre` of the toolkit's folder on view (a folder just made) while
+  // the disk holds it, under the name it is renamed to, until the folder on view changes. The
+  // model reads a folder in the background and takes away the rows of the entries a reading does
+  // not name; a reading made before the entry and taken in after it does not name it. Such a row
+  // is put back at once, in the same change of the layout: the views' indexes on it (the editor of
+  // its name, the row picked, the current row) stay on it.
+  void Conserva(const QString& nombre) { conservada_ = nombre; }
+
   // Leaves the innermost folder entered for the one around it.
   void Sube() {
     if (!Dentro()) return;
@@ -645,6 +660,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
     QPersistentModelIndex Fuente;  // of the model, for a row of the model
     std::string Bytes;             // for an entry of this list's own
     bool Dentro = false;           // an entry of the folder entered
+    QString Conservada;            // for the row kept (Conserva): its name
   };
   QList<QPersistentModelIndex> Padres(const QList<QPersistentModelIndex>& fuentes) const {
     QList<QPersistentModelIndex> padres;
@@ -656,11 +672,16 @@ class ListaDeFicheros : public QIdentityProxyModel {
     emit layoutAboutToBeChanged(padres, pista);
     guardadas_.clear();
     for (const QModelIndex& fila : persistentIndexList()) {
-      Guardada g{fila, {}, {}, EsDentro(fila)};
-      if (const EntradaAjena* e = Entrada(fila))
+      Guardada g{fila, {}, {}, EsDentro(fila), {}};
+      if (const EntradaAjena* e = Entrada(fila)) {
         g.Bytes = e->Bytes;
-      else if (!EsPropia(fila))
+      } else if (!EsPropia(fila)) {
         g.Fuente = QPersistentModelIndex(mapToSource(fila));
+        if (!conservada_.isEmpty() && DeLaCarpeta(fila) != nullptr &&
+            g.Fuente.sibling(g.Fuente.row(), 0).data(QFileSystemModel::FileNameRole).toString() ==
+                conservada_)
+          g.Conservada = conservada_;
+      }
       guardadas_.push_back(std::move(g));
     }
   }
@@ -672,6 +693,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
       QModelIndex ahora;
       if (g.Bytes.empty()) {
         ahora = mapFromSource(g.Fuente);
+        if (!ahora.isValid() && !g.Conservada.isEmpty()) ahora = FilaDe(g.Conservada, g.Fila.column());
       } else if (g.Dentro) {
         for (size_t i = 0; i < entradas_.size() && Dentro(); ++i)
           if (entradas_[i].Bytes == g.Bytes)
@@ -705,6 +727,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
     return cambio;
   }
   void AntesDeAnadir(const QModelIndex& padre, int primera, int ultima) {
+    if (reponiendo_) return;  // placed with the change of the layout under way
     if (!EsLaCarpeta(padre)) return beginInsertRows(mapFromSource(padre), primera, ultima);
     if (primera != sourceModel()->rowCount(carpeta_)) return Empieza(Cambio::Disposicion);
     Empieza(Cambio::Anadidas);
@@ -712,6 +735,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
     beginInsertRows(mapFromSource(carpeta_), fin, fin + ultima - primera);
   }
   void TrasAnadir(const QModelIndex&, int primera, int ultima) {
+    if (reponiendo_) return;
     const Cambio cambio = Termina();
     if (cambio == Cambio::Disposicion) return;
     if (cambio == Cambio::Anadidas) {
@@ -725,6 +749,7 @@ class ListaDeFicheros : public QIdentityProxyModel {
   }
   void AntesDeQuitar(const QModelIndex& padre, int primera, int ultima) {
     if (!EsLaCarpeta(padre)) return beginRemoveRows(mapFromSource(padre), primera, ultima);
+    if (QuitaLaConservada(primera, ultima)) return Empieza(Cambio::Disposicion);
     int desde = -1;
     for (int r = primera; r <= ultima; ++r) {
       const int fila = filaDeNodo_.value(sourceModel()->index(r, 0, carpeta_).internalPointer(), -1);
@@ -736,6 +761,13 @@ class ListaDeFicheros : public QIdentityProxyModel {
     beginRemoveRows(mapFromSource(carpeta_), quitadas_.first, quitadas_.second);
   }
   void TrasQuitar(const QModelIndex&, int primera, int ultima) {
+    if (std::exchange(quitaConservada_, false)) {
+      // Asked for the index of an entry on disk that it does not list, the model lists it again.
+      reponiendo_ = true;
+      const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+      ficheros->index(QDir(ficheros->rootPath()).filePath(conservada_));
+      reponiendo_ = false;
+    }
     const Cambio cambio = Termina();
     if (cambio == Cambio::Quitadas) {
       filas_.erase(filas_.begin() + quitadas_.first, filas_.begin() + quitadas_.second + 1);
@@ -755,6 +787,25 @@ class ListaDeFicheros : public QIdentityProxyModel {
       else
         filaDeNodo_.insert(filas_[i].Nodo, static_cast<int>(i));
     }
+  }
+
+  // Whether the model takes away rows [primera, ultima] of the folder on view with the row kept
+  // (Conserva) among them, its entry being on disk.
+  bool QuitaLaConservada(int primera, int ultima) {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (conservada_.isEmpty() || ficheros == nullptr) return false;
+    for (int r = primera; r <= ultima; ++r)
+      if (ficheros->fileName(ficheros->index(r, 0, carpeta_)) == conservada_)
+        return quitaConservada_ = QFileInfo::exists(QDir(ficheros->rootPath()).filePath(conservada_));
+    return false;
+  }
+  // The row of the folder on view of the model's entry `nombre`, at `columna`.
+  QModelIndex FilaDe(const QString& nombre, int columna) const {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    for (int r = 0; ficheros != nullptr && r < ficheros->rowCount(carpeta_); ++r)
+      if (ficheros->fileName(ficheros->index(r, 0, carpeta_)) == nombre)
+        return mapFromSource(ficheros->index(r, columna, carpeta_));
+    return {};
   }
 
   // The rows of the folder on view forgotten with it, when the model drops it.
@@ -836,6 +887,9 @@ class ListaDeFicheros : public QIdentityProxyModel {
   std::vector<EntradaAjena> entradas_;  // the entries of the innermost folder entered, in the order shown
   bool pendiente_ = false;              // ajenos_ to be read again when the portal is left
   std::vector<Guardada> guardadas_;     // the persistent indexes through a change of the layout
+  QString conservada_;                  // the entry whose row is kept (Conserva)
+  bool quitaConservada_ = false;        // the model is taking it away
+  bool reponiendo_ = false;             // the model is listing it again
   char marca_ = 0;                      // the internal pointer of the rows of ajenos_
   char marcaDentro_ = 0;                // and of those of entradas_
 };
@@ -887,6 +941,15 @@ class EleccionAjenos : public QObject {
         connect(boton, &QAbstractButton::clicked, this, [this, paso = paso] { Ve(paso); });
       }
     }
+    // "Nueva carpeta", by its button or by the list's menu.
+    if (auto* boton = dialogo.findChild<QToolButton*>(QStringLiteral("newFolderButton"))) {
+      disconnect(boton, &QAbstractButton::clicked, &dialogo, nullptr);
+      connect(boton, &QAbstractButton::clicked, this, &EleccionAjenos::NuevaCarpeta);
+    }
+    if (auto* accion = dialogo.findChild<QAction*>(QStringLiteral("qt_new_folder_action"))) {
+      disconnect(accion, &QAction::triggered, &dialogo, nullptr);
+      connect(accion, &QAction::triggered, this, &EleccionAjenos::NuevaCarpeta);
+    }
     // The dialog's confirmation, by its button or by Enter in the name box, with the name box read
     // inside the folder entered.
     if (auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
@@ -906,8 +969,9 @@ class EleccionAjenos : public QObject {
     };
     // Every folder the toolkit shows goes into the history (after the list has left a folder of its
     // own for it).
-    if (auto* ficheros = qobject_cast<QFileSystemModel*>(lista.sourceModel()))
+    if (auto* ficheros = qobject_cast<QFileSystemModel*>(lista.sourceModel())) {
       connect(ficheros, &QFileSystemModel::rootPathChanged, this, &EleccionAjenos::Anota);
+    }
     // The folder box names its folder again from the toolkit's model whenever that changes.
     if (auto* carpeta = dialogo.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
         carpeta && carpeta->model())
@@ -968,7 +1032,17 @@ class EleccionAjenos : public QObject {
         lista_.Sube();
         return true;
       }
-      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) fila = vista->currentIndex();
+      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        // Enter that ends a name typed in the list (a new folder's, a renaming) comes on from the
+        // name's editor, which has taken it: the name is the list's to save, and the row is not
+        // entered nor confirmed. The list would take it for Enter on the row picked, the one being
+        // named, whenever it has forgotten that a name is being typed, as it does each time rows
+        // leave the toolkit's model anywhere (a file of a folder the dialog has shown, removed by
+        // another program): the dialog then entered the new folder under the name it was made
+        // with, which the renaming took away a moment later.
+        if (EnElEditor(*vista)) return true;
+        fila = vista->currentIndex();
+      }
     }
     const EntradaAjena* entrada = lista_.Entrada(fila);
     if (entrada == nullptr) return false;
@@ -1021,6 +1095,41 @@ class EleccionAjenos : public QObject {
       if (carpeta == nullptr || !carpeta->Carpeta) return;
       lista_.Entra(*carpeta);
     }
+  }
+
+  // Whether the keyboard is in the editor of a name in the list.
+  static bool EnElEditor(const QAbstractItemView& vista) {
+    const QWidget* foco = QApplication::focusWidget();
+    return foco != nullptr && foco != &vista && vista.isAncestorOf(foco);
+  }
+
+  // "Nueva carpeta", as the toolkit's own: a folder named as the toolkit names a new one ("Nueva
+  // carpeta", "Nueva carpeta2", ...) made in the folder on view, picked, and its name open in an
+  // editor for typing over; and its row kept while it is on disk (ListaDeFicheros::Conserva). A
+  // reading of the folder made before the new folder and taken in after it (that of a folder just
+  // entered, which a busy machine takes in late) took away its row with its name half typed: the
+  // editor closed on what was typed so far, and the list took the rest of the keys.
+  void NuevaCarpeta() {
+    auto* ficheros = qobject_cast<QFileSystemModel*>(lista_.sourceModel());
+    auto* lista = dialogo_.findChild<QListView*>(QStringLiteral("listView"));
+    auto* detalle = dialogo_.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (ficheros == nullptr || ficheros->isReadOnly() || lista_.Dentro() || lista == nullptr ||
+        detalle == nullptr)
+      return;
+    const QDir carpeta(ficheros->rootPath());
+    const QString propuesto = QFileDialog::tr("New Folder");
+    QString nombre = propuesto;
+    for (qlonglong n = 2; carpeta.exists(nombre); ++n) nombre = propuesto + QString::number(n);
+    lista->clearSelection();
+    const QModelIndex fuente = ficheros->mkdir(ficheros->index(ficheros->rootPath()), nombre);
+    if (!fuente.isValid()) return;
+    lista_.Conserva(nombre);
+    const QModelIndex fila = lista_.mapFromSource(fuente);
+    lista->selectionModel()->select(fila, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    detalle->setCurrentIndex(fila);
+    QAbstractItemView* vista =
+        dialogo_.viewMode() == QFileDialog::Detail ? static_cast<QAbstractItemView*>(detalle) : lista;
+    vista->edit(fila);
   }
 
   // "Subir" inside a folder entered leaves it, by the mouse or by the space bar.

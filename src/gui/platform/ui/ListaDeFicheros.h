@@ -21,6 +21,14 @@
 // which checks it as it checks any other (a dialog that asks for existing files only,
 // ofFileMustExist, refuses these), and FicheroElegidoEnDisco gives it as the disk holds it. A folder
 // the dialog is asked to start in is entered so when one of its parts is such a name.
+//
+// "Nueva carpeta" (its button or the list's menu) makes a folder so named in the toolkit's folder
+// on view (not inside a folder entered through the list, where it is off) and opens its name in
+// the list for typing over; Enter ends the naming, and the dialog stays in the folder it was in,
+// with the new folder picked. So whatever the listing of the folders does meanwhile: rows that
+// leave the model anywhere (a file another program removes from a folder the dialog has shown), or
+// a reading of the folder on view made before the new folder and taken in after it, which would
+// take the new folder's row away; the list keeps that row while the folder is on disk.
 #pragma once
 
 #include <string>
