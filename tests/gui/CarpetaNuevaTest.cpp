@@ -73,13 +73,6 @@ class CarpetaNuevaTest : public RecorridoPrueba {
     while (!hecho() && reloj.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     return hecho();
   }
-  static QModelIndex Fila(const QAbstractItemView& vista, const std::string& nombre) {
-    const QAbstractItemModel* m = vista.model();
-    for (int r = 0; r < m->rowCount(vista.rootIndex()); ++r)
-      if (m->index(r, 0, vista.rootIndex()).data().toString().toStdString() == nombre)
-        return m->index(r, 0, vista.rootIndex());
-    return {};
-  }
   static void Tecla(QWidget& donde, int tecla) {
     for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QKeyEvent tecleo(tipo, tecla, Qt::NoModifier);

@@ -64,13 +64,6 @@ class NombreWindowsTest : public RecorridoPrueba {
     }
     return filas;
   }
-  static QModelIndex Fila(const QAbstractItemView& vista, const std::string& nombre) {
-    const QAbstractItemModel* m = vista.model();
-    for (int r = 0; r < m->rowCount(vista.rootIndex()); ++r)
-      if (m->index(r, 0, vista.rootIndex()).data().toString().toStdString() == nombre)
-        return m->index(r, 0, vista.rootIndex());
-    return {};
-  }
   // Waits for the folder, read in the background, to show `nombres`.
   static void Espera(const QAbstractItemView& vista, const std::vector<std::string>& nombres) {
     QElapsedTimer reloj;

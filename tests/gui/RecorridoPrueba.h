@@ -4,6 +4,7 @@
 // typing, and explain a failure with the messages shown or the lines of a save that differ.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
@@ -196,6 +197,15 @@ class RecorridoPrueba : public Form1Test {
           TestDriver::ClickTab(f.PageControl1, f.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSEquipos); });
+  }
+
+  // The row of a file dialog's list (or any view) whose first column reads `nombre`; invalid when none.
+  static QModelIndex Fila(const QAbstractItemView& vista, const std::string& nombre) {
+    const QAbstractItemModel* m = vista.model();
+    for (int r = 0; r < m->rowCount(vista.rootIndex()); ++r)
+      if (m->index(r, 0, vista.rootIndex()).data().toString().toStdString() == nombre)
+        return m->index(r, 0, vista.rootIndex());
+    return {};
   }
 
   // The lines of two saves that differ, each after the line naming its field.

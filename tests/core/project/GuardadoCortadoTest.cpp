@@ -30,6 +30,9 @@
 
 namespace {
 
+using pruebas::Abierto;
+using pruebas::Abre;
+using pruebas::AbreEn;
 using pruebas::CarpetaTemporal;
 namespace fs = std::filesystem;
 
@@ -40,38 +43,6 @@ struct Proyecto {
   const char* Que;
   std::function<void(GestorEdifActivo&)> Hace;
 };
-
-struct Abierto {
-  bool Abre = false;
-  std::string Base, Mejorado;  // the promoter of each building read ("" for no improved building)
-  float Volumen = 0;           // the base building's first zone
-  std::vector<ShownMessage> Avisos;
-  std::string Proyecto;  // the project's file after the open (RutaProyecto)
-};
-
-// Opens `ruta` as "Abrir" does, into `gestor`.
-Abierto AbreEn(const std::string& ruta, GestorEdifActivo& gestor) {
-  gestor.NewEdificio();
-  ModosTrabajo modos;
-  std::string version;
-  TDate fecha;
-  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}};
-  ScopedMessageRecorder mensajes;
-  Abierto a;
-  a.Abre = AbreProyecto(ruta, gestor, contexto).Abierto;
-  a.Avisos = mensajes.Messages();
-  if (!a.Abre) return a;
-  a.Base = gestor.m_viejo->GetDatosGenerales().PromotorNombre;
-  a.Mejorado = gestor.m_nuevo == nullptr ? "" : gestor.m_nuevo->GetDatosGenerales().PromotorNombre;
-  a.Volumen = gestor.m_viejo->GetRecinto(0)->Volumen;
-  a.Proyecto = gestor.RutaProyecto;
-  return a;
-}
-
-Abierto Abre(const std::string& ruta) {
-  GestorEdifActivo gestor;
-  return AbreEn(ruta, gestor);
-}
 
 const Proyecto kProyectos[] = {
     {"a block of dwellings", [](GestorEdifActivo& g) { pruebas::ConMejorado(g); }},

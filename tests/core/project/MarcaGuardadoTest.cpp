@@ -177,6 +177,8 @@ TEST(MarcaGuardado, TheReadersStopAtTheEndPairAndReadAMarkedFileAsTheUnmarkedOne
 
 // ---- the open --------------------------------------------------------------------------------
 
+using pruebas::Abierto;
+using pruebas::Abre;
 using pruebas::Marca;
 
 // The files of one save of the project with the promoter's name `marca`.
@@ -196,31 +198,6 @@ Guardado Guarda(const std::string& marca, bool conMejorado) {
 }
 
 std::string SinLaMarca(const std::string& bytes) { return std::string(SinMarca(bytes)); }
-
-struct Abierto {
-  bool Abre = false;
-  std::string Base, Mejorado;  // the promoter of each building read ("" for no improved building)
-  std::vector<ShownMessage> Avisos;
-  std::string Proyecto;  // the project's file after the open (RutaProyecto)
-};
-
-Abierto Abre(const std::string& ruta, bool bateria = false) {
-  GestorEdifActivo abierto;
-  abierto.NewEdificio();
-  ModosTrabajo modos;
-  std::string version;
-  TDate fecha;
-  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}, bateria};
-  ScopedMessageRecorder mensajes;
-  Abierto a;
-  a.Abre = AbreProyecto(ruta, abierto, contexto).Abierto;
-  a.Avisos = mensajes.Messages();
-  if (!a.Abre) return a;
-  a.Base = abierto.m_viejo->GetDatosGenerales().PromotorNombre;
-  a.Mejorado = abierto.m_nuevo == nullptr ? "" : abierto.m_nuevo->GetDatosGenerales().PromotorNombre;
-  a.Proyecto = abierto.RutaProyecto;
-  return a;
-}
 
 std::vector<std::string> Ocultos(const std::string& carpeta) {
   std::vector<std::string> ocultos;

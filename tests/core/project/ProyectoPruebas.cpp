@@ -17,6 +17,8 @@
 #include "core/model/SistemaResidencial.h"
 #include "core/model/composicion.h"
 #include "core/model/material.h"
+#include "core/model/ModosTrabajo.h"
+#include "core/project/AbrirProyecto.h"
 #include "core/project/EsquemaProyecto.h"
 #include "core/project/MarcaGuardado.h"
 
@@ -709,6 +711,29 @@ std::vector<std::string> FixturesDeProyecto() {
         lista.push_back((std::filesystem::path(carpeta) / e.path().filename()).string());
   std::sort(lista.begin(), lista.end());
   return lista;
+}
+
+Abierto AbreEn(const std::string& ruta, GestorEdifActivo& gestor, bool bateria) {
+  gestor.NewEdificio();
+  ModosTrabajo modos;
+  std::string version;
+  TDate fecha;
+  ContextoApertura contexto{modos, false, version, fecha, ContextoCalculo{.Modos = &modos}, bateria};
+  ScopedMessageRecorder mensajes;
+  Abierto a;
+  a.Abre = AbreProyecto(ruta, gestor, contexto).Abierto;
+  a.Avisos = mensajes.Messages();
+  if (!a.Abre) return a;
+  a.Base = gestor.m_viejo->GetDatosGenerales().PromotorNombre;
+  a.Mejorado = gestor.m_nuevo == nullptr ? "" : gestor.m_nuevo->GetDatosGenerales().PromotorNombre;
+  a.Volumen = gestor.m_viejo->GetRecinto(0)->Volumen;
+  a.Proyecto = gestor.RutaProyecto;
+  return a;
+}
+
+Abierto Abre(const std::string& ruta, bool bateria) {
+  GestorEdifActivo gestor;
+  return AbreEn(ruta, gestor, bateria);
 }
 
 }  // namespace pruebas

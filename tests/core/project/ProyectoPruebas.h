@@ -12,6 +12,7 @@
 
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
+#include "core/platform/Dialogs.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace pruebas {
@@ -32,6 +33,21 @@ void ConMejorado(GestorEdifActivo& gestor);
 // Writes `marca` as the promoter's name of both buildings of the project, so that a save changes
 // both files and each file tells which save wrote it.
 void Marca(GestorEdifActivo& gestor, const std::string& marca);
+
+// What an open as "Abrir" does (AbreProyecto, in the default work modes) gave: whether it opened,
+// the promoter of each building read ("" for no improved building), the base building's first
+// zone's volume, the messages shown and the project's file (RutaProyecto).
+struct Abierto {
+  bool Abre = false;
+  std::string Base, Mejorado;
+  float Volumen = 0;
+  std::vector<ShownMessage> Avisos;
+  std::string Proyecto;
+};
+// Opens `ruta` into `gestor` (as the batch run does when `bateria`).
+Abierto AbreEn(const std::string& ruta, GestorEdifActivo& gestor, bool bateria = false);
+// The same into a manager of its own.
+Abierto Abre(const std::string& ruta, bool bateria = false);
 
 // Every field the file carries, and the ones it leaves at the reader's values, compared; a
 // failure names the field.
