@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <thread>
@@ -415,12 +416,16 @@ struct ParLeido {
   bool Sujeto = false;        // read while the open held both files' folders against saves
   std::string Temporal;       // the temporary file that finished a cut save
   std::string ErrorTerminar;  // why a cut save could not be finished
-  // The temporary file that holds whole the improved building of a cut save and was not put in
-  // place (its rename failed, or the file it would replace was saved after that save): kept.
+  // The temporary file that holds whole the improved building of a cut save and could be put
+  // neither in its place nor beside the project (ErrorTerminar says why): kept as it is. When the
+  // open of the file is that improved building's (Dueno), the temporary file that the open of its
+  // project's base file would finish.
   std::string Conservado;
   // The file beside the project, of a name of its own, that the improved building of a cut save
-  // was put in because the companion it would replace was saved as a base building after it.
+  // was put in: the file it would replace holds a base building saved there on its own, or the
+  // rename over it failed (ErrorTerminar).
   std::string Apartado;
+  std::string Oculto;  // the temporary file that Apartado was
   // ComoAntes: the file opened is an improved building, by its own name ("casa_M.txt"), and the base
   // file beside it ("casa.txt", Dueno) was saved with an improved building: the file is that
   // project's companion, read alone. DuenoMismoGuardado: the two are of one save.
@@ -495,60 +500,72 @@ bool Cortado(const ParLeido& par) {
          (par.Estado == EstadoPar::Intercambiados && !par.MismoGuardado);
 }
 
-// A name beside `companero` that no file or link holds, for a cut save's improved building that
-// cannot go in its place: "casa_M (guardado cortado).txt", then "casa_M (guardado cortado 2).txt"...
-std::string NombreAparte(const std::string& companero) {
-  const std::filesystem::path ruta(companero);
-  const std::string raiz = (ruta.parent_path() / ruta.stem()).string() + " (guardado cortado";
-  for (int n = 1;; ++n) {
-    const std::string nombre = raiz + (n == 1 ? "" : " " + std::to_string(n)) + ").txt";
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(nombre, ec))) return nombre;
+// The n-th name of its own for the improved building of a cut save of `companero` that goes beside
+// the project, of at most `maximo` bytes: "casa_M (guardado cortado).txt", then "casa_M (guardado
+// cortado 2).txt"... A stem too long for the folder is shortened (never in the middle of a UTF-8
+// letter), so that a long project name still gets a name the folder takes. Empty when none fits.
+std::string NombreAparte(const std::string& companero, int n, size_t maximo) {
+  std::string raiz = std::filesystem::path(companero).stem().string();
+  const std::string sufijo =
+      " (guardado cortado" + (n == 1 ? std::string() : " " + std::to_string(n)) + ").txt";
+  if (sufijo.size() >= maximo) return "";
+  size_t cabe = maximo - sufijo.size();
+  if (raiz.size() > cabe) {
+    while (cabe > 0 && (static_cast<unsigned char>(raiz[cabe]) & 0xC0) == 0x80) --cabe;
+    raiz.resize(cabe);
   }
+  return raiz + sufijo;
+}
+
+// Puts the improved building of the cut save that `entero` accepts, whole in a temporary file of
+// `companero`, beside the project under a name of its own (NombreAparte).
+bool PonAparte(const std::string& companero, const std::function<bool(const std::string&)>& entero,
+               std::string& temporal, std::string& aparte, std::string& error) {
+  return MoveCutWriteAside(
+      companero, entero, [&companero](int n, size_t maximo) { return NombreAparte(companero, n, maximo); },
+      temporal, aparte, error);
 }
 
 // Finishes the save of the pair cut between its renames, read by the holder of its folders alone:
 // the improved building of the base file's save, whole in a temporary file of the companion's name
-// (where every save writes it), is renamed over the companion; when the two files were exchanged
-// by hand after the cut (the base file under the companion's name), over the file of the base
-// name, which holds the improved building now. The pair is read again. A file to replace that was
-// saved as a base building after the cut save's base file is no file that save would have
-// replaced (a building saved on its own under that name since): it stays, and the cut save's
-// improved building goes beside it under a name of its own (Apartado), a file the user sees and
-// opens, which no clean-up of the project's temporary files takes. When a rename fails, the
-// temporary file stays and is named to the user (Conservado).
+// (where every save writes it) and told by its mark's id (a hand edit of the base file keeps its
+// mark), is renamed over the companion; when the two files were exchanged by hand after the cut
+// (the base file under the companion's name), over the file of the base name, which holds the
+// improved building now. The pair is read again. A file at that name whose mark says it holds a
+// base building is never replaced, whatever its time says: a project's saves put only improved
+// buildings there, so it was saved or copied there on its own, and the cut save would not have
+// replaced it. The cut save's improved building then goes beside it under a name of its own
+// (Apartado), a file the user sees and opens, and so it does when the rename fails (a folder at
+// the companion's name). When even that fails, the temporary file stays as it is and is named to
+// the user (Conservado).
 void TerminaCorte(const std::string& ruta, const std::string& companero, bool conCompanero, ParLeido& par) {
   const bool intercambiados = par.Estado == EstadoPar::Intercambiados;
-  const std::string base = intercambiados ? par.Companero : par.Base;
-  const auto entero = [&base](const std::string& b) { return MejoradoDeEsteGuardado(base, b); };
-  const std::string& destino = intercambiados ? ruta : companero;
+  const MarcaGuardado marcaBase = intercambiados ? par.MarcaCompanero : par.MarcaBase;
+  const auto entero = [marcaBase](const std::string& b) { return MejoradoDeEsteGuardado(marcaBase, b); };
   const MarcaGuardado& enDestino = intercambiados ? par.MarcaBase : par.MarcaCompanero;
-  if (FileExists(destino) && enDestino.Hay && enDestino.Papel != PapelGuardado::Mejorado &&
-      FileModifiedNs(destino) > FileModifiedNs(intercambiados ? companero : ruta)) {
-    const std::string aparte = NombreAparte(companero);
-    std::string temporal, error;
-    if (FinishCutWrite(companero, entero, temporal, error, aparte)) {
-      par.Apartado = aparte;
-      par.Temporal = temporal;
-    } else {
-      par.Conservado = temporal;
-      par.ErrorTerminar = error;
-    }
-    return;
-  }
   std::string temporal, error;
-  if (FinishCutWrite(companero, entero, temporal, error, intercambiados ? ruta : "")) {
-    LeeBytesPar(ruta, companero, conCompanero, par);
-    if (par.Estado == EstadoPar::UnGuardado) {
-      par.Estado = EstadoPar::Terminado;
-      par.Temporal = temporal;
-    } else if (par.Estado == EstadoPar::Intercambiados && par.MismoGuardado) {
-      par.Temporal = temporal;
+  if (!enDestino.Hay || enDestino.Papel == PapelGuardado::Mejorado) {
+    if (FinishCutWrite(companero, entero, temporal, error, intercambiados ? ruta : "")) {
+      LeeBytesPar(ruta, companero, conCompanero, par);
+      if (par.Estado == EstadoPar::UnGuardado) {
+        par.Estado = EstadoPar::Terminado;
+        par.Temporal = temporal;
+      } else if (par.Estado == EstadoPar::Intercambiados && par.MismoGuardado) {
+        par.Temporal = temporal;
+      }
+      return;
     }
+    if (temporal.empty()) return;  // no improved building of that save beside the project
+  }
+  std::string aparte, errorAparte;
+  par.ErrorTerminar = error;
+  if (PonAparte(companero, entero, temporal, aparte, errorAparte)) {
+    par.Apartado = aparte;
+    par.Oculto = temporal;
   } else if (!temporal.empty()) {
     par.Conservado = temporal;
+    par.ErrorTerminar = error.empty() ? errorAparte : error + ".\n" + errorAparte;
   }
-  par.ErrorTerminar = error;
 }
 
 // An improved building opened by its own name ("casa_M.txt"), with nothing at its own companion's
@@ -569,8 +586,7 @@ void MiraDueno(const std::string& ruta, bool conCompanero, ParLeido& par) {
   par.Dueno = dueno;
   par.DuenoMismoGuardado = m.Id == par.MarcaBase.Id;
   if (!par.DuenoMismoGuardado)
-    par.Conservado =
-        FindCutWrite(ruta, [&bytes](const std::string& b) { return MejoradoDeEsteGuardado(bytes, b); });
+    par.Conservado = FindCutWrite(ruta, [&m](const std::string& b) { return MejoradoDeEsteGuardado(m, b); });
 }
 
 // Reads the project's two files as one save's: under the folders' shared lock, so that no save
@@ -657,18 +673,49 @@ std::string AvisoDelDueno(const ParLeido& par, const std::string& ruta) {
     texto += ", pero los dos no son de un mismo guardado:\n\n" + d.Lista + "\n\n" + EdificioAnterior(d);
   }
   texto += "\n\nSe abre " + ruta + " solo, como un edificio aparte, tal como está. ";
+  // What a save of it under its own name leads to: a building saved on its own, which the project's
+  // open reads as its improved building, of another save than its base building.
+  const std::string siGuarda =
+      "Si guarda este edificio con el nombre " + ruta +
+      ", quedará guardado como un edificio por sí solo, y el proyecto " + dueno +
+      " se abrirá con él como su edificio mejorado, avisando de que sus dos ficheros no "
+      "son de un mismo guardado";
   if (!par.Conservado.empty()) {
     texto += "Ese fichero oculto se conserva: si abre " + dueno +
-             ", se terminará aquel guardado y se abrirá el proyecto con sus dos edificios. Si guarda este "
-             "edificio con el nombre " +
-             ruta + ", aquel guardado ya no se terminará, y el proyecto " + dueno +
-             " tendrá este edificio como su edificio mejorado.";
+             ", se terminará aquel guardado y se abrirá el proyecto con sus dos edificios.\n\n" + siGuarda +
+             "; el edificio mejorado de aquel guardado cortado no se perderá: al abrir " + dueno +
+             " se guardará aparte, en un fichero de nombre propio junto al proyecto. Si quiere guardar este "
+             "edificio aparte, guárdelo con otro nombre.";
   } else {
-    texto += "Para trabajar con el proyecto y sus dos edificios, abra " + dueno +
-             ". Si guarda este edificio con el nombre " + ruta + ", el proyecto " + dueno +
-             " lo tendrá como su edificio mejorado; si quiere guardarlo aparte, guárdelo con otro nombre.";
+    texto += "Para trabajar con el proyecto y sus dos edificios, abra " + dueno + ".\n\n" + siGuarda +
+             ". Si quiere guardarlo aparte, guárdelo con otro nombre.";
   }
   return texto;
+}
+
+// What the open tells of the improved building of a cut save that it could not put in its place
+// (TerminaCorte): where it is now. Empty when there is none.
+std::string AvisoDelCorte(const ParLeido& par, const std::string& ruta, const std::string& companero) {
+  if (par.Apartado.empty() && par.Conservado.empty()) return "";
+  const std::string corte =
+      "\n\nEl último guardado de " + ruta +
+      " se cortó entre sus dos ficheros, y su edificio mejorado había quedado entero en un "
+      "fichero oculto junto al proyecto (" +
+      NombreDe(!par.Apartado.empty() ? par.Oculto : par.Conservado) + "). ";
+  if (!par.Apartado.empty()) {
+    const std::string porQue =
+        par.ErrorTerminar.empty()
+            ? "No se ha puesto en lugar de " + companero +
+                  ", porque ese fichero tiene un edificio base, guardado por sí solo con ese nombre."
+            : "No se ha podido poner en su sitio:\n\n" + par.ErrorTerminar + ".\n\n";
+    return corte + porQue + (par.ErrorTerminar.empty() ? " " : "") +
+           "Para que no se pierda, se ha guardado aparte, en " + par.Apartado +
+           ", que puede abrir como cualquier otro proyecto.";
+  }
+  return corte + "No se ha podido poner en su sitio ni guardar aparte:\n\n" + par.ErrorTerminar +
+         ".\n\nEse edificio sigue entero en el fichero oculto " + par.Conservado +
+         ", que TALVO no borrará. Para no perderlo, cópielo a otra carpeta con un nombre terminado "
+         "en \".txt\" y ábralo como cualquier otro proyecto.";
 }
 
 // What the open tells of a pair that is not of one save, of a save it finished, or of files under
@@ -707,7 +754,8 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
       // A base building under the name of another project's improved one.
       if (const std::string dueno = ProyectoDeCompanero(ruta); !dueno.empty())
         texto += "\n\nPor su nombre, " + ruta + " sería el edificio mejorado del proyecto " + dueno +
-                 ", pero se guardó como edificio base: quizá se le cambió el nombre a mano.";
+                 ", pero se guardó como edificio base: se guardó por sí solo con ese nombre (por "
+                 "ejemplo, abierto por su propio nombre y guardado) o se copió ahí.";
       break;
     case EstadoPar::MejoradoAjeno:
       texto = "El fichero " + ruta + " (escrito el " + CuandoSeEscribio(ruta) +
@@ -722,13 +770,23 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
       break;
     case EstadoPar::Distintos: {
       const DosGuardados d = FechasDeDosGuardados(ruta, companero);
-      texto = "Los dos ficheros de este proyecto no son de un mismo guardado:\n\n" + d.Lista + "\n\n" +
-              EdificioAnterior(d);
-      if (par.MarcaCompanero.Hay && par.MarcaCompanero.Papel != PapelGuardado::Mejorado)
-        texto += "\n\nAdemás, " + companero +
-                 " se guardó como edificio base, no como edificio mejorado: quizá es la copia de un edificio "
-                 "base, o se le cambió el nombre a mano.";
-      texto += "\n\nSe abren los dos tal como están en el disco. Revise el edificio " + d.Anterior +
+      texto = "Los dos ficheros de este proyecto no son de un mismo guardado:\n\n" + d.Lista + "\n\n";
+      // A base building at the companion's name is no earlier save's improved building of this
+      // project, whatever the files' times say: no save of the project writes a base building there.
+      const bool companeroBase =
+          par.MarcaCompanero.Hay && par.MarcaCompanero.Papel != PapelGuardado::Mejorado;
+      if (companeroBase) {
+        texto +=
+            companero +
+            " se guardó como edificio base, no como edificio mejorado: se guardó por sí solo con ese nombre "
+            "(por ejemplo, abierto por su propio nombre y guardado) o se copió ahí, y ningún guardado de " +
+            ruta + " lo escribió como su edificio mejorado.";
+      } else {
+        texto += EdificioAnterior(d);
+      }
+      texto += "\n\nSe abren los dos tal como están en el disco, " + companero +
+               " como edificio mejorado. Revise " +
+               (companeroBase ? "los dos edificios" : "el edificio " + d.Anterior) +
                " antes de volver a guardar el proyecto (al guardarlo, los dos ficheros volverán a ser de un "
                "mismo guardado); si quiere conservar los ficheros como están ahora, cópielos antes a otra "
                "carpeta.";
@@ -781,23 +839,7 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
       break;
     }
   }
-  if (!par.ErrorTerminar.empty())
-    texto += "\n\nNo se ha podido terminar el guardado que se cortó: " + par.ErrorTerminar;
-  if (!par.Conservado.empty()) {
-    texto += ". Su edificio mejorado sigue entero en el fichero oculto " + NombreDe(par.Conservado) +
-             ", junto al proyecto: vuelva a abrir el proyecto antes de guardarlo, y se intentará terminar ese "
-             "guardado de nuevo.";
-  }
-  if (!par.Apartado.empty()) {
-    // Not put over the companion, which was saved as a base building after the cut save.
-    texto += "\n\nEl último guardado de " + ruta +
-             " se cortó entre sus dos ficheros, y su edificio mejorado había quedado entero en un fichero "
-             "oculto junto al proyecto (" +
-             NombreDe(par.Temporal) + "). No se ha puesto en lugar de " + companero +
-             ", porque ese fichero se guardó después, como edificio base: para que no se pierda, se ha "
-             "guardado aparte, en " +
-             par.Apartado + ", que puede abrir como cualquier otro proyecto.";
-  }
+  texto += AvisoDelCorte(par, ruta, companero);
   if (!par.Sujeto && PuedeSerGuardadoEnCurso(par.Estado))
     texto +=
         "\n\nPuede que otro programa (quizá otra ventana de TALVO) esté guardando este proyecto ahora "
@@ -833,8 +875,7 @@ bool LeeParDelDueno(const std::string& ruta, bool conCompanero, ParLeido& par, s
 
 }  // namespace
 
-void QuitaTemporalesDelProyecto(const std::string& base, const std::string& companero,
-                                const std::vector<MarcaGuardado>& basesAntes) {
+MejoradosApartados QuitaTemporalesDelProyecto(const std::string& base, const std::string& companero) {
   const std::string dueno = ProyectoDeCompanero(base);
   // The marks of the files on the disk now: the project's two and, for a base name that is another
   // project's companion, that project's base file.
@@ -846,27 +887,80 @@ void QuitaTemporalesDelProyecto(const std::string& base, const std::string& comp
     enDisco.push_back(LeeMarca(bytes));
     if (ruta == &base) enBase = enDisco.back();
   }
-  // The improved building of a save whose base file is on the disk, or was before the save that
-  // removes (the save cut between its renames that this temporary file would finish), and that no
-  // file holds.
-  const auto conserva = [&enDisco, &basesAntes](const std::string& bytes) {
-    const MarcaGuardado t = LeeMarca(bytes);
-    if (!t.Hay || t.Papel != PapelGuardado::Mejorado) return false;
-    const auto de = [&t](const MarcaGuardado& m, PapelGuardado papel) {
-      return m.Hay && m.Papel == papel && m.Id == t.Id;
+  // The improved buildings to put aside: the temporary file's target and the save's id.
+  std::vector<std::pair<std::string, std::string>> aparte;
+  const auto conserva = [&](const std::string& de) {
+    return [&, de](const std::string& bytes) {
+      const MarcaGuardado t = LeeMarca(bytes);
+      if (!t.Hay || t.Papel != PapelGuardado::Mejorado) return false;
+      const auto deEste = [&t](const MarcaGuardado& m, PapelGuardado papel) {
+        return m.Hay && m.Papel == papel && m.Id == t.Id;
+      };
+      for (const MarcaGuardado& m : enDisco)
+        if (deEste(m, PapelGuardado::Mejorado)) return false;  // a file holds that building
+      for (const MarcaGuardado& m : enDisco)
+        if (deEste(m, PapelGuardado::BaseConMejorado)) return true;  // the open of that base finishes it
+      // Its save's base file still in a temporary file: a save cut before its renames, a leftover.
+      const auto baseDeEste = [&deEste](const std::string& b) {
+        return deEste(LeeMarca(b), PapelGuardado::BaseConMejorado);
+      };
+      if (!FindCutWrite(base, baseDeEste).empty()) return false;
+      aparte.emplace_back(de, t.Id);
+      return true;
     };
-    for (const MarcaGuardado& m : enDisco)
-      if (de(m, PapelGuardado::Mejorado)) return false;  // a file holds that building
-    const auto deUnaBase = [&de](const MarcaGuardado& m) { return de(m, PapelGuardado::BaseConMejorado); };
-    return std::any_of(enDisco.begin(), enDisco.end(), deUnaBase) ||
-           std::any_of(basesAntes.begin(), basesAntes.end(), deUnaBase);
   };
+  // The companion's first: a base file's temporary file tells whether one of them is a leftover.
+  if (!companero.empty()) RemoveStaleTemporaries(companero, EsInicioDeProyecto, conserva(companero));
   // A base name that is another project's companion ("casa_M.txt" beside "casa.txt"), or a file
   // saved as an improved building: its temporary files may be what finishes that project's save.
   const bool deOtro =
       (!dueno.empty() && FileExists(dueno)) || (enBase.Hay && enBase.Papel == PapelGuardado::Mejorado);
-  if (!deOtro) RemoveStaleTemporaries(base, EsInicioDeProyecto, conserva);
-  if (!companero.empty()) RemoveStaleTemporaries(companero, EsInicioDeProyecto, conserva);
+  if (!deOtro) RemoveStaleTemporaries(base, EsInicioDeProyecto, conserva(base));
+  MejoradosApartados r;
+  for (const auto& [de, id] : aparte) {
+    MarcaGuardado marca;
+    marca.Hay = true;
+    marca.Id = id;
+    marca.Papel = PapelGuardado::BaseConMejorado;
+    const auto entero = [&marca](const std::string& b) { return MejoradoDeEsteGuardado(marca, b); };
+    std::string temporal, fichero, error;
+    if (PonAparte(de, entero, temporal, fichero, error)) {
+      r.Apartados.push_back(fichero);
+    } else if (!temporal.empty()) {
+      r.Conservados.push_back(temporal);
+      r.Error = error;
+    }
+  }
+  return r;
+}
+
+std::string AvisoApartados(const MejoradosApartados& apartados) {
+  if (apartados.Vacio()) return "";
+  const bool uno = apartados.Apartados.size() + apartados.Conservados.size() == 1;
+  std::string texto =
+      uno ? "Un guardado anterior de este proyecto se cortó entre sus dos ficheros, y su edificio "
+            "mejorado había quedado entero en un fichero oculto junto al proyecto. El edificio base de "
+            "aquel guardado ya no está (lo ha reemplazado otro guardado, o se ha cambiado o borrado "
+            "fuera de TALVO), así que ese guardado ya no se puede terminar."
+          : "Algunos guardados anteriores de este proyecto se cortaron entre sus dos ficheros, y sus "
+            "edificios mejorados habían quedado enteros en ficheros ocultos junto al proyecto. Los "
+            "edificios base de aquellos guardados ya no están (los han reemplazado otros guardados, o "
+            "se han cambiado o borrado fuera de TALVO), así que esos guardados ya no se pueden terminar.";
+  if (!apartados.Apartados.empty()) {
+    texto += apartados.Apartados.size() == 1 ? " Para que no se pierda, se ha guardado aparte, en:\n"
+                                             : " Para que no se pierdan, se han guardado aparte, en:\n";
+    for (const std::string& f : apartados.Apartados) texto += "\n" + f;
+    texto += apartados.Apartados.size() == 1 ? "\n\nPuede abrirlo como cualquier otro proyecto."
+                                             : "\n\nPuede abrirlos como cualquier otro proyecto.";
+  }
+  if (!apartados.Conservados.empty()) {
+    texto += "\n\nNo se ha podido guardar aparte (" + apartados.Error + "); sigue entero en:\n";
+    for (const std::string& f : apartados.Conservados) texto += "\n" + f;
+    texto +=
+        "\n\nTALVO no borrará ese fichero oculto. Para no perder ese edificio, cópielo a otra carpeta "
+        "con un nombre terminado en \".txt\" y ábralo como cualquier otro proyecto.";
+  }
+  return texto;
 }
 
 ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino,
@@ -897,7 +991,15 @@ ResultadoApertura LeeProyecto(const std::string& ruta, GestorEdifActivo& destino
     resultado.Intercambiados = intercambiados;
     // A save of this project that was cut short left its temporary files behind: once the files
     // read are of one save, they are no part of it.
-    if (Coherente(par.Estado)) QuitaTemporalesDelProyecto(proyecto, conCompanero ? companero : "");
+    if (Coherente(par.Estado)) {
+      const MejoradosApartados apartados =
+          QuitaTemporalesDelProyecto(proyecto, conCompanero ? companero : "");
+      if (!apartados.Vacio()) {
+        if (resultado.AvisoPar.empty()) resultado.AvisoParInforma = true;
+        resultado.AvisoParInforma = resultado.AvisoParInforma && apartados.Conservados.empty();
+        resultado.AvisoPar += (resultado.AvisoPar.empty() ? "" : "\n\n") + AvisoApartados(apartados);
+      }
+    }
     // Each building from the file that holds it: under each other's names, the base building is
     // the companion's and the improved one the base file's. The fingerprints go with the files.
     const std::string& rutaBase = intercambiados ? companero : proyecto;

@@ -210,13 +210,6 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   std::string ocupado;
   if (!proyecto.Lock({base, companero}, FolderLock::Mode::Exclusive, ocupado))
     return Falla(base, ocupado + kNadaCambiado);
-  // The marks of the files this save replaces: a temporary file that holds whole the improved
-  // building of the save of one of them (a save cut between its renames) stays after this save.
-  std::vector<MarcaGuardado> antes;
-  for (const std::string& ruta : {base, companero}) {
-    std::string bytes;
-    if (ReadFileBytes(ruta, bytes)) antes.push_back(LeeMarca(bytes));
-  }
   ResultadoGuardado r;
   // The files on the disk that are this save's, as the program wrote them.
   const auto recuerda = [&r, &pendientes] {
@@ -246,10 +239,14 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   SyncFolders({base, companero});
   // Saves of this project that were cut short left their temporary files behind. They go once
   // this save has replaced both files: until then, one may be what finishes a cut save. None that
-  // may still hold a building no file holds goes (QuitaTemporalesDelProyecto): the improved
-  // building of a cut save whose base file was on the disk, or the temporary files of a name that
-  // is another project's companion.
-  QuitaTemporalesDelProyecto(base, companero, antes);
+  // holds whole a building no file holds goes (QuitaTemporalesDelProyecto): the improved building of
+  // a cut save whose base file this save has just replaced is put beside the project under a name
+  // of its own, and the user is told where.
+  const MejoradosApartados apartados = QuitaTemporalesDelProyecto(base, companero);
+  if (!apartados.Vacio())
+    MessageBox("El proyecto se ha guardado.\n\n" + AvisoApartados(apartados),
+               apartados.Conservados.empty() ? "Aclaración" : "Atención",
+               MB_OK | (apartados.Conservados.empty() ? MB_ICONINFORMATION : MB_ICONWARNING));
   r.Estado = EstadoGuardado::Guardado;
   r.Carpeta = CarpetaDe(nombreElegido);
   gestor.RutaProyecto = base;

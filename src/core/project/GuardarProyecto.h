@@ -27,9 +27,10 @@
 // such field is named), and when a file to be replaced changed on the disk since this program
 // read or wrote it (another program saved over it). Temporary files that earlier saves of the
 // project left behind when they were cut short are removed once both files are replaced, but none
-// that may hold a building no file holds (QuitaTemporalesDelProyecto): the improved building of a
-// save cut between its renames whose base file was on the disk, and none of a name that is another
-// project's companion (the improved building "casa_M.txt" saved under its own name).
+// that holds whole a building no file holds (QuitaTemporalesDelProyecto): the improved building of a
+// save cut between its renames whose base file this save replaced is put beside the project under
+// a name of its own, and the user is told where; none of a name that is another project's
+// companion (the improved building "casa_M.txt" saved under its own name) is touched.
 //
 // The building shown before the save is shown again after it: the improved building when it was
 // active, the base building otherwise.

@@ -138,11 +138,12 @@ std::string_view SinMarca(std::string_view bytes) {
   return inicio == std::string_view::npos ? bytes : bytes.substr(0, inicio);
 }
 
+bool MejoradoDeEsteGuardado(const MarcaGuardado& base, std::string_view mejorado) {
+  const MarcaGuardado m = LeeMarca(mejorado);
+  return base.Hay && m.Hay && base.Papel == PapelGuardado::BaseConMejorado &&
+         m.Papel == PapelGuardado::Mejorado && base.Id == m.Id;
+}
+
 bool MejoradoDeEsteGuardado(std::string_view base, std::string_view mejorado) {
-  const MarcaGuardado b = LeeMarca(base), m = LeeMarca(mejorado);
-  if (!b.Hay || !m.Hay || b.Papel != PapelGuardado::BaseConMejorado || m.Papel != PapelGuardado::Mejorado ||
-      b.Id != m.Id)
-    return false;
-  const std::string bytesMejorado(SinMarca(mejorado));
-  return IdGuardado(SinMarca(base), &bytesMejorado) == b.Id;
+  return MejoradoDeEsteGuardado(LeeMarca(base), mejorado);
 }

@@ -46,6 +46,11 @@ void MarcaPar(std::string& base, std::string* mejorado);
 MarcaGuardado LeeMarca(std::string_view bytes);
 // The bytes before the mark pair (the whole bytes when there is none).
 std::string_view SinMarca(std::string_view bytes);
-// Whether `mejorado` is whole the companion that the save of the base file `base` wrote: both
-// marked with one id, the companion's bytes those the id was made of together with the base's.
+// Whether `mejorado` is the companion that the save of the base file `base` wrote, as their marks
+// say: the base marked as a base with an improved building, the companion as an improved building,
+// both with one id. A hand edit of either file keeps its mark, so an edited base file still finds
+// the improved building of its save; a companion cut short while it was written has no mark at
+// its end, and is none.
 bool MejoradoDeEsteGuardado(std::string_view base, std::string_view mejorado);
+// The same for the base file's mark, already read.
+bool MejoradoDeEsteGuardado(const MarcaGuardado& base, std::string_view mejorado);

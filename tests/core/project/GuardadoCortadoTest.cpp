@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/Edificio.h"
@@ -97,10 +99,11 @@ int MataAntesDelSegundoRenombre(WriteStep paso, const std::string& destino) {
   return 0;
 }
 
-// In `carpeta`: the project saved as "uno", then saved as "dos" by a program killed between the two
-// renames. Gives the hidden file that holds the improved building of "dos".
-std::string GuardaYCorta(GestorEdifActivo& gestor, const CarpetaTemporal& carpeta) {
-  const std::string base = carpeta / "casa.txt";
+// In `carpeta`: the project `nombre` + ".txt" saved as "uno", then saved as "dos" by a program
+// killed between the two renames. Gives the hidden file that holds the improved building of "dos".
+std::string GuardaYCorta(GestorEdifActivo& gestor, const CarpetaTemporal& carpeta,
+                         const std::string& nombre = "casa") {
+  const std::string base = carpeta / (nombre + ".txt");
   ScopedMessageRecorder respuestas;
   Marca(gestor, "uno");
   EXPECT_EQ(GuardaProyecto(gestor, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
@@ -115,17 +118,56 @@ std::string GuardaYCorta(GestorEdifActivo& gestor, const CarpetaTemporal& carpet
   int estado = 0;
   EXPECT_EQ(waitpid(hijo, &estado, 0), hijo);
   EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the save was not cut";
+  // The program that was killed is gone, and what it read or wrote with it: a new one starts.
+  for (const char* f : {".txt", "_M.txt"}) RecuerdaContenido(carpeta / (nombre + f), "");
   const std::vector<std::string> ocultos = Ocultos(carpeta.Ruta());
   EXPECT_EQ(ocultos.size(), 1u);
   if (ocultos.size() != 1) return "";
   EXPECT_TRUE(MejoradoDeEsteGuardado(pruebas::LeeBytes(base), pruebas::LeeBytes(ocultos[0])));
-  EXPECT_EQ(LeeMarca(pruebas::LeeBytes(carpeta / "casa_M.txt")).Papel, PapelGuardado::Mejorado);
+  EXPECT_EQ(LeeMarca(pruebas::LeeBytes(carpeta / (nombre + "_M.txt"))).Papel, PapelGuardado::Mejorado);
   return ocultos[0];
 }
 
 bool Dice(const ShownMessage& aviso, const std::string& parte) {
   return aviso.text.find(parte) != std::string::npos;
 }
+
+// The buildings in the folder's files, by their promoter (Marca), each with the file that holds
+// it; hidden files are named so.
+std::multimap<std::string, std::string> Edificios(const std::string& carpeta) {
+  constexpr std::string_view kPromotor = "*[S] Promotor Nombre.\r\n";
+  std::multimap<std::string, std::string> edificios;
+  for (const auto& e : fs::directory_iterator(carpeta)) {
+    if (!e.is_regular_file()) continue;
+    const std::string bytes = pruebas::LeeBytes(e.path().string());
+    const size_t i = bytes.find(kPromotor);
+    if (i == std::string::npos) continue;
+    const size_t desde = i + kPromotor.size();
+    edificios.emplace(bytes.substr(desde, bytes.find("\r\n", desde) - desde), e.path().filename().string());
+  }
+  return edificios;
+}
+
+// Whether the building of promoter `quien` is in a file of the folder that the user sees.
+bool EnUnFicheroVisible(const std::string& carpeta, const std::string& quien) {
+  const auto edificios = Edificios(carpeta);
+  const auto [desde, hasta] = edificios.equal_range(quien);
+  return std::any_of(desde, hasta, [](const auto& e) { return !e.second.starts_with("."); });
+}
+
+// The file beside the project that the improved building of a cut save of `companero` is put in:
+// "casa_M (guardado cortado).txt", its stem cut where the name would not fit the folder's 255 bytes.
+std::string NombreApartado(const std::string& companero) {
+  const fs::path ruta(companero);
+  std::string raiz = ruta.stem().string();
+  const std::string sufijo = " (guardado cortado).txt";
+  if (raiz.size() + sufijo.size() > 255) raiz.resize(255 - sufijo.size());
+  return (ruta.parent_path() / (raiz + sufijo)).string();
+}
+
+// A name of 236 bytes with its ".txt", as long as a project name can be for its temporary files and
+// its companion to fit the folder, but too long for "… (guardado cortado).txt" beside it.
+const std::string kNombreLargo = "proyecto de una vivienda unifamiliar " + std::string(195, 'x');
 
 // After the cut, the improved building's file opened by its own name is read alone, as always,
 // and the box says whose improved building it is and where that project's last one is; saved
@@ -196,10 +238,9 @@ TEST(GuardadoCortado, TheCompanionOpenedAndSavedByItsOwnNameLeavesTheCutSavesImp
       EXPECT_EQ(b.Base, "dos");
       EXPECT_EQ(b.Mejorado, "uno mejorado");
       ASSERT_EQ(b.Avisos.size(), 1u);
-      for (const std::string& parte :
-           std::vector<std::string>{"no son de un mismo guardado", nombreOculto,
-                                    "No se ha puesto en lugar de " + companero,
-                                    "se ha guardado aparte, en " + aparte + ", que puede abrir"})
+      for (const std::string& parte : std::vector<std::string>{
+               "no son de un mismo guardado", nombreOculto, "No se ha puesto en lugar de " + companero,
+               "se ha guardado aparte, en " + aparte + ", que puede abrir"})
         EXPECT_TRUE(Dice(b.Avisos[0], parte)) << parte << "\n" << b.Avisos[0].text;
       EXPECT_EQ(pruebas::LeeBytes(companero), guardadoAparte);
       EXPECT_EQ(pruebas::LeeBytes(aparte), mejoradoCortado);
@@ -217,6 +258,188 @@ TEST(GuardadoCortado, TheCompanionOpenedAndSavedByItsOwnNameLeavesTheCutSavesImp
       EXPECT_EQ(rescatado.Base, "dos mejorado");
       EXPECT_EQ(rescatado.Mejorado, "");
     }
+  }
+}
+
+// After the cut, the improved building's file opened by its own name and saved under it holds a
+// base building saved on its own: the open of the project's base file never puts the cut save's
+// improved building over it, whatever the files' times say (the base file touched since, the folder
+// copied without its times) and however long the project's name. That building goes beside the
+// project under a name of its own that fits the folder; the box says where, and guesses neither a
+// hand rename nor which save came first from the times.
+TEST(GuardadoCortado, ACompanionSavedOnItsOwnIsNeverReplacedWhateverTheTimesOrTheNameLength) {
+  ScopedDecimalSeparator coma(',');
+  for (const Proyecto& p : kProyectos) {
+    SCOPED_TRACE(p.Que);
+    GestorEdifActivo gestor;
+    p.Hace(gestor);
+    for (const std::string& nombre : {std::string("casa"), kNombreLargo}) {
+      for (const bool copia : {false, true}) {
+        SCOPED_TRACE(std::string(copia ? "the folder copied without its times" : "the base file touched") +
+                     ", a name of " + std::to_string(nombre.size() + 4) + " bytes");
+        CarpetaTemporal carpeta, otra;
+        const std::string oculto = GuardaYCorta(gestor, carpeta, nombre);
+        ASSERT_FALSE(oculto.empty());
+        const std::string mejoradoCortado = pruebas::LeeBytes(oculto);
+        {
+          GestorEdifActivo solo;
+          ASSERT_TRUE(AbreEn(carpeta / (nombre + "_M.txt"), solo).Abre);
+          ScopedMessageRecorder respuestas;
+          ASSERT_EQ(GuardaProyecto(solo, solo.RutaProyecto, pruebas::Fecha()).Estado,
+                    EstadoGuardado::Guardado);
+        }
+        // A copy gives each file the time it was copied at (the hidden one too); either way the base
+        // file is now newer than the building saved on its own after it.
+        if (copia)
+          for (const auto& e : fs::directory_iterator(carpeta.Ruta()))
+            fs::copy_file(e.path(), otra / e.path().filename().string());
+        const CarpetaTemporal& aqui = copia ? otra : carpeta;
+        const std::string base = aqui / (nombre + ".txt"), companero = aqui / (nombre + "_M.txt");
+        fs::last_write_time(base, fs::file_time_type::clock::now() + std::chrono::minutes(5));
+        const std::string guardadoAparte = pruebas::LeeBytes(companero);
+
+        const Abierto b = Abre(base);
+        ASSERT_TRUE(b.Abre);
+        EXPECT_EQ(b.Base, "dos");
+        EXPECT_EQ(b.Mejorado, "uno mejorado");
+        ASSERT_EQ(b.Avisos.size(), 1u);
+        const std::string aparte = NombreApartado(companero);
+        for (const std::string& parte :
+             std::vector<std::string>{"no son de un mismo guardado",
+                                      companero + " se guardó como edificio base, no como edificio mejorado",
+                                      "No se ha puesto en lugar de " + companero,
+                                      "se ha guardado aparte, en " + aparte + ", que puede abrir"})
+          EXPECT_TRUE(Dice(b.Avisos[0], parte)) << parte << "\n" << b.Avisos[0].text;
+        for (const char* no : {"a mano", "guardado anterior al del"})
+          EXPECT_FALSE(Dice(b.Avisos[0], no)) << no << "\n" << b.Avisos[0].text;
+        EXPECT_EQ(pruebas::LeeBytes(companero), guardadoAparte);
+        EXPECT_EQ(pruebas::LeeBytes(aparte), mejoradoCortado);
+        EXPECT_EQ(Ocultos(aqui.Ruta()), std::vector<std::string>{});
+        for (const char* quien : {"dos", "dos mejorado", "uno mejorado"})
+          EXPECT_TRUE(EnUnFicheroVisible(aqui.Ruta(), quien)) << quien;
+      }
+    }
+  }
+}
+
+// After the cut, the improved building's file opened by its own name and saved under the project's
+// own name: that save replaces the cut save's base file, so the cut save's improved building can no
+// longer be finished. The save puts it beside the project under a name of its own (shortened for a
+// long project name) and says where; no open afterwards loses it.
+TEST(GuardadoCortado, TheCompanionSavedUnderTheProjectsNamePutsTheCutSavesImprovedBuildingAside) {
+  ScopedDecimalSeparator coma(',');
+  for (const Proyecto& p : kProyectos) {
+    SCOPED_TRACE(p.Que);
+    GestorEdifActivo gestor;
+    p.Hace(gestor);
+    for (const std::string& nombre : {std::string("casa"), kNombreLargo}) {
+      SCOPED_TRACE("a name of " + std::to_string(nombre.size() + 4) + " bytes");
+      CarpetaTemporal carpeta;
+      const std::string base = carpeta / (nombre + ".txt"), companero = carpeta / (nombre + "_M.txt");
+      const std::string oculto = GuardaYCorta(gestor, carpeta, nombre);
+      ASSERT_FALSE(oculto.empty());
+      const std::string mejoradoCortado = pruebas::LeeBytes(oculto);
+      const std::string aparte = NombreApartado(companero);
+      GestorEdifActivo solo;
+      ASSERT_TRUE(AbreEn(companero, solo).Abre);
+      {
+        ScopedMessageRecorder respuestas;
+        ASSERT_EQ(GuardaProyecto(solo, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+        ASSERT_EQ(respuestas.Messages().size(), 1u);
+        const ShownMessage& aviso = respuestas.Messages()[0];
+        EXPECT_EQ(aviso.caption, "Aclaración");
+        EXPECT_EQ(aviso.flags, MB_OK | MB_ICONINFORMATION);
+        for (const std::string& parte :
+             std::vector<std::string>{"El proyecto se ha guardado.", "se cortó entre sus dos ficheros",
+                                      "ya no se puede terminar", "se ha guardado aparte, en:\n\n" + aparte})
+          EXPECT_TRUE(Dice(aviso, parte)) << parte << "\n" << aviso.text;
+      }
+      EXPECT_EQ(pruebas::LeeBytes(aparte), mejoradoCortado);
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+      for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const Abierto a = Abre(base);
+        ASSERT_TRUE(a.Abre);
+        EXPECT_EQ(a.Base, "uno mejorado");
+        EXPECT_EQ(a.Mejorado, "");
+        EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+        EXPECT_EQ(pruebas::LeeBytes(aparte), mejoradoCortado);
+      }
+      const Abierto rescatado = Abre(aparte);
+      ASSERT_TRUE(rescatado.Abre);
+      EXPECT_EQ(rescatado.Base, "dos mejorado");
+    }
+  }
+}
+
+// The open can put the cut save's improved building neither in its place nor beside the project: a
+// folder at the companion's name takes no file, so it goes beside the project; when every rename
+// fails, the hidden file stays, the box names it whole and promises no retry, every open says the
+// same and removes nothing, and the next save, once renames work, puts it beside the project.
+TEST(GuardadoCortado, ACutSaveThatCannotBeFinishedGoesBesideTheProjectOrStaysWhereTheBoxSays) {
+  ScopedDecimalSeparator coma(',');
+  for (const Proyecto& p : kProyectos) {
+    SCOPED_TRACE(p.Que);
+    GestorEdifActivo gestor;
+    p.Hace(gestor);
+    {
+      SCOPED_TRACE("a folder at the companion's name");
+      CarpetaTemporal carpeta;
+      const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+      const std::string oculto = GuardaYCorta(gestor, carpeta);
+      ASSERT_FALSE(oculto.empty());
+      const std::string mejoradoCortado = pruebas::LeeBytes(oculto);
+      fs::remove(companero);
+      fs::create_directory(companero);
+      const Abierto a = Abre(base);
+      ASSERT_TRUE(a.Abre);
+      EXPECT_EQ(a.Base, "dos");
+      EXPECT_EQ(a.Mejorado, "");
+      ASSERT_EQ(a.Avisos.size(), 1u);
+      const std::string aparte = NombreApartado(companero);
+      for (const std::string& parte :
+           std::vector<std::string>{"es una carpeta, no un fichero", "No se ha podido poner en su sitio",
+                                    "se ha guardado aparte, en " + aparte})
+        EXPECT_TRUE(Dice(a.Avisos[0], parte)) << parte << "\n" << a.Avisos[0].text;
+      EXPECT_EQ(pruebas::LeeBytes(aparte), mejoradoCortado);
+      EXPECT_TRUE(fs::is_directory(companero));
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+    }
+    SCOPED_TRACE("every rename failing");
+    CarpetaTemporal carpeta;
+    const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+    const std::string oculto = GuardaYCorta(gestor, carpeta);
+    ASSERT_FALSE(oculto.empty());
+    const std::string mejoradoCortado = pruebas::LeeBytes(oculto);
+    GestorEdifActivo abierto;
+    SetWriteStepHook([](WriteStep paso, const std::string&) { return paso == WriteStep::Rename ? EIO : 0; });
+    for (int vez = 1; vez <= 2; ++vez) {
+      SCOPED_TRACE(vez);
+      const Abierto a = AbreEn(base, abierto);
+      ASSERT_TRUE(a.Abre);
+      EXPECT_EQ(a.Base, "dos");
+      EXPECT_EQ(a.Mejorado, "uno mejorado");
+      ASSERT_EQ(a.Avisos.size(), 1u);
+      EXPECT_EQ(a.Avisos[0].caption, "Atención");
+      for (const std::string& parte :
+           std::vector<std::string>{"No se ha podido poner en su sitio ni guardar aparte",
+                                    "sigue entero en el fichero oculto " + oculto, "TALVO no borrará"})
+        EXPECT_TRUE(Dice(a.Avisos[0], parte)) << parte << "\n" << a.Avisos[0].text;
+      EXPECT_FALSE(Dice(a.Avisos[0], "se intentará")) << a.Avisos[0].text;
+      EXPECT_EQ(pruebas::LeeBytes(oculto), mejoradoCortado);
+    }
+    SetWriteStepHook(nullptr);
+    {
+      ScopedMessageRecorder respuestas;
+      ASSERT_EQ(GuardaProyecto(abierto, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+      ASSERT_EQ(respuestas.Messages().size(), 1u);
+      EXPECT_TRUE(Dice(respuestas.Messages()[0], NombreApartado(companero))) << respuestas.Messages()[0].text;
+    }
+    EXPECT_EQ(pruebas::LeeBytes(NombreApartado(companero)), mejoradoCortado);
+    EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+    EXPECT_TRUE(Abre(base).Avisos.empty());
+    for (const char* quien : {"dos", "dos mejorado", "uno mejorado"})
+      EXPECT_TRUE(EnUnFicheroVisible(carpeta.Ruta(), quien)) << quien;
   }
 }
 
@@ -288,10 +511,10 @@ TEST(GuardadoCortado, ACutSaveWhoseFilesWereExchangedIsFinishedByTheOpenByEither
     EXPECT_EQ(a.Base, "dos");
     EXPECT_EQ(a.Mejorado, "uno mejorado");
     ASSERT_EQ(a.Avisos.size(), 1u);
-    for (const std::string& parte : std::vector<std::string>{
-             "tienen los nombres cambiados", "no son de un mismo guardado",
-             std::string("No se ha podido terminar el guardado que se cortó"),
-             fs::path(oculto).filename().string(), "vuelva a abrir el proyecto antes de guardarlo"})
+    for (const std::string& parte :
+         std::vector<std::string>{"tienen los nombres cambiados", "no son de un mismo guardado",
+                                  std::string("No se ha podido poner en su sitio ni guardar aparte"),
+                                  "sigue entero en el fichero oculto " + oculto})
       EXPECT_TRUE(Dice(a.Avisos[0], parte)) << parte << "\n" << a.Avisos[0].text;
     EXPECT_EQ(pruebas::LeeBytes(base), enBase);
     {
@@ -299,15 +522,18 @@ TEST(GuardadoCortado, ACutSaveWhoseFilesWereExchangedIsFinishedByTheOpenByEither
       ASSERT_EQ(GuardaProyecto(abierto, abierto.RutaProyecto, pruebas::Fecha()).Estado,
                 EstadoGuardado::Guardado);
     }
-    EXPECT_EQ(pruebas::LeeBytes(oculto), mejoradoCortado) << "no save removes the building told of";
+    EXPECT_EQ(pruebas::LeeBytes(NombreApartado(companero)), mejoradoCortado)
+        << "the save puts the building told of beside the project";
   }
 }
 
 // Which temporary files the clean-up of a project's open and save removes: the leftovers of saves
-// cut short, but none that holds a building no file holds and a file on the disk points to (the
-// improved building of a base file's save, in place or under the other name), nor any of a name
-// that is another project's companion.
-TEST(GuardadoCortado, TheCleanUpOfAProjectKeepsEveryTemporaryFileThatMayHoldABuildingNoFileHolds) {
+// cut short (cut while written, or before their first rename) and copies of a building a file
+// holds. None that holds whole an improved building no file holds: it stays hidden while its
+// save's base file is on the disk (in place, under the other name, edited by hand), for the open of
+// that file to finish, and goes beside the project under a name of its own once that base file is
+// gone; none of a name that is another project's companion is touched.
+TEST(GuardadoCortado, TheCleanUpOfAProjectKeepsEveryTemporaryFileThatHoldsABuildingNoFileHolds) {
   ScopedDecimalSeparator coma(',');
   GestorEdifActivo gestor;
   pruebas::ConMejorado(gestor);
@@ -323,28 +549,34 @@ TEST(GuardadoCortado, TheCleanUpOfAProjectKeepsEveryTemporaryFileThatMayHoldABui
   };
   const Par uno = guarda("uno"), dos = guarda("dos");
   const std::string cortado = dos.Mejorado.substr(0, dos.Mejorado.size() / 2);
+  std::string dosBaseLF;
+  for (const char c : dos.Base)
+    if (c != '\r') dosBaseLF += c;
+  enum Queda { Quitado, Oculto, Aparte };
   struct Caso {
     const char* Que;
-    const std::string* EnBase;       // at "casa.txt" (nullptr: nothing)
-    const std::string* EnCompanero;  // at "casa_M.txt"
-    const std::string* Temporal;     // a temporary file of "casa_M.txt"
-    bool ComoCompanero;              // the clean-up of the project "casa_M.txt"
-    bool Antes;                      // the save that removes replaced a base file of "dos"
-    bool Queda;
+    const std::string* EnBase;        // at "casa.txt" (nullptr: nothing)
+    const std::string* EnCompanero;   // at "casa_M.txt"
+    const std::string* Temporal;      // a temporary file of "casa_M.txt"
+    const std::string* TemporalBase;  // a temporary file of "casa.txt"
+    bool ComoCompanero;               // the clean-up of the project "casa_M.txt"
+    Queda Que_;
   };
   const Caso casos[] = {
-      {"the improved building of the base file's save", &dos.Base, &uno.Mejorado, &dos.Mejorado, false, false,
-       true},
-      {"the same, the old companion missing", &dos.Base, nullptr, &dos.Mejorado, false, false, true},
-      {"the same, the files exchanged", &uno.Mejorado, &dos.Base, &dos.Mejorado, false, false, true},
-      {"a copy of the companion", &dos.Base, &dos.Mejorado, &dos.Mejorado, false, false, false},
-      {"of a save none of whose files is there", &uno.Base, &uno.Mejorado, &dos.Mejorado, false, false,
-       false},
-      {"the same, its base file replaced by the save that removes", &uno.Base, &uno.Mejorado, &dos.Mejorado,
-       false, true, true},
-      {"cut while it was written", &dos.Base, &uno.Mejorado, &cortado, false, false, false},
-      {"of another project's companion", &dos.Base, &uno.Mejorado, &cortado, true, false, true},
-      {"of a project saved under such a name, alone", nullptr, &uno.Base, &cortado, true, false, false},
+      {"the improved building of the base file's save", &dos.Base, &uno.Mejorado, &dos.Mejorado, nullptr,
+       false, Oculto},
+      {"the same, the old companion missing", &dos.Base, nullptr, &dos.Mejorado, nullptr, false, Oculto},
+      {"the same, the files exchanged", &uno.Mejorado, &dos.Base, &dos.Mejorado, nullptr, false, Oculto},
+      {"the same, the base file's line ends rewritten", &dosBaseLF, &uno.Mejorado, &dos.Mejorado, nullptr,
+       false, Oculto},
+      {"a copy of the companion", &dos.Base, &dos.Mejorado, &dos.Mejorado, nullptr, false, Quitado},
+      {"of a save whose base file is gone", &uno.Base, &uno.Mejorado, &dos.Mejorado, nullptr, false, Aparte},
+      {"the same, no file left", nullptr, nullptr, &dos.Mejorado, nullptr, false, Aparte},
+      {"of a save cut before its renames", &uno.Base, &uno.Mejorado, &dos.Mejorado, &dos.Base, false,
+       Quitado},
+      {"cut while it was written", &dos.Base, &uno.Mejorado, &cortado, nullptr, false, Quitado},
+      {"of another project's companion", &dos.Base, &uno.Mejorado, &cortado, nullptr, true, Oculto},
+      {"of a project saved under such a name, alone", nullptr, &uno.Base, &cortado, nullptr, true, Quitado},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Que);
@@ -354,14 +586,20 @@ TEST(GuardadoCortado, TheCleanUpOfAProjectKeepsEveryTemporaryFileThatMayHoldABui
     if (c.EnCompanero != nullptr) pruebas::EscribeBytes(companero, *c.EnCompanero);
     const std::string temporal = carpeta / ".casa_M.txt.talvo-aB3dE6";
     pruebas::EscribeBytes(temporal, *c.Temporal);
-    const std::vector<MarcaGuardado> antes =
-        c.Antes ? std::vector{LeeMarca(dos.Base)} : std::vector<MarcaGuardado>{};
-    if (c.ComoCompanero) {
-      QuitaTemporalesDelProyecto(companero, carpeta / "casa_M_M.txt", antes);
-    } else {
-      QuitaTemporalesDelProyecto(base, companero, antes);
+    const std::string temporalBase = carpeta / ".casa.txt.talvo-Zz9yY8";
+    if (c.TemporalBase != nullptr) pruebas::EscribeBytes(temporalBase, *c.TemporalBase);
+    const MejoradosApartados r = c.ComoCompanero
+                                     ? QuitaTemporalesDelProyecto(companero, carpeta / "casa_M_M.txt")
+                                     : QuitaTemporalesDelProyecto(base, companero);
+    EXPECT_EQ(fs::exists(temporal), c.Que_ == Oculto);
+    EXPECT_FALSE(fs::exists(temporalBase));
+    const std::string aparte = carpeta / "casa_M (guardado cortado).txt";
+    EXPECT_EQ(fs::exists(aparte), c.Que_ == Aparte);
+    EXPECT_EQ(r.Apartados, c.Que_ == Aparte ? std::vector<std::string>{aparte} : std::vector<std::string>{});
+    if (c.Que_ == Aparte) {
+      EXPECT_EQ(pruebas::LeeBytes(aparte), *c.Temporal);
+      EXPECT_TRUE(AvisoApartados(r).find(aparte) != std::string::npos) << AvisoApartados(r);
     }
-    EXPECT_EQ(fs::exists(temporal), c.Queda);
   }
 }
 
@@ -460,6 +698,47 @@ TEST(GuardadoCortado, AnExchangedPairOfOneSaveEditedByHandIsOneSavesPair) {
             EXPECT_FALSE(Dice(aviso, no)) << no << "\n" << aviso.text;
         }
       }
+    }
+  }
+}
+
+// After the cut, the base file edited by hand (a figure, its line ends rewritten as LF, a blank
+// line in its body): its mark still names the cut save, so the open finishes that save; saved and
+// opened again, the project is whole and nothing is hidden.
+TEST(GuardadoCortado, ACutSaveIsFinishedAfterItsBaseFileWasEditedByHand) {
+  ScopedDecimalSeparator coma(',');
+  for (const Proyecto& p : kProyectos) {
+    SCOPED_TRACE(p.Que);
+    GestorEdifActivo gestor;
+    p.Hace(gestor);
+    for (const Edicion& e : kEdiciones) {
+      SCOPED_TRACE(e.Que);
+      CarpetaTemporal carpeta;
+      const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+      const std::string oculto = GuardaYCorta(gestor, carpeta);
+      ASSERT_FALSE(oculto.empty());
+      const std::string mejoradoCortado = pruebas::LeeBytes(oculto);
+      pruebas::EscribeBytes(base, e.Edita(pruebas::LeeBytes(base)));
+
+      GestorEdifActivo abierto;
+      const Abierto a = AbreEn(base, abierto);
+      ASSERT_TRUE(a.Abre);
+      EXPECT_EQ(a.Base, "dos");
+      EXPECT_EQ(a.Mejorado, "dos mejorado");
+      ASSERT_EQ(a.Avisos.size(), 1u);
+      EXPECT_TRUE(Dice(a.Avisos[0], "Se ha terminado ese guardado")) << a.Avisos[0].text;
+      EXPECT_TRUE(Dice(a.Avisos[0], fs::path(oculto).filename().string())) << a.Avisos[0].text;
+      EXPECT_EQ(pruebas::LeeBytes(companero), mejoradoCortado);
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+      {
+        ScopedMessageRecorder respuestas;
+        ASSERT_EQ(GuardaProyecto(abierto, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+        EXPECT_EQ(respuestas.Messages().size(), 0u);
+      }
+      const Abierto despues = Abre(base);
+      EXPECT_EQ(despues.Base, "dos");
+      EXPECT_EQ(despues.Mejorado, "dos mejorado");
+      EXPECT_TRUE(despues.Avisos.empty()) << despues.Avisos.front().text;
     }
   }
 }

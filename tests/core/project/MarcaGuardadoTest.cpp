@@ -122,12 +122,11 @@ TEST(MarcaGuardado, OneSavesIdComesFromBothFilesAndChangesWithAnyByteOfEither) {
   EXPECT_EQ(LeeMarca(m).Papel, PapelGuardado::Mejorado);
   EXPECT_TRUE(MejoradoDeEsteGuardado(b, m));
   EXPECT_FALSE(MejoradoDeEsteGuardado(m, b));
-  std::string corto = m;
-  corto.erase(corto.size() / 2, 10);  // whole but for ten bytes, mark included
+  const std::string corto = m.substr(0, m.size() - 10);  // cut short while it was written: no mark
   EXPECT_FALSE(MejoradoDeEsteGuardado(b, corto));
   std::string editada = b;
-  editada[100] ^= 1;  // a hand edit of the base file
-  EXPECT_FALSE(MejoradoDeEsteGuardado(editada, m));
+  editada[100] ^= 1;  // a hand edit of the base file keeps its mark, and its save
+  EXPECT_TRUE(MejoradoDeEsteGuardado(editada, m));
   std::string sola = base;
   MarcaPar(sola, nullptr);
   EXPECT_EQ(LeeMarca(sola).Papel, PapelGuardado::BaseSinMejorado);
@@ -630,8 +629,9 @@ TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames
 
 // A save cut between its renames leaves its base file beside the old companion and its own
 // companion whole in a hidden temporary file. The open finishes that save only with that very
-// file: whole, of the base file's save (the id made of both files' bytes), the user's, and held
-// by no program that may still be writing it; otherwise it reads both files and tells.
+// file: whole, of the base file's save (its mark's id, which a hand edit of the base file keeps),
+// the user's, and held by no program that may still be writing it; otherwise it reads both files
+// and tells.
 TEST(MarcaGuardado, TheOpenFinishesASaveCutBetweenItsRenamesOnlyWithItsOwnWholeCompanion) {
   ScopedDecimalSeparator coma(',');
   const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true), tres = Guarda("tres", true);
@@ -657,7 +657,7 @@ TEST(MarcaGuardado, TheOpenFinishesASaveCutBetweenItsRenamesOnlyWithItsOwnWholeC
        nada, false, "no son de un mismo guardado"},
       {"the companion of another save", dos.Base, true, tres.Mejorado, nada, false,
        "no son de un mismo guardado"},
-      {"the base file edited since", editada, true, dos.Mejorado, nada, false, "no son de un mismo guardado"},
+      {"the base file edited since", editada, true, dos.Mejorado, nada, true, "Se ha terminado ese guardado"},
       {"another user's", dos.Base, true, dos.Mejorado, deOtro, false, "no son de un mismo guardado"},
       {"none, the old companion missing", dos.Base, false, "", nada, false,
        "se guardó con un edificio mejorado, pero no está su fichero"},
@@ -717,17 +717,18 @@ TEST(MarcaGuardado, TheOpenFinishesASaveCutBetweenItsRenamesOnlyWithItsOwnWholeC
     EXPECT_EQ(Ocultos(carpeta.Ruta()).size(), 1u);
   }
 
-  // The rename that would finish it fails: said, and the files stay as they were.
+  // The rename that would finish it fails, and so does the one that would put it beside the
+  // project: said, and the files stay as they were.
   pruebas::EscribeBytes(carpeta / kTemporal, dos.Mejorado);
   SetWriteStepHook([](WriteStep paso, const std::string&) { return paso == WriteStep::Rename ? EIO : 0; });
   const Abierto fallo = Abre(base);
   SetWriteStepHook(nullptr);
   EXPECT_EQ(fallo.Mejorado, "uno");
   ASSERT_EQ(fallo.Avisos.size(), 1u);
-  EXPECT_NE(
-      fallo.Avisos[0].text.find(
-          "No se ha podido terminar el guardado que se cortó: No se pudo guardar el fichero " + companero),
-      std::string::npos)
+  EXPECT_NE(fallo.Avisos[0].text.find("No se ha podido poner en su sitio ni guardar aparte:\n\nNo se pudo "
+                                      "guardar el fichero " +
+                                      companero),
+            std::string::npos)
       << fallo.Avisos[0].text;
   EXPECT_EQ(pruebas::LeeBytes(companero), uno.Mejorado);
   EXPECT_EQ(pruebas::LeeBytes(carpeta / kTemporal), dos.Mejorado);

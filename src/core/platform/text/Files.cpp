@@ -701,6 +701,62 @@ std::string FindCutWrite(const std::string& path,
 
 namespace {
 
+// Renames `from` to `to` unless something is at `to` already (EEXIST then): never replaces.
+// Returns 0 or the errno value.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that rename: a hard link is refused at a taken name as well.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  // Nor hard links (a FAT memory stick): the name is looked at right before the rename.
+  struct stat datos {};
+  if (::lstat(to.c_str(), &datos) == 0) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool MoveCutWriteAside(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
+                       const std::function<std::string(int n, size_t nameMax)>& aside, std::string& finished,
+                       std::string& moved, std::string& error) {
+  finished.clear();
+  moved.clear();
+  error.clear();
+  constexpr int kNames = 1000;  // names tried before giving up: taken ones are skipped
+  TakeCutWrite(path, whole, [&](int fd, const std::string& candidate, const std::string&) {
+    finished = candidate;
+    const fs::path folder = FolderOf(fs::path(candidate));
+    const size_t nameMax = NameMax(folder);
+    int fault = ::fsync(fd) == 0 ? 0 : errno;
+    std::string destination;
+    for (int n = 1; fault == 0 && n <= kNames; ++n) {
+      const std::string name = aside(n, nameMax);
+      if (name.empty()) {
+        fault = n == 1 ? ENAMETOOLONG : EEXIST;  // no name fits, or every one is taken
+        break;
+      }
+      destination = (folder / name).string();
+      fault = StepFault(WriteStep::Rename, destination);
+      if (fault == 0) fault = RenameNoReplace(candidate, destination);
+      if (fault == 0) {
+        moved = destination;
+        SyncFolders({destination});
+        return;
+      }
+      if (fault == EEXIST) fault = 0;  // taken: the next name
+    }
+    error = "No se pudo guardar el fichero " + Plainly(destination.empty() ? candidate : destination) + ": " +
+            TextoErrorSistema(fault != 0 ? fault : EEXIST);  // after the last name tried, taken
+  });
+  return !moved.empty();
+}
+
+namespace {
+
 // A folder open for its lock, and its path for the messages.
 struct OpenFolder {
   int Fd;

@@ -187,6 +187,17 @@ bool FinishCutWrite(const std::string& path, const std::function<bool(const std:
                     std::string& finished, std::string& error, const std::string& into = "");
 // The temporary file of `path` that FinishCutWrite would take, without renaming it; empty when none.
 std::string FindCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole);
+// Puts the first temporary file of `path` that `whole` accepts (taken as FinishCutWrite takes it)
+// beside it under a name of its own that the user sees: the first of aside(1, nameMax),
+// aside(2, nameMax), ... that nothing holds, in the folder of the temporary file, whose names take
+// at most `nameMax` bytes; `aside` gives an empty name when it has no more. Nothing at any of those
+// names is ever replaced, not even when it appears while the names are tried. True, with the
+// temporary file's name in `finished` and the file it now is in `moved`, when it was moved; false
+// when it was not: with the reason in `error` and the temporary file, left as it was, in
+// `finished` when there was one.
+bool MoveCutWriteAside(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
+                       const std::function<std::string(int n, size_t nameMax)>& aside, std::string& finished,
+                       std::string& moved, std::string& error);
 
 // Holds the folders of a group of files (the folders of the files their names lead to) against
 // other holders: shared by those that read the group, exclusive by one that replaces files of it.

@@ -2,6 +2,7 @@
 // named to fit the folder whatever the target's name, held from their creation to their rename so
 // that no clean-up takes a live write's file; and the folder lock that keeps two groups of renames
 // apart.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -179,6 +180,52 @@ TEST(AtomicTextFile, ALeftoverTheCallerKeepsStaysAndACutWriteIsFinishedUnderTheN
   EXPECT_EQ(Lee(c / "q.txt"), firma + "la buena\r\n");
   EXPECT_FALSE(fs::exists(c / "p.txt"));
   EXPECT_EQ(Ocultos(c.Ruta()), std::vector<std::string>{});
+}
+
+// A write cut short put aside under a name of its own: the first name that nothing holds (a file, a
+// link that leads nowhere, a folder), never replacing any, in the folder of the temporary file; a
+// live writer's file is not taken; with no free name, or none that fits, it stays and says why.
+TEST(AtomicTextFile, ACutWritePutAsideTakesTheFirstFreeNameAndReplacesNothing) {
+  Carpeta c;
+  const std::string firma = "CABECERA\r\nla buena\r\n";
+  const auto esLaBuena = [&](const std::string& bytes) { return bytes == firma; };
+  const auto nombres = [](int n, size_t) {
+    return n > 4 ? std::string() : "p (" + std::to_string(n) + ").txt";
+  };
+  Escribe(c / ".p.txt.talvo-Buena0", firma);
+  Escribe(c / "p (1).txt", "notas\n");
+  fs::create_symlink(c / "nada", c / "p (2).txt");
+  fs::create_directory(c / "p (3).txt");
+  std::string temporal, movido, error;
+  ASSERT_TRUE(MoveCutWriteAside(c / "p.txt", esLaBuena, nombres, temporal, movido, error)) << error;
+  EXPECT_EQ(temporal, c / ".p.txt.talvo-Buena0");
+  EXPECT_EQ(movido, c / "p (4).txt");
+  EXPECT_EQ(Lee(c / "p (4).txt"), firma);
+  EXPECT_EQ(Lee(c / "p (1).txt"), "notas\n");
+  EXPECT_TRUE(fs::is_symlink(c / "p (2).txt"));
+  EXPECT_FALSE(fs::exists(c / "nada")) << "nothing written through the link";
+  EXPECT_EQ(Ocultos(c.Ruta()), std::vector<std::string>{});
+
+  // Every name taken, no name that fits the folder, the temporary file held by its writer.
+  Escribe(c / ".p.txt.talvo-Buena0", firma);
+  EXPECT_FALSE(MoveCutWriteAside(c / "p.txt", esLaBuena, nombres, temporal, movido, error));
+  EXPECT_EQ(temporal, c / ".p.txt.talvo-Buena0");
+  EXPECT_EQ(movido, "");
+  EXPECT_NE(error.find("el fichero ya existe"), std::string::npos) << error;
+  const auto ninguno = [](int, size_t) { return std::string(); };
+  EXPECT_FALSE(MoveCutWriteAside(c / "p.txt", esLaBuena, ninguno, temporal, movido, error));
+  EXPECT_NE(error.find("demasiado largo"), std::string::npos) << error;
+  {
+    const int fd = ::open((c / ".p.txt.talvo-Buena0").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    fs::remove(c / "p (1).txt");
+    EXPECT_FALSE(MoveCutWriteAside(c / "p.txt", esLaBuena, nombres, temporal, movido, error));
+    EXPECT_EQ(temporal, "") << "a live writer's file is not taken";
+    ::close(fd);
+  }
+  EXPECT_EQ(Lee(c / ".p.txt.talvo-Buena0"), firma);
+  EXPECT_FALSE(fs::exists(c / "p (1).txt"));
 }
 
 // Names of every length up to the 255 bytes a folder takes (letters of two bytes too): each is

@@ -12,6 +12,7 @@
 #include "core/engine/calculo.h"
 #include "core/model/Recinto.h"
 #include "core/platform/text/Files.h"
+#include "core/project/AbrirProyecto.h"
 #include "core/project/MarcaGuardado.h"
 
 namespace {
@@ -181,6 +182,10 @@ std::string GuardaCortadoEntreRenombres(TForm1* form, TestDriver& driver, const 
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the save was not cut";
+  // The program killed in that save is gone with what it read and wrote: this window stands for the
+  // one the user starts next.
+  RecuerdaContenido(base, "");
+  RecuerdaContenido(RutaCompanero(base), "");
   std::vector<std::string> ocultos;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(base).parent_path()))
     if (e.path().filename().string().starts_with(".")) ocultos.push_back(e.path().string());
@@ -220,6 +225,67 @@ TEST_F(Form1Test, ACutSavesImprovedBuildingStaysWhenItsCompanionIsOpenedAndSaved
   TestDriver::Click(form->SBGuardar);
   EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
   EXPECT_EQ(Lee(oculto), mejoradoCortado) << "the cut save's improved building is still on the disk";
+  const std::string guardadoSolo = Lee(companero);
+
+  // The project's base file opened later, newer than that save by its time (a sync client touched
+  // it): the building saved on its own stays, and the cut save's improved building goes beside it.
+  std::filesystem::last_write_time(base,
+                                   std::filesystem::file_time_type::clock::now() + std::chrono::minutes(5));
+  const std::string aparte = carpeta + "/obra_M (guardado cortado).txt";
+  driver.ClearMessages();
+  driver.AnswerFile(base);
+  TestDriver::Click(form->SBAbrir);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  for (const std::string& parte : std::vector<std::string>{"No se ha puesto en lugar de " + companero,
+                                                           "se ha guardado aparte, en " + aparte})
+    EXPECT_NE(driver.Messages()[0].text.find(parte), std::string::npos) << parte << "\n"
+                                                                        << driver.Messages()[0].text;
+  EXPECT_EQ(Lee(companero), guardadoSolo);
+  EXPECT_EQ(Lee(aparte), mejoradoCortado);
+  EXPECT_FALSE(std::filesystem::exists(oculto));
+  EXPECT_TRUE(driver.AllAnswersUsed());
+}
+
+// A save cut between its renames, then the improved building's file opened by its own name and
+// saved by "Guardar" under the project's own name, which the window asks about: that save
+// replaces the cut save's base file, and puts the cut save's improved building beside the project,
+// in a file the box names; "Abrir" of the project then opens the building saved, says nothing, and
+// leaves that file.
+TEST_F(Form1Test, ACutSavesImprovedBuildingIsPutBesideTheProjectWhenItsCompanionIsSavedUnderItsName) {
+  TForm1* form = EntraConMejorado();
+  const std::string carpeta = (std::filesystem::path(carpeta_) / "proyectos").string();
+  const std::string base = carpeta + "/obra.txt", companero = carpeta + "/obra_M.txt";
+  const std::string oculto = GuardaCortadoEntreRenombres(form, driver, base, "Rehabilitada otra vez");
+  ASSERT_FALSE(oculto.empty());
+  const std::string mejoradoCortado = Lee(oculto);
+  driver.ClearMessages();
+  driver.AnswerMessages({IDNO});
+  driver.AnswerFile(companero);
+  TestDriver::Click(form->SBAbrir);
+
+  const std::string aparte = carpeta + "/obra_M (guardado cortado).txt";
+  driver.ClearMessages();
+  driver.AnswerMessages({IDYES});  // obra.txt is there: replace it
+  driver.AnswerFile(base);
+  TestDriver::Click(form->SBGuardar);
+  ASSERT_EQ(driver.Messages().size(), 2u);
+  EXPECT_NE(driver.Messages()[0].text.find("ya existe"), std::string::npos) << driver.Messages()[0].text;
+  const ShownMessage& aviso = driver.Messages()[1];
+  EXPECT_EQ(aviso.caption, "Aclaración");
+  for (const std::string& parte :
+       std::vector<std::string>{"El proyecto se ha guardado.", "se ha guardado aparte, en:\n\n" + aparte})
+    EXPECT_NE(aviso.text.find(parte), std::string::npos) << parte << "\n" << aviso.text;
+  EXPECT_EQ(form->Caption(), base);
+  EXPECT_EQ(Lee(aparte), mejoradoCortado);
+  EXPECT_FALSE(std::filesystem::exists(oculto));
+  for (int vez = 1; vez <= 2; ++vez) {
+    driver.ClearMessages();
+    driver.AnswerFile(base);
+    TestDriver::Click(form->SBAbrir);
+    EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(form->EEdifTitulo->Text(), "Rehabilitada");
+    EXPECT_EQ(Lee(aparte), mejoradoCortado);
+  }
   EXPECT_TRUE(driver.AllAnswersUsed());
 }
 
