@@ -737,7 +737,7 @@ std::string AvisoDelPar(const ParLeido& par, const std::string& ruta, const std:
              ", y el edificio mejorado de ese mismo guardado había quedado entero en un fichero "
              "oculto junto al proyecto (" +
              NombreDe(par.Temporal) + ").\n\nSe ha terminado ese guardado: " + companero +
-             " es ahora su edificio mejorado, y el proyecto se abre tal como se guardó.";
+             " es ahora su edificio mejorado, y el proyecto se abre con sus dos edificios.";
     case EstadoPar::FaltaMejorado:
       if (!par.NoEsFichero.empty()) {
         texto = "El fichero " + ruta +
