@@ -68,6 +68,17 @@ const Proyecto kProyectos[] = {
      }},
 };
 
+// Runs the test on each project, made in a manager of its own, with the decimal comma.
+void EnCadaProyecto(const std::function<void(GestorEdifActivo&)>& prueba) {
+  ScopedDecimalSeparator coma(',');
+  for (const Proyecto& p : kProyectos) {
+    SCOPED_TRACE(p.Que);
+    GestorEdifActivo gestor;
+    p.Hace(gestor);
+    prueba(gestor);
+  }
+}
+
 // Writes `marca` as the promoter of the project's base building and `marca` + " mejorado" as the
 // improved building's, so that each file tells which save and which building it holds.
 void Marca(GestorEdifActivo& gestor, const std::string& marca) {
@@ -175,11 +186,7 @@ const std::string kNombreLargo = "proyecto de una vivienda unifamiliar " + std::
 // then (the file it would replace is now a building saved on its own) and saved. Left alone,
 // the open of the project's base file finishes the cut save.
 TEST(GuardadoCortado, TheCompanionOpenedAndSavedByItsOwnNameLeavesTheCutSavesImprovedBuilding) {
-  ScopedDecimalSeparator coma(',');
-  for (const Proyecto& p : kProyectos) {
-    SCOPED_TRACE(p.Que);
-    GestorEdifActivo gestor;
-    p.Hace(gestor);
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
     for (const bool guarda : {true, false}) {
       SCOPED_TRACE(guarda ? "saved by its own name" : "only opened by its own name");
       CarpetaTemporal carpeta;
@@ -258,7 +265,7 @@ TEST(GuardadoCortado, TheCompanionOpenedAndSavedByItsOwnNameLeavesTheCutSavesImp
       EXPECT_EQ(rescatado.Base, "dos mejorado");
       EXPECT_EQ(rescatado.Mejorado, "");
     }
-  }
+  });
 }
 
 // After the cut, the improved building's file opened by its own name and saved under it holds a
@@ -268,11 +275,7 @@ TEST(GuardadoCortado, TheCompanionOpenedAndSavedByItsOwnNameLeavesTheCutSavesImp
 // project under a name of its own that fits the folder; the box says where, and guesses neither a
 // hand rename nor which save came first from the times.
 TEST(GuardadoCortado, ACompanionSavedOnItsOwnIsNeverReplacedWhateverTheTimesOrTheNameLength) {
-  ScopedDecimalSeparator coma(',');
-  for (const Proyecto& p : kProyectos) {
-    SCOPED_TRACE(p.Que);
-    GestorEdifActivo gestor;
-    p.Hace(gestor);
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
     for (const std::string& nombre : {std::string("casa"), kNombreLargo}) {
       for (const bool copia : {false, true}) {
         SCOPED_TRACE(std::string(copia ? "the folder copied without its times" : "the base file touched") +
@@ -319,7 +322,7 @@ TEST(GuardadoCortado, ACompanionSavedOnItsOwnIsNeverReplacedWhateverTheTimesOrTh
           EXPECT_TRUE(EnUnFicheroVisible(aqui.Ruta(), quien)) << quien;
       }
     }
-  }
+  });
 }
 
 // After the cut, the improved building's file opened by its own name and saved under the project's
@@ -327,11 +330,7 @@ TEST(GuardadoCortado, ACompanionSavedOnItsOwnIsNeverReplacedWhateverTheTimesOrTh
 // longer be finished. The save puts it beside the project under a name of its own (shortened for a
 // long project name) and says where; no open afterwards loses it.
 TEST(GuardadoCortado, TheCompanionSavedUnderTheProjectsNamePutsTheCutSavesImprovedBuildingAside) {
-  ScopedDecimalSeparator coma(',');
-  for (const Proyecto& p : kProyectos) {
-    SCOPED_TRACE(p.Que);
-    GestorEdifActivo gestor;
-    p.Hace(gestor);
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
     for (const std::string& nombre : {std::string("casa"), kNombreLargo}) {
       SCOPED_TRACE("a name of " + std::to_string(nombre.size() + 4) + " bytes");
       CarpetaTemporal carpeta;
@@ -369,7 +368,7 @@ TEST(GuardadoCortado, TheCompanionSavedUnderTheProjectsNamePutsTheCutSavesImprov
       ASSERT_TRUE(rescatado.Abre);
       EXPECT_EQ(rescatado.Base, "dos mejorado");
     }
-  }
+  });
 }
 
 // The open can put the cut save's improved building neither in its place nor beside the project: a
@@ -377,11 +376,7 @@ TEST(GuardadoCortado, TheCompanionSavedUnderTheProjectsNamePutsTheCutSavesImprov
 // fails, the hidden file stays, the box names it whole and promises no retry, every open says the
 // same and removes nothing, and the next save, once renames work, puts it beside the project.
 TEST(GuardadoCortado, ACutSaveThatCannotBeFinishedGoesBesideTheProjectOrStaysWhereTheBoxSays) {
-  ScopedDecimalSeparator coma(',');
-  for (const Proyecto& p : kProyectos) {
-    SCOPED_TRACE(p.Que);
-    GestorEdifActivo gestor;
-    p.Hace(gestor);
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
     {
       SCOPED_TRACE("a folder at the companion's name");
       CarpetaTemporal carpeta;
@@ -440,7 +435,7 @@ TEST(GuardadoCortado, ACutSaveThatCannotBeFinishedGoesBesideTheProjectOrStaysWhe
     EXPECT_TRUE(Abre(base).Avisos.empty());
     for (const char* quien : {"dos", "dos mejorado", "uno mejorado"})
       EXPECT_TRUE(EnUnFicheroVisible(carpeta.Ruta(), quien)) << quien;
-  }
+  });
 }
 
 // The two files of a save cut between its renames exchanged by hand: the open, by either name,
@@ -449,11 +444,7 @@ TEST(GuardadoCortado, ACutSaveThatCannotBeFinishedGoesBesideTheProjectOrStaysWhe
 // improved building too. When the rename that would finish it fails, the box names the hidden
 // file, and a save keeps it.
 TEST(GuardadoCortado, ACutSaveWhoseFilesWereExchangedIsFinishedByTheOpenByEitherName) {
-  ScopedDecimalSeparator coma(',');
-  for (const Proyecto& p : kProyectos) {
-    SCOPED_TRACE(p.Que);
-    GestorEdifActivo gestor;
-    p.Hace(gestor);
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
     for (const bool porCompanero : {false, true}) {
       SCOPED_TRACE(porCompanero ? "opened by the companion's name" : "opened by the base name");
       CarpetaTemporal carpeta;
@@ -524,7 +515,7 @@ TEST(GuardadoCortado, ACutSaveWhoseFilesWereExchangedIsFinishedByTheOpenByEither
     }
     EXPECT_EQ(pruebas::LeeBytes(NombreApartado(companero)), mejoradoCortado)
         << "the save puts the building told of beside the project";
-  }
+  });
 }
 
 // Which temporary files the clean-up of a project's open and save removes: the leftovers of saves
@@ -645,11 +636,7 @@ const Edicion kEdiciones[] = {
 // should; exchanged, by either name, it opens in its roles with the box that says the exchange of
 // one save's files, and no second save.
 TEST(GuardadoCortado, AnExchangedPairOfOneSaveEditedByHandIsOneSavesPair) {
-  ScopedDecimalSeparator coma(',');
-  for (const Proyecto& p : kProyectos) {
-    SCOPED_TRACE(p.Que);
-    GestorEdifActivo gestor;
-    p.Hace(gestor);
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
     Marca(gestor, "uno");
     CarpetaTemporal guardado;
     {
@@ -699,18 +686,14 @@ TEST(GuardadoCortado, AnExchangedPairOfOneSaveEditedByHandIsOneSavesPair) {
         }
       }
     }
-  }
+  });
 }
 
 // After the cut, the base file edited by hand (a figure, its line ends rewritten as LF, a blank
 // line in its body): its mark still names the cut save, so the open finishes that save; saved and
 // opened again, the project is whole and nothing is hidden.
 TEST(GuardadoCortado, ACutSaveIsFinishedAfterItsBaseFileWasEditedByHand) {
-  ScopedDecimalSeparator coma(',');
-  for (const Proyecto& p : kProyectos) {
-    SCOPED_TRACE(p.Que);
-    GestorEdifActivo gestor;
-    p.Hace(gestor);
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
     for (const Edicion& e : kEdiciones) {
       SCOPED_TRACE(e.Que);
       CarpetaTemporal carpeta;
@@ -740,7 +723,7 @@ TEST(GuardadoCortado, ACutSaveIsFinishedAfterItsBaseFileWasEditedByHand) {
       EXPECT_EQ(despues.Mejorado, "dos mejorado");
       EXPECT_TRUE(despues.Avisos.empty()) << despues.Avisos.front().text;
     }
-  }
+  });
 }
 
 }  // namespace
