@@ -114,7 +114,7 @@ const FilaPalabras kPalabras[] = {
     {Et::TipoSistema, &kListaServicios},
     {Et::TipoCalderaACS, &kListaGeneradoresACS},
     {Et::CombustibleACS, &kListaCombustibles},
-    {Et::ExisteAcumulador, &kListaSiNoVacio},  // an empty record's: no tank
+    {Et::ExisteAcumulador, &kListaSiNo},  // any other text, empty included: no tank, told
     {Et::TipoCalderaMixta, &kListaGeneradoresCaldera},
     {Et::CombustibleMixta, &kListaCombustibles},
     {Et::TipoCalderaCalefaccion, &kListaGeneradoresCaldera},
@@ -152,9 +152,10 @@ bool ListaCodigosDe(Et et, ListaCodigos& lista) {
 }
 
 const char* PalabraDeCodigo(Et et, const std::string& valor) {
-  // An old flag counts as set only when it is "Si" (the tables stored "1" or "0", and whatever
-  // their files held, as written).
-  if (et == Et::ExisteAcumulador) return valor == "Si" || valor == "No" || valor.empty() ? nullptr : "No";
+  // A tank flag counts as set only when it is "Si", as the calculation counts it (the tables stored
+  // "1" or "0", and whatever their files held, as written; a file edited by hand may leave it
+  // empty): any other text is "No".
+  if (et == Et::ExisteAcumulador) return valor == "Si" || valor == "No" ? nullptr : "No";
   ListaCodigos lista;
   if (!ListaCodigosDe(et, lista)) return nullptr;
   for (const Codigo& c : Codigos(lista))

@@ -114,9 +114,12 @@ class Equipo {
       }
     }
   }
+  // The tank as the calculation counts it: only a flag "Si" adds a tank's losses to the hot-water
+  // demand, so only "Si" is a tank on paper; any other text (an empty one, a word) is none.
   void Acumulador() {
-    w_.WriteParagraph(std::string(k16) + (r_.Acumulador == "No" ? "Sin acumulador" : "Con acumulador"));
-    if (!Si(r_.Acumulador)) return;
+    const bool tanque = Si(r_.Acumulador);
+    w_.WriteParagraph(std::string(k16) + (tanque ? "Con acumulador" : "Sin acumulador"));
+    if (!tanque) return;
     const std::string k20 = std::string(k16) + "    ";
     w_.WriteParagraph(k20 + "Volumen (litros): " + General(r_.VolAcumulador));
     w_.WriteParagraph(k20 + "UxA (W/K): " + General(r_.UAAcumulador));

@@ -219,9 +219,11 @@ std::vector<CasoActual> CasosActuales() {
       {Et::TipoUCaja, "3 cm aislamiento", "\"1-2 cm aislamiento\"", grupo(&H::TipoUCaja), "1"},
       {Et::TipoVinfCaja, "Se facilita el V", "\"Estanco\"", grupo(&H::TipoVinfCaja), "0"},
       {Et::TipoHueco, "Balcon", "\"Ventana\"", grupo(&H::TipoHueco), "0"},
-      // An old storage-tank flag that is not "Si" is no tank, as every older reader takes it.
+      // A storage-tank flag that is not "Si" is no tank, as every older reader takes it and as the
+      // calculation counts it; an empty one too.
       {Et::ExisteAcumulador, "si", "\"No\"", [](const Edificio& e) { return Registro(e, 0).Acumulador; },
        "No"},
+      {Et::ExisteAcumulador, "", "\"No\"", [](const Edificio& e) { return Registro(e, 0).Acumulador; }, "No"},
   };
 }
 
@@ -348,6 +350,45 @@ TEST_F(Apertura, TheEmptyTextsTheWriterGivesAreKnown) {
   ASSERT_TRUE(abierto.Abierto) << abierto.Mensaje;
   EXPECT_TRUE(abierto.Sustituidos.empty());
   EXPECT_EQ(EscribeProyecto(*leido.m_viejo, pruebas::Fecha()), bytes);
+}
+
+// The storage flag of a hot-water record in the labelled format and in the line format of the
+// older services ("TALVO_v2.1"), each read by its own reader: "Si" and "No" open without a word;
+// any other text, an empty one included, is no tank, taken as "No" and listed at its line.
+TEST_F(Apertura, AStorageFlagThatIsNeitherSiNorNoIsNoTankAndListedAtItsLine) {
+  const struct {
+    const char* Fixture;
+    const char* Etiqueta;  // the label line before the flag, as the file writes it
+  } ficheros[] = {{"completo_residencial.txt", "*[S] Existencia acumulador: Si/No."},
+                  {"reales/vivienda_lineas_v21.txt", "*Existencia acumulador: Si/No"}};
+  for (const auto& f : ficheros) {
+    const std::vector<std::string> original = Lineas(pruebas::LeeBytes(pruebas::Fixture(f.Fixture)));
+    int valor = -1;  // the first flag's value line, from 0
+    for (size_t i = 0; i + 1 < original.size() && valor < 0; ++i)
+      if (original[i] == f.Etiqueta) valor = static_cast<int>(i) + 1;
+    ASSERT_GE(valor, 0) << f.Fixture;
+    for (const char* bandera : {"Si", "No", "", "Quizá", "si", "No "}) {
+      SCOPED_TRACE(std::string(f.Fixture) + " \"" + bandera + "\"");
+      std::vector<std::string> lineas = original;
+      lineas[valor] = Utf8ToCp1252(bandera);
+      SetUp();
+      const ResultadoApertura r = Abre(Bytes(lineas));
+      ASSERT_TRUE(r.Abierto) << r.Mensaje;
+      const Instalaciones& registro = Registro(*gestor_.m_viejo, 0);
+      const bool conocida = std::string(bandera) == "Si" || std::string(bandera) == "No";
+      EXPECT_EQ(registro.Acumulador, conocida ? bandera : "No");
+      int listados = 0;
+      for (const SustitucionesFichero& s : r.Sustituidos)
+        for (const ValorSustituido& v : s.Valores)
+          if (v.Etiqueta == "Existencia acumulador") ++listados;
+      if (conocida) {
+        EXPECT_EQ(listados, 0);
+      } else {
+        EXPECT_EQ(listados, 1);
+        ExpectTomado(r, valor + 1, "Existencia acumulador", bandera, "\"No\"");
+      }
+    }
+  }
 }
 
 // ---- Older generations --------------------------------------------------------------------------

@@ -495,7 +495,8 @@ TEST_F(InstalacionesTest, HotWaterRecordsByGeneratorAndStorage) {
         "                    Temperatura consigna baja (ºC): 45",
         "                    Temperatura consigna alta (ºC): 60"}},
       // A record of no units, and one of a kind the calculation does not know, say that they meet
-      // nothing; the one of no units says what it is all the same.
+      // nothing; the one of no units says what it is all the same. A storage flag that is not "Si"
+      // is no tank.
       {"Electrica",
        "Quizá",
        0,
@@ -503,7 +504,7 @@ TEST_F(InstalacionesTest, HotWaterRecordsByGeneratorAndStorage) {
         "la "
         "cubre el sistema por defecto.",
         "                0 Calderas Eléctricas", "                Potencia calorífica (kW): 2",
-        "                Rendimiento nominal (%): 95", "                Con acumulador"}},
+        "                Rendimiento nominal (%): 95", "                Sin acumulador"}},
       {"Solar",
        "No",
        3,
@@ -531,6 +532,50 @@ TEST_F(InstalacionesTest, HotWaterRecordsByGeneratorAndStorage) {
     Servicio("ACS", "A").AddInstalaciones(r);
     const std::vector<std::string> p = Escribe();
     EXPECT_EQ(std::vector<std::string>(p.begin() + 4, p.end()), c.Lineas);
+  }
+}
+
+// The storage lines name a tank only where the calculation counts one, a flag "Si", with its four
+// lines; "No", an empty flag (a file edited by hand) and any other text are no tank, in the
+// hot-water block and in the combined one alike.
+TEST_F(InstalacionesTest, TheStorageLinesNameATankOnlyForTheFlagTheCalculationCounts) {
+  const std::vector<std::string> conTanque = {
+      "                Con acumulador", "                    Volumen (litros): 150",
+      "                    UxA (W/K): 1,2", "                    Temperatura consigna baja (ºC): 45",
+      "                    Temperatura consigna alta (ºC): 60"};
+  const std::vector<std::string> sinTanque = {"                Sin acumulador"};
+  const struct {
+    const char* Bandera;
+    const std::vector<std::string>& Lineas;
+  } casos[] = {{"Si", conTanque},    {"No", sinTanque}, {"", sinTanque},
+               {"Quizá", sinTanque}, {"si", sinTanque}, {"Si ", sinTanque}};
+  // The service kind and the paragraphs of its entry before the storage lines: header, areas,
+  // count, number, unit line, two values (and the two supply temperatures of the combined one).
+  const struct {
+    const char* Tipo;
+    size_t Antes;
+  } servicios[] = {{"ACS", 7}, {"ACS+Calefaccion", 10}};
+  for (const auto& s : servicios) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(s.Tipo) + " \"" + c.Bandera + "\"");
+      while (E().GetNumSistemasResidenciales() > 0) E().DeleteSistemaResidencial(0);
+      Instalaciones r;
+      r.ACS = r.Mixto = "Si";
+      r.TipoACS = r.TipoCaldera = "Convencional";
+      r.CombustibleACS = r.CombustibleCaldera = "GasNatural";
+      r.PotCalorNACS = r.PotCalorNMixto = 24;
+      r.RendNACS = r.RendNMixto = 92;
+      r.NumEquiposACS = r.NumEquiposMixto = 1;
+      r.Acumulador = c.Bandera;
+      r.VolAcumulador = 150;
+      r.UAAcumulador = 1.2f;
+      r.TempConsignaBaja = 45;
+      r.TempConsignaAlta = 60;
+      Servicio(s.Tipo, "Agua").AddInstalaciones(r);
+      const std::vector<std::string> p = Escribe();
+      ASSERT_EQ(p.size(), s.Antes + c.Lineas.size());
+      EXPECT_EQ(std::vector<std::string>(p.begin() + static_cast<long>(s.Antes), p.end()), c.Lineas);
+    }
   }
 }
 

@@ -1,0 +1,125 @@
+// The certificate of a house whose first hot-water record's storage flag reads "Si", "No",
+// nothing (a file edited by hand) or a word, as the certifier gets it: the project opened from the
+// main window's toolbar, "Resultados" shown (which calculates it) and the certificate printed from
+// its print button. The rating counts a tank only for "Si": the open lists any other flag at its
+// line with the "No" it takes, and the certificate names a tank ("Con acumulador" and its four
+// lines) only where the rating counts one. Each certificate is saved under $TALVO_CAPTURAS as
+// Certificado-Acumulador-<case>.docx.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RecorridoPrueba.h"
+#include "core/engine/ProyectoCalculado.h"
+#include "core/platform/text/Cp1252.h"
+#include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/results/UResultadosT.h"
+
+namespace {
+
+using Textos = std::vector<std::string>;
+
+class CertificadoAcumuladorTest : public RecorridoPrueba {
+ protected:
+  // The main window with a copy of completo_residencial.txt opened whose first storage flag (that
+  // of the hot-water boiler, value line 1506) reads `bandera`.
+  TForm1* AbreConBandera(const std::string& bandera) {
+    std::ifstream leido(
+        std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/completo_residencial.txt",
+        std::ios::binary);
+    std::ostringstream bytes;
+    bytes << leido.rdbuf();
+    int hechos = 0;
+    const std::filesystem::path copia = carpeta_ / "casa.txt";
+    std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(
+        bytes.str(), {{"Existencia acumulador", Utf8ToCp1252(bandera), 0}}, hechos);
+    EXPECT_EQ(hechos, 1);
+    return AbreArchivo(copia);
+  }
+
+  // The certificate printed from "Resultados", saved as `nombre`.docx.
+  Textos Certificado(TForm1* form, const std::string& nombre) {
+    Textos textos;
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+            const size_t antes = documentos.size();
+            TestDriver::Click(d.BB_Imprimir);
+            EXPECT_EQ(d.Caption(), "Documento escrito") << nombre << "\n" << Mensajes();
+            if (documentos.size() == antes + 1) {
+              textos = d.Documento()->Textos();
+              std::filesystem::copy_file(documentos.back(), Capturas() + "/" + nombre + ".docx",
+                                         std::filesystem::copy_options::overwrite_existing);
+            }
+            TestDriver::Click(d.BitBtn1);
+          });
+          TestDriver::Click(r.SBImpresor);
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+    EXPECT_FALSE(textos.empty()) << nombre;
+    return textos;
+  }
+
+  static bool Tiene(const Textos& t, const std::string& texto) {
+    return std::find(t.begin(), t.end(), texto) != t.end();
+  }
+  static long Cuenta(const Textos& t, const std::string& texto) {
+    return std::count(t.begin(), t.end(), texto);
+  }
+  // The class and value of section 5's rating sentence ("G  36,6").
+  static std::string Clase(const Textos& t) {
+    const std::string inicio = "CLASE DE EFICIENCIA ENERGETICA ", fin = ", expresada";
+    for (const std::string& l : t) {
+      const size_t a = l.find(inicio);
+      const size_t b = l.find(fin);
+      if (a != std::string::npos && b != std::string::npos)
+        return l.substr(a + inicio.size(), b - a - inicio.size());
+    }
+    return "";
+  }
+};
+
+TEST_F(CertificadoAcumuladorTest, TheCertificateNamesATankOnlyWhereTheRatingCountsOne) {
+  const std::string listado = "Línea 1506, Existencia acumulador: se ha leído ";
+  const struct {
+    const char* Bandera;
+    const char* Nombre;
+    const char* Clase;
+  } casos[] = {{"Si", "Si", "G  36,6"},
+               {"No", "No", "F  35,7"},
+               {"", "Vacio", "F  35,7"},
+               {"Quizá", "Palabra", "F  35,7"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    const bool tanque = std::string(c.Bandera) == "Si";
+    const bool conocida = tanque || std::string(c.Bandera) == "No";
+    TForm1* form = AbreConBandera(c.Bandera);
+    ASSERT_NE(form, nullptr);
+    // "Si" and "No" open without a word about the flag; any other text is listed with what it is
+    // taken as.
+    if (conocida) {
+      EXPECT_EQ(mensajesApertura.find("Existencia acumulador"), std::string::npos) << mensajesApertura;
+    } else {
+      EXPECT_NE(mensajesApertura.find(listado + "\"" + c.Bandera + "\" como \"No\"."), std::string::npos)
+          << mensajesApertura;
+    }
+    const Textos t = Certificado(form, std::string("Certificado-Acumulador-") + c.Nombre);
+    EXPECT_EQ(Clase(t), c.Clase);
+    // The boiler's tank (150 litres) is named with its lines only when counted; the combined boiler's
+    // (200 litres, "Si") always is, the heat pump's ("No") never.
+    EXPECT_EQ(Cuenta(t, "                Con acumulador"), tanque ? 2 : 1);
+    EXPECT_EQ(Cuenta(t, "                Sin acumulador"), tanque ? 1 : 2);
+    EXPECT_EQ(Tiene(t, "                    Volumen (litros): 150"), tanque);
+    EXPECT_EQ(Tiene(t, "                    UxA (W/K): 1,5"), tanque);
+    EXPECT_TRUE(Tiene(t, "                    Volumen (litros): 200"));
+    Application->DestroyForms();
+    FunBas = nullptr;
+  }
+}
+
+}  // namespace
