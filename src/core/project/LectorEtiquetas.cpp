@@ -501,10 +501,13 @@ class Lector {
   // refused, naming the zone number and the zone count that may have caused it, as for an opening
   // group.
   Recinto* RecintoActual() {
-    if (m_numero == kSinValor) Falla("hay datos de un recinto antes de su número");
+    if (m_numeroLeido.Linea == 0) Falla("hay datos de un recinto antes de su número");
     const int primero = Actual() ? 1 : 0;
-    // The number as the file gives it (the 2.2 generation's is the zone's position).
-    const long long numero = static_cast<long long>(m_numero) + primero;
+    // The number as the file gives it (the 2.2 generation's is the zone's position), read again from
+    // its text: the current generation's position of a number of INT_MIN is held at INT_MIN.
+    long long numero = static_cast<long long>(m_numero) + primero;
+    if (int leido = 0; m_numeroLeido.Etiqueta == Et::NumDelRecinto && TryStrToInt(m_numeroLeido.Texto, leido))
+      numero = leido;
     if (m_numero >= m_edificio.GetNumRecintos() && m_numero < kMaxRecintosProyecto && m_zonas.TotalLeido()) {
       CuentaRecintosCreados(m_numero + 1 - m_edificio.GetNumRecintos());
       while (m_edificio.GetNumRecintos() <= m_numero) {
@@ -622,7 +625,7 @@ class Lector {
   // type already had that zone's areas after another zone number (listed, CuentasLeidas.h). One
   // the building does not hold is refused, naming the zone number and the zone count.
   Recinto* ZonaEnvolvente(const ListaContada& tipos) {
-    if (m_zona == kSinValor) Falla("hay superficies de un recinto antes de su número");
+    if (m_zonaLeida.Linea == 0) Falla("hay superficies de un recinto antes de su número");
     if (m_zona < 1 || m_zona > m_edificio.GetNumRecintos()) {
       std::vector<std::string> causas = {CitaNumero(m_zonaLeida)};
       if (m_tipoEdificio == 2)
@@ -727,7 +730,7 @@ class Lector {
   // group count that may have caused it: the number first when it can be no group's, else the
   // count.
   Huecos* GrupoActual() {
-    if (m_numero == kSinValor) Falla("hay datos de un grupo de huecos antes de su número");
+    if (m_numeroLeido.Linea == 0) Falla("hay datos de un grupo de huecos antes de su número");
     if (m_numero < 1 || m_numero > m_edificio.GetNumHuecos()) {
       std::vector<std::string> causas = m_grupos.Causa(&m_numeroLeido);
       if (m_numero >= 1 && causas.size() == 2) std::swap(causas[0], causas[1]);
@@ -1121,11 +1124,13 @@ class Lector {
   bool m_uRealNo = false;  // the file holds the U mode "No"
   TDate m_fecha;
   int m_tipologia = kSinValor;
-  int m_numero = kSinValor;      // the current number, shared by all sections
-  NumeroLeido m_numeroLeido;     // where m_numero was read
+  // The current number, shared by all sections, and where it was read (line 0: no number yet; the
+  // number itself may be any int, kSinValor included, and tells nothing of that).
+  int m_numero = kSinValor;
+  NumeroLeido m_numeroLeido;
   NumeroLeido m_tipologiaLeida;  // where m_tipologia was read
   NumeroLeido m_cuentaColumna;   // where the opening count of m_columna was read
-  NumeroLeido m_zonaLeida;       // where m_zona was read
+  NumeroLeido m_zonaLeida;       // where m_zona was read (none: no zone number yet)
   // The counted lists (CuentasLeidas.h): typologies, envelope types by their total's label, groups.
   ListaContada m_tipologias{"la tipología", "las tipologías", true, 6};
   struct TiposEnvolvente {

@@ -298,6 +298,20 @@ TEST(CuentasLeidas, ARefusalNamesTheCountThatMayHaveCausedIt) {
       {"completo_terciario.txt", 686, "3",
        "Línea 686: el recinto 3 de un hueco no existe (el edificio tiene 3, numerados desde 0). La causa "
        "puede estar en la línea 200, Numero total recintos, que dice \"3\""},
+      // A number of INT_MIN is a number like any other, named as written (it is no mark of a number
+      // not read).
+      {kResidencial, 812, "-2147483648",
+       "Línea 814: el grupo de huecos -2147483648 no existe (hay 2). La causa puede estar en la línea 812, "
+       "Numero grupo huecos, que dice \"-2147483648\""},
+      {kTerciario, 202, "-2147483648",
+       "Línea 204: el recinto -2147483648 no existe (hay 3). La causa puede estar en la línea 202, Numero "
+       "del recinto, que dice \"-2147483648\""},
+      {kTerciario22, 202, "-2147483648",
+       "Línea 204: el recinto -2147483648 no existe (hay 3, numerados desde 0). La causa puede estar en la "
+       "línea 202, Numero del recinto, que dice \"-2147483648\""},
+      {kResidencial, 316, "-2147483648",
+       "Línea 318: el recinto -2147483648 no existe (el edificio tiene 1). La causa puede estar en la línea "
+       "316, Numero Recinto, que dice \"-2147483648\""},
       // No number: refused at the count's own line.
       {kResidencial, 810, "muchos", "Línea 810: se esperaba un número entero"},
       {kResidencial, 810, "", "Línea 810: se esperaba un número entero"},
