@@ -207,10 +207,12 @@ class Lector {
   // The counted lists closed (CuentasLeidas.h): each total raised to the records the file
   // describes, the records it does not describe listed. The typologies of a single-family
   // building are the kind's own (ViviendasLeidas.h), whatever the file counts. The zones of a
-  // tertiary building were made by their total and by the records beyond it (RecintoActual).
+  // tertiary building were made by their total and by the records beyond it (RecintoActual), which
+  // must follow on from the total (ZonasSeguidas).
   void CierraListas() {
     if (m_tipoEdificio == 1 && m_tipologias.TotalLeido())
       m_ventilacion.UltimaTipologia = MenosUno(m_tipologias.Cierra(m_acota));
+    ZonasSeguidas();
     if (m_tipoEdificio == 2) m_zonas.Cierra(m_acota);
     for (auto& [etiqueta, tipos] : m_tiposEnvolvente)
       if (tipos.Lista.TotalLeido())
@@ -461,6 +463,8 @@ class Lector {
 
   void TerciarioItem(Et et) {
     if (et == Et::NumTotalRecintos) {
+      // The list before, replaced now, is closed as at the end of the file.
+      ZonasSeguidas();
       const int n = Entero();
       const int zonas = Actual() ? n : (n < 0 ? -1 : n + 1);  // 2.2 counts zones from 0
       if (zonas < 1)
@@ -496,7 +500,8 @@ class Lector {
   // The zone of the current number, for a value of its record; nullptr when the number was said
   // before (listed, CuentasLeidas.h). A number beyond the zones the count made, within the zones
   // the program holds, makes the zones up to it, as a total below the records of another list is
-  // raised to them: its values are read, and the count's line lists the total taken at the end.
+  // raised to them: its values are read, and the count's line lists the total taken at the end,
+  // if the file describes the zones between (ZonasSeguidas; their records may come later).
   // A number below the first zone or beyond that limit, or one the file gives no count for, is
   // refused, naming the zone number and the zone count that may have caused it, as for an opening
   // group.
@@ -526,6 +531,27 @@ class Lector {
     }
     if (!m_zonas.Registro(static_cast<int>(numero), m_numeroLeido, m_acota)) return nullptr;
     return m_edificio.GetRecinto(m_numero);
+  }
+
+  // The zone list (its count and the records that follow) closed, by the next zone count or the
+  // end of the file: the zone numbers beyond the count must follow on from it. A count below the
+  // zone records the file holds (2 for the records of three zones) is raised to them at the end; but
+  // a number that leaves zones between the count and it that no record describes (a 30 typed for
+  // the 3 of three zones) would make those zones of initial values, 100 m2 each, and rate them as
+  // the building's. It is refused, as any zone number beyond the zones, naming the number's line
+  // first: the file holds nothing of the zones between, so the number is the likelier fault.
+  void ZonasSeguidas() const {
+    const std::optional<SaltoLista> salto = m_zonas.Salto();
+    if (!salto) return;
+    const int primero = Actual() ? 1 : 0;
+    const bool una = salto->Faltan.size() == 1;
+    throw ErrorLectura{
+        salto->Leido.Linea,
+        ConCausas("el recinto " + IntToStr(salto->Numero) + " no existe (hay " +
+                      IntToStr(static_cast<long long>(m_zonas.TotalTomado()) - primero + 1) +
+                      (primero == 0 ? ", numerados desde 0," : ",") + " y el fichero no describe " +
+                      (una ? "el recinto " : "los recintos ") + RangosNumeros(salto->Faltan) + ")",
+                  m_zonas.Causa(&salto->Leido))};
   }
 
   // `n` zones more made by the file, which may make no more than four times the zones the program

@@ -369,16 +369,6 @@ TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
        200,
        {"3"}},
       {kTerciario,
-       242,
-       "5",
-       {"Línea 200, Numero total recintos: se ha leído \"3\" y se toma 5, pues el fichero da valores hasta "
-        "el recinto 5 (línea 242).",
-        "Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que los recintos 3 y 4, que "
-        "el fichero no describe, tienen sus valores iniciales."},
-       200,
-       200,
-       {"5"}},
-      {kTerciario,
        202,
        "2",
        {"Línea 222, Numero del recinto: se ha leído \"2\" y se toma ninguno (el recinto 2 ya se ha leído en "
@@ -503,6 +493,153 @@ TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
     ASSERT_TRUE(otra.Abierto) << otra.Caja;
     EXPECT_EQ(otra.Caja, "");
     EXPECT_EQ(otra.Guardado, a.Guardado);
+  }
+}
+
+// A zone number beyond the zone count, in either generation: taken, and the count raised to it,
+// when the zone records of the file describe every zone between the two, wherever they come; a
+// number that would leave zones between that no record describes (a 30 typed for the 3 of three
+// zones: 27 zones of 100 m2 rated as the building's) is refused, naming the number's line and the
+// count's. A count replaced by another is closed first.
+TEST(CuentasLeidas, AZoneNumberBeyondTheCountIsTakenOnlyWhenTheFileDescribesTheZonesBetween) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Fixture;
+    std::vector<std::pair<int, std::string>> Cambios;  // value lines changed
+    std::vector<std::string> Insertadas;               // lines put before line 261, after the zones
+    const char* Dice;
+    bool Abre;
+    // Opened: the value lines of the fixture that give the building the message says.
+    std::vector<std::pair<int, std::string>> Como = {};
+  };
+  const Caso casos[] = {
+      // Zones 1 to 3, counted at line 200 and numbered at 202, 222 and 242.
+      {kTerciario,
+       {{242, "30"}},
+       {},
+       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29). La causa "
+       "puede estar en la línea 242, Numero del recinto, que dice \"30\", o en la línea 200, Numero total "
+       "recintos, que dice \"3\"",
+       false},
+      {kTerciario,
+       {{222, "30"}},
+       {},
+       "Línea 222: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29). La causa "
+       "puede estar en la línea 222, Numero del recinto, que dice \"30\", o en la línea 200",
+       false},
+      {kTerciario,
+       {{242, "5"}},
+       {},
+       "Línea 242: el recinto 5 no existe (hay 3, y el fichero no describe el recinto 4). La causa",
+       false},
+      {kTerciario,
+       {{200, "2"}, {242, "4"}},
+       {},
+       "Línea 242: el recinto 4 no existe (hay 2, y el fichero no describe el recinto 3). La causa puede "
+       "estar en la línea 242, Numero del recinto, que dice \"4\", o en la línea 200, Numero total recintos, "
+       "que dice \"2\"",
+       false},
+      // The zones of a list replaced by another zone count: the first list closed at the second count.
+      {kTerciario,
+       {{242, "30"}},
+       {"*[I] Numero total recintos.", "3"},
+       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29).",
+       false},
+      // Records that follow on from the count: raised to them.
+      {kTerciario,
+       {{200, "2"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"2\" y se toma 3, pues el fichero da valores hasta el "
+       "recinto 3 (línea 242).",
+       true},
+      {kTerciario,
+       {{200, "1"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"1\" y se toma 3, pues el fichero da valores hasta el "
+       "recinto 3 (línea 242).",
+       true},
+      // ... the zone between described after the one beyond it.
+      {kTerciario,
+       {{200, "1"}, {222, "3"}, {242, "2"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"1\" y se toma 3, pues el fichero da valores hasta el "
+       "recinto 3 (línea 222).",
+       true,
+       {{222, "3"}, {242, "2"}}},
+      // ... a count above its records stays as it is: the zone it counts and no record describes is
+      // supposed.
+      {kTerciario,
+       {{242, "4"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que el recinto 3, que el "
+       "fichero no describe, tiene sus valores iniciales.",
+       true,
+       {{200, "4"}, {242, "4"}}},
+      // The 2.2 generation: zones 0 to 2, counted by the last one at line 200, numbered at 202, 222
+      // and 242.
+      {kTerciario22,
+       {{242, "30"}},
+       {},
+       "Línea 242: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
+       "3 a 29). La causa puede estar en la línea 242, Numero del recinto, que dice \"30\", o en la línea "
+       "200, Numero total recintos, que dice \"2\"",
+       false},
+      {kTerciario22,
+       {{222, "30"}},
+       {},
+       "Línea 222: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
+       "3 a 29).",
+       false},
+      {kTerciario22,
+       {{242, "4"}},
+       {},
+       "Línea 242: el recinto 4 no existe (hay 3, numerados desde 0, y el fichero no describe el recinto 3).",
+       false},
+      {kTerciario22,
+       {{242, "30"}},
+       {"*[I] Numero total recintos", "2"},
+       "Línea 242: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
+       "3 a 29).",
+       false},
+      {kTerciario22,
+       {{200, "0"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"0\" y se toma 2, pues el fichero da valores hasta el "
+       "recinto 2 (línea 242).",
+       true,
+       {{200, "2"}}},
+      {kTerciario22,
+       {{200, "0"}, {222, "2"}, {242, "1"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"0\" y se toma 2, pues el fichero da valores hasta el "
+       "recinto 2 (línea 222).",
+       true,
+       {{200, "2"}, {222, "2"}, {242, "1"}}},
+      {kTerciario22,
+       {{242, "3"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"2\" y se ha supuesto que el recinto 2, que el "
+       "fichero no describe, tiene sus valores iniciales.",
+       true,
+       {{200, "3"}, {242, "3"}}},
+  };
+  auto lineasDe = [](const char* fixture, const std::vector<std::pair<int, std::string>>& cambios,
+                     const std::vector<std::string>& insertadas) {
+    std::vector<std::string> lineas = LineasFixture(fixture);
+    for (const auto& [linea, valor] : cambios) lineas.at(static_cast<size_t>(linea) - 1) = valor;
+    return Reemplaza(lineas, 261, 260, insertadas);
+  };
+  for (const Caso& c : casos) {
+    std::string cambios;
+    for (const auto& [linea, valor] : c.Cambios) cambios += " " + std::to_string(linea) + " = " + valor;
+    SCOPED_TRACE(std::string(c.Fixture) + cambios);
+    const Apertura a = Abre(lineasDe(c.Fixture, c.Cambios, c.Insertadas));
+    EXPECT_NE(a.Caja.find(c.Dice), std::string::npos) << a.Caja;
+    EXPECT_EQ(a.Abierto, c.Abre) << a.Caja;
+    if (!a.Abierto || !c.Abre) continue;
+    const Apertura igual = Abre(lineasDe(c.Fixture, c.Como, {}));
+    ASSERT_TRUE(igual.Abierto) << igual.Caja;
+    EXPECT_EQ(a.Guardado, igual.Guardado);
   }
 }
 
