@@ -234,6 +234,22 @@ class Lector {
     return m_et == Et::Ninguna ? "" : " en el dato \"" + NombreEtiqueta(m_et) + "\"";
   }
 
+  // A whole number of any size, for a count a number beyond the integers may overflow: one beyond
+  // them (decimal digits only) is held at one beyond, INT_MAX + 1 or INT_MIN - 1, so that it is
+  // refused as a count of too many (or too few), never wrapped. Anything else as Entero.
+  long long EnteroAmplio() {
+    int v = 0;
+    if (TryStrToInt(*m_valor, v)) return Entero();
+    const size_t inicio = m_valor->find_first_not_of(" \t\r\n");  // the blanks StrToInt skips
+    if (inicio != std::string::npos) {
+      const bool negativo = (*m_valor)[inicio] == '-';
+      const size_t cifras = inicio + ((*m_valor)[inicio] == '-' || (*m_valor)[inicio] == '+' ? 1 : 0);
+      if (cifras < m_valor->size() && m_valor->find_first_not_of("0123456789", cifras) == std::string::npos)
+        return negativo ? static_cast<long long>(INT_MIN) - 1 : static_cast<long long>(INT_MAX) + 1;
+    }
+    return Entero();
+  }
+
   // A whole number; those of a label with a domain held to it (ValoresLeidos.h), an option index
   // (ListasCerradas.h) refused outside its options.
   int Entero() {
@@ -465,15 +481,18 @@ class Lector {
     if (et == Et::NumTotalRecintos) {
       // The list before, replaced now, is closed as at the end of the file.
       ZonasSeguidas();
-      const int n = Entero();
-      const int zonas = Actual() ? n : (n < 0 ? -1 : n + 1);  // 2.2 counts zones from 0
+      const long long n = EnteroAmplio();
+      const long long zonas = Actual() ? n : n + 1;  // 2.2 gives the number of the last zone, from 0
       if (zonas < 1)
         Falla("el número de recintos " + Cita(Texto()) + " no es válido: debe haber al menos uno");
       if (zonas > kMaxRecintosProyecto)
-        Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto));
-      CuentaRecintosCreados(zonas);
-      NuevosRecintos(zonas);
-      m_zonas.Total(Leido(), n, true);  // in either generation, the number of the last zone
+        Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto) +
+              (Actual() ? ""
+                        : " (se numeran desde 0: el último que se admite es el " +
+                              IntToStr(kMaxRecintosProyecto - 1) + ")"));
+      CuentaRecintosCreados(static_cast<int>(zonas));
+      NuevosRecintos(static_cast<int>(zonas));
+      m_zonas.Total(Leido(), static_cast<int>(n), true);  // in either generation, the number of the last zone
       return;
     }
     if (et == Et::NumDelRecinto) {

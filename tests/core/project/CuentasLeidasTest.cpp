@@ -643,6 +643,54 @@ TEST(CuentasLeidas, AZoneNumberBeyondTheCountIsTakenOnlyWhenTheFileDescribesTheZ
   }
 }
 
+// A zone total beyond the zones the program holds (200), or below one zone, in either generation,
+// however far beyond the integers: refused at its line at once, never wrapped (the 2.2 generation
+// gives the number of the last zone, from 0, so that 2147483647 would be one zone more than the
+// integers hold).
+TEST(CuentasLeidas, AZoneTotalBeyondTheProgramsZonesIsRefusedAtItsLine) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Fixture;
+    const char* Valor;
+    const char* Dice;  // after "Línea 200: el número de recintos "<Valor>" "; nullptr: opened
+  };
+  const char* kDemasiados = "pasa de 200";
+  const char* kDemasiados22 = "pasa de 200 (se numeran desde 0: el último que se admite es el 199)";
+  const char* kNinguno = "no es válido: debe haber al menos uno";
+  const Caso casos[] = {
+      {kTerciario, "2147483647", kDemasiados},
+      {kTerciario, "2147483648", kDemasiados},
+      {kTerciario, "1000000000000", kDemasiados},
+      {kTerciario, " +1000000000000", kDemasiados},
+      {kTerciario, "201", kDemasiados},
+      {kTerciario, "200", nullptr},
+      {kTerciario, "-2147483648", kNinguno},
+      {kTerciario, "-2147483649", kNinguno},
+      {kTerciario, "0", kNinguno},
+      {kTerciario22, "2147483647", kDemasiados22},
+      {kTerciario22, "2147483648", kDemasiados22},
+      {kTerciario22, "1000000000000", kDemasiados22},
+      {kTerciario22, "200", kDemasiados22},
+      {kTerciario22, "199", nullptr},
+      {kTerciario22, "-2147483648", kNinguno},
+      {kTerciario22, "-1000000000000", kNinguno},
+      {kTerciario22, "-1", kNinguno},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Fixture) + " 200 = " + c.Valor);
+    const Apertura a = Abre(Cambiada(c.Fixture, 200, c.Valor));
+    EXPECT_EQ(a.Abierto, c.Dice == nullptr) << a.Caja;
+    // The most zones the program holds: those the file does not describe are supposed.
+    const std::string dice =
+        c.Dice == nullptr ? "Línea 200, Numero total recintos: se ha leído \"" + std::string(c.Valor) +
+                                "\" y se ha supuesto que los recintos " +
+                                (c.Fixture == kTerciario ? "4 a 200" : "3 a 199") +
+                                ", que el fichero no describe, tienen sus valores iniciales."
+                          : "Línea 200: el número de recintos \"" + std::string(c.Valor) + "\" " + c.Dice;
+    EXPECT_NE(a.Caja.find(dice), std::string::npos) << dice << "\n" << a.Caja;
+  }
+}
+
 TEST(CuentasLeidas, RecordNumbersAreNamedAsRanges) {
   EXPECT_EQ(RangosNumeros({1}), "1");
   EXPECT_EQ(RangosNumeros({1, 3}), "1 y 3");
@@ -741,16 +789,29 @@ std::vector<std::string> FixturesEnteras() {
   return enteras;
 }
 
-class CuentasCambiadas : public ::testing::TestWithParam<std::string> {};
+// Each count or record number of a file set, one at a time, to the integer limits and beyond them:
+// 2147483647, 2147483648, -2147483648 and 10^12 (a count written as a real keeps its decimals).
+std::vector<Cambio> ExtremosDe(const std::vector<std::string>& lineas) {
+  std::vector<Cambio> cambios;
+  for (size_t i = 0; i + 1 < lineas.size(); ++i) {
+    if (!EsCuenta(lineas[i])) continue;
+    const std::string& texto = lineas[i + 1];
+    const size_t coma = texto.find(',');
+    int v = 0;
+    if (!TryStrToInt(texto.substr(0, coma), v)) continue;
+    const std::string decimales = coma == std::string::npos ? "" : texto.substr(coma);
+    for (const char* extremo : {"2147483647", "2147483648", "-2147483648", "1000000000000"})
+      cambios.push_back({static_cast<int>(i) + 2, extremo + decimales});
+  }
+  return cambios;
+}
 
-// Every count and record number of a whole fixture changed one at a time, through the open: the
-// change is named at its line (the open refuses the file saying that line, or lists it, or lists
-// it otherwise than for the file as it is), or the building is the file's as written (its save is
-// the file's, or differs only in the value changed, as written). A change that makes another
-// building without a word fails.
-TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
-  const ScopedDecimalSeparator coma(',');
-  const std::vector<std::string> lineas = LineasFixture(GetParam());
+// Each change of `cambios` to the whole file `lineas`, through the open: the change is named at its
+// line (the open refuses the file saying that line, or lists it, or lists it otherwise than for the
+// file as it is), or the building is the file's as written (its save is the file's, or differs only
+// in the value changed, as written). A change that makes another building without a word fails.
+void CadaCambioSeNombraOQuedaComoEscrito(const std::vector<std::string>& lineas,
+                                         const std::vector<Cambio>& cambios) {
   const Apertura sano = Abre(lineas);
   ASSERT_TRUE(sano.Abierto) << sano.Caja;
   const std::vector<std::string> guardadas = LineasGuardadas(sano.Guardado);
@@ -759,8 +820,6 @@ TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
   if (lineas[1] == marcas::kVersionActual) {
     ASSERT_EQ(guardadas.size(), lineas.size());
   }
-  const std::vector<Cambio> cambios = CambiosDe(lineas);
-  EXPECT_GT(cambios.size(), 100u);
   int nombrados = 0, comoEscritos = 0;  // changes named at their line; read as written
   for (const Cambio& c : cambios) {
     const std::string& etiqueta = lineas.at(static_cast<size_t>(c.Linea) - 2);
@@ -783,10 +842,31 @@ TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
     EXPECT_TRUE(comoEscrito) << "another building, unsaid:\n" << a.Caja;
   }
   // In the test's report (--gtest_output): the changes made, named, read as written, and silent.
-  RecordProperty("cambios", static_cast<int>(cambios.size()));
-  RecordProperty("nombrados", nombrados);
-  RecordProperty("como_escritos", comoEscritos);
-  RecordProperty("callados", static_cast<int>(cambios.size()) - nombrados - comoEscritos);
+  ::testing::Test::RecordProperty("cambios", static_cast<int>(cambios.size()));
+  ::testing::Test::RecordProperty("nombrados", nombrados);
+  ::testing::Test::RecordProperty("como_escritos", comoEscritos);
+  ::testing::Test::RecordProperty("callados", static_cast<int>(cambios.size()) - nombrados - comoEscritos);
+}
+
+class CuentasCambiadas : public ::testing::TestWithParam<std::string> {};
+
+// Every count and record number of a whole fixture changed one at a time by one, to 0, or to the
+// number said before (CambiosDe).
+TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  const std::vector<std::string> lineas = LineasFixture(GetParam());
+  const std::vector<Cambio> cambios = CambiosDe(lineas);
+  EXPECT_GT(cambios.size(), 100u);
+  CadaCambioSeNombraOQuedaComoEscrito(lineas, cambios);
+}
+
+// Every count and record number of a whole fixture set to the integer limits and beyond: each is
+// refused or listed at its line at once, or read as written; none wraps (the sanitizers' build
+// reports an overflow) or makes records without end.
+TEST_P(CuentasCambiadas, EachAtTheIntegerLimitsIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  const std::vector<std::string> lineas = LineasFixture(GetParam());
+  CadaCambioSeNombraOQuedaComoEscrito(lineas, ExtremosDe(lineas));
 }
 
 std::string NombreDePrueba(const ::testing::TestParamInfo<std::string>& info) {
