@@ -27,10 +27,10 @@ bool ListaContada::Registro(int numero, NumeroLeido& leido, AcotaValores& acota)
     motivo = m_motivoLimite;
     clase = m_claseLimite;
   } else {
-    const auto [descrito, nuevo] = m_descritos[numero].try_emplace(leido.Etiqueta, leido.Linea);
-    if (nuevo || descrito->second == leido.Linea) return true;
+    const auto [descrito, nuevo] = m_descritos[numero].try_emplace(leido.Etiqueta, leido);
+    if (nuevo || descrito->second.Linea == leido.Linea) return true;
     motivo = std::string(m_singular) + " " + IntToStr(numero) + " ya se ha leído en la línea " +
-             IntToStr(descrito->second);
+             IntToStr(descrito->second.Linea);
   }
   if (!leido.Nombrado && leido.Linea > 0) {
     leido.Nombrado = true;
@@ -52,7 +52,7 @@ int ListaContada::Cierra(AcotaValores& acota) const {
     // Records beyond the total would be left out of the save: the total takes them in.
     total = mayor;
     int linea = INT_MAX;
-    for (const auto& [etiqueta, l] : m_descritos.rbegin()->second) linea = std::min(linea, l);
+    for (const auto& [etiqueta, numero] : m_descritos.rbegin()->second) linea = std::min(linea, numero.Linea);
     acota.Anota({etiqueta, m_total.Linea, leido,
                  IntToStr(total) + ", pues el fichero da valores hasta " + m_singular + " " +
                      IntToStr(total) + (linea > 0 ? " (línea " + IntToStr(linea) + ")" : std::string())});
@@ -70,6 +70,24 @@ int ListaContada::Cierra(AcotaValores& acota) const {
                  ClaseValor::Supuesto});
   }
   return total;
+}
+
+std::optional<SaltoLista> ListaContada::Salto() const {
+  if (!TotalLeido()) return std::nullopt;
+  // The next record a raised total would hold; a total beyond the capacity has none beyond it.
+  int siguiente = std::clamp(m_tomado, m_primero - 1, m_capacidad) + 1;
+  for (auto it = m_descritos.upper_bound(siguiente - 1); it != m_descritos.end(); ++it) {
+    const auto& [numero, numeros] = *it;
+    if (numero > siguiente) {
+      SaltoLista salto{numero, numeros.begin()->second, {}};
+      for (const auto& [etiqueta, leido] : numeros)
+        if (leido.Linea < salto.Leido.Linea) salto.Leido = leido;
+      for (int i = siguiente; i < numero; ++i) salto.Faltan.push_back(i);
+      return salto;
+    }
+    siguiente = numero + 1;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> ListaContada::Causa(const NumeroLeido* numero) const {

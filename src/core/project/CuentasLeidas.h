@@ -16,11 +16,15 @@
 //   the total's line with the line that numbered that record;
 // - records up to the total that the file does not describe are listed, at the total's line, as
 //   supposed with their initial values.
+// A list whose records beyond the total do not follow on from it (a zone 30 typed for the 3 of
+// three zones) can be refused by its reader (Salto): raised to it, the total would make records
+// between that no line of the file describes.
 // A refusal caused by a record that the count does not make (a group number beyond the groups
 // made) names the count's line and text as the likely cause (Causa).
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,14 @@ struct NumeroLeido {
   std::string Texto;      // as read
   std::string Tomado;     // what the reader took instead, empty when taken as written
   bool Nombrado = false;  // already listed (a number line is listed once)
+};
+
+// A record described beyond the total of its list with records between the two that the file does
+// not describe (ListaContada::Salto).
+struct SaltoLista {
+  int Numero = 0;           // the record's number
+  NumeroLeido Leido;        // where that number was read
+  std::vector<int> Faltan;  // the records between the total and it that the file does not describe
 };
 
 class ListaContada {
@@ -68,6 +80,12 @@ class ListaContada {
   // supposed, listed. Returns the total (the number of the last record) the building then holds.
   int Cierra(AcotaValores& acota) const;
 
+  // Whether the records described beyond the total follow on from it: the first record described
+  // beyond the total with records between the two that the file does not describe (read so far),
+  // or nothing. Raised to such a record, the total would make records that no line of the file
+  // describes.
+  std::optional<SaltoLista> Salto() const;
+
   bool TotalLeido() const { return m_total.Linea > 0; }
   int TotalTomado() const { return m_tomado; }
   // The likely causes of a refusal about a record of the list (for ConCausas): the number's
@@ -85,11 +103,11 @@ class ListaContada {
   ClaseValor m_claseLimite = ClaseValor::Sustituido;
   NumeroLeido m_total;
   int m_tomado = 0;
-  // Each record given values, with the line of each number that gave them, by its label: the
+  // Each record given values, with each number that gave them (its line and text), by its label: the
   // reader's current number is shared by the lists of a section (a horizontal roof line after an
   // inclined roof number is one of the horizontal type of that number), and a typology's values may
   // follow the typology count; a number is said twice when the same label gives it again.
-  std::map<int, std::map<Et, int>> m_descritos;
+  std::map<int, std::map<Et, NumeroLeido>> m_descritos;
 };
 
 // One number named as a cause: "línea 810, Numero total grupos huecos definidos: se ha leído "-7"

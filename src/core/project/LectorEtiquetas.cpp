@@ -207,10 +207,12 @@ class Lector {
   // The counted lists closed (CuentasLeidas.h): each total raised to the records the file
   // describes, the records it does not describe listed. The typologies of a single-family
   // building are the kind's own (ViviendasLeidas.h), whatever the file counts. The zones of a
-  // tertiary building were made by their total and by the records beyond it (RecintoActual).
+  // tertiary building were made by their total and by the records beyond it (RecintoActual), which
+  // must follow on from the total (ZonasSeguidas).
   void CierraListas() {
     if (m_tipoEdificio == 1 && m_tipologias.TotalLeido())
       m_ventilacion.UltimaTipologia = MenosUno(m_tipologias.Cierra(m_acota));
+    ZonasSeguidas();
     if (m_tipoEdificio == 2) m_zonas.Cierra(m_acota);
     for (auto& [etiqueta, tipos] : m_tiposEnvolvente)
       if (tipos.Lista.TotalLeido())
@@ -230,6 +232,22 @@ class Lector {
   // The label of the pair being handled, for a message: " en el dato "Latitud"".
   std::string DelDato() const {
     return m_et == Et::Ninguna ? "" : " en el dato \"" + NombreEtiqueta(m_et) + "\"";
+  }
+
+  // A whole number of any size, for a count a number beyond the integers may overflow: one beyond
+  // them (decimal digits only) is held at one beyond, INT_MAX + 1 or INT_MIN - 1, so that it is
+  // refused as a count of too many (or too few), never wrapped. Anything else as Entero.
+  long long EnteroAmplio() {
+    int v = 0;
+    if (TryStrToInt(*m_valor, v)) return Entero();
+    const size_t inicio = m_valor->find_first_not_of(" \t\r\n");  // the blanks StrToInt skips
+    if (inicio != std::string::npos) {
+      const bool negativo = (*m_valor)[inicio] == '-';
+      const size_t cifras = inicio + ((*m_valor)[inicio] == '-' || (*m_valor)[inicio] == '+' ? 1 : 0);
+      if (cifras < m_valor->size() && m_valor->find_first_not_of("0123456789", cifras) == std::string::npos)
+        return negativo ? static_cast<long long>(INT_MIN) - 1 : static_cast<long long>(INT_MAX) + 1;
+    }
+    return Entero();
   }
 
   // A whole number; those of a label with a domain held to it (ValoresLeidos.h), an option index
@@ -461,15 +479,20 @@ class Lector {
 
   void TerciarioItem(Et et) {
     if (et == Et::NumTotalRecintos) {
-      const int n = Entero();
-      const int zonas = Actual() ? n : (n < 0 ? -1 : n + 1);  // 2.2 counts zones from 0
+      // The list before, replaced now, is closed as at the end of the file.
+      ZonasSeguidas();
+      const long long n = EnteroAmplio();
+      const long long zonas = Actual() ? n : n + 1;  // 2.2 gives the number of the last zone, from 0
       if (zonas < 1)
         Falla("el número de recintos " + Cita(Texto()) + " no es válido: debe haber al menos uno");
       if (zonas > kMaxRecintosProyecto)
-        Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto));
-      CuentaRecintosCreados(zonas);
-      NuevosRecintos(zonas);
-      m_zonas.Total(Leido(), n, true);  // in either generation, the number of the last zone
+        Falla("el número de recintos " + Cita(Texto()) + " pasa de " + IntToStr(kMaxRecintosProyecto) +
+              (Actual() ? ""
+                        : " (se numeran desde 0: el último que se admite es el " +
+                              IntToStr(kMaxRecintosProyecto - 1) + ")"));
+      CuentaRecintosCreados(static_cast<int>(zonas));
+      NuevosRecintos(static_cast<int>(zonas));
+      m_zonas.Total(Leido(), static_cast<int>(n), true);  // in either generation, the number of the last zone
       return;
     }
     if (et == Et::NumDelRecinto) {
@@ -496,15 +519,19 @@ class Lector {
   // The zone of the current number, for a value of its record; nullptr when the number was said
   // before (listed, CuentasLeidas.h). A number beyond the zones the count made, within the zones
   // the program holds, makes the zones up to it, as a total below the records of another list is
-  // raised to them: its values are read, and the count's line lists the total taken at the end.
+  // raised to them: its values are read, and the count's line lists the total taken at the end,
+  // if the file describes the zones between (ZonasSeguidas; their records may come later).
   // A number below the first zone or beyond that limit, or one the file gives no count for, is
   // refused, naming the zone number and the zone count that may have caused it, as for an opening
   // group.
   Recinto* RecintoActual() {
-    if (m_numero == kSinValor) Falla("hay datos de un recinto antes de su número");
+    if (m_numeroLeido.Linea == 0) Falla("hay datos de un recinto antes de su número");
     const int primero = Actual() ? 1 : 0;
-    // The number as the file gives it (the 2.2 generation's is the zone's position).
-    const long long numero = static_cast<long long>(m_numero) + primero;
+    // The number as the file gives it (the 2.2 generation's is the zone's position), read again from
+    // its text: the current generation's position of a number of INT_MIN is held at INT_MIN.
+    long long numero = static_cast<long long>(m_numero) + primero;
+    if (int leido = 0; m_numeroLeido.Etiqueta == Et::NumDelRecinto && TryStrToInt(m_numeroLeido.Texto, leido))
+      numero = leido;
     if (m_numero >= m_edificio.GetNumRecintos() && m_numero < kMaxRecintosProyecto && m_zonas.TotalLeido()) {
       CuentaRecintosCreados(m_numero + 1 - m_edificio.GetNumRecintos());
       while (m_edificio.GetNumRecintos() <= m_numero) {
@@ -523,6 +550,27 @@ class Lector {
     }
     if (!m_zonas.Registro(static_cast<int>(numero), m_numeroLeido, m_acota)) return nullptr;
     return m_edificio.GetRecinto(m_numero);
+  }
+
+  // The zone list (its count and the records that follow) closed, by the next zone count or the
+  // end of the file: the zone numbers beyond the count must follow on from it. A count below the
+  // zone records the file holds (2 for the records of three zones) is raised to them at the end; but
+  // a number that leaves zones between the count and it that no record describes (a 30 typed for
+  // the 3 of three zones) would make those zones of initial values, 100 m2 each, and rate them as
+  // the building's. It is refused, as any zone number beyond the zones, naming the number's line
+  // first: the file holds nothing of the zones between, so the number is the likelier fault.
+  void ZonasSeguidas() const {
+    const std::optional<SaltoLista> salto = m_zonas.Salto();
+    if (!salto) return;
+    const int primero = Actual() ? 1 : 0;
+    const bool una = salto->Faltan.size() == 1;
+    throw ErrorLectura{
+        salto->Leido.Linea,
+        ConCausas("el recinto " + IntToStr(salto->Numero) + " no existe (hay " +
+                      IntToStr(static_cast<long long>(m_zonas.TotalTomado()) - primero + 1) +
+                      (primero == 0 ? ", numerados desde 0," : ",") + " y el fichero no describe " +
+                      (una ? "el recinto " : "los recintos ") + RangosNumeros(salto->Faltan) + ")",
+                  m_zonas.Causa(&salto->Leido))};
   }
 
   // `n` zones more made by the file, which may make no more than four times the zones the program
@@ -622,7 +670,7 @@ class Lector {
   // type already had that zone's areas after another zone number (listed, CuentasLeidas.h). One
   // the building does not hold is refused, naming the zone number and the zone count.
   Recinto* ZonaEnvolvente(const ListaContada& tipos) {
-    if (m_zona == kSinValor) Falla("hay superficies de un recinto antes de su número");
+    if (m_zonaLeida.Linea == 0) Falla("hay superficies de un recinto antes de su número");
     if (m_zona < 1 || m_zona > m_edificio.GetNumRecintos()) {
       std::vector<std::string> causas = {CitaNumero(m_zonaLeida)};
       if (m_tipoEdificio == 2)
@@ -727,7 +775,7 @@ class Lector {
   // group count that may have caused it: the number first when it can be no group's, else the
   // count.
   Huecos* GrupoActual() {
-    if (m_numero == kSinValor) Falla("hay datos de un grupo de huecos antes de su número");
+    if (m_numeroLeido.Linea == 0) Falla("hay datos de un grupo de huecos antes de su número");
     if (m_numero < 1 || m_numero > m_edificio.GetNumHuecos()) {
       std::vector<std::string> causas = m_grupos.Causa(&m_numeroLeido);
       if (m_numero >= 1 && causas.size() == 2) std::swap(causas[0], causas[1]);
@@ -1121,11 +1169,13 @@ class Lector {
   bool m_uRealNo = false;  // the file holds the U mode "No"
   TDate m_fecha;
   int m_tipologia = kSinValor;
-  int m_numero = kSinValor;      // the current number, shared by all sections
-  NumeroLeido m_numeroLeido;     // where m_numero was read
+  // The current number, shared by all sections, and where it was read (line 0: no number yet; the
+  // number itself may be any int, kSinValor included, and tells nothing of that).
+  int m_numero = kSinValor;
+  NumeroLeido m_numeroLeido;
   NumeroLeido m_tipologiaLeida;  // where m_tipologia was read
   NumeroLeido m_cuentaColumna;   // where the opening count of m_columna was read
-  NumeroLeido m_zonaLeida;       // where m_zona was read
+  NumeroLeido m_zonaLeida;       // where m_zona was read (none: no zone number yet)
   // The counted lists (CuentasLeidas.h): typologies, envelope types by their total's label, groups.
   ListaContada m_tipologias{"la tipología", "las tipologías", true, 6};
   struct TiposEnvolvente {

@@ -49,6 +49,11 @@
 //   counted that the file does not describe are listed with the replaced values; a refusal about
 //   a group, or about an opening's zone beyond its orientation's count, names the count (and the
 //   group number) it follows as the likely cause;
+// - the zone list of a tertiary building is counted the same way, but a zone number beyond the
+//   zone count is taken (and the count raised to it) only when the file describes every zone
+//   between the two; one that would leave zones between that no record describes is refused,
+//   naming the number's line and the count's, and so is a zone count beyond the zones the program
+//   holds, however far beyond the integers;
 // - the three cooling powers of a heating-and-cooling record, always written under the
 //   heat-pump labels, go back to the heat-pump fields unless the record's kind is cooling only,
 //   as the writer chose them (a record with no marked kind, such as seasonal efficiencies, keeps

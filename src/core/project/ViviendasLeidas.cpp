@@ -43,7 +43,7 @@ void UnaViviendaUnifamiliar(Edificio& edificio, const LineasViviendas& lineas,
   }
   if (variasTipologias) {
     // Each typology left out at the line of its dwellings.
-    for (int t = 2; t <= std::min(v.UltimaTipologia + 1, 6); ++t) {
+    for (int t = 2; t <= std::min(v.UltimaTipologia, 5) + 1; ++t) {
       TipologiaVivienda& tipologia = v.Tipologia(t);
       anota(viviendas + " (tipología " + texto(t) + ")", lineas.Viviendas[static_cast<size_t>(t - 1)],
             lineas.TextosViviendas[static_cast<size_t>(t - 1)],

@@ -298,6 +298,20 @@ TEST(CuentasLeidas, ARefusalNamesTheCountThatMayHaveCausedIt) {
       {"completo_terciario.txt", 686, "3",
        "Línea 686: el recinto 3 de un hueco no existe (el edificio tiene 3, numerados desde 0). La causa "
        "puede estar en la línea 200, Numero total recintos, que dice \"3\""},
+      // A number of INT_MIN is a number like any other, named as written (it is no mark of a number
+      // not read).
+      {kResidencial, 812, "-2147483648",
+       "Línea 814: el grupo de huecos -2147483648 no existe (hay 2). La causa puede estar en la línea 812, "
+       "Numero grupo huecos, que dice \"-2147483648\""},
+      {kTerciario, 202, "-2147483648",
+       "Línea 204: el recinto -2147483648 no existe (hay 3). La causa puede estar en la línea 202, Numero "
+       "del recinto, que dice \"-2147483648\""},
+      {kTerciario22, 202, "-2147483648",
+       "Línea 204: el recinto -2147483648 no existe (hay 3, numerados desde 0). La causa puede estar en la "
+       "línea 202, Numero del recinto, que dice \"-2147483648\""},
+      {kResidencial, 316, "-2147483648",
+       "Línea 318: el recinto -2147483648 no existe (el edificio tiene 1). La causa puede estar en la línea "
+       "316, Numero Recinto, que dice \"-2147483648\""},
       // No number: refused at the count's own line.
       {kResidencial, 810, "muchos", "Línea 810: se esperaba un número entero"},
       {kResidencial, 810, "", "Línea 810: se esperaba un número entero"},
@@ -354,16 +368,6 @@ TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
        200,
        200,
        {"3"}},
-      {kTerciario,
-       242,
-       "5",
-       {"Línea 200, Numero total recintos: se ha leído \"3\" y se toma 5, pues el fichero da valores hasta "
-        "el recinto 5 (línea 242).",
-        "Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que los recintos 3 y 4, que "
-        "el fichero no describe, tienen sus valores iniciales."},
-       200,
-       200,
-       {"5"}},
       {kTerciario,
        202,
        "2",
@@ -492,6 +496,201 @@ TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
   }
 }
 
+// A zone number beyond the zone count, in either generation: taken, and the count raised to it,
+// when the zone records of the file describe every zone between the two, wherever they come; a
+// number that would leave zones between that no record describes (a 30 typed for the 3 of three
+// zones: 27 zones of 100 m2 rated as the building's) is refused, naming the number's line and the
+// count's. A count replaced by another is closed first.
+TEST(CuentasLeidas, AZoneNumberBeyondTheCountIsTakenOnlyWhenTheFileDescribesTheZonesBetween) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Fixture;
+    std::vector<std::pair<int, std::string>> Cambios;  // value lines changed
+    std::vector<std::string> Insertadas;               // lines put before line 261, after the zones
+    const char* Dice;
+    bool Abre;
+    // Opened: the value lines of the fixture that give the building the message says.
+    std::vector<std::pair<int, std::string>> Como = {};
+  };
+  const Caso casos[] = {
+      // Zones 1 to 3, counted at line 200 and numbered at 202, 222 and 242.
+      {kTerciario,
+       {{242, "30"}},
+       {},
+       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29). La causa "
+       "puede estar en la línea 242, Numero del recinto, que dice \"30\", o en la línea 200, Numero total "
+       "recintos, que dice \"3\"",
+       false},
+      {kTerciario,
+       {{222, "30"}},
+       {},
+       "Línea 222: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29). La causa "
+       "puede estar en la línea 222, Numero del recinto, que dice \"30\", o en la línea 200",
+       false},
+      {kTerciario,
+       {{242, "5"}},
+       {},
+       "Línea 242: el recinto 5 no existe (hay 3, y el fichero no describe el recinto 4). La causa",
+       false},
+      {kTerciario,
+       {{200, "2"}, {242, "4"}},
+       {},
+       "Línea 242: el recinto 4 no existe (hay 2, y el fichero no describe el recinto 3). La causa puede "
+       "estar en la línea 242, Numero del recinto, que dice \"4\", o en la línea 200, Numero total recintos, "
+       "que dice \"2\"",
+       false},
+      // The zones of a list replaced by another zone count: the first list closed at the second count.
+      {kTerciario,
+       {{242, "30"}},
+       {"*[I] Numero total recintos.", "3"},
+       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29).",
+       false},
+      // Records that follow on from the count: raised to them.
+      {kTerciario,
+       {{200, "2"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"2\" y se toma 3, pues el fichero da valores hasta el "
+       "recinto 3 (línea 242).",
+       true},
+      {kTerciario,
+       {{200, "1"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"1\" y se toma 3, pues el fichero da valores hasta el "
+       "recinto 3 (línea 242).",
+       true},
+      // ... the zone between described after the one beyond it.
+      {kTerciario,
+       {{200, "1"}, {222, "3"}, {242, "2"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"1\" y se toma 3, pues el fichero da valores hasta el "
+       "recinto 3 (línea 222).",
+       true,
+       {{222, "3"}, {242, "2"}}},
+      // ... a count above its records stays as it is: the zone it counts and no record describes is
+      // supposed.
+      {kTerciario,
+       {{242, "4"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que el recinto 3, que el "
+       "fichero no describe, tiene sus valores iniciales.",
+       true,
+       {{200, "4"}, {242, "4"}}},
+      // The 2.2 generation: zones 0 to 2, counted by the last one at line 200, numbered at 202, 222
+      // and 242.
+      {kTerciario22,
+       {{242, "30"}},
+       {},
+       "Línea 242: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
+       "3 a 29). La causa puede estar en la línea 242, Numero del recinto, que dice \"30\", o en la línea "
+       "200, Numero total recintos, que dice \"2\"",
+       false},
+      {kTerciario22,
+       {{222, "30"}},
+       {},
+       "Línea 222: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
+       "3 a 29).",
+       false},
+      {kTerciario22,
+       {{242, "4"}},
+       {},
+       "Línea 242: el recinto 4 no existe (hay 3, numerados desde 0, y el fichero no describe el recinto 3).",
+       false},
+      {kTerciario22,
+       {{242, "30"}},
+       {"*[I] Numero total recintos", "2"},
+       "Línea 242: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
+       "3 a 29).",
+       false},
+      {kTerciario22,
+       {{200, "0"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"0\" y se toma 2, pues el fichero da valores hasta el "
+       "recinto 2 (línea 242).",
+       true,
+       {{200, "2"}}},
+      {kTerciario22,
+       {{200, "0"}, {222, "2"}, {242, "1"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"0\" y se toma 2, pues el fichero da valores hasta el "
+       "recinto 2 (línea 222).",
+       true,
+       {{200, "2"}, {222, "2"}, {242, "1"}}},
+      {kTerciario22,
+       {{242, "3"}},
+       {},
+       "Línea 200, Numero total recintos: se ha leído \"2\" y se ha supuesto que el recinto 2, que el "
+       "fichero no describe, tiene sus valores iniciales.",
+       true,
+       {{200, "3"}, {242, "3"}}},
+  };
+  auto lineasDe = [](const char* fixture, const std::vector<std::pair<int, std::string>>& cambios,
+                     const std::vector<std::string>& insertadas) {
+    std::vector<std::string> lineas = LineasFixture(fixture);
+    for (const auto& [linea, valor] : cambios) lineas.at(static_cast<size_t>(linea) - 1) = valor;
+    return Reemplaza(lineas, 261, 260, insertadas);
+  };
+  for (const Caso& c : casos) {
+    std::string cambios;
+    for (const auto& [linea, valor] : c.Cambios) cambios += " " + std::to_string(linea) + " = " + valor;
+    SCOPED_TRACE(std::string(c.Fixture) + cambios);
+    const Apertura a = Abre(lineasDe(c.Fixture, c.Cambios, c.Insertadas));
+    EXPECT_NE(a.Caja.find(c.Dice), std::string::npos) << a.Caja;
+    EXPECT_EQ(a.Abierto, c.Abre) << a.Caja;
+    if (!a.Abierto || !c.Abre) continue;
+    const Apertura igual = Abre(lineasDe(c.Fixture, c.Como, {}));
+    ASSERT_TRUE(igual.Abierto) << igual.Caja;
+    EXPECT_EQ(a.Guardado, igual.Guardado);
+  }
+}
+
+// A zone total beyond the zones the program holds (200), or below one zone, in either generation,
+// however far beyond the integers: refused at its line at once, never wrapped (the 2.2 generation
+// gives the number of the last zone, from 0, so that 2147483647 would be one zone more than the
+// integers hold).
+TEST(CuentasLeidas, AZoneTotalBeyondTheProgramsZonesIsRefusedAtItsLine) {
+  const ScopedDecimalSeparator coma(',');
+  struct Caso {
+    const char* Fixture;
+    const char* Valor;
+    const char* Dice;  // after "Línea 200: el número de recintos "<Valor>" "; nullptr: opened
+  };
+  const char* kDemasiados = "pasa de 200";
+  const char* kDemasiados22 = "pasa de 200 (se numeran desde 0: el último que se admite es el 199)";
+  const char* kNinguno = "no es válido: debe haber al menos uno";
+  const Caso casos[] = {
+      {kTerciario, "2147483647", kDemasiados},
+      {kTerciario, "2147483648", kDemasiados},
+      {kTerciario, "1000000000000", kDemasiados},
+      {kTerciario, " +1000000000000", kDemasiados},
+      {kTerciario, "201", kDemasiados},
+      {kTerciario, "200", nullptr},
+      {kTerciario, "-2147483648", kNinguno},
+      {kTerciario, "-2147483649", kNinguno},
+      {kTerciario, "0", kNinguno},
+      {kTerciario22, "2147483647", kDemasiados22},
+      {kTerciario22, "2147483648", kDemasiados22},
+      {kTerciario22, "1000000000000", kDemasiados22},
+      {kTerciario22, "200", kDemasiados22},
+      {kTerciario22, "199", nullptr},
+      {kTerciario22, "-2147483648", kNinguno},
+      {kTerciario22, "-1000000000000", kNinguno},
+      {kTerciario22, "-1", kNinguno},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Fixture) + " 200 = " + c.Valor);
+    const Apertura a = Abre(Cambiada(c.Fixture, 200, c.Valor));
+    EXPECT_EQ(a.Abierto, c.Dice == nullptr) << a.Caja;
+    // The most zones the program holds: those the file does not describe are supposed.
+    const std::string dice =
+        c.Dice == nullptr ? "Línea 200, Numero total recintos: se ha leído \"" + std::string(c.Valor) +
+                                "\" y se ha supuesto que los recintos " +
+                                (c.Fixture == kTerciario ? "4 a 200" : "3 a 199") +
+                                ", que el fichero no describe, tienen sus valores iniciales."
+                          : "Línea 200: el número de recintos \"" + std::string(c.Valor) + "\" " + c.Dice;
+    EXPECT_NE(a.Caja.find(dice), std::string::npos) << dice << "\n" << a.Caja;
+  }
+}
+
 TEST(CuentasLeidas, RecordNumbersAreNamedAsRanges) {
   EXPECT_EQ(RangosNumeros({1}), "1");
   EXPECT_EQ(RangosNumeros({1, 3}), "1 y 3");
@@ -590,16 +789,29 @@ std::vector<std::string> FixturesEnteras() {
   return enteras;
 }
 
-class CuentasCambiadas : public ::testing::TestWithParam<std::string> {};
+// Each count or record number of a file set, one at a time, to the integer limits and beyond them:
+// 2147483647, 2147483648, -2147483648 and 10^12 (a count written as a real keeps its decimals).
+std::vector<Cambio> ExtremosDe(const std::vector<std::string>& lineas) {
+  std::vector<Cambio> cambios;
+  for (size_t i = 0; i + 1 < lineas.size(); ++i) {
+    if (!EsCuenta(lineas[i])) continue;
+    const std::string& texto = lineas[i + 1];
+    const size_t coma = texto.find(',');
+    int v = 0;
+    if (!TryStrToInt(texto.substr(0, coma), v)) continue;
+    const std::string decimales = coma == std::string::npos ? "" : texto.substr(coma);
+    for (const char* extremo : {"2147483647", "2147483648", "-2147483648", "1000000000000"})
+      cambios.push_back({static_cast<int>(i) + 2, extremo + decimales});
+  }
+  return cambios;
+}
 
-// Every count and record number of a whole fixture changed one at a time, through the open: the
-// change is named at its line (the open refuses the file saying that line, or lists it, or lists
-// it otherwise than for the file as it is), or the building is the file's as written (its save is
-// the file's, or differs only in the value changed, as written). A change that makes another
-// building without a word fails.
-TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
-  const ScopedDecimalSeparator coma(',');
-  const std::vector<std::string> lineas = LineasFixture(GetParam());
+// Each change of `cambios` to the whole file `lineas`, through the open: the change is named at its
+// line (the open refuses the file saying that line, or lists it, or lists it otherwise than for the
+// file as it is), or the building is the file's as written (its save is the file's, or differs only
+// in the value changed, as written). A change that makes another building without a word fails.
+void CadaCambioSeNombraOQuedaComoEscrito(const std::vector<std::string>& lineas,
+                                         const std::vector<Cambio>& cambios) {
   const Apertura sano = Abre(lineas);
   ASSERT_TRUE(sano.Abierto) << sano.Caja;
   const std::vector<std::string> guardadas = LineasGuardadas(sano.Guardado);
@@ -608,8 +820,6 @@ TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
   if (lineas[1] == marcas::kVersionActual) {
     ASSERT_EQ(guardadas.size(), lineas.size());
   }
-  const std::vector<Cambio> cambios = CambiosDe(lineas);
-  EXPECT_GT(cambios.size(), 100u);
   int nombrados = 0, comoEscritos = 0;  // changes named at their line; read as written
   for (const Cambio& c : cambios) {
     const std::string& etiqueta = lineas.at(static_cast<size_t>(c.Linea) - 2);
@@ -632,10 +842,31 @@ TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
     EXPECT_TRUE(comoEscrito) << "another building, unsaid:\n" << a.Caja;
   }
   // In the test's report (--gtest_output): the changes made, named, read as written, and silent.
-  RecordProperty("cambios", static_cast<int>(cambios.size()));
-  RecordProperty("nombrados", nombrados);
-  RecordProperty("como_escritos", comoEscritos);
-  RecordProperty("callados", static_cast<int>(cambios.size()) - nombrados - comoEscritos);
+  ::testing::Test::RecordProperty("cambios", static_cast<int>(cambios.size()));
+  ::testing::Test::RecordProperty("nombrados", nombrados);
+  ::testing::Test::RecordProperty("como_escritos", comoEscritos);
+  ::testing::Test::RecordProperty("callados", static_cast<int>(cambios.size()) - nombrados - comoEscritos);
+}
+
+class CuentasCambiadas : public ::testing::TestWithParam<std::string> {};
+
+// Every count and record number of a whole fixture changed one at a time by one, to 0, or to the
+// number said before (CambiosDe).
+TEST_P(CuentasCambiadas, EachIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  const std::vector<std::string> lineas = LineasFixture(GetParam());
+  const std::vector<Cambio> cambios = CambiosDe(lineas);
+  EXPECT_GT(cambios.size(), 100u);
+  CadaCambioSeNombraOQuedaComoEscrito(lineas, cambios);
+}
+
+// Every count and record number of a whole fixture set to the integer limits and beyond: each is
+// refused or listed at its line at once, or read as written; none wraps (the sanitizers' build
+// reports an overflow) or makes records without end.
+TEST_P(CuentasCambiadas, EachAtTheIntegerLimitsIsNamedAtItsLineOrTheBuildingIsTheFilesAsWritten) {
+  const ScopedDecimalSeparator coma(',');
+  const std::vector<std::string> lineas = LineasFixture(GetParam());
+  CadaCambioSeNombraOQuedaComoEscrito(lineas, ExtremosDe(lineas));
 }
 
 std::string NombreDePrueba(const ::testing::TestParamInfo<std::string>& info) {
