@@ -41,27 +41,15 @@ class CertificadoAcumuladorTest : public RecorridoPrueba {
   }
 
   // The certificate printed from "Resultados", saved as `nombre`.docx.
-  Textos Certificado(TForm1* form, const std::string& nombre) {
+  Textos CertificadoDeResultados(TForm1* form, const std::string& nombre) {
     Textos textos;
     En<TResultadosT>(
         "Resultados",
         [&](TResultadosT& r) {
-          driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
-            const size_t antes = documentos.size();
-            TestDriver::Click(d.BB_Imprimir);
-            EXPECT_EQ(d.Caption(), "Documento escrito") << nombre << "\n" << Mensajes();
-            if (documentos.size() == antes + 1) {
-              textos = d.Documento()->Textos();
-              std::filesystem::copy_file(documentos.back(), Capturas() + "/" + nombre + ".docx",
-                                         std::filesystem::copy_options::overwrite_existing);
-            }
-            TestDriver::Click(d.BitBtn1);
-          });
-          TestDriver::Click(r.SBImpresor);
+          textos = Certificado(r.SBImpresor, nombre);
           TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
-    EXPECT_FALSE(textos.empty()) << nombre;
     return textos;
   }
 
@@ -108,7 +96,7 @@ TEST_F(CertificadoAcumuladorTest, TheCertificateNamesATankOnlyWhereTheRatingCoun
       EXPECT_NE(mensajesApertura.find(listado + "\"" + c.Bandera + "\" como \"No\"."), std::string::npos)
           << mensajesApertura;
     }
-    const Textos t = Certificado(form, std::string("Certificado-Acumulador-") + c.Nombre);
+    const Textos t = CertificadoDeResultados(form, std::string("Certificado-Acumulador-") + c.Nombre);
     EXPECT_EQ(Clase(t), c.Clase);
     // The boiler's tank (150 litres) is named with its lines only when counted; the combined boiler's
     // (200 litres, "Si") always is, the heat pump's ("No") never.

@@ -63,25 +63,6 @@ class LugarDelEdificioTest : public RecorridoPrueba {
     EXPECT_EQ(Mensajes(), "");
   }
 
-  // The certificate printed from the dialog that `boton` opens, saved as `nombre`.docx.
-  Textos Certificado(TControl* boton, const std::string& nombre) {
-    Textos textos;
-    driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
-      const size_t antes = documentos.size();
-      TestDriver::Click(d.BB_Imprimir);
-      EXPECT_EQ(d.Caption(), "Documento escrito") << nombre << "\n" << Mensajes();
-      if (documentos.size() == antes + 1) {
-        textos = d.Documento()->Textos();
-        std::filesystem::copy_file(documentos.back(), Capturas() + "/" + nombre + ".docx",
-                                   std::filesystem::copy_options::overwrite_existing);
-      }
-      TestDriver::Click(d.BitBtn1);
-    });
-    TestDriver::Click(boton);
-    EXPECT_FALSE(textos.empty()) << nombre;
-    return textos;
-  }
-
   // What the HE1 window shows of its check: both methods' verdicts, the general method's demands
   // against the reference building, its chart.
   static Textos HE1(THE1& f) {

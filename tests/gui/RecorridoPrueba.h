@@ -81,6 +81,25 @@ class RecorridoPrueba : public Form1Test {
     const std::string destino = Capturas() + "/" + nombre + ".png";
     EXPECT_TRUE(control->SaveGrab(destino)) << destino;
   }
+  // The document printed from the report dialog that `boton` opens (its first report, the
+  // certificate), saved as `nombre`.docx under Capturas(): its lines, empty when none was written.
+  std::vector<std::string> Certificado(TControl* boton, const std::string& nombre) {
+    std::vector<std::string> textos;
+    driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+      const size_t antes = documentos.size();
+      TestDriver::Click(d.BB_Imprimir);
+      EXPECT_EQ(d.Caption(), "Documento escrito") << nombre << "\n" << Mensajes();
+      if (documentos.size() == antes + 1) {
+        textos = d.Documento()->Textos();
+        std::filesystem::copy_file(documentos.back(), Capturas() + "/" + nombre + ".docx",
+                                   std::filesystem::copy_options::overwrite_existing);
+      }
+      TestDriver::Click(d.BitBtn1);
+    });
+    TestDriver::Click(boton);
+    EXPECT_FALSE(textos.empty()) << nombre;
+    return textos;
+  }
   static void Escribe(TEdit* edit, const std::string& texto, TWinControl* siguiente) {
     ASSERT_NE(edit, nullptr);
     TestDriver::Type(edit, texto);

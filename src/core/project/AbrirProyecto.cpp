@@ -918,11 +918,10 @@ MejoradosApartados QuitaTemporalesDelProyecto(const std::string& base, const std
   if (!deOtro) RemoveStaleTemporaries(base, EsInicioDeProyecto, conserva(base));
   MejoradosApartados r;
   for (const auto& [de, id] : aparte) {
-    MarcaGuardado marca;
-    marca.Hay = true;
-    marca.Id = id;
-    marca.Papel = PapelGuardado::BaseConMejorado;
-    const auto entero = [&marca](const std::string& b) { return MejoradoDeEsteGuardado(marca, b); };
+    const auto entero = [&id](const std::string& b) {
+      const MarcaGuardado m = LeeMarca(b);
+      return m.Hay && m.Papel == PapelGuardado::Mejorado && m.Id == id;
+    };
     std::string temporal, fichero, error;
     if (PonAparte(de, entero, temporal, fichero, error)) {
       r.Apartados.push_back(fichero);
