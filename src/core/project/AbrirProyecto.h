@@ -84,35 +84,6 @@ std::string ProyectoDeCompanero(const std::string& ruta);
 // or saved by. Empty when `base` does not end in ".txt".
 std::string CompaneroProyecto(const std::string& base);
 
-// What a clean-up of a project's temporary files did with the improved buildings of cut saves that
-// it found whole, that no file holds and whose save's base file is gone from the disk (replaced by a
-// later save, restored from a copy, removed): each is put beside the project under a name of its
-// own, as the open puts one it cannot finish (TerminaCorte), and none is removed.
-struct MejoradosApartados {
-  std::vector<std::string> Apartados;    // the files they are in now, beside the project
-  std::vector<std::string> Conservados;  // temporary files that could not be put aside, kept as they are
-  std::string Error;                     // why the last of those could not
-  bool Vacio() const { return Apartados.empty() && Conservados.empty(); }
-};
-// What the user is told of them (a paragraph for the box of an open or a save); empty when none.
-std::string AvisoApartados(const MejoradosApartados& apartados);
-
-// Removes the temporary files that saves of the project cut short left beside its base file `base`
-// and its companion `companero` (none when empty), as RemoveStaleTemporaries takes them (files of
-// the user's that begin as a project file and no writer holds), but never one that holds whole the
-// improved building of a save whose base file was on the disk, when no file holds that building:
-// - one whose save's base file is on the disk (the project's, or that of the project whose
-//   companion `base` is) stays hidden: the open of that base file finishes its save;
-// - one whose save's base file is gone goes beside the project under a name of its own
-//   (MejoradosApartados), unless that save's base file is still in a temporary file beside the
-//   project's base file: a save cut before its first rename, which changed nothing;
-// - none of a base name that is another project's companion ("casa_M.txt" beside "casa.txt"), or
-//   whose file was saved as an improved building, is removed: they may be what finishes that
-//   project's save.
-// Temporary files that hold no whole building (cut while written) and copies of a building a file
-// holds go. Every open and save of a project removes its leftovers through this.
-MejoradosApartados QuitaTemporalesDelProyecto(const std::string& base, const std::string& companero);
-
 // The records of one file beyond their domain, and the message that lists those of every file.
 struct EquiposImposiblesFichero {
   std::string Fichero;
@@ -191,11 +162,13 @@ void ReiniciaRegistrosLectura(Edificio& edificio);
 //   a temporary file by a save cut between its two renames: the open finishes that save (renames
 //   it over the companion while it holds the folders alone) and reads the pair (AvisoParInforma).
 //   That save's improved building is told by its mark's id, so a base file edited by hand since
-//   still finds it. A companion whose mark says it holds a base building (saved or copied there on
-//   its own: no save of the project writes one there) is never replaced, whatever the files' times:
-//   it is read as below, and the cut save's improved building goes beside the project under a name
-//   of its own, as it does when the rename fails; when even that fails, the temporary file stays
-//   and the message says where;
+//   still finds it, and checked whole by its own bytes. It replaces only the file that save was
+//   replacing, as the base file's mark records it (or nothing): a file saved, copied, restored or
+//   edited at the companion's name after the cut, or one a mark of an earlier release does not
+//   say, is never replaced, whatever the files' times; it is read as below, and the cut save's
+//   improved building goes beside the project under a name of its own, as it does when the rename
+//   fails; when even that fails, the temporary file stays and the message says where (LeePar,
+//   ParProyecto.h);
 // - the base file saved without an improved building beside a companion: the companion is not
 //   read (it is not removed either);
 // - the base file saved with an improved building whose companion is missing: the base alone;

@@ -14,6 +14,7 @@
 #include "core/project/AbrirProyecto.h"
 #include "core/project/EscritorProyecto.h"
 #include "core/project/MarcaGuardado.h"
+#include "core/project/ParProyecto.h"
 
 namespace {
 
@@ -190,26 +191,56 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
   // The companion this save removes (see below) is looked at as a file it replaces.
   const std::string borra = gestor.m_nuevo == nullptr && FileExists(companero) ? companero : "";
   if (auto negado = NoReemplazables(reemplaza, borra)) return *negado;
-  // Both files end with the mark of this save, so that the open tells them from another save's.
-  MarcaPar(pendientes[0]->Bytes, pendientes.size() > 1 ? &pendientes[1]->Bytes : nullptr);
+  // Both files end with the mark of this save, so that the open tells them from another save's. The
+  // base file's, when the project has an improved building, says what this save replaces at the
+  // companion's name (ReemplazadoEn): looked at now, and again once the folders are held.
+  const bool conMejorado = pendientes.size() > 1;
+  std::string cuerpoBase = pendientes[0]->Bytes;
+  const std::string id = IdGuardado(cuerpoBase, conMejorado ? &pendientes[1]->Bytes : nullptr);
+  Reemplazado sobre;
+  if (conMejorado) {
+    sobre = ReemplazadoEn(companero);
+    pendientes[0]->Bytes = ConMarcaBase(cuerpoBase, id, sobre);
+    pendientes[1]->Bytes = ConMarcaMejorado(pendientes[1]->Bytes, id);
+  } else {
+    pendientes[0]->Bytes = ConMarca(cuerpoBase, id, PapelGuardado::BaseSinMejorado);
+  }
   if (!AceptaTextosAlterados(alterados) || !AceptaReemplazarCambiados(pendientes)) return Cancelado();
 
   // Every file is written whole to its temporary file and synced to the disk before any replaces
   // its old one: a save cut short before the renames leaves the project as the last save left it.
-  for (auto& p : pendientes) {
+  const auto escribe = [&base, &pendientes](Pendiente& p) {
     // An improved building saved for the first time is kept as the user keeps the base file (a
     // project kept private stays private whole).
-    const std::string permisosDe = &p == &pendientes.front() ? "" : base;
-    if (!p->Fichero.Open(p->Ruta, permisosDe)) return FallaSinCambios(p->Ruta, p->Fichero);
-    p->Fichero.WriteRaw(p->Bytes);
-    if (!p->Fichero.Sync()) return FallaSinCambios(p->Ruta, p->Fichero);
-  }
+    const std::string permisosDe = &p == pendientes.front().get() ? "" : base;
+    if (!p.Fichero.Open(p.Ruta, permisosDe)) return false;
+    p.Fichero.WriteRaw(p.Bytes);
+    return p.Fichero.Sync();
+  };
+  for (auto& p : pendientes)
+    if (!escribe(*p)) return FallaSinCambios(p->Ruta, p->Fichero);
   // The renames follow each other, with both names held against other saves and opens, so that no
   // other save's rename comes between them and no open reads one file before them and one after.
   FolderLock proyecto;
   std::string ocupado;
   if (!proyecto.Lock({base, companero}, FolderLock::Mode::Exclusive, ocupado))
     return Falla(base, ocupado + kNadaCambiado);
+  if (conMejorado) {
+    // What stands at the companion's name now that no other save can put anything there before
+    // this one's rename is the file this save replaces: should the save be cut between its
+    // renames, the open finishes it over that file alone, and keeps whatever else it finds there.
+    // Another program changed it while the files were written: the base file is written again.
+    if (const Reemplazado ahora = ReemplazadoEn(companero);
+        ahora.Lo != sobre.Lo || ahora.Huella != sobre.Huella) {
+      Pendiente& b = *pendientes.front();
+      b.Fichero.Abandon();
+      b.Bytes = ConMarcaBase(cuerpoBase, id, ahora);
+      if (!escribe(b)) {
+        proyecto.Unlock();
+        return FallaSinCambios(b.Ruta, b.Fichero);
+      }
+    }
+  }
   ResultadoGuardado r;
   // The files on the disk that are this save's, as the program wrote them.
   const auto recuerda = [&r, &pendientes] {
@@ -235,14 +266,15 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
         "que lo tenía; al abrir el proyecto volvería a aparecer.",
         r.Ficheros);
   }
+  // Saves of this project that were cut short left their temporary files behind. They go once
+  // this save has replaced both files, while the folders are still held: until then, one may be
+  // what finishes a cut save, and no other save or open decides on them at the same time. None
+  // that holds whole a building no file holds goes (QuitaTemporalesDelProyecto): the improved
+  // building of a cut save whose base file this save has just replaced is put beside the project
+  // under a name of its own, and the user is told where.
+  const MejoradosApartados apartados = QuitaTemporalesDelProyecto(base, companero);
   proyecto.Unlock();
   SyncFolders({base, companero});
-  // Saves of this project that were cut short left their temporary files behind. They go once
-  // this save has replaced both files: until then, one may be what finishes a cut save. None that
-  // holds whole a building no file holds goes (QuitaTemporalesDelProyecto): the improved building of
-  // a cut save whose base file this save has just replaced is put beside the project under a name
-  // of its own, and the user is told where.
-  const MejoradosApartados apartados = QuitaTemporalesDelProyecto(base, companero);
   if (!apartados.Vacio())
     MessageBox("El proyecto se ha guardado.\n\n" + AvisoApartados(apartados),
                apartados.Conservados.empty() ? "Aclaración" : "Atención",

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "core/platform/text/Files.h"
 #include "core/platform/text/Fnv.h"
 #include "core/project/EtiquetasProyecto.h"
 
@@ -76,6 +78,32 @@ bool EsId(std::string_view texto) {
   return true;
 }
 
+// The facts after the role: " sobre <hash>" or " sobre nada" after a base with an improved
+// building, " cuerpo <hash>" after a companion, or nothing (a mark of an earlier release). False
+// when the rest is none of them.
+constexpr std::string_view kSobre = " sobre ", kNada = "nada", kCuerpo = " cuerpo ";
+
+bool LeeHechos(std::string_view resto, MarcaGuardado& marca) {
+  if (resto.empty()) return true;
+  if (marca.Papel == PapelGuardado::BaseConMejorado && resto.starts_with(kSobre)) {
+    const std::string_view valor = resto.substr(kSobre.size());
+    if (valor == kNada) {
+      marca.Sobre.Lo = Reemplazado::Que::Nada;
+      return true;
+    }
+    if (!EsId(valor)) return false;
+    marca.Sobre = {Reemplazado::Que::Fichero, std::string(valor)};
+    return true;
+  }
+  if (marca.Papel == PapelGuardado::Mejorado && resto.starts_with(kCuerpo)) {
+    const std::string_view valor = resto.substr(kCuerpo.size());
+    if (!EsId(valor)) return false;
+    marca.Cuerpo = std::string(valor);
+    return true;
+  }
+  return false;
+}
+
 // The mark and where its label line begins; npos when there is none.
 MarcaGuardado Busca(std::string_view bytes, size_t& inicioMarca) {
   inicioMarca = std::string_view::npos;
@@ -88,11 +116,16 @@ MarcaGuardado Busca(std::string_view bytes, size_t& inicioMarca) {
     return marca;
   const std::string_view papel = valor.substr(kDigitosId + 1);
   for (const TextoPapel& p : kPapeles) {
-    if (p.Texto != papel) continue;
-    marca.Hay = true;
-    marca.Id = std::string(valor.substr(0, kDigitosId));
-    marca.Papel = p.Papel;
+    // The role whole: "mejorado" is not the end of "base con mejorado".
+    if (!papel.starts_with(p.Texto) || (papel.size() > p.Texto.size() && papel[p.Texto.size()] != ' '))
+      continue;
+    MarcaGuardado leida;
+    leida.Papel = p.Papel;
+    if (!LeeHechos(papel.substr(p.Texto.size()), leida)) continue;
+    leida.Hay = true;
+    leida.Id = std::string(valor.substr(0, kDigitosId));
     inicioMarca = inicio[1];
+    return leida;
   }
   return marca;
 }
@@ -113,18 +146,59 @@ std::string IdGuardado(std::string_view base, const std::string* mejorado) {
   return h.Texto();
 }
 
-std::string ConMarca(const std::string& bytes, const std::string& id, PapelGuardado papel) {
-  std::string texto = bytes + kEtiquetaGuardado + "\r\n" + id;
-  for (const TextoPapel& p : kPapeles)
-    if (p.Papel == papel) texto += " " + std::string(p.Texto);
-  return texto + "\r\n";
+std::string HuellaBytes(std::string_view bytes) {
+  DosHashes h;
+  h.Suma(bytes);
+  return h.Texto();
 }
 
-void MarcaPar(std::string& base, std::string* mejorado) {
+Reemplazado ReemplazadoEn(const std::string& companero) {
+  std::string bytes;
+  if (ReadFileBytes(companero, bytes)) return {Reemplazado::Que::Fichero, HuellaBytes(bytes)};
+  // Nothing at the name, or a link to nothing: nothing the save replaces.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::status(companero, ec))) return {Reemplazado::Que::Nada, ""};
+  return {};
+}
+
+namespace {
+
+std::string ConValor(const std::string& bytes, const std::string& valor) {
+  return bytes + kEtiquetaGuardado + "\r\n" + valor + "\r\n";
+}
+
+std::string TextoDe(PapelGuardado papel) {
+  for (const TextoPapel& p : kPapeles)
+    if (p.Papel == papel) return std::string(p.Texto);
+  return "";
+}
+
+}  // namespace
+
+std::string ConMarca(const std::string& bytes, const std::string& id, PapelGuardado papel) {
+  return ConValor(bytes, id + " " + TextoDe(papel));
+}
+
+std::string ConMarcaBase(const std::string& bytes, const std::string& id, const Reemplazado& sobre) {
+  std::string valor = id + " " + TextoDe(PapelGuardado::BaseConMejorado);
+  if (sobre.Lo == Reemplazado::Que::Nada) valor += std::string(kSobre) + std::string(kNada);
+  if (sobre.Lo == Reemplazado::Que::Fichero) valor += std::string(kSobre) + sobre.Huella;
+  return ConValor(bytes, valor);
+}
+
+std::string ConMarcaMejorado(const std::string& bytes, const std::string& id) {
+  return ConValor(bytes,
+                  id + " " + TextoDe(PapelGuardado::Mejorado) + std::string(kCuerpo) + HuellaBytes(bytes));
+}
+
+void MarcaPar(std::string& base, std::string* mejorado, const Reemplazado& sobre) {
   const std::string id = IdGuardado(base, mejorado);
-  base = ConMarca(base, id,
-                  mejorado != nullptr ? PapelGuardado::BaseConMejorado : PapelGuardado::BaseSinMejorado);
-  if (mejorado != nullptr) *mejorado = ConMarca(*mejorado, id, PapelGuardado::Mejorado);
+  if (mejorado == nullptr) {
+    base = ConMarca(base, id, PapelGuardado::BaseSinMejorado);
+    return;
+  }
+  base = ConMarcaBase(base, id, sobre);
+  *mejorado = ConMarcaMejorado(*mejorado, id);
 }
 
 MarcaGuardado LeeMarca(std::string_view bytes) {
@@ -138,10 +212,16 @@ std::string_view SinMarca(std::string_view bytes) {
   return inicio == std::string_view::npos ? bytes : bytes.substr(0, inicio);
 }
 
+bool CuerpoEntero(std::string_view bytes) {
+  size_t inicio = 0;
+  const MarcaGuardado m = Busca(bytes, inicio);
+  return m.Cuerpo.empty() || HuellaBytes(bytes.substr(0, inicio)) == m.Cuerpo;
+}
+
 bool MejoradoDeEsteGuardado(const MarcaGuardado& base, std::string_view mejorado) {
   const MarcaGuardado m = LeeMarca(mejorado);
   return base.Hay && m.Hay && base.Papel == PapelGuardado::BaseConMejorado &&
-         m.Papel == PapelGuardado::Mejorado && base.Id == m.Id;
+         m.Papel == PapelGuardado::Mejorado && base.Id == m.Id && CuerpoEntero(mejorado);
 }
 
 bool MejoradoDeEsteGuardado(std::string_view base, std::string_view mejorado) {

@@ -6,7 +6,9 @@
 // is one save's however either file was edited since, as the pair in its places is. Each on a
 // block of dwellings, a tertiary building of several zones with its improved building, and a
 // project read from files of an earlier release.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@
 #include "core/project/AbrirProyecto.h"
 #include "core/project/GuardarProyecto.h"
 #include "core/project/MarcaGuardado.h"
+#include "core/project/ParProyecto.h"
 #include "core/project/ProyectoPruebas.h"
 
 namespace {
@@ -110,19 +113,15 @@ int MataAntesDelSegundoRenombre(WriteStep paso, const std::string& destino) {
   return 0;
 }
 
-// In `carpeta`: the project `nombre` + ".txt" saved as "uno", then saved as "dos" by a program
-// killed between the two renames. Gives the hidden file that holds the improved building of "dos".
-std::string GuardaYCorta(GestorEdifActivo& gestor, const CarpetaTemporal& carpeta,
-                         const std::string& nombre = "casa") {
-  const std::string base = carpeta / (nombre + ".txt");
+// The project of `gestor` saved as `base` by a program killed between the two renames. Gives the
+// hidden file that holds the improved building of that save.
+std::string CortaGuardado(GestorEdifActivo& gestor, const std::string& base,
+                          WriteStepHook corte = MataAntesDelSegundoRenombre) {
   ScopedMessageRecorder respuestas;
-  Marca(gestor, "uno");
-  EXPECT_EQ(GuardaProyecto(gestor, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
-  Marca(gestor, "dos");
   const pid_t hijo = fork();
   EXPECT_GE(hijo, 0);
   if (hijo == 0) {
-    SetWriteStepHook(MataAntesDelSegundoRenombre);
+    SetWriteStepHook(corte);
     GuardaProyecto(gestor, base, pruebas::Fecha());
     _exit(1);  // not cut
   }
@@ -130,13 +129,29 @@ std::string GuardaYCorta(GestorEdifActivo& gestor, const CarpetaTemporal& carpet
   EXPECT_EQ(waitpid(hijo, &estado, 0), hijo);
   EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the save was not cut";
   // The program that was killed is gone, and what it read or wrote with it: a new one starts.
-  for (const char* f : {".txt", "_M.txt"}) RecuerdaContenido(carpeta / (nombre + f), "");
-  const std::vector<std::string> ocultos = Ocultos(carpeta.Ruta());
+  RecuerdaContenido(base, "");
+  RecuerdaContenido(CompaneroProyecto(base), "");
+  const std::vector<std::string> ocultos = Ocultos(fs::path(base).parent_path().string());
   EXPECT_EQ(ocultos.size(), 1u);
   if (ocultos.size() != 1) return "";
   EXPECT_TRUE(MejoradoDeEsteGuardado(pruebas::LeeBytes(base), pruebas::LeeBytes(ocultos[0])));
-  EXPECT_EQ(LeeMarca(pruebas::LeeBytes(carpeta / (nombre + "_M.txt"))).Papel, PapelGuardado::Mejorado);
   return ocultos[0];
+}
+
+// In `carpeta`: the project `nombre` + ".txt" saved as "uno", then saved as "dos" by a program
+// killed between the two renames. Gives the hidden file that holds the improved building of "dos".
+std::string GuardaYCorta(GestorEdifActivo& gestor, const CarpetaTemporal& carpeta,
+                         const std::string& nombre = "casa") {
+  const std::string base = carpeta / (nombre + ".txt");
+  {
+    ScopedMessageRecorder respuestas;
+    Marca(gestor, "uno");
+    EXPECT_EQ(GuardaProyecto(gestor, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  }
+  Marca(gestor, "dos");
+  const std::string oculto = CortaGuardado(gestor, base);
+  EXPECT_EQ(LeeMarca(pruebas::LeeBytes(carpeta / (nombre + "_M.txt"))).Papel, PapelGuardado::Mejorado);
+  return oculto;
 }
 
 bool Dice(const ShownMessage& aviso, const std::string& parte) {
@@ -724,6 +739,285 @@ TEST(GuardadoCortado, ACutSaveIsFinishedAfterItsBaseFileWasEditedByHand) {
       EXPECT_TRUE(despues.Avisos.empty()) << despues.Avisos.front().text;
     }
   });
+}
+
+// ---- what stands at the companion's name ---------------------------------------------------------
+
+// The project saved as "uno" in `carpeta`, as `nombre` + ".txt".
+void GuardaUno(GestorEdifActivo& gestor, const std::string& base) {
+  ScopedMessageRecorder respuestas;
+  Marca(gestor, "uno");
+  EXPECT_EQ(GuardaProyecto(gestor, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+}
+
+// The base file's mark as a release before "sobre" wrote it: the id and the role alone.
+std::string MarcaSinSobre(const std::string& bytes) {
+  std::string b = bytes;
+  const size_t sobre = b.rfind(" sobre ");
+  if (sobre != std::string::npos) b.erase(sobre, b.find("\r\n", sobre) - sobre);
+  return b;
+}
+
+// Another program appends a note to the companion while the save writes its temporary files,
+// before the save holds the folders; the save is then killed between its renames.
+int AnotaElCompaneroYMata(WriteStep paso, const std::string& destino) {
+  if (paso == WriteStep::Sync && destino.ends_with("_M.txt"))
+    pruebas::EscribeBytes(destino, pruebas::LeeBytes(destino) + "Nota de otro programa\r\n");
+  return MataAntesDelSegundoRenombre(paso, destino);
+}
+
+// A save replaces whatever stands at the companion's name when it holds the project's folders,
+// whoever put it there: a building saved there on its own (the "_M" file opened by its name and
+// saved), the base building of a pair whose two files were exchanged by hand (the save puts them
+// back, as the open's box promised), or a file another program changed while the save wrote its
+// own. Cut between its renames, that save is finished over it by the next open, and the project
+// opens as the cut save left it, its two buildings of that save.
+TEST(GuardadoCortado, ACutSaveIsFinishedOverWhateverStoodAtTheCompanionsNameWhenItSaved) {
+  enum Antes { GuardadoSolo, Intercambiados, CambiadoAlGuardar };
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
+    for (const Antes antes : {GuardadoSolo, Intercambiados, CambiadoAlGuardar}) {
+      SCOPED_TRACE(antes == GuardadoSolo     ? "the companion saved on its own before the save"
+                   : antes == Intercambiados ? "the pair exchanged by hand, put back by the save"
+                                             : "the companion changed while the save wrote its files");
+      CarpetaTemporal carpeta;
+      const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+      GuardaUno(gestor, base);
+      if (antes == Intercambiados) Intercambia(base, companero);
+      if (antes == GuardadoSolo) {
+        GestorEdifActivo solo;
+        ASSERT_TRUE(AbreEn(companero, solo).Abre);
+        ScopedMessageRecorder respuestas;
+        ASSERT_EQ(GuardaProyecto(solo, solo.RutaProyecto, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+      }
+      GestorEdifActivo proyecto;
+      const Abierto abierto = AbreEn(base, proyecto);
+      ASSERT_TRUE(abierto.Abre);
+      if (antes != CambiadoAlGuardar) {
+        ASSERT_EQ(abierto.Avisos.size(), 1u);
+        EXPECT_TRUE(Dice(abierto.Avisos[0], antes == Intercambiados ? "tienen los nombres cambiados"
+                                                                    : "no son de un mismo guardado"))
+            << abierto.Avisos[0].text;
+      }
+      Marca(proyecto, "dos");
+      const std::string oculto =
+          CortaGuardado(proyecto, proyecto.RutaProyecto,
+                        antes == CambiadoAlGuardar ? AnotaElCompaneroYMata : MataAntesDelSegundoRenombre);
+      ASSERT_FALSE(oculto.empty());
+      const std::string mejoradoCortado = pruebas::LeeBytes(oculto);
+      for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const Abierto a = Abre(base);
+        ASSERT_TRUE(a.Abre);
+        EXPECT_EQ(a.Base, "dos");
+        EXPECT_EQ(a.Mejorado, "dos mejorado");
+        if (vez == 2) {
+          EXPECT_TRUE(a.Avisos.empty()) << a.Avisos.front().text;
+          continue;
+        }
+        ASSERT_EQ(a.Avisos.size(), 1u);
+        EXPECT_EQ(a.Avisos[0].caption, "Aclaración");
+        EXPECT_TRUE(Dice(a.Avisos[0], "Se ha terminado ese guardado")) << a.Avisos[0].text;
+      }
+      EXPECT_EQ(pruebas::LeeBytes(companero), mejoradoCortado);
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+      EXPECT_FALSE(fs::exists(NombreApartado(companero)));
+    }
+  });
+}
+
+// After the cut, what is put at the companion's name (saved, copied, edited there) is never
+// replaced by the open that finds the cut save, whatever its mark says or whether it has one; the
+// cut save's improved building goes beside the project, and the box says why and where. Only the
+// file the cut save replaced, or nothing, is replaced. A cut save whose base file's mark does not
+// say what it replaced (an earlier release's) replaces nothing that stands there.
+TEST(GuardadoCortado, WhatIsPutAtTheCompanionsNameAfterTheCutIsKeptAndOnlyWhatTheSaveReplacedIsReplaced) {
+  using Hace = std::function<void(const std::string& base, const std::string& companero)>;
+  const auto guardaSolo = [](const std::string&, const std::string& companero) {
+    GestorEdifActivo solo;
+    ASSERT_TRUE(AbreEn(companero, solo).Abre);
+    ScopedMessageRecorder respuestas;
+    ASSERT_EQ(GuardaProyecto(solo, solo.RutaProyecto, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  };
+  struct Caso {
+    const char* Que;
+    Hace Despues;
+    bool Termina;
+    const char* Motivo;  // why it is not finished
+  };
+  constexpr const char* kDespues = "se ha guardado, copiado o cambiado ahí después de que se cortara";
+  const Caso casos[] = {
+      {"left as it was", [](const std::string&, const std::string&) {}, true, ""},
+      {"removed", [](const std::string&, const std::string& c) { fs::remove(c); }, true, ""},
+      {"saved on its own", guardaSolo, false, kDespues},
+      {"saved on its own, then a note appended by hand",
+       [&](const std::string& b, const std::string& c) {
+         guardaSolo(b, c);
+         pruebas::EscribeBytes(c, pruebas::LeeBytes(c) + "Revisado por el técnico\r\n");
+       },
+       false, kDespues},
+      {"an earlier release's improved building copied there",
+       [](const std::string&, const std::string& c) {
+         fs::copy_file(pruebas::Fixture("reales/vivienda_lineas21_M.txt"), c,
+                       fs::copy_options::overwrite_existing);
+       },
+       false, kDespues},
+      {"a figure of it edited by hand",
+       [](const std::string&, const std::string& c) {
+         std::string bytes = pruebas::LeeBytes(c);
+         const size_t i = bytes.find("\r\n", Volumen(bytes)) + 2;
+         bytes.replace(i, bytes.find("\r\n", i) - i, "987,5");
+         pruebas::EscribeBytes(c, bytes);
+       },
+       false, kDespues},
+      {"left as it was, the cut save's mark of an earlier release",
+       [](const std::string& b, const std::string&) {
+         pruebas::EscribeBytes(b, MarcaSinSobre(pruebas::LeeBytes(b)));
+       },
+       false, "no dejó dicho qué fichero iba a reemplazar"},
+      {"removed, the cut save's mark of an earlier release",
+       [](const std::string& b, const std::string& c) {
+         pruebas::EscribeBytes(b, MarcaSinSobre(pruebas::LeeBytes(b)));
+         fs::remove(c);
+       },
+       true, ""},
+  };
+  EnCadaProyecto([&](GestorEdifActivo& gestor) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.Que);
+      CarpetaTemporal carpeta;
+      const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+      const std::string oculto = GuardaYCorta(gestor, carpeta);
+      ASSERT_FALSE(oculto.empty());
+      const std::string mejoradoCortado = pruebas::LeeBytes(oculto);
+      c.Despues(base, companero);
+      const bool habia = fs::exists(companero);
+      const std::string puesto = pruebas::LeeBytes(companero);
+
+      const Abierto a = Abre(base);
+      ASSERT_TRUE(a.Abre);
+      EXPECT_EQ(a.Base, "dos");
+      // The pair's box first (an earlier release's file adds the values it did not take as written).
+      ASSERT_FALSE(a.Avisos.empty());
+      const ShownMessage& aviso = a.Avisos[0];
+      EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+      if (c.Termina) {
+        EXPECT_EQ(a.Mejorado, "dos mejorado");
+        EXPECT_TRUE(Dice(aviso, "Se ha terminado ese guardado")) << aviso.text;
+        EXPECT_EQ(pruebas::LeeBytes(companero), mejoradoCortado);
+        EXPECT_FALSE(fs::exists(NombreApartado(companero)));
+        continue;
+      }
+      ASSERT_TRUE(habia);
+      EXPECT_EQ(pruebas::LeeBytes(companero), puesto) << "what stands at the name is kept";
+      EXPECT_EQ(pruebas::LeeBytes(NombreApartado(companero)), mejoradoCortado);
+      EXPECT_EQ(aviso.caption, "Atención");
+      for (const std::string& parte :
+           std::vector<std::string>{"no son de un mismo guardado", "No se ha puesto en lugar de " + companero,
+                                    c.Motivo, "se ha guardado aparte, en " + NombreApartado(companero)})
+        EXPECT_TRUE(Dice(aviso, parte)) << parte << "\n" << aviso.text;
+      for (const char* no : {"a mano", "guardado anterior al del"})
+        EXPECT_FALSE(Dice(aviso, no)) << no << "\n" << aviso.text;
+      // Opened again, and saved: nothing more is moved, and the building put aside stays.
+      GestorEdifActivo abierto;
+      const Abierto otra = AbreEn(base, abierto);
+      for (const ShownMessage& m : otra.Avisos) EXPECT_FALSE(Dice(m, "guardado aparte")) << m.text;
+      {
+        ScopedMessageRecorder respuestas;
+        ASSERT_EQ(GuardaProyecto(abierto, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+        EXPECT_EQ(respuestas.Messages().size(), 0u);
+      }
+      EXPECT_EQ(pruebas::LeeBytes(NombreApartado(companero)), mejoradoCortado);
+    }
+  });
+}
+
+// A hidden improved building of the cut save damaged since it was written (bytes missing from its
+// middle, its mark intact) replaces nothing and is put nowhere: the open reads the files as they
+// are and says the hidden file is damaged; the next save clears it as the leftover it is.
+TEST(GuardadoCortado, ADamagedHiddenImprovedBuildingReplacesNothing) {
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
+    CarpetaTemporal carpeta;
+    const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+    const std::string oculto = GuardaYCorta(gestor, carpeta);
+    ASSERT_FALSE(oculto.empty());
+    std::string danado = pruebas::LeeBytes(oculto);
+    danado.erase(danado.size() / 2, 10);
+    pruebas::EscribeBytes(oculto, danado);
+    ASSERT_TRUE(LeeMarca(danado).Hay);
+    const std::string antes = pruebas::LeeBytes(companero);
+
+    GestorEdifActivo abierto;
+    const Abierto a = AbreEn(base, abierto);
+    ASSERT_TRUE(a.Abre);
+    EXPECT_EQ(a.Base, "dos");
+    EXPECT_EQ(a.Mejorado, "uno mejorado");
+    ASSERT_EQ(a.Avisos.size(), 1u);
+    for (const std::string& parte : std::vector<std::string>{
+             "no son de un mismo guardado", fs::path(oculto).filename().string(), "está dañado"})
+      EXPECT_TRUE(Dice(a.Avisos[0], parte)) << parte << "\n" << a.Avisos[0].text;
+    EXPECT_EQ(pruebas::LeeBytes(companero), antes);
+    EXPECT_EQ(pruebas::LeeBytes(oculto), danado);
+    EXPECT_FALSE(fs::exists(NombreApartado(companero)));
+    {
+      ScopedMessageRecorder respuestas;
+      ASSERT_EQ(GuardaProyecto(abierto, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+      EXPECT_EQ(respuestas.Messages().size(), 0u);
+    }
+    EXPECT_EQ(Ocultos(carpeta.Ruta()), std::vector<std::string>{});
+    EXPECT_TRUE(Abre(base).Avisos.empty());
+  });
+}
+
+// Whether the folder of the project was held alone (by this process's FolderLock) when the
+// clean-up put a cut save's improved building aside.
+std::string g_carpetaMirada;
+int g_sujetaAlApartar = -1;
+
+int MiraSiEstaSujeta(WriteStep paso, const std::string& destino) {
+  if (paso == WriteStep::Rename && destino.find("(guardado cortado") != std::string::npos) {
+    const int fd = ::open(g_carpetaMirada.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    g_sujetaAlApartar = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK ? 1 : 0;
+    ::close(fd);
+  }
+  return 0;
+}
+
+// The clean-up of a save and that of an open decide on each temporary file while they hold the
+// project's folder alone, so that no other save's renames come between their reading of the marks
+// and what they do with a file: a save of another window cut in that moment is finished by the
+// next open, never put aside as a save whose base file is gone.
+TEST(GuardadoCortado, TheCleanUpDecidesWhileItHoldsTheProjectsFolderAlone) {
+  ScopedDecimalSeparator coma(',');
+  for (const bool alGuardar : {true, false}) {
+    SCOPED_TRACE(alGuardar ? "the clean-up of a save" : "the clean-up of an open");
+    GestorEdifActivo gestor;
+    pruebas::ConMejorado(gestor);
+    CarpetaTemporal carpeta;
+    const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+    GuardaUno(gestor, base);
+    const std::string baseUno = pruebas::LeeBytes(base);
+    Marca(gestor, "dos");
+    ASSERT_FALSE(CortaGuardado(gestor, base).empty());
+    g_carpetaMirada = carpeta.Ruta();
+    g_sujetaAlApartar = -1;
+    SetWriteStepHook(MiraSiEstaSujeta);
+    if (alGuardar) {
+      // The improved building's file saved under the project's name replaces the cut save's base.
+      GestorEdifActivo solo;
+      ASSERT_TRUE(AbreEn(companero, solo).Abre);
+      ScopedMessageRecorder respuestas;
+      EXPECT_EQ(GuardaProyecto(solo, base, pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+    } else {
+      // The base file restored from a copy of the earlier save: the pair is that save's again.
+      pruebas::EscribeBytes(base, baseUno);
+      const Abierto a = Abre(base);
+      ASSERT_EQ(a.Avisos.size(), 1u);
+      EXPECT_TRUE(Dice(a.Avisos[0], "se ha guardado aparte")) << a.Avisos[0].text;
+    }
+    SetWriteStepHook(nullptr);
+    EXPECT_EQ(g_sujetaAlApartar, 1);
+    EXPECT_TRUE(fs::exists(NombreApartado(companero)));
+  }
 }
 
 }  // namespace

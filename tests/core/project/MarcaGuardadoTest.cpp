@@ -37,6 +37,7 @@ using pruebas::CarpetaTemporal;
 namespace fs = std::filesystem;
 
 const std::string kId = "0123456789abcdef0123456789abcdef";
+const std::string kOtro = "fedcba9876543210fedcba9876543210";
 
 TEST(MarcaGuardado, TheMarkIsReadOnlyAsTheLastPairRightAfterTheEndPair) {
   const std::string cuerpo =
@@ -71,6 +72,22 @@ TEST(MarcaGuardado, TheMarkIsReadOnlyAsTheLastPairRightAfterTheEndPair) {
       {"end pair of another generation", "*[S] Final\r\nFin\r\n" + marca + " mejorado\r\n", false, {}},
       {"a line after it", cuerpo + marca + " mejorado\r\nmas\r\n", false, {}},
       {"a blank line inside it", cuerpo + "*[S] Guardado.\r\n\r\n" + kId + " mejorado\r\n", false, {}},
+      // What a base file's save replaced, and a companion's own hash.
+      {"sobre nada", cuerpo + marca + " base con mejorado sobre nada\r\n", true,
+       PapelGuardado::BaseConMejorado},
+      {"sobre a file", cuerpo + marca + " base con mejorado sobre " + kOtro + "\r\n", true,
+       PapelGuardado::BaseConMejorado},
+      {"cuerpo", cuerpo + marca + " mejorado cuerpo " + kOtro + "\r\n", true, PapelGuardado::Mejorado},
+      {"sobre of 31 digits",
+       cuerpo + marca + " base con mejorado sobre " + kOtro.substr(1) + "\r\n",
+       false,
+       {}},
+      {"sobre of nothing", cuerpo + marca + " base con mejorado sobre \r\n", false, {}},
+      {"sobre after a companion", cuerpo + marca + " mejorado sobre nada\r\n", false, {}},
+      {"cuerpo after a base", cuerpo + marca + " base con mejorado cuerpo " + kOtro + "\r\n", false, {}},
+      {"sobre after a base alone", cuerpo + marca + " base sin mejorado sobre nada\r\n", false, {}},
+      {"cuerpo nada", cuerpo + marca + " mejorado cuerpo nada\r\n", false, {}},
+      {"a word after the facts", cuerpo + marca + " mejorado cuerpo " + kOtro + " mas\r\n", false, {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Que);
@@ -82,6 +99,12 @@ TEST(MarcaGuardado, TheMarkIsReadOnlyAsTheLastPairRightAfterTheEndPair) {
     }
     EXPECT_EQ(m.Id, kId);
     EXPECT_EQ(m.Papel, c.Papel);
+    const std::string texto = c.Texto;
+    EXPECT_EQ(m.Sobre.Lo, texto.find(" sobre nada") != std::string::npos ? Reemplazado::Que::Nada
+                          : texto.find(" sobre ") != std::string::npos   ? Reemplazado::Que::Fichero
+                                                                         : Reemplazado::Que::Desconocido);
+    EXPECT_EQ(m.Sobre.Huella, m.Sobre.Lo == Reemplazado::Que::Fichero ? kOtro : "");
+    EXPECT_EQ(m.Cuerpo, texto.find(" cuerpo ") != std::string::npos ? kOtro : "");
     EXPECT_TRUE(std::string(SinMarca(c.Texto)).ends_with("Fin\r\n") ||
                 std::string(SinMarca(c.Texto)).ends_with("Fin\n"));
   }
@@ -124,6 +147,21 @@ TEST(MarcaGuardado, OneSavesIdComesFromBothFilesAndChangesWithAnyByteOfEither) {
   EXPECT_FALSE(MejoradoDeEsteGuardado(m, b));
   const std::string corto = m.substr(0, m.size() - 10);  // cut short while it was written: no mark
   EXPECT_FALSE(MejoradoDeEsteGuardado(b, corto));
+  // Bytes lost from its middle or one changed, the mark intact: its own hash tells it is not whole.
+  std::string sinDiez = m, cambiado = m;
+  sinDiez.erase(m.size() / 2, 10);
+  cambiado[m.size() / 3] ^= 1;
+  for (const std::string* danado : {&sinDiez, &cambiado}) {
+    EXPECT_EQ(LeeMarca(*danado).Id, id);
+    EXPECT_FALSE(CuerpoEntero(*danado));
+    EXPECT_FALSE(MejoradoDeEsteGuardado(b, *danado));
+  }
+  EXPECT_TRUE(CuerpoEntero(m));
+  EXPECT_EQ(LeeMarca(b).Sobre.Lo, Reemplazado::Que::Nada);
+  std::string sobreFichero = base, mejoradoSobre = mejorado;
+  MarcaPar(sobreFichero, &mejoradoSobre, {Reemplazado::Que::Fichero, std::string(kOtro)});
+  EXPECT_EQ(LeeMarca(sobreFichero).Sobre.Huella, kOtro);
+  EXPECT_EQ(LeeMarca(sobreFichero).Id, id) << "what the save replaced is no part of its id";
   std::string editada = b;
   editada[100] ^= 1;  // a hand edit of the base file keeps its mark, and its save
   EXPECT_TRUE(MejoradoDeEsteGuardado(editada, m));
@@ -194,6 +232,20 @@ Guardado Guarda(const std::string& marca, bool conMejorado) {
   ScopedMessageRecorder mensajes;
   EXPECT_EQ(GuardaProyecto(gestor, carpeta / "p.txt", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
   return {pruebas::LeeBytes(carpeta / "p.txt"), conMejorado ? pruebas::LeeBytes(carpeta / "p_M.txt") : ""};
+}
+
+// The files of the save with the promoter's name `marca` made over the pair `antes` in its places:
+// the base file's mark records that companion as what the save replaced.
+Guardado GuardaSobre(const std::string& marca, const Guardado& antes) {
+  GestorEdifActivo gestor;
+  pruebas::ConMejorado(gestor);
+  Marca(gestor, marca);
+  CarpetaTemporal carpeta;
+  pruebas::EscribeBytes(carpeta / "p.txt", antes.Base);
+  pruebas::EscribeBytes(carpeta / "p_M.txt", antes.Mejorado);
+  ScopedMessageRecorder mensajes;
+  EXPECT_EQ(GuardaProyecto(gestor, carpeta / "p.txt", pruebas::Fecha()).Estado, EstadoGuardado::Guardado);
+  return {pruebas::LeeBytes(carpeta / "p.txt"), pruebas::LeeBytes(carpeta / "p_M.txt")};
 }
 
 std::string SinLaMarca(const std::string& bytes) { return std::string(SinMarca(bytes)); }
@@ -605,7 +657,11 @@ TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames
       ASSERT_EQ(textos.size(), 1u) << "the open's box alone, no question of the save";
       EXPECT_NE(textos[0].find("tienen los nombres cambiados"), std::string::npos) << textos[0];
       if (mejorado == &uno) {
-        EXPECT_EQ(pruebas::LeeBytes(base), pruebas::LeeBytes(enSuSitio / "casa.txt"));
+        // The same buildings and the same save's id; the base file's mark records what each save
+        // replaced at the companion's name, which differs.
+        EXPECT_EQ(SinLaMarca(pruebas::LeeBytes(base)), SinLaMarca(pruebas::LeeBytes(enSuSitio / "casa.txt")));
+        EXPECT_EQ(LeeMarca(pruebas::LeeBytes(base)).Id,
+                  LeeMarca(pruebas::LeeBytes(enSuSitio / "casa.txt")).Id);
         EXPECT_EQ(pruebas::LeeBytes(companero), pruebas::LeeBytes(enSuSitio / "casa_M.txt"));
       }
       EXPECT_EQ(LeeMarca(pruebas::LeeBytes(base)).Papel, PapelGuardado::BaseConMejorado);
@@ -634,8 +690,10 @@ TEST(MarcaGuardado, ExchangedFilesSavedUnderTheProjectsNameGoBackToTheirOwnNames
 // and tells.
 TEST(MarcaGuardado, TheOpenFinishesASaveCutBetweenItsRenamesOnlyWithItsOwnWholeCompanion) {
   ScopedDecimalSeparator coma(',');
-  const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true), tres = Guarda("tres", true);
+  const Guardado uno = Guarda("uno", true), dos = GuardaSobre("dos", uno), tres = Guarda("tres", true);
   constexpr const char* kTemporal = ".casa_M.txt.talvo-aB3dE6";
+  std::string danado = dos.Mejorado;
+  danado.erase(danado.size() / 2, 10);  // bytes lost from its middle since, its mark intact
   std::string editada = dos.Base;
   editada.replace(editada.find("dos\r\n"), 3, "DOS");  // the base file edited by hand since
   struct Caso {
@@ -655,6 +713,7 @@ TEST(MarcaGuardado, TheOpenFinishesASaveCutBetweenItsRenamesOnlyWithItsOwnWholeC
        "Se ha terminado ese guardado"},
       {"cut short while it was written", dos.Base, true, dos.Mejorado.substr(0, dos.Mejorado.size() / 2),
        nada, false, "no son de un mismo guardado"},
+      {"damaged since it was written", dos.Base, true, danado, nada, false, "está dañado"},
       {"the companion of another save", dos.Base, true, tres.Mejorado, nada, false,
        "no son de un mismo guardado"},
       {"the base file edited since", editada, true, dos.Mejorado, nada, true, "Se ha terminado ese guardado"},
@@ -743,7 +802,7 @@ TEST(MarcaGuardado, TheOpenFinishesASaveCutBetweenItsRenamesOnlyWithItsOwnWholeC
 // own name leaves its temporary files too.
 TEST(MarcaGuardado, TheBatchReadsItsFileAloneAndLeavesACutSaveToTheNextOpen) {
   ScopedDecimalSeparator coma(',');
-  const Guardado uno = Guarda("uno", true), dos = Guarda("dos", true);
+  const Guardado uno = Guarda("uno", true), dos = GuardaSobre("dos", uno);
   CarpetaTemporal carpeta;
   const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
   pruebas::EscribeBytes(base, dos.Base);

@@ -669,6 +669,11 @@ int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours
   return removed;
 }
 
+bool HasTemporaries(const std::string& path) {
+  const std::string target = FileBehindLinks(path);
+  return !TemporariesBeside(target).empty() || (target != path && !TemporariesBeside(path).empty());
+}
+
 bool FinishCutWrite(const std::string& path, const std::function<bool(const std::string& bytes)>& whole,
                     std::string& finished, std::string& error, const std::string& into) {
   finished.clear();

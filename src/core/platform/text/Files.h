@@ -175,6 +175,10 @@ using KeepTemporary = std::function<bool(const std::string& bytes)>;
 int RemoveStaleTemporaries(const std::string& path, const TemporaryContent& ours,
                            const KeepTemporary& keep = nullptr);
 
+// Whether any file with the mark of a temporary file of `path` is beside the file `path` leads to
+// (or beside `path` itself when that is a link), whatever it holds: a look that opens nothing.
+bool HasTemporaries(const std::string& path);
+
 // Finishes a write of `path` that was cut short after its temporary file was whole: renames over
 // the file `into` leads to (`path` when empty: a write finished in its place; another name when
 // the files were renamed by hand since the cut) the first temporary file of `path` beside the file

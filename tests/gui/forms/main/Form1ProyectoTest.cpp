@@ -142,7 +142,10 @@ TEST_F(Form1Test, AProjectWhoseFilesWereExchangedOpensInTheirRolesByEitherNameAn
     driver.AnswerFile(base);
     TestDriver::Click(form->SBGuardar);
     EXPECT_EQ(driver.MessageTexts(), std::vector<std::string>{});
-    EXPECT_EQ(Lee(base), bytesBase);
+    // Each building back in its file, of one save with the first; the base file's mark records
+    // what this save replaced at the companion's name (the base building, then).
+    EXPECT_EQ(SinMarca(Lee(base)), SinMarca(bytesBase));
+    EXPECT_EQ(LeeMarca(Lee(base)).Id, LeeMarca(bytesBase).Id);
     EXPECT_EQ(Lee(companero), bytesMejorado);
     EXPECT_FALSE(FileExists(carpeta + "/casa_M_M.txt"));
     EXPECT_EQ(form->Caption(), base + " - Edificio Mejorado");
