@@ -51,11 +51,10 @@ Orden OrdenDeLosGuardados(const ParLeido& par, DosGuardados d, const std::string
                           const std::string& mejorado) {
   switch (par.PorQue) {
     case NoTerminado::Cambiado:
-      return {mejorado +
-                  " se ha guardado, copiado o cambiado ahí después de que se cortara el último guardado de " +
-                  proyecto +
-                  ", así que no es de ese guardado; no se sabe de qué guardado es el edificio que tiene.",
-              "los dos edificios"};
+      return {
+          mejorado + " no es del último guardado de " + proyecto +
+              ", que se cortó (se puso ahí después), y no se sabe de qué guardado es el edificio que tiene.",
+          "los dos edificios"};
     case NoTerminado::SinConstancia:
       return {"No se puede saber cuál de los dos edificios es de un guardado anterior.", "los dos edificios"};
     case NoTerminado::Fallo:
