@@ -96,7 +96,16 @@ std::string AvisoDelDueno(const ParLeido& par, const std::string& ruta) {
       ", quedará guardado como un edificio por sí solo, y el proyecto " + dueno +
       " se abrirá con él como su edificio mejorado, avisando de que sus dos ficheros no "
       "son de un mismo guardado";
-  if (!par.Conservado.empty()) {
+  if (!par.Conservado.empty() && !par.DuenoTermina) {
+    // This file is not the one that save replaced (edited or put here after the cut).
+    texto +=
+        "Ese fichero oculto se conserva, pero aquel guardado no iba a reemplazar este fichero tal como "
+        "está ahora (se ha cambiado o puesto aquí después de que se cortara): si abre " +
+        dueno +
+        ", se abrirá con este edificio como su edificio mejorado, y el edificio mejorado de aquel guardado "
+        "cortado se guardará aparte, en un fichero de nombre propio junto al proyecto. Si quiere guardar "
+        "este edificio aparte, guárdelo con otro nombre.";
+  } else if (!par.Conservado.empty()) {
     texto += "Ese fichero oculto se conserva: si abre " + dueno +
              ", se terminará aquel guardado y se abrirá el proyecto con sus dos edificios.\n\n" + siGuarda +
              "; el edificio mejorado de aquel guardado cortado no se perderá: al abrir " + dueno +

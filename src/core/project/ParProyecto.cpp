@@ -202,8 +202,10 @@ void MiraDueno(const std::string& ruta, bool conCompanero, ParLeido& par) {
   if (!m.Hay || m.Papel != PapelGuardado::BaseConMejorado) return;
   par.Dueno = dueno;
   par.DuenoMismoGuardado = m.Id == par.MarcaBase.Id;
-  if (!par.DuenoMismoGuardado)
-    par.Conservado = FindCutWrite(ruta, [&m](const std::string& b) { return MejoradoDeEsteGuardado(m, b); });
+  if (par.DuenoMismoGuardado) return;
+  par.Conservado = FindCutWrite(ruta, [&m](const std::string& b) { return MejoradoDeEsteGuardado(m, b); });
+  // Whether the open of that base file would finish its save over this file as it is now.
+  par.DuenoTermina = PuedeReemplazar(m, true, par.Base) == NoTerminado::No;
 }
 
 // LeePar; `limpia` false leaves the temporary files alone (the pair read on the way to another).

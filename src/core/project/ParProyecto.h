@@ -100,6 +100,9 @@ struct ParLeido {
   // project's companion, read alone. DuenoMismoGuardado: the two are of one save.
   std::string Dueno;
   bool DuenoMismoGuardado = false;
+  // Conservado beside a Dueno: the open of Dueno would finish that save over this file as it is now
+  // (the file that save replaced); otherwise it would put that save's improved building aside.
+  bool DuenoTermina = false;
   // What the clean-up of the project's temporary files, made while the folders were held alone
   // once the files read were of one save, did with improved buildings no file holds.
   MejoradosApartados Limpieza;

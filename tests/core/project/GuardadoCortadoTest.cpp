@@ -931,6 +931,33 @@ TEST(GuardadoCortado, WhatIsPutAtTheCompanionsNameAfterTheCutIsKeptAndOnlyWhatTh
   });
 }
 
+// After the cut, the improved building's file edited by hand and opened by its own name: its box
+// says what the open of the project will do with it, which is then what that open does: the cut
+// save's improved building goes aside, and this file stays as edited.
+TEST(GuardadoCortado, TheBoxOfTheCompanionOpenedByItsNameSaysWhatTheProjectsOpenWillDo) {
+  EnCadaProyecto([](GestorEdifActivo& gestor) {
+    CarpetaTemporal carpeta;
+    const std::string base = carpeta / "casa.txt", companero = carpeta / "casa_M.txt";
+    const std::string oculto = GuardaYCorta(gestor, carpeta);
+    ASSERT_FALSE(oculto.empty());
+    std::string editado = pruebas::LeeBytes(companero);
+    const size_t i = editado.find("\r\n", Volumen(editado)) + 2;
+    editado.replace(i, editado.find("\r\n", i) - i, "987,5");
+    pruebas::EscribeBytes(companero, editado);
+
+    const Abierto solo = Abre(companero);
+    ASSERT_EQ(solo.Avisos.size(), 1u);
+    for (const char* parte : {"aquel guardado no iba a reemplazar este fichero", "se guardará aparte"})
+      EXPECT_TRUE(Dice(solo.Avisos[0], parte)) << parte << "\n" << solo.Avisos[0].text;
+    EXPECT_FALSE(Dice(solo.Avisos[0], "se terminará aquel guardado")) << solo.Avisos[0].text;
+
+    const Abierto proyecto = Abre(base);
+    EXPECT_EQ(proyecto.Mejorado, "uno mejorado");
+    EXPECT_EQ(pruebas::LeeBytes(companero), editado);
+    EXPECT_TRUE(fs::exists(NombreApartado(companero)));
+  });
+}
+
 // A hidden improved building of the cut save damaged since it was written (bytes missing from its
 // middle, its mark intact) replaces nothing and is put nowhere: the open reads the files as they
 // are and says the hidden file is damaged; the next save clears it as the leftover it is.
