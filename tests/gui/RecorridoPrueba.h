@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/main/UFunBas.h"
 #include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/results/UResultadosT.h"
 #include "gui/forms/systems/UEquipos.h"
 
 // While it lives, the toolkit's file dialogs keep their state (the list's order, view and columns,
@@ -100,6 +103,29 @@ class RecorridoPrueba : public Form1Test {
     EXPECT_FALSE(textos.empty()) << nombre;
     return textos;
   }
+  // The certificate printed from the print button of "Resultados", saved as `nombre`.docx.
+  std::vector<std::string> CertificadoDeResultados(TForm1* form, const std::string& nombre) {
+    std::vector<std::string> textos;
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          textos = Certificado(r.SBImpresor, nombre);
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+    return textos;
+  }
+  // The class and value of a certificate's rating sentence ("G  36,6"); empty without one.
+  static std::string ClaseCertificada(const std::vector<std::string>& textos) {
+    const std::string inicio = "CLASE DE EFICIENCIA ENERGETICA ", fin = ", expresada";
+    for (const std::string& l : textos) {
+      const size_t a = l.find(inicio);
+      const size_t b = l.find(fin);
+      if (a != std::string::npos && b != std::string::npos)
+        return l.substr(a + inicio.size(), b - a - inicio.size());
+    }
+    return "";
+  }
   static void Escribe(TEdit* edit, const std::string& texto, TWinControl* siguiente) {
     ASSERT_NE(edit, nullptr);
     TestDriver::Type(edit, texto);
@@ -123,6 +149,14 @@ class RecorridoPrueba : public Form1Test {
     std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
                                copia, std::filesystem::copy_options::overwrite_existing);
     return AbreArchivo(copia, terciario);
+  }
+  // The bytes of a fixture (`fixture` below tests/fixtures/proyectos), for a test to change.
+  static std::string BytesDeFixture(const std::string& fixture) {
+    std::ifstream leido(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
+                        std::ios::binary);
+    std::ostringstream bytes;
+    bytes << leido.rdbuf();
+    return bytes.str();
   }
   // The same with a project file of the test's own (a fixture the test changed). `exigido` false: a
   // file that does not open is no failure, and gives a null window (the windows are destroyed).

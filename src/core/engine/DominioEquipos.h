@@ -104,6 +104,7 @@ struct GeneradorEquipo {
   std::string TextoEnergia;  // the energy or fuel text as the record holds it
   std::string Tipo;          // boilers: their generator kind ("Condensacion", ...)
   bool SalidaTomadaCero = false, ConsumidaTomadaCero = false;  // powers the open took as 0
+  bool operator==(const GeneradorEquipo&) const = default;
 };
 // The domain of one generator: its kind's, and for a seasonal-efficiency record its energy's.
 float RendimientoMaximo(const GeneradorEquipo& g);

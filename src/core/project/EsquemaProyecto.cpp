@@ -1,7 +1,11 @@
 // The field behind every label of the project file; see EsquemaProyecto.h.
 #include "core/project/EsquemaProyecto.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
+
+#include "core/engine/DominioEquipos.h"
 
 using DG = DatosGenerales;
 using R = DatosRecinto;
@@ -572,6 +576,135 @@ ClaseCalefRefrig ClaseEquipoCalefRefrig(const Instalaciones& r) {
     clase.Texto += c.Texto;
   }
   return clase;
+}
+
+std::span<const ClaseEquipo> ClasesDeServicio(std::string_view servicio) {
+  if (servicio == kServicioCalefaccion) return kClasesCalefaccion;
+  if (servicio == kServicioRefrigeracion) return kClasesRefrigeracion;
+  if (servicio == kServicioCalefRefrig) return kClasesCalefRefrig;
+  return {};
+}
+
+Et EtiquetaClasesDeServicio(std::string_view servicio) {
+  if (servicio == kServicioCalefaccion) return Et::TipoEquiposCalefaccion;
+  if (servicio == kServicioRefrigeracion) return Et::TipoEquiposRefrigeracion;
+  if (servicio == kServicioCalefRefrig) return Et::TipoEquiposCalefRefrig;
+  return Et::Ninguna;
+}
+
+std::span<const ClaseEquipo> ClasesDeEtiqueta(Et et) {
+  if (et == Et::TipoEquiposCalefaccion) return kClasesCalefaccion;
+  if (et == Et::TipoEquiposRefrigeracion) return kClasesRefrigeracion;
+  if (et == Et::TipoEquiposCalefRefrig) return kClasesCalefRefrig;
+  return {};
+}
+
+namespace {
+
+bool Si(const std::string& bandera) { return bandera == "Si"; }
+
+// The flags that make a record's kinds.
+std::string IN::*const kBanderasClase[] = {&IN::Radiadores,
+                                           &IN::Unizona,
+                                           &IN::Joule,
+                                           &IN::SF,
+                                           &IN::BC,
+                                           &IN::RendCte,
+                                           &IN::RendCteCalefaccion,
+                                           &IN::RendCteRefrigeracion,
+                                           &IN::Conductos,
+                                           &IN::ExpDirecta};
+
+bool FijaBandera(const ClaseEquipo& clase, std::string IN::*bandera) {
+  return std::ranges::find(clase.Si, bandera) != std::end(clase.Si);
+}
+
+// Whether the record holds every flag of the kind (its mode aside).
+bool Nombrada(const ClaseEquipo& clase, const Instalaciones& r) {
+  for (std::string IN::*bandera : clase.Si)
+    if (bandera != nullptr && !Si(r.*bandera)) return false;
+  return true;
+}
+
+// Leaves `r` of the kind `clase` alone (of none when null): every other kind's flag "No" and the
+// kind's mode its own. The seasonal kind of a heating (cooling) service keeps its heating (cooling)
+// flag, which neither its calculation nor its file line reads. Whether anything changed.
+bool DejaClase(std::string_view servicio, const ClaseEquipo* clase, Instalaciones& r) {
+  std::string IN::*propia = nullptr;
+  if (clase != nullptr && FijaBandera(*clase, &IN::RendCte)) {
+    if (servicio == kServicioCalefaccion) propia = &IN::RendCteCalefaccion;
+    if (servicio == kServicioRefrigeracion) propia = &IN::RendCteRefrigeracion;
+  }
+  bool cambiada = false;
+  for (std::string IN::*bandera : kBanderasClase) {
+    if (!Si(r.*bandera) || bandera == propia || (clase != nullptr && FijaBandera(*clase, bandera))) continue;
+    r.*bandera = "No";
+    cambiada = true;
+  }
+  if (clase != nullptr && clase->Tipo != nullptr && r.*clase->Tipo != clase->TipoValor) {
+    r.*clase->Tipo = clase->TipoValor;
+    cambiada = true;
+  }
+  return cambiada;
+}
+
+// The generators the calculation uses for the record in a service of that kind, the water
+// radiators' generator taken as a boiler whatever kind the record gives it: of a kind of none of
+// the list the calculation still takes the radiators, which then cover nothing.
+std::vector<GeneradorEquipo> Generadores(std::string_view servicio, Instalaciones r) {
+  r.TipoCaldera = "Convencional";
+  std::vector<GeneradorEquipo> lista;
+  RecorreGeneradores(std::string(servicio), r, [&lista](const GeneradorEquipo& g) { lista.push_back(g); });
+  return lista;
+}
+
+bool Contenidos(const std::vector<GeneradorEquipo>& unos, const std::vector<GeneradorEquipo>& otros) {
+  return std::ranges::all_of(
+      unos, [&otros](const GeneradorEquipo& g) { return std::ranges::find(otros, g) != otros.end(); });
+}
+
+// A service kind as the messages say it.
+const char* ServicioEnPalabras(std::string_view servicio) {
+  if (servicio == kServicioACS) return "ACS";
+  if (servicio == kServicioACSCalefaccion) return "ACS y calefacción";
+  if (servicio == kServicioCalefaccion) return "calefacción";
+  if (servicio == kServicioRefrigeracion) return "refrigeración";
+  return "calefacción y refrigeración";
+}
+
+}  // namespace
+
+const ClaseEquipo* ClaseContada(std::string_view servicio, const Instalaciones& r) {
+  const std::vector<GeneradorEquipo> todos = Generadores(servicio, r);
+  const ClaseEquipo* contada = nullptr;
+  size_t cuantos = 0;
+  for (const ClaseEquipo& c : ClasesDeServicio(servicio)) {
+    if (!Nombrada(c, r)) continue;
+    Instalaciones sola = r;
+    DejaClase(servicio, &c, sola);
+    const std::vector<GeneradorEquipo> suyos = Generadores(servicio, sola);
+    if (suyos.size() <= cuantos || !Contenidos(suyos, todos)) continue;
+    contada = &c;
+    cuantos = suyos.size();
+  }
+  return contada;
+}
+
+ClaseTomada TomaClaseContada(std::string_view servicio, Instalaciones& r) {
+  ClaseTomada t;
+  if (ClasesDeServicio(servicio).empty() && servicio != kServicioACS && servicio != kServicioACSCalefaccion)
+    return t;
+  t.Clase = ClaseContada(servicio, r);
+  t.Cambiada = DejaClase(servicio, t.Clase, r);
+  return t;
+}
+
+std::string TextoClaseTomada(std::string_view servicio, const ClaseEquipo* clase) {
+  const std::string en = std::string(" en un servicio de ") + ServicioEnPalabras(servicio);
+  if (clase != nullptr) return "\"" + std::string(clase->Texto) + "\", el tipo que cuenta el cálculo" + en;
+  if (ClasesDeServicio(servicio).empty())
+    return "un equipo sin tipo, porque" + en + " los equipos no lo tienen";
+  return "un equipo sin tipo, porque el cálculo no cuenta ninguno de los que dice" + en;
 }
 
 void CuentaTiposConArea(Edificio& edificio) {

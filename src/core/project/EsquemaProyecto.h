@@ -18,6 +18,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/model/Edificio.h"
 #include "core/model/Huecos.h"
@@ -211,3 +212,41 @@ struct ClaseCalefRefrig {
   std::string Marca;
 };
 ClaseCalefRefrig ClaseEquipoCalefRefrig(const Instalaciones& r);
+
+// The kinds of the records of a service kind, the list their kind line names them from (heating,
+// cooling, heating and cooling), and that line's label; none (Et::Ninguna) for the hot-water and
+// combined services, whose records have no kind, and for a service of no known kind.
+std::span<const ClaseEquipo> ClasesDeServicio(std::string_view servicio);
+Et EtiquetaClasesDeServicio(std::string_view servicio);
+// The list a kind line's label names kinds from (none for another label).
+std::span<const ClaseEquipo> ClasesDeEtiqueta(Et et);
+
+// The one kind of a record that the calculation counts in a service of kind `servicio`, or null
+// when there is none (and for the services whose records have no kind): of the kinds of the
+// service's list whose flags the record holds, one whose generators, the record left of that kind
+// alone, are all generators the calculation uses for the record (RecorreGeneradores,
+// DominioEquipos.h): the one with the most of them (a seasonal unit of both uses before one of
+// either), the first of the list among equals. So the kind taken never makes the calculation count
+// what it did not count for the record; of a record of several kinds it drops the others' parts.
+// In a cooling service a ducted or direct-expansion unit cools with its cooling-only powers
+// whatever its mode says, so the heat pump's kind line is its cooling-only kind there; a kind its
+// service counts no generator of (a cooling unit in a heating service) is none. A record of one
+// kind, as the "Equipos" page makes them, has that kind when its service counts it.
+const ClaseEquipo* ClaseContada(std::string_view servicio, const Instalaciones& r);
+
+// A record taken as the one kind the calculation counts (ClaseContada): the flags of every other
+// kind set to "No", and the mode of a ducted or direct-expansion unit of a cooling service set to
+// its kind's "0", so that the calculation, the "Equipos" page, the certificate and the saved file
+// see that one kind; and whether anything changed. The seasonal kind of a heating (cooling)
+// service keeps its heating (cooling) flag as it stands, which neither its calculation nor its
+// file line reads; its other use's flag names another kind. The records of the hot-water and
+// combined services lose every kind flag. A service of no known kind keeps its records as they are.
+struct ClaseTomada {
+  const ClaseEquipo* Clase = nullptr;
+  bool Cambiada = false;
+};
+ClaseTomada TomaClaseContada(std::string_view servicio, Instalaciones& r);
+// What the open's list says a kind line was taken as, in a service of kind `servicio`:
+// ""Multizona Conductos Solo Frio", el tipo que cuenta el cálculo en un servicio de refrigeración",
+// or a record without kind and why.
+std::string TextoClaseTomada(std::string_view servicio, const ClaseEquipo* clase);

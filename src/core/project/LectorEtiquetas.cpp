@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -39,6 +40,20 @@ std::string Cita(const std::string& valor) { return CitaValor(valor); }
 
 bool Contiene(const std::string& texto, const char* buscado) {
   return texto.find(buscado) != std::string::npos;
+}
+
+// Every kind of the list whose text the kind line holds sets its fields; none is ever cleared.
+// Whether the line holds some.
+bool PonClases(std::span<const ClaseEquipo> clases, const std::string& texto, Instalaciones& r) {
+  bool hallada = false;
+  for (const ClaseEquipo& c : clases) {
+    if (!Contiene(texto, c.Texto)) continue;
+    hallada = true;
+    for (std::string Instalaciones::*campo : c.Si)
+      if (campo != nullptr) r.*campo = "Si";
+    if (c.Tipo != nullptr) r.*c.Tipo = c.TipoValor;
+  }
+  return hallada;
 }
 
 // value - 1 without overflow.
@@ -1002,6 +1017,8 @@ class Lector {
   void GuardaRegistro() {
     m_pares.Cierra(m_registro, m_acota);
     m_servicio->AddInstalaciones(m_registro);
+    m_clasesServicio.push_back(std::move(m_lineasClase));
+    m_lineasClase.clear();
   }
 
   // A power or efficiency of the record being read.
@@ -1015,6 +1032,8 @@ class Lector {
     if (m_servicio == nullptr) return;
     if (m_registroPendiente) GuardaRegistro();
     m_registroPendiente = false;
+    TomaClases();
+    m_clasesServicio.clear();
     m_edificio.AddSistemaResidencial(m_servicio.release());
   }
 
@@ -1040,6 +1059,7 @@ class Lector {
       Entero();
       if (m_servicio != nullptr && m_registroPendiente) GuardaRegistro();
       m_registro = InstalacionInicial();
+      m_lineasClase.clear();
       m_registroPendiente = m_servicio != nullptr;
       return;
     }
@@ -1112,22 +1132,43 @@ class Lector {
     }
   }
 
-  // Every text of the list found in the value line sets its fields; none is ever cleared. A line
-  // that names none is refused, but for the empty one that the writer gives a record of no kind:
-  // the record would otherwise be read as equipment that serves nothing.
+  // Every text of the list found in the value line sets its fields (PonClases). A line that names
+  // none is refused, but for the empty one that the writer gives a record of no kind: the record
+  // would otherwise be read as equipment that serves nothing. The line is kept for the record's
+  // kind (TomaClases).
   void ClasesEquipo(std::span<const ClaseEquipo> clases) {
-    bool hallada = false;
-    for (const ClaseEquipo& c : clases) {
-      if (!Contiene(Texto(), c.Texto)) continue;
-      hallada = true;
-      for (std::string Instalaciones::*campo : c.Si)
-        if (campo != nullptr) m_registro.*campo = "Si";
-      if (c.Tipo != nullptr) m_registro.*c.Tipo = c.TipoValor;
+    if (PonClases(clases, Texto(), m_registro) || Texto().empty()) {
+      m_lineasClase.push_back({m_lineaValor, m_et, Texto()});
+      return;
     }
-    if (hallada || Texto().empty()) return;
     std::vector<const char*> textos;
     for (const ClaseEquipo& c : clases) textos.push_back(c.Texto);
     Falla(MotivoPalabra(NombreDato(m_et), Texto(), textos));
+  }
+
+  // Each record of the service taken as the one kind the calculation counts in it
+  // (TomaClaseContada), so that the rating, the "Equipos" page, the certificate and the next save
+  // see one kind: a kind line that does not say that kind alone, in the label of the service's
+  // records, is listed at its line with the kind taken. A line of another list (a heat pump's kind
+  // line in a cooling service), one that names several kinds, and one whose kind the service does
+  // not count are so listed; so is every kind line of a hot-water or combined service, whose
+  // records have no kind. A service of no kind keeps its records as read.
+  void TomaClases() {
+    const std::string tipo = m_servicio->GetTipo();
+    const Et propia = EtiquetaClasesDeServicio(tipo);
+    if (propia == Et::Ninguna && tipo != kServicioACS && tipo != kServicioACSCalefaccion) return;
+    for (int k = 0; k < m_servicio->GetNumInstalaciones(); ++k) {
+      const ClaseTomada tomada = TomaClaseContada(tipo, *m_servicio->GetInstalaciones(k));
+      for (const LineaClase& l : m_clasesServicio.at(static_cast<size_t>(k))) {
+        if (l.Texto.empty()) continue;
+        // The line read alone: the kind taken, as it says it.
+        Instalaciones sola = InstalacionInicial();
+        PonClases(ClasesDeEtiqueta(l.Etiqueta), l.Texto, sola);
+        const ClaseTomada dicha = TomaClaseContada(tipo, sola);
+        if (l.Etiqueta == propia && !dicha.Cambiada && dicha.Clase == tomada.Clase) continue;
+        m_acota.Anota({NombreDato(l.Etiqueta), l.Linea, Cita(l.Texto), TextoClaseTomada(tipo, tomada.Clase)});
+      }
+    }
   }
 
   // The heat-pump cooling labels carry the cooling-only powers of cooling-only equipment (the
@@ -1203,6 +1244,14 @@ class Lector {
   std::string m_tipoServicio;
   Instalaciones m_registro = InstalacionInicial();
   bool m_registroPendiente = false;
+  // The kind lines of m_registro, and of each record of m_servicio.
+  struct LineaClase {
+    int Linea;
+    Et Etiqueta;
+    std::string Texto;
+  };
+  std::vector<LineaClase> m_lineasClase;
+  std::vector<std::vector<LineaClase>> m_clasesServicio;
   ParesSustituidos m_pares;  // the replaced powers of m_registro
 };
 

@@ -1,6 +1,7 @@
 // The installations section of the building description: the hot-water figures, then every
 // residential service with its served areas and, per equipment record, a unit line (how many units
-// of which kind) and its value lines. Paragraphs only.
+// of which kind) and its value lines. Paragraphs only. A record is printed as the one kind the
+// calculation counts in its service (ClaseContada, EsquemaProyecto.h).
 //
 // A building with records the calculation leaves out gets a line in each such record's entry that
 // says so and where its demand went, citing the records that met it as the open's box and the
@@ -15,6 +16,7 @@
 #include "core/model/Edificio.h"
 #include "core/model/SistemaResidencial.h"
 #include "core/platform/text/SysUtils.h"
+#include "core/project/EsquemaProyecto.h"
 #include "core/reports/Impresor.h"
 
 namespace {
@@ -342,7 +344,10 @@ int TImpresor::WriteInstalaciones() {
                    "Numero de equipos diferentes: " + std::to_string(s.GetNumInstalaciones()));
     for (int j = 0; j < s.GetNumInstalaciones(); ++j) {
       WriteParagraph(std::string(k16) + "Equipo numero: " + std::to_string(j + 1));
-      const Instalaciones& r = *s.GetInstalaciones(j);
+      // The record as the calculation counts it, of its one kind (TomaClaseContada, as the open
+      // takes every record): no unit line names a kind the rating leaves out.
+      Instalaciones r = *s.GetInstalaciones(j);
+      TomaClaseContada(tipo, r);
       // The lines about records left out cite records as the results page does: an entry shows the
       // name it is cited by (one cited by its number shows none).
       if (conNombres && CitadoPorNombre(s, j))

@@ -1,7 +1,8 @@
 // A fixture project opened as the main window opens it (AbreProyecto, with the default work modes,
 // on the program's tables) and calculated as the results window calculates it (the "Todo" run of
 // the calculation object the open made), optionally with some values of its file changed first:
-// what a user who opens that file and looks at "Resultados" gets.
+// what a user who opens that file and looks at "Resultados" gets. A file of the test's own is opened
+// the same way.
 //
 // A change names a label of the labelled format by a piece of its text ("Sup ACS") and gives the
 // value written on the line after it: on every line with that label, or only on its n-th (from
@@ -75,6 +76,11 @@ inline std::string Cambia(const std::string& texto, const std::vector<Cambio>& c
   return salida;
 }
 
+// A project file's whole bytes, to open as they are.
+struct Bytes {
+  std::string Texto;
+};
+
 class ProyectoCalculado {
  public:
   // Opens the fixture `fixture` (a path under tests/fixtures/proyectos/) with `cambios` made and
@@ -82,24 +88,13 @@ class ProyectoCalculado {
   // `selectores`: the work modes' selector items (the configured ones unless given).
   explicit ProyectoCalculado(const std::string& fixture, const std::vector<Cambio>& cambios = {},
                              const ModosTrabajo& selectores = {}) {
-    modos_ = selectores;
-    modos_.AplicarSelectores();
-    const std::string ruta = carpeta_ / "proyecto.txt";
-    pruebas::EscribeBytes(ruta, Cambia(pruebas::LeeBytes(pruebas::Fixture(fixture)), cambios, hechos_));
-    std::string version;
-    TDate fecha;
-    ContextoApertura contexto{modos_, false, version, fecha,
-                              ContextoCalculo{.Modos = &modos_,
-                                              .TablaClima = &tablas_.clima,
-                                              .TablaUsos = &tablas_.usos,
-                                              .TablaZonas = &tablas_.zonas}};
-    gestor_.NewEdificio();
-    {
-      ScopedMessageRecorder mensajes;
-      apertura_ = AbreProyecto(ruta, gestor_, contexto);
-      mensajes_ = mensajes.Messages();
-    }
-    if (apertura_.Abierto) gestor_.m_activo->GetCalculo()->Run(registro_, "Todo");
+    int hechos = 0;
+    Abre(Cambia(pruebas::LeeBytes(pruebas::Fixture(fixture)), cambios, hechos), selectores);
+    hechos_ = hechos;
+  }
+  // The same with a file of the test's own.
+  explicit ProyectoCalculado(const Bytes& bytes, const ModosTrabajo& selectores = {}) {
+    Abre(bytes.Texto, selectores);
   }
 
   bool Abierto() const { return apertura_.Abierto; }
@@ -121,6 +116,27 @@ class ProyectoCalculado {
   }
 
  private:
+  void Abre(const std::string& bytes, const ModosTrabajo& selectores) {
+    modos_ = selectores;
+    modos_.AplicarSelectores();
+    const std::string ruta = carpeta_ / "proyecto.txt";
+    pruebas::EscribeBytes(ruta, bytes);
+    std::string version;
+    TDate fecha;
+    ContextoApertura contexto{modos_, false, version, fecha,
+                              ContextoCalculo{.Modos = &modos_,
+                                              .TablaClima = &tablas_.clima,
+                                              .TablaUsos = &tablas_.usos,
+                                              .TablaZonas = &tablas_.zonas}};
+    gestor_.NewEdificio();
+    {
+      ScopedMessageRecorder mensajes;
+      apertura_ = AbreProyecto(ruta, gestor_, contexto);
+      mensajes_ = mensajes.Messages();
+    }
+    if (apertura_.Abierto) gestor_.m_activo->GetCalculo()->Run(registro_, "Todo");
+  }
+
   pruebas::CarpetaTemporal carpeta_;
   ModosTrabajo modos_;
   vivienda_prueba::Tablas tablas_;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/engine/calculo.h"
@@ -368,6 +369,36 @@ inline BaseCalculo ResumenAdosada() {
   return b;
 }
 
+// A document's paragraphs' texts in order (tables left out), without the open paragraph at the
+// selection.
+inline std::vector<std::string> ParrafosDe(const documento::Documento& d) {
+  std::vector<std::string> r;
+  for (const auto& b : d.Bloques()) {
+    const auto* p = std::get_if<documento::Parrafo>(&b);
+    if (p == nullptr) continue;
+    std::string t;
+    for (const auto& el : p->Elementos)
+      if (const auto* x = std::get_if<documento::Texto>(&el)) t += x->Valor;
+    r.push_back(t);
+  }
+  if (!r.empty() && r.back().empty()) r.pop_back();
+  return r;
+}
+
+// The unit lines ("2 Radiadores eléctricos") that the installations section prints under the
+// service headed `cabecera` ("    Servicio Calefacción: Calor").
+inline std::vector<std::string> LineasDeUnidades(const std::vector<std::string>& parrafos,
+                                                 const std::string& cabecera) {
+  std::vector<std::string> lineas;
+  bool dentro = false;
+  for (const std::string& p : parrafos) {
+    if (p.starts_with("    Servicio ")) dentro = p == cabecera;
+    const bool unidades = p.size() > 16 && p.find_first_not_of(' ') == 16 && p[16] >= '0' && p[16] <= '9';
+    if (dentro && unidades) lineas.push_back(p);
+  }
+  return lineas;
+}
+
 class InformeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -425,19 +456,7 @@ class InformeTest : public ::testing::Test {
   }
   std::string Transcripcion() { return documento::Transcripcion(*impresor.Documento()); }
   // The paragraphs' texts in order (tables left out), without the open paragraph at the selection.
-  std::vector<std::string> Parrafos() {
-    std::vector<std::string> r;
-    for (const auto& b : impresor.Documento()->Bloques()) {
-      const auto* p = std::get_if<documento::Parrafo>(&b);
-      if (p == nullptr) continue;
-      std::string t;
-      for (const auto& el : p->Elementos)
-        if (const auto* x = std::get_if<documento::Texto>(&el)) t += x->Valor;
-      r.push_back(t);
-    }
-    if (!r.empty() && r.back().empty()) r.pop_back();
-    return r;
-  }
+  std::vector<std::string> Parrafos() { return ParrafosDe(*impresor.Documento()); }
   // Compares the transcript with tests/core/reports/golden/<nombre>.txt; on a difference the
   // transcript is written beside the build for a look.
   void ComparaConReferencia(const std::string& nombre) { ComparaTramoConReferencia(nombre, Transcripcion()); }

@@ -453,29 +453,24 @@ TEST_F(InstalacionesTest, TwoConventionalBoilersInHotWaterAndInHeating) {
   r.NumEquiposCalefaccion = 2;
   Servicio("ACS", "Agua").AddInstalaciones(r);
   Servicio("Otro", "Nada").AddInstalaciones(r);  // no known kind: nothing
+  // The record holds the electric radiators' flags too (a file's line naming both kinds): the
+  // heating calculation counts the boiler alone, and so does the paper.
   Servicio("Calefaccion", "Calor").AddInstalaciones(r);
   Servicio("Refrigeracion", "Frio");
-  EXPECT_EQ(Escribe(), (std::vector<std::string>{"    Servicio ACS: Agua",
-                                                 "            Superficie servida: 100",
-                                                 "            Numero de equipos diferentes: 1",
-                                                 "                Equipo numero: 1",
-                                                 "                2 Calderas Convencionales de GasNatural",
-                                                 "                Potencia calorífica (kW): 24",
-                                                 "                Rendimiento nominal (%): 92,5",
-                                                 "                Sin acumulador",
-                                                 "    Servicio Calefacción: Calor",
-                                                 "            Superficie servida Calefacción: 80",
-                                                 "            Numero de equipos diferentes: 1",
-                                                 "                Equipo numero: 1",
-                                                 "                2 Calderas Convencional de GasNatural",
-                                                 "                Potencia calorífica/equipo (kW): 20",
-                                                 "                Rendimiento nominal (%): 90",
-                                                 "                2 Radiadores eléctricos",
-                                                 "                Potencia calorífica/equipo (kW): 1,5",
-                                                 "                Pot. eléctrica consumida/equipo (kW): 1,5",
-                                                 "    Servicio Refrigeración: Frio",
-                                                 "            Superficie servida Refrigeración: 60",
-                                                 "            Numero de equipos diferentes: 0"}));
+  EXPECT_EQ(
+      Escribe(),
+      (std::vector<std::string>{
+          "    Servicio ACS: Agua", "            Superficie servida: 100",
+          "            Numero de equipos diferentes: 1", "                Equipo numero: 1",
+          "                2 Calderas Convencionales de GasNatural",
+          "                Potencia calorífica (kW): 24", "                Rendimiento nominal (%): 92,5",
+          "                Sin acumulador", "    Servicio Calefacción: Calor",
+          "            Superficie servida Calefacción: 80", "            Numero de equipos diferentes: 1",
+          "                Equipo numero: 1", "                2 Calderas Convencional de GasNatural",
+          "                Potencia calorífica/equipo (kW): 20",
+          "                Rendimiento nominal (%): 90", "    Servicio Refrigeración: Frio",
+          "            Superficie servida Refrigeración: 60",
+          "            Numero de equipos diferentes: 0"}));
 }
 
 TEST_F(InstalacionesTest, HotWaterRecordsByGeneratorAndStorage) {
@@ -579,54 +574,81 @@ TEST_F(InstalacionesTest, TheStorageLinesNameATankOnlyForTheFlagTheCalculationCo
   }
 }
 
+// Each kind of a heating-and-cooling record prints its unit line and its values. A record that
+// holds several kinds' flags (a file's line naming them all) prints the one the calculation counts:
+// the seasonal unit of both uses, which meets the record's cooling and its heating.
 TEST_F(InstalacionesTest, HeatingAndCoolingPartsInTheirOrder) {
-  Instalaciones r;
-  r.Unizona = "Si";
-  r.RendCte = "Si";
-  r.RendCteCalefaccion = "Si";
-  r.RendCteRefrigeracion = "Si";
-  r.CombustibleRendCteCalef = "Gasoleo";
-  r.CombustibleRendCteRefrig = "Electricidad";
-  r.RendCalefaccion = 0.85f;
-  r.RendRefrigeracion = 2.5f;
-  r.BC = "Si";
-  r.PotTotalFrioBC = 5;
-  r.Conductos = "Si";
-  r.ConductosTipo = "0";
-  r.PotTotalFrio = 7;
-  r.ExpDirecta = "Si";
-  r.ExpDirectaTipo = "1";
-  r.NumEquiposCalefRefrig = 1;
-  Servicio("Calefaccion+Refrigeracion", "Clima").AddInstalaciones(r);
-  const std::vector<std::string> p = Escribe();
-  const std::vector<std::string> esperados = {
-      "    Servicio Calefacción y Refrigeración: Clima",
-      "            Superficie servida Calefacción: 80",
-      "            Superficie servida Refrigeración: 60",
-      "            Numero de equipos diferentes: 1",
-      "                Equipo numero: 1",
+  using Textos = std::vector<std::string>;
+  Instalaciones base;
+  base.CombustibleRendCteCalef = "Gasoleo";
+  base.CombustibleRendCteRefrig = "Electricidad";
+  base.RendCalefaccion = 0.85f;
+  base.RendRefrigeracion = 2.5f;
+  base.PotTotalFrioBC = 5;
+  base.PotSensibleFrioBC = 4;
+  base.PotConsumidaFrioBC = 1.5f;
+  base.PotTotalCalorBC = 6;
+  base.PotConsumidaCalorBC = 2;
+  base.PotTotalFrio = 7;
+  base.PotSensibleFrio = 5.5f;
+  base.PotConsumidaFrio = 2.5f;
+  base.ConductosTipo = "0";
+  base.ExpDirectaTipo = "1";
+  base.NumEquiposCalefRefrig = 1;
+  const auto estacional = [](Instalaciones& r) {
+    r.Unizona = r.RendCte = r.RendCteCalefaccion = r.RendCteRefrigeracion = "Si";
+  };
+  const auto bombaCalor = [](Instalaciones& r) { r.Unizona = r.BC = "Si"; };
+  const auto conductos = [](Instalaciones& r) { r.Conductos = "Si"; };
+  const auto expansion = [](Instalaciones& r) { r.ExpDirecta = "Si"; };
+  const Textos lineasEstacional = {
       "                1 Equipo calef/refrig. de rendimiento estacional",
       "                Combustible en calefacción: Gasoleo",
       "                Combustible en refrigeración: Electricidad",
       "                Rendimiento estacional en calefacción -tanto por uno-: 0,85",
-      "                Rendimiento estacional en refrigeración -tanto por uno-: 2,5",
-      "                1 Equipo unizona bomba de calor",
-      "                Potencia total refrigeración/equipo (kW): 5",
-      "                Potencia sensible refrigeración/equipo (kW): 0",
-      "                Potencia consumida en refrigeración/equipo (kW): 0",
-      "                Potencia total calefacción/equipo (kW): 0",
-      "                Potencia consumida en calefacción/equipo (kW): 0",
-      "                1 Equipo multizona conductos sólo frio",
-      "                Potencia total refrigeracion/equipo (kW): 7",
-      "                Potencia sensible refrigeracion/equipo (kW): 0",
-      "                Potencia consumida en refrigeracion/equipo (kW): 0",
-      "                1 Equipo multizona expansión directa bomba de calor",
-      "                Potencia total refrigeración/equipo (kW): 5",
-      "                Potencia sensible refrigeración/equipo (kW): 0",
-      "                Potencia consumida en refrigeración/equipo (kW): 0",
-      "                Potencia total calefacción/equipo (kW): 0",
-      "                Potencia consumida en calefacción/equipo (kW): 0"};
-  EXPECT_EQ(p, esperados);
+      "                Rendimiento estacional en refrigeración -tanto por uno-: 2,5"};
+  const Textos valoresBomba = {"                Potencia total refrigeración/equipo (kW): 5",
+                               "                Potencia sensible refrigeración/equipo (kW): 4",
+                               "                Potencia consumida en refrigeración/equipo (kW): 1,5",
+                               "                Potencia total calefacción/equipo (kW): 6",
+                               "                Potencia consumida en calefacción/equipo (kW): 2"};
+  const auto con = [](std::string primera, const Textos& resto) {
+    Textos t = {std::move(primera)};
+    t.insert(t.end(), resto.begin(), resto.end());
+    return t;
+  };
+  const struct {
+    const char* Nombre;
+    std::vector<std::function<void(Instalaciones&)>> Clases;
+    Textos Lineas;
+  } casos[] = {
+      {"estacional", {estacional}, lineasEstacional},
+      {"bomba de calor", {bombaCalor}, con("                1 Equipo unizona bomba de calor", valoresBomba)},
+      {"conductos",
+       {conductos},
+       {"                1 Equipo multizona conductos sólo frio",
+        "                Potencia total refrigeracion/equipo (kW): 7",
+        "                Potencia sensible refrigeracion/equipo (kW): 5,5",
+        "                Potencia consumida en refrigeracion/equipo (kW): 2,5"}},
+      {"expansión directa",
+       {expansion},
+       con("                1 Equipo multizona expansión directa bomba de calor", valoresBomba)},
+      {"todos", {estacional, bombaCalor, conductos, expansion}, lineasEstacional},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    while (E().GetNumSistemasResidenciales() > 0) E().DeleteSistemaResidencial(0);
+    Instalaciones r = base;
+    for (const auto& clase : c.Clases) clase(r);
+    Servicio("Calefaccion+Refrigeracion", "Clima").AddInstalaciones(r);
+    const Textos p = Escribe();
+    Textos esperados = {"    Servicio Calefacción y Refrigeración: Clima",
+                        "            Superficie servida Calefacción: 80",
+                        "            Superficie servida Refrigeración: 60",
+                        "            Numero de equipos diferentes: 1", "                Equipo numero: 1"};
+    esperados.insert(esperados.end(), c.Lineas.begin(), c.Lineas.end());
+    EXPECT_EQ(p, esperados);
+  }
 }
 
 // A known-efficiency unit whose energy is none of the seven (the starting value "1" of a

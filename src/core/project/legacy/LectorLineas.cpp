@@ -559,6 +559,7 @@ class LectorLineas {
     Instalaciones w = EquipoInicial();
     const std::string clase = Clase(kClasesEquipo);
     m_lineaClase = m_f.Linea();
+    m_claseLeida = clase;
     if (clase == "ACS") {
       w.ACS = "Si";
       w.NombreEquipo = m_f.Texto();
@@ -652,6 +653,18 @@ class LectorLineas {
     m_f.Supone(NombreDato(Et::NumEquipos), "1", m_lineaClase);
   }
 
+  // The record taken as the one kind the calculation counts in its service (TomaClaseContada), as
+  // the labelled files' records are: a kind its service does not count as written (a heat pump of a
+  // cooling service, which cools as a cooling-only unit; a cooling unit of a heating service, which
+  // meets nothing; any kind of a hot-water service) is listed at the record's kind line with what
+  // was taken.
+  void TomaClase(Instalaciones& w, const std::string& tipoServicio) {
+    const ClaseTomada tomada = TomaClaseContada(tipoServicio, w);
+    if (tomada.Cambiada)
+      m_f.Anota(ClaseValor::Sustituido, "Clase de equipo", m_claseLeida,
+                TextoClaseTomada(tipoServicio, tomada.Clase), m_lineaClase);
+  }
+
   void Sistemas() {
     const int n = m_f.Cuenta("el número de sistemas");
     for (int s = 0; s < n; ++s) {
@@ -666,6 +679,7 @@ class LectorLineas {
         Instalaciones equipo = Equipo();
         m_f.CierraEquipo(equipo);
         UnaUnidad(equipo, tipo);
+        TomaClase(equipo, tipo);
         sistema->AddInstalaciones(equipo);
       }
       m_e.AddSistemaResidencial(sistema.release());
@@ -686,8 +700,9 @@ class LectorLineas {
   ObstaculosRemotos m_obstaculos;
 
   int m_tipoEdificio = 0;
-  int m_lineaRecintos = 0;  // line of the zone count of a tertiary building's list
-  int m_lineaClase = 0;     // line of the kind of the equipment record being read
+  int m_lineaRecintos = 0;   // line of the zone count of a tertiary building's list
+  int m_lineaClase = 0;      // line of the kind of the equipment record being read
+  std::string m_claseLeida;  // and its text
   int m_ultimoRecinto = 0;
   int m_totalHuecos = 0;
   TDate m_fecha;

@@ -312,17 +312,20 @@ TEST(LectorLineas, MaterialsAreNamedByThicknessDeduplicatedAndLayeredByIndex) {
 TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
   const ScopedDecimalSeparator coma(',');
   // The kind as written, as read, and the units of heating, cooling and both that its record
-  // counts: the record carries no count and is one unit of its service's kind.
+  // counts: the record carries no count and is one unit of its service's kind. Its single-zone
+  // heat pump is the kind the calculation counts in a heating-and-cooling service only; in the
+  // others the record is taken without kind (listed at its kind line).
   struct Caso {
     const char* Texto;
     const char* Tipo;
     int Calefaccion, Refrigeracion, Ambos;
+    const char* BombaCalor;  // its flags "Si", or taken as "No"
   };
-  const Caso tipos[] = {{"0", "ACS", 0, 0, 0},
-                        {"2,0", "Calefaccion", 1, 0, 0},
-                        {"4", "Calefaccion+Refrigeracion", 0, 0, 1},
-                        {"Refrigeracion", "Refrigeracion", 0, 1, 0}};
-  for (const auto& [texto, tipo, calefaccion, refrigeracion, ambos] : tipos) {
+  const Caso tipos[] = {{"0", "ACS", 0, 0, 0, "No"},
+                        {"2,0", "Calefaccion", 1, 0, 0, "No"},
+                        {"4", "Calefaccion+Refrigeracion", 0, 0, 1, "Si"},
+                        {"Refrigeracion", "Refrigeracion", 0, 1, 0, "No"}};
+  for (const auto& [texto, tipo, calefaccion, refrigeracion, ambos, bombaCalor] : tipos) {
     OpcionesLineas o;
     o.Sub21 = false;
     o.Sistemas = 2;
@@ -335,8 +338,8 @@ TEST(LectorLineas, ServicesOfTheLaterGenerationAndTheirKindNumbers) {
     EXPECT_EQ(s.GetTipo(), tipo) << texto;
     ASSERT_EQ(s.GetNumInstalaciones(), 1);
     const Instalaciones& eq = *s.GetInstalaciones(0);
-    EXPECT_EQ(eq.Unizona, "Si");
-    EXPECT_EQ(eq.BC, "Si");
+    EXPECT_EQ(eq.Unizona, bombaCalor) << texto;
+    EXPECT_EQ(eq.BC, bombaCalor) << texto;
     EXPECT_EQ(eq.ACS, "No");
     EXPECT_EQ(eq.TipoACS, "Bomba de calor");                // the start code "1", taken as the word it names
     EXPECT_EQ(eq.PotConsumidaCalorBC, s.GetSupACS() + 12);  // 3 areas, kind, count, kind text,
