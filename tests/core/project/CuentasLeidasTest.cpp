@@ -923,6 +923,57 @@ TEST_P(CuentasCambiadas, EachAtTheIntegerLimitsIsNamedAtItsLineOrTheBuildingIsTh
   CadaCambioSeNombraOQuedaComoEscrito(lineas, ExtremosDe(lineas));
 }
 
+// The unit count of every equipment record of every service kind (hot water, hot water and
+// heating, heating, cooling, heating and cooling), in the labelled generations and in the line
+// format of the older releases, at the integer limits and at the ends of its domain: each is named
+// at its line, refused where no integer reads, or listed with the count taken (none for a negative
+// one, as the calculation always read it; the page's 1 beyond the 100 000 units of any building),
+// and the building is the file's with that count written. (2147483647 units of a hot-water boiler
+// rated the house at 2,56E9 kg CO2/m2, and the open said nothing.)
+TEST(CuentasLeidas, AUnitCountAtTheIntegerLimitsIsNamedAtItsLine) {
+  const ScopedDecimalSeparator coma(',');
+  struct Valor {
+    const char* Texto;
+    const char* Tomado;  // nullptr: refused; "": taken as written, its line not named
+  };
+  const Valor valores[] = {
+      {"2147483647", "1"}, {"2147483648", nullptr}, {"-2147483648", "0"}, {"-2147483649", nullptr},
+      {"100000", ""},      {"100001", "1"},         {"-1", "0"},          {"0", ""},
+  };
+  int probadas = 0;
+  for (const char* fixture : {kResidencial, "reales/vivienda_etiquetas22.txt",
+                              "reales/vivienda_lineas_v21.txt", "reales/bloque_lineas_v21.txt"}) {
+    const std::vector<std::string> lineas = LineasFixture(fixture);
+    for (size_t i = 0; i + 1 < lineas.size(); ++i) {
+      if (!lineas[i].starts_with("*[I] N equipos") && lineas[i] != "*N equipos") continue;
+      const int linea = static_cast<int>(i) + 2;
+      ++probadas;
+      for (const Valor& v : valores) {
+        SCOPED_TRACE(std::string(fixture) + " " + std::to_string(linea) + " = " + v.Texto);
+        const Apertura a = Abre(Cambiada(fixture, linea, v.Texto));
+        const std::string donde = "Línea " + std::to_string(linea);
+        if (v.Tomado == nullptr) {
+          EXPECT_FALSE(a.Abierto);
+          EXPECT_NE(a.Caja.find(donde + ": se esperaba un número entero"), std::string::npos) << a.Caja;
+          continue;
+        }
+        ASSERT_TRUE(a.Abierto) << a.Caja;
+        if (*v.Tomado == '\0') {
+          EXPECT_EQ(Nombran(a.Caja, linea), std::vector<std::string>{}) << a.Caja;
+          continue;
+        }
+        const std::string dice =
+            donde + ", N equipos: se ha leído \"" + v.Texto + "\" y se toma " + v.Tomado + ".";
+        EXPECT_NE(a.Caja.find(dice), std::string::npos) << dice << "\n" << a.Caja;
+        const Apertura igual = Abre(Cambiada(fixture, linea, v.Tomado));
+        ASSERT_TRUE(igual.Abierto) << igual.Caja;
+        EXPECT_EQ(a.Guardado, igual.Guardado);
+      }
+    }
+  }
+  EXPECT_EQ(probadas, 21 + 2 + 1 + 1);
+}
+
 std::string NombreDePrueba(const ::testing::TestParamInfo<std::string>& info) {
   std::string nombre = info.param.substr(0, info.param.find('.'));
   std::ranges::replace_if(
