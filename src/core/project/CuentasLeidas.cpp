@@ -73,21 +73,32 @@ int ListaContada::Cierra(AcotaValores& acota) const {
 }
 
 std::optional<SaltoLista> ListaContada::Salto() const {
-  if (!TotalLeido()) return std::nullopt;
-  // The next record a raised total would hold; a total beyond the capacity has none beyond it.
-  int siguiente = std::clamp(m_tomado, m_primero - 1, m_capacidad) + 1;
-  for (auto it = m_descritos.upper_bound(siguiente - 1); it != m_descritos.end(); ++it) {
-    const auto& [numero, numeros] = *it;
-    if (numero > siguiente) {
-      SaltoLista salto{numero, numeros.begin()->second, {}};
-      for (const auto& [etiqueta, leido] : numeros)
-        if (leido.Linea < salto.Leido.Linea) salto.Leido = leido;
-      for (int i = siguiente; i < numero; ++i) salto.Faltan.push_back(i);
-      return salto;
-    }
+  if (!TotalLeido() || m_descritos.empty()) return std::nullopt;
+  // A total beyond the capacity holds every record there is: nothing to raise it to.
+  const int total = std::clamp(m_tomado, m_primero - 1, m_capacidad);
+  if (m_descritos.rbegin()->first <= total) return std::nullopt;
+  // Raised, the total would hold every record up to the highest described: those the file does not
+  // describe, within the total as beyond it, and the first record beyond the total that leaves one
+  // of them below it.
+  std::optional<SaltoLista> salto;
+  std::vector<int> faltan;
+  int siguiente = m_primero;
+  for (const auto& [numero, numeros] : m_descritos) {
+    for (; siguiente < numero; ++siguiente) faltan.push_back(siguiente);
     siguiente = numero + 1;
+    if (salto || numero <= total || faltan.empty()) continue;
+    salto = SaltoLista{numero, numeros.begin()->second, {}};
+    for (const auto& [etiqueta, leido] : numeros)
+      if (leido.Linea < salto->Leido.Linea) salto->Leido = leido;
   }
-  return std::nullopt;
+  if (salto) salto->Faltan = std::move(faltan);
+  return salto;
+}
+
+std::vector<int> ListaContada::Descritos() const {
+  std::vector<int> descritos;
+  for (const auto& [numero, numeros] : m_descritos) descritos.push_back(numero);
+  return descritos;
 }
 
 std::vector<std::string> ListaContada::Causa(const NumeroLeido* numero) const {

@@ -16,9 +16,10 @@
 //   the total's line with the line that numbered that record;
 // - records up to the total that the file does not describe are listed, at the total's line, as
 //   supposed with their initial values.
-// A list whose records beyond the total do not follow on from it (a zone 30 typed for the 3 of
-// three zones) can be refused by its reader (Salto): raised to it, the total would make records
-// between that no line of the file describes.
+// A list whose total a record beyond it would raise while records up to that one have none (a zone
+// 30 typed for the 3 of three zones, or a 4 typed for it) can be refused by its reader (Salto):
+// raised to it, the total would make records of initial values that no line of the file describes,
+// beside the record the file meant for one of them.
 // A refusal caused by a record that the count does not make (a group number beyond the groups
 // made) names the count's line and text as the likely cause (Causa).
 #pragma once
@@ -40,12 +41,14 @@ struct NumeroLeido {
   bool Nombrado = false;  // already listed (a number line is listed once)
 };
 
-// A record described beyond the total of its list with records between the two that the file does
-// not describe (ListaContada::Salto).
+// A record described beyond the total of its list while records up to the highest described have
+// none (ListaContada::Salto).
 struct SaltoLista {
-  int Numero = 0;           // the record's number
-  NumeroLeido Leido;        // where that number was read
-  std::vector<int> Faltan;  // the records between the total and it that the file does not describe
+  int Numero = 0;     // the record's number: the first beyond the total with such a record below it
+  NumeroLeido Leido;  // where that number was read
+  // Every record up to the highest described that the file does not describe, within the total
+  // and beyond it.
+  std::vector<int> Faltan;
 };
 
 class ListaContada {
@@ -80,12 +83,16 @@ class ListaContada {
   // supposed, listed. Returns the total (the number of the last record) the building then holds.
   int Cierra(AcotaValores& acota) const;
 
-  // Whether the records described beyond the total follow on from it: the first record described
-  // beyond the total with records between the two that the file does not describe (read so far),
-  // or nothing. Raised to such a record, the total would make records that no line of the file
-  // describes.
+  // Whether the total can be raised to the records described beyond it (read so far): when some
+  // record up to the highest described has none, the first record beyond the total that leaves one
+  // below it, with every record left without one; nothing when no record lies beyond the total or
+  // every record up to the highest has one. Raised to such a record, the total would make records
+  // that no line of the file describes.
   std::optional<SaltoLista> Salto() const;
 
+  // The numbers of the records given values since the total (or since the first, when the total
+  // made them anew), in order.
+  std::vector<int> Descritos() const;
   bool TotalLeido() const { return m_total.Linea > 0; }
   int TotalTomado() const { return m_tomado; }
   // The likely causes of a refusal about a record of the list (for ConCausas): the number's

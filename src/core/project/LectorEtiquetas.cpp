@@ -494,8 +494,10 @@ class Lector {
 
   void TerciarioItem(Et et) {
     if (et == Et::NumTotalRecintos) {
-      // The list before, replaced now, is closed as at the end of the file.
+      // The list before is closed as at the end of the file; one whose zones the file described
+      // cannot be replaced.
       ZonasSeguidas();
+      SegundaCuentaRecintos();
       const long long n = EnteroAmplio();
       const long long zonas = Actual() ? n : n + 1;  // 2.2 gives the number of the last zone, from 0
       if (zonas < 1)
@@ -568,12 +570,14 @@ class Lector {
   }
 
   // The zone list (its count and the records that follow) closed, by the next zone count or the
-  // end of the file: the zone numbers beyond the count must follow on from it. A count below the
-  // zone records the file holds (2 for the records of three zones) is raised to them at the end; but
-  // a number that leaves zones between the count and it that no record describes (a 30 typed for
-  // the 3 of three zones) would make those zones of initial values, 100 m2 each, and rate them as
-  // the building's. It is refused, as any zone number beyond the zones, naming the number's line
-  // first: the file holds nothing of the zones between, so the number is the likelier fault.
+  // end of the file: a count is raised only to zone records that leave no zone up to them without
+  // one. A count below the zone records the file holds (2 for the records of three zones) is raised
+  // to them at the end; but a number beyond the count while some zone up to it has no record (a 30
+  // or a 4 typed for the 3 of three zones) would make those zones of initial values, 100 m2 each,
+  // and rate them as the building's beside the record the file meant for one of them. It is
+  // refused, as any zone number beyond the zones, naming the number's line first (the file holds
+  // nothing of the zones left without a record, so the number is the likelier fault), the count's,
+  // and every zone left without a record.
   void ZonasSeguidas() const {
     const std::optional<SaltoLista> salto = m_zonas.Salto();
     if (!salto) return;
@@ -586,6 +590,25 @@ class Lector {
                       (primero == 0 ? ", numerados desde 0," : ",") + " y el fichero no describe " +
                       (una ? "el recinto " : "los recintos ") + RangosNumeros(salto->Faltan) + ")",
                   m_zonas.Causa(&salto->Leido))};
+  }
+
+  // A zone count after zone records (of the count before, or of the building's own zone when the
+  // file gives no count before them): the program writes one count, before its zone records; this
+  // one would make the zones anew, of initial values, and rate them beside records of the file that
+  // describe them. Refused at its line, naming the count before and the zones described. A count
+  // that follows a count with no zone records replaces it.
+  void SegundaCuentaRecintos() const {
+    const std::vector<int> descritos = m_zonas.Descritos();
+    if (descritos.empty()) return;
+    const std::string recintos =
+        (descritos.size() == 1 ? "el recinto " : "los recintos ") + RangosNumeros(descritos);
+    const std::vector<std::string> primero = m_zonas.Causa();
+    Falla("el número de recintos " + Cita(Texto()) +
+          (primero.empty() ? " llega tras " + recintos + ", que el fichero ya describe"
+                           : " se da por segunda vez, tras " + recintos +
+                                 ", que el fichero describe después del primero (" + primero.front() + ")") +
+          ": un proyecto da un solo número de recintos, antes de ellos, y este haría de nuevo los "
+          "recintos, con sus valores iniciales");
   }
 
   // `n` zones more made by the file, which may make no more than four times the zones the program

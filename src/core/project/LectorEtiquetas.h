@@ -50,10 +50,11 @@
 //   a group, or about an opening's zone beyond its orientation's count, names the count (and the
 //   group number) it follows as the likely cause;
 // - the zone list of a tertiary building is counted the same way, but a zone number beyond the
-//   zone count is taken (and the count raised to it) only when the file describes every zone
-//   between the two; one that would leave zones between that no record describes is refused,
-//   naming the number's line and the count's, and so is a zone count beyond the zones the program
-//   holds, however far beyond the integers;
+//   zone count is taken (and the count raised to it) only when the file describes every zone up to
+//   it; one that would leave a zone up to it that no record describes (a zone 3 typed 4) is
+//   refused, naming the number's line, the count's and every such zone, and so is a zone count
+//   beyond the zones the program holds, however far beyond the integers, and a zone count after
+//   zone records (a file gives one, before its zones: a second would make them anew);
 // - the three cooling powers of a heating-and-cooling record, always written under the
 //   heat-pump labels, go back to the heat-pump fields unless the record's kind is cooling only,
 //   as the writer chose them (a record with no marked kind, such as seasonal efficiencies, keeps
@@ -71,7 +72,8 @@
 class Edificio;
 
 // Largest counts the reader accepts (a file beyond them is taken as damaged). A file may list
-// its zones or groups again (each list replaces the one before); all the lists of one file
+// its groups again (each list replaces the one before), and count its zones again before any zone
+// record; all the lists of one file
 // together may make four times the largest list, so that no file ties the program up making
 // and dropping zones.
 constexpr int kMaxRecintosProyecto = 200;         // zones of a tertiary building

@@ -114,6 +114,14 @@ constexpr LimiteEtiqueta kRendimientoEstacional{"RendGeneral", 0, 15};
 // unused). Heat-pump tanks kept at 45 degC and underfloor heating supplied at 30 degC lie below the
 // page's 50 and 35.
 constexpr LimiteEtiqueta Temperatura(const char* clave) { return {clave, 0, 100}; }
+// The units of an equipment record: its powers are per unit, and the calculation multiplies them,
+// and a tank's losses, by the count. A negative count is no units, as the calculation and the
+// certificate have always read it (the record covers nothing): read as 0, and listed. Real records
+// hold one unit to some thousands (a block's dwelling boilers, a large building's fan coils; the
+// page types up to 4 000). No unit serves less than some 9 m2 of floor, a small room, so that the
+// largest floor the program takes (900 000 m2, the area's domain) holds no more than 100 000 units;
+// a count beyond is damaged, and the page's default, 1 unit, is taken.
+constexpr LimiteEtiqueta kUnidades{"Entero", 0, 100000, 0.0f};
 // A tank's volume (litres) and loss coefficient (W/K): never negative, up to the page's ends
 // (500 m3, 200 W/K) which hold any building's tank.
 constexpr LimiteEtiqueta kVolumenAcumulador{"VolumenAcu", 0, 500000};
@@ -223,6 +231,7 @@ const FilaLimite kLimites[] = {
     // Services and equipment
     {Et::AporteSolar, kAporteSolar},
     {Et::SupACS, kLimiteArea}, {Et::SupCalefaccion, kLimiteArea}, {Et::SupRefrigeracion, kLimiteArea},
+    {Et::NumEquipos, kUnidades},
     {Et::PotCalderaACS, Potencia("PotACS")}, {Et::RendNominalACS, Rendimiento("RendACS")},
     {Et::PotBCACS, Potencia("PotBCACS")}, {Et::PotElectricaBCACS, Potencia("ConBCACS")},
     {Et::VolumenAcumulador, kVolumenAcumulador}, {Et::UADeposito, kUADeposito},
@@ -357,6 +366,12 @@ float AcotaValores::SinNumero(const std::string& texto, const LimiteEtiqueta& li
 int AcotaValores::Entero(int valor, const std::string& texto, Et et, int linea) {
   if (!TieneLimite(et)) return valor;
   const LimiteEtiqueta limite = LimiteDe(et);
+  // The reading rule first, as for a real: a 0 is the rule's value, a negative one is listed.
+  if (!std::isnan(limite.NoPositivo) && valor <= 0) {
+    const int regla = static_cast<int>(limite.NoPositivo);
+    if (valor < 0) m_sustituidos.push_back({NombreEtiqueta(et), linea, CitaValor(texto), IntToStr(regla)});
+    valor = regla;
+  }
   if (Dentro(valor, limite, m_limites)) return valor;
   const std::string tomado = Sustituto(limite);
   m_sustituidos.push_back({NombreEtiqueta(et), linea, CitaValor(texto), tomado});

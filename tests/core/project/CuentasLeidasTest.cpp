@@ -496,41 +496,65 @@ TEST(CuentasLeidas, ZonesOpeningsAndNumbersSaidTwiceAreNamedAtTheirLine) {
   }
 }
 
-// A zone number beyond the zone count, in either generation: taken, and the count raised to it,
-// when the zone records of the file describe every zone between the two, wherever they come; a
-// number that would leave zones between that no record describes (a 30 typed for the 3 of three
-// zones: 27 zones of 100 m2 rated as the building's) is refused, naming the number's line and the
-// count's. A count replaced by another is closed first.
-TEST(CuentasLeidas, AZoneNumberBeyondTheCountIsTakenOnlyWhenTheFileDescribesTheZonesBetween) {
+// A zone list, in either generation. A zone number beyond the zone count is taken, and the count
+// raised to it, only when the zone records of the file describe every zone up to it, wherever they
+// come; a number that would leave a zone up to it that no record describes (a 30, or a 4, typed for
+// the 3 of three zones: zones of 100 m2 rated as the building's beside the real zone 3 taken as
+// another) is refused, naming the number's line, the count's, and every zone left without a
+// record, within the count as beyond it. A second zone count after the zone records (the program
+// writes one, before them) is refused at its line, naming the first and the zones described: it
+// would make them anew, of initial values, beside the records that describe them. A count replaced
+// before any zone record replaces the first.
+TEST(CuentasLeidas, AZoneListIsTakenOnlyWhenItsRecordsDescribeEveryZoneItCounts) {
   const ScopedDecimalSeparator coma(',');
   struct Caso {
     const char* Fixture;
     std::vector<std::pair<int, std::string>> Cambios;  // value lines changed
-    std::vector<std::string> Insertadas;               // lines put before line 261, after the zones
-    const char* Dice;
+    std::vector<std::string> Insertadas;               // lines put before line Antes
+    const char* Dice;                                  // "": opened with no message
     bool Abre;
     // Opened: the value lines of the fixture that give the building the message says.
     std::vector<std::pair<int, std::string>> Como = {};
+    int Antes = 261;  // after the zones
   };
+  const char* kSegunda =
+      ": un proyecto da un solo número de recintos, antes de ellos, y este haría de nuevo los recintos, con "
+      "sus valores iniciales";
   const Caso casos[] = {
       // Zones 1 to 3, counted at line 200 and numbered at 202, 222 and 242.
       {kTerciario,
        {{242, "30"}},
        {},
-       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29). La causa "
+       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 3 a 29). La causa "
        "puede estar en la línea 242, Numero del recinto, que dice \"30\", o en la línea 200, Numero total "
        "recintos, que dice \"3\"",
        false},
       {kTerciario,
        {{222, "30"}},
        {},
-       "Línea 222: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29). La causa "
-       "puede estar en la línea 222, Numero del recinto, que dice \"30\", o en la línea 200",
+       "Línea 222: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 2 y 4 a 29). La "
+       "causa puede estar en la línea 222, Numero del recinto, que dice \"30\", o en la línea 200",
        false},
       {kTerciario,
        {{242, "5"}},
        {},
-       "Línea 242: el recinto 5 no existe (hay 3, y el fichero no describe el recinto 4). La causa",
+       "Línea 242: el recinto 5 no existe (hay 3, y el fichero no describe los recintos 3 y 4). La causa",
+       false},
+      // The zone 3 typed 4: the count's own zone 3 left without a record. (This opened with a zone 3 of
+      // initial values and the real zone 3 as a zone 4.)
+      {kTerciario,
+       {{242, "4"}},
+       {},
+       "Línea 242: el recinto 4 no existe (hay 3, y el fichero no describe el recinto 3). La causa puede "
+       "estar en la línea 242, Numero del recinto, que dice \"4\", o en la línea 200, Numero total recintos, "
+       "que dice \"3\"",
+       false},
+      {kTerciario,
+       {{202, "2"}, {222, "3"}, {242, "4"}},
+       {},
+       "Línea 242: el recinto 4 no existe (hay 3, y el fichero no describe el recinto 1). La causa puede "
+       "estar en la línea 242, Numero del recinto, que dice \"4\", o en la línea 200, Numero total recintos, "
+       "que dice \"3\"",
        false},
       {kTerciario,
        {{200, "2"}, {242, "4"}},
@@ -543,8 +567,25 @@ TEST(CuentasLeidas, AZoneNumberBeyondTheCountIsTakenOnlyWhenTheFileDescribesTheZ
       {kTerciario,
        {{242, "30"}},
        {"*[I] Numero total recintos.", "3"},
-       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 4 a 29).",
+       "Línea 242: el recinto 30 no existe (hay 3, y el fichero no describe los recintos 3 a 29).",
        false},
+      // A second count after the zone records, the same or another.
+      {kTerciario,
+       {},
+       {"*[I] Numero total recintos.", "3"},
+       "Línea 262: el número de recintos \"3\" se da por segunda vez, tras los recintos 1 a 3, que el "
+       "fichero "
+       "describe después del primero (línea 200, Numero total recintos, que dice \"3\")",
+       false},
+      {kTerciario,
+       {{200, "2"}},
+       {"*[I] Numero total recintos.", "5"},
+       "Línea 262: el número de recintos \"5\" se da por segunda vez, tras los recintos 1 a 3, que el "
+       "fichero "
+       "describe después del primero (línea 200, Numero total recintos, que dice \"2\")",
+       false},
+      // ... before them: it replaces the first.
+      {kTerciario, {{200, "7"}}, {"*[I] Numero total recintos.", "3"}, "", true, {}, 201},
       // Records that follow on from the count: raised to them.
       {kTerciario,
        {{200, "2"}},
@@ -566,41 +607,49 @@ TEST(CuentasLeidas, AZoneNumberBeyondTheCountIsTakenOnlyWhenTheFileDescribesTheZ
        "recinto 3 (línea 222).",
        true,
        {{222, "3"}, {242, "2"}}},
-      // ... a count above its records stays as it is: the zone it counts and no record describes is
-      // supposed.
-      {kTerciario,
-       {{242, "4"}},
-       {},
-       "Línea 200, Numero total recintos: se ha leído \"3\" y se ha supuesto que el recinto 3, que el "
-       "fichero no describe, tiene sus valores iniciales.",
-       true,
-       {{200, "4"}, {242, "4"}}},
       // The 2.2 generation: zones 0 to 2, counted by the last one at line 200, numbered at 202, 222
       // and 242.
       {kTerciario22,
        {{242, "30"}},
        {},
        "Línea 242: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
-       "3 a 29). La causa puede estar en la línea 242, Numero del recinto, que dice \"30\", o en la línea "
+       "2 a 29). La causa puede estar en la línea 242, Numero del recinto, que dice \"30\", o en la línea "
        "200, Numero total recintos, que dice \"2\"",
        false},
       {kTerciario22,
        {{222, "30"}},
        {},
        "Línea 222: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
-       "3 a 29).",
+       "1 y 3 a 29).",
        false},
       {kTerciario22,
        {{242, "4"}},
        {},
-       "Línea 242: el recinto 4 no existe (hay 3, numerados desde 0, y el fichero no describe el recinto 3).",
+       "Línea 242: el recinto 4 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos 2 "
+       "y 3).",
+       false},
+      // The last zone typed one more (this opened with a zone 2 of initial values).
+      {kTerciario22,
+       {{242, "3"}},
+       {},
+       "Línea 242: el recinto 3 no existe (hay 3, numerados desde 0, y el fichero no describe el recinto 2). "
+       "La causa puede estar en la línea 242, Numero del recinto, que dice \"3\", o en la línea 200, Numero "
+       "total recintos, que dice \"2\"",
        false},
       {kTerciario22,
        {{242, "30"}},
        {"*[I] Numero total recintos", "2"},
        "Línea 242: el recinto 30 no existe (hay 3, numerados desde 0, y el fichero no describe los recintos "
-       "3 a 29).",
+       "2 a 29).",
        false},
+      {kTerciario22,
+       {},
+       {"*[I] Numero total recintos", "2"},
+       "Línea 262: el número de recintos \"2\" se da por segunda vez, tras los recintos 0 a 2, que el "
+       "fichero "
+       "describe después del primero (línea 200, Numero total recintos, que dice \"2\")",
+       false},
+      {kTerciario22, {{200, "5"}}, {"*[I] Numero total recintos", "2"}, "", true, {}, 201},
       {kTerciario22,
        {{200, "0"}},
        {},
@@ -615,29 +664,34 @@ TEST(CuentasLeidas, AZoneNumberBeyondTheCountIsTakenOnlyWhenTheFileDescribesTheZ
        "recinto 2 (línea 222).",
        true,
        {{200, "2"}, {222, "2"}, {242, "1"}}},
-      {kTerciario22,
-       {{242, "3"}},
-       {},
-       "Línea 200, Numero total recintos: se ha leído \"2\" y se ha supuesto que el recinto 2, que el "
-       "fichero no describe, tiene sus valores iniciales.",
-       true,
-       {{200, "3"}, {242, "3"}}},
   };
   auto lineasDe = [](const char* fixture, const std::vector<std::pair<int, std::string>>& cambios,
-                     const std::vector<std::string>& insertadas) {
+                     const std::vector<std::string>& insertadas, int antes) {
     std::vector<std::string> lineas = LineasFixture(fixture);
     for (const auto& [linea, valor] : cambios) lineas.at(static_cast<size_t>(linea) - 1) = valor;
-    return Reemplaza(lineas, 261, 260, insertadas);
+    return Reemplaza(lineas, antes, antes - 1, insertadas);
   };
   for (const Caso& c : casos) {
     std::string cambios;
     for (const auto& [linea, valor] : c.Cambios) cambios += " " + std::to_string(linea) + " = " + valor;
+    for (const std::string& l : c.Insertadas) cambios += " + " + l;
     SCOPED_TRACE(std::string(c.Fixture) + cambios);
-    const Apertura a = Abre(lineasDe(c.Fixture, c.Cambios, c.Insertadas));
-    EXPECT_NE(a.Caja.find(c.Dice), std::string::npos) << a.Caja;
+    const Apertura a = Abre(lineasDe(c.Fixture, c.Cambios, c.Insertadas, c.Antes));
+    if (std::string(c.Dice).empty()) {
+      EXPECT_EQ(a.Caja, "");
+    } else {
+      EXPECT_NE(a.Caja.find(c.Dice), std::string::npos) << a.Caja;
+    }
     EXPECT_EQ(a.Abierto, c.Abre) << a.Caja;
-    if (!a.Abierto || !c.Abre) continue;
-    const Apertura igual = Abre(lineasDe(c.Fixture, c.Como, {}));
+    if (!a.Abierto) {
+      // A refused second count says why the file cannot hold it.
+      if (std::string(c.Dice).find("se da por segunda vez") != std::string::npos) {
+        EXPECT_NE(a.Caja.find(kSegunda), std::string::npos) << a.Caja;
+      }
+      continue;
+    }
+    if (!c.Abre) continue;
+    const Apertura igual = Abre(lineasDe(c.Fixture, c.Como, {}, c.Antes));
     ASSERT_TRUE(igual.Abierto) << igual.Caja;
     EXPECT_EQ(a.Guardado, igual.Guardado);
   }
@@ -867,6 +921,57 @@ TEST_P(CuentasCambiadas, EachAtTheIntegerLimitsIsNamedAtItsLineOrTheBuildingIsTh
   const ScopedDecimalSeparator coma(',');
   const std::vector<std::string> lineas = LineasFixture(GetParam());
   CadaCambioSeNombraOQuedaComoEscrito(lineas, ExtremosDe(lineas));
+}
+
+// The unit count of every equipment record of every service kind (hot water, hot water and
+// heating, heating, cooling, heating and cooling), in the labelled generations and in the line
+// format of the older releases, at the integer limits and at the ends of its domain: each is named
+// at its line, refused where no integer reads, or listed with the count taken (none for a negative
+// one, as the calculation always read it; the page's 1 beyond the 100 000 units of any building),
+// and the building is the file's with that count written. (2147483647 units of a hot-water boiler
+// rated the house at 2,56E9 kg CO2/m2, and the open said nothing.)
+TEST(CuentasLeidas, AUnitCountAtTheIntegerLimitsIsNamedAtItsLine) {
+  const ScopedDecimalSeparator coma(',');
+  struct Valor {
+    const char* Texto;
+    const char* Tomado;  // nullptr: refused; "": taken as written, its line not named
+  };
+  const Valor valores[] = {
+      {"2147483647", "1"}, {"2147483648", nullptr}, {"-2147483648", "0"}, {"-2147483649", nullptr},
+      {"100000", ""},      {"100001", "1"},         {"-1", "0"},          {"0", ""},
+  };
+  int probadas = 0;
+  for (const char* fixture : {kResidencial, "reales/vivienda_etiquetas22.txt",
+                              "reales/vivienda_lineas_v21.txt", "reales/bloque_lineas_v21.txt"}) {
+    const std::vector<std::string> lineas = LineasFixture(fixture);
+    for (size_t i = 0; i + 1 < lineas.size(); ++i) {
+      if (!lineas[i].starts_with("*[I] N equipos") && lineas[i] != "*N equipos") continue;
+      const int linea = static_cast<int>(i) + 2;
+      ++probadas;
+      for (const Valor& v : valores) {
+        SCOPED_TRACE(std::string(fixture) + " " + std::to_string(linea) + " = " + v.Texto);
+        const Apertura a = Abre(Cambiada(fixture, linea, v.Texto));
+        const std::string donde = "Línea " + std::to_string(linea);
+        if (v.Tomado == nullptr) {
+          EXPECT_FALSE(a.Abierto);
+          EXPECT_NE(a.Caja.find(donde + ": se esperaba un número entero"), std::string::npos) << a.Caja;
+          continue;
+        }
+        ASSERT_TRUE(a.Abierto) << a.Caja;
+        if (*v.Tomado == '\0') {
+          EXPECT_EQ(Nombran(a.Caja, linea), std::vector<std::string>{}) << a.Caja;
+          continue;
+        }
+        const std::string dice =
+            donde + ", N equipos: se ha leído \"" + v.Texto + "\" y se toma " + v.Tomado + ".";
+        EXPECT_NE(a.Caja.find(dice), std::string::npos) << dice << "\n" << a.Caja;
+        const Apertura igual = Abre(Cambiada(fixture, linea, v.Tomado));
+        ASSERT_TRUE(igual.Abierto) << igual.Caja;
+        EXPECT_EQ(a.Guardado, igual.Guardado);
+      }
+    }
+  }
+  EXPECT_EQ(probadas, 21 + 2 + 1 + 1);
 }
 
 std::string NombreDePrueba(const ::testing::TestParamInfo<std::string>& info) {

@@ -76,9 +76,9 @@ TEST(LectorEtiquetas, GeneralDataAndLocation) {
   EXPECT_EQ(d.Tipologia, "1");  // "Bloque"; the later "bloque" changes nothing, and is told
   ASSERT_EQ(r.Sustituidos.size(), 1u);
   EXPECT_EQ(r.Sustituidos[0].Linea, 10);
-  EXPECT_EQ(r.ItemTipoEdificio, 0);  // residential
+  EXPECT_EQ(r.ItemTipoEdificio, 0);                // residential
   EXPECT_EQ(d.TipoCertificacion, "Rehabilitado");  // kept as read
-  EXPECT_TRUE(r.HayFecha);  // an ISO date reads too
+  EXPECT_TRUE(r.HayFecha);                         // an ISO date reads too
   EXPECT_EQ(r.Fecha, (TDate{2024, 3, 15}));
   EXPECT_EQ(d.Fecha, "15/03/2024");
   EXPECT_EQ(d.NumExpedientePKN, "");
@@ -165,26 +165,47 @@ TEST(LectorEtiquetas, TertiaryZoneListReplacesTheZonesAndPlacesOpenings) {
   EXPECT_EQ(Zonas(e, e.GetHuecos(0)->GetColumna(7)), (std::vector<int>{1}));
 }
 
+// A tertiary building's file of the current format whose global data section holds `globales`.
+std::vector<std::string> TerciarioConGlobales(const std::vector<std::string>& globales) {
+  std::vector<std::string> lineas = {"*[S] Version",
+                                     "TALVO v2.0",
+                                     "** Seccion.",
+                                     "Datos Generales.",
+                                     "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.",
+                                     "Terciario",
+                                     "** Seccion.",
+                                     "Datos Globales."};
+  lineas.insert(lineas.end(), globales.begin(), globales.end());
+  lineas.insert(lineas.end(), {"*[S] Final.", "Fin"});
+  return lineas;
+}
+
 // Openings that lay in zones the zone list replaces (here those of the building the file is read
 // into, which keeps its groups without a group count) move to the new zone of their position.
 TEST(LectorEtiquetas, OpeningsOfReplacedZonesMoveToTheNewZones) {
   Edificio e;
   e.GetHuecos(0)->GetColumna(3)->AddHuecos(2, e.GetRecinto(0));
-  const std::vector<std::string> lineas = {"*[S] Version",
-                                           "TALVO v2.0",
-                                           "** Seccion.",
-                                           "Datos Generales.",
-                                           "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.",
-                                           "Terciario",
-                                           "** Seccion.",
-                                           "Datos Globales.",
-                                           "*[I] Numero total recintos.",
-                                           "2",
-                                           "*[S] Final.",
-                                           "Fin"};
+  const std::vector<std::string> lineas = TerciarioConGlobales({"*[I] Numero total recintos.", "2"});
   ASSERT_TRUE(LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, e).Correcto);
   ASSERT_EQ(e.GetNumRecintos(), 2);
   EXPECT_EQ(Zonas(e, e.GetHuecos(0)->GetColumna(3)), (std::vector<int>{0, 0}));
+}
+
+// A zone count after the values of a zone it would make anew (the building's own zone, described
+// before any count): refused at the count's line, naming the zone described; the count would drop
+// its values and the zone would be rated with its initial values.
+TEST(LectorEtiquetas, AZoneCountAfterZoneValuesIsRefusedAtItsLine) {
+  const std::vector<std::string> lineas = TerciarioConGlobales(
+      {"*[I] Numero del recinto.", "1", "*[S] Nombre recinto.", "Aula", "*[I] Numero total recintos.", "2"});
+  Edificio e;
+  const ResultadoLectura r = LeeEtiquetas(lineas, GeneracionEtiquetas::Actual, e);
+  EXPECT_FALSE(r.Correcto);
+  EXPECT_EQ(r.Linea, 14);
+  EXPECT_EQ(
+      r.Motivo,
+      "el número de recintos \"2\" llega tras el recinto 1, que el fichero ya describe: un proyecto da un "
+      "solo número de recintos, antes de ellos, y este haría de nuevo los recintos, con sus valores "
+      "iniciales");
 }
 
 TEST(LectorEtiquetas, Generation22CountsZonesFromZeroAndHasNoPeriods) {

@@ -184,12 +184,13 @@ TEST_F(CertificadoEquiposNombrados, TheRecordsTheLinesNameAreOnThePaper) {
        3,
        "0 Equipos rendimiento estacional de Biomasa",
        {}},
-      // A file's negative count is no number of units: the line says what the record is without it.
+      // A file's negative count is no number of units: the open takes it as 0, and says so at its
+      // line; the paper says the 0 the open took.
       {"a split of -455 units",
        {{"*[I] N equipos.", "-455", 6}},
        "Refrigeración",
        1,
-       "Número de equipos no válido: Equipos unizona sólo frio",
+       "0 Equipos unizona sólo frio",
        {"Conductos", "Expansión directa"}},
   };
   for (const Caso& c : casos) {

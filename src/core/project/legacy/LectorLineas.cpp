@@ -563,7 +563,7 @@ class LectorLineas {
     if (clase == "ACS") {
       w.ACS = "Si";
       w.NombreEquipo = m_f.Texto();
-      w.NumEquiposACS = m_f.Entero();
+      w.NumEquiposACS = m_f.Entero(Et::NumEquipos);
       w.PotCalorNACS = RealInstalacion(m_f, &Instalaciones::PotCalorNACS);
       w.RendNACS = RealInstalacion(m_f, &Instalaciones::RendNACS);
       w.CalorACS = RealInstalacion(m_f, &Instalaciones::CalorACS);
@@ -574,7 +574,7 @@ class LectorLineas {
     } else if (clase == "Mixto") {
       w.Mixto = "Si";
       w.NombreEquipo = m_f.Texto();
-      w.NumEquiposMixto = m_f.Entero();
+      w.NumEquiposMixto = m_f.Entero(Et::NumEquipos);
       w.PotCalorNMixto = RealInstalacion(m_f, &Instalaciones::PotCalorNMixto);
       w.RendNMixto = RealInstalacion(m_f, &Instalaciones::RendNMixto);
       w.CalorMixto = RealInstalacion(m_f, &Instalaciones::CalorMixto);
