@@ -6,17 +6,11 @@
 // lines) only where the rating counts one. Each certificate is saved under $TALVO_CAPTURAS as
 // Certificado-Acumulador-<case>.docx.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RecorridoPrueba.h"
-#include "core/engine/ProyectoCalculado.h"
 #include "core/platform/text/Cp1252.h"
-#include "gui/forms/reports/UImpresor.h"
-#include "gui/forms/results/UResultadosT.h"
 
 namespace {
 
@@ -27,30 +21,7 @@ class CertificadoAcumuladorTest : public RecorridoPrueba {
   // The main window with a copy of completo_residencial.txt opened whose first storage flag (that
   // of the hot-water boiler, value line 1506) reads `bandera`.
   TForm1* AbreConBandera(const std::string& bandera) {
-    std::ifstream leido(
-        std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos/completo_residencial.txt",
-        std::ios::binary);
-    std::ostringstream bytes;
-    bytes << leido.rdbuf();
-    int hechos = 0;
-    const std::filesystem::path copia = carpeta_ / "casa.txt";
-    std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(
-        bytes.str(), {{"Existencia acumulador", Utf8ToCp1252(bandera), 0}}, hechos);
-    EXPECT_EQ(hechos, 1);
-    return AbreArchivo(copia);
-  }
-
-  // The certificate printed from "Resultados", saved as `nombre`.docx.
-  Textos CertificadoDeResultados(TForm1* form, const std::string& nombre) {
-    Textos textos;
-    En<TResultadosT>(
-        "Resultados",
-        [&](TResultadosT& r) {
-          textos = Certificado(r.SBImpresor, nombre);
-          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
-        },
-        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
-    return textos;
+    return AbreCambiado("completo_residencial.txt", {{"Existencia acumulador", Utf8ToCp1252(bandera), 0}});
   }
 
   static bool Tiene(const Textos& t, const std::string& texto) {
@@ -58,17 +29,6 @@ class CertificadoAcumuladorTest : public RecorridoPrueba {
   }
   static long Cuenta(const Textos& t, const std::string& texto) {
     return std::count(t.begin(), t.end(), texto);
-  }
-  // The class and value of section 5's rating sentence ("G  36,6").
-  static std::string Clase(const Textos& t) {
-    const std::string inicio = "CLASE DE EFICIENCIA ENERGETICA ", fin = ", expresada";
-    for (const std::string& l : t) {
-      const size_t a = l.find(inicio);
-      const size_t b = l.find(fin);
-      if (a != std::string::npos && b != std::string::npos)
-        return l.substr(a + inicio.size(), b - a - inicio.size());
-    }
-    return "";
   }
 };
 
@@ -97,7 +57,7 @@ TEST_F(CertificadoAcumuladorTest, TheCertificateNamesATankOnlyWhereTheRatingCoun
           << mensajesApertura;
     }
     const Textos t = CertificadoDeResultados(form, std::string("Certificado-Acumulador-") + c.Nombre);
-    EXPECT_EQ(Clase(t), c.Clase);
+    EXPECT_EQ(ClaseDelCertificado(t), c.Clase);
     // The boiler's tank (150 litres) is named with its lines only when counted; the combined boiler's
     // (200 litres, "Si") always is, the heat pump's ("No") never.
     EXPECT_EQ(Cuenta(t, "                Con acumulador"), tanque ? 2 : 1);

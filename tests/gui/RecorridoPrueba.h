@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/engine/ProyectoCalculado.h"
 #include "core/platform/text/Files.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
@@ -22,6 +25,7 @@
 #include "gui/forms/main/Form1Prueba.h"
 #include "gui/forms/main/UFunBas.h"
 #include "gui/forms/reports/UImpresor.h"
+#include "gui/forms/results/UResultadosT.h"
 #include "gui/forms/systems/UEquipos.h"
 
 // While it lives, the toolkit's file dialogs keep their state (the list's order, view and columns,
@@ -83,9 +87,18 @@ class RecorridoPrueba : public Form1Test {
   }
   // The document printed from the report dialog that `boton` opens (its first report, the
   // certificate), saved as `nombre`.docx under Capturas(): its lines, empty when none was written.
-  std::vector<std::string> Certificado(TControl* boton, const std::string& nombre) {
+  // `etiquetas`: where the plans of the labels it drew go.
+  std::vector<std::string> Certificado(TControl* boton, const std::string& nombre,
+                                       std::vector<PlanoEtiqueta>* etiquetas = nullptr) {
     std::vector<std::string> textos;
     driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+      if (etiquetas != nullptr) {
+        d.DibujaEtiqueta = [etiquetas, pinta = d.DibujaEtiqueta](const std::string& f,
+                                                                 const PlanoEtiqueta& p) {
+          etiquetas->push_back(p);
+          return pinta(f, p);
+        };
+      }
       const size_t antes = documentos.size();
       TestDriver::Click(d.BB_Imprimir);
       EXPECT_EQ(d.Caption(), "Documento escrito") << nombre << "\n" << Mensajes();
@@ -99,6 +112,32 @@ class RecorridoPrueba : public Form1Test {
     TestDriver::Click(boton);
     EXPECT_FALSE(textos.empty()) << nombre;
     return textos;
+  }
+  // The certificate printed from "Resultados" (which calculates the building) after its switch
+  // picks building `edificio` (0 base, 1 improved; -1 leaves it), saved as `nombre`.docx.
+  std::vector<std::string> CertificadoDeResultados(TForm1* form, const std::string& nombre, int edificio = -1,
+                                                   std::vector<PlanoEtiqueta>* etiquetas = nullptr) {
+    std::vector<std::string> textos;
+    En<TResultadosT>(
+        "Resultados",
+        [&](TResultadosT& r) {
+          if (edificio >= 0) TestDriver::ClickItem(r.RGEdificio, edificio);
+          textos = Certificado(r.SBImpresor, nombre, etiquetas);
+          TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
+        },
+        [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
+    return textos;
+  }
+  // The class and value of a certificate's rating sentence ("G  36,6"); empty when it has none.
+  static std::string ClaseDelCertificado(const std::vector<std::string>& textos) {
+    const std::string inicio = "CLASE DE EFICIENCIA ENERGETICA ", fin = ", expresada";
+    for (const std::string& l : textos) {
+      const size_t a = l.find(inicio);
+      const size_t b = l.find(fin);
+      if (a != std::string::npos && b != std::string::npos)
+        return l.substr(a + inicio.size(), b - a - inicio.size());
+    }
+    return "";
   }
   static void Escribe(TEdit* edit, const std::string& texto, TWinControl* siguiente) {
     ASSERT_NE(edit, nullptr);
@@ -122,6 +161,20 @@ class RecorridoPrueba : public Form1Test {
     const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
     std::filesystem::copy_file(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
                                copia, std::filesystem::copy_options::overwrite_existing);
+    return AbreArchivo(copia, terciario);
+  }
+  // The same with a copy of the fixture with `cambios` made (proyecto_calculado::Cambia; values as
+  // the file holds them, in Windows-1252).
+  TForm1* AbreCambiado(const std::string& fixture, const std::vector<proyecto_calculado::Cambio>& cambios,
+                       bool terciario = false) {
+    std::ifstream leido(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
+                        std::ios::binary);
+    std::ostringstream bytes;
+    bytes << leido.rdbuf();
+    int hechos = 0;
+    const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
+    std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(bytes.str(), cambios, hechos);
+    EXPECT_GE(hechos, static_cast<int>(cambios.size()));
     return AbreArchivo(copia, terciario);
   }
   // The same with a project file of the test's own (a fixture the test changed). `exigido` false: a
