@@ -6,15 +6,11 @@
 // lines) only where the rating counts one. Each certificate is saved under $TALVO_CAPTURAS as
 // Certificado-Acumulador-<case>.docx.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "RecorridoPrueba.h"
-#include "core/engine/ProyectoCalculado.h"
 #include "core/platform/text/Cp1252.h"
-#include "gui/forms/reports/UImpresor.h"
 
 namespace {
 
@@ -25,13 +21,7 @@ class CertificadoAcumuladorTest : public RecorridoPrueba {
   // The main window with a copy of completo_residencial.txt opened whose first storage flag (that
   // of the hot-water boiler, value line 1506) reads `bandera`.
   TForm1* AbreConBandera(const std::string& bandera) {
-    int hechos = 0;
-    const std::filesystem::path copia = carpeta_ / "casa.txt";
-    std::ofstream(copia, std::ios::binary)
-        << proyecto_calculado::Cambia(BytesDeFixture("completo_residencial.txt"),
-                                      {{"Existencia acumulador", Utf8ToCp1252(bandera), 0}}, hechos);
-    EXPECT_EQ(hechos, 1);
-    return AbreArchivo(copia);
+    return AbreCambiado("completo_residencial.txt", {{"Existencia acumulador", Utf8ToCp1252(bandera), 0}});
   }
 
   static bool Tiene(const Textos& t, const std::string& texto) {
@@ -67,7 +57,7 @@ TEST_F(CertificadoAcumuladorTest, TheCertificateNamesATankOnlyWhereTheRatingCoun
           << mensajesApertura;
     }
     const Textos t = CertificadoDeResultados(form, std::string("Certificado-Acumulador-") + c.Nombre);
-    EXPECT_EQ(ClaseCertificada(t), c.Clase);
+    EXPECT_EQ(ClaseDelCertificado(t), c.Clase);
     // The boiler's tank (150 litres) is named with its lines only when counted; the combined boiler's
     // (200 litres, "Si") always is, the heat pump's ("No") never.
     EXPECT_EQ(Cuenta(t, "                Con acumulador"), tanque ? 2 : 1);

@@ -121,8 +121,8 @@ TEST_F(CertificadoTiposEquipoTest, TheCertificateAndTheSaveNameTheKindTheRatingC
     const Textos otraVez =
         CertificadoDeResultados(form, std::string("Certificado-TipoEquipo-") + c.Nombre + "-guardado");
     EXPECT_EQ(informes_prueba::LineasDeUnidades(otraVez, c.Servicio), c.Unidades);
-    EXPECT_EQ(ClaseCertificada(otraVez), ClaseCertificada(leido));
-    EXPECT_NE(ClaseCertificada(leido), "");
+    EXPECT_EQ(ClaseDelCertificado(otraVez), ClaseDelCertificado(leido));
+    EXPECT_NE(ClaseDelCertificado(leido), "");
     Application->DestroyForms();
     FunBas = nullptr;
   }

@@ -32,19 +32,6 @@ using proyecto_calculado::Cambio;
 
 class ListaSinCoberturaTest : public RecorridoPrueba {
  protected:
-  // Opens, as the main window's "Abrir" does, a copy of the fixture with `cambios` made.
-  TForm1* AbreCambiado(const std::string& fixture, const std::vector<Cambio>& cambios, bool terciario) {
-    std::ifstream leido(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
-                        std::ios::binary);
-    std::ostringstream bytes;
-    bytes << leido.rdbuf();
-    int hechos = 0;
-    const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
-    std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(bytes.str(), cambios, hechos);
-    EXPECT_GE(hechos, static_cast<int>(cambios.size()));
-    return AbreArchivo(copia, terciario);
-  }
-
   // "Resultados" of the building open, with `n` records named: checked as the header says.
   void Revisa(TForm1* form, size_t n, const std::string& captura) {
     En<TResultadosT>(

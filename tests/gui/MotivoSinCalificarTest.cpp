@@ -39,19 +39,6 @@ using proyecto_calculado::Cambio;
 
 class MotivoSinCalificarTest : public RecorridoPrueba {
  protected:
-  // Opens, as the main window's "Abrir" does, a copy of the fixture with `cambios` made.
-  TForm1* AbreCambiado(const std::string& fixture, const std::vector<Cambio>& cambios, bool terciario) {
-    std::ifstream leido(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/fixtures/proyectos" / fixture,
-                        std::ios::binary);
-    std::ostringstream bytes;
-    bytes << leido.rdbuf();
-    int hechos = 0;
-    const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
-    std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(bytes.str(), cambios, hechos);
-    EXPECT_GE(hechos, static_cast<int>(cambios.size()));
-    return AbreArchivo(copia, terciario);
-  }
-
   // The number of lines a label shows its text on.
   static int Lineas(const TLabel& l) {
     auto* q = qobject_cast<QLabel*>(l.Widget());

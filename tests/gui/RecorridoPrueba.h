@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ProyectoCalculado.h"
 #include "core/platform/text/Files.h"
 #include "gui/forms/editor/UEdificio.h"
 #include "gui/forms/editor/UEdificioGlobal.h"
@@ -86,9 +87,18 @@ class RecorridoPrueba : public Form1Test {
   }
   // The document printed from the report dialog that `boton` opens (its first report, the
   // certificate), saved as `nombre`.docx under Capturas(): its lines, empty when none was written.
-  std::vector<std::string> Certificado(TControl* boton, const std::string& nombre) {
+  // `etiquetas`: where the plans of the labels it drew go.
+  std::vector<std::string> Certificado(TControl* boton, const std::string& nombre,
+                                       std::vector<PlanoEtiqueta>* etiquetas = nullptr) {
     std::vector<std::string> textos;
     driver.AnswerModal<TFormImpresor>([&](TFormImpresor& d) {
+      if (etiquetas != nullptr) {
+        d.DibujaEtiqueta = [etiquetas, pinta = d.DibujaEtiqueta](const std::string& f,
+                                                                 const PlanoEtiqueta& p) {
+          etiquetas->push_back(p);
+          return pinta(f, p);
+        };
+      }
       const size_t antes = documentos.size();
       TestDriver::Click(d.BB_Imprimir);
       EXPECT_EQ(d.Caption(), "Documento escrito") << nombre << "\n" << Mensajes();
@@ -103,20 +113,23 @@ class RecorridoPrueba : public Form1Test {
     EXPECT_FALSE(textos.empty()) << nombre;
     return textos;
   }
-  // The certificate printed from the print button of "Resultados", saved as `nombre`.docx.
-  std::vector<std::string> CertificadoDeResultados(TForm1* form, const std::string& nombre) {
+  // The certificate printed from "Resultados" (which calculates the building) after its switch
+  // picks building `edificio` (0 base, 1 improved; -1 leaves it), saved as `nombre`.docx.
+  std::vector<std::string> CertificadoDeResultados(TForm1* form, const std::string& nombre, int edificio = -1,
+                                                   std::vector<PlanoEtiqueta>* etiquetas = nullptr) {
     std::vector<std::string> textos;
     En<TResultadosT>(
         "Resultados",
         [&](TResultadosT& r) {
-          textos = Certificado(r.SBImpresor, nombre);
+          if (edificio >= 0) TestDriver::ClickItem(r.RGEdificio, edificio);
+          textos = Certificado(r.SBImpresor, nombre, etiquetas);
           TestDriver::ClickTab(r.PageControl1, r.TSTituloAutor);
         },
         [&] { TestDriver::ClickTab(form->PageControl1, form->TSResultados); });
     return textos;
   }
-  // The class and value of a certificate's rating sentence ("G  36,6"); empty without one.
-  static std::string ClaseCertificada(const std::vector<std::string>& textos) {
+  // The class and value of a certificate's rating sentence ("G  36,6"); empty when it has none.
+  static std::string ClaseDelCertificado(const std::vector<std::string>& textos) {
     const std::string inicio = "CLASE DE EFICIENCIA ENERGETICA ", fin = ", expresada";
     for (const std::string& l : textos) {
       const size_t a = l.find(inicio);
@@ -157,6 +170,16 @@ class RecorridoPrueba : public Form1Test {
     std::ostringstream bytes;
     bytes << leido.rdbuf();
     return bytes.str();
+  }
+  // The same with a copy of the fixture with `cambios` made (proyecto_calculado::Cambia; values as
+  // the file holds them, in Windows-1252).
+  TForm1* AbreCambiado(const std::string& fixture, const std::vector<proyecto_calculado::Cambio>& cambios,
+                       bool terciario = false) {
+    int hechos = 0;
+    const std::filesystem::path copia = carpeta_ / std::filesystem::path(fixture).filename();
+    std::ofstream(copia, std::ios::binary) << proyecto_calculado::Cambia(BytesDeFixture(fixture), cambios, hechos);
+    EXPECT_GE(hechos, static_cast<int>(cambios.size()));
+    return AbreArchivo(copia, terciario);
   }
   // The same with a project file of the test's own (a fixture the test changed). `exigido` false: a
   // file that does not open is no failure, and gives a null window (the windows are destroyed).

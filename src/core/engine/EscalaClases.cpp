@@ -1,11 +1,20 @@
 // The class letters of the rating scales; see EscalaClases.h.
 #include "core/engine/EscalaClases.h"
 
+#include <algorithm>
+
+#include "core/engine/calculo.h"
+#include "core/model/Edificio.h"
 #include "core/model/ModosTrabajo.h"
 #include "core/model/Registros.h"
 
 bool EscalaSieteClases(const DatosGenerales& generales, const ModosTrabajo& modos) {
   return generales.TipoCertificacion != "Nuevo" && modos.ModoExistentes != 0;
+}
+
+bool EscalaSieteClases(const Edificio& edificio) {
+  const calculo* c = edificio.GetCalculo();
+  return c != nullptr && EscalaSieteClases(edificio.GetDatosGenerales(), c->Modos());
 }
 
 std::string LetraClase(float v, const float limites[6], bool sieteClases, float desdeF) {
@@ -21,6 +30,9 @@ std::string LetraClase(float v, const float limites[6], bool sieteClases, float 
   if (v < limites[4]) return "E";
   return v < limites[5] ? "F" : "G";
 }
+
+float InicioClaseF(const float limites[6]) { return std::max(limites[3], limites[4]); }
+float InicioClaseG(const float limites[6]) { return std::max(InicioClaseF(limites), limites[5]); }
 
 int IndiceClase(const std::string& letra) {
   static const char* const kLetras = "ABCDEFG";

@@ -14,12 +14,16 @@
 
 #include <string>
 
+class Edificio;
 struct DatosGenerales;
 struct ModosTrabajo;
 
 // Whether the building is rated on the seven-class scale: its certification kind is not "Nuevo"
 // and the work mode is the existing-buildings one (the batch over existing buildings included).
 bool EscalaSieteClases(const DatosGenerales& generales, const ModosTrabajo& modos);
+// The same for a building as its calculation object rates it (its kind and the modes the object
+// was made with); false for a building without one.
+bool EscalaSieteClases(const Edificio& edificio);
 
 // The letter of `v` against `limites` (A|B .. F|G): "A" .. "E" on five classes; on seven classes
 // a value at or above `desdeF` is placed on the E|F and F|G limits instead ("E", "F" or "G").
@@ -30,6 +34,13 @@ std::string LetraClase(float v, const float limites[6], bool sieteClases, float 
 inline std::string LetraClase(float v, const float limites[6], bool sieteClases) {
   return LetraClase(v, limites, sieteClases, limites[3]);
 }
+
+// Where classes F and G begin on the seven-class scale of `limites` (A|B .. F|G), as LetraClase
+// places values at or above the D|E limit: F from the E|F limit, G from the F|G limit, each from
+// where the class before it begins when its limit is not above that (a limit of 0 where the
+// building has no second scale): the class is then empty.
+float InicioClaseF(const float limites[6]);
+float InicioClaseG(const float limites[6]);
 
 // The index of a class letter, 0 for "A" to 6 for "G"; -1 for any other text.
 int IndiceClase(const std::string& letra);

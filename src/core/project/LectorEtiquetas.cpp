@@ -64,6 +64,9 @@ class Lector {
   Lector(const std::vector<std::string>& lineas, GeneracionEtiquetas generacion, Edificio& edificio)
       : m_lineas(lineas), m_generacion(generacion), m_edificio(edificio) {
     m_localizacion = edificio.GetLocalizacion();
+    // A file without the kind line keeps the kind every reading starts with ("Nuevo"), as a file of
+    // the generations that carry no kind does.
+    m_generales.TipoCertificacion = edificio.GetDatosGenerales().TipoCertificacion;
     if (generacion == GeneracionEtiquetas::Actual) {
       m_construccion.EspesorForjado = 0.2f;
       m_construccion.AnchuraPilar = 0.3f;
@@ -288,7 +291,7 @@ class Lector {
 
   // The value line of a text label of an equipment record: a word of its field's list, or a code of
   // the older numbering that files of this program held before the lists were checked, taken as the
-  // word it stands for and told (ListasCerradas.h).
+  // word it stands for and told (ListasCerradas.h). The certification kind is read so too.
   std::string PalabraOCodigo() {
     const ListaPalabras* lista = PalabrasDe(m_et);
     if (lista == nullptr || Conoce(*lista, *m_valor)) return *m_valor;
@@ -382,6 +385,12 @@ class Lector {
       m_fecha = fecha;
       m_hayFecha = true;
       m_generales.Fecha = DateToStr(fecha);
+      return;
+    }
+    // A kind that names neither "Nuevo" nor "Existente" is taken as the one the rating rates it as,
+    // and told (ListasCerradas.h).
+    if (et == Et::ModoTrabajo) {
+      m_generales.TipoCertificacion = PalabraOCodigo();
       return;
     }
     for (const CampoTextoDatosGenerales& c : kTextosDatosGenerales) {

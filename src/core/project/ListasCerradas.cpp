@@ -24,9 +24,9 @@ const char* const kAislamientos[4] = {kAislamientoContinuo, kAislamientoPeriferi
 
 namespace {
 
-// The certification kinds the title page offers, and "Rehabilitado", which the format keeps as
-// read: the program treats it as any kind other than "Nuevo" (an existing building's scale).
-const char* const kModosTrabajo[] = {"Nuevo", "Existente", "Rehabilitado"};
+// The certification kinds the title page offers and the report dialog prints a paper for. Any
+// other text ("Rehabilitado", nothing, another word) is read as "Existente" (PalabraDeCodigo).
+const char* const kModosTrabajo[] = {"Nuevo", "Existente"};
 // The climate zones of the rating and the HE1 tables.
 const char* const kZonasClimaticas[] = {"A3", "A4", "B3", "B4", "C1", "C2",
                                         "C3", "C4", "D1", "D2", "D3", "E1"};
@@ -34,7 +34,7 @@ const char* const kZonasClimaticas[] = {"A3", "A4", "B3", "B4", "C1", "C2",
 const char* const kUsos[] = {"Baja", "Media", "Alta", "Residencial"};
 const char* const kPeriodos[] = {"8 h", "12 h", "16 h", "24 h"};
 
-const ListaPalabras kListaModoTrabajo{kModosTrabajo, true};
+const ListaPalabras kListaModoTrabajo{kModosTrabajo, false};
 const ListaPalabras kListaZonas{kZonasClimaticas, true};
 const ListaPalabras kListaSiNoVacio{palabras::kSiNo, true};
 const ListaPalabras kListaSiNo{palabras::kSiNo, false};
@@ -156,6 +156,11 @@ const char* PalabraDeCodigo(Et et, const std::string& valor) {
   // "1" or "0", and whatever their files held, as written; a file edited by hand may leave it
   // empty): any other text is "No".
   if (et == Et::ExisteAcumulador) return valor == "Si" || valor == "No" ? nullptr : "No";
+  // The rating takes every certification kind but "Nuevo" as an existing building's (its scale in
+  // the existing-buildings mode, EscalaClases.h): a kind that names neither of the two is that
+  // building's, "Existente", so that the title page, the report dialog and the certificate show
+  // the kind the rating used, and the next save writes it.
+  if (et == Et::ModoTrabajo) return valor == "Nuevo" || valor == "Existente" ? nullptr : "Existente";
   ListaCodigos lista;
   if (!ListaCodigosDe(et, lista)) return nullptr;
   for (const Codigo& c : Codigos(lista))

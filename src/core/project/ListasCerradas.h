@@ -6,8 +6,10 @@
 // rule for it: a choice whose line names none of its options keeps the option it held, the
 // ground-floor insulation is then "SinAislamiento", an old flag other than "Si" is "No", and so is
 // a storage-tank flag other than "Si" or "No" (an empty one too: the calculation counts a tank only
-// for "Si", and the certificate names one only then). That value is taken and listed in the open's
-// one message of replaced values (ValoresLeidos.h).
+// for "Si", and the certificate names one only then); a certification kind other than "Nuevo" or
+// "Existente" ("Rehabilitado", an empty one, any word) is "Existente", the kind the rating takes it
+// for, and the one whose paper the report dialog prints. That value is taken and listed in the
+// open's one message of replaced values (ValoresLeidos.h).
 //
 // Each list holds the words of the format and the texts the program itself writes for the field:
 // the empty text where a record may name none (an equipment record without a fuel, a service
@@ -66,8 +68,9 @@ const char* TextoCodigo(ListaCodigos lista, const std::string& valor);
 // The code list of the field behind a text label of an equipment record, or false.
 bool ListaCodigosDe(Et et, ListaCodigos& lista);
 // The word an older code stands for in the field of `et`: the entry of the field's code list that
-// the digit names, and "No" for a storage-tank flag other than "Si" or "No", the empty text
-// included (a flag that is not "Si" is not set); null for any other text, and for a word (which
+// the digit names, "No" for a storage-tank flag other than "Si" or "No", the empty text included
+// (a flag that is not "Si" is not set), and "Existente" for a certification kind other than
+// "Nuevo" or "Existente", the empty text included; null for any other text, and for a word (which
 // is no code).
 const char* PalabraDeCodigo(Et et, const std::string& valor);
 

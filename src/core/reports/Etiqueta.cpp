@@ -1,5 +1,6 @@
 #include "core/reports/Etiqueta.h"
 
+#include "core/engine/EscalaClases.h"
 #include "core/platform/text/SysUtils.h"
 
 namespace {
@@ -78,6 +79,9 @@ void Flecha(Lienzo& l, const DatosEtiqueta& d, int dx, const std::vector<std::pa
   l.Texto(340 + dx, y0 + texto, d.Letra + " " + FormatoF(d.E) + " kgCO2/m2 año");
 }
 
+// The limits beside the class bars, one row of 30 pixels per class from `y`: A to E on five
+// classes (E from the D|E limit up); on seven, E, F and G bounded as the rating gives those
+// letters, and nothing beside a class left empty.
 void Limites(Lienzo& l, const DatosEtiqueta& d, int dx, int y) {
   l.Solido(false);
   const std::string L1 = FormatoF(d.L[0]), L2 = FormatoF(d.L[1]), L3 = FormatoF(d.L[2]),
@@ -86,7 +90,14 @@ void Limites(Lienzo& l, const DatosEtiqueta& d, int dx, int y) {
   l.Texto(30 + dx, y + 30, ">= " + L1 + "  < " + L2);
   l.Texto(30 + dx, y + 60, ">= " + L2 + "  < " + L3);
   l.Texto(30 + dx, y + 90, ">= " + L3 + "  < " + L4);
-  l.Texto(30 + dx, y + 120, ">= " + L4);
+  if (!d.SieteClases) {
+    l.Texto(30 + dx, y + 120, ">= " + L4);
+    return;
+  }
+  const float desdeF = InicioClaseF(d.L), desdeG = InicioClaseG(d.L);
+  if (desdeF > d.L[3]) l.Texto(30 + dx, y + 120, ">= " + L4 + "  < " + FormatoF(desdeF));
+  if (desdeG > desdeF) l.Texto(30 + dx, y + 150, ">= " + FormatoF(desdeF) + "  < " + FormatoF(desdeG));
+  l.Texto(30 + dx, y + 180, ">= " + FormatoF(desdeG));
 }
 
 // The building data and annual figures of one field; `y` lists the rows of the address,
@@ -130,7 +141,7 @@ bool ColorClase(const std::string& letra, int& color) {
 }
 
 DatosEtiqueta DatosDeEtiqueta(const DatosGenerales& g, const Localizacion& lugar, const BaseCalculo& base,
-                              float area) {
+                              float area, bool sieteClases) {
   DatosEtiqueta d;
   d.TipoInforme = g.TipoImpreso;
   d.Fecha = g.Fecha;
@@ -143,7 +154,8 @@ DatosEtiqueta DatosDeEtiqueta(const DatosGenerales& g, const Localizacion& lugar
   // Heating (row 33), cooling (row 32) and hot water (row 34), in that order, as single floats.
   d.D = base.Mensual(33)[0] + base.Mensual(32)[0] + base.Mensual(34)[0];
   d.A = area;
-  for (int i = 0; i < 4; ++i) d.L[i] = base.LimiteClase(i, 0);
+  for (int i = 0; i < 6; ++i) d.L[i] = base.LimiteClase(i, 0);
+  d.SieteClases = sieteClases;
   return d;
 }
 

@@ -45,7 +45,7 @@ struct PlanoEtiqueta {
 
 // What one label field shows.
 struct DatosEtiqueta {
-  std::string TipoInforme;   // report type ("Nuevo", "Terminado", "Existente", "Rehabilitado", ...)
+  std::string TipoInforme;  // report type ("Nuevo", "Terminado", "Existente", "Rehabilitado", ...)
   std::string Fecha;
   std::string Direccion;
   std::string Localidad;
@@ -55,11 +55,13 @@ struct DatosEtiqueta {
   float E = 0;               // total emissions, kg CO2/m2 year
   float D = 0;               // annual demand: heating + cooling + hot water, kWh/m2
   float A = 0;               // the building's floor area (SuperficieEdificio), m2
-  float L[4] = {};           // class limits A-B, B-C, C-D, D-E of the total emissions
+  float L[6] = {};           // class limits A-B, B-C, C-D, D-E, E-F, F-G of the total emissions
+  bool SieteClases = false;  // rated on seven classes: the limits of E, F and G are printed too
 };
 
+// `sieteClases`: whether the rating used the seven-class scale (EscalaClases.h).
 DatosEtiqueta DatosDeEtiqueta(const DatosGenerales& generales, const Localizacion& lugar,
-                              const BaseCalculo& base, float area);
+                              const BaseCalculo& base, float area, bool sieteClases);
 
 // Arrow top y0 of a class letter ("A" 110 .. "G" 290, steps of 30); 0 for any other text.
 int FlechaY0(const std::string& letra);

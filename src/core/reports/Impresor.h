@@ -222,10 +222,12 @@ class TImpresor {
   void WriteSeccion5(const Copias& c);
   void WriteSeccion6(const Copias& c);
   void PegaEtiqueta(const std::string& picture, const PlanoEtiqueta& plano);
-  // The rating tables' font, table of `filas` x 7 and header row; one rated indicator's row.
-  void CabeceraCalificacion(int filas);
+  // The rating tables' font, table of `filas` rows and header row: a column per class of the scale
+  // the rating used (A..E, or A..G with `siete`) between the indicator's and the building's; one
+  // rated indicator's row.
+  void CabeceraCalificacion(int filas, bool siete);
   void FilaCalificacion(int fila, const std::string& rotulo, const BaseCalculo& b, int indicador,
-                        const std::string& letra, float valor, const char* unidad);
+                        const std::string& letra, float valor, const char* unidad, bool siete);
 
   std::unique_ptr<documento::Documento> documento_;
   int progreso_ = 0;

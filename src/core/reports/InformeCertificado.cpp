@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/engine/Calificable.h"
+#include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/funbas/FunBas.h"
 #include "core/model/Edificio.h"
@@ -310,7 +311,9 @@ void TImpresor::WriteSeccion5(const Copias& c) {
       ", expresada mediante la etiqueta que figura a continuación:");
   WriteParagraph(" ");
   if (certificado) {
-    const DatosEtiqueta datos = DatosDeEtiqueta(c.Generales, c.Lugar, c.Base, SuperficieEdificio(*Activo()));
+    const Edificio& activo = *Activo();
+    const DatosEtiqueta datos =
+        DatosDeEtiqueta(c.Generales, c.Lugar, c.Base, SuperficieEdificio(activo), EscalaSieteClases(activo));
     PegaEtiqueta("\\bmp\\Etiqueta.bmp", PlanEtiquetaCertificado(datos));
   }
   if (existente) {

@@ -2,6 +2,7 @@
 // both calculated, one label with both ratings side by side, and the six savings charts.
 #include <stdexcept>
 
+#include "core/engine/EscalaClases.h"
 #include "core/engine/calculo.h"
 #include "core/model/Edificio.h"
 #include "core/model/GestorEdifActivo.h"
@@ -48,10 +49,12 @@ void TImpresor::WriteComparacion(const Copias& c) {
                        : resultados::MotivoSinAhorros(*antes, baseUltimo, *primero, basePrimero);
       !motivo.empty())
     throw std::runtime_error(motivo);
-  const DatosEtiqueta base = DatosDeEtiqueta(c.Generales, c.Lugar, viejoPrimero ? basePrimero : baseUltimo,
-                                             viejoPrimero ? areaPrimero : areaUltimo);
-  const DatosEtiqueta mejorado = DatosDeEtiqueta(
-      c.Generales, c.Lugar, viejoPrimero ? baseUltimo : basePrimero, viejoPrimero ? areaUltimo : areaPrimero);
+  const DatosEtiqueta base =
+      DatosDeEtiqueta(c.Generales, c.Lugar, viejoPrimero ? basePrimero : baseUltimo,
+                      viejoPrimero ? areaPrimero : areaUltimo, EscalaSieteClases(*gestor.m_viejo));
+  const DatosEtiqueta mejorado =
+      DatosDeEtiqueta(c.Generales, c.Lugar, viejoPrimero ? baseUltimo : basePrimero,
+                      viejoPrimero ? areaUltimo : areaPrimero, EscalaSieteClases(*gestor.m_nuevo));
 
   Fuente("Bold", 1);
   WriteParagraph("1.     Comparación de certificados");

@@ -1,6 +1,7 @@
 #include "core/results/PanelCalificacion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -50,6 +51,26 @@ const char* const kNoCalificada = "( - )";
 std::string F1(double x) { return std::isfinite(x) ? FloatToStrF(x, ffFixed, 5, 1) : "-"; }
 std::string F2(double x) { return std::isfinite(x) ? FloatToStrF(x, ffFixed, 5, 2) : "-"; }
 
+std::array<std::string, 7> TextosLimites(const float L[6], bool siete) {
+  std::array<std::string, 7> t;
+  t[0] = " < " + F1(L[0]);
+  for (int k = 1; k < 4; ++k) t[k] = F1(L[k - 1]) + " < " + F1(L[k]);
+  if (!siete) {
+    // The five-class scale has no F or G: E from its lower limit up, however high.
+    t[4] = ">= " + F1(L[3]);
+    t[5] = " ";
+    t[6] = " ";
+    return t;
+  }
+  // The row of each class says what the class holds, as the rating gives the letters; an empty
+  // class says nothing.
+  const float desdeF = InicioClaseF(L), desdeG = InicioClaseG(L);
+  t[4] = desdeF > L[3] ? F1(L[3]) + " < " + F1(desdeF) : " ";
+  t[5] = desdeG > desdeF ? F1(desdeF) + " < " + F1(desdeG) : " ";
+  t[6] = ">= " + F1(desdeG);
+  return t;
+}
+
 EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const std::string& letra,
                                  const std::string& tipoCertificacion, bool terciario, bool sieteClases) {
   const int e = static_cast<int>(escala);
@@ -61,27 +82,10 @@ EscalaCalificacion CalculaEscala(Escala escala, float v, const float L[6], const
   }
   // A new building is rated on five classes whatever the caller asks (EscalaClases.h).
   const bool siete = sieteClases && tipoCertificacion != "Nuevo";
-
-  // Where the classes E, F and G begin on the seven-class scale, as the rating gives the letters
-  // (LetraClase): a value at or above the D|E limit is E below the E|F limit, F below the F|G
-  // limit, G from there; so a limit at or below the one before it (an E|F limit of 0 where the
-  // building has no second scale) leaves its class empty.
-  const float desdeF = std::max(L[3], L[4]);
-  const float desdeG = std::max(desdeF, L[5]);
-
-  r.Limites[0] = " < " + F1(L[0]);
-  for (int k = 1; k < 4; ++k) r.Limites[k] = F1(L[k - 1]) + " < " + F1(L[k]);
-  if (!siete) {
-    // The five-class scale has no F or G: E from its lower limit up, however high.
-    r.Limites[4] = ">= " + F1(L[3]);
-    r.Limites[5] = " ";
-    r.Limites[6] = " ";
-  } else {
-    // The row of each class says what the class holds; an empty class says nothing.
-    r.Limites[4] = desdeF > L[3] ? F1(L[3]) + " < " + F1(desdeF) : " ";
-    r.Limites[5] = desdeG > desdeF ? F1(desdeF) + " < " + F1(desdeG) : " ";
-    r.Limites[6] = ">= " + F1(desdeG);
-  }
+  const float desdeF = InicioClaseF(L);
+  const float desdeG = InicioClaseG(L);
+  const std::array<std::string, 7> limites = TextosLimites(L, siete);
+  std::copy(limites.begin(), limites.end(), r.Limites);
   r.TextoLetra = letra + " " + F1(v);
 
   // The letter printed is the class shown: its row, its colour, its limit text. Only a text that

@@ -22,6 +22,7 @@
 // Each call describes the whole panel: a line or panel that is not part of the result is hidden.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,13 @@ struct EscalaCalificacion {
   int TopFlecha = 0;       // its tip, kPuntaFlecha below, kMargenPunta rows inside the class's bar
   int TopPanel = 0;        // its middle, kMedioPanelLetra below, kMargenPanel rows inside it
 };
+
+// The limit texts beside the bands A..G of a scale of limits L0..L5 (boundaries A|B .. F|G), with
+// one decimal: on five classes E reads from the D|E limit up and F and G are blank (one blank
+// each); on seven, E, F and G read the bounds the rating gives those letters (InicioClaseF,
+// InicioClaseG), and a class left empty is blank. The panel and the certificate's rating tables
+// print these.
+std::array<std::string, 7> TextosLimites(const float limites[6], bool sieteClases);
 
 // One scale: value v, limits L0..L5 (boundaries A|B .. F|G), the letter the rating gave, the
 // certification kind ("Nuevo", "Existente" or another text), whether the building is tertiary

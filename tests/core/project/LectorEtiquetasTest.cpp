@@ -47,9 +47,11 @@ std::vector<int> Zonas(const Edificio& e, const ColumnaHuecos* c) {
 
 TEST(LectorEtiquetas, MinimalFileEmptiesTheRecordsButKeepsTheLocation) {
   LEE("minimo.txt", e);  // LF line ends only
-  // A building needs a kind: one the file does not give is taken as single-family, and told.
+  // A building needs a kind: one the file does not give is taken as single-family, and told. The
+  // certification kind the file does not give is the one every reading starts with.
   DatosGenerales generales;
   generales.Tipologia = "0";
+  generales.TipoCertificacion = "Nuevo";
   EXPECT_EQ(e.GetDatosGenerales(), generales);
   ASSERT_EQ(r.Sustituidos.size(), 1u);
   EXPECT_EQ(r.Sustituidos[0].Etiqueta, "Tipo de edificio");
@@ -74,11 +76,15 @@ TEST(LectorEtiquetas, GeneralDataAndLocation) {
   LEE("generales.txt", e);
   const DatosGenerales d = e.GetDatosGenerales();
   EXPECT_EQ(d.Tipologia, "1");  // "Bloque"; the later "bloque" changes nothing, and is told
-  ASSERT_EQ(r.Sustituidos.size(), 1u);
+  ASSERT_EQ(r.Sustituidos.size(), 2u);
   EXPECT_EQ(r.Sustituidos[0].Linea, 10);
-  EXPECT_EQ(r.ItemTipoEdificio, 0);                // residential
-  EXPECT_EQ(d.TipoCertificacion, "Rehabilitado");  // kept as read
-  EXPECT_TRUE(r.HayFecha);                         // an ISO date reads too
+  EXPECT_EQ(r.ItemTipoEdificio, 0);  // residential
+  // "Rehabilitado" is an existing building, as the rating takes it, and told.
+  EXPECT_EQ(d.TipoCertificacion, "Existente");
+  EXPECT_EQ(r.Sustituidos[1].Linea, 12);
+  EXPECT_EQ(r.Sustituidos[1].Leido, "\"Rehabilitado\"");
+  EXPECT_EQ(r.Sustituidos[1].Tomado, "\"Existente\"");
+  EXPECT_TRUE(r.HayFecha);  // an ISO date reads too
   EXPECT_EQ(r.Fecha, (TDate{2024, 3, 15}));
   EXPECT_EQ(d.Fecha, "15/03/2024");
   EXPECT_EQ(d.NumExpedientePKN, "");

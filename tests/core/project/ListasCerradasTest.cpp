@@ -160,6 +160,7 @@ struct CasoActual {
 
 std::vector<CasoActual> CasosActuales() {
   const auto tipo = [](const Edificio& e) { return e.GetDatosGenerales().Tipologia; };
+  const auto certificacion = [](const Edificio& e) { return e.GetDatosGenerales().TipoCertificacion; };
   const auto he4 = [](const Edificio& e) { return N(e.GetLocalizacion().ZonaRadiacion); };
   const auto construccion = [](int Construccion::*campo) {
     return [campo](const Edificio& e) { return N(C(e).*campo); };
@@ -171,7 +172,6 @@ std::vector<CasoActual> CasosActuales() {
   using H = DatosHuecos;
   return {
       // Refused: the format stores these as they read, and the program knows only its own words.
-      {Et::ModoTrabajo, "Reformado"},
       {Et::ZonaHE1, "F9"},
       {Et::CalcularRenovHS3, "Tal vez"},
       {Et::UsoRecinto, "Muy alta", nullptr, nullptr, nullptr, true},
@@ -224,6 +224,10 @@ std::vector<CasoActual> CasosActuales() {
       {Et::ExisteAcumulador, "si", "\"No\"", [](const Edificio& e) { return Registro(e, 0).Acumulador; },
        "No"},
       {Et::ExisteAcumulador, "", "\"No\"", [](const Edificio& e) { return Registro(e, 0).Acumulador; }, "No"},
+      // A certification kind other than "Nuevo" is an existing building's, as the rating takes it.
+      {Et::ModoTrabajo, "Reformado", "\"Existente\"", certificacion, "Existente"},
+      {Et::ModoTrabajo, "Rehabilitado", "\"Existente\"", certificacion, "Existente"},
+      {Et::ModoTrabajo, "", "\"Existente\"", certificacion, "Existente"},
   };
 }
 
@@ -461,7 +465,9 @@ struct CasoAntiguo {
 std::vector<CasoAntiguo> CasosAntiguos(bool layoutA) {
   auto n = [](Et et) { return NombreDato(et); };
   std::vector<CasoAntiguo> casos = {
-      {"ModoTrabajo", "Reformado", n(Et::ModoTrabajo)},
+      {"ModoTrabajo", "Reformado", n(Et::ModoTrabajo), "\"Existente\""},
+      {"ModoTrabajo", "Rehabilitado", n(Et::ModoTrabajo), "\"Existente\""},
+      {"ModoTrabajo", "", n(Et::ModoTrabajo), "\"Existente\""},
       {"Provincia", "52", n(Et::IndiceProvincia)},
       {"ZonaClimatica", "F9", n(Et::ZonaHE1)},
       {"ZonaHE4", "5", n(Et::ZonaHE4)},
@@ -607,6 +613,7 @@ TEST(ListasCerradas, FixturesOfEveryGenerationHoldKnownWords) {
   };
   const Esperado esperados[] = {
       {"generales.txt", 10, "bloque", "Bloque"},
+      {"generales.txt", 12, "Rehabilitado", "\"Existente\""},
       {"tipo_terciario.txt", 8, "Unifamiliar/Bloque", "Terciario"},
       {"cubiertas.txt", 66, "renovh=2", "\"renovh=10\""},
       {"muros.txt", 46, "sur", "\"Norte\""},

@@ -74,6 +74,47 @@ TEST_F(EtiquetaTest, LimitsStopAtTheDELimitAndAreTransparent) {
                                                                {244, ">= 38,7"}}));
 }
 
+// On the seven-class scale the label bounds E, F and G as the rating gives those letters, on the
+// rows of their bars, and leaves an empty class without a text.
+TEST_F(EtiquetaTest, OnSevenClassesTheLimitsOfEFAndGFollowTheRating) {
+  const std::vector<std::pair<int, std::string>> comunes = {
+      {124, "< 10,0"}, {154, ">= 10,0  < 16,2"}, {184, ">= 16,2  < 25,1"}, {214, ">= 25,1  < 38,7"}};
+  struct Caso {
+    float EF, FG;
+    std::vector<std::pair<int, std::string>> Siguen;  // the rows of E, F and G
+  };
+  for (const Caso& c :
+       {Caso{48.5f, 60, {{244, ">= 38,7  < 48,5"}, {274, ">= 48,5  < 60,0"}, {304, ">= 60,0"}}},
+        // No E|F limit (a building without a second scale): E is empty.
+        Caso{0, 60, {{274, ">= 38,7  < 60,0"}, {304, ">= 60,0"}}},
+        // An F|G limit below the E|F one: F is empty.
+        Caso{48.5f, 40, {{244, ">= 38,7  < 48,5"}, {304, ">= 48,5"}}}}) {
+    SCOPED_TRACE(c.EF);
+    DatosEtiqueta d = Datos("Existente", "G");
+    d.L[4] = c.EF;
+    d.L[5] = c.FG;
+    d.SieteClases = true;
+    std::vector<std::pair<int, std::string>> limites;
+    for (const auto& s : DeClase(PlanEtiquetaCertificado(d), PasoEtiqueta::Texto))
+      if (s.X == 30) limites.emplace_back(s.Y, s.Valor);
+    std::vector<std::pair<int, std::string>> esperados = comunes;
+    esperados.insert(esperados.end(), c.Siguen.begin(), c.Siguen.end());
+    EXPECT_EQ(limites, esperados);
+  }
+  // The comparison's fields likewise, each by its own building's scale.
+  DatosEtiqueta siete = Datos("Comparacion", "F");
+  siete.L[4] = 48.5f;
+  siete.L[5] = 60;
+  siete.SieteClases = true;
+  DatosEtiqueta cinco = siete;
+  cinco.SieteClases = false;
+  const PlanoEtiqueta p = PlanEtiquetaComparacion(siete, cinco);
+  EXPECT_EQ(Texto(p, 30, 231)->Valor, ">= 38,7  < 48,5");
+  EXPECT_EQ(Texto(p, 30, 291)->Valor, ">= 60,0");
+  EXPECT_EQ(Texto(p, 505, 231)->Valor, ">= 38,7");
+  EXPECT_EQ(Texto(p, 505, 291), nullptr);
+}
+
 TEST_F(EtiquetaTest, BuildingDataAndAnnualFiguresOnWhite) {
   DatosEtiqueta d = Datos("Nuevo", "C");
   const PlanoEtiqueta p = PlanEtiquetaCertificado(d);

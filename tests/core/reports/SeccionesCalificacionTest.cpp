@@ -145,4 +145,68 @@ TEST_F(SeccionesCalificacionTest, TotalEmissionsTable) {
   EXPECT_EQ(filas, 2);
 }
 
+// The tables follow the scale the rating used: an existing building rated in the existing-buildings
+// mode (the configured one) on seven classes gets a column for F and G, and E, F and G bounded as the
+// rating gives those letters, as the results panel shows them; the same building rated on five
+// classes (the official mode, a new building) keeps the five columns whatever its letter.
+TEST_F(SeccionesCalificacionTest, TheTablesHaveAColumnForEachClassOfTheScaleTheRatingUsed) {
+  const std::string kCabeceraSiete =
+      " formato 16 anchos 76 46 46 46 46 46 46 46 70 @ TimesRoman 9 negrita color0\n"
+      "  1,1 centrado \"Tipo análisis\"\n"
+      "  1,2 centrado \"Clase A \"\n"
+      "  1,3 centrado \"Clase B \"\n"
+      "  1,4 centrado \"Clase C \"\n"
+      "  1,5 centrado \"Clase D \"\n"
+      "  1,6 centrado \"Clase E \"\n"
+      "  1,7 centrado \"Clase F \"\n"
+      "  1,8 centrado \"Clase G \"\n"
+      "  1,9 centrado \"Proyecto \"\n";
+  ModosTrabajo oficial;
+  oficial.RTipoCalculos = 0;
+  oficial.AplicarSelectores();
+  struct Caso {
+    const char* Tipo;
+    const ModosTrabajo* Modos;  // null: the configured modes
+    bool Siete;
+  };
+  for (const Caso& c : {Caso{"Existente", nullptr, true}, Caso{"Existente", &oficial, false},
+                        Caso{"Nuevo", nullptr, false}}) {
+    SCOPED_TRACE(std::string(c.Tipo) + (c.Modos != nullptr ? " oficial" : ""));
+    const BaseCalculo b = gestor.m_activo->GetCalculo()->GetBaseCalculo();
+    delete gestor.m_activo->ReleaseCalculo();
+    new calculo(gestor.m_activo, c.Modos);
+    Resume(gestor.m_activo, b);
+    DatosGenerales g = gestor.m_activo->GetDatosGenerales();
+    g.TipoCertificacion = c.Tipo;
+    gestor.m_activo->SetDatosGenerales(g);
+    int filas = 0;
+    const std::string total = Escribe(&TImpresor::WriteTablaCalificacionTotal, filas);
+    if (!c.Siete) {
+      EXPECT_EQ(total.rfind(std::string("tabla 2x7") + kCabecera, 0), 0u) << total;
+      EXPECT_NE(total.find("  2,6 centrado \">= 4,3\"\n  2,7 centrado \"G 1E5 kgCO2/m2 año\"\n"),
+                std::string::npos)
+          << total;
+      continue;
+    }
+    EXPECT_EQ(total, std::string("tabla 2x9") + kCabeceraSiete +
+                         "  2,1 izquierda \"Emisiones totales \"\n"
+                         "  2,2 centrado \" < 1,3\"\n"
+                         "  2,3 centrado \"1,3 < 2,3\"\n"
+                         "  2,4 centrado \"2,3 < 3,3\"\n"
+                         "  2,5 centrado \"3,3 < 4,3\"\n"
+                         "  2,6 centrado \"4,3 < 5,3\"\n"
+                         "  2,7 centrado \"5,3 < 6,3\"\n"
+                         "  2,8 centrado \">= 6,3\"\n"
+                         "  2,9 centrado \"G 1E5 kgCO2/m2 año\"\n");
+    EXPECT_EQ(filas, 2);
+    const std::string partes = Escribe(&TImpresor::WriteTablaCalificacion, filas);
+    // Each class of every indicator as the rating bounds it (the cooling demand's D|E limit is below
+    // its C|D one); the gross hot-water row's figure stands in the last column.
+    for (const char* celda : {"  3,6 centrado \"5,0 < 25,3\"\n  3,7 centrado \"25,3 < 26,3\"\n"
+                              "  3,8 centrado \">= 26,3\"\n  3,9 centrado \"B 12,4 kWh/m2 año\"\n",
+                              "  4,9 centrado \"19,9 kWh/m2 año\"\n"})
+      EXPECT_NE(partes.find(celda), std::string::npos) << celda << "\n" << partes;
+  }
+}
+
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(ResultadosVariasZonas, MonthlyDetailTotalsAreTheBuildingsAndTheLabels) {
   DatosGenerales g = o.edificio.GetDatosGenerales();
   g.TipoImpreso = "Existente";
   const PlanoEtiqueta etiqueta = PlanEtiquetaCertificado(
-      DatosDeEtiqueta(g, o.edificio.GetLocalizacion(), b, SuperficieEdificio(o.edificio)));
+      DatosDeEtiqueta(g, o.edificio.GetLocalizacion(), b, SuperficieEdificio(o.edificio), false));
   std::string totalEtiqueta;
   for (const PasoEtiqueta& paso : etiqueta.Pasos) {
     const std::string fin = " kg CO2/año";

@@ -140,7 +140,7 @@ class LectorLineas {
       m_f.Falla("el tipo de edificio debe ser un número entero y es " + FuenteValores::Cita(tipologia));
     m_generales.Tipologia = m_f.TipoEdificio(tipologia);
     if (m_v.ListaRecintos) m_tipoEdificio = StrToInt(m_generales.Tipologia);
-    if (m_v.ModoTrabajo) m_generales.TipoCertificacion = m_f.Palabra(Et::ModoTrabajo);
+    if (m_v.ModoTrabajo) m_generales.TipoCertificacion = PalabraOCodigo(Et::ModoTrabajo);
     m_fecha = m_f.Fecha();
     m_generales.Fecha = DateToStr(m_fecha);
     for (const CampoTextoDatosGenerales& c : std::span(kTextosDatosGenerales).subspan(1))
@@ -511,7 +511,7 @@ class LectorLineas {
 
   // A generator kind, fuel or storage-tank flag: a code of the older numbering, which these files
   // use, is taken as the word it stands for (ListasCerradas.h) and told; else its word. Another
-  // text is refused.
+  // text is refused. A certification kind goes the same way: any but "Nuevo" is "Existente".
   std::string PalabraOCodigo(Et et) {
     const std::string& t = m_f.Texto();
     if (const char* palabra = PalabraDeCodigo(et, t)) {
