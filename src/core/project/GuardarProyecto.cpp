@@ -230,8 +230,7 @@ ResultadoGuardado GuardaProyecto(GestorEdifActivo& gestor, const std::string& no
     // this one's rename is the file this save replaces: should the save be cut between its
     // renames, the open finishes it over that file alone, and keeps whatever else it finds there.
     // Another program changed it while the files were written: the base file is written again.
-    if (const Reemplazado ahora = ReemplazadoEn(companero);
-        ahora.Lo != sobre.Lo || ahora.Huella != sobre.Huella) {
+    if (const Reemplazado ahora = ReemplazadoEn(companero); ahora != sobre) {
       Pendiente& b = *pendientes.front();
       b.Fichero.Abandon();
       b.Bytes = ConMarcaBase(cuerpoBase, id, ahora);

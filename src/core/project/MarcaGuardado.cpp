@@ -218,10 +218,14 @@ bool CuerpoEntero(std::string_view bytes) {
   return m.Cuerpo.empty() || HuellaBytes(bytes.substr(0, inicio)) == m.Cuerpo;
 }
 
+bool MarcaDeMejorado(std::string_view bytes, const std::string& id) {
+  const MarcaGuardado m = LeeMarca(bytes);
+  return m.Hay && m.Papel == PapelGuardado::Mejorado && m.Id == id;
+}
+
 bool MejoradoDeEsteGuardado(const MarcaGuardado& base, std::string_view mejorado) {
-  const MarcaGuardado m = LeeMarca(mejorado);
-  return base.Hay && m.Hay && base.Papel == PapelGuardado::BaseConMejorado &&
-         m.Papel == PapelGuardado::Mejorado && base.Id == m.Id && CuerpoEntero(mejorado);
+  return base.Hay && base.Papel == PapelGuardado::BaseConMejorado && MarcaDeMejorado(mejorado, base.Id) &&
+         CuerpoEntero(mejorado);
 }
 
 bool MejoradoDeEsteGuardado(std::string_view base, std::string_view mejorado) {

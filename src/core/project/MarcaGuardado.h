@@ -49,6 +49,7 @@ struct Reemplazado {
   };
   Que Lo = Que::Desconocido;
   std::string Huella;
+  bool operator==(const Reemplazado&) const = default;
 };
 
 struct MarcaGuardado {
@@ -91,6 +92,8 @@ std::string_view SinMarca(std::string_view bytes);
 // Whether the bytes before a companion's mark are those its "cuerpo" gives: true for any file whose
 // mark does not say it (a mark of an earlier release, a base file's, none).
 bool CuerpoEntero(std::string_view bytes);
+// Whether the bytes end with the mark of the companion of the save `id`, whole or not.
+bool MarcaDeMejorado(std::string_view bytes, const std::string& id);
 // Whether `mejorado` is the companion that the save of the base file `base` wrote, whole, as their
 // marks say: the base marked as a base with an improved building, the companion as an improved
 // building, both with one id, and the companion's bytes those its mark's hash gives (CuerpoEntero).

@@ -179,8 +179,7 @@ void TerminaCorte(const std::string& ruta, const std::string& companero, bool co
   } else {
     // None whole beside the project: one of that save's whose bytes were damaged since is told of.
     par.Danado = FindCutWrite(companero, [&marcaBase](const std::string& b) {
-      const MarcaGuardado m = LeeMarca(b);
-      return m.Hay && m.Papel == PapelGuardado::Mejorado && m.Id == marcaBase.Id && !CuerpoEntero(b);
+      return MarcaDeMejorado(b, marcaBase.Id) && !CuerpoEntero(b);
     });
   }
 }
@@ -318,10 +317,7 @@ MejoradosApartados QuitaTemporalesDelProyecto(const std::string& base, const std
   if (!deOtro) RemoveStaleTemporaries(base, EsInicioDeProyecto, conserva(base));
   MejoradosApartados r;
   for (const auto& [de, id] : aparte) {
-    const auto entero = [&id](const std::string& b) {
-      const MarcaGuardado m = LeeMarca(b);
-      return m.Hay && m.Papel == PapelGuardado::Mejorado && m.Id == id && CuerpoEntero(b);
-    };
+    const auto entero = [&id](const std::string& b) { return MarcaDeMejorado(b, id) && CuerpoEntero(b); };
     std::string temporal, fichero, error;
     if (PonAparte(de, entero, temporal, fichero, error)) {
       r.Apartados.push_back(fichero);
